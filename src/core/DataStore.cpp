@@ -1,0 +1,120 @@
+#include "core/DataStore.h"
+
+#include "core/DataError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+
+DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
+    while (m_folder.endsWith(QLatin1Char('/')) && m_folder.size() > 1) m_folder.chop(1);
+}
+
+QString DataStore::fullPath(const QString& relative) const {
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return m_folder + rel;
+}
+
+bool DataStore::fileExists(const QString& name) const {
+    const QFileInfo fi(fullPath(name));
+    return fi.exists() && fi.isFile() && !fi.isHidden();
+}
+
+bool DataStore::folderExists(const QString& name) const { return QFileInfo(fullPath(name)).isDir(); }
+
+bool DataStore::DataFileExists(const QString& name) const {
+    if (fileExists(name)) return true;
+    const QString backup = backupName(name);
+    if (!fileExists(backup)) return false;
+    CopyFile(fullPath(backup), fullPath(name));
+    return true;
+}
+
+void DataStore::KillIfExists(const QString& name) const {
+    const QString path = fullPath(name);
+    const QFileInfo fi(path);
+    if (!fi.exists() || fi.isDir()) return;
+    if (!QFile::remove(path)) throw DataError(QStringLiteral("Cannot delete %1").arg(path), path);
+}
+
+void DataStore::DeleteDataFile(const QString& name) const {
+    KillIfExists(backupName(name));
+    KillIfExists(name);
+}
+
+void DataStore::MakeFolder(const QString& name) const {
+    const QString path = fullPath(name);
+    if (QFileInfo::exists(path)) return;
+    if (!QDir().mkdir(path)) throw DataError(QStringLiteral("Cannot make the folder %1").arg(path), path);
+}
+
+void DataStore::removeFolderIfEmpty(const QString& name) const {
+    const QString path = fullPath(name);
+    if (QFileInfo(path).isDir()) QDir().rmdir(path);
+}
+
+void DataStore::ReplaceDataFile(const QString& from, const QString& to) const {
+    const QString src = fullPath(from);
+    const QString dst = fullPath(to);
+    if (!QFile::rename(src, dst))
+        throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
+    KillIfExists(from);
+}
+
+void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPath) {
+    QFile src(sourcePath);
+    if (!src.open(QIODevice::ReadOnly))
+        throw DataError(QStringLiteral("Cannot read %1").arg(sourcePath), sourcePath);
+    const QByteArray bytes = src.readAll();
+    QSaveFile dst(destinationPath);
+    if (!dst.open(QIODevice::WriteOnly) || dst.write(bytes) != bytes.size() || !dst.commit())
+        throw DataError(QStringLiteral("Cannot write %1").arg(destinationPath), destinationPath);
+}
+
+void DataStore::CopyDataFile(const QString& source, const QString& destination) const {
+    CopyFile(fullPath(source), fullPath(destination));
+}
+
+qint64 DataStore::FileRecordCount(const QString& name, int recordLength) const {
+    if (recordLength <= 0 || !DataFileExists(name)) return 0;
+    const qint64 size = QFileInfo(fullPath(name)).size();
+    // Round half to even, as the stored counts have always been taken.
+    const qint64 whole = size / recordLength;
+    const qint64 rest2 = (size % recordLength) * 2;
+    if (rest2 > recordLength || (rest2 == recordLength && (whole % 2) == 1)) return whole + 1;
+    return whole;
+}
+
+QByteArray DataStore::read(const QString& name) const {
+    const QString path = fullPath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
+    return f.readAll();
+}
+
+std::optional<QByteArray> DataStore::readIfExists(const QString& name) const {
+    if (!fileExists(name)) return std::nullopt;
+    return read(name);
+}
+
+void DataStore::write(const QString& name, const QByteArray& bytes) const {
+    const QString path = fullPath(name);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
+}
+
+void DataStore::append(const QString& name, const QByteArray& bytes) const {
+    const QString path = fullPath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(bytes) != bytes.size() || !f.flush())
+        throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
+}
+
+QStringList DataStore::fileNames(const QString& folder) const {
+    return QDir(fullPath(folder)).entryList(QDir::Files, QDir::Name);
+}

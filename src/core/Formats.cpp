@@ -1,0 +1,91 @@
+#include "core/Formats.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+std::optional<QLocale>& overrideLocale() {
+    static std::optional<QLocale> loc;
+    return loc;
+}
+const QDate kOleEpoch(1899, 12, 30);
+} // namespace
+
+namespace formats {
+
+QLocale locale() {
+    if (overrideLocale()) return *overrideLocale();
+    QLocale sys = QLocale::system();
+    if (sys.language() == QLocale::C) return QLocale(QLocale::English, QLocale::UnitedStates);
+    return sys;
+}
+
+void setLocale(const QLocale& loc) {
+    if (loc.language() == QLocale::C) overrideLocale().reset();
+    else overrideLocale() = loc;
+}
+
+QString shortDateFormat() {
+    QString f = locale().dateFormat(QLocale::ShortFormat);
+    // Always a four-digit year.
+    if (!f.contains(QLatin1String("yyyy"))) f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return f;
+}
+
+QString shortDate(const QDate& date) { return locale().toString(date, shortDateFormat()); }
+
+QDate parseShortDate(const QString& text) {
+    QDate d = locale().toDate(text.trimmed(), shortDateFormat());
+    if (!d.isValid()) d = locale().toDate(text.trimmed(), QLocale::ShortFormat);
+    return d;
+}
+
+QString dayName(const QDate& date) { return locale().dayName(date.dayOfWeek(), QLocale::LongFormat); }
+
+double toOleDate(const QDate& d) { return double(kOleEpoch.daysTo(d)); }
+
+double toOleDate(const QDateTime& dt) {
+    const double days = toOleDate(dt.date());
+    const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    // Before the epoch the fraction still counts forward from midnight.
+    return days >= 0 ? days + frac : days - frac;
+}
+
+QDateTime fromOleDate(double v) {
+    const double whole = std::trunc(v);
+    const double frac = std::fabs(v - whole);
+    const QDate d = kOleEpoch.addDays(qint64(whole));
+    const int ms = int(std::llround(frac * 86400000.0));
+    return QDateTime(d, QTime(0, 0).addMSecs(ms));
+}
+
+QString plainNumber(double value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
+    QString s = QString::number(value, 'f', 15 - int(std::floor(std::log10(std::fabs(value)))) - 1);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    return s;
+}
+
+bool isNumeric(const QString& input) {
+    QString t = input.trimmed();
+    if (t.isEmpty()) return false;
+    const QLocale loc = locale();
+    t.remove(loc.currencySymbol(QLocale::CurrencySymbol));
+    t.remove(loc.groupSeparator());
+    t.remove(QLatin1Char(','));
+    t = t.trimmed();
+    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) t = t.mid(1);
+    if (t.isEmpty()) return false;
+    bool digit = false, point = false;
+    for (QChar c : t) {
+        if (c.isDigit()) digit = true;
+        else if (c == QLatin1Char('.') && !point) point = true;
+        else return false;
+    }
+    return digit;
+}
+
+} // namespace formats

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <compare>
+#include <optional>
+
+// Fixed-point currency: a 64-bit count of ten-thousandths. Conversions from floating point
+// round half to even, as the stored currency values always have.
+class Money {
+public:
+    constexpr Money() = default;
+    static constexpr Money fromRaw(qint64 tenThousandths) { return Money(tenThousandths); }
+    static Money fromDouble(double value);
+    static constexpr Money fromCents(qint64 cents) { return Money(cents * 100); }
+
+    // Reads currency text in the system's format ("$1,234.50", "(5.00)", "12.5").
+    // Empty or unreadable text gives nothing.
+    static std::optional<Money> parse(const QString& text);
+
+    constexpr qint64 raw() const { return m_value; }
+    double toDouble() const { return double(m_value) / 10000.0; }
+
+    // The system's currency format, always two decimals ("$1,234.50").
+    QString toCurrencyText() const;
+    // Shortest plain decimal with a point: 12.5, 4, -0.25 (the sequential-file number form).
+    QString toPlainText() const;
+
+    constexpr Money operator+(Money o) const { return Money(m_value + o.m_value); }
+    constexpr Money operator-(Money o) const { return Money(m_value - o.m_value); }
+    constexpr Money operator-() const { return Money(-m_value); }
+    Money& operator+=(Money o) { m_value += o.m_value; return *this; }
+    Money& operator-=(Money o) { m_value -= o.m_value; return *this; }
+    Money operator*(double factor) const { return fromDouble(toDouble() * factor); }
+    constexpr auto operator<=>(const Money&) const = default;
+
+private:
+    constexpr explicit Money(qint64 v) : m_value(v) {}
+    qint64 m_value = 0;
+};

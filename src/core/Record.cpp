@@ -1,0 +1,135 @@
+#include "core/Record.h"
+
+#include "core/Cp1252.h"
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Formats.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+RecordWriter& RecordWriter::text(const QString& value, int width) {
+    QByteArray b = cp1252::encode(value).left(width);
+    b.append(QByteArray(width - b.size(), ' '));
+    m_bytes += b;
+    return *this;
+}
+
+RecordWriter& RecordWriter::i16(qint16 value) {
+    char b[2];
+    qToLittleEndian(value, b);
+    m_bytes.append(b, 2);
+    return *this;
+}
+
+RecordWriter& RecordWriter::i32(qint32 value) {
+    char b[4];
+    qToLittleEndian(value, b);
+    m_bytes.append(b, 4);
+    return *this;
+}
+
+RecordWriter& RecordWriter::money(Money value) {
+    char b[8];
+    qToLittleEndian(value.raw(), b);
+    m_bytes.append(b, 8);
+    return *this;
+}
+
+RecordWriter& RecordWriter::date(double oleDate) {
+    quint64 bits;
+    std::memcpy(&bits, &oleDate, 8);
+    char b[8];
+    qToLittleEndian(bits, b);
+    m_bytes.append(b, 8);
+    return *this;
+}
+
+RecordWriter& RecordWriter::date(const QDateTime& value) { return date(formats::toOleDate(value)); }
+
+QByteArray RecordWriter::bytes() const {
+    QByteArray out = m_bytes.left(m_length);
+    out.append(QByteArray(m_length - out.size(), ' '));
+    return out;
+}
+
+QByteArray RecordReader::take(int n) {
+    QByteArray b = m_bytes.mid(m_pos, n);
+    m_pos += n;
+    if (b.size() < n) b.append(QByteArray(n - b.size(), '\0'));
+    return b;
+}
+
+QString RecordReader::text(int width) {
+    QByteArray b = m_bytes.mid(m_pos, width);
+    m_pos += width;
+    if (b.size() < width) b.append(QByteArray(width - b.size(), ' '));
+    return cp1252::decode(b);
+}
+
+qint16 RecordReader::i16() { return qFromLittleEndian<qint16>(take(2).constData()); }
+qint32 RecordReader::i32() { return qFromLittleEndian<qint32>(take(4).constData()); }
+Money RecordReader::money() { return Money::fromRaw(qFromLittleEndian<qint64>(take(8).constData())); }
+
+double RecordReader::dateValue() {
+    const quint64 bits = qFromLittleEndian<quint64>(take(8).constData());
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+}
+
+QDateTime RecordReader::date() { return formats::fromOleDate(dateValue()); }
+
+RecordFile::RecordFile(const DataStore& store, QString name, int recordLength)
+    : m_store(store), m_name(std::move(name)), m_length(recordLength) {}
+
+qint64 RecordFile::count() const {
+    if (!m_store.fileExists(m_name)) return 0;
+    return m_store.FileRecordCount(m_name, m_length);
+}
+
+QByteArray RecordFile::read(qint64 number) const {
+    const QString path = m_store.fullPath(m_name);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
+    QByteArray b;
+    if (f.seek((number - 1) * m_length)) b = f.read(m_length);
+    b.append(QByteArray(m_length - b.size(), ' '));
+    return b;
+}
+
+void RecordFile::write(qint64 number, const QByteArray& record) const {
+    const QString path = m_store.fullPath(m_name);
+    QFile f(path);
+    QByteArray rec = record.left(m_length);
+    rec.append(QByteArray(m_length - rec.size(), ' '));
+    if (!f.open(QIODevice::ReadWrite) || !f.seek((number - 1) * m_length) || f.write(rec) != m_length ||
+        !f.flush())
+        throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
+}
+
+QList<QByteArray> RecordFile::readAll() const {
+    QList<QByteArray> out;
+    const qint64 n = count();
+    if (n == 0) return out;
+    const QByteArray all = m_store.read(m_name);
+    for (qint64 i = 0; i < n; ++i) {
+        QByteArray rec = all.mid(i * m_length, m_length);
+        rec.append(QByteArray(m_length - rec.size(), ' '));
+        out.append(rec);
+    }
+    return out;
+}
+
+void RecordFile::rewrite(const QList<QByteArray>& records) const {
+    QByteArray all;
+    all.reserve(records.size() * m_length);
+    for (const QByteArray& r : records) {
+        QByteArray rec = r.left(m_length);
+        rec.append(QByteArray(m_length - rec.size(), ' '));
+        all += rec;
+    }
+    m_store.write(m_name, all);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+class DataStore;
+
+// One fixed-length record: fields back to back, little-endian integers, text in
+// Windows-1252 filled with blanks to its width (longer text is cut).
+class RecordWriter {
+public:
+    explicit RecordWriter(int length) : m_length(length) { m_bytes.reserve(length); }
+    RecordWriter& text(const QString& value, int width);
+    RecordWriter& i16(qint16 value);
+    RecordWriter& i32(qint32 value);
+    RecordWriter& money(Money value);
+    RecordWriter& date(double oleDate);
+    RecordWriter& date(const QDateTime& value);
+    // The record, filled with blanks or cut to its length.
+    QByteArray bytes() const;
+
+private:
+    int m_length;
+    QByteArray m_bytes;
+};
+
+class RecordReader {
+public:
+    explicit RecordReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    // The field at its full width, blanks included.
+    QString text(int width);
+    QString trimmed(int width) { return text(width).trimmed(); }
+    qint16 i16();
+    qint32 i32();
+    Money money();
+    double dateValue();
+    QDateTime date();
+
+private:
+    QByteArray take(int n);
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+};
+
+// A record file: records numbered from 1, record n at (n - 1) * length.
+class RecordFile {
+public:
+    RecordFile(const DataStore& store, QString name, int recordLength);
+    qint64 count() const; // the rounded record count (no restore from the backup)
+    QByteArray read(qint64 number) const;   // blanks past the end of the file
+    // Writes one record in place, creating the file when missing.
+    void write(qint64 number, const QByteArray& record) const;
+    QList<QByteArray> readAll() const;
+    // Replaces the whole file with these records (temporary file, then rename).
+    void rewrite(const QList<QByteArray>& records) const;
+
+private:
+    const DataStore& m_store;
+    QString m_name;
+    int m_length;
+};

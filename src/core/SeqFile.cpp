@@ -1,0 +1,158 @@
+#include "core/SeqFile.h"
+
+#include "core/Cp1252.h"
+#include "core/Formats.h"
+
+#include <cmath>
+
+namespace {
+const QByteArray kCrLf("\r\n");
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+} // namespace
+
+QString SeqItem::text() const {
+    struct Visitor {
+        QString operator()(const QString& s) const { return QLatin1Char('"') + s + QLatin1Char('"'); }
+        QString operator()(qint64 v) const { return QString::number(v); }
+        QString operator()(double v) const { return formats::plainNumber(v); }
+        QString operator()(bool b) const { return b ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); }
+        QString operator()(const QDate& d) const {
+            return QLatin1Char('#') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('#');
+        }
+        QString operator()(const QDateTime& d) const {
+            QString s = d.date().toString(QStringLiteral("yyyy-MM-dd"));
+            if (d.time() != QTime(0, 0)) s += QLatin1Char(' ') + d.time().toString(QStringLiteral("HH:mm:ss"));
+            return QLatin1Char('#') + s + QLatin1Char('#');
+        }
+        QString operator()(Money m) const { return m.toPlainText(); }
+    };
+    return std::visit(Visitor{}, m_v);
+}
+
+SeqWriter& SeqWriter::write(std::initializer_list<SeqItem> items) {
+    QString out;
+    bool first = true;
+    for (const SeqItem& item : items) {
+        if (!first) out += QLatin1Char(',');
+        out += item.text();
+        first = false;
+    }
+    m_bytes += cp1252::encode(out) + kCrLf;
+    return *this;
+}
+
+SeqWriter& SeqWriter::line(const QString& text) {
+    m_bytes += cp1252::encode(text) + kCrLf;
+    return *this;
+}
+
+bool SeqReader::atEnd() const {
+    // A last line end (or a stray end-of-file mark) leaves nothing to read.
+    qsizetype p = m_pos;
+    while (p < m_bytes.size() && (isLineEnd(m_bytes[p]) || m_bytes[p] == '\x1a')) ++p;
+    return p >= m_bytes.size();
+}
+
+std::optional<QString> SeqReader::item() {
+    if (atEnd()) return std::nullopt;
+    const qsizetype n = m_bytes.size();
+    // Skip leading blanks and, at a line start, the previous line's end.
+    while (m_pos < n && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t')) ++m_pos;
+    QByteArray value;
+    if (m_pos < n && m_bytes[m_pos] == '"') {
+        const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
+        const qsizetype end = close < 0 ? n : close;
+        value = m_bytes.mid(m_pos + 1, end - m_pos - 1);
+        m_pos = close < 0 ? n : close + 1;
+        // Anything up to the next comma or line end is skipped.
+        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos])) ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos])) ++m_pos;
+        value = m_bytes.mid(start, m_pos - start);
+        while (value.endsWith(' ') || value.endsWith('\t')) value.chop(1);
+    }
+    // Consume the separator behind the item.
+    if (m_pos < n) {
+        if (m_bytes[m_pos] == ',') ++m_pos;
+        else if (m_bytes[m_pos] == '\r') {
+            ++m_pos;
+            if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
+        } else if (m_bytes[m_pos] == '\n') ++m_pos;
+    }
+    return cp1252::decode(value);
+}
+
+std::optional<QString> SeqReader::line() {
+    if (m_pos >= m_bytes.size()) return std::nullopt;
+    const qsizetype n = m_bytes.size();
+    const qsizetype start = m_pos;
+    while (m_pos < n && !isLineEnd(m_bytes[m_pos])) ++m_pos;
+    const QByteArray value = m_bytes.mid(start, m_pos - start);
+    if (m_pos < n && m_bytes[m_pos] == '\r') ++m_pos;
+    if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
+    return cp1252::decode(value);
+}
+
+namespace seqitem {
+
+std::optional<double> toNumber(const QString& item) {
+    const QString t = item.trimmed();
+    if (t.isEmpty()) return 0.0; // an empty numeric item reads as zero
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<bool> toBool(const QString& item) {
+    const QString t = item.trimmed();
+    if (t.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0) return false;
+    if (auto n = toNumber(t)) return *n != 0;
+    return std::nullopt;
+}
+
+std::optional<QDate> toDate(const QString& item) {
+    QString t = item.trimmed();
+    if (t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#')) && t.size() >= 2)
+        t = t.mid(1, t.size() - 2);
+    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (d.isValid()) return d;
+    const QDate local = formats::parseShortDate(t);
+    if (local.isValid()) return local;
+    return std::nullopt;
+}
+
+} // namespace seqitem
+
+std::optional<qint64> SeqReader::integer() {
+    auto n = number();
+    if (!n) return std::nullopt;
+    return qint64(std::nearbyint(*n));
+}
+
+std::optional<double> SeqReader::number() {
+    auto s = item();
+    if (!s) return std::nullopt;
+    return seqitem::toNumber(*s);
+}
+
+std::optional<bool> SeqReader::boolean() {
+    auto s = item();
+    if (!s) return std::nullopt;
+    return seqitem::toBool(*s);
+}
+
+std::optional<QDate> SeqReader::date() {
+    auto s = item();
+    if (!s) return std::nullopt;
+    return seqitem::toDate(*s);
+}
+
+std::optional<Money> SeqReader::money() {
+    auto s = item();
+    if (!s) return std::nullopt;
+    if (s->trimmed().isEmpty()) return Money();
+    return Money::parse(*s);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class frmStartup : public Form {
+    Q_OBJECT
+public:
+    explicit frmStartup(App& app);
+
+};

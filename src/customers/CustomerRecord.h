@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One record of "/CustomerData.txt" (328 bytes): 17 blank-filled text fields, then two
+// 16-bit integers.
+struct CustomerRecord {
+    static constexpr int kLength = 328;
+    static inline const QString kFile = QStringLiteral("/CustomerData.txt");
+
+    QString AcctNo;      // 20
+    QString AcctName;    // 45
+    QString Address1;    // 35
+    QString Address2;    // 25
+    QString City;        // 25
+    QString ServiceCity; // 20
+    QString State;       // 2
+    QString Zip;         // 10
+    QString Address4;    // 25
+    QString Telephone;   // 13
+    QString Cell;        // 13
+    QString Email;       // 30
+    QString Title;       // 10
+    QString FirstName;   // 15
+    QString MI;          // 1
+    QString LastName;    // 25
+    QString AcctType;    // 10
+    qint16 Spare1 = 0;
+    qint16 Assignment = 0;
+
+    QByteArray encode() const;
+    // Text fields keep their full width with the filling blanks, as read.
+    static CustomerRecord decode(const QByteArray& bytes);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class frmReprint : public Form {
+    Q_OBJECT
+public:
+    explicit frmReprint(App& app);
+
+};

@@ -1,0 +1,83 @@
+#include "platform/App.h"
+
+#include "platform/Form.h"
+#include "platform/LayoutStore.h"
+
+#include <QCoreApplication>
+
+App::App(AppConfig config, Services services)
+    : m_config(std::move(config)), m_services(services), m_store(m_config.dataFolder) {
+    m_quit = [] { QCoreApplication::exit(0); };
+}
+
+App::~App() {
+    // Forms left loaded (tests) are deleted without their unload work.
+    for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it) delete it->form;
+}
+
+void App::Beep() {
+    if (m_shared.BeepOnError && m_services.beeper) m_services.beeper->beep();
+}
+
+void App::MsgBox(const QString& text, const QString& title) {
+    m_services.prompter->message(text, title.isEmpty() ? m_config.title : title);
+}
+
+bool App::Ask(const QString& text, const QString& title) {
+    return m_services.prompter->question(text, title.isEmpty() ? m_config.title : title);
+}
+
+Form* App::find(const std::type_index& type) const {
+    for (const Loaded& l : m_loaded)
+        if (l.type == type) return l.form;
+    return nullptr;
+}
+
+void App::load(const std::type_index& type, Form* form) {
+    // The form counts as loaded from the start of its load, as touching it again during
+    // its own load must not load a second copy.
+    m_loaded.push_back({type, form});
+    if (!form->layoutKeys().restore.isEmpty()) LayoutStore::restore(form, form->layoutKeys().restore);
+    form->Form_Load();
+}
+
+void App::unload(Form* form) {
+    auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const Loaded& l) { return l.form == form; });
+    if (it == m_loaded.end()) return;
+    form->Form_QueryUnload(false);
+    if (m_active == form) deactivate(form);
+    form->Form_Unload();
+    if (!form->layoutKeys().onUnload.isEmpty()) LayoutStore::save(form, form->layoutKeys().onUnload);
+    // Find again: the unload work may have touched other forms.
+    it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const Loaded& l) { return l.form == form; });
+    m_loaded.erase(it);
+    form->Hide();
+    form->deleteLater();
+}
+
+QStringList App::loadedForms() const {
+    QStringList names;
+    for (const Loaded& l : m_loaded) names << l.form->objectName();
+    return names;
+}
+
+void App::EndProgram() {
+    if (m_ending) return;
+    m_ending = true;
+    while (!m_loaded.empty()) unload(m_loaded.back().form);
+    if (m_quit) m_quit();
+}
+
+void App::activate(Form* form) {
+    if (m_active == form) return;
+    if (m_active) deactivate(m_active);
+    m_active = form;
+    form->Form_Activate();
+}
+
+void App::deactivate(Form* form) {
+    if (m_active != form) return;
+    m_active = nullptr;
+    form->Form_Deactivate();
+    if (!form->layoutKeys().onDeactivate.isEmpty()) LayoutStore::save(form, form->layoutKeys().onDeactivate);
+}

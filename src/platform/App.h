@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/DataStore.h"
+#include "core/Shared.h"
+#include "customers/CustomerRecord.h"
+#include "platform/Services.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class Form;
+
+struct AppConfig {
+    QString dataFolder;                                    // the executable's folder
+    QString exeName = QStringLiteral("appointments");      // without extension
+    QString title = QStringLiteral(APP_PRODUCT_NAME);
+    QString version = QStringLiteral(APP_VERSION);
+};
+
+// The application object: owns the forms, the data store, the shared variables and the
+// services that reach the user. Forms are loaded on first touch, in a recorded order, and
+// EndProgram unloads them last-loaded first.
+class App : public QObject {
+    Q_OBJECT
+public:
+    App(AppConfig config, Services services);
+    ~App() override;
+
+    const AppConfig& config() const { return m_config; }
+    const QString& title() const { return m_config.title; }
+    const DataStore& store() const { return m_store; }
+    Shared& shared() { return m_shared; }
+    CustomerRecord& CustRec() { return m_custRec; }
+
+    Prompter& prompter() { return *m_services.prompter; }
+    const Clock& clock() const { return *m_services.clock; }
+    Dialogs& dialogs() { return *m_services.dialogs; }
+    QDate today() const { return m_services.clock->today(); }
+
+    // The beep that goes with refused keys and errors: only when the alarm setting is on.
+    void Beep();
+    // A message box; with no title the application's title shows.
+    void MsgBox(const QString& text, const QString& title = QString());
+    // A Yes/No question; true for Yes.
+    bool Ask(const QString& text, const QString& title = QString());
+
+    // The form of type F, loaded (constructed, layout restored, Form_Load run) when it
+    // is not loaded yet.
+    template <class F> F& form() {
+        if (Form* f = find(typeid(F))) return static_cast<F&>(*f);
+        auto* f = new F(*this);
+        load(typeid(F), f);
+        return *f;
+    }
+    template <class F> bool isLoaded() const { return find(typeid(F)) != nullptr; }
+    template <class F> void unloadForm() {
+        if (Form* f = find(typeid(F))) unload(f);
+    }
+    // Unloads a form by the program (not by the user).
+    void unload(Form* form);
+    // Names of the loaded forms in load order.
+    QStringList loadedForms() const;
+
+    // Unloads every loaded form, the one loaded last first, then ends the program.
+    void EndProgram();
+    bool ending() const { return m_ending; }
+    // What ends the program after EndProgram (the event loop's exit by default).
+    void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
+
+    // Activation model (see Form).
+    Form* activeForm() const { return m_active; }
+    void activate(Form* form);
+    void deactivate(Form* form);
+
+private:
+    Form* find(const std::type_index& type) const;
+    void load(const std::type_index& type, Form* form);
+
+    AppConfig m_config;
+    Services m_services;
+    DataStore m_store;
+    Shared m_shared;
+    CustomerRecord m_custRec;
+    struct Loaded {
+        std::type_index type;
+        Form* form;
+    };
+    std::vector<Loaded> m_loaded;
+    Form* m_active = nullptr;
+    bool m_ending = false;
+    std::function<void()> m_quit;
+};

@@ -1,0 +1,219 @@
+#include "platform/FlexGrid.h"
+
+#include "core/GridMath.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+QPointer<QWidget> g_hookedForm;
+QPointer<FlexGrid> g_wheelGrid;
+
+Qt::Alignment alignmentFor(int code) {
+    switch (code) {
+    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 7: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignCenter;
+    }
+}
+} // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    setColumnCount(2);
+    setRowCount(1);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    m_alignment.assign(2, 1);
+    for (int c = 0; c < 2; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
+}
+
+void FlexGrid::setRows(int rows) { setRowCount(std::max(0, rows - 1)); }
+
+void FlexGrid::setCols(int cols) {
+    const int old = columnCount();
+    setColumnCount(cols);
+    m_alignment.resize(cols, 1);
+    for (int c = old; c < cols; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
+}
+
+int FlexGrid::Row() const { return currentRow() < 0 ? (rowCount() > 0 ? 1 : 0) : currentRow() + 1; }
+
+void FlexGrid::setRow(int row) {
+    if (row >= 1 && row <= rowCount()) setCurrentCell(row - 1, std::max(0, currentColumn()));
+}
+
+int FlexGrid::Col() const { return std::max(0, currentColumn()); }
+
+void FlexGrid::setCol(int col) {
+    if (col >= 0 && col < columnCount()) {
+        if (rowCount() > 0) setCurrentCell(std::max(0, currentRow()), col);
+        else setCurrentCell(-1, col);
+    }
+}
+
+int FlexGrid::TopRow() const {
+    const int r = rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+void FlexGrid::setTopRow(int row) {
+    if (row < 1 || row > rowCount()) return;
+    verticalScrollBar()->setValue(row - 1);
+}
+
+QTableWidgetItem* FlexGrid::cell(int row, int col) const {
+    if (row == 0) return horizontalHeaderItem(col);
+    return item(row - 1, col);
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    if (col < 0 || col >= columnCount() || row < 0 || row > rowCount()) return;
+    if (row == 0) {
+        QTableWidgetItem* h = horizontalHeaderItem(col);
+        if (!h) setHorizontalHeaderItem(col, h = new QTableWidgetItem());
+        h->setText(text);
+        return;
+    }
+    QTableWidgetItem* it = item(row - 1, col);
+    if (!it) {
+        it = new QTableWidgetItem();
+        it->setTextAlignment(alignmentFor(m_alignment[size_t(col)]));
+        setItem(row - 1, col, it);
+    }
+    it->setText(text);
+}
+
+int FlexGrid::RowHeight(int row) const {
+    if (row == 0) return horizontalHeader()->isVisible() ? horizontalHeader()->height()
+                                                         : horizontalHeader()->sizeHint().height();
+    return rowHeight(row - 1);
+}
+
+int FlexGrid::gridHeight() const { return height(); }
+
+void FlexGrid::setColAlignment(int col, int code) {
+    if (col < 0 || col >= columnCount()) return;
+    m_alignment[size_t(col)] = code;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(alignmentFor(code));
+}
+
+int FlexGrid::ColAlignment(int col) const {
+    return (col >= 0 && col < columnCount()) ? m_alignment[size_t(col)] : 1;
+}
+
+void FlexGrid::RemoveItem(int row) {
+    if (row >= 1 && row <= rowCount()) removeRow(row - 1);
+}
+
+void FlexGrid::AddItem(const QString& tabbedTexts) {
+    const int r = Rows();
+    setRows(r + 1);
+    const QStringList parts = tabbedTexts.split(QLatin1Char('\t'));
+    for (int c = 0; c < parts.size() && c < columnCount(); ++c) setTextMatrix(r, c, parts[c]);
+}
+
+void FlexGrid::setFormatString(const QString& format) {
+    const QString headings = format.section(QLatin1Char(';'), 0, 0);
+    const QStringList cols = headings.split(QLatin1Char('|'));
+    setCols(int(cols.size()));
+    for (int c = 0; c < cols.size(); ++c) {
+        QString h = cols[c];
+        int code = 1;
+        if (h.startsWith(QLatin1Char('<'))) { code = 1; h.remove(0, 1); }
+        else if (h.startsWith(QLatin1Char('>'))) { code = 7; h.remove(0, 1); }
+        else if (h.startsWith(QLatin1Char('^'))) { code = 4; h.remove(0, 1); }
+        setColAlignment(c, code);
+        setTextMatrix(0, c, h);
+    }
+}
+
+void FlexGrid::Sort(int code) {
+    const int col = Col();
+    const int rows = rowCount();
+    const int cols = columnCount();
+    std::vector<QStringList> data(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) data[size_t(r)].append(item(r, c) ? item(r, c)->text() : QString());
+    auto less = [&](const QStringList& a, const QStringList& b) {
+        const QString& x = a[col];
+        const QString& y = b[col];
+        if (code == 1) {
+            bool okx = false, oky = false;
+            const double dx = x.toDouble(&okx), dy = y.toDouble(&oky);
+            if (okx && oky) return dx < dy;
+            return x < y;
+        }
+        return x.compare(y, Qt::CaseInsensitive) < 0;
+    };
+    std::stable_sort(data.begin(), data.end(), less);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) setTextMatrix(r + 1, c, data[size_t(r)][c]);
+}
+
+void FlexGrid::wheelEvent(QWheelEvent* event) {
+    if (g_hookedForm && g_wheelGrid == this) {
+        GridMouseWheel(event->angleDelta().y(), this);
+        event->accept();
+        return;
+    }
+    QTableWidget::wheelEvent(event);
+}
+
+void HookGridWheel(QWidget* form, FlexGrid* grid) {
+    if (g_hookedForm) UnhookGridWheel();
+    g_hookedForm = form;
+    g_wheelGrid = grid;
+}
+
+void UnhookGridWheel() { g_hookedForm = nullptr; }
+
+FlexGrid* hookedWheelGrid() { return g_hookedForm ? g_wheelGrid.data() : nullptr; }
+
+void GridMouseWheel(int wheelDelta, FlexGrid* grid) {
+    if (!grid) return;
+    const int page = gridmath::wheelPage(grid->gridHeight(), grid->RowHeight(0));
+    grid->setTopRow(gridmath::wheelTopRow(grid->TopRow(), grid->Rows(), page, wheelDelta));
+}
+
+void ClearGrid(FlexGrid& grid) {
+    for (int c = 0; c < grid.Cols(); ++c)
+        for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, c, QString());
+    grid.setRows(2);
+}
+
+void MoveGridRow(FlexGrid& grid, int direction, int columnCount) {
+    const int r = grid.Row();
+    if (r < 1 || grid.TextMatrix(r, 0).isEmpty()) return;
+    int other;
+    if (direction == 0) {
+        if (r >= grid.Rows() - 1 || grid.TextMatrix(r + 1, 0).isEmpty()) return;
+        other = r + 1;
+    } else if (direction == -1) {
+        if (r == 1) return;
+        other = r - 1;
+    } else {
+        return;
+    }
+    for (int c = 0; c < columnCount; ++c) {
+        const QString a = grid.TextMatrix(r, c);
+        grid.setTextMatrix(r, c, grid.TextMatrix(other, c));
+        grid.setTextMatrix(other, c, a);
+    }
+    grid.setRow(r);
+}

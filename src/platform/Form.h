@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class App;
+
+// One window of the program. A form is created and loaded the first time something
+// touches it (App::form<T>()), stays loaded while hidden, and is unloaded by the program
+// (App::unload) or at the end of the program (App::EndProgram).
+//
+// Activation: a form is activated when it becomes the program's active form (shown, or
+// returned to from another of its forms, a modal one included) and deactivated when
+// another form takes that place or it is hidden.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(App& app, const QString& name);
+
+    App& app() const { return m_app; }
+
+    // Shows the form (not modal) and makes it the active form.
+    void Show();
+    // Shows the form modally over the active form; returns when the form is hidden or
+    // unloaded, and the form that was active before is activated again.
+    void ShowModal();
+    void Hide();
+    bool isActiveForm() const;
+
+    // Layout keys: restore at load, save at deactivation and at unload (empty for none).
+    struct LayoutKeys {
+        QString restore;
+        QString onDeactivate;
+        QString onUnload;
+    };
+    void setLayoutKeys(LayoutKeys keys) { m_layout = std::move(keys); }
+    const LayoutKeys& layoutKeys() const { return m_layout; }
+
+protected:
+    friend class App;
+    // The form's event handlers; the base versions do nothing.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    // byUser: the user closed the window (close box, system menu, close key).
+    virtual void Form_QueryUnload(bool byUser) { Q_UNUSED(byUser); }
+    virtual void Form_Unload() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    App& m_app;
+    LayoutKeys m_layout;
+    class QEventLoop* m_modalLoop = nullptr;
+};

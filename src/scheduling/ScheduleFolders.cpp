@@ -1,0 +1,52 @@
+#include "scheduling/ScheduleFolders.h"
+
+#include "core/DataStore.h"
+#include "core/SeqFile.h"
+
+namespace schedulefolders {
+
+QString yearFolder(int year) { return QStringLiteral("/%1").arg(year, 4, 10, QLatin1Char('0')); }
+
+QString dayScheduleFolder(int year, int pointOfService) {
+    return yearFolder(year) + QStringLiteral("\\DaySchedules%1").arg(pointOfService);
+}
+
+QString dayScheduleFile(int year, int pointOfService, int dayOfYear) {
+    return dayScheduleFolder(year, pointOfService) + QStringLiteral("\\%1.txt").arg(dayOfYear);
+}
+
+void CreateDayScheduleFolders(const DataStore& store, const QDate& date, int pointsOfService) {
+    store.MakeFolder(yearFolder(date.year()));
+    for (int n = 1; n <= pointsOfService; ++n) store.MakeFolder(dayScheduleFolder(date.year(), n));
+}
+
+void PurgeLastYearSchedules(const DataStore& store, int currentYear, int pointsOfService) {
+    const int year = currentYear - 1;
+    if (!store.folderExists(yearFolder(year))) return;
+    for (int n = 1; n <= pointsOfService; ++n)
+        for (int d = 1; d <= 366; ++d)
+            if (store.fileExists(dayScheduleFile(year, n, d))) store.KillIfExists(dayScheduleFile(year, n, d));
+    for (int n = 1; n <= pointsOfService; ++n) store.removeFolderIfEmpty(dayScheduleFolder(year, n));
+}
+
+void PurgePastDaySchedules(const DataStore& store, const QDate& today, int todayDayOfYear, int pointsOfService) {
+    int first = 1;
+    if (store.DataFileExists(kLastPurged)) {
+        SeqReader r(store.read(kLastPurged));
+        if (auto v = r.integer(); v && *v >= 1 && *v <= 366) first = int(*v);
+    }
+    store.write(kLastPurged, SeqWriter().write({todayDayOfYear}).bytes());
+    for (int n = 1; n <= pointsOfService; ++n)
+        for (int d = first; d < todayDayOfYear; ++d)
+            if (store.fileExists(dayScheduleFile(today.year(), n, d)))
+                store.KillIfExists(dayScheduleFile(today.year(), n, d));
+}
+
+void CreateYearTeamFolders(const DataStore& store, const QString& year, int pointsOfService) {
+    const QString folder = QStringLiteral("\\") + year;
+    if (store.folderExists(folder)) return;
+    store.MakeFolder(folder);
+    for (int n = 1; n <= pointsOfService; ++n) store.MakeFolder(folder + QStringLiteral("\\Team#%1").arg(n));
+}
+
+} // namespace schedulefolders

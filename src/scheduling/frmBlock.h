@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Form.h"
+class QListWidget;
+
+class frmBlock : public Form {
+    Q_OBJECT
+public:
+    explicit frmBlock(App& app);
+
+    QListWidget* lstAssignto = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "TestApp.h"
+
+#include "core/Startup.h"
+#include "platform/SingleInstance.h"
+
+#include <QStandardPaths>
+
+namespace {
+AppConfig configFor(const QString& folder) {
+    QStandardPaths::setTestModeEnabled(true); // layouts go to a test location
+    AppConfig c;
+    c.dataFolder = folder;
+    return c;
+}
+} // namespace
+
+TestApp::TestApp() : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs}) {
+    app.setQuitHandler([this] { quitCalled = true; });
+}
+
+TestApp::~TestApp() { delete m_instance; }
+
+bool TestApp::start() {
+    if (!m_instance) m_instance = new SingleInstance(data.path());
+    return Main(app, *m_instance);
+}

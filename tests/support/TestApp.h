@@ -1,0 +1,94 @@
+#pragma once
+
+#include "TestData.h"
+#include "platform/App.h"
+#include "platform/Services.h"
+
+#include <QPrinter>
+#include <QQueue>
+#include <QStringList>
+
+// A message box or question the program showed.
+struct Shown {
+    QString text;
+    QString title;
+    bool question = false;
+};
+
+// Records every message box; answers questions from a script (No when nothing is scripted,
+// and the unscripted question is recorded so the test can see it).
+class ScriptedPrompter : public Prompter {
+public:
+    void message(const QString& text, const QString& title) override { shown.append({text, title, false}); }
+    bool question(const QString& text, const QString& title) override {
+        shown.append({text, title, true});
+        if (answers.isEmpty()) {
+            ++unscripted;
+            return false;
+        }
+        return answers.dequeue();
+    }
+    QStringList texts() const {
+        QStringList t;
+        for (const Shown& s : shown) t << s.text;
+        return t;
+    }
+    QList<Shown> shown;
+    QQueue<bool> answers;
+    int unscripted = 0;
+};
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return current; }
+    QDateTime current{QDate(2024, 1, 31), QTime(10, 0)};
+};
+
+class CountingBeeper : public Beeper {
+public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    bool printerSetup(QPrinter& printer) override {
+        ++printerDialogs;
+        if (!printOk) return false;
+        if (!pdfPath.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+        }
+        return true;
+    }
+    std::optional<QColor> chooseColor(const QColor&) override { return color; }
+    std::optional<QFont> chooseFont(const QFont&) override { return font; }
+    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return openFile; }
+
+    int printerDialogs = 0;
+    bool printOk = true;
+    QString pdfPath;
+    std::optional<QColor> color;
+    std::optional<QFont> font;
+    QString openFile;
+};
+
+// A whole application on a temporary data folder with scripted services.
+class TestApp {
+public:
+    TestApp();
+    ~TestApp();
+    // Runs the start-up sequence; false when it ended the program.
+    bool start();
+
+    TempDataFolder data;
+    ScriptedPrompter prompter;
+    FixedClock clock;
+    CountingBeeper beeper;
+    ScriptedDialogs dialogs;
+    App app;
+    bool quitCalled = false;
+
+private:
+    class SingleInstance* m_instance = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/DataStore.h"
+#include "core/Formats.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary data folder, removed at the end of the test.
+class TempDataFolder {
+public:
+    TempDataFolder() : m_store(m_dir.path()) { formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    const DataStore& store() const { return m_store; }
+    QString path() const { return m_dir.path(); }
+    QString full(const QString& rel) const { return m_store.fullPath(rel); }
+    bool exists(const QString& rel) const { return QFile::exists(full(rel)); }
+    bool isDir(const QString& rel) const { return QDir(full(rel)).exists(); }
+    QByteArray bytes(const QString& rel) const {
+        QFile f(full(rel));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void put(const QString& rel, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(full(rel)).absolutePath());
+        QFile f(full(rel));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    void mkdir(const QString& rel) const { QDir().mkpath(full(rel)); }
+
+private:
+    QTemporaryDir m_dir;
+    DataStore m_store;
+};
