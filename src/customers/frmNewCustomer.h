@@ -9,4 +9,9 @@ public:
     explicit frmNewCustomer(App& app);
 
     QComboBox* cboAssignments = nullptr;
+
+    // The address style in force (true for the USA style); set by the settings form.
+    bool USAStyle = true;
+    // Display name of the customer the form loaded or saved last.
+    QString CurrentCustomer;
 };
