@@ -1,5 +1,6 @@
 #include "customers/CustomerRecord.h"
 
+#include "core/KeyFilters.h"
 #include "core/Record.h"
 
 QByteArray CustomerRecord::encode() const {
@@ -34,4 +35,14 @@ CustomerRecord CustomerRecord::decode(const QByteArray& bytes) {
     c.Spare1 = r.i16();
     c.Assignment = r.i16();
     return c;
+}
+
+QString CustomerRecord::fullName() const {
+    return BuildFullName(Title, FirstName, MI, LastName);
+}
+
+QString CustomerRecord::listName() const {
+    if (isBusiness()) return AcctName.trimmed();
+    return LastName.trimmed() + QStringLiteral(", ") + FirstName.trimmed() + QLatin1Char(' ') +
+           MI.left(1).leftJustified(1, QLatin1Char(' '));
 }

@@ -32,4 +32,13 @@ struct CustomerRecord {
     QByteArray encode() const;
     // Text fields keep their full width with the filling blanks, as read.
     static CustomerRecord decode(const QByteArray& bytes);
+
+    bool isBusiness() const { return AcctType.trimmed() == QLatin1String("Business"); }
+    // An individual's full name: title, first name, initial and last name.
+    QString fullName() const;
+    // The name shown for the customer: the business name of a business, else the full name.
+    QString displayName() const { return isBusiness() ? AcctName.trimmed() : fullName(); }
+    // The name in the account list: the business name, or "Last, First I" (a blank for
+    // a missing initial).
+    QString listName() const;
 };

@@ -1,0 +1,77 @@
+#include "customers/AuxData.h"
+
+#include "core/Cp1252.h"
+#include "core/DataStore.h"
+#include "customers/AccountNumber.h"
+
+namespace auxdata {
+
+namespace {
+QStringList splitLines(const QByteArray& bytes) {
+    QString text = cp1252::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.isEmpty()) return {};
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+QString folder(const QString& account) {
+    return QStringLiteral("/AuxFiles/") + account;
+}
+} // namespace
+
+QString dataFile(const QString& account, int box) {
+    return folder(account) + QStringLiteral("/AuxFile%1/Data.txt").arg(box);
+}
+
+QByteArray encodeBox(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!t.endsWith(QLatin1Char('\n'))) t += QLatin1Char('\n');
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return cp1252::encode(t);
+}
+
+QString decodeBox(const QByteArray& bytes) {
+    QString out;
+    for (const QString& line : splitLines(bytes))
+        out += line + QLatin1Char('\n');
+    return out;
+}
+
+std::optional<QStringList> loadHeadings(const DataStore& store) {
+    if (!store.DataFileExists(kHeadingsFile)) return std::nullopt;
+    return splitLines(store.read(kHeadingsFile)).mid(0, kBoxes);
+}
+
+void saveHeadings(const DataStore& store, const QStringList& headings) {
+    QByteArray bytes;
+    for (const QString& h : headings)
+        bytes += cp1252::encode(h) + "\r\n";
+    store.KillIfExists(DataStore::backupName(kHeadingsFile));
+    store.write(kHeadingsFile, bytes);
+}
+
+Boxes load(const DataStore& store, const QString& account) {
+    Boxes boxes;
+    const QString acct = account.trimmed();
+    if (!accountnumber::isSafe(acct)) return boxes;
+    for (int i = 0; i < kBoxes; ++i)
+        if (store.DataFileExists(dataFile(acct, i))) boxes[i] = decodeBox(store.read(dataFile(acct, i)));
+    return boxes;
+}
+
+bool save(const DataStore& store, const QString& account, const Boxes& boxes) {
+    const QString acct = account.trimmed();
+    if (!accountnumber::isSafe(acct)) return false;
+    store.MakeFolder(QStringLiteral("/AuxFiles"));
+    store.MakeFolder(folder(acct));
+    for (int i = 0; i < kBoxes; ++i)
+        store.MakeFolder(folder(acct) + QStringLiteral("/AuxFile%1").arg(i));
+    for (int i = 0; i < kBoxes; ++i)
+        store.write(dataFile(acct, i), encodeBox(boxes[i]));
+    return true;
+}
+
+} // namespace auxdata

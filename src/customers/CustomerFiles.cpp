@@ -1,0 +1,176 @@
+#include "customers/CustomerFiles.h"
+
+#include "core/Cp1252.h"
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Record.h"
+#include "customers/AccountNumber.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+// Moves `from` onto `to` in one step, replacing `to`.
+void replaceFile(const DataStore& store, const QString& from, const QString& to) {
+    const QString src = store.fullPath(from);
+    const QString dst = store.fullPath(to);
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(src.toStdU16String()),
+                            std::filesystem::path(dst.toStdU16String()), ec);
+    if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
+}
+
+QByteArray withoutRecord(const QByteArray& all, int length, qint64 number) {
+    const qint64 at = (number - 1) * length;
+    if (number < 1 || at >= all.size()) return all;
+    QByteArray out = all;
+    out.remove(at, length);
+    return out;
+}
+} // namespace
+
+bool CustomerFiles::exists() const {
+    return m_store.DataFileExists(CustomerRecord::kFile);
+}
+
+qint64 CustomerFiles::count() const {
+    return m_store.FileRecordCount(CustomerRecord::kFile, CustomerRecord::kLength);
+}
+
+CustomerRecord CustomerFiles::read(qint64 number) const {
+    return CustomerRecord::decode(
+        RecordFile(m_store, CustomerRecord::kFile, CustomerRecord::kLength).read(number));
+}
+
+QByteArray CustomerFiles::readBytes() const {
+    if (!m_store.fileExists(CustomerRecord::kFile)) return {};
+    return m_store.read(CustomerRecord::kFile);
+}
+
+QList<CustomerRecord> CustomerFiles::readAll() const {
+    QList<CustomerRecord> out;
+    const QByteArray all = readBytes();
+    const qint64 n = count();
+    out.reserve(n);
+    for (qint64 i = 0; i < n; ++i)
+        out.append(CustomerRecord::decode(all.mid(i * CustomerRecord::kLength, CustomerRecord::kLength)));
+    return out;
+}
+
+void CustomerFiles::write(qint64 number, const CustomerRecord& record) const {
+    RecordFile(m_store, CustomerRecord::kFile, CustomerRecord::kLength).write(number, record.encode());
+}
+
+qint64 CustomerFiles::findAccount(const QString& number, qint64 except, Qt::CaseSensitivity cs) const {
+    const QByteArray all = readBytes();
+    const qint64 n = all.size() / CustomerRecord::kLength;
+    for (qint64 i = 1; i <= n; ++i) {
+        if (i == except) continue;
+        const QString acct = cp1252::decode(all.mid((i - 1) * CustomerRecord::kLength, 20)).trimmed();
+        if (acct.compare(number, cs) == 0) return i;
+    }
+    return 0;
+}
+
+bool CustomerFiles::build(const QString& name, qint64 count, const QByteArray& record) const {
+    if (!m_store.DataFileExists(CustomerRecord::kFile)) return false;
+    m_store.KillIfExists(DataStore::backupName(name));
+    m_store.write(name, record.repeated(count));
+    return true;
+}
+
+bool CustomerFiles::buildContractInfo(qint64 count, const ContractInfoRecord& record) const {
+    return build(ContractInfoRecord::kFile, count, record.encode());
+}
+
+bool CustomerFiles::buildCycleInfo(qint64 count, const CycleInfoRecord& record) const {
+    return build(CycleInfoRecord::kFile, count, record.encode());
+}
+
+std::optional<QByteArray> CustomerFiles::readRecord(const QString& name, int length, qint64 number) const {
+    if (number < 1 || !m_store.fileExists(name)) return std::nullopt;
+    if (QFileInfo(m_store.fullPath(name)).size() < number * length) return std::nullopt;
+    return RecordFile(m_store, name, length).read(number);
+}
+
+std::optional<ContractInfoRecord> CustomerFiles::readContract(qint64 number) const {
+    const auto bytes = readRecord(ContractInfoRecord::kFile, ContractInfoRecord::kLength, number);
+    if (!bytes) return std::nullopt;
+    return ContractInfoRecord::decode(*bytes);
+}
+
+std::optional<CycleInfoRecord> CustomerFiles::readCycle(qint64 number) const {
+    const auto bytes = readRecord(CycleInfoRecord::kFile, CycleInfoRecord::kLength, number);
+    if (!bytes) return std::nullopt;
+    return CycleInfoRecord::decode(*bytes);
+}
+
+void CustomerFiles::writeRecord(const QString& name, int length, qint64 number, const QByteArray& record,
+                                const QByteArray& filler) const {
+    const RecordFile file(m_store, name, length);
+    const qint64 whole = m_store.fileExists(name) ? QFileInfo(m_store.fullPath(name)).size() / length : 0;
+    for (qint64 i = whole + 1; i < number; ++i)
+        file.write(i, filler);
+    file.write(number, record);
+}
+
+void CustomerFiles::writeContract(qint64 number, const ContractInfoRecord& record,
+                                  const ContractInfoRecord& filler) const {
+    writeRecord(ContractInfoRecord::kFile, ContractInfoRecord::kLength, number, record.encode(),
+                filler.encode());
+}
+
+void CustomerFiles::writeCycle(qint64 number, const CycleInfoRecord& record,
+                               const CycleInfoRecord& filler) const {
+    writeRecord(CycleInfoRecord::kFile, CycleInfoRecord::kLength, number, record.encode(), filler.encode());
+}
+
+QString CustomerFiles::accountFile(const QString& number) {
+    return QStringLiteral("/VNActiveAccounts/") + number.trimmed() + QStringLiteral(".txt");
+}
+
+void CustomerFiles::deleteCustomer(qint64 number) const {
+    struct Step {
+        QString file;
+        QString temp;
+        int length;
+    };
+    const QList<Step> steps{{CustomerRecord::kFile, kCustomerTemp, CustomerRecord::kLength},
+                            {CycleInfoRecord::kFile, kCycleTemp, CycleInfoRecord::kLength},
+                            {ContractInfoRecord::kFile, kContractTemp, ContractInfoRecord::kLength}};
+
+    const QByteArray customers = readBytes();
+    const qint64 count = this->count();
+    const QString acct = read(number).AcctNo.trimmed();
+
+    // The kept records of every file first; a file that is missing stays missing.
+    QList<Step> written;
+    try {
+        for (const Step& s : steps) {
+            m_store.KillIfExists(s.temp);
+            if (!m_store.fileExists(s.file)) continue;
+            QByteArray all =
+                s.file == CustomerRecord::kFile ? customers.left(count * s.length) : m_store.read(s.file);
+            m_store.write(s.temp, withoutRecord(all, s.length, number));
+            written.append(s);
+        }
+    } catch (const DataError&) {
+        for (const Step& s : written)
+            m_store.KillIfExists(s.temp);
+        throw;
+    }
+    for (const Step& s : written) {
+        m_store.KillIfExists(DataStore::backupName(s.file));
+        replaceFile(m_store, s.temp, s.file);
+    }
+
+    if (!accountnumber::isSafe(acct)) return;
+    const QByteArray kept =
+        withoutRecord(customers.left(count * CustomerRecord::kLength), CustomerRecord::kLength, number);
+    for (qint64 at = 0; at + 20 <= kept.size(); at += CustomerRecord::kLength)
+        if (cp1252::decode(kept.mid(at, 20)).trimmed().compare(acct, Qt::CaseInsensitive) == 0) return;
+    m_store.DeleteDataFile(accountFile(acct));
+}

@@ -1,0 +1,305 @@
+// The customer, contract and cycle record files: bytes, rebuild, read and write, delete.
+#include "TestData.h"
+#include "core/DataError.h"
+#include "core/Formats.h"
+#include "customers/ContractCycle.h"
+#include "customers/CustomerEntry.h"
+#include "customers/CustomerFiles.h"
+
+#include <QtTest>
+
+namespace {
+QByteArray pad(const char* text, int width) {
+    return QByteArray(text).leftJustified(width, ' ', true);
+}
+
+QByteArray le16(qint16 v) {
+    return QByteArray(reinterpret_cast<const char*>(&v), 2);
+}
+
+CustomerEntry sampleEntry() {
+    CustomerEntry e;
+    e.box[CustomerEntry::AcctNo] = QStringLiteral(" 1001 ");
+    e.box[CustomerEntry::Name] = QStringLiteral("Smith Garage");
+    e.box[CustomerEntry::Address1] = QStringLiteral("12 Main St");
+    e.box[CustomerEntry::Address2] = QStringLiteral("PO Box 7");
+    e.box[CustomerEntry::Postal] = QStringLiteral("30301 ");
+    e.box[CustomerEntry::Telephone] = QStringLiteral("404-555-0101");
+    e.box[CustomerEntry::Email] = QStringLiteral("a@b.com");
+    e.box[CustomerEntry::Cell] = QStringLiteral("404-555-0199");
+    e.city = QStringLiteral("Atlanta");
+    e.state = QStringLiteral("GA");
+    e.add3 = QStringLiteral("Line three");
+    e.add4 = QStringLiteral("Line four");
+    e.type = QStringLiteral("Business");
+    return e;
+}
+
+CustomerRecord named(const QString& acct, const QString& name) {
+    CustomerRecord r;
+    r.AcctNo = acct;
+    r.AcctName = name;
+    r.AcctType = QStringLiteral("Business");
+    return r;
+}
+} // namespace
+
+class TestCustomerRecords : public QObject {
+    Q_OBJECT
+  private slots:
+    void customerRecordBytes_data();
+    void customerRecordBytes();
+    void loadShowsAddress4WhenZipIsBlank();
+    void contractAndCycleResetBytes();
+    void rebuildWritesOneResetRecordPerCustomer();
+    void rebuildNeedsTheCustomerFile();
+    void missingContractRecordIsNothingAndGapIsFilled();
+    void deleteMiddleRecordShiftsAllThreeFiles();
+    void deleteOnlyRecordLeavesEmptyFiles();
+    void deleteKeepsALedgerStillInUse_data();
+    void deleteKeepsALedgerStillInUse();
+    void failedDeleteLeavesFilesAsTheyWere();
+    void findAccount();
+};
+
+void TestCustomerRecords::customerRecordBytes_data() {
+    QTest::addColumn<bool>("usa");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray head =
+        pad("1001", 20) + pad("Smith Garage", 45) + pad("12 Main St", 35) + pad("PO Box 7", 25);
+    const QByteArray tail = pad("404-555-0101", 13) + pad("404-555-0199", 13) + pad("a@b.com", 30) +
+                            pad("", 10) + pad("", 15) + pad("", 1) + pad("", 25) + pad("Business", 10) +
+                            le16(3) + le16(-2);
+    // USA: city from the city list, the state, the postal code in Zip (untrimmed) and Address4.
+    QTest::newRow("usa") << true
+                         << head + pad("Atlanta", 25) + pad("Atlanta", 20) + pad("GA", 2) +
+                                pad("30301 ", 10) + pad("30301", 25) + tail;
+    // International: address lines 3 and 4, no state, the city list still gives ServiceCity.
+    QTest::newRow("international") << false
+                                   << head + pad("Line three", 25) + pad("Atlanta", 20) + pad("", 2) +
+                                          pad("30301 ", 10) + pad("Line four", 25) + tail;
+}
+
+void TestCustomerRecords::customerRecordBytes() {
+    QFETCH(bool, usa);
+    QFETCH(QByteArray, expected);
+    CustomerRecord base;
+    base.Spare1 = 3;
+    base.Assignment = -2;
+    const CustomerRecord r = customerentry::toRecord(sampleEntry(), usa, base);
+    const QByteArray bytes = r.encode();
+    QCOMPARE(bytes.size(), CustomerRecord::kLength);
+    QCOMPARE(bytes, expected);
+    QCOMPARE(CustomerRecord::decode(bytes).encode(), expected);
+}
+
+void TestCustomerRecords::loadShowsAddress4WhenZipIsBlank() {
+    CustomerRecord r = customerentry::toRecord(sampleEntry(), false, {});
+    r.Zip.clear();
+    const CustomerEntry e = customerentry::fromRecord(CustomerRecord::decode(r.encode()));
+    QCOMPARE(e.box[CustomerEntry::Postal], QStringLiteral("Line four"));
+    QCOMPARE(e.add3, QStringLiteral("Line three"));
+    QCOMPARE(e.city, QStringLiteral("Line three"));
+    QCOMPARE(e.add4, QStringLiteral("Line four"));
+    QCOMPARE(e.box[CustomerEntry::AcctNo], QStringLiteral("1001"));
+}
+
+void TestCustomerRecords::contractAndCycleResetBytes() {
+    const QDate today(2024, 1, 31); // a Wednesday, day 45322 since 30 Dec 1899
+    const double ole = 45322.0;
+    QByteArray date(8, 0);
+    std::memcpy(date.data(), &ole, 8);
+
+    ContractInfoRecord c;
+    c.Field14 = QStringLiteral("kept");
+    c.Field1 = QStringLiteral("changed");
+    c.Field21 = 9;
+    c.reset(today);
+    const QByteArray contract = pad("None Selected", 35) + pad("None", 15) + QByteArray(8, 0) +
+                                pad("Wednesday", 9) + pad("None Selected", 40) + date + date + le16(0) +
+                                le16(-1) + le16(0) + pad("None", 20) + pad("", 20) + pad("", 30) +
+                                pad("kept", 35) + pad("", 25) + pad("", 20) + pad("", 2) + pad("", 10) +
+                                pad("", 13) + pad("", 30) + le16(0) + pad("", 50);
+    QCOMPARE(contract.size(), ContractInfoRecord::kLength);
+    QCOMPARE(c.encode(), contract);
+    QCOMPARE(ContractInfoRecord::decode(contract).encode(), contract);
+
+    CycleInfoRecord y;
+    y.Field3 = 4;
+    y.reset();
+    const QByteArray cycle = pad("None", 35) + QByteArray(8, 0) + le16(0) + pad("", 20) + le16(0) + le16(-1);
+    QCOMPARE(cycle.size(), CycleInfoRecord::kLength);
+    QCOMPARE(y.encode(), cycle);
+}
+
+void TestCustomerRecords::rebuildWritesOneResetRecordPerCustomer() {
+    TempDataFolder d;
+    d.put(CustomerRecord::kFile, QByteArray(3 * CustomerRecord::kLength, ' '));
+    d.put(QStringLiteral("/Backup/ContractInfo.txt"), "old");
+    ContractInfoRecord c;
+    c.reset(QDate(2024, 1, 31));
+    CycleInfoRecord y;
+    y.reset();
+    const CustomerFiles files(d.store());
+    QVERIFY(files.buildContractInfo(3, c));
+    QVERIFY(files.buildCycleInfo(3, y));
+    QCOMPARE(d.bytes(ContractInfoRecord::kFile), c.encode().repeated(3));
+    QCOMPARE(d.bytes(ContractInfoRecord::kFile).size(), 1158);
+    QCOMPARE(d.bytes(CycleInfoRecord::kFile), y.encode().repeated(3));
+    QCOMPARE(d.bytes(CycleInfoRecord::kFile).size(), 207);
+    QVERIFY(!d.exists(QStringLiteral("/Backup/ContractInfo.txt")));
+}
+
+void TestCustomerRecords::rebuildNeedsTheCustomerFile() {
+    TempDataFolder d;
+    d.put(ContractInfoRecord::kFile, "keep");
+    const CustomerFiles files(d.store());
+    QVERIFY(!files.buildContractInfo(2, {}));
+    QVERIFY(!files.buildCycleInfo(2, {}));
+    QCOMPARE(d.bytes(ContractInfoRecord::kFile), QByteArray("keep"));
+    QVERIFY(!d.exists(CycleInfoRecord::kFile));
+}
+
+void TestCustomerRecords::missingContractRecordIsNothingAndGapIsFilled() {
+    TempDataFolder d;
+    const CustomerFiles files(d.store());
+    QVERIFY(!files.readContract(1));
+    QVERIFY(!files.readCycle(1));
+
+    ContractInfoRecord filler;
+    filler.reset(QDate(2024, 1, 31));
+    ContractInfoRecord own = filler;
+    own.Field1 = QStringLiteral("Lawn care");
+    d.put(ContractInfoRecord::kFile, filler.encode()); // holds record 1 only
+    QVERIFY(!files.readContract(2));
+    files.writeContract(4, own, filler);
+    QCOMPARE(d.bytes(ContractInfoRecord::kFile), filler.encode().repeated(3) + own.encode());
+    QCOMPARE(files.readContract(4)->Field1.trimmed(), QStringLiteral("Lawn care"));
+
+    CycleInfoRecord cycleFiller;
+    cycleFiller.reset();
+    CycleInfoRecord cycle = cycleFiller;
+    cycle.Field3 = 7;
+    files.writeCycle(2, cycle, cycleFiller);
+    QCOMPARE(d.bytes(CycleInfoRecord::kFile), cycleFiller.encode() + cycle.encode());
+}
+
+void TestCustomerRecords::deleteMiddleRecordShiftsAllThreeFiles() {
+    TempDataFolder d;
+    const CustomerFiles files(d.store());
+    QByteArray customers, contracts, cycles;
+    for (int i = 1; i <= 5; ++i) {
+        customers += named(QStringLiteral("A%1").arg(i), QStringLiteral("Name %1").arg(i)).encode();
+        ContractInfoRecord c;
+        c.Field1 = QStringLiteral("C%1").arg(i);
+        contracts += c.encode();
+        CycleInfoRecord y;
+        y.Field1 = QStringLiteral("Y%1").arg(i);
+        cycles += y.encode();
+    }
+    d.put(CustomerRecord::kFile, customers);
+    d.put(ContractInfoRecord::kFile, contracts);
+    d.put(CycleInfoRecord::kFile, cycles);
+    d.put(QStringLiteral("/Backup/CustomerData.txt"), customers);
+    d.put(QStringLiteral("/VNActiveAccounts/A3.txt"), "ledger");
+    d.put(QStringLiteral("/Backup/VNActiveAccounts/A3.txt"), "ledger");
+    d.put(QStringLiteral("/VNActiveAccounts/A4.txt"), "ledger");
+
+    files.deleteCustomer(3);
+
+    auto without3 = [](const QByteArray& all, int len) { return all.left(2 * len) + all.mid(3 * len); };
+    QCOMPARE(d.bytes(CustomerRecord::kFile), without3(customers, CustomerRecord::kLength));
+    QCOMPARE(d.bytes(ContractInfoRecord::kFile), without3(contracts, ContractInfoRecord::kLength));
+    QCOMPARE(d.bytes(CycleInfoRecord::kFile), without3(cycles, CycleInfoRecord::kLength));
+    QCOMPARE(files.count(), 4);
+    QCOMPARE(files.read(3).AcctNo.trimmed(), QStringLiteral("A4"));
+    QCOMPARE(files.readContract(4)->Field1.trimmed(), QStringLiteral("C5"));
+    QVERIFY(!d.exists(QStringLiteral("/Backup/CustomerData.txt")));
+    QVERIFY(!d.exists(QStringLiteral("/VNActiveAccounts/A3.txt")));
+    QVERIFY(!d.exists(QStringLiteral("/Backup/VNActiveAccounts/A3.txt")));
+    QVERIFY(d.exists(QStringLiteral("/VNActiveAccounts/A4.txt")));
+    for (const QString& temp :
+         {CustomerFiles::kCustomerTemp, CustomerFiles::kCycleTemp, CustomerFiles::kContractTemp})
+        QVERIFY2(!d.exists(temp), qPrintable(temp));
+}
+
+void TestCustomerRecords::deleteOnlyRecordLeavesEmptyFiles() {
+    TempDataFolder d;
+    d.put(CustomerRecord::kFile, named(QStringLiteral("A1"), QStringLiteral("Only")).encode());
+    d.put(ContractInfoRecord::kFile, ContractInfoRecord().encode());
+    d.put(CycleInfoRecord::kFile, CycleInfoRecord().encode());
+    CustomerFiles(d.store()).deleteCustomer(1);
+    for (const QString& f : {CustomerRecord::kFile, ContractInfoRecord::kFile, CycleInfoRecord::kFile}) {
+        QVERIFY2(d.exists(f), qPrintable(f));
+        QCOMPARE(d.bytes(f).size(), 0);
+    }
+}
+
+void TestCustomerRecords::deleteKeepsALedgerStillInUse_data() {
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("ledger");
+    QTest::addColumn<bool>("ledgerStays");
+    QTest::newRow("own number") << "A1"
+                                << "B2"
+                                << "/VNActiveAccounts/A1.txt" << false;
+    QTest::newRow("shared number") << "A1"
+                                   << "A1 "
+                                   << "/VNActiveAccounts/A1.txt" << true;
+    QTest::newRow("shared, other case") << "a1"
+                                        << "A1"
+                                        << "/VNActiveAccounts/a1.txt" << true;
+    QTest::newRow("unsafe number") << "../A1"
+                                   << "B2"
+                                   << "/A1.txt" << true;
+}
+
+void TestCustomerRecords::deleteKeepsALedgerStillInUse() {
+    QFETCH(QString, deleted);
+    QFETCH(QString, other);
+    QFETCH(QString, ledger);
+    QFETCH(bool, ledgerStays);
+    TempDataFolder d;
+    d.mkdir(QStringLiteral("/VNActiveAccounts"));
+    d.put(CustomerRecord::kFile,
+          named(deleted, QStringLiteral("X")).encode() + named(other, QStringLiteral("Y")).encode());
+    d.put(ledger, "ledger");
+    CustomerFiles(d.store()).deleteCustomer(1);
+    QCOMPARE(d.exists(ledger), ledgerStays);
+    QCOMPARE(CustomerFiles(d.store()).read(1).AcctNo.trimmed(), other.trimmed());
+}
+
+void TestCustomerRecords::failedDeleteLeavesFilesAsTheyWere() {
+    TempDataFolder d;
+    const QByteArray customers = named(QStringLiteral("A1"), QStringLiteral("X")).encode().repeated(2);
+    const QByteArray contracts = ContractInfoRecord().encode().repeated(2);
+    const QByteArray cycles = CycleInfoRecord().encode().repeated(2);
+    d.put(CustomerRecord::kFile, customers);
+    d.put(ContractInfoRecord::kFile, contracts);
+    d.put(CycleInfoRecord::kFile, cycles);
+    d.put(QStringLiteral("/VNActiveAccounts/A1.txt"), "ledger");
+    d.mkdir(CustomerFiles::kContractTemp); // the last temporary file cannot be written
+    QVERIFY_THROWS_EXCEPTION(DataError, CustomerFiles(d.store()).deleteCustomer(1));
+    QCOMPARE(d.bytes(CustomerRecord::kFile), customers);
+    QCOMPARE(d.bytes(ContractInfoRecord::kFile), contracts);
+    QCOMPARE(d.bytes(CycleInfoRecord::kFile), cycles);
+    QVERIFY(d.exists(QStringLiteral("/VNActiveAccounts/A1.txt")));
+    QVERIFY(!d.exists(CustomerFiles::kCustomerTemp));
+    QVERIFY(!d.exists(CustomerFiles::kCycleTemp));
+}
+
+void TestCustomerRecords::findAccount() {
+    TempDataFolder d;
+    d.put(CustomerRecord::kFile, named(QStringLiteral("A1"), QStringLiteral("X")).encode() +
+                                     named(QStringLiteral("B2"), QStringLiteral("Y")).encode() +
+                                     named(QStringLiteral("A1"), QStringLiteral("Z")).encode());
+    const CustomerFiles files(d.store());
+    QCOMPARE(files.findAccount(QStringLiteral("A1"), 1, Qt::CaseSensitive), 3);
+    QCOMPARE(files.findAccount(QStringLiteral("A1"), 0, Qt::CaseSensitive), 1);
+    QCOMPARE(files.findAccount(QStringLiteral("b2"), 0, Qt::CaseSensitive), 0);
+    QCOMPARE(files.findAccount(QStringLiteral("b2"), 0, Qt::CaseInsensitive), 2);
+    QCOMPARE(files.findAccount(QStringLiteral("B2 "), 0, Qt::CaseSensitive), 0); // typed blanks count
+}
+
+QTEST_GUILESS_MAIN(TestCustomerRecords)
+#include "tst_customer_records.moc"
