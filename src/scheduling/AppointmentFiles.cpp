@@ -1,0 +1,212 @@
+#include "scheduling/AppointmentFiles.h"
+
+#include "core/DataStore.h"
+#include "core/SeqFile.h"
+#include "scheduling/Booking.h"
+#include "scheduling/SafeText.h"
+
+namespace scheduling {
+
+namespace {
+const QString kAppointmentsFolder = QStringLiteral("/Appointments");
+
+// The charge is stored as a plain decimal with a point, whatever the system's format.
+Money chargeOf(const QString& item) {
+    if (auto v = seqitem::toNumber(item)) return Money::fromDouble(*v);
+    return Money::parse(item).value_or(Money());
+}
+
+QString padded(const QString& text, int width) {
+    return safetext::forItem(text).leftJustified(width, QLatin1Char(' '));
+}
+} // namespace
+
+QString AppointmentKey(int pointOfService, const QString& workSlipNo) {
+    return QString::number(pointOfService) + QStringLiteral(" - ") + workSlipNo;
+}
+
+QString appointmentFile(const QString& key) {
+    return QStringLiteral("/Appointments/") + key + QStringLiteral(".txt");
+}
+QString servicesFile(const QString& key) {
+    return QStringLiteral("/Services/") + key + QStringLiteral(".txt");
+}
+QString soldItemsFile(const QString& key) {
+    return QStringLiteral("/SoldItems/") + key + QStringLiteral(".txt");
+}
+
+QByteArray AppointmentRecord::encode() const {
+    using C = AppointmentCustomer;
+    SeqWriter w;
+    w.write({safetext::forItem(Status)})
+        .write({AppointmentDate})
+        .write({safetext::forItem(ApptNo)})
+        .write({Assignment})
+        .write({TotalSlots})
+        .write({StartRow})
+        .write({padded(Customer.AcctNo, C::kAcctNoWidth)})
+        .write({padded(Customer.CustomerName, C::kNameWidth)})
+        .write({padded(Customer.Address, C::kAddressWidth)})
+        .write({padded(Customer.Apt, C::kAptWidth)})
+        .write({padded(Customer.City, C::kCityWidth)})
+        .write({padded(Customer.St, C::kStWidth)})
+        .write({padded(Customer.Zip, C::kZipWidth)})
+        .write({padded(Customer.Telephone, C::kTelephoneWidth)})
+        .line(safetext::forLine(Comments));
+    return w.bytes();
+}
+
+std::optional<AppointmentRecord> AppointmentRecord::decode(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    AppointmentRecord rec;
+    auto status = r.text();
+    auto date = r.date();
+    auto key = r.text();
+    auto pos = r.integer();
+    auto total = r.integer();
+    auto start = r.integer();
+    if (!status || !date || !key || !pos || !total || !start) return std::nullopt;
+    rec.Status = *status;
+    rec.AppointmentDate = *date;
+    rec.ApptNo = *key;
+    rec.Assignment = int(*pos);
+    rec.TotalSlots = int(*total);
+    rec.StartRow = int(*start);
+    for (QString* field :
+         {&rec.Customer.AcctNo, &rec.Customer.CustomerName, &rec.Customer.Address, &rec.Customer.Apt,
+          &rec.Customer.City, &rec.Customer.St, &rec.Customer.Zip, &rec.Customer.Telephone})
+        *field = r.text().value_or(QString());
+    rec.Comments = r.line().value_or(QString());
+    return rec;
+}
+
+AppointmentRecord NewAppointmentRecord(bool scheduled, const QDate& date, int pointOfService,
+                                       const QString& workSlipNo, int totalSlots, int startRow,
+                                       const AppointmentCustomer& customer, const QString& comments) {
+    AppointmentRecord rec;
+    rec.Status = scheduled ? kStatusScheduled : kStatusUnscheduled;
+    rec.AppointmentDate = date;
+    rec.ApptNo = AppointmentKey(pointOfService, workSlipNo);
+    rec.Assignment = pointOfService;
+    rec.TotalSlots = totalSlots;
+    rec.StartRow = scheduled ? startRow : 0;
+    rec.Customer = customer;
+    rec.Comments = comments.isEmpty() ? kNoComments : comments;
+    return rec;
+}
+
+void WriteAppointmentFile(const DataStore& store, const AppointmentRecord& record) {
+    store.write(appointmentFile(record.ApptNo), record.encode());
+}
+
+std::optional<AppointmentRecord> ReadAppointmentFile(const DataStore& store, const QString& key) {
+    const QString name = appointmentFile(key);
+    if (!store.DataFileExists(name)) return std::nullopt;
+    return AppointmentRecord::decode(store.read(name));
+}
+
+ServiceLine ServiceLine::fromTexts(const QString& description, const QString& chargeText,
+                                   const QString& timeText) {
+    return ServiceLine{description, Money::parse(chargeText).value_or(Money()), TimeTextToSlots(timeText)};
+}
+
+QByteArray encodeServices(const QList<ServiceLine>& services) {
+    SeqWriter w;
+    for (const ServiceLine& s : services)
+        w.write({safetext::forItem(s.Description)}).write({s.Charge}).write({s.Slots});
+    return w.bytes();
+}
+
+QList<ServiceLine> decodeServices(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    QList<ServiceLine> out;
+    while (!r.atEnd()) {
+        auto description = r.text();
+        auto charge = r.item();
+        auto count = r.integer();
+        if (!description || !charge || !count) break;
+        out.append(ServiceLine{*description, chargeOf(*charge), int(*count)});
+    }
+    return out;
+}
+
+void WriteServicesFile(const DataStore& store, const QString& key, const QList<ServiceLine>& services) {
+    if (services.isEmpty()) return;
+    store.write(servicesFile(key), encodeServices(services));
+}
+
+QList<ServiceLine> ReadServicesFile(const DataStore& store, const QString& key) {
+    const QString name = servicesFile(key);
+    if (!store.DataFileExists(name)) return {};
+    return decodeServices(store.read(name));
+}
+
+QByteArray encodeSoldItems(const QList<SoldItemLine>& items) {
+    SeqWriter w;
+    for (const SoldItemLine& i : items)
+        w.line(safetext::forLine(i.Quantity))
+            .line(safetext::forLine(i.Description))
+            .line(safetext::forLine(i.Price));
+    return w.bytes();
+}
+
+QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    QList<SoldItemLine> out;
+    while (!r.atEnd()) {
+        auto quantity = r.line();
+        auto description = r.line();
+        auto price = r.line();
+        if (!quantity || !description || !price) break;
+        out.append(SoldItemLine{*quantity, *description, *price});
+    }
+    return out;
+}
+
+void WriteSoldItemsFile(const DataStore& store, const QString& key, const QList<SoldItemLine>& items) {
+    if (items.isEmpty()) return;
+    store.write(soldItemsFile(key), encodeSoldItems(items));
+}
+
+QList<SoldItemLine> ReadSoldItemsFile(const DataStore& store, const QString& key) {
+    const QString name = soldItemsFile(key);
+    if (!store.DataFileExists(name)) return {};
+    return decodeSoldItems(store.read(name));
+}
+
+void DeleteSlipFiles(const DataStore& store, const QString& key) {
+    store.KillIfExists(appointmentFile(key));
+    store.KillIfExists(soldItemsFile(key));
+    store.KillIfExists(servicesFile(key));
+}
+
+QStringList ListAppointmentFiles(const DataStore& store) {
+    QStringList out;
+    const QStringList names = store.fileNames(kAppointmentsFolder);
+    for (const QString& name : names)
+        if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) out.append(name);
+    return out;
+}
+
+QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store) {
+    QList<ListedAppointment> out;
+    const QStringList names = ListAppointmentFiles(store);
+    for (const QString& name : names) {
+        auto rec = AppointmentRecord::decode(store.read(kAppointmentsFolder + QLatin1Char('/') + name));
+        if (rec) out.append(ListedAppointment{name, *rec});
+    }
+    return out;
+}
+
+void WriteHandOverFile(const DataStore& store, const QString& key) {
+    store.write(kHandOverFile, SeqWriter().write({safetext::forItem(key)}).bytes());
+}
+
+std::optional<QString> ReadHandOverFile(const DataStore& store) {
+    if (!store.DataFileExists(kHandOverFile)) return std::nullopt;
+    auto key = SeqReader(store.read(kHandOverFile)).text();
+    if (!key || key->isEmpty()) return std::nullopt;
+    return key;
+}
+
+} // namespace scheduling

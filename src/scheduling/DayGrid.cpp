@@ -1,0 +1,30 @@
+#include "scheduling/DayGrid.h"
+
+#include "platform/FlexGrid.h"
+
+namespace scheduling {
+
+void FillTimeColumn(FlexGrid& grid) {
+    grid.setRows(DaySchedule::kSlots + 1);
+    for (int r = 1; r <= DaySchedule::kSlots; ++r)
+        grid.setTextMatrix(r, 0, TimeLabel(r));
+}
+
+void ClearScheduleColumn(FlexGrid& grid) {
+    for (int r = 1; r <= DaySchedule::kSlots && r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, 1, QString());
+}
+
+DaySchedule ScheduleFromGrid(const FlexGrid& grid, int column) {
+    QStringList texts;
+    for (int r = 1; r <= DaySchedule::kSlots; ++r)
+        texts.append(r < grid.Rows() ? grid.TextMatrix(r, column) : QString());
+    return DaySchedule(texts);
+}
+
+void ShowSchedule(FlexGrid& grid, const DaySchedule& day, int column) {
+    for (int r = 1; r <= DaySchedule::kSlots && r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, column, day.slot(r));
+}
+
+} // namespace scheduling

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scheduling/DaySchedule.h"
+
+class FlexGrid;
+
+// A day grid: row 0 the headings, rows 1 to 48 the slots, column 0 the time labels and
+// column 1 the slot texts. Other columns are left to the form.
+namespace scheduling {
+
+// Sets 49 rows and writes the 48 time labels into column 0.
+void FillTimeColumn(FlexGrid& grid);
+// Empties column 1 of rows 1 to 48.
+void ClearScheduleColumn(FlexGrid& grid);
+// The slot texts of a column, rows 1 to 48.
+DaySchedule ScheduleFromGrid(const FlexGrid& grid, int column = 1);
+// Writes the slot texts into a column, rows 1 to 48.
+void ShowSchedule(FlexGrid& grid, const DaySchedule& day, int column = 1);
+
+} // namespace scheduling

@@ -1,0 +1,83 @@
+#include "scheduling/DaySchedule.h"
+
+#include "core/DataStore.h"
+#include "core/SeqFile.h"
+#include "scheduling/SafeText.h"
+#include "scheduling/ScheduleFolders.h"
+
+namespace scheduling {
+
+DaySchedule::DaySchedule() {
+    m_texts.reserve(kSlots);
+    for (int n = 0; n < kSlots; ++n)
+        m_texts.append(QString());
+}
+
+DaySchedule::DaySchedule(const QStringList& texts) : DaySchedule() {
+    for (int n = 0; n < kSlots && n < texts.size(); ++n)
+        m_texts[n] = texts[n];
+}
+
+QString DaySchedule::slot(int n) const {
+    if (n < 1 || n > kSlots) return QString();
+    return m_texts[n - 1];
+}
+
+void DaySchedule::setSlot(int n, const QString& text) {
+    if (n < 1 || n > kSlots) return;
+    m_texts[n - 1] = text;
+}
+
+bool DaySchedule::isFree(int n) const {
+    return n >= 1 && n <= kSlots && m_texts[n - 1].isEmpty();
+}
+
+bool DaySchedule::isFreeDay() const {
+    for (const QString& t : m_texts)
+        if (!t.isEmpty()) return false;
+    return true;
+}
+
+QByteArray DaySchedule::encode() const {
+    SeqWriter w;
+    for (const QString& t : m_texts)
+        w.write({safetext::forItem(t)});
+    return w.bytes();
+}
+
+DaySchedule DaySchedule::decode(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    QStringList texts;
+    for (int n = 0; n < kSlots; ++n) {
+        auto t = r.text();
+        if (!t) break;
+        texts.append(*t);
+    }
+    return DaySchedule(texts);
+}
+
+QString TimeLabel(int slot) {
+    if (slot < 1 || slot > DaySchedule::kSlots) return QString();
+    // 6:00 to 11:45, then 1:00 to 6:45: there is no 12 o'clock slot.
+    const int hour = slot <= 24 ? 6 + (slot - 1) / 4 : 1 + (slot - 25) / 4;
+    static const char* const minutes[] = {":00", ":15", ":30", ":45"};
+    return QString::number(hour) + QLatin1String(minutes[(slot - 1) % 4]);
+}
+
+QString dayScheduleFile(const QDate& date, int pointOfService) {
+    return schedulefolders::dayScheduleFile(date.year(), pointOfService, date.dayOfYear());
+}
+
+DaySchedule LoadDaySchedule(const DataStore& store, const QDate& date, int pointOfService) {
+    const QString name = dayScheduleFile(date, pointOfService);
+    if (!store.DataFileExists(name)) return DaySchedule();
+    return DaySchedule::decode(store.read(name));
+}
+
+void SaveDaySchedule(const DataStore& store, const QDate& date, int pointOfService, const DaySchedule& day) {
+    store.MakeFolder(schedulefolders::yearFolder(date.year()));
+    store.MakeFolder(schedulefolders::dayScheduleFolder(date.year(), pointOfService));
+    store.write(dayScheduleFile(date, pointOfService), day.encode());
+}
+
+} // namespace scheduling

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class DataStore;
+
+namespace scheduling {
+
+// The work-slip counter of "/SlipCounter.txt": the day of the year it belongs to and the
+// number the next appointment of that day gets; one counter for all points of service.
+class WorkSlipCounter {
+  public:
+    static inline const QString kFile = QStringLiteral("/SlipCounter.txt");
+    static constexpr int kMaxCounter = 32767;
+
+    QString DayStamp;
+    int SlipCounter = 1;
+    // "<day>-<counter>" as it stood at the last LoadWorkSlipCounter.
+    QString WorkSlipNo;
+
+    // Reads the counter file (a missing one is restored from its backup copy or starts at 1),
+    // restarts at 1 on another day of the year, and moves on past every number that an
+    // appointment on file already uses, so no appointment ever shares its key with another;
+    // nothing is deleted. Then sets WorkSlipNo and saves the file.
+    void LoadWorkSlipCounter(const DataStore& store, const QDate& today);
+    // Rewrites the file from DayStamp and SlipCounter and deletes its backup copy.
+    void SaveSlipCounter(const DataStore& store) const;
+    // Adds 1 and saves; WorkSlipNo stays until the next LoadWorkSlipCounter.
+    void UpcountSlipCounter(const DataStore& store);
+
+    // One line: the quoted day stamp, a comma and the counter.
+    QByteArray encode() const;
+};
+
+} // namespace scheduling

@@ -1,0 +1,208 @@
+#include "scheduling/AppointmentFiles.h"
+
+#include "TestData.h"
+
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+AppointmentCustomer jane() {
+    return AppointmentCustomer{"5551234567",  "Jane Doe", "12 Elm St", "",
+                               "Springfield", "IL",       "62704",     "(555)123-4567"};
+}
+
+// The folders start-up makes.
+void makeFolders(const TempDataFolder& data) {
+    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
+        data.mkdir(folder);
+}
+
+const QByteArray kJaneRecord = "\"Scheduled\"\r\n"
+                               "#2025-02-17#\r\n"
+                               "\"2 - 45-3\"\r\n"
+                               "2\r\n"
+                               "6\r\n"
+                               "9\r\n"
+                               "\"5551234567          \"\r\n"
+                               "\"Jane Doe                                     \"\r\n"
+                               "\"12 Elm St                          \"\r\n"
+                               "\"                         \"\r\n"
+                               "\"Springfield         \"\r\n"
+                               "\"IL\"\r\n"
+                               "\"62704     \"\r\n"
+                               "\"(555)123-4567\"\r\n"
+                               "Gate code 1234, ring twice\r\n";
+} // namespace
+
+class TestAppointmentFiles : public QObject {
+    Q_OBJECT
+  private slots:
+    void keyAndNames() {
+        const QString key = AppointmentKey(2, "45-3");
+        QCOMPARE(key, QString("2 - 45-3"));
+        QCOMPARE(appointmentFile(key), QString("/Appointments/2 - 45-3.txt"));
+        QCOMPARE(servicesFile(key), QString("/Services/2 - 45-3.txt"));
+        QCOMPARE(soldItemsFile(key), QString("/SoldItems/2 - 45-3.txt"));
+    }
+
+    void recordGolden() {
+        TempDataFolder data;
+        makeFolders(data);
+        const AppointmentRecord rec = NewAppointmentRecord(true, QDate(2025, 2, 17), 2, "45-3", 6, 9, jane(),
+                                                           "Gate code 1234, ring twice");
+        WriteAppointmentFile(data.store(), rec);
+        QCOMPARE(data.bytes("/Appointments/2 - 45-3.txt"), kJaneRecord);
+
+        const auto back = ReadAppointmentFile(data.store(), "2 - 45-3");
+        QVERIFY(back);
+        QCOMPARE(back->Status, QString("Scheduled"));
+        QCOMPARE(back->AppointmentDate, QDate(2025, 2, 17));
+        QCOMPARE(back->Assignment, 2);
+        QCOMPARE(back->TotalSlots, 6);
+        QCOMPARE(back->StartRow, 9);
+        QCOMPARE(back->Customer.CustomerName, QString("Jane Doe").leftJustified(45));
+        QCOMPARE(back->Customer.Apt, QString(25, ' '));
+        QCOMPARE(back->Comments, QString("Gate code 1234, ring twice"));
+        // Read back and written again, the record is unchanged byte for byte.
+        QCOMPARE(back->encode(), kJaneRecord);
+    }
+
+    void unscheduledRecord() {
+        const AppointmentRecord rec =
+            NewAppointmentRecord(false, QDate(2025, 2, 14), 1, "45-1", 4, 17, jane(), "");
+        QCOMPARE(rec.Status, QString("Unscheduled"));
+        QCOMPARE(rec.StartRow, 0);
+        QCOMPARE(rec.Comments, QString("No Customer Instructions"));
+        QCOMPARE(rec.ApptNo, QString("1 - 45-1"));
+    }
+
+    // Quotes in the items and line breaks in the comments must keep the fifteen lines.
+    void unsafeTextsKeepFifteenLines() {
+        AppointmentCustomer c = jane();
+        c.CustomerName = "Bob \"Big\" Smith";
+        AppointmentRecord rec = NewAppointmentRecord(true, QDate(2025, 2, 17), 1, "45-1", 2, 3, c,
+                                                     "Dog in yard.\r\nUse \"back\" gate\nThanks");
+        const QByteArray bytes = rec.encode();
+        QCOMPARE(bytes.count("\r\n"), 15);
+        const auto back = AppointmentRecord::decode(bytes);
+        QVERIFY(back);
+        QCOMPARE(back->Customer.CustomerName.trimmed(), QString("Bob 'Big' Smith"));
+        QCOMPARE(back->Customer.Telephone, QString("(555)123-4567"));
+        QCOMPARE(back->Comments, QString("Dog in yard. Use \"back\" gate Thanks"));
+    }
+
+    void damagedRecords_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("four lines") << QByteArray("\"Scheduled\"\r\n#2025-02-17#\r\n\"1 - 45-1\"\r\n1\r\n");
+        QTest::newRow("bad date") << QByteArray("\"Scheduled\"\r\nsoon\r\n\"1 - 45-1\"\r\n1\r\n2\r\n3\r\n");
+        QTest::newRow("bad slots") << QByteArray(
+            "\"Scheduled\"\r\n#2025-02-17#\r\n\"1 - 45-1\"\r\n1\r\nx\r\n3\r\n");
+    }
+    void damagedRecords() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!AppointmentRecord::decode(bytes));
+    }
+
+    void servicesGolden() {
+        TempDataFolder data;
+        makeFolders(data);
+        const QList<ServiceLine> services{ServiceLine::fromTexts("Oil Change", "$12.50", "0:30"),
+                                          ServiceLine::fromTexts("Tune Up", "$4.00", "1:30")};
+        WriteServicesFile(data.store(), "2 - 45-3", services);
+        QCOMPARE(data.bytes("/Services/2 - 45-3.txt"),
+                 QByteArray("\"Oil Change\"\r\n12.5\r\n2\r\n\"Tune Up\"\r\n4\r\n6\r\n"));
+        QCOMPARE(ReadServicesFile(data.store(), "2 - 45-3"), services);
+    }
+
+    void servicesAppendedLaterAreRead() {
+        TempDataFolder data;
+        makeFolders(data);
+        WriteServicesFile(data.store(), "1 - 9-1", {ServiceLine{"Wash", Money::fromCents(1250), 2}});
+        data.store().append(servicesFile("1 - 9-1"),
+                            encodeServices({ServiceLine{"Wax, hand", Money::fromCents(2000), 3}}));
+        const auto back = ReadServicesFile(data.store(), "1 - 9-1");
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back[1].Description, QString("Wax, hand"));
+        QCOMPARE(back[1].Charge, Money::fromCents(2000));
+        QCOMPARE(back[1].Slots, 3);
+    }
+
+    void noServicesWritesNothing() {
+        TempDataFolder data;
+        makeFolders(data);
+        QVERIFY(ReadServicesFile(data.store(), "1 - 9-1").isEmpty());
+        WriteServicesFile(data.store(), "1 - 9-1", {});
+        QVERIFY(!data.exists("/Services/1 - 9-1.txt"));
+        data.put("/Services/1 - 9-1.txt", "\"Old\"\r\n5\r\n1\r\n");
+        WriteServicesFile(data.store(), "1 - 9-1", {});
+        QCOMPARE(data.bytes("/Services/1 - 9-1.txt"), QByteArray("\"Old\"\r\n5\r\n1\r\n"));
+    }
+
+    // Sold-item lines are read whole: commas in a description or a price survive.
+    void soldItemsGolden() {
+        TempDataFolder data;
+        makeFolders(data);
+        const QList<SoldItemLine> items{{"2", "Bolt, large", "$1,250.00"}, {"1", "Washer", "$0.25"}};
+        WriteSoldItemsFile(data.store(), "2 - 45-3", items);
+        QCOMPARE(data.bytes("/SoldItems/2 - 45-3.txt"),
+                 QByteArray("2\r\nBolt, large\r\n$1,250.00\r\n1\r\nWasher\r\n$0.25\r\n"));
+        QCOMPARE(ReadSoldItemsFile(data.store(), "2 - 45-3"), items);
+
+        WriteSoldItemsFile(data.store(), "2 - 45-4", {});
+        QVERIFY(!data.exists("/SoldItems/2 - 45-4.txt"));
+    }
+
+    void soldItemLineBreaksKeepThreeLines() {
+        const QList<SoldItemLine> items{{"1", "Hose\r\n3/4 in", "$9.99"}, {"4", "Clamp", "$1.00"}};
+        const auto back = decodeSoldItems(encodeSoldItems(items));
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back[0].Description, QString("Hose 3/4 in"));
+        QCOMPARE(back[1], items[1]);
+    }
+
+    void handOverFile() {
+        TempDataFolder data;
+        makeFolders(data);
+        QVERIFY(!ReadHandOverFile(data.store()));
+        data.put("/FileToPrint.txt", "\"1 - 40-2\"\r\n");
+        WriteHandOverFile(data.store(), "2 - 45-3");
+        QCOMPARE(data.bytes("/FileToPrint.txt"), QByteArray("\"2 - 45-3\"\r\n"));
+        QCOMPARE(ReadHandOverFile(data.store()), std::optional<QString>("2 - 45-3"));
+    }
+
+    void deleteSlipFiles() {
+        TempDataFolder data;
+        makeFolders(data);
+        for (const char* folder : {"/Appointments/", "/Services/", "/SoldItems/"}) {
+            data.put(QString(folder) + "1 - 45-1.txt", "x");
+            data.put(QString(folder) + "1 - 45-11.txt", "x");
+        }
+        DeleteSlipFiles(data.store(), "1 - 45-1");
+        DeleteSlipFiles(data.store(), "1 - 45-1"); // nothing left: silent
+        for (const char* folder : {"/Appointments/", "/Services/", "/SoldItems/"}) {
+            QVERIFY(!data.exists(QString(folder) + "1 - 45-1.txt"));
+            QVERIFY(data.exists(QString(folder) + "1 - 45-11.txt"));
+        }
+    }
+
+    // More appointment files than an 8-bit count could hold.
+    void listingCountsEveryFile() {
+        TempDataFolder data;
+        makeFolders(data);
+        data.mkdir("/Appointments");
+        QVERIFY(ListAppointmentFiles(data.store()).isEmpty());
+        for (int n = 1; n <= 300; ++n)
+            data.put(QString("/Appointments/1 - 45-%1.txt").arg(n), kJaneRecord);
+        data.put("/Appointments/notes.doc", "x");
+        data.put("/Appointments/broken.txt", "\"Scheduled\"\r\n");
+        QCOMPARE(ListAppointmentFiles(data.store()).size(), 301);
+        const auto listed = LoadAppointmentRecords(data.store());
+        QCOMPARE(listed.size(), 300);
+        QCOMPARE(listed.first().record.ApptNo, QString("2 - 45-3"));
+    }
+};
+
+QTEST_MAIN(TestAppointmentFiles)
+#include "tst_appointmentfiles.moc"
