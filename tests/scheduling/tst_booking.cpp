@@ -17,9 +17,9 @@ DaySchedule occupied(const QList<int>& taken) {
 }
 
 // "Description:slots" texts.
-QList<BookedService> services(const QStringList& specs) {
+QList<BookedService> services(const QStringList& entries) {
     QList<BookedService> out;
-    for (const QString& s : specs)
+    for (const QString& s : entries)
         out.append(BookedService{s.section(':', 0, 0), s.section(':', 1).toInt()});
     return out;
 }
@@ -109,7 +109,7 @@ class TestBooking : public QObject {
     // Slot texts from start - 1 to start + count: the neighbours are another appointment and
     // must stay as they are.
     void placeBooking_data() {
-        QTest::addColumn<QStringList>("specs");
+        QTest::addColumn<QStringList>("entries");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("rows");
@@ -134,12 +134,12 @@ class TestBooking : public QObject {
             << QStringList{"Oil:1"} << 47 << 1 << QStringList{kOther, "Jane Doe Oil", kOther};
     }
     void placeBooking() {
-        QFETCH(QStringList, specs);
+        QFETCH(QStringList, entries);
         QFETCH(int, start);
         QFETCH(int, count);
         QFETCH(QStringList, rows);
         const DaySchedule day = PlaceBooking(occupied({start - 1, start + count}), start, count,
-                                             services(specs), "  Jane Doe   ");
+                                             services(entries), "  Jane Doe   ");
         QStringList actual;
         for (int n = start - 1; n <= start + count; ++n)
             actual.append(day.slot(n));
