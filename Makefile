@@ -24,7 +24,7 @@ test: build
 	@bash scripts/test.sh $(BUILD)
 
 bench: build
-	cmake --build $(BUILD) --target bench_startup
+	cmake --build $(BUILD) --target benchmarks
 	@bash scripts/bench.sh $(BUILD)
 
 clean:

@@ -3,6 +3,7 @@
 #include "core/DataError.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -117,4 +118,15 @@ void DataStore::append(const QString& name, const QByteArray& bytes) const {
 
 QStringList DataStore::fileNames(const QString& folder) const {
     return QDir(fullPath(folder)).entryList(QDir::Files, QDir::Name);
+}
+
+QStringList DataStore::folderNames(const QString& folder) const {
+    // The iterator takes the entry types from the listing itself, without a look at each.
+    QStringList names;
+    QDirIterator it(fullPath(folder), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
+    return names;
 }

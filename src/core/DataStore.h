@@ -44,6 +44,7 @@ public:
     void write(const QString& name, const QByteArray& bytes) const;  // temp file + rename
     void append(const QString& name, const QByteArray& bytes) const;
     QStringList fileNames(const QString& folder) const;         // plain files, sorted by name
+    QStringList folderNames(const QString& folder) const;       // sub-folders, unsorted
 
 private:
     QString m_folder;

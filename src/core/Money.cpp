@@ -2,11 +2,19 @@
 
 #include "core/Formats.h"
 
+#include <algorithm>
 #include <cmath>
 
 Money Money::fromDouble(double value) {
+    // A value that is half a ten-thousandth away from two neighbours, give or take the
+    // error of binary floating point (0.00015 is 1.4999... ten-thousandths), is a tie and
+    // goes to the even neighbour.
     const double scaled = value * 10000.0;
-    return Money(qint64(std::nearbyint(scaled))); // default rounding mode: half to even
+    const double floor = std::floor(scaled);
+    const double eps = 1e-9 * std::max(1.0, std::fabs(scaled));
+    if (std::fabs(scaled - floor - 0.5) < eps)
+        return Money(qint64(std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0));
+    return Money(qint64(std::round(scaled)));
 }
 
 std::optional<Money> Money::parse(const QString& input) {

@@ -14,6 +14,8 @@
 #include "scheduling/ScheduleFolders.h"
 #include "scheduling/frmAppointments.h"
 
+#include <QSet>
+
 bool CheckPrevInstance(App& app, SingleInstance& instance) {
     if (!instance.anotherIsRunning()) return true;
     app.MsgBox(app.title() + QStringLiteral(" is already Running!\nLook for it on the Task Bar"), app.title());
@@ -34,15 +36,21 @@ void CreateDataFolders(App& app) {
     if (store.DataFileExists(CustomerRecord::kFile)) {
         const RecordFile file(store, CustomerRecord::kFile, CustomerRecord::kLength);
         const QList<QByteArray> records = file.readAll();
+        // One listing of "/AuxFiles" instead of a look at every account's folders: an account
+        // whose folder is there keeps it, and the auxiliary-data save makes any missing
+        // AuxFile folder itself. This keeps start-up fast with tens of thousands of accounts.
+        const QStringList listed = store.folderNames(QStringLiteral("/AuxFiles"));
+        QSet<QString> present(listed.begin(), listed.end());
         for (const QByteArray& bytes : records) {
-            app.CustRec() = CustomerRecord::decode(bytes);
-            const QString acct = app.CustRec().AcctNo.trimmed();
+            const QString acct = RecordReader(bytes).trimmed(20);
             // A number that would leave the folder names no folder.
-            if (!accountnumber::isSafe(acct)) continue;
+            if (!accountnumber::isSafe(acct) || present.contains(acct)) continue;
             const QString folder = QStringLiteral("/AuxFiles/") + acct;
             store.MakeFolder(folder);
             for (int i = 0; i <= 5; ++i) store.MakeFolder(folder + QStringLiteral("/AuxFile%1").arg(i));
+            present.insert(acct);
         }
+        if (!records.isEmpty()) app.CustRec() = CustomerRecord::decode(records.last());
     }
     CreateSlipFolders(app);
 }

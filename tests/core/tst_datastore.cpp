@@ -1,10 +1,233 @@
+#include "TestData.h"
+
+#include "core/DataError.h"
+#include "core/Record.h"
+#include "core/SeqFile.h"
+
 #include <QtTest>
 
-class T : public QObject {
+class TestDataStore : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void existsRestoresFromBackup();
+    void existsIgnoresFoldersAndMissingFiles();
+    void deleteDataFileTakesBackupToo();
+    void recordCount_data();
+    void recordCount();
+    void recordCountBeyond16Bits();
+    void makeFolderOneLevelOnly();
+    void mixedSeparators();
+    void writeReplacesWholeFile();
+    void failedWriteKeepsOldFile();
+    void seqWriterGoldenLine();
+    void seqWriterNumbers_data();
+    void seqWriterNumbers();
+    void seqReaderItems();
+    void seqReaderPlainLineVersusItems();
+    void seqReaderTypedAndPastEnd();
+    void windows1252RoundTrip();
+    void recordGoldenBytes();
+    void recordFileInPlaceAndRewrite();
 };
 
-QTEST_MAIN(T)
+void TestDataStore::existsRestoresFromBackup() {
+    TempDataFolder d;
+    d.put("/Backup/Services.txt", "backup bytes");
+    QVERIFY(d.store().DataFileExists("/Services.txt"));
+    QCOMPARE(d.bytes("/Services.txt"), QByteArray("backup bytes"));
+    // A name beginning with "\" mirrors to "/Backup\name".
+    d.put("/Backup/Holidays.txt", "h");
+    QVERIFY(d.store().DataFileExists("\\Holidays.txt"));
+    QCOMPARE(d.bytes("/Holidays.txt"), QByteArray("h"));
+}
+
+void TestDataStore::existsIgnoresFoldersAndMissingFiles() {
+    TempDataFolder d;
+    QVERIFY(!d.store().DataFileExists("/Services.txt"));
+    QVERIFY(!d.exists("/Services.txt"));
+    d.mkdir("/Services.txt");
+    QVERIFY(!d.store().DataFileExists("/Services.txt"));
+}
+
+void TestDataStore::deleteDataFileTakesBackupToo() {
+    TempDataFolder d;
+    d.put("/A.txt", "a");
+    d.put("/Backup/A.txt", "b");
+    d.store().DeleteDataFile("/A.txt");
+    QVERIFY(!d.exists("/A.txt"));
+    QVERIFY(!d.exists("/Backup/A.txt"));
+    d.put("/B.txt", "b");
+    d.store().DeleteDataFile("/B.txt"); // no backup copy: no failure
+    QVERIFY(!d.exists("/B.txt"));
+    d.store().DeleteDataFile("/Nowhere.txt");
+    d.store().KillIfExists("/Nowhere.txt");
+}
+
+void TestDataStore::recordCount_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<qint64>("count");
+    QTest::newRow("two records") << 656 << qint64(2);
+    QTest::newRow("half a record") << 164 << qint64(0);
+    QTest::newRow("1.5 records") << 492 << qint64(2);
+    QTest::newRow("2.5 records") << 820 << qint64(2);
+    QTest::newRow("3.5 records") << 1148 << qint64(4);
+    QTest::newRow("1.4 records") << 459 << qint64(1);
+    QTest::newRow("empty file") << 0 << qint64(0);
+}
+
+void TestDataStore::recordCount() {
+    QFETCH(int, bytes);
+    QFETCH(qint64, count);
+    TempDataFolder d;
+    d.put("/CustomerData.txt", QByteArray(bytes, ' '));
+    QCOMPARE(d.store().FileRecordCount("/CustomerData.txt", 328), count);
+    QCOMPARE(d.store().FileRecordCount("/Missing.txt", 328), qint64(0));
+}
+
+void TestDataStore::recordCountBeyond16Bits() {
+    TempDataFolder d;
+    d.put("/Big.txt", QByteArray(40000 * 4, ' '));
+    QCOMPARE(d.store().FileRecordCount("/Big.txt", 4), qint64(40000));
+}
+
+void TestDataStore::makeFolderOneLevelOnly() {
+    TempDataFolder d;
+    d.store().MakeFolder("/Templates");
+    QVERIFY(d.isDir("/Templates"));
+    d.store().MakeFolder("/Templates"); // exists: nothing happens
+    d.put("/Taken", "file");
+    d.store().MakeFolder("/Taken"); // a file holds the name: nothing happens
+    QVERIFY(!d.isDir("/Taken"));
+    QVERIFY_THROWS_EXCEPTION(DataError, d.store().MakeFolder("/No/Parent"));
+}
+
+void TestDataStore::mixedSeparators() {
+    TempDataFolder d;
+    d.store().MakeFolder("/Backup");
+    d.store().MakeFolder("\\Backup\\Assignments");
+    QVERIFY(d.isDir("/Backup/Assignments"));
+    QCOMPARE(d.store().fullPath("\\Backup/x.txt"), d.path() + "/Backup/x.txt");
+}
+
+void TestDataStore::writeReplacesWholeFile() {
+    TempDataFolder d;
+    d.put("/A.txt", "a much longer old content");
+    d.store().write("/A.txt", "new");
+    QCOMPARE(d.bytes("/A.txt"), QByteArray("new"));
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"A.txt"}); // no temporary left behind
+}
+
+void TestDataStore::failedWriteKeepsOldFile() {
+    TempDataFolder d;
+    d.put("/Blocked", "a file where a folder should be");
+    QVERIFY_THROWS_EXCEPTION(DataError, d.store().write("/Blocked/A.txt", "new"));
+    QCOMPARE(d.bytes("/Blocked"), QByteArray("a file where a folder should be"));
+    QVERIFY_THROWS_EXCEPTION(DataError, d.store().read("/Missing.txt"));
+}
+
+void TestDataStore::seqWriterGoldenLine() {
+    SeqWriter w;
+    w.write({"a,b", 4.5, true, QDate(2024, 1, 31)});
+    w.write({"", false, 12, QDateTime(QDate(2024, 2, 1), QTime(13, 5, 9))});
+    w.line("plain, text");
+    QCOMPARE(w.bytes(), QByteArray("\"a,b\",4.5,#TRUE#,#2024-01-31#\r\n"
+                                   "\"\",#FALSE#,12,#2024-02-01 13:05:09#\r\n"
+                                   "plain, text\r\n"));
+}
+
+void TestDataStore::seqWriterNumbers_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("whole") << 4.0 << QByteArray("4");
+    QTest::newRow("half") << 4.5 << QByteArray("4.5");
+    QTest::newRow("currency 12.50") << 12.50 << QByteArray("12.5");
+    QTest::newRow("small") << 0.1 << QByteArray("0.1");
+    QTest::newRow("negative") << -0.25 << QByteArray("-0.25");
+    QTest::newRow("zero") << 0.0 << QByteArray("0");
+}
+
+void TestDataStore::seqWriterNumbers() {
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(SeqWriter().write({value}).bytes(), text + "\r\n");
+    QCOMPARE(SeqWriter().write({Money::fromDouble(value)}).bytes(), text + "\r\n");
+}
+
+void TestDataStore::seqReaderItems() {
+    SeqReader r("\"a,b\",4.5,#TRUE#,#2024-01-31#\r\n  \"quoted\"junk ,  bare text  \r\n\"\"\r\n");
+    QCOMPARE(r.text(), std::optional<QString>("a,b"));
+    QCOMPARE(r.number(), std::optional<double>(4.5));
+    QCOMPARE(r.boolean(), std::optional<bool>(true));
+    QCOMPARE(r.date(), std::optional<QDate>(QDate(2024, 1, 31)));
+    QCOMPARE(r.text(), std::optional<QString>("quoted")); // text after the closing quote is skipped
+    QCOMPARE(r.text(), std::optional<QString>("bare text"));
+    QCOMPARE(r.text(), std::optional<QString>(""));
+    QVERIFY(r.atEnd());
+    QVERIFY(!r.text());
+}
+
+void TestDataStore::seqReaderPlainLineVersusItems() {
+    const QByteArray bytes = SeqWriter().line("a,b").line("$1,250.00").bytes();
+    SeqReader items(bytes);
+    QCOMPARE(items.text(), std::optional<QString>("a"));
+    SeqReader lines(bytes);
+    QCOMPARE(lines.line(), std::optional<QString>("a,b"));
+    QCOMPARE(lines.line(), std::optional<QString>("$1,250.00"));
+    QVERIFY(lines.atEnd());
+}
+
+void TestDataStore::seqReaderTypedAndPastEnd() {
+    SeqReader r("abc,12.5,\"$1,234.50\"\r\n");
+    QVERIFY(!r.integer()); // not a number
+    QCOMPARE(r.money(), std::optional<Money>(Money::fromCents(1250)));
+    QCOMPARE(r.money(), std::optional<Money>(Money::fromCents(123450)));
+    QVERIFY(!r.item());
+}
+
+void TestDataStore::windows1252RoundTrip() {
+    const QString text = QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cquoted\u201d");
+    const QByteArray bytes = SeqWriter().line(text).bytes();
+    QCOMPARE(bytes, QByteArray("Caf\xe9 \x80" "5 \x93quoted\x94\r\n"));
+    QCOMPARE(SeqReader(bytes).line(), std::optional<QString>(text));
+}
+
+void TestDataStore::recordGoldenBytes() {
+    const QByteArray rec = RecordWriter(34)
+                               .text("Longer than six", 6)
+                               .text("ab", 4)
+                               .i16(-2)
+                               .i32(0x01020304)
+                               .money(Money::fromCents(1250))
+                               .date(QDateTime(QDate(2024, 1, 31), QTime(12, 0)))
+                               .bytes();
+    const QByteArray expected = QByteArray("Longerab  ") + QByteArray::fromHex("feff04030201") +
+                                QByteArray::fromHex("48e8010000000000") + // 12.50 as 125000
+                                QByteArray::fromHex("000000005021e640");  // 45322.5 days
+    QCOMPARE(rec.left(32), expected);
+    QCOMPARE(rec.mid(32), QByteArray("  ")); // filled to the record length
+
+    RecordReader r(rec);
+    QCOMPARE(r.text(6), QString("Longer"));
+    QCOMPARE(r.text(4), QString("ab  ")); // full width, blanks included
+    QCOMPARE(r.i16(), qint16(-2));
+    QCOMPARE(r.i32(), qint32(0x01020304));
+    QCOMPARE(r.money(), Money::fromCents(1250));
+    QCOMPARE(r.date(), QDateTime(QDate(2024, 1, 31), QTime(12, 0)));
+}
+
+void TestDataStore::recordFileInPlaceAndRewrite() {
+    TempDataFolder d;
+    RecordFile f(d.store(), "/R.txt", 4);
+    f.write(1, "aaaa");
+    f.write(3, "cc"); // a gap is filled by the file system; record 3 is padded
+    QCOMPARE(f.count(), qint64(3));
+    QCOMPARE(f.read(3), QByteArray("cc  "));
+    f.write(1, "AAAA");
+    QCOMPARE(d.bytes("/R.txt").left(4), QByteArray("AAAA"));
+    f.rewrite({"1111", "2222"});
+    QCOMPARE(d.bytes("/R.txt"), QByteArray("11112222"));
+    QCOMPARE(f.readAll().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestDataStore)
 #include "tst_datastore.moc"

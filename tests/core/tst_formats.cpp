@@ -1,10 +1,193 @@
+#include "TestData.h"
+
+#include "core/GridMath.h"
+#include "core/KeyFilters.h"
+#include "core/Money.h"
+
 #include <QtTest>
 
-class T : public QObject {
+using keyfilters::Verdict;
+Q_DECLARE_METATYPE(keyfilters::Verdict)
+
+class TestFormats : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void initTestCase() { formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void moneyText_data();
+    void moneyText();
+    void moneyParse_data();
+    void moneyParse();
+    void moneyRoundsHalfToEven();
+    void shortDates();
+    void oleDates();
+    void moneyFilter_data();
+    void moneyFilter();
+    void fileNameFilter_data();
+    void fileNameFilter();
+    void quoteAndDigitFilters();
+    void fullName_data();
+    void fullName();
+    void wheelPaging_data();
+    void wheelPaging();
 };
 
-QTEST_MAIN(T)
+void TestFormats::moneyText_data() {
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("thousands") << qint64(12345000) << "$1,234.50" << "1234.5";
+    QTest::newRow("zero") << qint64(0) << "$0.00" << "0";
+    QTest::newRow("four decimals") << qint64(125) << "$0.01" << "0.0125";
+    QTest::newRow("negative") << qint64(-50000) << "($5.00)" << "-5";
+}
+
+void TestFormats::moneyText() {
+    QFETCH(qint64, raw);
+    QFETCH(QString, currency);
+    QFETCH(QString, plain);
+    QCOMPARE(Money::fromRaw(raw).toCurrencyText(), currency);
+    QCOMPARE(Money::fromRaw(raw).toPlainText(), plain);
+}
+
+void TestFormats::moneyParse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("currency") << "$1,234.50" << true << qint64(123450);
+    QTest::newRow("plain") << "12.5" << true << qint64(1250);
+    QTest::newRow("parentheses") << "($5.00)" << true << qint64(-500);
+    QTest::newRow("minus") << "-$5.00" << true << qint64(-500);
+    QTest::newRow("own negative form") << Money::fromCents(-500).toCurrencyText() << true << qint64(-500);
+    QTest::newRow("lone point") << "." << false << qint64(0);
+    QTest::newRow("empty") << "" << false << qint64(0);
+    QTest::newRow("letters") << "abc" << false << qint64(0);
+}
+
+void TestFormats::moneyParse() {
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(qint64, cents);
+    const auto m = Money::parse(text);
+    QCOMPARE(m.has_value(), ok);
+    if (ok) QCOMPARE(*m, Money::fromCents(cents));
+}
+
+void TestFormats::moneyRoundsHalfToEven() {
+    QCOMPARE(Money::fromDouble(0.00005).raw(), qint64(0));  // 0.5 ten-thousandths -> 0
+    QCOMPARE(Money::fromDouble(0.00015).raw(), qint64(2));  // 1.5 -> 2
+    QCOMPARE(Money::fromRaw(125).toCurrencyText(), QString("$0.01")); // 1.25 cents -> 1
+    QCOMPARE(Money::fromRaw(150).toCurrencyText(), QString("$0.02")); // 1.5 cents -> 2
+    QCOMPARE(Money::fromRaw(250).toCurrencyText(), QString("$0.02")); // 2.5 cents -> 2
+}
+
+void TestFormats::shortDates() {
+    QCOMPARE(formats::shortDate(QDate(2024, 1, 31)), QString("1/31/2024"));
+    QCOMPARE(formats::parseShortDate("1/31/2024"), QDate(2024, 1, 31));
+    QCOMPARE(formats::dayName(QDate(2024, 1, 31)), QString("Wednesday"));
+    formats::setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(formats::shortDate(QDate(2024, 1, 31)).contains("2024")); // four-digit year everywhere
+    formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestFormats::oleDates() {
+    QCOMPARE(formats::toOleDate(QDate(1899, 12, 30)), 0.0);
+    QCOMPARE(formats::toOleDate(QDate(2024, 1, 31)), 45322.0);
+    QCOMPARE(formats::fromOleDate(45322.25), QDateTime(QDate(2024, 1, 31), QTime(6, 0)));
+}
+
+void TestFormats::moneyFilter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::newRow("0 into empty box") << "" << QChar('0') << Verdict::Refuse;
+    QTest::newRow("5 into empty box") << "" << QChar('5') << Verdict::Pass;
+    QTest::newRow("point into empty box") << "" << QChar('.') << Verdict::Pass;
+    QTest::newRow("one decimal") << "12.5" << QChar('7') << Verdict::Pass;
+    QTest::newRow("two decimals") << "12.57" << QChar('1') << Verdict::Refuse;
+    QTest::newRow("two decimals, point") << "12.57" << QChar('.') << Verdict::Refuse;
+    QTest::newRow("leading point, two decimals") << ".25" << QChar('3') << Verdict::Refuse;
+    QTest::newRow("second point") << "12.5" << QChar('.') << Verdict::RefuseBeep;
+    QTest::newRow("minus") << "1" << QChar('-') << Verdict::Refuse;
+    QTest::newRow("letter") << "1" << QChar('a') << Verdict::Refuse;
+    QTest::newRow("backspace") << "1" << keyfilters::kBackspace << Verdict::Refuse;
+}
+
+void TestFormats::moneyFilter() {
+    QFETCH(QString, text);
+    QFETCH(QChar, key);
+    QFETCH(Verdict, verdict);
+    QCOMPARE(keyfilters::money(key, text), verdict);
+}
+
+void TestFormats::fileNameFilter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::newRow("digits, slash") << "5551234" << QChar('/') << Verdict::Pass;
+    QTest::newRow("name, slash") << "Smith" << QChar('/') << Verdict::RefuseMessage;
+    QTest::newRow("empty, point") << "" << QChar('.') << Verdict::RefuseMessage;
+    QTest::newRow("name, letter") << "Smith" << QChar('x') << Verdict::Pass;
+    QTest::newRow("backspace") << "Smith" << keyfilters::kBackspace << Verdict::Pass;
+    for (QChar c : QString(",&.\\*/?"))
+        QTest::addRow("refused %c", c.toLatin1()) << "ab" << c << Verdict::RefuseMessage;
+}
+
+void TestFormats::fileNameFilter() {
+    QFETCH(QString, text);
+    QFETCH(QChar, key);
+    QFETCH(Verdict, verdict);
+    QCOMPARE(keyfilters::fileName(key, text), verdict);
+}
+
+void TestFormats::quoteAndDigitFilters() {
+    QCOMPARE(keyfilters::quote('"'), Verdict::RefuseMessage);
+    QCOMPARE(keyfilters::quote('\''), Verdict::Pass);
+    QCOMPARE(keyfilters::digit('7'), Verdict::Pass);
+    QCOMPARE(keyfilters::digit(keyfilters::kBackspace), Verdict::Pass);
+    QCOMPARE(keyfilters::digit('.'), Verdict::RefuseBeep);
+    QCOMPARE(keyfilters::invalidKeyMessage('/'), QString("This character, (/) is invalid for this field"));
+}
+
+void TestFormats::fullName_data() {
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("all four") << QStringList{"Mr", "John", "Q", "Smith"} << "Mr John Q. Smith";
+    QTest::newRow("first and last") << QStringList{"", "Ann", "", "Lee"} << "Ann Lee";
+    QTest::newRow("first and initial") << QStringList{"", "John", "Q", ""} << "John Q. ";
+    QTest::newRow("padded fields") << QStringList{"Ms        ", " Ann ", " ", "Lee   "} << "Ms Ann Lee";
+    QTest::newRow("empty") << QStringList{"", "", "", ""} << "";
+}
+
+void TestFormats::fullName() {
+    QFETCH(QStringList, parts);
+    QFETCH(QString, name);
+    QCOMPARE(BuildFullName(parts[0], parts[1], parts[2], parts[3]), name);
+}
+
+void TestFormats::wheelPaging_data() {
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("rowHeight");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("newTop");
+    QTest::newRow("page of 12, down") << 3000.0 << 240.0 << 100 << 1 << -120 << 13;
+    QTest::newRow("page of 12, up") << 3000.0 << 240.0 << 100 << 13 << 120 << 1;
+    QTest::newRow("minimum page of 10") << 3000.0 << 500.0 << 100 << 1 << -120 << 11;
+    QTest::newRow("kept within rows") << 3000.0 << 500.0 << 15 << 8 << -120 << 14;
+    QTest::newRow("kept at row 1") << 3000.0 << 500.0 << 15 << 5 << 120 << 1;
+    QTest::newRow("row height 0") << 3000.0 << 0.0 << 100 << 1 << -120 << 11;
+}
+
+void TestFormats::wheelPaging() {
+    QFETCH(double, height);
+    QFETCH(double, rowHeight);
+    QFETCH(int, rows);
+    QFETCH(int, top);
+    QFETCH(int, delta);
+    QFETCH(int, newTop);
+    QCOMPARE(gridmath::wheelTopRow(top, rows, gridmath::wheelPage(height, rowHeight), delta), newTop);
+}
+
+QTEST_GUILESS_MAIN(TestFormats)
 #include "tst_formats.moc"

@@ -1,10 +1,251 @@
+#include "TestApp.h"
+
+#include "core/DataError.h"
+#include "core/SeqFile.h"
+#include "core/ServiceAreaFile.h"
+#include "core/ServiceAreas.h"
+#include "core/Startup.h"
+#include "platform/SingleInstance.h"
+#include "core/frmSetup.h"
+#include "customers/CustomerRecord.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "invoicing/frmSales.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/ScheduleFolders.h"
+#include "scheduling/frmAppointments.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmCreate.h"
+#include "scheduling/frmWorkSchedules.h"
+
+#include <QComboBox>
+#include <QListWidget>
 #include <QtTest>
 
-class T : public QObject {
+namespace {
+QStringList entries(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+QStringList entries(QListWidget* w) {
+    QStringList l;
+    for (int i = 0; i < w->count(); ++i) l << w->item(i)->text();
+    return l;
+}
+// The nine point-of-service lists, "All Assignments" taken off the days-off list.
+QList<QStringList> nineLists(App& app) {
+    QStringList block = entries(app.form<frmBlock>().lstAssignto);
+    return {entries(app.form<frmSetup>().cboAssignments),        entries(app.form<frmInvoice>().cboAssignments),
+            entries(app.form<frmNewCustomer>().cboAssignments),  entries(app.form<frmCreate>().lstAssignments),
+            entries(app.form<frmWorkOrders>().lstAssignments),   entries(app.form<frmWorkSchedules>().lstAssociates),
+            entries(app.form<frmSales>().cboAssociates),         block,
+            entries(app.form<frmAppointments>().lstAssignments)};
+}
+QByteArray customers(const QStringList& accounts) {
+    QByteArray all;
+    for (const QString& a : accounts) {
+        CustomerRecord c;
+        c.AcctNo = a;
+        c.AcctName = "Name of " + a;
+        all += c.encode();
+    }
+    return all;
+}
+QStringList tree(const TempDataFolder& d, const QString& folder) {
+    QStringList out;
+    QDirIterator it(d.full(folder), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << it.next().mid(d.full(folder).size());
+    out.sort();
+    return out;
+}
+} // namespace
+
+class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void firstStartInEmptyFolder();
+    void auxiliaryFoldersPerCustomer();
+    void unsafeAccountNumbersMakeNoFolders();
+    void secondCopyOnlyShowsTheMessage();
+    void unwritableFolderStopsWithMessage();
+    void serviceAreaLists_data();
+    void serviceAreaLists();
+    void loadServiceAreasTwice();
+    void purgePastDays();
+    void purgeWithBadLastPurgedFile();
+    void purgeAcrossNewYear();
+    void yearTeamFolders();
 };
 
-QTEST_MAIN(T)
+void TestStartup::firstStartInEmptyFolder() {
+    TestApp t;
+    QVERIFY(t.start());
+    for (const char* f : {"/2024", "/appointments", "/Templates", "/VNActiveAccounts", "/Backup",
+                          "/Backup/VNActiveAccounts", "/Backup/Assignments", "/AuxFiles", "/Appointments",
+                          "/SoldItems", "/Services"})
+        QVERIFY2(t.data.isDir(f), f);
+    QVERIFY(!t.data.isDir("/CompletedInvoices"));
+    QVERIFY(!t.data.isDir("/Templates/Contracts"));
+    QVERIFY(tree(t.data, "/2024").isEmpty()); // no service-area file: no day-schedule folders
+    QCOMPARE(t.app.shared().ServiceAreas, QStringList{"empty"});
+    QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("31\r\n"));
+    // The splash is the only window shown; the menu, catalogue and appointments forms are loaded.
+    const QStringList loaded = t.app.loadedForms();
+    for (const char* f : {"frmSplash", "frmTerms", "frmWorkOrders", "frmSetup", "frmStartup", "frmServices",
+                          "frmAppointments"})
+        QVERIFY2(loaded.contains(f), f);
+    QVERIFY(loaded.indexOf("frmSplash") < loaded.indexOf("frmTerms"));
+    QVERIFY(loaded.indexOf("frmTerms") < loaded.indexOf("frmSetup"));
+    QVERIFY(!loaded.contains("frmReprint"));
+    QVERIFY(t.prompter.shown.isEmpty());
+}
+
+void TestStartup::auxiliaryFoldersPerCustomer() {
+    TestApp t;
+    t.data.put("/CustomerData.txt", customers({"1001", "  5551234", "ACME"}));
+    QVERIFY(t.start());
+    QStringList expected;
+    for (const QString a : {"1001", "5551234", "ACME"}) {
+        expected << "/" + a;
+        for (int i = 0; i <= 5; ++i) expected << QString("/%1/AuxFile%2").arg(a).arg(i);
+    }
+    expected.sort();
+    QCOMPARE(tree(t.data, "/AuxFiles"), expected);
+    QCOMPARE(t.app.CustRec().AcctNo.trimmed(), QString("ACME")); // the last record of the file
+    t.app.EndProgram();
+
+    TestApp again;
+    again.data.put("/CustomerData.txt", t.data.bytes("/CustomerData.txt"));
+    QVERIFY(again.start());
+    QVERIFY(again.start()); // a second start changes nothing
+    QCOMPARE(tree(again.data, "/AuxFiles"), expected);
+}
+
+void TestStartup::unsafeAccountNumbersMakeNoFolders() {
+    TestApp t;
+    t.data.put("/CustomerData.txt", customers({"../../etc", "a/b", "C:x", "OK1"}));
+    QVERIFY(t.start());
+    QCOMPARE(QDir(t.data.full("/AuxFiles")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"OK1"});
+    QVERIFY(!QFileInfo::exists(t.data.path() + "/../etc/AuxFile0"));
+}
+
+void TestStartup::secondCopyOnlyShowsTheMessage() {
+    TestApp first;
+    QVERIFY(first.start());
+    TestApp second;
+    SingleInstance lock(second.data.path());
+    QVERIFY(!lock.anotherIsRunning());
+    QVERIFY(!second.start());
+    QCOMPARE(second.prompter.texts(),
+             QStringList{"Appointment Scheduler is already Running!\nLook for it on the Task Bar"});
+    QCOMPARE(second.prompter.shown[0].title, QString("Appointment Scheduler"));
+    QVERIFY(second.app.loadedForms().isEmpty());
+    QVERIFY(!second.data.isDir("/Backup"));
+}
+
+void TestStartup::unwritableFolderStopsWithMessage() {
+    TestApp t;
+    t.data.put("/Backup", "a file in the way of a folder");
+    t.data.put("/Backup/VNActiveAccounts", "");
+    QVERIFY(!t.start());
+    QCOMPARE(t.prompter.shown.size(), 1);
+    QVERIFY(t.prompter.shown[0].text.contains("Backup"));
+}
+
+void TestStartup::serviceAreaLists_data() {
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("no file") << false << QStringList{};
+    QTest::newRow("empty file") << true << QStringList{};
+    QTest::newRow("two names") << true << QStringList{"Front Desk", "Bay 2, rear"};
+}
+
+void TestStartup::serviceAreaLists() {
+    QFETCH(bool, file);
+    QFETCH(QStringList, names);
+    TestApp t;
+    if (file) serviceareafile::write(t.data.store(), names);
+    QVERIFY(t.start());
+    QCOMPARE(t.app.shared().ServiceAreas, QStringList{file ? "populated" : "empty"} + names);
+    const QList<QStringList> lists = nineLists(t.app);
+    for (int i = 0; i < 9; ++i) {
+        QStringList expected = names;
+        if (i == 7 && file) expected << "All Assignments";
+        QCOMPARE(lists[i], expected);
+    }
+    for (int n = 1; n <= 2; ++n)
+        QCOMPARE(t.data.isDir(QString("/2024/DaySchedules%1").arg(n)), n <= names.size());
+}
+
+void TestStartup::loadServiceAreasTwice() {
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"Front Desk", "Bay 2"});
+    QVERIFY(t.start());
+    LoadServiceAreas(t.app);
+    QCOMPARE(nineLists(t.app)[3], (QStringList{"Front Desk", "Bay 2"}));
+    QCOMPARE(nineLists(t.app)[7], (QStringList{"Front Desk", "Bay 2", "All Assignments"}));
+}
+
+void TestStartup::purgePastDays() {
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"A", "B"});
+    for (int n = 1; n <= 2; ++n)
+        for (int d : {1, 20, 30, 31, 32}) t.data.put(schedulefolders::dayScheduleFile(2024, n, d), "x");
+    QVERIFY(t.start()); // no last-purge file: day 1 up to yesterday (day 30)
+    for (int n = 1; n <= 2; ++n) {
+        QVERIFY(!t.data.exists(schedulefolders::dayScheduleFile(2024, n, 1)));
+        QVERIFY(!t.data.exists(schedulefolders::dayScheduleFile(2024, n, 30)));
+        QVERIFY(t.data.exists(schedulefolders::dayScheduleFile(2024, n, 31)));
+        QVERIFY(t.data.exists(schedulefolders::dayScheduleFile(2024, n, 32)));
+    }
+    QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("31\r\n"));
+    // Files of days before the recorded day are not looked at again.
+    t.data.put(schedulefolders::dayScheduleFile(2024, 1, 20), "x");
+    t.clock.current = t.clock.current.addDays(2);
+    schedulefolders::PurgePastDaySchedules(t.data.store(), t.app.today(), t.app.today().dayOfYear(), 2);
+    QVERIFY(t.data.exists(schedulefolders::dayScheduleFile(2024, 1, 20)));
+    QVERIFY(!t.data.exists(schedulefolders::dayScheduleFile(2024, 1, 31)));
+    QVERIFY(!t.data.exists(schedulefolders::dayScheduleFile(2024, 1, 32)));
+}
+
+void TestStartup::purgeWithBadLastPurgedFile() {
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"A"});
+    t.data.put("/LastPurged.txt", "not a number\r\n");
+    t.data.put(schedulefolders::dayScheduleFile(2024, 1, 5), "x");
+    QVERIFY(t.start());
+    QVERIFY(!t.data.exists(schedulefolders::dayScheduleFile(2024, 1, 5)));
+    QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("31\r\n"));
+}
+
+void TestStartup::purgeAcrossNewYear() {
+    TestApp t;
+    t.clock.current = QDateTime(QDate(2025, 1, 3), QTime(9, 0));
+    serviceareafile::write(t.data.store(), {"A", "B"});
+    t.data.put("/LastPurged.txt", "360\r\n");
+    t.data.put(schedulefolders::dayScheduleFile(2024, 1, 366), "x");
+    t.data.put(schedulefolders::dayScheduleFile(2024, 2, 200), "x");
+    t.data.put("/2024/Team#1/keep.txt", "x");
+    t.data.put(schedulefolders::dayScheduleFile(2025, 1, 1), "x");
+    QVERIFY(t.start());
+    QVERIFY(!t.data.isDir("/2024/DaySchedules1"));
+    QVERIFY(!t.data.isDir("/2024/DaySchedules2"));
+    QVERIFY(t.data.exists("/2024/Team#1/keep.txt"));
+    QVERIFY(t.data.exists(schedulefolders::dayScheduleFile(2025, 1, 1))); // before the recorded day 360
+    QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("3\r\n"));
+    QVERIFY(t.start()); // last year's folder is still there: nothing left to do, no failure
+}
+
+void TestStartup::yearTeamFolders() {
+    TempDataFolder d;
+    schedulefolders::CreateYearTeamFolders(d.store(), "2026", 2);
+    QVERIFY(d.isDir("/2026/Team#1"));
+    QVERIFY(d.isDir("/2026/Team#2"));
+    QDir(d.full("/2026/Team#2")).removeRecursively();
+    schedulefolders::CreateYearTeamFolders(d.store(), "2026", 2); // the year exists: nothing is made
+    QVERIFY(!d.isDir("/2026/Team#2"));
+}
+
+QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,10 +1,280 @@
+#include "TestApp.h"
+
+#include "core/GridMath.h"
+#include "platform/FlexGrid.h"
+#include "platform/Form.h"
+#include "platform/KeyFilter.h"
+#include "platform/LayoutStore.h"
+#include "platform/SingleInstance.h"
+
+#include <QLineEdit>
 #include <QtTest>
 
-class T : public QObject {
-    Q_OBJECT
-private slots:
-    void placeholder() {}
+namespace {
+// Records its own events into a shared log.
+class LogForm : public Form {
+public:
+    LogForm(App& app, const QString& name, QStringList& log) : Form(app, name), m_log(log) {}
+
+protected:
+    void Form_Load() override { m_log << objectName() + " load"; }
+    void Form_Activate() override { m_log << objectName() + " activate"; }
+    void Form_Deactivate() override { m_log << objectName() + " deactivate"; }
+    void Form_QueryUnload(bool byUser) override { m_log << objectName() + (byUser ? " close" : " query"); }
+    void Form_Unload() override { m_log << objectName() + " unload"; }
+
+private:
+    QStringList& m_log;
 };
 
-QTEST_MAIN(T)
+QStringList g_log;
+struct FormA : LogForm {
+    explicit FormA(App& app) : LogForm(app, "A", g_log) {}
+};
+struct FormB : LogForm {
+    explicit FormB(App& app) : LogForm(app, "B", g_log) {}
+    void Form_Load() override {
+        LogForm::Form_Load();
+        app().form<FormA>(); // touching another form during load loads it after this one
+    }
+};
+struct FormC : LogForm {
+    explicit FormC(App& app) : LogForm(app, "C", g_log) {}
+};
+
+void fill(FlexGrid& g, const QList<QStringList>& rows) {
+    g.setCols(int(rows.value(0).size()));
+    g.setRows(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) g.setTextMatrix(r + 1, c, rows[r][c]);
+}
+
+QList<QStringList> dump(const FlexGrid& g) {
+    QList<QStringList> rows;
+    for (int r = 1; r < g.Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g.Cols(); ++c) row << g.TextMatrix(r, c);
+        rows << row;
+    }
+    return rows;
+}
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { g_log.clear(); }
+    void formsLoadOnFirstTouchAndUnloadInReverse();
+    void closeBoxEndsProgramOnce();
+    void activationFollowsTheActiveForm();
+    void modalFormReactivatesCaller();
+    void gridHeadingsAndCells();
+    void clearGrid();
+    void moveGridRow_data();
+    void moveGridRow();
+    void sortCodes();
+    void wheelPagesOnlyTheHookedGrid();
+    void keyFilterRefusesWithMessage();
+    void keyFilterBeepsOnlyWithAlarm();
+    void secondCopyIsRefused();
+    void layoutRoundTrip();
+};
+
+void TestPlatform::formsLoadOnFirstTouchAndUnloadInReverse() {
+    TestApp t;
+    QVERIFY(!t.app.isLoaded<FormA>());
+    t.app.form<FormB>();
+    t.app.form<FormC>();
+    t.app.form<FormA>(); // already loaded: no second load
+    QCOMPARE(t.app.loadedForms(), (QStringList{"B", "A", "C"}));
+    t.app.EndProgram();
+    QVERIFY(t.quitCalled);
+    QCOMPARE(g_log, (QStringList{"B load", "A load", "C load", "C query", "C unload", "A query", "A unload",
+                                 "B query", "B unload"}));
+    QVERIFY(t.app.loadedForms().isEmpty());
+}
+
+void TestPlatform::closeBoxEndsProgramOnce() {
+    TestApp t;
+    t.app.form<FormA>();
+    FormB& b = t.app.form<FormB>();
+    b.Show();
+    g_log.clear();
+    b.close(); // the user's close box
+    QVERIFY(t.quitCalled);
+    QCOMPARE(g_log, (QStringList{"B close", "B query", "B deactivate", "B unload", "A query", "A unload"}));
+}
+
+void TestPlatform::activationFollowsTheActiveForm() {
+    TestApp t;
+    FormA& a = t.app.form<FormA>();
+    FormC& c = t.app.form<FormC>();
+    g_log.clear();
+    a.Show();
+    a.Show(); // already active: no second activation
+    a.Hide();
+    c.Show();
+    c.Hide();
+    a.Show();
+    QCOMPARE(g_log, (QStringList{"A activate", "A deactivate", "C activate", "C deactivate", "A activate"}));
+    // A message box is no change of the active form.
+    t.app.MsgBox("note");
+    QCOMPARE(t.app.activeForm(), &a);
+}
+
+void TestPlatform::modalFormReactivatesCaller() {
+    TestApp t;
+    FormA& a = t.app.form<FormA>();
+    FormC& c = t.app.form<FormC>();
+    a.Show();
+    g_log.clear();
+    QTimer::singleShot(0, &c, [&] { c.Hide(); });
+    c.ShowModal();
+    QCOMPARE(g_log, (QStringList{"A deactivate", "C activate", "C deactivate", "A activate"}));
+}
+
+void TestPlatform::gridHeadingsAndCells() {
+    FlexGrid g;
+    g.setFormatString("<Description|>Charge|^Time");
+    QCOMPARE(g.Cols(), 3);
+    QCOMPARE(g.TextMatrix(0, 1), QString("Charge"));
+    QCOMPARE(g.ColAlignment(1), 7);
+    QCOMPARE(g.Rows(), 2); // a new grid has its heading row and one data row
+    g.setRows(1);
+    g.AddItem("Oil change\t$25.00\t0:30");
+    QCOMPARE(g.Rows(), 2);
+    QCOMPARE(g.TextMatrix(1, 0), QString("Oil change"));
+    g.RemoveItem(1);
+    QCOMPARE(g.Rows(), 1);
+    g.RemoveItem(0); // the heading row stays
+    QCOMPARE(g.TextMatrix(0, 0), QString("Description"));
+}
+
+void TestPlatform::clearGrid() {
+    FlexGrid g;
+    g.setCols(4);
+    g.setTextMatrix(0, 0, "Heading");
+    g.setRows(1);
+    ClearGrid(g);
+    QCOMPARE(g.Rows(), 2);
+    fill(g, QList<QStringList>(9, QStringList{"a", "b", "c", "d"}));
+    ClearGrid(g);
+    QCOMPARE(g.Rows(), 2);
+    QCOMPARE(dump(g), (QList<QStringList>{{"", "", "", ""}}));
+    QCOMPARE(g.TextMatrix(0, 0), QString("Heading"));
+}
+
+void TestPlatform::moveGridRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("firsts"); // column 0 of rows 1..5 afterwards
+    // Rows 1..3 hold a, b, c; rows 4 and 5 are empty.
+    QTest::newRow("down from 2") << 2 << 0 << "a c b  ";
+    QTest::newRow("up from 2") << 2 << -1 << "b a c  ";
+    QTest::newRow("up from 1") << 1 << -1 << "a b c  ";
+    QTest::newRow("down into an empty row") << 3 << 0 << "a b c  ";
+    QTest::newRow("empty row") << 4 << -1 << "a b c  ";
+    QTest::newRow("other direction") << 2 << 1 << "a b c  ";
+}
+
+void TestPlatform::moveGridRow() {
+    QFETCH(int, row);
+    QFETCH(int, direction);
+    QFETCH(QString, firsts);
+    FlexGrid g;
+    fill(g, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"", ""}, {"", ""}});
+    g.setRow(row);
+    MoveGridRow(g, direction, 2);
+    QStringList col0;
+    for (int r = 1; r < g.Rows(); ++r) col0 << g.TextMatrix(r, 0);
+    QCOMPARE(col0.join(' '), firsts);
+    QCOMPARE(g.Row(), row); // the selection does not follow the texts
+    // The other column moved along.
+    for (int r = 1; r <= 3; ++r)
+        QCOMPARE(g.TextMatrix(r, 1), QString::number(QString("abc").indexOf(g.TextMatrix(r, 0)) + 1));
+}
+
+void TestPlatform::sortCodes() {
+    FlexGrid g;
+    fill(g, {{"banana", "10"}, {"Apple", "9"}, {"cherry", "100"}});
+    g.setCol(0);
+    g.Sort(5);
+    QCOMPARE(dump(g)[0][0], QString("Apple"));
+    g.setCol(1);
+    g.Sort(1);
+    QCOMPARE(dump(g)[0][1], QString("9"));
+    QCOMPARE(dump(g)[2][1], QString("100"));
+}
+
+void TestPlatform::wheelPagesOnlyTheHookedGrid() {
+    QWidget form;
+    FlexGrid g(&form);
+    g.setCols(1);
+    g.setRows(100);
+    g.resize(200, 300);
+    form.show();
+    const int page = gridmath::wheelPage(g.gridHeight(), g.RowHeight(0));
+    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    HookGridWheel(&form, &g);
+    QApplication::sendEvent(g.viewport(), &down);
+    QCOMPARE(g.TopRow(), 1 + page);
+    QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g.viewport(), &up);
+    QCOMPARE(g.TopRow(), 1);
+    UnhookGridWheel();
+    QCOMPARE(hookedWheelGrid(), nullptr);
+}
+
+void TestPlatform::keyFilterRefusesWithMessage() {
+    TestApp t;
+    QLineEdit box;
+    KeyFilter::install(t.app, KeyFilter::Kind::FileName, &box);
+    box.setText("Smith");
+    QTest::keyClick(&box, '/');
+    QCOMPARE(box.text(), QString("Smith"));
+    QCOMPARE(t.prompter.shown.size(), 1);
+    QCOMPARE(t.prompter.shown[0].text, QString("This character, (/) is invalid for this field"));
+    QCOMPARE(t.prompter.shown[0].title, QString("Invalid Key entry"));
+    QTest::keyClick(&box, 'x');
+    QCOMPARE(box.text(), QString("Smithx"));
+}
+
+void TestPlatform::keyFilterBeepsOnlyWithAlarm() {
+    TestApp t;
+    QLineEdit box;
+    KeyFilter::install(t.app, KeyFilter::Kind::Money, &box);
+    box.setText("12.5");
+    box.setCursorPosition(4);
+    QTest::keyClick(&box, '.');
+    QCOMPARE(t.beeper.count, 1);
+    t.app.shared().BeepOnError = false;
+    QTest::keyClick(&box, '.');
+    QCOMPARE(t.beeper.count, 1);
+    QTest::keyClick(&box, Qt::Key_Backspace); // editing keys pass the money filter
+    QCOMPARE(box.text(), QString("12."));
+}
+
+void TestPlatform::secondCopyIsRefused() {
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    QVERIFY(!first.anotherIsRunning());
+    SingleInstance second(dir.path());
+    QVERIFY(second.anotherIsRunning());
+}
+
+void TestPlatform::layoutRoundTrip() {
+    QStandardPaths::setTestModeEnabled(true);
+    QWidget a;
+    a.setObjectName("frmLayoutTest");
+    a.setGeometry(100, 120, 321, 234);
+    LayoutStore::save(&a, LayoutStore::kAppointment);
+    QWidget b;
+    b.setObjectName("frmLayoutTest");
+    LayoutStore::restore(&b, LayoutStore::kAppointment);
+    QCOMPARE(b.size(), QSize(321, 234));
+}
+
+QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
