@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Money.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +16,18 @@ struct Shared {
     int WorkWeek = 5;
     bool ShowPrompts = true;
     bool BeepOnError = true;
+    // The business's own data, filled when the settings form loads and at its save.
+    QString BusinessName, BusinessAddress1, BusinessAddress2, BusinessCity, BusinessState, BusinessZip,
+        BusinessPhone, BusinessInfo, BusinessTaxId;
+    // The colour the print routines draw lines and boxes with (0x00BBGGRR).
+    qint32 PrintColor = 0;
+    // Volume-discount tables filled by the catalogue: element k (from 1) holds the discount
+    // price or quantity of record k of its file, that is of price entry k - 1 of the invoice's
+    // price list; element 0 is never read. A quantity of 0 means no volume price.
+    QList<Money> ItemDiscountPrice{Money()};
+    QList<qint32> ItemDiscountQty{0};
+    QList<Money> CustomDiscountPrice{Money()};
+    QList<qint32> CustomDiscountQty{0};
 
     int serviceAreaCount() const { return int(ServiceAreas.size()) - 1; }
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "catalogue/CatalogueRecords.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The catalogue's rules without widgets: durations, the grid rows of each record kind,
+// the orders of the grids and lists, and the readings of the entry boxes.
+namespace catalogue {
+
+// No list or file built from the catalogue holds more entries.
+inline constexpr int kMaxEntries = 254;
+
+// The 33 duration texts 0:00, 0:15 ... 8:00; a text's position is its number of quarter hours.
+const QStringList& durationTexts();
+// The duration shown for a stored number of quarter hours: 0 shows as 0:15.
+QString durationForSlots(int quarters);
+// The position of the first duration text equal to the text; 0 when none is.
+qint16 slotsForDuration(const QString& text);
+
+// Zero in the currency format, the placeholder of the money boxes.
+QString zeroCurrency();
+// The text as currency text; nothing when it is no amount.
+std::optional<QString> currencyText(const QString& text);
+// A whole number within the range of the field; nothing for other text.
+std::optional<qint16> int16Value(const QString& text);
+std::optional<qint32> int32Value(const QString& text);
+// The nearest whole number (halves to even) when it fits a 16-bit field.
+std::optional<qint16> nearestInt16(const QString& text);
+// A service charge must keep its currency text whole in its 10-character field.
+bool chargeFits(const QString& text);
+
+// Grid rows (one text per column) and the records saved from them.
+QStringList serviceRow(const ServiceRecord& record);
+ServiceRecord serviceFromRow(const QStringList& row);
+QStringList itemRow(const InventoriedItemRecord& record);
+InventoriedItemRecord itemFromRow(const QStringList& row);
+QStringList customRow(const CustomItemRecord& record);
+CustomItemRecord customFromRow(const QStringList& row);
+
+// Stable ascending orders, as positions into the keys: text without regard to case, and the
+// grid's generic order (numbers by value before texts, texts by character code).
+QList<int> caseInsensitiveOrder(const QStringList& keys);
+QList<int> genericOrder(const QStringList& keys);
+bool genericLess(const QString& a, const QString& b);
+
+// Where a sorted list takes a new entry: after every entry not above it, ignoring case.
+int sortedPosition(const QStringList& entries, const QString& text);
+
+// The order in which services are offered by the other forms' lists, and the order the
+// catalogue's own services grid ends in.
+struct ServiceOrder {
+    QList<int> lists;
+    QList<int> grid;
+};
+ServiceOrder serviceOrder(const QList<ServiceRecord>& records);
+
+} // namespace catalogue
