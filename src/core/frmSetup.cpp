@@ -1,16 +1,1298 @@
 #include "core/frmSetup.h"
 
+#include "core/BusinessData.h"
+#include "core/DataError.h"
+#include "core/PictureBox.h"
+#include "core/PrintSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/ServiceAreaFile.h"
+#include "core/ServiceAreas.h"
+#include "core/TaxSettings.h"
+#include "core/frmStartup.h"
+#include "customers/frmNewCustomer.h"
 #include "platform/App.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "printing/frmWorkOrders.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+template <class W> W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// Selects or clears one option of a group; clearing may leave no option selected.
+void setOption(QRadioButton* option, bool on) {
+    if (on) {
+        option->setChecked(true);
+        return;
+    }
+    if (!option->isChecked()) return;
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+int value(const QCheckBox* box) {
+    return box->isChecked() ? 1 : 0;
+}
+
+// Twips as screen pixels (15 to the pixel).
+int px(int twips) {
+    return PictureBox::toPixels(twips);
+}
+
+// The return-parts text keeps CRLF line breaks in its file; the box uses LF.
+QString toFileText(const QString& boxText) {
+    QString t = boxText;
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+QString toBoxText(const QString& fileText) {
+    QString t = fileText;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+const QString kLogoFilter =
+    QStringLiteral("Pictures (*.bmp *.BMP *.ico *.ICO *.cur *.CUR *jpg *JPG *.EMF);;All (*.*)");
+
+} // namespace
+
 frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(app.title() + QStringLiteral(" Setup"));
     setLayoutKeys({QString(), LayoutStore::kAppointment, LayoutStore::kAppointment});
     auto* layout = new QVBoxLayout(this);
-    cboAssignments = new QComboBox(this);
-    cboAssignments->setObjectName(QStringLiteral("cboAssignments"));
-    layout->addWidget(cboAssignments);
+
+    tabInfo = named(new QTabWidget(this), QStringLiteral("tabInfo"));
+    layout->addWidget(tabInfo);
+    buildBusinessPage();
+    buildHelpPage();
+    buildOptionsPage();
+    buildLogoPage();
+    buildPointsOfServicePage();
+    buildOperationsPage();
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Toggles Tabs  >"), this));
+    Image1[0] = named(new PictureBox(this), QStringLiteral("Image1_0"));
+    Image1[0]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
+    bottom->addWidget(Image1[0]);
+    bottom->addStretch(1);
+    cmdQuit = named(new QPushButton(QStringLiteral("&Save Settings / Return to Menu"), this),
+                    QStringLiteral("cmdQuit"));
+    cmdQuit->setToolTip(QStringLiteral("Returns to Main Menu"));
+    bottom->addWidget(cmdQuit);
+    layout->addLayout(bottom);
+
+    // The hidden box for custom sales items: on no page, always ticked.
+    ckCustom =
+        named(new QCheckBox(QStringLiteral("Tax Custom Sales  Items"), this), QStringLiteral("ckCustom"));
+    ckCustom->hide();
+
+    // Initial state before any file is read.
+    optBusinessType[0]->setChecked(true);
+    optMF->setChecked(true);
+    for (QCheckBox* box : {ckPrompts, ckAlarms, ckSalesItems, ckServices, ckLabor, ckCustom, ckPhone})
+        box->setChecked(true);
+
+    connect(cmdQuit, &QPushButton::clicked, this, &frmSetup::cmdQuit_Click);
+    for (int i : {0, 1, 3, 4, 5})
+        connect(Image1[i], &PictureBox::clicked, this, [this, i] { Image1_Click(i); });
+    connect(tabInfo, &QTabWidget::currentChanged, this, [this](int) {
+        const int previous = m_lastTab;
+        m_lastTab = tabInfo->currentIndex();
+        tabInfo_Click(previous);
+    });
+}
+
+// ---------------------------------------------------------------- pages
+
+void frmSetup::buildBusinessPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    const QStringList labels{QStringLiteral("Company Name"),  QStringLiteral("Address 1"),
+                             QStringLiteral("Address 2"),     QStringLiteral("City"),
+                             QStringLiteral("State"),         QStringLiteral("Postal Zip Code"),
+                             QStringLiteral("Telephone"),     QStringLiteral("Fax No,email or Web"),
+                             QStringLiteral("FEIN, VAT, ABN")};
+    for (int i = 0; i < 9; ++i) {
+        lblAddress[i] = named(new QLabel(labels[i], page), QStringLiteral("lblAddress%1").arg(i));
+        txtBusiness[i] = named(new QLineEdit(page), QStringLiteral("txtBusiness%1").arg(i));
+        KeyFilter::install(app(), KeyFilter::Kind::Quote, txtBusiness[i]);
+        const int row = i < 7 ? i : i + 1;
+        grid->addWidget(lblAddress[i], row, 0);
+        grid->addWidget(txtBusiness[i], row, 1, Qt::AlignLeft);
+    }
+    grid->addWidget(
+        new QLabel(QStringLiteral("Use these Fields to enter additional Information about your Company"),
+                   page),
+        7, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Example : ABN - 123456789"), page), 10, 1);
+    txtBusiness[8]->setToolTip(QStringLiteral("Enter your FEIN or VAT if desired"));
+    txtBusiness[5]->setMaxLength(10);
+    txtBusiness[6]->setMaxLength(12);
+    for (int i : {0, 1, 2, 6, 7, 8})
+        txtBusiness[i]->setFixedWidth(px(5385));
+    txtBusiness[5]->setFixedWidth(px(1500));
+    lblPostal =
+        named(new QLabel(QStringLiteral("Postal Code is Mandatory"), page), QStringLiteral("lblPostal"));
+    grid->addWidget(lblPostal, 5, 2);
+
+    cmdAddress = named(new QPushButton(kUSAStyleCaption, page), QStringLiteral("cmdAddress"));
+    grid->addWidget(cmdAddress, 0, 2);
+    Image4 = named(new PictureBox(page), QStringLiteral("Image4"));
+    Image4->setPicture(style()->standardPixmap(QStyle::SP_DialogResetButton));
+    Image4->setToolTip(QStringLiteral("Clear All business Data"));
+    Image5 = named(new PictureBox(page), QStringLiteral("Image5"));
+    Image5->setPicture(style()->standardPixmap(QStyle::SP_BrowserReload));
+    Image5->setToolTip(QStringLiteral("Reload Business Data"));
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(Image4);
+    pictures->addWidget(Image5);
+    pictures->addStretch(1);
+    grid->addLayout(pictures, 1, 2);
+
+    auto* type = new QGroupBox(QStringLiteral("Select a Business Style"), page);
+    auto* typeLayout = new QVBoxLayout(type);
+    optBusinessType[0] = named(new QRadioButton(QStringLiteral("Shop/Repair Oriented"), type),
+                               QStringLiteral("optBusinessType0"));
+    optBusinessType[1] = named(new QRadioButton(QStringLiteral("Associate Sales Oriented"), type),
+                               QStringLiteral("optBusinessType1"));
+    typeLayout->addWidget(optBusinessType[0]);
+    typeLayout->addWidget(optBusinessType[1]);
+    grid->addWidget(type, 2, 2, 3, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(11, 1);
+
+    connect(cmdAddress, &QPushButton::clicked, this, &frmSetup::cmdAddress_Click);
+    connect(Image4, &PictureBox::clicked, this, &frmSetup::Image4_Click);
+    connect(Image5, &PictureBox::clicked, this, &frmSetup::Image5_Click);
+    for (int i = 0; i < 2; ++i)
+        connect(optBusinessType[i], &QRadioButton::clicked, this, [this, i] { optBusinessType_Click(i); });
+
+    tabInfo->addTab(page, QStringLiteral("Business Info"));
+}
+
+void frmSetup::buildHelpPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    const QStringList lines{
+        QStringLiteral("Enter the Information needed at each Tab. "),
+        QStringLiteral("Business Info Tab - Enter your Company Name, Address and Telephone, and select a "
+                       "Business Style"),
+        QStringLiteral(
+            "Options Tab - Work Order and Invoice options and the days on which work is scheduled"),
+        QStringLiteral("Logo Tab - Select and size the Company LOGO printed on your documents"),
+        QStringLiteral(
+            "Points of Service Tab - Create upto 8 Service Areas or Titles where service is provided"),
+        QStringLiteral("Operations Tab - Printing, Taxation, Phone and Modem, Program Assistance"),
+        QStringLiteral("Click Save Settings / Return to Menu when completed."),
+    };
+    for (const QString& line : lines) {
+        auto* label = new QLabel(line, page);
+        label->setWordWrap(true);
+        v->addWidget(label);
+    }
+    v->addStretch(1);
+    tabInfo->addTab(page, QStringLiteral("Setup Help"));
+}
+
+void frmSetup::buildOptionsPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    SSTab2 = named(new QTabWidget(page), QStringLiteral("SSTab2"));
+    v->addWidget(SSTab2);
+    auto* step = new QHBoxLayout;
+    step->addStretch(1);
+    step->addWidget(new QLabel(QStringLiteral("Toggles Sub Tabs  >"), page));
+    Image1[1] = named(new PictureBox(page), QStringLiteral("Image1_1"));
+    Image1[1]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
+    step->addWidget(Image1[1]);
+    v->addLayout(step);
+
+    // Work Orders.
+    auto* orders = new QWidget;
+    auto* ov = new QVBoxLayout(orders);
+    fraWorkOrders = named(new QGroupBox(orders), QStringLiteral("fraWorkOrders"));
+    auto* fv = new QVBoxLayout(fraWorkOrders);
+    ckEstimate =
+        named(new QCheckBox(QStringLiteral("Print Estimate Disclaimer on Work Orders"), fraWorkOrders),
+              QStringLiteral("ckEstimate"));
+    ckTerms = named(new QCheckBox(QStringLiteral("Print Terms on Work Orders"), fraWorkOrders),
+                    QStringLiteral("ckTerms"));
+    ckReturnParts =
+        named(new QCheckBox(QStringLiteral("Print Return Parts Instructions on Work Order"), fraWorkOrders),
+              QStringLiteral("ckReturnParts"));
+    fv->addWidget(ckEstimate);
+    fv->addWidget(ckTerms);
+    fv->addWidget(ckReturnParts);
+    fv->addWidget(new QLabel(QStringLiteral("Enter Here"), fraWorkOrders));
+    txtReturnParts = named(new QPlainTextEdit(fraWorkOrders), QStringLiteral("txtReturnParts"));
+    txtReturnParts->setPlainText(toBoxText(returnparts::kDefaultText));
+    KeyFilter::install(app(), KeyFilter::Kind::Quote, txtReturnParts);
+    fv->addWidget(txtReturnParts);
+    auto* rb = new QHBoxLayout;
+    cmdReturn[0] = named(new QPushButton(QStringLiteral("Save &Instructions"), fraWorkOrders),
+                         QStringLiteral("cmdReturn0"));
+    cmdReturn[1] = named(new QPushButton(QStringLiteral("&Re-Load Instructions"), fraWorkOrders),
+                         QStringLiteral("cmdReturn1"));
+    rb->addWidget(cmdReturn[0]);
+    rb->addWidget(cmdReturn[1]);
+    fv->addLayout(rb);
+    ov->addWidget(fraWorkOrders);
+    lblNoBusinessOptions =
+        named(new QLabel(QStringLiteral(
+                             "There are No Business Options when you select Associate Sales Oriented Type"),
+                         orders),
+              QStringLiteral("lblNoBusinessOptions"));
+    lblNoBusinessOptions->hide();
+    ov->addWidget(lblNoBusinessOptions);
+    ov->addStretch(1);
+    SSTab2->addTab(orders, QStringLiteral("Work Orders"));
+
+    // Invoice Options.
+    auto* invoice = new QWidget;
+    auto* iv = new QVBoxLayout(invoice);
+    fraInvoiceOptions = named(new QGroupBox(QStringLiteral("Apply to each Invoice"), invoice),
+                              QStringLiteral("fraInvoiceOptions"));
+    auto* fi = new QVBoxLayout(fraInvoiceOptions);
+    ckShipping = named(new QCheckBox(QStringLiteral("Shipping and Handling"), fraInvoiceOptions),
+                       QStringLiteral("ckShipping"));
+    ckMisc = named(new QCheckBox(QStringLiteral("Misc Charges or Credits"), fraInvoiceOptions),
+                   QStringLiteral("ckMisc"));
+    fi->addWidget(ckShipping);
+    fi->addWidget(ckMisc);
+    iv->addWidget(fraInvoiceOptions);
+    iv->addWidget(new QLabel(QStringLiteral("Invoice Numbering Scheme"), invoice));
+    ckManualInvoiceNo = named(new QCheckBox(invoice), QStringLiteral("ckManualInvoiceNo"));
+    iv->addWidget(ckManualInvoiceNo);
+    iv->addWidget(new QLabel(QStringLiteral("Unchecked - Program creates Invoice No's"), invoice));
+    iv->addWidget(new QLabel(QStringLiteral("Checked - Manual once  then increments"), invoice));
+    iv->addStretch(1);
+    SSTab2->addTab(invoice, QStringLiteral("Invoice Options"));
+
+    // Work DayScheduling.
+    auto* days = new QWidget;
+    auto* dv = new QVBoxLayout(days);
+    fraWDOptions = named(new QGroupBox(QStringLiteral("Allow Scheduling These Days"), days),
+                         QStringLiteral("fraWDOptions"));
+    auto* fd = new QVBoxLayout(fraWDOptions);
+    optMF =
+        named(new QRadioButton(QStringLiteral("Monday thru Friday"), fraWDOptions), QStringLiteral("optMF"));
+    optMS = named(new QRadioButton(QStringLiteral("Monday thru Saturday"), fraWDOptions),
+                  QStringLiteral("optMS"));
+    optSF =
+        named(new QRadioButton(QStringLiteral("Sunday thru Friday"), fraWDOptions), QStringLiteral("optSF"));
+    optSS = named(new QRadioButton(QStringLiteral("Sunday thru Saturday"), fraWDOptions),
+                  QStringLiteral("optSS"));
+    for (QRadioButton* o : {optMF, optMS, optSF, optSS})
+        fd->addWidget(o);
+    dv->addWidget(fraWDOptions);
+    dv->addStretch(1);
+    SSTab2->addTab(days, QStringLiteral("Work DayScheduling"));
+
+    connect(ckEstimate, &QCheckBox::toggled, this, [this] { PrintEstimate = value(ckEstimate); });
+    connect(ckTerms, &QCheckBox::toggled, this, [this] { PrintTerms = value(ckTerms); });
+    connect(ckReturnParts, &QCheckBox::toggled, this, [this] {
+        PrintReturnParts = value(ckReturnParts);
+        app().form<frmWorkOrders>().ckInstructions->setChecked(PrintReturnParts == 1);
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(cmdReturn[i], &QPushButton::clicked, this, [this, i] { cmdReturn_Click(i); });
+    connect(optMF, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 5; });
+    connect(optMS, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 61; });
+    connect(optSF, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 62; });
+    connect(optSS, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 7; });
+
+    tabInfo->addTab(page, QStringLiteral("Options"));
+}
+
+void frmSetup::buildLogoPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    auto* copyFirst = new QLabel(
+        QStringLiteral("Copy your Logo picture file into the program's folder before selecting it."), page);
+    copyFirst->setWordWrap(true);
+    grid->addWidget(copyFirst, 0, 0, 1, 3);
+
+    auto* frame = new QGroupBox(QStringLiteral("Top Left Corner of Invoice or Statement"), page);
+    auto* fg = new QGridLayout(frame);
+    Image3 = named(new PictureBox(frame, true), QStringLiteral("Image3"));
+    fg->addWidget(Image3, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    Label2[2] = named(new QLabel(QStringLiteral("Invoice"), frame), QStringLiteral("Label2_2"));
+    fg->addWidget(Label2[2], 0, 1);
+    fg->addWidget(new QLabel(QStringLiteral("Adjusted Logo"), frame), 1, 1);
+    UpDown2 = named(new UpDown(Qt::Horizontal, frame), QStringLiteral("UpDown2"));
+    UpDown2->setToolTip(QStringLiteral("Width"));
+    UpDown1 = named(new UpDown(Qt::Vertical, frame), QStringLiteral("UpDown1"));
+    UpDown1->setToolTip(QStringLiteral("Height"));
+    fg->addWidget(UpDown2, 2, 0);
+    fg->addWidget(UpDown1, 0, 2, 2, 1);
+    grid->addWidget(frame, 1, 0);
+
+    auto* scroll = new QScrollArea(page);
+    Image2 = named(new PictureBox(scroll), QStringLiteral("Image2"));
+    scroll->setWidget(Image2);
+    scroll->setAlignment(Qt::AlignCenter);
+    scroll->setMinimumSize(px(1800), px(1800));
+    grid->addWidget(scroll, 1, 1);
+
+    auto* buttons = new QVBoxLayout;
+    const QStringList captions{QStringLiteral("Find"), QStringLiteral("&Store"), QStringLiteral("&Clear")};
+    for (int i = 0; i < 3; ++i) {
+        cmdLogo[i] = named(new QPushButton(captions[i], page), QStringLiteral("cmdLogo%1").arg(i));
+        buttons->addWidget(cmdLogo[i]);
+    }
+    // The sample work order comes with the printed work order; until then the button waits.
+    cmdLogo[5] =
+        named(new QPushButton(QStringLiteral("Print Sample Document"), page), QStringLiteral("cmdLogo5"));
+    cmdLogo[5]->setEnabled(false);
+    buttons->addWidget(cmdLogo[5]);
+    buttons->addStretch(1);
+    cmdLogo[1]->setEnabled(false);
+    grid->addLayout(buttons, 1, 2);
+    auto* note =
+        new QLabel(QStringLiteral("Adjust the Height and Width until a suitable LOGO Image is displayed.   "
+                                  "Print a Sample Document.   Settings are saved upon exiting."),
+                   page);
+    note->setWordWrap(true);
+    grid->addWidget(note, 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+
+    Image3->setSizeTwips(1440, 1440);
+    Image2->setSizeTwips(1440, 1440);
+
+    for (int i : {0, 1, 2})
+        connect(cmdLogo[i], &QPushButton::clicked, this, [this, i] { cmdLogo_Click(i); });
+    connect(UpDown1, &UpDown::UpClick, this, &frmSetup::UpDown1_UpClick);
+    connect(UpDown1, &UpDown::DownClick, this, &frmSetup::UpDown1_DownClick);
+    connect(UpDown2, &UpDown::UpClick, this, &frmSetup::UpDown2_UpClick);
+    connect(UpDown2, &UpDown::DownClick, this, &frmSetup::UpDown2_DownClick);
+
+    tabInfo->addTab(page, QStringLiteral("Logo"));
+}
+
+void frmSetup::buildPointsOfServicePage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Enter a New Point of Service  here"), page), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("(Click Add)"), page), 0, 1);
+    cboAssignments = named(new QComboBox(page), QStringLiteral("cboAssignments"));
+    cboAssignments->setEditable(true);
+    cboAssignments->setInsertPolicy(QComboBox::NoInsert);
+    cboAssignments->setToolTip(QStringLiteral("Displays Current Assignment Names"));
+    cboAssignments->setMinimumWidth(px(3600));
+    KeyFilter::install(app(), KeyFilter::Kind::Quote, cboAssignments);
+    grid->addWidget(cboAssignments, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("(Displays Above)"), page), 2, 0);
+    grid->addWidget(
+        new QLabel(QStringLiteral("Click an Existing Point of Service here to Change or Delete it"), page), 3,
+        0);
+    grid->addWidget(new QLabel(QStringLiteral("(Click Change or Delete)"), page), 3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSave = named(new QPushButton(QStringLiteral("Add"), page), QStringLiteral("cmdSave"));
+    cmdSave->setToolTip(QStringLiteral("Add to list"));
+    cmdChange[3] = named(new QPushButton(QStringLiteral("Change"), page), QStringLiteral("cmdChange3"));
+    cmdDelete = named(new QPushButton(QStringLiteral("Delete"), page), QStringLiteral("cmdDelete"));
+    cmdDelete->setToolTip(QStringLiteral("Delete from list"));
+    cmdOops = named(new QPushButton(QStringLiteral("Oops - Do Over"), page), QStringLiteral("cmdOops"));
+    for (QPushButton* b : {cmdSave, cmdChange[3], cmdDelete, cmdOops})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    Label3[10] =
+        named(new QLabel(QStringLiteral("TIP: Create POS Titles rather than names of Individuals."), page),
+              QStringLiteral("Label3_10"));
+    grid->addWidget(Label3[10], 5, 0, 1, 2);
+    auto* pictures = new QHBoxLayout;
+    for (int i : {4, 5}) {
+        Image1[i] = named(new PictureBox(page), QStringLiteral("Image1_%1").arg(i));
+        Image1[i]->setPicture(ProductLogo(32));
+        pictures->addWidget(Image1[i]);
+    }
+    pictures->addStretch(1);
+    grid->addLayout(pictures, 6, 0, 1, 2);
+    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(2, 1);
+
+    connect(cboAssignments, &QComboBox::activated, this, &frmSetup::cboAssignments_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmSetup::cmdSave_Click);
+    connect(cmdChange[3], &QPushButton::clicked, this, [this] { cmdChange_Click(3); });
+    connect(cmdDelete, &QPushButton::clicked, this, &frmSetup::cmdDelete_Click);
+    connect(cmdOops, &QPushButton::clicked, this, &frmSetup::cmdOops_Click);
+
+    tabInfo->addTab(page, QStringLiteral("Points of Service"));
+}
+
+void frmSetup::buildOperationsPage() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    SSTab1 = named(new QTabWidget(page), QStringLiteral("SSTab1"));
+    v->addWidget(SSTab1);
+    auto* step = new QHBoxLayout;
+    step->addStretch(1);
+    step->addWidget(new QLabel(QStringLiteral("Toggles Sub Tabs  >"), page));
+    Image1[3] = named(new PictureBox(page), QStringLiteral("Image1_3"));
+    Image1[3]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
+    step->addWidget(Image1[3]);
+    v->addLayout(step);
+
+    // Printing.
+    auto* printing = new QWidget;
+    auto* pg = new QGridLayout(printing);
+    pg->addWidget(new QLabel(QStringLiteral("Border / Frame Color"), printing), 0, 0);
+    txtBorders = named(new QLineEdit(printing), QStringLiteral("txtBorders"));
+    pg->addWidget(new QLabel(QStringLiteral("Text Color"), printing), 1, 0);
+    txtData = named(new QLineEdit(printing), QStringLiteral("txtData"));
+    for (QLineEdit* swatch : {txtBorders, txtData}) {
+        swatch->setReadOnly(true);
+        swatch->setFocusPolicy(Qt::NoFocus);
+        swatch->setFixedWidth(px(1200));
+    }
+    pg->addWidget(txtBorders, 0, 1);
+    pg->addWidget(txtData, 1, 1);
+    pg->addWidget(new QLabel(QStringLiteral("Document Font"), printing), 2, 0);
+    lblFont = named(new QLabel(QStringLiteral("Font shows Here"), printing), QStringLiteral("lblFont"));
+    lblFont->setToolTip(QStringLiteral("Select a print FONT, not size"));
+    pg->addWidget(lblFont, 2, 1);
+    for (int i = 0; i < 3; ++i) {
+        cmdChange[i] =
+            named(new QPushButton(QStringLiteral("Change"), printing), QStringLiteral("cmdChange%1").arg(i));
+        pg->addWidget(cmdChange[i], i, 2);
+        connect(cmdChange[i], &QPushButton::clicked, this, [this, i] { cmdChange_Click(i); });
+    }
+    pg->addWidget(new QLabel(QStringLiteral("Color"), printing), 3, 0);
+    ckColor = named(new QCheckBox(QStringLiteral("Print"), printing), QStringLiteral("ckColor"));
+    ckColor->setToolTip(QStringLiteral("Headings, totals etc are printed in highlighting colors"));
+    pg->addWidget(ckColor, 3, 1);
+    pg->addWidget(new QLabel(QStringLiteral("Print Copies"), printing), 4, 0);
+    cboCopies = named(new QComboBox(printing), QStringLiteral("cboCopies"));
+    cboCopies->setEditable(true);
+    cboCopies->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 1; i <= 5; ++i)
+        cboCopies->addItem(QString::number(i));
+    KeyFilter::install(app(), KeyFilter::Kind::Digit, cboCopies);
+    pg->addWidget(cboCopies, 4, 1);
+    auto* paper = new QGroupBox(QStringLiteral("Invoice Document Form"), printing);
+    auto* pp = new QVBoxLayout(paper);
+    optPlain =
+        named(new QRadioButton(QStringLiteral("No Remittance Slip"), paper), QStringLiteral("optPlain"));
+    optReturn =
+        named(new QRadioButton(QStringLiteral("Print Remittance Slip "), paper), QStringLiteral("optReturn"));
+    pp->addWidget(optPlain);
+    pp->addWidget(optReturn);
+    pg->addWidget(paper, 5, 0, 1, 3);
+    pg->setRowStretch(6, 1);
+    pg->setColumnStretch(3, 1);
+    SSTab1->addTab(printing, QStringLiteral("Printing"));
+
+    // Taxation.
+    auto* tax = new QWidget;
+    auto* tg = new QGridLayout(tax);
+    tg->addWidget(new QLabel(QStringLiteral("Tax Heading"), tax), 0, 1);
+    tg->addWidget(new QLabel(QStringLiteral("Tax Rate (%)"), tax), 0, 2);
+    tg->addWidget(new QLabel(QStringLiteral("Primary Tax"), tax), 1, 0);
+    tg->addWidget(new QLabel(QStringLiteral("Secondary Tax"), tax), 2, 0);
+    cboTaxHeading1 = named(new QComboBox(tax), QStringLiteral("cboTaxHeading1"));
+    cboTaxHeading1->setToolTip(QStringLiteral("Enter or Select the 1st tax category"));
+    cboRate1 = named(new QComboBox(tax), QStringLiteral("cboRate1"));
+    cboRate1->setToolTip(QStringLiteral("Enter or Select the 1st tax rate to apply"));
+    cboTaxHeading2 = named(new QComboBox(tax), QStringLiteral("cboTaxHeading2"));
+    cboTaxHeading2->setToolTip(QStringLiteral("Enter or Select the 2nd tax category"));
+    cboRate2 = named(new QComboBox(tax), QStringLiteral("cboRate2"));
+    cboRate2->setToolTip(QStringLiteral("Enter or Select the 2nd tax rate to apply"));
+    for (QComboBox* c : {cboTaxHeading1, cboRate1, cboTaxHeading2, cboRate2}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        KeyFilter::install(app(), KeyFilter::Kind::Quote, c);
+    }
+    ckApply1stTax =
+        named(new QCheckBox(QStringLiteral("Apply 1st Tax"), tax), QStringLiteral("ckApply1stTax"));
+    ckApply2ndTax =
+        named(new QCheckBox(QStringLiteral("Apply 2nd Tax"), tax), QStringLiteral("ckApply2ndTax"));
+    tg->addWidget(cboTaxHeading1, 1, 1);
+    tg->addWidget(cboRate1, 1, 2);
+    tg->addWidget(ckApply1stTax, 1, 3);
+    tg->addWidget(cboTaxHeading2, 2, 1);
+    tg->addWidget(cboRate2, 2, 2);
+    tg->addWidget(ckApply2ndTax, 2, 3);
+    ckServices = named(new QCheckBox(QStringLiteral("Tax Services"), tax), QStringLiteral("ckServices"));
+    ckServices->setToolTip(QStringLiteral("Tax will be calculated on Services prices"));
+    ckSalesItems =
+        named(new QCheckBox(QStringLiteral("Tax Sales Items"), tax), QStringLiteral("ckSalesItems"));
+    ckSalesItems->setToolTip(QStringLiteral("Tax will be calculated on Services prices"));
+    ckLabor = named(new QCheckBox(QStringLiteral("Tax Labor"), tax), QStringLiteral("ckLabor"));
+    ckLabor->setToolTip(QStringLiteral("Tax will be calculated on Labor"));
+    tg->addWidget(ckServices, 3, 1);
+    tg->addWidget(ckSalesItems, 4, 1);
+    tg->addWidget(ckLabor, 5, 1);
+    ckApplyGraduated = named(new QCheckBox(QStringLiteral("Apply Graduated Tax Scheme"), tax),
+                             QStringLiteral("ckApplyGraduated"));
+    ckApplyGraduated->setToolTip(QStringLiteral("A specialized Tax System used in some countries"));
+    tg->addWidget(ckApplyGraduated, 3, 2, 1, 2);
+    cmdGraduatedTax[0] = named(new QPushButton(QStringLiteral("View/Create a Graduated Tax Scheme"), tax),
+                               QStringLiteral("cmdGraduatedTax0"));
+    cmdGraduatedTax[0]->setToolTip(QStringLiteral("International Users only"));
+    tg->addWidget(cmdGraduatedTax[0], 4, 2, 1, 2);
+
+    fraGraduated =
+        named(new QGroupBox(QStringLiteral("Graduated Tax Levels"), tax), QStringLiteral("fraGraduated"));
+    fraGraduated->setToolTip(QStringLiteral("A specialized Tax system"));
+    auto* gg = new QGridLayout(fraGraduated);
+    gg->addWidget(
+        new QLabel(QStringLiteral("Apply Primary Tax Rate to all Sales up to  a Total of:"), fraGraduated), 0,
+        0);
+    txtGradulated[0] = named(new QLineEdit(fraGraduated), QStringLiteral("txtGradulated0"));
+    txtGradulated[0]->setToolTip(QStringLiteral("Max amount of primary rate"));
+    gg->addWidget(txtGradulated[0], 0, 1);
+    gg->addWidget(new QLabel(QStringLiteral("when Primary Amount is exceeded"), fraGraduated), 1, 0);
+    gg->addWidget(new QLabel(QStringLiteral("Apply Secondary Tax Rate when exceeded"), fraGraduated), 2, 0);
+    gg->addWidget(new QLabel(QStringLiteral("Apply a Surcharge of:"), fraGraduated), 3, 0);
+    txtGradulated[1] = named(new QLineEdit(fraGraduated), QStringLiteral("txtGradulated1"));
+    txtGradulated[1]->setToolTip(QStringLiteral("Flat surcharge when 1st total is exceeded"));
+    gg->addWidget(txtGradulated[1], 3, 1);
+    cmdGraduatedTax[1] =
+        named(new QPushButton(QStringLiteral("Save Graduated Tax Scheme and Close Window"), fraGraduated),
+              QStringLiteral("cmdGraduatedTax1"));
+    cmdGraduatedTax[2] = named(new QPushButton(QStringLiteral("Clear/Redo"), fraGraduated),
+                               QStringLiteral("cmdGraduatedTax2"));
+    gg->addWidget(cmdGraduatedTax[1], 4, 0);
+    gg->addWidget(cmdGraduatedTax[2], 4, 1);
+    fraGraduated->hide();
+    tg->addWidget(fraGraduated, 6, 0, 1, 4);
+    tg->setRowStretch(7, 1);
+    for (int i = 0; i < 3; ++i)
+        connect(cmdGraduatedTax[i], &QPushButton::clicked, this, [this, i] { cmdGraduatedTax_Click(i); });
+    for (QLineEdit* box : txtGradulated)
+        box->installEventFilter(this);
+    SSTab1->addTab(tax, QStringLiteral("Taxation"));
+
+    // Phone and Modem.
+    auto* phone = new QWidget;
+    auto* ph = new QVBoxLayout(phone);
+    ckPhone =
+        named(new QCheckBox(QStringLiteral("A Phone is Daisy-Chained  downstream from the Computer"), phone),
+              QStringLiteral("ckPhone"));
+    ph->addWidget(ckPhone);
+    auto* port = new QHBoxLayout;
+    port->addWidget(new QLabel(QStringLiteral("COM Port #"), phone));
+    txtModemPort = named(new QLineEdit(QStringLiteral("0"), phone), QStringLiteral("txtModemPort"));
+    txtModemPort->setFixedWidth(px(600));
+    port->addWidget(txtModemPort);
+    port->addStretch(1);
+    ph->addLayout(port);
+    ckCallerID = named(new QCheckBox(QStringLiteral("Using Caller ID"), phone), QStringLiteral("ckCallerID"));
+    ph->addWidget(ckCallerID);
+    lblCallid = named(
+        new QLabel(
+            QStringLiteral("Modem Supports Caller ID  Check with your Phone Co for support for this feature"),
+            phone),
+        QStringLiteral("lblCallid"));
+    ph->addWidget(lblCallid);
+    ph->addStretch(1);
+    SSTab1->addTab(phone, QStringLiteral("Phone and Modem"));
+
+    // Assistance.
+    auto* help = new QWidget;
+    auto* hv = new QVBoxLayout(help);
+    fraAlarms = named(new QGroupBox(QStringLiteral("Program Assistance"), help), QStringLiteral("fraAlarms"));
+    auto* fa = new QVBoxLayout(fraAlarms);
+    ckPrompts = named(new QCheckBox(QStringLiteral("Show Prompts and Confirmations"), fraAlarms),
+                      QStringLiteral("ckPrompts"));
+    ckAlarms =
+        named(new QCheckBox(QStringLiteral("Sound Alarm on Errors"), fraAlarms), QStringLiteral("ckAlarms"));
+    fa->addWidget(ckPrompts);
+    fa->addWidget(ckAlarms);
+    hv->addWidget(fraAlarms);
+    hv->addStretch(1);
+    SSTab1->addTab(help, QStringLiteral("Assistance"));
+
+    tabInfo->addTab(page, QStringLiteral("Operations"));
+}
+
+// ---------------------------------------------------------------- form events
+
+void frmSetup::Form_Load() {
+    LoadBusiness();
+    LoadSettings();
+    LoadCompanyLogo();
+    LoadLogoSettings();
+    InitAddressStyle();
+    LoadPrintColors();
+    InitTaxLists();
+    // The modem probe and the phone settings files belong to the dialer.
+}
+
+void frmSetup::Form_Activate() {
+    InitAddressStyle();
+    txtBusiness[0]->setFocus();
+}
+
+void frmSetup::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
+    // A key in a graduated amount that still shows zero replaces the zero.
+    if (event->type() == QEvent::KeyPress) {
+        for (QLineEdit* box : txtGradulated) {
+            if (watched != box) continue;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab && box->text() == zeroCurrencyText())
+                box->clear();
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+QString frmSetup::settingsFileName() const {
+    return ProgramSettings::fileName(app().config().exeName);
+}
+
+void frmSetup::Image1_Click(int index) {
+    auto next = [](QTabWidget* tabs) { tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count()); };
+    if (index == 0)
+        next(tabInfo);
+    else if (index == 1)
+        next(SSTab2);
+    else if (index == 3)
+        next(SSTab1);
+}
+
+void frmSetup::cmdQuit_Click() {
+    if (txtBusiness[0]->text().trimmed().isEmpty() || txtBusiness[6]->text().trimmed().isEmpty()) {
+        app().MsgBox(QStringLiteral("Name and Telephone are Required"),
+                     QStringLiteral("Missing Name or Telphone"));
+        tabInfo->setCurrentIndex(0);
+        txtBusiness[0]->setFocus();
+        return;
+    }
+    if (!checkBeforeSave()) return;
+    try {
+        SaveBusiness();
+        SaveTaxSettings();
+        SaveSettings();
+        SavePrintColors();
+        SaveCompanyLogo();
+        SaveLogoSettings();
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+        return;
+    }
+    Hide();
+    app().form<frmStartup>().Show();
+}
+
+// Values that cannot be written as their files need them are refused before anything is
+// saved, as the graduated scheme's own button refuses them: beep, reset, focus.
+bool frmSetup::checkBeforeSave() {
+    for (int i = 0; i < 2; ++i) {
+        if (graduatedAmountText(txtGradulated[i]->text())) continue;
+        tabInfo->setCurrentIndex(5);
+        SSTab1->setCurrentIndex(1);
+        fraGraduated->show();
+        refuseBadGraduatedAmount(i);
+        return false;
+    }
+    if (!parseCopies(cboCopies->currentText())) {
+        tabInfo->setCurrentIndex(5);
+        SSTab1->setCurrentIndex(0);
+        app().Beep();
+        cboCopies->setEditText(QString::number(PrintColors().Copies));
+        cboCopies->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- program settings
+
+void frmSetup::selectWorkWeek(int code) {
+    QRadioButton* option = code == 5    ? optMF
+                           : code == 7  ? optSS
+                           : code == 61 ? optMS
+                           : code == 62 ? optSF
+                                        : nullptr;
+    if (option) {
+        option->setChecked(true);
+        return;
+    }
+    for (QRadioButton* o : {optMF, optMS, optSF, optSS})
+        setOption(o, false);
+}
+
+void frmSetup::LoadSettings() {
+    Shared& shared = app().shared();
+    frmWorkOrders& workOrders = app().form<frmWorkOrders>();
+    if (const auto stored = ProgramSettings::read(app().store(), app().config().exeName)) {
+        const ProgramSettings& s = *stored;
+        ckSalesItems->setChecked(s.SalesItems != 0);
+        ckServices->setChecked(s.Services != 0);
+        ckLabor->setChecked(s.Labor != 0);
+        ckShipping->setChecked(s.Shipping != 0);
+        ckMisc->setChecked(s.Misc != 0);
+        setOption(optPlain, s.Plain);
+        setOption(optReturn, s.Return);
+        ApplySecondTax = s.Apply2ndTax != 0;
+        ckManualInvoiceNo->setChecked(s.ManualInvoiceNo != 0);
+        ckApplyGraduated->setChecked(s.ApplyGraduated != 0);
+        txtGradulated[0]->setText(s.Graduated0);
+        txtGradulated[1]->setText(s.Graduated1);
+        shared.WorkWeek = s.WorkWeek;
+        selectWorkWeek(s.WorkWeek);
+        shared.ShowPrompts = s.Prompts != 0;
+        shared.BeepOnError = s.Alarms != 0;
+        ckPrompts->setChecked(shared.ShowPrompts);
+        ckAlarms->setChecked(shared.BeepOnError);
+        setOption(optBusinessType[0], s.ShopRepair);
+        setOption(optBusinessType[1], !s.ShopRepair);
+        optBusinessType_Click(s.ShopRepair ? 0 : 1);
+        // The stored work-order flags stay in force over what the business type ticked.
+        ckEstimate->setChecked(s.PrintEstimate == 1);
+        ckReturnParts->setChecked(s.PrintReturnParts == 1);
+        workOrders.ckInstructions->setChecked(s.PrintReturnParts == 1);
+        ckTerms->setChecked(s.PrintTerms == 1);
+        PrintEstimate = s.PrintEstimate;
+        PrintReturnParts = s.PrintReturnParts;
+        PrintTerms = s.PrintTerms;
+    } else {
+        ckSalesItems->setChecked(true);
+        for (QCheckBox* box : {ckServices, ckLabor, ckShipping, ckMisc})
+            box->setChecked(false);
+        ApplySecondTax = false;
+        setOption(optPlain, true);
+        setOption(optReturn, false);
+        ckManualInvoiceNo->setChecked(false);
+        ckApplyGraduated->setChecked(false);
+        txtGradulated[0]->setText(zeroCurrencyText());
+        txtGradulated[1]->setText(zeroCurrencyText());
+        shared.ShowPrompts = true;
+        shared.BeepOnError = true;
+        optMF->setChecked(true);
+        shared.WorkWeek = 5;
+        setOption(optBusinessType[0], true);
+        optBusinessType_Click(0);
+        ckEstimate->setChecked(true);
+        ckReturnParts->setChecked(true);
+        workOrders.ckInstructions->setChecked(true);
+        ckTerms->setChecked(true);
+        PrintEstimate = PrintReturnParts = PrintTerms = 1;
+        SaveSettings();
+    }
+    ckApply2ndTax->setChecked(ApplySecondTax);
+    if (optBusinessType[0]->isChecked()) {
+        app().form<frmStartup>().optMainMenuSub[4]->setEnabled(false);
+        fraWorkOrders->show();
+        lblNoBusinessOptions->hide();
+        LoadReturnPartsInstructions();
+    } else {
+        app().form<frmStartup>().optMainMenuSub[4]->setEnabled(true);
+    }
+}
+
+void frmSetup::SaveSettings() {
+    ProgramSettings s;
+    s.SalesItems = value(ckSalesItems);
+    s.Services = value(ckServices);
+    s.Labor = value(ckLabor);
+    s.Shipping = value(ckShipping);
+    s.Misc = value(ckMisc);
+    s.Plain = optPlain->isChecked();
+    s.Return = optReturn->isChecked();
+    s.Apply2ndTax = value(ckApply2ndTax);
+    s.ManualInvoiceNo = value(ckManualInvoiceNo);
+    s.ApplyGraduated = value(ckApplyGraduated);
+    s.Graduated0 = txtGradulated[0]->text();
+    s.Graduated1 = txtGradulated[1]->text();
+    s.WorkWeek = app().shared().WorkWeek;
+    s.Prompts = value(ckPrompts);
+    s.Alarms = value(ckAlarms);
+    s.ShopRepair = optBusinessType[0]->isChecked();
+    s.PrintEstimate = PrintEstimate;
+    s.PrintReturnParts = PrintReturnParts;
+    s.PrintTerms = PrintTerms;
+    s.write(app().store(), app().config().exeName);
+}
+
+void frmSetup::optBusinessType_Click(int index) {
+    frmStartup& menu = app().form<frmStartup>();
+    if (index == 0) {
+        fraWorkOrders->show();
+        lblNoBusinessOptions->hide();
+        ckEstimate->setChecked(true);
+        ckReturnParts->setChecked(true);
+        PrintEstimate = PrintReturnParts = 1;
+        app().form<frmWorkOrders>().ckInstructions->setChecked(true);
+        menu.optMainMenuSub[4]->setEnabled(false);
+    } else {
+        fraWorkOrders->hide();
+        lblNoBusinessOptions->show();
+        menu.optMainMenuSub[4]->setEnabled(true);
+    }
+}
+
+// ---------------------------------------------------------------- business data
+
+namespace {
+std::array<QString*, 9> businessVariables(Shared& s) {
+    return {&s.BusinessName, &s.BusinessAddress1, &s.BusinessAddress2, &s.BusinessCity, &s.BusinessState,
+            &s.BusinessZip,  &s.BusinessPhone,    &s.BusinessInfo,     &s.BusinessTaxId};
+}
+} // namespace
+
+void frmSetup::LoadBusiness() {
+    const auto data = BusinessData::read(app().store());
+    if (!data) return;
+    const auto vars = businessVariables(app().shared());
+    for (int i = 0; i < 9; ++i)
+        *vars[i] = data->items[i];
+    ShowBusiness();
+}
+
+void frmSetup::ShowBusiness() {
+    const auto vars = businessVariables(app().shared());
+    for (int i = 0; i < 9; ++i)
+        txtBusiness[i]->setText(*vars[i]);
+}
+
+void frmSetup::SaveBusiness() {
+    const auto vars = businessVariables(app().shared());
+    BusinessData data;
+    for (int i = 0; i < 9; ++i) {
+        *vars[i] = txtBusiness[i]->text();
+        data.items[i] = *vars[i];
+    }
+    data.write(app().store());
+}
+
+void frmSetup::cmdAddress_Click() {
+    if (cmdAddress->text() != kUSAStyleCaption) {
+        app().form<frmNewCustomer>().USAStyle = true;
+        lblPostal->show();
+        cmdAddress->setText(kUSAStyleCaption);
+        lblAddress[3]->setText(QStringLiteral("City"));
+        lblAddress[4]->setText(QStringLiteral("State"));
+        lblAddress[5]->show();
+        txtBusiness[5]->setText(app().shared().BusinessZip);
+        txtBusiness[5]->show();
+        if (txtBusiness[5]->isVisible()) txtBusiness[5]->setFocus();
+        txtBusiness[4]->setFixedWidth(px(390));
+        txtBusiness[4]->setMaxLength(2);
+        txtBusiness[3]->setFixedWidth(px(3150));
+    } else {
+        cmdAddress->setText(kInternationalStyleCaption);
+        lblPostal->hide();
+        lblAddress[3]->setText(QStringLiteral("Address 3"));
+        lblAddress[4]->setText(QStringLiteral("Address 4"));
+        lblAddress[5]->hide();
+        txtBusiness[5]->clear();
+        txtBusiness[5]->hide();
+        txtBusiness[4]->setFixedWidth(px(5385));
+        txtBusiness[4]->setMaxLength(55);
+        txtBusiness[3]->setFixedWidth(px(5385));
+        app().form<frmNewCustomer>().USAStyle = false;
+    }
+}
+
+void frmSetup::InitAddressStyle() {
+    const Shared& s = app().shared();
+    const AddressStyle current =
+        cmdAddress->text() == kUSAStyleCaption ? AddressStyle::USA : AddressStyle::International;
+    const AddressStyle wanted = ::InitAddressStyle(s.BusinessName, s.BusinessZip, current);
+    // The button switches to the other style than its caption names.
+    cmdAddress->setText(wanted == AddressStyle::USA ? kInternationalStyleCaption : kUSAStyleCaption);
+    cmdAddress_Click();
+    tabInfo->setCurrentIndex(0);
+    SSTab1->setCurrentIndex(0);
+}
+
+void frmSetup::Image4_Click() {
+    if (!app().Ask(QStringLiteral("Do you want to reset (clear)all Business Data?"),
+                   QStringLiteral("Reset Business Data")))
+        return;
+    for (QLineEdit* box : txtBusiness)
+        box->clear();
+    txtBusiness[0]->setFocus();
+}
+
+void frmSetup::Image5_Click() {
+    try {
+        LoadBusiness();
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+    }
+}
+
+// ---------------------------------------------------------------- taxes
+
+void frmSetup::InitTaxLists() {
+    for (QComboBox* rate : {cboRate1, cboRate2}) {
+        rate->clear();
+        rate->addItems(TaxSettings::rateList());
+        rate->setEditText(QStringLiteral("4.0"));
+    }
+    for (QComboBox* heading : {cboTaxHeading1, cboTaxHeading2}) {
+        heading->clear();
+        heading->addItems(TaxSettings::headingList());
+    }
+    LoadTaxSettings();
+}
+
+void frmSetup::LoadTaxSettings() {
+    if (const auto t = TaxSettings::read(app().store())) {
+        cboTaxHeading1->setEditText(t->Heading1);
+        cboTaxHeading2->setEditText(t->Heading2);
+        cboRate1->setEditText(t->Rate1);
+        cboRate2->setEditText(t->Rate2);
+        ckApply1stTax->setChecked(t->Apply1st != 0);
+        ckApply2ndTax->setChecked(t->Apply2nd != 0);
+    } else {
+        cboTaxHeading1->setEditText(QStringLiteral("Sales Tax"));
+        cboTaxHeading2->setEditText(QStringLiteral("Tax"));
+        ckApply1stTax->setChecked(false);
+        ckApply2ndTax->setChecked(false);
+    }
+}
+
+void frmSetup::SaveTaxSettings() {
+    TaxSettings t;
+    t.Heading1 = cboTaxHeading1->currentText();
+    t.Heading2 = cboTaxHeading2->currentText();
+    t.Rate1 = cboRate1->currentText();
+    t.Rate2 = cboRate2->currentText();
+    t.Apply1st = value(ckApply1stTax);
+    t.Apply2nd = value(ckApply2ndTax);
+    t.write(app().store());
+}
+
+bool frmSetup::refuseBadGraduatedAmount(int i) {
+    app().Beep();
+    txtGradulated[i]->setText(zeroCurrencyText());
+    txtGradulated[i]->setFocus();
+    return false;
+}
+
+void frmSetup::cmdGraduatedTax_Click(int index) {
+    switch (index) {
+    case 0:
+        fraGraduated->show();
+        txtGradulated[0]->setFocus();
+        break;
+    case 1:
+        for (int i = 0; i < 2; ++i) {
+            const auto text = graduatedAmountText(txtGradulated[i]->text());
+            if (!text) {
+                refuseBadGraduatedAmount(i);
+                return;
+            }
+            txtGradulated[i]->setText(*text);
+        }
+        if (txtGradulated[0]->text() == zeroCurrencyText()) ckApplyGraduated->setChecked(false);
+        fraGraduated->hide();
+        break;
+    case 2:
+        txtGradulated[0]->setText(zeroCurrencyText());
+        txtGradulated[1]->setText(zeroCurrencyText());
+        txtGradulated[0]->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- points of service
+
+void frmSetup::tabInfo_Click(int) {
+    if (tabInfo->currentIndex() != 4) return;
+    Label3[10]->setVisible(optBusinessType[0]->isChecked());
+    cmdSave->setEnabled(true);
+    cmdChange[3]->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    cboAssignments->setCurrentIndex(-1);
+    cboAssignments->clearEditText();
+    cboAssignments->setFocus();
+}
+
+void frmSetup::cmdOops_Click() {
+    if (tabInfo->currentIndex() == 4)
+        tabInfo_Click(4);
+    else
+        tabInfo->setCurrentIndex(4);
+}
+
+void frmSetup::cboAssignments_Click(int index) {
+    cmdSave->setEnabled(false);
+    cmdChange[3]->setEnabled(true);
+    AssignmentIndex = index;
+    cmdDelete->setEnabled(true);
+}
+
+void frmSetup::SaveAssociates() {
+    QStringList names;
+    for (int i = 0; i < cboAssignments->count(); ++i)
+        names << cboAssignments->itemText(i);
+    serviceareafile::write(app().store(), names);
+}
+
+// Writes the list and has it loaded again everywhere; a failed write is reported and the
+// lists go back to what the file holds.
+void frmSetup::refreshServiceAreas() {
+    try {
+        SaveAssociates();
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+    }
+    try {
+        LoadServiceAreas(app());
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+    }
+    cboAssignments->setCurrentIndex(-1);
+    cboAssignments->clearEditText();
+    cboAssignments->setFocus();
+}
+
+void frmSetup::cmdSave_Click() {
+    const QString text = cboAssignments->currentText();
+    if (text.trimmed().isEmpty()) {
+        app().Beep();
+        app().MsgBox(QStringLiteral("Enter a Point of Service"));
+        cboAssignments->setFocus();
+        return;
+    }
+    if (cboAssignments->count() >= 8) {
+        app().Beep();
+        app().MsgBox(QStringLiteral("MaxPOS Names Created"));
+        return;
+    }
+    if (cboAssignments->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+        app().MsgBox(QStringLiteral("This Point of Service already Exists"));
+        cboAssignments->clearEditText();
+        return;
+    }
+    cboAssignments->addItem(text);
+    refreshServiceAreas();
+}
+
+void frmSetup::cmdDelete_Click() {
+    const int index = cboAssignments->currentIndex();
+    // An entry whose text was edited since it was clicked is no longer selected.
+    if (index < 0 || cboAssignments->currentText() != cboAssignments->itemText(index)) return;
+    cboAssignments->removeItem(index);
+    cmdDelete->setEnabled(false);
+    refreshServiceAreas();
+}
+
+// ---------------------------------------------------------------- printing
+
+void frmSetup::setBorderColor(qint32 color) {
+    m_borderColor = color;
+    txtBorders->setStyleSheet(QStringLiteral("background-color: %1").arg(fromColorValue(color).name()));
+}
+
+void frmSetup::setTextColor(qint32 color) {
+    m_textColor = color;
+    txtData->setStyleSheet(QStringLiteral("background-color: %1").arg(fromColorValue(color).name()));
+}
+
+void frmSetup::LoadPrintColors() {
+    const PrintColors p = PrintColors::read(app().store()).value_or(PrintColors());
+    setBorderColor(p.Border);
+    app().shared().PrintColor = p.Border;
+    setTextColor(p.Text);
+    lblFont->setText(p.Font);
+    ckColor->setChecked(p.Color);
+    cboCopies->setEditText(QString::number(p.Copies));
+}
+
+void frmSetup::SavePrintColors() {
+    app().shared().PrintColor = m_borderColor;
+    PrintColors p;
+    p.Border = m_borderColor;
+    p.Text = m_textColor;
+    p.Font = lblFont->text();
+    p.Color = ckColor->isChecked();
+    p.Copies = parseCopies(cboCopies->currentText()).value_or(p.Copies);
+    p.write(app().store());
+}
+
+void frmSetup::cmdChange_Click(int index) {
+    if (index == 0 || index == 1) {
+        const auto color = app().dialogs().chooseColor(QColor(Qt::white));
+        if (!color) return;
+        if (index == 0)
+            setBorderColor(toColorValue(*color));
+        else
+            setTextColor(toColorValue(*color));
+    } else if (index == 2) {
+        const auto font = app().dialogs().chooseFont(QFont(lblFont->text()));
+        if (font) lblFont->setText(font->family());
+    } else if (index == 3) {
+        // Change takes the same checks as Add, so that the lists and the file agree.
+        const int i = AssignmentIndex;
+        if (i < 0 || i >= cboAssignments->count()) return;
+        const QString text = cboAssignments->currentText();
+        if (text.trimmed().isEmpty()) {
+            app().Beep();
+            app().MsgBox(QStringLiteral("Enter a Point of Service"));
+            cboAssignments->setFocus();
+            return;
+        }
+        for (int k = 0; k < cboAssignments->count(); ++k) {
+            if (k != i && cboAssignments->itemText(k) == text) {
+                app().MsgBox(QStringLiteral("This Point of Service already Exists"));
+                cboAssignments->clearEditText();
+                return;
+            }
+        }
+        cboAssignments->setItemText(i, text);
+        refreshServiceAreas();
+    }
+}
+
+// ---------------------------------------------------------------- logo
+
+void frmSetup::applyLogoSize(double width, double height) {
+    Image3->setSizeTwips(width, height);
+}
+
+void frmSetup::LoadCompanyLogo() {
+    const auto path = companylogo::read(app().store());
+    if (!path) return;
+    Label2[2]->setText(txtBusiness[0]->text());
+    QPixmap picture;
+    if (QFileInfo(*path).isFile()) picture.load(*path);
+    if (picture.isNull()) {
+        Image2->clearPicture();
+        Image3->clearPicture();
+        return;
+    }
+    Image2->setPicture(picture);
+    Image3->setPicture(picture);
+}
+
+void frmSetup::SaveCompanyLogo() {
+    if (m_foundLogo.isEmpty()) return;
+    companylogo::write(app().store(), m_foundLogo);
+    SaveLogoSettings();
+}
+
+void frmSetup::LoadLogoSettings() {
+    if (const auto size = LogoSize::read(app().store())) {
+        applyLogoSize(size->Width, size->Height);
+        return;
+    }
+    applyLogoSize(1440, 1440);
+    SaveLogoSettings();
+}
+
+void frmSetup::SaveLogoSettings() {
+    if (!Image3->hasPicture()) return;
+    LogoSize size;
+    size.Width = Image3->widthTwips();
+    size.Height = Image3->heightTwips();
+    size.write(app().store());
+}
+
+void frmSetup::cmdLogo_Click(int index) {
+    switch (index) {
+    case 0: {
+        const QString path =
+            app().dialogs().chooseOpenFile(QStringLiteral("Find"), app().store().folder(), kLogoFilter);
+        if (path.isEmpty()) return;
+        QPixmap picture;
+        if (!picture.load(path)) {
+            app().MsgBox(QStringLiteral("This file cannot be shown as a picture:\n") + path);
+            return;
+        }
+        Image2->setPicture(picture);
+        Image3->setPicture(picture);
+        cmdLogo[1]->setEnabled(true);
+        m_foundLogo = path;
+        break;
+    }
+    case 1:
+        if (m_foundLogo.isEmpty()) return;
+        try {
+            SaveCompanyLogo();
+            app().MsgBox(QStringLiteral("Your Logo has been Stored"));
+            LoadCompanyLogo();
+            LoadLogoSettings();
+        } catch (const DataError& e) {
+            app().MsgBox(e.message());
+            return;
+        }
+        cmdLogo[1]->setEnabled(false);
+        break;
+    case 2:
+        if (!app().Ask(QStringLiteral("This will Delete your Company Logo"), QStringLiteral("Delete Logo")))
+            return;
+        Image2->clearPicture();
+        Image3->clearPicture();
+        try {
+            app().store().DeleteDataFile(companylogo::kFile);
+        } catch (const DataError& e) {
+            app().MsgBox(e.message());
+        }
+        Image2->setSizeTwips(1440, 1440);
+        m_foundLogo.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmSetup::UpDown2_DownClick() {
+    applyLogoSize(LogoSize::stepDown(Image3->widthTwips()), Image3->heightTwips());
+}
+void frmSetup::UpDown2_UpClick() {
+    applyLogoSize(LogoSize::stepUp(Image3->widthTwips()), Image3->heightTwips());
+}
+void frmSetup::UpDown1_UpClick() {
+    applyLogoSize(Image3->widthTwips(), LogoSize::stepDown(Image3->heightTwips()));
+}
+void frmSetup::UpDown1_DownClick() {
+    applyLogoSize(Image3->widthTwips(), LogoSize::stepUp(Image3->heightTwips()));
+}
+
+// ---------------------------------------------------------------- return-parts text
+
+void frmSetup::LoadReturnPartsInstructions() {
+    txtReturnParts->clear();
+    if (const auto text = returnparts::read(app().store())) txtReturnParts->setPlainText(toBoxText(*text));
+}
+
+void frmSetup::SaveReturnPartsInstructions() {
+    returnparts::write(app().store(), toFileText(txtReturnParts->toPlainText()));
+}
+
+void frmSetup::cmdReturn_Click(int index) {
+    try {
+        if (index == 0)
+            SaveReturnPartsInstructions();
+        else
+            LoadReturnPartsInstructions();
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+    }
 }

@@ -1,12 +1,198 @@
 #pragma once
 
 #include "platform/Form.h"
-class QComboBox;
 
+#include <QString>
+
+#include <array>
+
+class PictureBox;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class UpDown;
+
+// The settings form: editor and store of the settings. It stays loaded for the whole run;
+// other forms read its controls at the moment they need a setting.
 class frmSetup : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmSetup(App& app);
 
+    // Pages.
+    QTabWidget* tabInfo =
+        nullptr; // 0 Business Info, 1 Setup Help, 2 Options, 3 Logo, 4 Points of Service, 5 Operations
+    QTabWidget* SSTab2 = nullptr;        // 0 Work Orders, 1 Invoice Options, 2 Work DayScheduling
+    QTabWidget* SSTab1 = nullptr;        // 0 Printing, 1 Taxation, 2 Phone and Modem, 3 Assistance
+    std::array<PictureBox*, 6> Image1{}; // 0, 1, 3 step the tab controls; 4, 5 do nothing
+    QPushButton* cmdQuit = nullptr;
+
+    // Business Info.
+    std::array<QLineEdit*, 9> txtBusiness{};
+    std::array<QLabel*, 9> lblAddress{};
+    QLabel* lblPostal = nullptr;
+    QPushButton* cmdAddress = nullptr;
+    PictureBox* Image4 = nullptr;
+    PictureBox* Image5 = nullptr;
+    std::array<QRadioButton*, 2> optBusinessType{};
+
+    // Options: work orders.
+    QGroupBox* fraWorkOrders = nullptr;
+    QLabel* lblNoBusinessOptions = nullptr;
+    QCheckBox* ckEstimate = nullptr;
+    QCheckBox* ckTerms = nullptr;
+    QCheckBox* ckReturnParts = nullptr;
+    QPlainTextEdit* txtReturnParts = nullptr;
+    std::array<QPushButton*, 2> cmdReturn{};
+    // Options: invoices.
+    QGroupBox* fraInvoiceOptions = nullptr;
+    QCheckBox* ckShipping = nullptr;
+    QCheckBox* ckMisc = nullptr;
+    QCheckBox* ckManualInvoiceNo = nullptr;
+    // Options: work week.
+    QGroupBox* fraWDOptions = nullptr;
+    QRadioButton* optMF = nullptr;
+    QRadioButton* optMS = nullptr;
+    QRadioButton* optSF = nullptr;
+    QRadioButton* optSS = nullptr;
+
+    // Logo.
+    PictureBox* Image2 = nullptr;          // the picture as loaded
+    PictureBox* Image3 = nullptr;          // the picture at its print size
+    std::array<QLabel*, 3> Label2{};       // element 2: the business name beside the logo
+    UpDown* UpDown1 = nullptr;             // height
+    UpDown* UpDown2 = nullptr;             // width
+    std::array<QPushButton*, 6> cmdLogo{}; // 0 Find, 1 Store, 2 Clear, 5 Print Sample Document
+
+    // Points of Service.
     QComboBox* cboAssignments = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdOops = nullptr;
+    std::array<QLabel*, 11> Label3{}; // element 10: the tip for a shop
+    int AssignmentIndex = 0;
+
+    // Operations: printing.
+    QLineEdit* txtBorders = nullptr;
+    QLineEdit* txtData = nullptr;
+    std::array<QPushButton*, 4> cmdChange{}; // 0 border colour, 1 text colour, 2 font, 3 point of service
+    QLabel* lblFont = nullptr;
+    QCheckBox* ckColor = nullptr;
+    QComboBox* cboCopies = nullptr;
+    QRadioButton* optPlain = nullptr;
+    QRadioButton* optReturn = nullptr;
+    // Operations: taxation.
+    QComboBox* cboTaxHeading1 = nullptr;
+    QComboBox* cboRate1 = nullptr;
+    QCheckBox* ckApply1stTax = nullptr;
+    QComboBox* cboTaxHeading2 = nullptr;
+    QComboBox* cboRate2 = nullptr;
+    QCheckBox* ckApply2ndTax = nullptr;
+    QCheckBox* ckServices = nullptr;
+    QCheckBox* ckSalesItems = nullptr;
+    QCheckBox* ckLabor = nullptr;
+    QCheckBox* ckCustom = nullptr; // on no page; stays ticked
+    QCheckBox* ckApplyGraduated = nullptr;
+    std::array<QPushButton*, 3> cmdGraduatedTax{};
+    QGroupBox* fraGraduated = nullptr;
+    std::array<QLineEdit*, 2> txtGradulated{};
+    // Operations: phone and modem.
+    QCheckBox* ckPhone = nullptr;
+    QLineEdit* txtModemPort = nullptr;
+    QCheckBox* ckCallerID = nullptr;
+    QLabel* lblCallid = nullptr;
+    // Operations: assistance.
+    QGroupBox* fraAlarms = nullptr;
+    QCheckBox* ckPrompts = nullptr;
+    QCheckBox* ckAlarms = nullptr;
+
+    // Settings flags of this form.
+    bool ApplySecondTax = false;
+    int PrintEstimate = 1;
+    int PrintReturnParts = 1;
+    int PrintTerms = 1;
+
+    // The document colours (0x00BBGGRR) shown by the two swatches.
+    qint32 BorderColor() const { return m_borderColor; }
+    qint32 TextColor() const { return m_textColor; }
+    void setBorderColor(qint32 color);
+    void setTextColor(qint32 color);
+    // The logo file found in this run ("Find"), empty when none.
+    const QString& foundLogoFile() const { return m_foundLogo; }
+
+    // Public routines called by other forms.
+    void LoadSettings();
+    void SaveSettings();
+    void SaveBusiness();
+    void SaveAssociates();
+
+    // Business data and address style.
+    void LoadBusiness();
+    void ShowBusiness();
+    void InitAddressStyle();
+    void cmdAddress_Click();
+    void Image4_Click();
+    void Image5_Click();
+    // Taxes.
+    void InitTaxLists();
+    void LoadTaxSettings();
+    void SaveTaxSettings();
+    void cmdGraduatedTax_Click(int index);
+    // Printing, logo, return-parts text.
+    void LoadPrintColors();
+    void SavePrintColors();
+    void LoadCompanyLogo();
+    void SaveCompanyLogo();
+    void LoadLogoSettings();
+    void SaveLogoSettings();
+    void LoadReturnPartsInstructions();
+    void SaveReturnPartsInstructions();
+    void cmdChange_Click(int index);
+    void cmdLogo_Click(int index);
+    void UpDown1_UpClick();
+    void UpDown1_DownClick();
+    void UpDown2_UpClick();
+    void UpDown2_DownClick();
+    void cmdReturn_Click(int index);
+
+    // Form events.
+    void cmdQuit_Click();
+    void Image1_Click(int index);
+    void optBusinessType_Click(int index);
+    void tabInfo_Click(int previousTab);
+    void cmdOops_Click();
+    void cboAssignments_Click(int index);
+    void cmdSave_Click();
+    void cmdDelete_Click();
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildBusinessPage();
+    void buildHelpPage();
+    void buildOptionsPage();
+    void buildLogoPage();
+    void buildPointsOfServicePage();
+    void buildOperationsPage();
+    void selectWorkWeek(int code);
+    void applyLogoSize(double width, double height);
+    void refreshServiceAreas();
+    bool refuseBadGraduatedAmount(int box);
+    bool checkBeforeSave();
+    QString settingsFileName() const;
+
+    qint32 m_borderColor = 0;
+    qint32 m_textColor = 0;
+    QString m_foundLogo;
+    int m_lastTab = 0;
 };

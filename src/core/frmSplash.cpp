@@ -1,11 +1,159 @@
 #include "core/frmSplash.h"
 
+#include "core/DataError.h"
+#include "core/PictureBox.h"
+#include "core/ProgramSettings.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
 #include "platform/App.h"
 #include "platform/LayoutStore.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QVersionNumber>
 
 frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     setLayoutKeys({LayoutStore::kSplash, QString(), LayoutStore::kSplash});
-    new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    Image1[0] = new PictureBox(this);
+    Image1[0]->setObjectName(QStringLiteral("Image1_0"));
+    Image1[0]->setToolTip(QStringLiteral("Shows the Setup Screen"));
+    Image1[0]->setPicture(ProductLogo(96));
+    top->addWidget(Image1[0]);
+    auto* names = new QVBoxLayout;
+    for (int i = 1; i <= 3; ++i) {
+        lblProductName[i] = new QLabel(this);
+        lblProductName[i]->setObjectName(QStringLiteral("lblProductName%1").arg(i));
+        names->addWidget(lblProductName[i]);
+    }
+    lblProductName[1]->setText(QStringLiteral("Velmarsoft's"));
+    QFont big = lblProductName[2]->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    lblProductName[2]->setFont(big);
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    names->addWidget(lblVersion);
+    top->addLayout(names, 1);
+    layout->addLayout(top);
+
+    auto* progress = new QHBoxLayout;
+    lblLoading = new QLabel(QStringLiteral("Loading........."), this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    progress->addWidget(lblLoading);
+    progress->addWidget(ProgressBar1, 1);
+    layout->addLayout(progress);
+
+    const QStringList running{QStringLiteral("Velmarsoft Programs share files."),
+                              QStringLiteral("Exit all other Velmarsoft Programs"),
+                              QStringLiteral("before continuing....")};
+    for (int i = 0; i < 3; ++i) {
+        lblRunning[i] = new QLabel(running[i], this);
+        lblRunning[i]->setObjectName(QStringLiteral("lblRunning%1").arg(i));
+        lblRunning[i]->setAlignment(Qt::AlignCenter);
+        layout->addWidget(lblRunning[i]);
+    }
+
+    cmdContinue[0] = new QPushButton(QStringLiteral("Continue"), this);
+    cmdContinue[0]->setObjectName(QStringLiteral("cmdContinue"));
+    cmdContinue[0]->setToolTip(QStringLiteral("Starts the Program"));
+    layout->addWidget(cmdContinue[0], 0, Qt::AlignHCenter);
+
+    fraWelcome = new QGroupBox(this);
+    fraWelcome->setObjectName(QStringLiteral("fraWelcome"));
+    auto* welcome = new QGridLayout(fraWelcome);
+    const QStringList lines{
+        QStringLiteral("The Setup Screen will be displayed when you click our LOGO."),
+        QStringLiteral("It has a series of File Folders where information the program requires is stored."),
+        QStringLiteral("Enter the information for each Folder."),
+        QStringLiteral("When you're completed, click on the Menu Button. That's it!"),
+        QStringLiteral("The program will start.(Unless you forgot something)"),
+        QStringLiteral("You may return to the Setup Screen at any time and make changes by Selecting Files | "
+                       "Create/Modify from the Main Menu Screen."),
+        QStringLiteral("If you see this screen after initial Setup, one of your files is missing."),
+        QStringLiteral("An unsuccessful attempt was made to restore it from the Backup Folder. You need to "
+                       "recreate it."),
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* label = new QLabel(lines[i], fraWelcome);
+        label->setWordWrap(true);
+        welcome->addWidget(label, i, 0, 1, 2);
+    }
+    welcome->addWidget(new QLabel(QStringLiteral("LOGO >"), fraWelcome), int(lines.size()), 0,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    Image1[1] = new PictureBox(fraWelcome);
+    Image1[1]->setObjectName(QStringLiteral("Image1_1"));
+    Image1[1]->setToolTip(QStringLiteral("Yes me, I'm the LOGO"));
+    Image1[1]->setPicture(ProductLogo(48));
+    welcome->addWidget(Image1[1], int(lines.size()), 1);
+    fraWelcome->hide();
+    layout->addWidget(fraWelcome);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    Timer1->start();
+
+    connect(cmdContinue[0], &QPushButton::clicked, this, [this] { cmdContinue_Click(0); });
+    connect(Image1[0], &PictureBox::clicked, this, [this] { Image1_Click(0); });
+    connect(Image1[1], &PictureBox::clicked, this, [this] { Image1_Click(1); });
+}
+
+void frmSplash::Form_Load() {
+    ProgressBar1->setValue(ProgressBar1->minimum());
+    setWindowTitle(app().title() + QStringLiteral(" by VELMARSOFT"));
+    fraWelcome->setTitle(QStringLiteral("Welcome to ") + app().title());
+    lblProductName[2]->setText(app().title());
+    lblProductName[3]->setText(app().title());
+}
+
+void frmSplash::Form_Activate() {
+    const QVersionNumber v = QVersionNumber::fromString(app().config().version);
+    lblVersion->setText(
+        QStringLiteral("Version %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
+}
+
+void frmSplash::Timer1_Timer() {
+    ProgressBar1->setValue(ProgressBar1->value() + 10);
+    if (ProgressBar1->value() == 50) {
+        ProgressBar1->setValue(ProgressBar1->value() + 50);
+        if (ProgressBar1->value() >= ProgressBar1->maximum()) {
+            ProgressBar1->hide();
+            lblLoading->hide();
+            Timer1->stop();
+        }
+    }
+}
+
+void frmSplash::cmdContinue_Click(int) {
+    bool present = false;
+    try {
+        present = SetupFilesExist(app().store(), app().config().exeName);
+    } catch (const DataError& e) {
+        // A backup copy that could not be put back: the file counts as missing.
+        app().MsgBox(e.message());
+    }
+    if (present) {
+        app().form<frmStartup>().Show();
+        app().unload(this);
+    } else {
+        fraWelcome->show();
+    }
+}
+
+void frmSplash::Image1_Click(int index) {
+    if (index == 1) fraWelcome->hide();
+    app().form<frmSetup>().Show();
+    app().unload(this);
 }

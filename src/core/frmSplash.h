@@ -2,9 +2,37 @@
 
 #include "platform/Form.h"
 
+#include <array>
+
+class PictureBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// The first window: product name and version, a short progress bar, the warning that the
+// programs of the family share files, and the way on to the main menu or the settings.
 class frmSplash : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmSplash(App& app);
 
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* lblLoading = nullptr;
+    QTimer* Timer1 = nullptr;
+    std::array<QPushButton*, 1> cmdContinue{};
+    std::array<PictureBox*, 2> Image1{};
+    std::array<QLabel*, 3> lblRunning{};
+    std::array<QLabel*, 4> lblProductName{}; // elements 1 to 3
+    QLabel* lblVersion = nullptr;
+    QGroupBox* fraWelcome = nullptr;
+
+    void Timer1_Timer();
+    void cmdContinue_Click(int index);
+    void Image1_Click(int index);
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
 };

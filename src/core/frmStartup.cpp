@@ -1,11 +1,227 @@
 #include "core/frmStartup.h"
 
+#include "catalogue/frmServices.h"
+#include "core/DataError.h"
+#include "core/MainMenu.h"
+#include "core/PictureBox.h"
+#include "core/frmSetup.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmReprint.h"
+#include "invoicing/frmSales.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "printing/frmTerms.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmAppointments.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmDisplay.h"
+#include "scheduling/frmWorkSchedules.h"
 
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
-    setWindowTitle(QStringLiteral("Main Menu"));
-    new QVBoxLayout(this);
+    setWindowTitle(QStringLiteral("Appointment Main Menu"));
+    auto* layout = new QVBoxLayout(this);
+
+    menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    mnuFiles = menuBar->addMenu(QStringLiteral(" Files"));
+    mnuFiles->setObjectName(QStringLiteral("mnuFiles"));
+    mnuCreate = mnuFiles->addAction(QStringLiteral("Create/Modify"));
+    mnuCreate->setObjectName(QStringLiteral("mnuCreate"));
+    mnuExit = mnuFiles->addAction(QStringLiteral("Exit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuOrder = menuBar->addMenu(QStringLiteral("Order Forms"));
+    mnuOrder->setObjectName(QStringLiteral("mnuOrder"));
+    mnuBusinessForms = mnuOrder->addMenu(mainmenu::suppliers().businessForms.name);
+    mnuBusinessForms->setObjectName(QStringLiteral("mnuBusinessForms"));
+    mnuChecks = mnuBusinessForms->addAction(QStringLiteral("Checks, Envelopes"));
+    mnuChecks->setObjectName(QStringLiteral("mnuChecks"));
+    mnuSlips = mnuBusinessForms->addAction(QStringLiteral("Deposit Slips"));
+    mnuSlips->setObjectName(QStringLiteral("mnuSlips"));
+    mnuPPaper = mnuOrder->addAction(QStringLiteral("Plain Paper"));
+    mnuPPaper->setObjectName(QStringLiteral("mnuPPaper"));
+    mnuPPPaper = mnuOrder->addAction(QStringLiteral("Perforated Paper"));
+    mnuPPPaper->setObjectName(QStringLiteral("mnuPPPaper"));
+    mnuProposalSets = mnuOrder->addAction(QStringLiteral("Proposal Sets"));
+    mnuProposalSets->setObjectName(QStringLiteral("mnuProposalSets"));
+    mnuAddress = mnuOrder->addAction(QStringLiteral("Mailing Labels"));
+    mnuAddress->setObjectName(QStringLiteral("mnuAddress"));
+    mnuLabels = mnuOrder->addAction(QStringLiteral("Shipping Labels"));
+    mnuLabels->setObjectName(QStringLiteral("mnuLabels"));
+
+    auto* product = new QLabel(app.title(), this);
+    QFont big = product->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    product->setFont(big);
+    product->setAlignment(Qt::AlignCenter);
+    layout->addWidget(product);
+
+    auto* routines = new QGroupBox(QStringLiteral("Appointment Routines"), this);
+    auto* grid = new QGridLayout(routines);
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < mainmenu::kRoutineCount; ++i) {
+        auto* opt = new QRadioButton(mainmenu::routines()[i].caption, routines);
+        opt->setObjectName(QStringLiteral("optMainMenuSub%1").arg(i));
+        opt->setToolTip(mainmenu::routines()[i].tip);
+        opt->installEventFilter(this);
+        group->addButton(opt, i);
+        grid->addWidget(opt, i % 7, i / 7);
+        optMainMenuSub[i] = opt;
+    }
+    layout->addWidget(routines);
+
+    auto* files = new QGroupBox(QStringLiteral("File Routines"), this);
+    auto* filesLayout = new QGridLayout(files);
+    filesLayout->addWidget(new QLabel(QStringLiteral(" Double Click Button OR"), files), 0, 0);
+    filesLayout->addWidget(new QLabel(QStringLiteral(" Select Button then GOTO"), files), 1, 0);
+    cmdGoto = new QPushButton(QStringLiteral("Goto"), files);
+    cmdGoto->setObjectName(QStringLiteral("cmdGoto"));
+    cmdGoto->setToolTip(QStringLiteral("Goto Selected Routine"));
+    filesLayout->addWidget(cmdGoto, 0, 1, 2, 1);
+    Image1[1] = new PictureBox(files);
+    Image1[1]->setObjectName(QStringLiteral("Image1"));
+    Image1[1]->setToolTip(QStringLiteral("Click Me to GOTO Setup Screen"));
+    Image1[1]->setPicture(ProductLogo(48));
+    filesLayout->addWidget(Image1[1], 0, 2, 2, 1);
+    layout->addWidget(files);
+
+    connect(cmdGoto, &QPushButton::clicked, this, &frmStartup::cmdGoto_Click);
+    connect(Image1[1], &PictureBox::clicked, this, [this] { Image1_Click(1); });
+    connect(mnuCreate, &QAction::triggered, this, &frmStartup::mnuCreate_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmStartup::mnuExit_Click);
+    connect(mnuChecks, &QAction::triggered, this, &frmStartup::mnuChecks_Click);
+    connect(mnuPPaper, &QAction::triggered, this, &frmStartup::mnuPPaper_Click);
+    connect(mnuPPPaper, &QAction::triggered, this, &frmStartup::mnuPPPaper_Click);
+    connect(mnuProposalSets, &QAction::triggered, this, &frmStartup::mnuProposalSets_Click);
+    connect(mnuAddress, &QAction::triggered, this, &frmStartup::mnuAddress_Click);
+    connect(mnuLabels, &QAction::triggered, this, &frmStartup::mnuLabels_Click);
+    // "Deposit Slips" has no action.
+}
+
+bool frmStartup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < mainmenu::kRoutineCount; ++i) {
+            if (watched == optMainMenuSub[i] && optMainMenuSub[i]->isEnabled()) {
+                optMainMenuSub_DblClick(i);
+                return true;
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmStartup::Form_Activate() {
+    try {
+        optMainMenuSub[mainmenu::DefaultRoutine(app().store())]->setChecked(true);
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+    }
+}
+
+void frmStartup::optMainMenuSub_DblClick(int index) {
+    using namespace mainmenu;
+    app().shared().MenuMode = index;
+    Hide();
+    switch (index) {
+    case kCreateContract:
+    case kCreateAppointment:
+    case kAccounts:
+        app().form<frmNewCustomer>().Show();
+        break;
+    case kTerms:
+        app().form<frmTerms>().Show();
+        break;
+    case kInvoiceAppointment:
+    case kScheduleAppointments:
+        app().form<frmAppointments>().Show();
+        break;
+    case kSalesReport:
+        app().form<frmSales>().Show();
+        break;
+    case kCatalogue:
+        app().form<frmServices>().Show();
+        break;
+    case kDaySchedules:
+        app().form<frmWorkSchedules>().Show();
+        break;
+    case kWorkOrders:
+        app().form<frmWorkOrders>().Show();
+        break;
+    case kDaysOff:
+        app().form<frmBlock>().Show();
+        break;
+    case kDayDisplay:
+        app().form<frmDisplay>().Show();
+        break;
+    case kReprint:
+        app().form<frmReprint>().Show();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmStartup::cmdGoto_Click() {
+    for (int i = 0; i < mainmenu::kRoutineCount; ++i) {
+        if (optMainMenuSub[i]->isChecked()) {
+            optMainMenuSub_DblClick(i);
+            return;
+        }
+    }
+}
+
+void frmStartup::Image1_Click(int) {
+    mnuCreate_Click();
+}
+
+void frmStartup::mnuCreate_Click() {
+    frmSetup& setup = app().form<frmSetup>();
+    setup.tabInfo->setCurrentIndex(1);
+    setup.SSTab2->setCurrentIndex(2);
+    setup.Show();
+    Hide();
+}
+
+void frmStartup::mnuExit_Click() {
+    app().EndProgram();
+}
+
+void frmStartup::orderPage(int order) {
+    const mainmenu::OrderEntry entry = mainmenu::orderEntry(mainmenu::Order(order));
+    if (!entry.prompt.isEmpty() && !app().Ask(entry.prompt, entry.title)) return;
+    try {
+        OpenWebPage(app().store(), entry.address);
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+    }
+}
+
+void frmStartup::mnuAddress_Click() {
+    orderPage(int(mainmenu::Order::MailingLabels));
+}
+void frmStartup::mnuPPaper_Click() {
+    orderPage(int(mainmenu::Order::PlainPaper));
+}
+void frmStartup::mnuPPPaper_Click() {
+    orderPage(int(mainmenu::Order::PerforatedPaper));
+}
+void frmStartup::mnuLabels_Click() {
+    orderPage(int(mainmenu::Order::ShippingLabels));
+}
+void frmStartup::mnuProposalSets_Click() {
+    orderPage(int(mainmenu::Order::ProposalSets));
+}
+void frmStartup::mnuChecks_Click() {
+    orderPage(int(mainmenu::Order::Checks));
 }

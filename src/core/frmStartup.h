@@ -2,9 +2,55 @@
 
 #include "platform/Form.h"
 
+#include <array>
+
+class PictureBox;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+// The main menu: thirteen routines, the Files menu and the order-forms menu.
 class frmStartup : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmStartup(App& app);
 
+    std::array<QRadioButton*, 13> optMainMenuSub{};
+    QPushButton* cmdGoto = nullptr;
+    std::array<PictureBox*, 2> Image1{}; // element 1
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFiles = nullptr;
+    QAction* mnuCreate = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuOrder = nullptr;
+    QMenu* mnuBusinessForms = nullptr;
+    QAction* mnuChecks = nullptr;
+    QAction* mnuSlips = nullptr;
+    QAction* mnuPPaper = nullptr;
+    QAction* mnuPPPaper = nullptr;
+    QAction* mnuProposalSets = nullptr;
+    QAction* mnuAddress = nullptr;
+    QAction* mnuLabels = nullptr;
+
+    // Opens routine `index`: records it as the menu mode, hides the menu, shows its form.
+    void optMainMenuSub_DblClick(int index);
+    void cmdGoto_Click();
+    void Image1_Click(int index);
+    void mnuCreate_Click();
+    void mnuExit_Click();
+    void mnuAddress_Click();
+    void mnuPPaper_Click();
+    void mnuPPPaper_Click();
+    void mnuLabels_Click();
+    void mnuProposalSets_Click();
+    void mnuChecks_Click();
+
+  protected:
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void orderPage(int order);
 };

@@ -3,6 +3,7 @@
 #include "platform/App.h"
 #include "platform/LayoutStore.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -12,4 +13,7 @@ frmWorkOrders::frmWorkOrders(App& app) : Form(app, QStringLiteral("frmWorkOrders
     lstAssignments = new QListWidget(this);
     lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
     layout->addWidget(lstAssignments);
+    ckInstructions = new QCheckBox(QStringLiteral("Return Parts Instructions"), this);
+    ckInstructions->setObjectName(QStringLiteral("ckInstructions"));
+    layout->addWidget(ckInstructions);
 }

@@ -1,0 +1,92 @@
+#include "core/PictureBox.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+PictureBox::PictureBox(QWidget* parent, bool stretch) : QLabel(parent), m_stretch(stretch) {
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+    if (m_stretch) refresh();
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    m_picture = picture;
+    if (!m_stretch && !picture.isNull()) {
+        m_width = picture.width() * 15.0;
+        m_height = picture.height() * 15.0;
+    }
+    refresh();
+}
+
+void PictureBox::clearPicture() {
+    m_picture = QPixmap();
+    refresh();
+}
+
+void PictureBox::setSizeTwips(double width, double height) {
+    m_width = width;
+    m_height = height;
+    refresh();
+}
+
+void PictureBox::refresh() {
+    const QSize size(std::max(1, toPixels(m_width)), std::max(1, toPixels(m_height)));
+    if (m_stretch || !m_picture.isNull()) setFixedSize(size);
+    if (m_picture.isNull())
+        QLabel::setPixmap(QPixmap());
+    else if (m_stretch)
+        QLabel::setPixmap(m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        QLabel::setPixmap(m_picture);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+UpDown::UpDown(Qt::Orientation orientation, QWidget* parent) : QWidget(parent) {
+    QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
+                                                     : static_cast<QBoxLayout*>(new QHBoxLayout(this));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_up = new QToolButton(this);
+    m_down = new QToolButton(this);
+    if (orientation == Qt::Vertical) {
+        m_up->setArrowType(Qt::UpArrow);
+        m_down->setArrowType(Qt::DownArrow);
+        layout->addWidget(m_up);
+        layout->addWidget(m_down);
+    } else {
+        // Horizontally the "down" arrow is the left one.
+        m_down->setArrowType(Qt::LeftArrow);
+        m_up->setArrowType(Qt::RightArrow);
+        layout->addWidget(m_down);
+        layout->addWidget(m_up);
+    }
+    connect(m_up, &QToolButton::clicked, this, &UpDown::UpClick);
+    connect(m_down, &QToolButton::clicked, this, &UpDown::DownClick);
+}
+
+QPixmap ProductLogo(int pixels) {
+    QPixmap pix(pixels, pixels);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x1f, 0x4e, 0x8c));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 0, pixels, pixels), pixels / 6.0, pixels / 6.0);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, pixels * 2 / 5));
+    p.setFont(f);
+    p.drawText(QRectF(0, 0, pixels, pixels), Qt::AlignCenter, QStringLiteral("AS"));
+    return pix;
+}

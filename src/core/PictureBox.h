@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+class QToolButton;
+
+// A picture control: shows a picture and reports clicks. Sizes are in twips (15 to the
+// pixel at 96 dots per inch). A stretching picture keeps the size it is given; any other
+// takes the size of the picture it shows.
+class PictureBox : public QLabel {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent = nullptr, bool stretch = false);
+
+    void setPicture(const QPixmap& picture);
+    void clearPicture();
+    const QPixmap& picture() const { return m_picture; }
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+    double widthTwips() const { return m_width; }
+    double heightTwips() const { return m_height; }
+    void setSizeTwips(double width, double height);
+
+    static int toPixels(double twips) { return int(twips / 15.0 + 0.5); }
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void refresh();
+    QPixmap m_picture;
+    bool m_stretch;
+    double m_width = 1440;
+    double m_height = 1440;
+};
+
+// An up-down control: two arrow buttons that report their clicks.
+class UpDown : public QWidget {
+    Q_OBJECT
+  public:
+    explicit UpDown(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+
+  signals:
+    void UpClick();
+    void DownClick();
+
+  private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+
+// The program's own logo picture, drawn at the given size in pixels.
+QPixmap ProductLogo(int pixels);

@@ -1,0 +1,58 @@
+#include "core/TaxSettings.h"
+
+#include "core/DataStore.h"
+#include "core/Money.h"
+#include "core/SeqFile.h"
+
+#include <cmath>
+
+QStringList TaxSettings::rateList() {
+    return {QStringLiteral("4.0"), QStringLiteral("5.0"), QStringLiteral("6.0"), QStringLiteral("7.0"),
+            QStringLiteral("5,0"), QStringLiteral("6,0"), QStringLiteral("7,0")};
+}
+
+QStringList TaxSettings::headingList() {
+    return {QStringLiteral("Sales Tax"), QStringLiteral("State Tax"),      QStringLiteral("Taxes"),
+            QStringLiteral("VAT Tax"),   QStringLiteral("Provincial Tax"), QStringLiteral("Tax Surcharge"),
+            QStringLiteral("GST")};
+}
+
+QByteArray TaxSettings::encode() const {
+    SeqWriter w;
+    w.write({Heading1, Heading2, Rate1, Rate2, Apply1st, Apply2nd});
+    return w.bytes();
+}
+
+TaxSettings TaxSettings::decode(const QByteArray& bytes) {
+    TaxSettings t;
+    SeqReader r(bytes);
+    t.Heading1 = r.text().value_or(t.Heading1);
+    t.Heading2 = r.text().value_or(t.Heading2);
+    t.Rate1 = r.text().value_or(t.Rate1);
+    t.Rate2 = r.text().value_or(t.Rate2);
+    for (int* apply : {&t.Apply1st, &t.Apply2nd}) {
+        const auto n = r.number();
+        if (n && std::fabs(*n) < 32768) *apply = int(std::llround(*n));
+    }
+    return t;
+}
+
+std::optional<TaxSettings> TaxSettings::read(const DataStore& store) {
+    if (!store.DataFileExists(kFile)) return std::nullopt;
+    return decode(store.read(kFile));
+}
+
+void TaxSettings::write(const DataStore& store) const {
+    store.KillIfExists(DataStore::backupName(kFile));
+    store.write(kFile, encode());
+}
+
+std::optional<QString> graduatedAmountText(const QString& text) {
+    const auto m = Money::parse(text);
+    if (!m) return std::nullopt;
+    return m->toCurrencyText();
+}
+
+QString zeroCurrencyText() {
+    return Money().toCurrencyText();
+}

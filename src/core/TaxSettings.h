@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class DataStore;
+
+// "/TaxSettings.txt": one line of six items, the two headings, the two rates (texts as
+// typed, decimal comma or point) and the two apply boxes (0/1).
+struct TaxSettings {
+    QString Heading1 = QStringLiteral("Sales Tax");
+    QString Heading2 = QStringLiteral("Tax");
+    QString Rate1 = QStringLiteral("4.0");
+    QString Rate2 = QStringLiteral("4.0");
+    int Apply1st = 0;
+    int Apply2nd = 0;
+
+    inline static const QString kFile = QStringLiteral("/TaxSettings.txt");
+    static QStringList rateList();
+    static QStringList headingList();
+
+    QByteArray encode() const;
+    static TaxSettings decode(const QByteArray& bytes);
+    static std::optional<TaxSettings> read(const DataStore& store);
+    // Deletes the backup copy and rewrites the file.
+    void write(const DataStore& store) const;
+};
+
+// The graduated scheme's amounts: the text of an amount box made currency text, or
+// nothing when it is not a number.
+std::optional<QString> graduatedAmountText(const QString& text);
+// Zero in the system's currency format: the text of an empty graduated amount.
+QString zeroCurrencyText();
