@@ -1,11 +1,1148 @@
 #include "catalogue/frmServices.h"
 
+#include "catalogue/CatalogueRules.h"
+#include "core/DataError.h"
+#include "core/Formats.h"
+#include "core/frmStartup.h"
+#include "invoicing/frmInvoice.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmCreate.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
+using namespace catalogue;
+
+namespace {
+
+// Runs a handler for each event a widget receives, before the widget sees it.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* target, std::function<void(QEvent*)> handler) : QObject(target), m_handler(std::move(handler)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        m_handler(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_handler;
+};
+
+// A key that reaches a box's key-down handler: not a lone modifier and not focus navigation.
+bool isKeyDown(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: return false;
+    default: return true;
+    }
+}
+
+// The focus moved to another control of the program (not to another window or a popup).
+bool isLostFocus(QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+QStringList rowTexts(const FlexGrid* grid, int row) {
+    QStringList cells;
+    for (int c = 0; c < grid->Cols(); ++c) cells << grid->TextMatrix(row, c);
+    return cells;
+}
+
+void setRowTexts(FlexGrid* grid, int row, const QStringList& cells) {
+    for (int c = 0; c < cells.size(); ++c) grid->setTextMatrix(row, c, cells[c]);
+}
+
+// Fills a grid with one row per record, in the given order.
+template <class R> void fillGrid(FlexGrid* grid, const QList<R>& records, const QList<int>& order,
+                                 QStringList (*row)(const R&)) {
+    grid->setRows(1);
+    grid->setRows(int(records.size()) + 1);
+    for (int r = 0; r < order.size(); ++r) setRowTexts(grid, r + 1, row(records[order[r]]));
+}
+
+template <class R> QList<R> gridRecords(const FlexGrid* grid, R (*fromRow)(const QStringList&)) {
+    QList<R> records;
+    for (int r = 1; r < grid->Rows(); ++r) records << fromRow(rowTexts(grid, r));
+    return records;
+}
+
+// Adds an entry to a list that keeps itself sorted, without changing the text of its box.
+void addSorted(QComboBox* box, const QString& text, const QVariant& data = {}) {
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+    const QString shown = box->currentText();
+    const int index = box->currentIndex();
+    box->insertItem(sortedPosition(entries, text), text, data);
+    if (box->isEditable() && (index < 0 || box->currentText() != shown)) {
+        box->setCurrentIndex(-1);
+        box->setEditText(shown);
+    }
+}
+
+void noSelection(std::initializer_list<QComboBox*> boxes) {
+    for (QComboBox* b : boxes)
+        if (b) b->setCurrentIndex(-1);
+}
+
+const QString kMessageLaborRate = QStringLiteral("Labor Rate must be greater than Zero");
+const QString kMessageFullList = QStringLiteral("This list is full: it holds at most %1 entries").arg(kMaxEntries);
+
+} // namespace
+
+template <class F> F* frmServices::other() {
+    // At the end of the program the forms loaded after this one are gone already: leave them.
+    if (app().ending() && !app().isLoaded<F>()) return nullptr;
+    return &app().form<F>();
+}
+
 frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
-    setWindowTitle(QStringLiteral("Catalogue"));
-    new QVBoxLayout(this);
+    setWindowTitle(QStringLiteral("Services & Products Creation Screen"));
+    auto* layout = new QVBoxLayout(this);
+
+    tabServices = new QTabWidget(this);
+    tabServices->setObjectName(QStringLiteral("tabServices"));
+    layout->addWidget(tabServices);
+    const QStringList captions{QStringLiteral("Inventoried Items"), QStringLiteral("Custom Items"),
+                               QStringLiteral("Services"), QStringLiteral("Labor Rates"),
+                               QStringLiteral("Instructions")};
+    std::array<QWidget*, 5> pages{};
+    for (int i = 0; i < 5; ++i) {
+        pages[i] = new QWidget(tabServices);
+        tabServices->addTab(pages[i], captions[i]);
+    }
+    buildItemsPage(pages[ItemsPage]);
+    buildCustomPage(pages[CustomPage]);
+    buildServicesPage(pages[ServicesPage]);
+    buildLaborPage(pages[LaborPage]);
+    buildInstructionsPage(pages[InstructionsPage]);
+
+    auto* bottom = new QHBoxLayout();
+    layout->addLayout(bottom);
+    bottom->addWidget(makeButton(0, QStringLiteral("Menu")));
+    bottom->addStretch();
+    bottom->addWidget(new QLabel(QStringLiteral("Toggles Tab  >"), this));
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral("Toggles the Tab Selection"));
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(24, 24));
+    new EventHook(Image1, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonRelease) Image1_Click();
+    });
+    bottom->addWidget(Image1);
+
+    for (int which = 0; which < 3; ++which) {
+        FlexGrid* g = grid(which);
+        new EventHook(g, [this, which](QEvent* e) {
+            if (e->type() == QEvent::FocusIn) grid_GotFocus(which);
+            else if (e->type() == QEvent::FocusOut) grid_LostFocus(which);
+        });
+        connect(g, &QTableWidget::cellClicked, this, [this, which] { grid_Click(which); });
+    }
+
+    for (int i : {2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22}) setLocked(i, true);
+    for (int e = 0; e < 3; ++e) DisableEditor(e);
+
+    // The first showing has the custom items in front; afterwards the page last shown.
+    tabServices->setCurrentIndex(CustomPage);
+    connect(tabServices, &QTabWidget::currentChanged, this, &frmServices::tabServices_Click);
+}
+
+QPushButton* frmServices::makeButton(int index, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QStringLiteral("cmdServices(%1)").arg(index));
+    cmdServices[size_t(index)] = b;
+    connect(b, &QPushButton::clicked, this, [this, index] { cmdServices_Click(index); });
+    return b;
+}
+
+QLineEdit* frmServices::makeBox(const QString& name) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    return box;
+}
+
+void frmServices::setLocked(int index, bool locked) {
+    if (QPushButton* b = cmdServices[size_t(index)]) b->setEnabled(!locked);
+}
+
+FlexGrid* frmServices::grid(int editor) const {
+    switch (editor) {
+    case 0: return fgServices;
+    case 1: return fgItems;
+    default: return fgCustom;
+    }
+}
+
+void frmServices::buildItemsPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    fgItems = new FlexGrid(page);
+    fgItems->setObjectName(QStringLiteral("fgItems"));
+    fgItems->setFormatString(QStringLiteral(
+        "<Description|<Category|>Cost (Unit)|>Price|>On-Hand|>Disc Price|>Disc Qty|>Reorder|>When At"));
+    fgItems->setRows(1);
+    layout->addWidget(fgItems);
+
+    auto* form = new QGridLayout();
+    layout->addLayout(form);
+    txtDescription[1] = makeBox(QStringLiteral("txtDescription(1)"));
+    cboCategory = new QComboBox(page);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory->setEditable(true);
+    cboCategory->setInsertPolicy(QComboBox::NoInsert);
+    cboCategory->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    cboCategory->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    ckClearItem = new QCheckBox(QStringLiteral("Do not clear Category when Saving"), page);
+    ckClearItem->setObjectName(QStringLiteral("ckClearItem"));
+    txtCost = makeBox(QStringLiteral("txtCost"));
+    txtCharge[1] = makeBox(QStringLiteral("txtCharge(1)"));
+    txtCharge[2] = makeBox(QStringLiteral("txtCharge(2)"));
+    txtOnHand = makeBox(QStringLiteral("txtOnHand"));
+    txtDiscountQty = makeBox(QStringLiteral("txtDiscountQty"));
+    txtReorderAmount = makeBox(QStringLiteral("txtReorderAmount"));
+    txtReorderAt = makeBox(QStringLiteral("txtReorderAt"));
+    const std::pair<QString, QWidget*> fields[] = {
+        {QStringLiteral("Description"), txtDescription[1]}, {QStringLiteral("Category"), cboCategory},
+        {QStringLiteral("Cost (Unit)"), txtCost},           {QStringLiteral("Price"), txtCharge[1]},
+        {QStringLiteral("On-Hand"), txtOnHand},             {QStringLiteral("Disc Price"), txtCharge[2]},
+        {QStringLiteral("Disc Qty"), txtDiscountQty},       {QStringLiteral("Reorder"), txtReorderAmount},
+        {QStringLiteral("When At"), txtReorderAt}};
+    int n = 0;
+    for (const auto& [caption, box] : fields) {
+        form->addWidget(new QLabel(caption, page), 0, n);
+        form->addWidget(box, 1, n++);
+    }
+    form->addWidget(ckClearItem, 2, 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout();
+    layout->addLayout(buttons);
+    buttons->addWidget(makeButton(8, QStringLiteral("Add New")));
+    buttons->addWidget(makeButton(9, QStringLiteral("Modify Item")));
+    buttons->addWidget(makeButton(13, QStringLiteral("Save Sales Item")));
+    buttons->addWidget(makeButton(11, QStringLiteral("Clear Item")));
+    buttons->addWidget(makeButton(24, QStringLiteral("Clear Prices")));
+    buttons->addWidget(makeButton(25, QStringLiteral("No Discount")));
+    buttons->addWidget(makeButton(14, QStringLiteral("Cancel Add New or Modify")));
+    buttons->addWidget(makeButton(10, QStringLiteral("Delete Item")));
+
+    for (QLineEdit* box : {txtCharge[1], txtCharge[2], txtCost}) KeyFilter::install(app(), KeyFilter::Kind::Money, box);
+    for (int i : {1, 2}) {
+        new EventHook(txtCharge[i], [this, i](QEvent* e) {
+            if (isKeyDown(e)) txtCharge_KeyDown(i);
+            else if (isLostFocus(e)) txtCharge_LostFocus(i);
+        });
+    }
+    new EventHook(txtCost, [this](QEvent* e) {
+        if (isKeyDown(e) && txtCost->text() == zeroCurrency()) txtCost->clear();
+        else if (isLostFocus(e)) txtCost_LostFocus();
+    });
+    new EventHook(txtDiscountQty, [this](QEvent* e) {
+        if (isKeyDown(e) && txtDiscountQty->text() == QLatin1String("0")) txtDiscountQty->clear();
+        else if (isLostFocus(e)) txtDiscountQty_LostFocus();
+    });
+    for (QLineEdit* box : {txtOnHand, txtReorderAmount, txtReorderAt}) {
+        new EventHook(box, [box](QEvent* e) {
+            if (isKeyDown(e) && box->text() == QLatin1String("0")) box->clear();
+        });
+    }
+}
+
+void frmServices::buildCustomPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    fgCustom = new FlexGrid(page);
+    fgCustom->setObjectName(QStringLiteral("fgCustom"));
+    fgCustom->setFormatString(QStringLiteral("<Description|>Price|>Discount Price|>Discount Qty"));
+    fgCustom->setRows(1);
+    layout->addWidget(fgCustom);
+
+    auto* form = new QGridLayout();
+    layout->addLayout(form);
+    txtDescription[2] = makeBox(QStringLiteral("txtDescription(2)"));
+    txtCharge[3] = makeBox(QStringLiteral("txtCharge(3)"));
+    txtCharge[4] = makeBox(QStringLiteral("txtCharge(4)"));
+    txtCustomDiscItems = makeBox(QStringLiteral("txtCustomDiscItems"));
+    const std::pair<QString, QWidget*> fields[] = {{QStringLiteral("Description"), txtDescription[2]},
+                                                   {QStringLiteral("Price"), txtCharge[3]},
+                                                   {QStringLiteral("Discount Price"), txtCharge[4]},
+                                                   {QStringLiteral("Discount Qty"), txtCustomDiscItems}};
+    int n = 0;
+    for (const auto& [caption, box] : fields) {
+        form->addWidget(new QLabel(caption, page), 0, n);
+        form->addWidget(box, 1, n++);
+    }
+
+    auto* buttons = new QHBoxLayout();
+    layout->addLayout(buttons);
+    buttons->addWidget(makeButton(18, QStringLiteral("Add New")));
+    buttons->addWidget(makeButton(19, QStringLiteral("Modify Item")));
+    buttons->addWidget(makeButton(22, QStringLiteral("Save Custom Item")));
+    buttons->addWidget(makeButton(21, QStringLiteral(" Clear Item")));
+    buttons->addWidget(makeButton(23, QStringLiteral("Cancel Add New or Modify ")));
+    buttons->addWidget(makeButton(20, QStringLiteral("Delete Item")));
+
+    for (int i : {3, 4}) {
+        KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[i]);
+        new EventHook(txtCharge[i], [this, i](QEvent* e) {
+            if (isKeyDown(e)) txtCharge_KeyDown(i);
+        });
+    }
+}
+
+void frmServices::buildServicesPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    fgServices = new FlexGrid(page);
+    fgServices->setObjectName(QStringLiteral("fgServices"));
+    fgServices->setFormatString(QStringLiteral("<Service Description|>Charge|^Allotted Time"));
+    fgServices->setRows(1);
+    layout->addWidget(fgServices);
+
+    auto* form = new QGridLayout();
+    layout->addLayout(form);
+    txtDescription[0] = makeBox(QStringLiteral("txtDescription(0)"));
+    txtDescription[0]->setMaxLength(34);
+    txtCharge[0] = makeBox(QStringLiteral("txtCharge(0)"));
+    lstTime = new QListWidget(page);
+    lstTime->setObjectName(QStringLiteral("lstTime"));
+    form->addWidget(new QLabel(QStringLiteral("Service Description"), page), 0, 0);
+    form->addWidget(txtDescription[0], 1, 0);
+    form->addWidget(new QLabel(QStringLiteral("Charge"), page), 0, 1);
+    form->addWidget(txtCharge[0], 1, 1);
+    form->addWidget(new QLabel(QStringLiteral("Allotted Time"), page), 0, 2);
+    form->addWidget(lstTime, 1, 2, 2, 1);
+
+    auto* buttons = new QHBoxLayout();
+    layout->addLayout(buttons);
+    buttons->addWidget(makeButton(1, QStringLiteral("Add New")));
+    buttons->addWidget(makeButton(3, QStringLiteral("Modify Item")));
+    buttons->addWidget(makeButton(4, QStringLiteral("Save")));
+    buttons->addWidget(makeButton(5, QStringLiteral("Clear")));
+    buttons->addWidget(makeButton(7, QStringLiteral("Cancel Add New or Modify")));
+    buttons->addWidget(makeButton(2, QStringLiteral("Delete Item")));
+
+    KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[0]);
+    new EventHook(txtCharge[0], [this](QEvent* e) {
+        if (isKeyDown(e)) txtCharge_KeyDown(0);
+        else if (isLostFocus(e)) txtCharge_LostFocus(0);
+    });
+}
+
+void frmServices::buildLaborPage(QWidget* page) {
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Labor Heading"), page), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Hourly Rate"), page), 0, 1);
+    // A double quote would end the heading early in the labor file.
+    static const QRegularExpression noQuote(QStringLiteral("[^\"]*"));
+    for (int i = 0; i < 3; ++i) {
+        txtLabor[i] = makeBox(QStringLiteral("txtLabor(%1)").arg(i));
+        txtLabor[i]->setValidator(new QRegularExpressionValidator(noQuote, txtLabor[i]));
+        KeyFilter::install(app(), KeyFilter::Kind::Quote, txtLabor[i]);
+        txtLaborRate[i] = makeBox(QStringLiteral("txtLaborRate(%1)").arg(i));
+        KeyFilter::install(app(), KeyFilter::Kind::Money, txtLaborRate[i]);
+        new EventHook(txtLaborRate[i], [this, i](QEvent* e) {
+            if (isKeyDown(e)) txtLaborRate_KeyDown(i);
+            else if (isLostFocus(e)) txtLaborRate_LostFocus(i);
+        });
+        layout->addWidget(txtLabor[i], i + 1, 0);
+        layout->addWidget(txtLaborRate[i], i + 1, 1);
+    }
+    auto* buttons = new QHBoxLayout();
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    buttons->addWidget(makeButton(12, QStringLiteral("Create General Labor")));
+    buttons->addWidget(makeButton(15, QStringLiteral("&Clear All")));
+    buttons->addWidget(makeButton(16, QStringLiteral("Reload from File")));
+    buttons->addWidget(makeButton(17, QStringLiteral("Save &Labor Rates")));
+    layout->setRowStretch(5, 1);
+}
+
+void frmServices::buildInstructionsPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    auto* text = new QLabel(page);
+    text->setWordWrap(true);
+    text->setText(QStringLiteral(
+        "Choose Add New to enter an entry, or click a row of a list and choose Modify Item to change it; "
+        "Save puts the entry into the list. The lists are written to the catalogue files when you return "
+        "to the menu. Delete Item removes the selected row at once.\n\n"
+        "Labor Rates: up to three labor headings with their hourly rates are offered on invoices. "
+        "Use Save Labor Rates to keep them."));
+    layout->addWidget(text);
+    layout->addStretch();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and saving the catalogue
+
+void frmServices::Form_Load() {
+    lstTime->clear();
+    lstTime->addItems(durationTexts());
+    for (FlexGrid* g : {fgServices, fgItems, fgCustom}) g->setRows(1);
+    LoadLabor();
+    const DataStore& store = app().store();
+    if (store.DataFileExists(ServiceRecord::kFile)) LoadServices();
+    if (store.DataFileExists(InventoriedItemRecord::kFile)) LoadAdditionalItems();
+    if (store.DataFileExists(CustomItemRecord::kFile)) LoadCustomItems();
+}
+
+void frmServices::ClearServiceLists() {
+    if (auto* inv = other<frmInvoice>()) {
+        inv->cboDescription[0]->clear();
+        inv->cboPrice[0]->clear();
+    }
+    if (auto* create = other<frmCreate>()) {
+        create->cboServicesCost->clear();
+        create->cboTime->clear();
+        create->lstServices->clear();
+    }
+}
+
+void frmServices::LoadServices() {
+    ClearServiceLists();
+    setLocked(3, false);
+    const QList<ServiceRecord> records = catalogfiles::read<ServiceRecord>(app().store());
+    const ServiceOrder order = serviceOrder(records);
+
+    auto* inv = other<frmInvoice>();
+    auto* create = other<frmCreate>();
+    auto* work = other<frmWorkOrders>();
+    FlexGrid* add = work ? work->fgAddServices : nullptr;
+    const int listed = std::min(int(records.size()), kMaxEntries);
+    if (add) {
+        add->setRows(1);
+        add->setRows(listed + 1);
+    }
+    // The other forms offer the services in order of description, regardless of case.
+    for (int k = 0; k < listed; ++k) {
+        const QStringList row = serviceRow(records[order.lists[k]]);
+        if (inv) {
+            inv->cboDescription[0]->addItem(row[0], k);
+            inv->cboPrice[0]->addItem(row[1]);
+        }
+        if (create) {
+            auto* item = new QListWidgetItem(row[0], create->lstServices);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            create->cboServicesCost->addItem(row[1]);
+            create->cboTime->addItem(row[2]);
+        }
+        if (add) setRowTexts(add, k + 1, {row[0], row[2], row[1]});
+    }
+    if (add && listed > 0) add->setRow(1);
+    if (inv) noSelection({inv->cboDescription[0], inv->cboPrice[0]});
+    if (create) noSelection({create->cboServicesCost, create->cboTime});
+
+    fillGrid(fgServices, records, order.grid, &serviceRow);
+}
+
+void frmServices::ClearItemLists() {
+    cboCategory->clear();
+    if (auto* inv = other<frmInvoice>()) {
+        inv->cboDescription[1]->clear();
+        inv->cboPrice[1]->clear();
+        inv->lstCategories->clear();
+        inv->lstCategories->addItem(QStringLiteral("All"));
+    }
+    if (auto* create = other<frmCreate>()) {
+        create->cboItems->clear();
+        create->cboItemPrices->clear();
+        create->lstCategories->clear();
+    }
+}
+
+void frmServices::LoadAdditionalItems() {
+    ClearItemLists();
+    setLocked(9, false);
+    m_items = catalogfiles::read<InventoriedItemRecord>(app().store());
+    const int n = int(m_items.size());
+    Shared& shared = app().shared();
+    shared.ItemDiscountPrice = QList<Money>(n + 1, Money());
+    shared.ItemDiscountQty = QList<qint32>(n + 1, 0);
+
+    auto* inv = other<frmInvoice>();
+    QStringList categories;
+    for (int i = 0; i < n; ++i) {
+        const QStringList row = itemRow(m_items[i]);
+        AddCategory(row[1]);
+        if (inv && i < kMaxEntries) {
+            inv->cboDescription[1]->addItem(row[0], i);
+            inv->cboPrice[1]->addItem(row[3]);
+        }
+        // The discount price as shown, read back.
+        shared.ItemDiscountPrice[i + 1] = Money::parse(row[5]).value_or(Money());
+        shared.ItemDiscountQty[i + 1] = m_items[i].DiscountQty;
+        categories << row[1];
+    }
+    if (inv) noSelection({inv->cboDescription[1], inv->cboPrice[1]});
+    // The catalogue grid groups the items by category; the other lists keep the record order.
+    fillGrid(fgItems, m_items, genericOrder(categories), &itemRow);
+    FillCreateItemLists();
+}
+
+void frmServices::ClearCustomLists() {
+    if (auto* inv = other<frmInvoice>()) {
+        inv->cboDescription[2]->clear();
+        inv->cboPrice[2]->clear();
+    }
+}
+
+void frmServices::LoadCustomItems() {
+    ClearCustomLists();
+    setLocked(19, false);
+    m_customItems = catalogfiles::read<CustomItemRecord>(app().store());
+    const int n = int(m_customItems.size());
+    Shared& shared = app().shared();
+    shared.CustomDiscountPrice = QList<Money>(n + 1, Money());
+    shared.CustomDiscountQty = QList<qint32>(n + 1, 0);
+
+    auto* inv = other<frmInvoice>();
+    QStringList descriptions;
+    for (int i = 0; i < n; ++i) {
+        const QStringList row = customRow(m_customItems[i]);
+        if (inv && i < kMaxEntries) {
+            // The sorted description carries the position of its price.
+            addSorted(inv->cboDescription[2], row[0], i);
+            inv->cboPrice[2]->addItem(row[1]);
+        }
+        shared.CustomDiscountPrice[i + 1] = Money::parse(row[2]).value_or(Money());
+        shared.CustomDiscountQty[i + 1] = m_customItems[i].DiscountQty;
+        descriptions << row[0];
+    }
+    if (inv) noSelection({inv->cboDescription[2], inv->cboPrice[2]});
+    fillGrid(fgCustom, m_customItems, genericOrder(descriptions), &customRow);
+    FillCreateItemLists();
+}
+
+void frmServices::FillCreateItemLists() {
+    auto* create = other<frmCreate>();
+    if (!create) return;
+    // Always the inventoried items followed by the custom items, each in record order.
+    create->cboItems->clear();
+    create->cboItemPrices->clear();
+    for (int i = 0; i < m_items.size() && i < kMaxEntries; ++i) {
+        create->cboItems->addItem(m_items[i].Description, i);
+        create->cboItemPrices->addItem(m_items[i].Price.toCurrencyText());
+    }
+    for (int i = 0; i < m_customItems.size() && i < kMaxEntries; ++i) {
+        create->cboItems->addItem(m_customItems[i].Description, i);
+        create->cboItemPrices->addItem(m_customItems[i].Price.toCurrencyText());
+    }
+    noSelection({create->cboItems, create->cboItemPrices});
+}
+
+void frmServices::AddCategory(const QString& category) {
+    if (category.isEmpty()) return;
+    for (int i = 0; i < cboCategory->count(); ++i)
+        if (cboCategory->itemText(i) == category) return;
+    addSorted(cboCategory, category);
+    if (auto* inv = other<frmInvoice>()) inv->lstCategories->addItem(category);
+    if (auto* create = other<frmCreate>()) create->lstCategories->addItem(category);
+}
+
+// A catalogue file that is gone takes its entries out of every list built from it.
+void frmServices::ForgetServices() {
+    ClearServiceLists();
+    if (auto* work = other<frmWorkOrders>()) work->fgAddServices->setRows(1);
+    fgServices->setRows(1);
+}
+
+void frmServices::ForgetItems() {
+    ClearItemLists();
+    if (auto* inv = other<frmInvoice>()) inv->lstCategories->clear();
+    m_items.clear();
+    app().shared().ItemDiscountPrice = {Money()};
+    app().shared().ItemDiscountQty = {0};
+    fgItems->setRows(1);
+    FillCreateItemLists();
+}
+
+void frmServices::ForgetCustomItems() {
+    ClearCustomLists();
+    m_customItems.clear();
+    app().shared().CustomDiscountPrice = {Money()};
+    app().shared().CustomDiscountQty = {0};
+    fgCustom->setRows(1);
+    FillCreateItemLists();
+}
+
+void frmServices::SaveCatalog() {
+    const DataStore& store = app().store();
+    catalogfiles::write(store, gridRecords(fgServices, &serviceFromRow));
+    catalogfiles::write(store, gridRecords(fgItems, &itemFromRow));
+    catalogfiles::write(store, gridRecords(fgCustom, &customFromRow));
+    ReloadCatalog();
+}
+
+void frmServices::ReloadCatalog() {
+    const DataStore& store = app().store();
+    if (store.DataFileExists(ServiceRecord::kFile)) LoadServices();
+    else ForgetServices();
+    if (store.DataFileExists(InventoriedItemRecord::kFile)) LoadAdditionalItems();
+    else ForgetItems();
+    if (store.DataFileExists(CustomItemRecord::kFile)) LoadCustomItems();
+    else ForgetCustomItems();
+}
+
+void frmServices::ShowError(const DataError& e) { app().MsgBox(e.message()); }
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void frmServices::cmdServices_Click(int index) {
+    switch (index) {
+    case 0:
+        if (!CheckLaborRates()) return;
+        try {
+            SaveCatalog();
+        } catch (const DataError& e) {
+            ShowError(e);
+            return;
+        }
+        Hide();
+        UnhookGridWheel();
+        app().form<frmStartup>().Show();
+        break;
+    case 1: AddNew(0); break;
+    case 2: Delete(0); break;
+    case 3: Modify(0); break;
+    case 4: SaveService(); break;
+    case 5:
+        txtDescription[0]->clear();
+        txtCharge[0]->clear();
+        if (txtDescription[0]->isEnabled()) txtDescription[0]->setFocus();
+        break;
+    case 7: Cancel(0); break;
+    case 8: AddNew(1); break;
+    case 9: Modify(1); break;
+    case 10: Delete(1); break;
+    case 11: ClearEditor(1); break;
+    case 12:
+        ClearLabor();
+        txtLabor[0]->setText(laborfile::kGeneralLabor);
+        txtLaborRate[0]->clear();
+        txtLaborRate[0]->setFocus();
+        break;
+    case 13: SaveItem(); break;
+    case 14: Cancel(1); break;
+    case 15:
+        ClearLabor();
+        txtLabor[0]->setFocus();
+        break;
+    case 16:
+        try {
+            LoadLabor();
+        } catch (const DataError& e) {
+            ShowError(e);
+        }
+        break;
+    case 17:
+        try {
+            SaveLabor();
+        } catch (const DataError& e) {
+            ShowError(e);
+            return;
+        }
+        if (tabServices->currentIndex() == ItemsPage) tabServices_Click();
+        else tabServices->setCurrentIndex(ItemsPage);
+        break;
+    case 18: AddNew(2); break;
+    case 19: Modify(2); break;
+    case 20: Delete(2); break;
+    case 21: ClearEditor(3); break;
+    case 22: SaveCustomItem(); break;
+    case 23: Cancel(2); break;
+    case 24:
+        txtCharge[1]->setText(zeroCurrency());
+        txtCharge[2]->setText(zeroCurrency());
+        txtCost->setText(zeroCurrency());
+        txtCost->setFocus();
+        break;
+    case 25:
+        txtDiscountQty->setText(QStringLiteral("0"));
+        txtCharge[2]->setText(zeroCurrency());
+        break;
+    default: break;
+    }
+}
+
+bool frmServices::FullList(const FlexGrid* g) {
+    if (g->Rows() - 1 < kMaxEntries) return false;
+    app().Beep();
+    app().MsgBox(kMessageFullList);
+    return true;
+}
+
+void frmServices::AddNew(int editor) {
+    if (FullList(grid(editor))) return;
+    Modifying = false;
+    m_mode[size_t(editor)] = EditorMode::Adding;
+    EnableEditor(editor);
+    if (editor == 2) {
+        txtDescription[2]->setFocus();
+        ClearEditor(3);
+        setLocked(21, false);
+        return;
+    }
+    ClearEditor(editor);
+    txtDescription[size_t(editor)]->setFocus();
+}
+
+bool frmServices::anyModifying() const {
+    return std::any_of(m_mode.begin(), m_mode.end(), [](EditorMode m) { return m == EditorMode::Modifying; });
+}
+
+void frmServices::Modify(int editor) {
+    FlexGrid* g = grid(editor);
+    const int r = g->Row();
+    if (g->Rows() < 2 || r < 1) return; // no row to modify
+    const QStringList row = rowTexts(g, r);
+    switch (editor) {
+    case 0: {
+        EnableEditor(0);
+        txtDescription[0]->setText(row[0]);
+        txtCharge[0]->setText(row[1]);
+        const QList<QListWidgetItem*> found = lstTime->findItems(row[2], Qt::MatchExactly);
+        if (!found.isEmpty()) lstTime->setCurrentItem(found.first());
+        break;
+    }
+    case 1:
+        setLocked(11, false);
+        EnableEditor(1);
+        txtDescription[1]->setText(row[0]);
+        if (!(ckClearItem->isChecked() && !cboCategory->currentText().isEmpty())) cboCategory->setEditText(row[1]);
+        txtCost->setText(row[2]);
+        txtCharge[1]->setText(row[3]);
+        txtOnHand->setText(row[4]);
+        txtCharge[2]->setText(row[5]);
+        txtDiscountQty->setText(row[6]);
+        txtReorderAmount->setText(row[7]);
+        txtReorderAt->setText(row[8]);
+        break;
+    default:
+        setLocked(21, false);
+        EnableEditor(2);
+        txtDescription[2]->setText(row[0]);
+        txtCharge[3]->setText(row[1]);
+        txtCharge[4]->setText(row[2]);
+        txtCustomDiscItems->setText(row[3]);
+        break;
+    }
+    Modifying = true;
+    m_mode[size_t(editor)] = EditorMode::Modifying;
+    // The row being modified must stay where it is until the Save: no other row can be
+    // chosen and nothing may be deleted meanwhile.
+    g->setEnabled(false);
+    for (int i : {2, 10, 20}) setLocked(i, true);
+}
+
+bool frmServices::Refuse(QWidget* box) {
+    app().Beep();
+    box->setFocus();
+    return false;
+}
+
+void frmServices::SaveService() {
+    if (txtDescription[0]->text().isEmpty()) {
+        Refuse(txtDescription[0]);
+        return;
+    }
+    // The charge must be an amount whose currency text fits its field whole.
+    if (txtCharge[0]->text().isEmpty() || !chargeFits(txtCharge[0]->text())) {
+        Refuse(txtCharge[0]);
+        return;
+    }
+    fgServices->setEnabled(true);
+    int target = fgServices->Row();
+    if (m_mode[0] != EditorMode::Modifying || target < 1) {
+        target = fgServices->Rows();
+        fgServices->setRows(target + 1);
+    }
+    const QListWidgetItem* time = lstTime->currentItem();
+    setRowTexts(fgServices, target,
+                {txtDescription[0]->text(), *currencyText(txtCharge[0]->text()),
+                 time ? time->text() : durationTexts().first()});
+    ClearEditor(0);
+    DisableEditor(0);
+    m_mode[0] = EditorMode::Locked;
+    setLocked(3, false);
+}
+
+void frmServices::SaveItem() {
+    if (txtDescription[1]->text().isEmpty()) {
+        Refuse(txtDescription[1]);
+        return;
+    }
+    for (QLineEdit* box : {txtCharge[1], txtCharge[2]})
+        if (box->text().isEmpty()) {
+            Refuse(box);
+            return;
+        }
+    if (!formats::isNumeric(txtOnHand->text())) {
+        txtOnHand->setText(QStringLiteral("0"));
+        Refuse(txtOnHand);
+        return;
+    }
+    if (txtCost->text().isEmpty()) txtCost->setText(zeroCurrency());
+    for (QLineEdit* box : {txtReorderAmount, txtReorderAt, txtDiscountQty})
+        if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
+
+    // Every value must fit its field in the file.
+    const std::optional<QString> cost = currencyText(txtCost->text());
+    const std::optional<QString> price = currencyText(txtCharge[1]->text());
+    const std::optional<QString> discountPrice = currencyText(txtCharge[2]->text());
+    const std::optional<qint16> onHand = nearestInt16(txtOnHand->text());
+    const std::optional<qint32> discountQty = int32Value(txtDiscountQty->text());
+    const std::optional<qint16> reorder = int16Value(txtReorderAmount->text());
+    const std::optional<qint16> reorderAt = int16Value(txtReorderAt->text());
+    const std::pair<bool, QLineEdit*> checks[] = {
+        {bool(cost), txtCost},         {bool(price), txtCharge[1]},          {bool(discountPrice), txtCharge[2]},
+        {bool(onHand), txtOnHand},     {bool(discountQty), txtDiscountQty}, {bool(reorder), txtReorderAmount},
+        {bool(reorderAt), txtReorderAt}};
+    for (const auto& [ok, box] : checks)
+        if (!ok) {
+            Refuse(box);
+            return;
+        }
+
+    fgItems->setEnabled(true);
+    if (m_mode[1] != EditorMode::Modifying || fgItems->Row() < 1) {
+        fgItems->setRows(fgItems->Rows() + 1);
+        fgItems->setRow(fgItems->Rows() - 1);
+    }
+    AddCategory(cboCategory->currentText());
+    setRowTexts(fgItems, fgItems->Row(),
+                {txtDescription[1]->text(), cboCategory->currentText(), *cost, *price, QString::number(*onHand),
+                 *discountPrice, QString::number(*discountQty), QString::number(*reorder),
+                 QString::number(*reorderAt)});
+    ClearEditor(1);
+    if (!ckClearItem->isChecked()) {
+        cboCategory->setCurrentIndex(-1);
+        cboCategory->clearEditText();
+    }
+    txtCost->clear();
+    txtCharge[1]->setText(zeroCurrency());
+    txtCharge[2]->setText(zeroCurrency());
+    DisableEditor(1);
+    m_mode[1] = EditorMode::Locked;
+    setLocked(11, true);
+}
+
+void frmServices::SaveCustomItem() {
+    if (txtDescription[2]->text().isEmpty()) {
+        Refuse(txtDescription[2]);
+        return;
+    }
+    for (QLineEdit* box : {txtCharge[3], txtCharge[4]})
+        if (box->text().isEmpty()) {
+            Refuse(box);
+            return;
+        }
+    if (txtCustomDiscItems->text().isEmpty()) txtCustomDiscItems->setText(QStringLiteral("0"));
+    const std::optional<QString> price = currencyText(txtCharge[3]->text());
+    const std::optional<QString> discountPrice = currencyText(txtCharge[4]->text());
+    const std::optional<qint32> discountQty = int32Value(txtCustomDiscItems->text());
+    if (!price) {
+        Refuse(txtCharge[3]);
+        return;
+    }
+    if (!discountPrice) {
+        Refuse(txtCharge[4]);
+        return;
+    }
+    if (!discountQty) {
+        Refuse(txtCustomDiscItems);
+        return;
+    }
+    fgCustom->setEnabled(true);
+    if (m_mode[2] != EditorMode::Modifying || fgCustom->Row() < 1) {
+        fgCustom->setRows(fgCustom->Rows() + 1);
+        fgCustom->setRow(fgCustom->Rows() - 1);
+    }
+    setRowTexts(fgCustom, fgCustom->Row(),
+                {txtDescription[2]->text(), *price, *discountPrice, QString::number(*discountQty)});
+    ClearEditor(3);
+    DisableEditor(2);
+    m_mode[2] = EditorMode::Locked;
+    setLocked(21, true);
+}
+
+void frmServices::Delete(int editor) {
+    struct Target {
+        int button;
+        QString prompt;
+        QString title;
+        QString file;
+    };
+    static const Target targets[] = {
+        {2, QStringLiteral("This will DELETE the Selected Service"), QStringLiteral("Delete Service Item"),
+         ServiceRecord::kFile},
+        {10, QStringLiteral("This will DELETE the Selected Sales Item"), QStringLiteral("Delete Sales Item"),
+         InventoriedItemRecord::kFile},
+        {20, QStringLiteral("This will DELETE the Selected Custom Item"), QStringLiteral("Delete Sales Item"),
+         CustomItemRecord::kFile}};
+    const Target& t = targets[editor];
+    FlexGrid* g = grid(editor);
+    if (anyModifying() || g->Rows() < 2) {
+        setLocked(t.button, true);
+        return;
+    }
+    if (!app().Ask(t.prompt, t.title)) return;
+    try {
+        if (g->Rows() == 2 && g->Row() == 1) {
+            app().store().DeleteDataFile(t.file);
+            if (editor == 0) ForgetServices();
+            else if (editor == 1) ForgetItems();
+            else ForgetCustomItems();
+        } else {
+            g->RemoveItem(g->Row());
+            SaveCatalog();
+        }
+    } catch (const DataError& e) {
+        ShowError(e);
+    }
+    setLocked(t.button, true);
+}
+
+void frmServices::Cancel(int editor) {
+    grid(editor)->setEnabled(true);
+    DisableEditor(editor);
+    ClearEditor(editor == 2 ? 3 : editor);
+    m_mode[size_t(editor)] = EditorMode::Locked;
+}
+
+void frmServices::EnableEditor(int which) {
+    if (which < 0 || which > 2) return;
+    static const int save[] = {4, 13, 22};
+    setLocked(save[which], false);
+    txtDescription[size_t(which)]->setEnabled(true);
+    if (which == 0) txtCharge[0]->setEnabled(true);
+    else
+        for (int i : {2 * which - 1, 2 * which}) txtCharge[size_t(i)]->setEnabled(true);
+}
+
+void frmServices::DisableEditor(int which) {
+    if (which < 0 || which > 2) return;
+    static const int save[] = {4, 13, 22};
+    setLocked(save[which], true);
+    txtDescription[size_t(which)]->setEnabled(false);
+    if (which == 0) txtCharge[0]->setEnabled(false);
+    else
+        for (int i : {2 * which - 1, 2 * which}) txtCharge[size_t(i)]->setEnabled(false);
+}
+
+void frmServices::ClearEditor(int which) {
+    if (which >= 0 && which < 5) txtCharge[size_t(which)]->clear();
+    switch (which) {
+    case 0:
+        lstTime->setCurrentRow(0);
+        txtDescription[0]->clear();
+        txtCharge[0]->clear();
+        break;
+    case 1:
+        for (QLineEdit* box : {txtDescription[1], txtOnHand, txtDiscountQty, txtReorderAmount, txtReorderAt})
+            box->clear();
+        break;
+    case 3:
+        for (QLineEdit* box : {txtDescription[2], txtCharge[3], txtCharge[4], txtCustomDiscItems}) box->clear();
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages and grids
+
+void frmServices::tabServices_Click() { FocusTab(); }
+
+void frmServices::Image1_Click() { tabServices->setCurrentIndex((tabServices->currentIndex() + 1) % 5); }
+
+void frmServices::FocusTab() {
+    UnhookGridWheel();
+    switch (tabServices->currentIndex()) {
+    case ItemsPage: cmdServices[8]->setFocus(); break;
+    case CustomPage: cmdServices[18]->setFocus(); break;
+    case ServicesPage: cmdServices[1]->setFocus(); break;
+    case LaborPage: txtLabor[0]->setFocus(); break;
+    default: break;
+    }
+}
+
+void frmServices::grid_GotFocus(int which) {
+    UnhookGridWheel();
+    HookGridWheel(this, grid(which));
+}
+
+void frmServices::grid_LostFocus(int) { UnhookGridWheel(); }
+
+void frmServices::grid_Click(int which) {
+    FlexGrid* g = grid(which);
+    UnhookGridWheel();
+    HookGridWheel(this, g);
+    if (g->Rows() < 2 || g->Row() < 1) return;
+    static const int deleteButton[] = {2, 10, 20};
+    if (!anyModifying()) setLocked(deleteButton[which], false);
+    if (which == 1) setLocked(9, false);
+    if (which == 2) setLocked(19, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry boxes
+
+void frmServices::txtCharge_KeyDown(int index) {
+    if (txtCharge[size_t(index)]->text() == zeroCurrency()) txtCharge[size_t(index)]->clear();
+}
+
+void frmServices::txtCharge_LostFocus(int index) {
+    QLineEdit* box = txtCharge[size_t(index)];
+    if (index > 2 || !box->isEnabled() || m_takingFocusBack) return;
+    const std::optional<QString> amount = formats::isNumeric(box->text()) ? currencyText(box->text()) : std::nullopt;
+    if (amount) {
+        box->setText(*amount);
+        return;
+    }
+    app().Beep();
+    if (index == 2) {
+        // The discount price falls back to the single-unit price.
+        box->setText(currencyText(txtCharge[1]->text()).value_or(zeroCurrency()));
+        return;
+    }
+    box->setText(zeroCurrency());
+    TakeFocusBack(box);
+}
+
+void frmServices::txtCost_LostFocus() {
+    if (txtCost->text().isEmpty()) return;
+    if (const std::optional<QString> amount = currencyText(txtCost->text())) txtCost->setText(*amount);
+}
+
+void frmServices::txtDiscountQty_LostFocus() {
+    if (txtDiscountQty->text().isEmpty()) txtDiscountQty->setText(QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Labor rates
+
+void frmServices::LoadLabor() {
+    const DataStore& store = app().store();
+    LaborRates rates;
+    if (store.DataFileExists(laborfile::kFile)) {
+        setLocked(16, false);
+        rates = laborfile::decode(store.read(laborfile::kFile));
+    } else {
+        rates = laborfile::defaults();
+        setLocked(16, true);
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        txtLabor[i]->setText(rates[i].heading);
+        txtLaborRate[i]->setText(rates[i].rate);
+    }
+}
+
+void frmServices::SaveLabor() {
+    LaborRates rates;
+    for (size_t i = 0; i < 3; ++i) rates[i] = {txtLabor[i]->text(), txtLaborRate[i]->text()};
+    laborfile::save(app().store(), rates);
+}
+
+void frmServices::ClearLabor() {
+    for (size_t i = 0; i < 3; ++i) {
+        txtLabor[i]->clear();
+        txtLaborRate[i]->clear();
+    }
+}
+
+QList<frmServices::LaborCategory> frmServices::LaborCategories() const {
+    QList<LaborCategory> out;
+    for (size_t i = 0; i < 3; ++i) {
+        const LaborRate rate{txtLabor[i]->text(), txtLaborRate[i]->text()};
+        if (const std::optional<Money> m = laborfile::offeredRate(rate))
+            out.append({int(i), rate.heading, rate.rate, *m});
+    }
+    return out;
+}
+
+// A heading whose rate is empty or no amount cannot go to an invoice.
+bool frmServices::CheckLaborRates() {
+    for (size_t i = 0; i < 3; ++i) {
+        if (txtLabor[i]->text().isEmpty() || Money::parse(txtLaborRate[i]->text())) continue;
+        app().MsgBox(kMessageLaborRate);
+        tabServices->setCurrentIndex(LaborPage);
+        txtLaborRate[i]->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmServices::txtLaborRate_KeyDown(int index) {
+    if (txtLaborRate[size_t(index)]->text() == zeroCurrency()) txtLaborRate[size_t(index)]->clear();
+}
+
+void frmServices::txtLaborRate_LostFocus(int index) {
+    QLineEdit* box = txtLaborRate[size_t(index)];
+    if (m_takingFocusBack) return;
+    if (const std::optional<QString> amount = currencyText(box->text())) {
+        box->setText(*amount);
+        return;
+    }
+    app().MsgBox(kMessageLaborRate);
+    TakeFocusBack(box);
+}
+
+// The box that takes the focus back makes another box lose it: that loss is not the user's.
+void frmServices::TakeFocusBack(QWidget* box) {
+    m_takingFocusBack = true;
+    box->setFocus();
+    m_takingFocusBack = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form events
+
+void frmServices::Form_Activate() {
+    for (int e = 0; e < 3; ++e) {
+        DisableEditor(e);
+        m_mode[size_t(e)] = EditorMode::Locked;
+        // With every editor locked no row is being modified.
+        grid(e)->setEnabled(true);
+    }
+}
+
+void frmServices::Form_Deactivate() { UnhookGridWheel(); }
+
+void frmServices::Form_QueryUnload(bool byUser) {
+    // The user's close is followed by the program's unload of every form, which saves.
+    if (byUser) return;
+    try {
+        SaveCatalog();
+        SaveLabor();
+    } catch (const DataError& e) {
+        ShowError(e);
+    }
 }

@@ -1,6 +1,7 @@
 #include "printing/frmWorkOrders.h"
 
 #include "platform/App.h"
+#include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 
 #include <QCheckBox>
@@ -13,6 +14,10 @@ frmWorkOrders::frmWorkOrders(App& app) : Form(app, QStringLiteral("frmWorkOrders
     lstAssignments = new QListWidget(this);
     lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
     layout->addWidget(lstAssignments);
+    fgAddServices = new FlexGrid(this);
+    fgAddServices->setObjectName(QStringLiteral("fgAddServices"));
+    fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
+    layout->addWidget(fgAddServices);
     ckInstructions = new QCheckBox(QStringLiteral("Return Parts Instructions"), this);
     ckInstructions->setObjectName(QStringLiteral("ckInstructions"));
     layout->addWidget(ckInstructions);

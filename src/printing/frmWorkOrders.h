@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+class FlexGrid;
 class QCheckBox;
 class QListWidget;
 
@@ -10,6 +11,8 @@ public:
     explicit frmWorkOrders(App& app);
 
     QListWidget* lstAssignments = nullptr;
+    // The catalogue services that can be added, filled by the catalogue form.
+    FlexGrid* fgAddServices = nullptr;
     // A work order carries the return-parts instructions when ticked (set by the settings form).
     QCheckBox* ckInstructions = nullptr;
 };

@@ -1,0 +1,684 @@
+#include "TestApp.h"
+#include "catalogue/CatalogueRecords.h"
+#include "catalogue/frmServices.h"
+#include "core/frmStartup.h"
+#include "invoicing/frmInvoice.h"
+#include "platform/FlexGrid.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmCreate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+ServiceRecord service(const QString& d, const QString& charge, int quarters) {
+    ServiceRecord r;
+    r.Description = d;
+    r.Charge = charge;
+    r.TimeSlots = qint16(quarters);
+    return r;
+}
+
+InventoriedItemRecord item(const QString& d, const QString& category, qint64 priceCents, qint64 discCents = 0,
+                           int discQty = 0) {
+    InventoriedItemRecord r;
+    r.Description = d;
+    r.Category = category;
+    r.UnitCost = Money::fromCents(priceCents / 2);
+    r.Price = Money::fromCents(priceCents);
+    r.OnHand = 5;
+    r.DiscountPrice = Money::fromCents(discCents);
+    r.DiscountQty = discQty;
+    return r;
+}
+
+CustomItemRecord custom(const QString& d, qint64 priceCents, qint64 discCents = 0, int qty = 0) {
+    CustomItemRecord r;
+    r.Description = d;
+    r.Price = Money::fromCents(priceCents);
+    r.DiscountPrice = Money::fromCents(discCents);
+    r.DiscountQty = qty;
+    return r;
+}
+
+QStringList texts(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+QStringList texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QStringList column(const FlexGrid* grid, int col) {
+    QStringList out;
+    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, col);
+    return out;
+}
+
+QStringList row(const FlexGrid* grid, int r) {
+    QStringList out;
+    for (int c = 0; c < grid->Cols(); ++c) out << grid->TextMatrix(r, c);
+    return out;
+}
+
+// A whole program started on a data folder that holds the given catalogue.
+struct Catalogue {
+    explicit Catalogue(const QList<ServiceRecord>& services = {}, const QList<InventoriedItemRecord>& items = {},
+                       const QList<CustomItemRecord>& customs = {}) {
+        if (!services.isEmpty()) catalogfiles::write(t.data.store(), services);
+        if (!items.isEmpty()) catalogfiles::write(t.data.store(), items);
+        if (!customs.isEmpty()) catalogfiles::write(t.data.store(), customs);
+    }
+    frmServices& start() {
+        if (!t.start()) qFatal("start-up failed");
+        return t.app.form<frmServices>();
+    }
+    frmServices& form() { return t.app.form<frmServices>(); }
+    frmInvoice& invoice() { return t.app.form<frmInvoice>(); }
+    frmCreate& create() { return t.app.form<frmCreate>(); }
+    FlexGrid* addServices() { return t.app.form<frmWorkOrders>().fgAddServices; }
+    void click(int index) { form().cmdServices[size_t(index)]->click(); }
+    void clickRow(FlexGrid* grid, int r) {
+        grid->setRow(r);
+        emit grid->cellClicked(r - 1, 0);
+    }
+    QStringList messages() const { return t.prompter.texts(); }
+
+    TestApp t;
+};
+
+} // namespace
+
+class TestFrmServices : public QObject {
+    Q_OBJECT
+private slots:
+    void lockedAtFirstLoad() {
+        Catalogue c;
+        frmServices& f = c.start();
+        const QList<int> locked{2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22};
+        for (int i = 0; i < 26; ++i) {
+            if (i == 6) {
+                QVERIFY(!f.cmdServices[6]);
+                continue;
+            }
+            QVERIFY2(f.cmdServices[size_t(i)]->isEnabled() != locked.contains(i), qPrintable(QString::number(i)));
+        }
+        for (QLineEdit* box : f.txtDescription) QVERIFY(!box->isEnabled());
+        for (QLineEdit* box : f.txtCharge) QVERIFY(!box->isEnabled());
+        // No catalogue files: heading rows only, the default labor page.
+        for (FlexGrid* g : {f.fgServices, f.fgItems, f.fgCustom}) QCOMPARE(g->Rows(), 1);
+        QCOMPARE(f.fgServices->TextMatrix(0, 2), QStringLiteral("Allotted Time"));
+        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::CustomPage));
+        QCOMPARE(f.lstTime->count(), 33);
+        const QStringList headings{f.txtLabor[0]->text(), f.txtLabor[1]->text(), f.txtLabor[2]->text()};
+        QCOMPARE(headings, (QStringList{"General Labor", "", ""}));
+        for (QLineEdit* rate : f.txtLaborRate) QCOMPARE(rate->text(), QStringLiteral("$0.00"));
+    }
+
+    void listsOfOtherForms() {
+        Catalogue c({service("banana split", "$4.00", 2), service("Zebra stripes", "$9.50", 0),
+                     service("apple pie", "$3.25", 6)},
+                    {item("Shampoo", "Hair", 425, 399, 10), item("Comb", "", 150), item("Scissors", "Tools", 1200),
+                     item("Gel", "Hair", 300)},
+                    {custom("Zed", 100, 90, 3), custom("alpha", 200), custom("Mid", 300, 250, 6)});
+        frmServices& f = c.start();
+        frmInvoice& inv = c.invoice();
+        frmCreate& cr = c.create();
+
+        // Services: every list ignores case; the grid ends in character order.
+        const QStringList services{"apple pie", "banana split", "Zebra stripes"};
+        QCOMPARE(texts(inv.cboDescription[0]), services);
+        QCOMPARE(texts(inv.cboPrice[0]), (QStringList{"$3.25", "$4.00", "$9.50"}));
+        QCOMPARE(texts(cr.lstServices), services);
+        QCOMPARE(cr.lstServices->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(texts(cr.cboServicesCost), (QStringList{"$3.25", "$4.00", "$9.50"}));
+        QCOMPARE(texts(cr.cboTime), (QStringList{"1:30", "0:30", "0:15"}));
+        QCOMPARE(c.addServices()->Rows(), 4);
+        QCOMPARE(row(c.addServices(), 3), (QStringList{"Zebra stripes", "0:15", "$9.50"}));
+        QCOMPARE(column(f.fgServices, 0), (QStringList{"Zebra stripes", "apple pie", "banana split"}));
+        QCOMPARE(row(f.fgServices, 1), (QStringList{"Zebra stripes", "$9.50", "0:15"}));
+
+        // Inventoried items: record order in the lists, grouped by category in the grid.
+        QCOMPARE(texts(inv.cboDescription[1]), (QStringList{"Shampoo", "Comb", "Scissors", "Gel"}));
+        QCOMPARE(texts(inv.cboPrice[1]), (QStringList{"$4.25", "$1.50", "$12.00", "$3.00"}));
+        QCOMPARE(texts(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
+        QCOMPARE(texts(cr.lstCategories), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(texts(f.cboCategory), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(column(f.fgItems, 0), (QStringList{"Comb", "Shampoo", "Gel", "Scissors"}));
+        QCOMPARE(row(f.fgItems, 2), (QStringList{"Shampoo", "Hair", "$2.12", "$4.25", "5", "$3.99", "10", "0", "0"}));
+
+        // Custom items: a sorted description list whose entries carry their price positions.
+        QCOMPARE(texts(inv.cboDescription[2]), (QStringList{"alpha", "Mid", "Zed"}));
+        QCOMPARE(texts(inv.cboPrice[2]), (QStringList{"$1.00", "$2.00", "$3.00"}));
+        QStringList linkedPrices;
+        for (int i = 0; i < 3; ++i) linkedPrices << inv.cboPrice[2]->itemText(inv.cboDescription[2]->itemData(i).toInt());
+        QCOMPARE(linkedPrices, (QStringList{"$2.00", "$3.00", "$1.00"}));
+        QCOMPARE(column(f.fgCustom, 0), (QStringList{"Mid", "Zed", "alpha"}));
+
+        // The appointment form: the inventoried items followed by the custom items.
+        QCOMPARE(texts(cr.cboItems), (QStringList{"Shampoo", "Comb", "Scissors", "Gel", "Zed", "alpha", "Mid"}));
+        QCOMPARE(texts(cr.cboItemPrices),
+                 (QStringList{"$4.25", "$1.50", "$12.00", "$3.00", "$1.00", "$2.00", "$3.00"}));
+
+        const Shared& s = c.t.app.shared();
+        QCOMPARE(s.ItemDiscountPrice, (QList<Money>{Money(), Money::fromCents(399), Money(), Money(), Money()}));
+        QCOMPARE(s.ItemDiscountQty, (QList<qint32>{0, 10, 0, 0, 0}));
+        QCOMPARE(s.CustomDiscountPrice, (QList<Money>{Money(), Money::fromCents(90), Money(), Money::fromCents(250)}));
+        QCOMPARE(s.CustomDiscountQty, (QList<qint32>{0, 3, 0, 6}));
+
+        // No entry is chosen in the lists afterwards; the Modify buttons of loaded files are unlocked.
+        for (QComboBox* box : {inv.cboDescription[0], inv.cboPrice[1], inv.cboDescription[2], cr.cboItems})
+            QCOMPARE(box->currentIndex(), -1);
+        for (int i : {3, 9, 19}) QVERIFY(f.cmdServices[size_t(i)]->isEnabled());
+
+        // Categories stay single after any number of saves.
+        f.SaveCatalog();
+        f.SaveCatalog();
+        QCOMPARE(texts(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
+        QCOMPARE(texts(cr.lstCategories), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(texts(f.cboCategory), (QStringList{"Hair", "Tools"}));
+    }
+
+    void itemsWithoutCategoriesStillOfferAll() {
+        Catalogue c({}, {item("Comb", "", 150)});
+        c.start();
+        QCOMPARE(texts(c.invoice().lstCategories), QStringList{"All"});
+        QCOMPARE(c.create().lstCategories->count(), 0);
+    }
+
+    void addServiceAndReturnToMenu() {
+        Catalogue c;
+        frmServices& f = c.start();
+        f.Show();
+        c.click(1);
+        QVERIFY(f.txtDescription[0]->isEnabled());
+        QCOMPARE(f.lstTime->currentRow(), 0);
+        f.txtDescription[0]->setText("Haircut");
+        f.txtCharge[0]->setText("25");
+        f.lstTime->setCurrentRow(6);
+        c.click(4);
+        QCOMPARE(row(f.fgServices, 1), (QStringList{"Haircut", "$25.00", "1:30"}));
+        QVERIFY(!f.txtDescription[0]->isEnabled());
+        QVERIFY(f.cmdServices[3]->isEnabled());
+        // A second service without a duration chosen: 0:00, stored as 0.
+        c.click(1);
+        f.txtDescription[0]->setText("Look");
+        f.txtCharge[0]->setText("5");
+        c.click(4);
+        QCOMPARE(row(f.fgServices, 2), (QStringList{"Look", "$5.00", "0:00"}));
+        QVERIFY(!c.t.data.exists("/Services.txt"));
+
+        c.click(0);
+        QVERIFY(!f.isVisible());
+        QVERIFY(c.t.app.form<frmStartup>().isActiveForm());
+        const QList<ServiceRecord> saved = catalogfiles::read<ServiceRecord>(c.t.data.store());
+        QCOMPARE(saved, (QList<ServiceRecord>{service("Haircut", "$25.00", 6), service("Look", "$5.00", 0)}));
+        // The reload shows the stored 0 as a quarter hour and fills the other forms.
+        QCOMPARE(row(f.fgServices, 2), (QStringList{"Look", "$5.00", "0:15"}));
+        QCOMPARE(texts(c.invoice().cboDescription[0]), (QStringList{"Haircut", "Look"}));
+        QCOMPARE(texts(c.create().cboTime), (QStringList{"1:30", "0:15"}));
+    }
+
+    void modifyRewritesTheRowAndLocksDelete() {
+        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 8)}, {item("Comb", "Tools", 150)});
+        frmServices& f = c.start();
+        f.Show();
+        c.clickRow(f.fgServices, 2);
+        QVERIFY(f.cmdServices[2]->isEnabled());
+        c.click(3);
+        QCOMPARE(f.txtDescription[0]->text(), QStringLiteral("Beta"));
+        QCOMPARE(f.txtCharge[0]->text(), QStringLiteral("$2.00"));
+        QCOMPARE(f.lstTime->currentItem()->text(), QStringLiteral("2:00"));
+        QVERIFY(!f.fgServices->isEnabled());
+        // Nothing can be deleted while a row is being modified, on any page.
+        QVERIFY(!f.cmdServices[2]->isEnabled());
+        c.clickRow(f.fgItems, 1);
+        QVERIFY(!f.cmdServices[10]->isEnabled());
+        QVERIFY(f.cmdServices[9]->isEnabled());
+
+        f.txtDescription[0]->setText("Beta plus");
+        c.click(4);
+        QVERIFY(f.fgServices->isEnabled());
+        QCOMPARE(column(f.fgServices, 0), (QStringList{"Alpha", "Beta plus"}));
+        c.clickRow(f.fgServices, 1);
+        QVERIFY(f.cmdServices[2]->isEnabled());
+    }
+
+    void cancelLocksAndEmptiesTheEditor_data() {
+        QTest::addColumn<int>("modify");
+        QTest::addColumn<int>("cancel");
+        QTest::addColumn<int>("editor");
+        QTest::newRow("services") << 3 << 7 << 0;
+        QTest::newRow("inventoried items") << 9 << 14 << 1;
+        QTest::newRow("custom items") << 19 << 23 << 2;
+    }
+    void cancelLocksAndEmptiesTheEditor() {
+        QFETCH(int, modify);
+        QFETCH(int, cancel);
+        QFETCH(int, editor);
+        Catalogue c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150)}, {custom("Wrap", 100)});
+        frmServices& f = c.start();
+        f.Show();
+        FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
+        c.clickRow(grid, 1);
+        c.click(modify);
+        QVERIFY(!f.txtDescription[size_t(editor)]->text().isEmpty());
+        QVERIFY(!grid->isEnabled());
+        c.click(cancel);
+        QVERIFY(grid->isEnabled());
+        QVERIFY(!f.txtDescription[size_t(editor)]->isEnabled());
+        QVERIFY(f.txtDescription[size_t(editor)]->text().isEmpty());
+    }
+
+    void deletePrompts_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("service") << 2 << 0 << "This will DELETE the Selected Service" << "Delete Service Item"
+                                 << "/Services.txt";
+        QTest::newRow("sales item") << 10 << 1 << "This will DELETE the Selected Sales Item" << "Delete Sales Item"
+                                    << "/VNInventoriedItems.txt";
+        QTest::newRow("custom item") << 20 << 2 << "This will DELETE the Selected Custom Item" << "Delete Sales Item"
+                                     << "/CustomItems.txt";
+    }
+    void deletePrompts() {
+        QFETCH(int, button);
+        QFETCH(int, editor);
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4)},
+                    {item("Comb", "Tools", 150), item("Brush", "Tools", 250)}, {custom("Wrap", 100), custom("Bow", 50)});
+        frmServices& f = c.start();
+        f.Show();
+        FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
+        const QByteArray before = c.t.data.bytes(file);
+
+        c.clickRow(grid, 1);
+        c.t.prompter.answers.enqueue(false);
+        c.click(button);
+        QCOMPARE(c.t.prompter.shown.last().text, prompt);
+        QCOMPARE(c.t.prompter.shown.last().title, title);
+        QVERIFY(c.t.prompter.shown.last().question);
+        QCOMPARE(grid->Rows(), 3);
+        QCOMPARE(c.t.data.bytes(file), before);
+
+        // Yes removes the row and saves the catalogue at once; Delete is locked again.
+        const QString kept = grid->TextMatrix(2, 0);
+        c.clickRow(grid, 1);
+        c.t.prompter.answers.enqueue(true);
+        c.click(button);
+        QCOMPARE(column(grid, 0), QStringList{kept});
+        QCOMPARE(c.t.data.bytes(file).size(), before.size() / 2);
+        QVERIFY(!f.cmdServices[size_t(button)]->isEnabled());
+    }
+
+    void deletingTheLastEntryEmptiesEveryList() {
+        Catalogue c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150, 100, 4)}, {custom("Wrap", 100, 80, 2)});
+        c.t.data.put("/Backup/CustomItems.txt", c.t.data.bytes("/CustomItems.txt"));
+        c.t.data.put("/Backup/Services.txt", c.t.data.bytes("/Services.txt"));
+        frmServices& f = c.start();
+        f.Show();
+        for (auto [button, grid] : {std::pair{20, f.fgCustom}, std::pair{10, f.fgItems}, std::pair{2, f.fgServices}}) {
+            c.clickRow(grid, 1);
+            c.t.prompter.answers.enqueue(true);
+            c.click(button);
+            QCOMPARE(grid->Rows(), 1);
+        }
+        for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"}) {
+            QVERIFY(!c.t.data.exists(file));
+            QVERIFY(!c.t.data.exists(QString("/Backup") + file));
+        }
+        frmInvoice& inv = c.invoice();
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(inv.cboDescription[k]->count(), 0);
+            QCOMPARE(inv.cboPrice[k]->count(), 0);
+        }
+        QCOMPARE(inv.lstCategories->count(), 0);
+        QCOMPARE(c.create().cboItems->count(), 0);
+        QCOMPARE(c.create().lstServices->count(), 0);
+        QCOMPARE(c.create().lstCategories->count(), 0);
+        QCOMPARE(c.addServices()->Rows(), 1);
+        QCOMPARE(f.cboCategory->count(), 0);
+        const Shared& s = c.t.app.shared();
+        QCOMPARE(s.ItemDiscountQty, QList<qint32>{0});
+        QCOMPARE(s.CustomDiscountPrice, QList<Money>{Money()});
+        // A later save does not bring the files back.
+        c.click(0);
+        for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"})
+            QVERIFY(!c.t.data.exists(file));
+        // Nothing is left to modify.
+        c.click(3);
+        QVERIFY(!f.txtDescription[0]->isEnabled());
+        QCOMPARE(f.fgServices->TextMatrix(0, 0), QStringLiteral("Service Description"));
+    }
+
+    void appointmentItemListsHoldEachItemOnce() {
+        // Without an inventoried-items file, saves must not add the custom items again.
+        Catalogue c({}, {}, {custom("Wrap", 100), custom("Bow", 50)});
+        frmServices& f = c.start();
+        f.SaveCatalog();
+        f.SaveCatalog();
+        // (a save writes the grid's order, sorted by description)
+        QCOMPARE(texts(c.create().cboItems), (QStringList{"Bow", "Wrap"}));
+        QCOMPARE(texts(c.create().cboItemPrices), (QStringList{"$0.50", "$1.00"}));
+        // The invoice form's reload of the inventoried items keeps the custom items behind them.
+        catalogfiles::write(c.t.data.store(), QList<InventoriedItemRecord>{item("Comb", "Tools", 150)});
+        f.LoadAdditionalItems();
+        QCOMPARE(texts(c.create().cboItems), (QStringList{"Comb", "Bow", "Wrap"}));
+        QCOMPARE(texts(c.create().cboItemPrices), (QStringList{"$1.50", "$0.50", "$1.00"}));
+    }
+
+    void saveItem() {
+        Catalogue c({}, {item("Comb", "Tools", 150)});
+        frmServices& f = c.start();
+        f.Show();
+        c.click(8);
+        f.txtDescription[1]->setText("Brush");
+        f.cboCategory->setEditText("Brushes");
+        f.txtCharge[1]->setText("4.5");
+        f.txtCharge[2]->setText("4");
+        f.txtOnHand->setText("12.6");
+        c.click(13);
+        // Unset quantities are stored as 0; the cost defaults to zero.
+        QCOMPARE(row(f.fgItems, 2), (QStringList{"Brush", "Brushes", "$0.00", "$4.50", "13", "$4.00", "0", "0", "0"}));
+        QCOMPARE(f.cboCategory->currentText(), QString());
+        QCOMPARE(texts(f.cboCategory), (QStringList{"Brushes", "Tools"}));
+        QCOMPARE(texts(c.invoice().lstCategories), (QStringList{"All", "Tools", "Brushes"}));
+        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("$0.00"));
+        QVERIFY(!f.cmdServices[13]->isEnabled());
+
+        // Keeping the category: a Save leaves it, a Modify does not replace it.
+        f.ckClearItem->setChecked(true);
+        c.click(8);
+        f.txtDescription[1]->setText("Razor");
+        f.cboCategory->setEditText("Tools");
+        f.txtCharge[1]->setText("9");
+        f.txtCharge[2]->setText("9");
+        f.txtOnHand->setText("1");
+        c.click(13);
+        QCOMPARE(f.cboCategory->currentText(), QStringLiteral("Tools"));
+        c.clickRow(f.fgItems, 2);
+        c.click(9);
+        QCOMPARE(f.txtDescription[1]->text(), QStringLiteral("Brush"));
+        QCOMPARE(f.cboCategory->currentText(), QStringLiteral("Tools"));
+        c.click(14);
+        f.ckClearItem->setChecked(false);
+        c.clickRow(f.fgItems, 2);
+        c.click(9);
+        QCOMPARE(f.cboCategory->currentText(), QStringLiteral("Brushes"));
+
+        c.click(0);
+        const QList<InventoriedItemRecord> saved = catalogfiles::read<InventoriedItemRecord>(c.t.data.store());
+        QCOMPARE(saved.size(), 3);
+        QCOMPARE(saved[1].Description, QStringLiteral("Brush"));
+        QCOMPARE(saved[1].OnHand, qint16(13));
+        QCOMPARE(saved[1].DiscountQty, 0);
+    }
+
+    void emptyOnHandIsRefused_data() {
+        QTest::addColumn<bool>("alarm");
+        QTest::newRow("alarm on") << true;
+        QTest::newRow("alarm off") << false;
+    }
+    void emptyOnHandIsRefused() {
+        QFETCH(bool, alarm);
+        Catalogue c;
+        frmServices& f = c.start();
+        c.t.app.shared().BeepOnError = alarm;
+        f.Show();
+        c.click(8);
+        f.txtDescription[1]->setText("Brush");
+        f.txtCharge[1]->setText("4");
+        f.txtCharge[2]->setText("4");
+        const int beeps = c.t.beeper.count;
+        c.click(13);
+        QCOMPARE(f.txtOnHand->text(), QStringLiteral("0"));
+        QCOMPARE(c.t.beeper.count, beeps + (alarm ? 1 : 0));
+        QCOMPARE(f.fgItems->Rows(), 1);
+        QVERIFY(f.cmdServices[13]->isEnabled());
+    }
+
+    void unstorableEntriesAreRefusedAtSave_data() {
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("service charge, lone point") << 0 << "txtCharge(0)" << ".";
+        QTest::newRow("service charge too long for its field") << 0 << "txtCharge(0)" << "100000.5";
+        QTest::newRow("price, lone point") << 1 << "txtCharge(1)" << ".";
+        QTest::newRow("discount price, lone point") << 1 << "txtCharge(2)" << ".";
+        QTest::newRow("cost, lone point") << 1 << "txtCost" << ".";
+        QTest::newRow("on-hand beyond 16 bits") << 1 << "txtOnHand" << "40000";
+        QTest::newRow("reorder beyond 16 bits") << 1 << "txtReorderAmount" << "32768";
+        QTest::newRow("reorder level not whole") << 1 << "txtReorderAt" << "1.5";
+        QTest::newRow("discount quantity beyond 32 bits") << 1 << "txtDiscountQty" << "3000000000";
+        QTest::newRow("custom price, lone point") << 2 << "txtCharge(3)" << ".";
+        QTest::newRow("custom discount price, lone point") << 2 << "txtCharge(4)" << ".";
+        QTest::newRow("custom discount quantity beyond 32 bits") << 2 << "txtCustomDiscItems" << "2147483648";
+    }
+    void unstorableEntriesAreRefusedAtSave() {
+        QFETCH(int, editor);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        Catalogue c;
+        frmServices& f = c.start();
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const int addNew[] = {1, 8, 18};
+        const int save[] = {4, 13, 22};
+        const int page[] = {frmServices::ServicesPage, frmServices::ItemsPage, frmServices::CustomPage};
+        f.tabServices->setCurrentIndex(page[editor]);
+        c.click(addNew[editor]);
+        f.txtDescription[size_t(editor)]->setText("Entry");
+        for (QLineEdit* b : f.txtCharge) b->setText("2");
+        f.txtOnHand->setText("1");
+        auto* target = f.findChild<QLineEdit*>(box);
+        QVERIFY(target);
+        target->setText(text);
+        const int beeps = c.t.beeper.count;
+        c.click(save[editor]);
+        QCOMPARE(c.t.beeper.count, beeps + 1);
+        QCOMPARE(QApplication::focusWidget(), target);
+        FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
+        QCOMPARE(grid->Rows(), 1);
+        QVERIFY(f.cmdServices[size_t(save[editor])]->isEnabled());
+        // The program's end saves what the grids hold.
+        c.t.app.EndProgram();
+        QVERIFY(c.t.quitCalled);
+    }
+
+    void moneyBoxes() {
+        Catalogue c;
+        frmServices& f = c.start();
+        c.click(8);
+        // The placeholder goes at the first key; a leading zero is refused.
+        f.txtCharge[1]->setText("$0.00");
+        QTest::keyClicks(f.txtCharge[1], "07.255");
+        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("7.25"));
+        f.txtCharge_LostFocus(1);
+        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("$7.25"));
+        // A discount price that is no amount falls back to the price.
+        f.txtCharge[2]->setText(".");
+        f.txtCharge_LostFocus(2);
+        QCOMPARE(f.txtCharge[2]->text(), QStringLiteral("$7.25"));
+        f.txtCharge[1]->clear();
+        const int beeps = c.t.beeper.count;
+        f.txtCharge_LostFocus(1);
+        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(c.t.beeper.count, beeps + 1);
+        f.txtDiscountQty->clear();
+        f.txtDiscountQty_LostFocus();
+        QCOMPARE(f.txtDiscountQty->text(), QStringLiteral("0"));
+        QTest::keyClicks(f.txtDiscountQty, "12");
+        QCOMPARE(f.txtDiscountQty->text(), QStringLiteral("12"));
+        c.click(24);
+        QCOMPARE(f.txtCost->text(), QStringLiteral("$0.00"));
+        c.click(25);
+        QCOMPARE(f.txtDiscountQty->text(), QStringLiteral("0"));
+    }
+
+    void fullListTakesNoNewEntry() {
+        QList<CustomItemRecord> customs;
+        for (int i = 0; i < 254; ++i) customs << custom(QStringLiteral("Item %1").arg(i, 3, 10, QChar('0')), 100 + i);
+        Catalogue c({}, {}, customs);
+        frmServices& f = c.start();
+        QCOMPARE(c.invoice().cboDescription[2]->count(), 254);
+        QCOMPARE(c.create().cboItems->count(), 254);
+        c.click(18);
+        QVERIFY(!f.txtDescription[2]->isEnabled());
+        QCOMPARE(c.messages().last(), QStringLiteral("This list is full: it holds at most 254 entries"));
+        c.click(0);
+        QCOMPARE(catalogfiles::read<CustomItemRecord>(c.t.data.store()), customs);
+    }
+
+    void pages() {
+        Catalogue c;
+        frmServices& f = c.start();
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const std::pair<int, QWidget*> focus[] = {{frmServices::ItemsPage, f.cmdServices[8]},
+                                                  {frmServices::CustomPage, f.cmdServices[18]},
+                                                  {frmServices::ServicesPage, f.cmdServices[1]},
+                                                  {frmServices::LaborPage, f.txtLabor[0]}};
+        for (auto [page, widget] : focus) {
+            f.tabServices->setCurrentIndex(page);
+            QCOMPARE(QApplication::focusWidget(), widget);
+        }
+        f.tabServices->setCurrentIndex(frmServices::InstructionsPage);
+        f.Image1_Click();
+        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::ItemsPage));
+        QCOMPARE(QApplication::focusWidget(), f.cmdServices[8]);
+    }
+
+    void laborRates() {
+        Catalogue c;
+        frmServices& f = c.start();
+        f.txtLabor[1]->setText("Overtime");
+        f.txtLaborRate[1]->setText("$60.00");
+        c.click(17);
+        QCOMPARE(c.t.data.bytes("/Labor.txt"),
+                 QByteArray("\"General Labor\",\"$0.00\"\r\n\"Overtime\",\"$60.00\"\r\n\"\",\"$0.00\"\r\n"));
+        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::ItemsPage));
+        f.txtLabor[1]->setText("Changed");
+        f.txtLaborRate[1]->setText("$1.00");
+        f.cmdServices_Click(16);
+        QCOMPARE(f.txtLabor[1]->text(), QStringLiteral("Overtime"));
+        QCOMPARE(f.txtLaborRate[1]->text(), QStringLiteral("$60.00"));
+
+        // The rate box: typing replaces the placeholder and the amount is shown as currency.
+        QTest::keyClicks(f.txtLaborRate[2], "45");
+        QCOMPARE(f.txtLaborRate[2]->text(), QStringLiteral("45"));
+        f.txtLaborRate_LostFocus(2);
+        QCOMPARE(f.txtLaborRate[2]->text(), QStringLiteral("$45.00"));
+
+        c.click(12);
+        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("General Labor"));
+        for (int i : {1, 2}) QVERIFY(f.txtLabor[size_t(i)]->text().isEmpty());
+        for (QLineEdit* rate : f.txtLaborRate) QVERIFY(rate->text().isEmpty());
+        f.txtLaborRate_LostFocus(0);
+        QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
+        QCOMPARE(c.t.prompter.shown.last().title, c.t.app.title());
+        // A heading without a readable rate is not offered, and the menu is refused until it has one.
+        QVERIFY(f.LaborCategories().isEmpty());
+        const int shown = c.t.prompter.shown.size();
+        c.click(0);
+        QCOMPARE(c.t.prompter.shown.size(), shown + 1);
+        QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
+        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::LaborPage));
+        QVERIFY(!c.t.app.form<frmStartup>().isActiveForm());
+        f.txtLaborRate[0]->setText(".");
+        QVERIFY(f.LaborCategories().isEmpty());
+        f.txtLaborRate[0]->setText("$45.00");
+        QCOMPARE(f.LaborCategories().size(), 1);
+        QCOMPARE(f.LaborCategories().first().rate, Money::fromCents(4500));
+
+        // Clear All then Save: three lines of empty texts, and nothing is offered.
+        c.click(15);
+        c.click(17);
+        QCOMPARE(c.t.data.bytes("/Labor.txt"), QByteArray("\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n"));
+        QVERIFY(f.LaborCategories().isEmpty());
+    }
+
+    void rateBoxLeftEmptyTakesTheFocusBack() {
+        Catalogue c;
+        frmServices& f = c.start();
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.tabServices->setCurrentIndex(frmServices::LaborPage);
+        c.click(12);
+        QCOMPARE(QApplication::focusWidget(), f.txtLaborRate[0]);
+        const int shown = c.t.prompter.shown.size();
+        // Leaving for another empty rate box complains once, about the box left.
+        f.txtLaborRate[1]->setFocus();
+        QCOMPARE(c.t.prompter.shown.size(), shown + 1);
+        QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
+        QCOMPARE(QApplication::focusWidget(), f.txtLaborRate[0]);
+        QTest::keyClicks(f.txtLaborRate[0], "45");
+        f.txtLabor[1]->setFocus();
+        QCOMPARE(f.txtLaborRate[0]->text(), QStringLiteral("$45.00"));
+        QCOMPARE(c.t.prompter.shown.size(), shown + 1);
+    }
+
+    void laborHeadingRefusesDoubleQuote() {
+        Catalogue c;
+        frmServices& f = c.start();
+        f.txtLabor[0]->setText("Shop");
+        f.txtLabor[0]->setCursorPosition(4);
+        QTest::keyClicks(f.txtLabor[0], "\"a");
+        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Shopa"));
+        QCOMPARE(c.t.prompter.shown.last().text, QStringLiteral("This character, (\") is invalid for this field"));
+        QCOMPARE(c.t.prompter.shown.last().title, QStringLiteral("Invalid Key entry"));
+        // Pasted text with a quote is refused as well.
+        f.txtLabor[0]->selectAll();
+        f.txtLabor[0]->insert("Say \"hi\"");
+        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Shopa"));
+    }
+
+    void closeBoxSavesCatalogueAndLabor() {
+        Catalogue c;
+        frmServices& f = c.start();
+        f.Show();
+        c.click(18);
+        f.txtDescription[2]->setText("Gift wrap");
+        f.txtCharge[3]->setText("3");
+        f.txtCharge[4]->setText("2.5");
+        f.txtCustomDiscItems->setText("10");
+        c.click(22);
+        f.txtLaborRate[0]->setText("$50.00");
+        f.close();
+        QVERIFY(c.t.quitCalled);
+        QVERIFY(c.t.app.loadedForms().isEmpty());
+        QCOMPARE(catalogfiles::read<CustomItemRecord>(c.t.data.store()),
+                 QList<CustomItemRecord>{custom("Gift wrap", 300, 250, 10)});
+        QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"General Labor\",\"$50.00\"\r\n"));
+    }
+
+    void returningLocksTheEditors() {
+        Catalogue c({service("Alpha", "$1.00", 4)});
+        frmServices& f = c.start();
+        f.Show();
+        c.clickRow(f.fgServices, 1);
+        c.click(3);
+        QVERIFY(!f.fgServices->isEnabled());
+        c.click(0);
+        f.Show();
+        QVERIFY(!f.txtDescription[0]->isEnabled());
+        QVERIFY(!f.cmdServices[4]->isEnabled());
+        QVERIFY(f.fgServices->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFrmServices)
+#include "tst_frmservices.moc"
