@@ -59,6 +59,20 @@ int typingLimit(int box) {
     return box >= 0 && box < 12 ? kLimits[box] : 0;
 }
 
+Message unsafeAccountMessage(const QString& number) {
+    return {QStringLiteral("The Account Number %1 cannot be used.\n"
+                           "It may not hold / \\ : * ? \" < > |, two points in a row or control characters.\n"
+                           "Enter a different Number")
+                .arg(number),
+            QStringLiteral("Invalid Account Number")};
+}
+
+Message duplicateAccountMessage(const QString& number) {
+    return {QStringLiteral("The Account Number %1 belongs to another Customer.\nEnter a different Number")
+                .arg(number),
+            QStringLiteral("Duplicate Account Number")};
+}
+
 namespace {
 Message refusal() {
     return {QStringLiteral("Enter Account Data or\n Click Cancel AddNew if Visible"), QString()};
@@ -67,17 +81,8 @@ Message refusal() {
 // A refused account number: it names files and folders, and no two customers may share one.
 std::optional<Message> accountProblem(const QString& number,
                                       const std::function<bool(const QString&)>& taken) {
-    if (!accountnumber::isSafe(number))
-        return Message{QStringLiteral("The Account Number %1 cannot be used.\n"
-                                      "It may not hold / \\ : * ? \" < > |, two points in a row "
-                                      "or control characters.\nEnter a different Number")
-                           .arg(number),
-                       QStringLiteral("Invalid Account Number")};
-    if (taken && taken(number))
-        return Message{QStringLiteral("The Account Number %1 belongs to another Customer.\n"
-                                      "Enter a different Number")
-                           .arg(number),
-                       QStringLiteral("Duplicate Account Number")};
+    if (!accountnumber::isSafe(number)) return unsafeAccountMessage(number);
+    if (taken && taken(number)) return duplicateAccountMessage(number);
     return std::nullopt;
 }
 } // namespace

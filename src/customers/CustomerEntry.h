@@ -63,6 +63,11 @@ struct SaveCheck {
     std::optional<QString> acctNo; // new text for the account-number box
 };
 
+// The refusals of an account number that cannot name files and folders, and of one that
+// another customer holds.
+Message unsafeAccountMessage(const QString& number);
+Message duplicateAccountMessage(const QString& number);
+
 // The checks of a save. `current` is the customer record as last loaded; `taken` tells
 // whether another customer already holds an account number.
 SaveCheck checkSave(const CustomerEntry& entry, const CustomerRecord& current,

@@ -1,16 +1,1186 @@
 #include "customers/frmNewCustomer.h"
 
+#include "core/DataError.h"
+#include "core/KeyFilters.h"
+#include "core/SeqFile.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+#include "customers/AuxData.h"
+#include "customers/CustomerFiles.h"
+#include "customers/CustomerLists.h"
+#include "customers/frmContract.h"
 #include "platform/App.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "scheduling/frmCreate.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
+namespace {
+template <class W> W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+// Limits what the user can type or paste into a box; text set by the program may be longer.
+class TypingLimit : public QObject {
+  public:
+    TypingLimit(QLineEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit) {
+        box->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
+        if (key->matches(QKeySequence::Paste)) {
+            const qsizetype room = m_limit - kept;
+            if (room > 0) m_box->insert(QApplication::clipboard()->text().left(room));
+            return true;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) return false;
+        return kept + text.size() > m_limit;
+    }
+
+  private:
+    QLineEdit* m_box;
+    int m_limit;
+};
+
+constexpr int kBoxes[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
+const QString kBusiness = QStringLiteral("Business");
+const QString kIndividual = QStringLiteral("Individual");
+} // namespace
+
 frmNewCustomer::frmNewCustomer(App& app) : Form(app, QStringLiteral("frmNewCustomer")) {
-    setWindowTitle(QStringLiteral("Customers"));
+    setWindowTitle(QStringLiteral("Customer Selection"));
     setLayoutKeys({LayoutStore::kInvoicer, LayoutStore::kAppointment, LayoutStore::kAppointment});
-    auto* layout = new QVBoxLayout(this);
-    cboAssignments = new QComboBox(this);
-    cboAssignments->setObjectName(QStringLiteral("cboAssignments"));
-    layout->addWidget(cboAssignments);
+    m_files = new CustomerFiles(app.store());
+    buildControls();
+}
+
+frmNewCustomer::~frmNewCustomer() {
+    delete m_files;
+}
+
+template <class Fn> void frmNewCustomer::guarded(Fn fn) {
+    try {
+        fn();
+    } catch (const DataError& e) {
+        app().Beep();
+        app().MsgBox(e.message(), QStringLiteral("File Error"));
+    }
+}
+
+void frmNewCustomer::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
+    root->setMenuBar(menuBar);
+    mnuCust = named(menuBar->addMenu(QStringLiteral("Customer Routines")), QStringLiteral("mnuCust"));
+    mnuAdd = named(mnuCust->addAction(QStringLiteral("Add New")), QStringLiteral("mnuAdd"));
+    mnuDelete = named(mnuCust->addAction(QStringLiteral("Delete Current")), QStringLiteral("mnuDelete"));
+    mnuPrint = named(mnuCust->addAction(QStringLiteral("View Customer List")), QStringLiteral("mnuPrint"));
+    mnuAux = named(mnuCust->addAction(QStringLiteral("Toggle Data Screen")), QStringLiteral("mnuAux"));
+    mnupopup = named(new QMenu(this), QStringLiteral("mnupopup"));
+    mnuSelect = named(mnupopup->addAction(QStringLiteral("Load Customer")), QStringLiteral("mnuSelect"));
+    connect(mnuAdd, &QAction::triggered, this, &frmNewCustomer::cmdNew_Click);
+    connect(mnuDelete, &QAction::triggered, this, &frmNewCustomer::mnuDelete_Click);
+    connect(mnuPrint, &QAction::triggered, this, &frmNewCustomer::mnuPrint_Click);
+    connect(mnuAux, &QAction::triggered, this, &frmNewCustomer::mnuAux_Click);
+    connect(mnuSelect, &QAction::triggered, this, &frmNewCustomer::mnuSelect_Click);
+
+    auto* top = new QHBoxLayout;
+    root->addLayout(top);
+
+    // The customer's boxes.
+    auto* boxes = new QGridLayout;
+    top->addLayout(boxes, 3);
+    const std::array<const char*, 12> captions{"Account No", "Name",   "Address1",  "Address2",
+                                               "",           "Postal", "Telephone", "Email",
+                                               "First Name", "MI",     "Last Name", "Cell"};
+    for (int i : kBoxes) {
+        txtCustomer[i] = named(new QLineEdit(this), QStringLiteral("txtCustomer_%1").arg(i));
+        m_boxLabel[i] = new QLabel(QString::fromLatin1(captions[i]), this);
+        m_boxLabel[i]->setBuddy(txtCustomer[i]);
+        new TypingLimit(txtCustomer[i], customerentry::typingLimit(i));
+        KeyFilter::install(app(), KeyFilter::Kind::Quote, txtCustomer[i]);
+        if (i == 0 || i == 6) KeyFilter::install(app(), KeyFilter::Kind::FileName, txtCustomer[i]);
+        txtCustomer[i]->installEventFilter(this);
+    }
+    int row = 0;
+    auto addRow = [&](QWidget* label, QWidget* field, QWidget* extra = nullptr) {
+        if (label) boxes->addWidget(label, row, 0);
+        boxes->addWidget(field, row, 1);
+        if (extra) boxes->addWidget(extra, row, 2);
+        ++row;
+    };
+    lbLType = named(new QLabel(kBusiness, this), QStringLiteral("lbLType"));
+    cmdAcctType = named(new QPushButton(QStringLiteral("Toggle Type"), this), QStringLiteral("cmdAcctType"));
+    connect(cmdAcctType, &QPushButton::clicked, this, &frmNewCustomer::cmdAcctType_Click);
+    addRow(m_boxLabel[0], txtCustomer[0]);
+    addRow(cmdAcctType, lbLType);
+    cboTitle = named(new QComboBox(this), QStringLiteral("cboTitle"));
+    cboTitle->setEditable(true);
+    cboTitle->setInsertPolicy(QComboBox::NoInsert);
+    m_titleLabel = new QLabel(QStringLiteral("Title"), this);
+    addRow(m_titleLabel, cboTitle);
+    cboAccounts = named(new QComboBox(this), QStringLiteral("cboAccounts"));
+    cboAccounts->setEditable(true);
+    cboAccounts->setInsertPolicy(QComboBox::NoInsert);
+    cboAccounts->setCompleter(nullptr);
+    cboAccounts->setMaxVisibleItems(20);
+    cboAccounts->hide();
+    addRow(nullptr, cboAccounts);
+    for (int i : {1, 8, 9, 10, 2, 3})
+        addRow(m_boxLabel[i], txtCustomer[i]);
+
+    fraUSAddress = named(new QGroupBox(this), QStringLiteral("fraUSAddress"));
+    auto* us = new QGridLayout(fraUSAddress);
+    cboCity = named(new QComboBox(fraUSAddress), QStringLiteral("cboCity"));
+    cboCity->setEditable(true);
+    cboCity->setInsertPolicy(QComboBox::NoInsert);
+    cboStates = named(new QComboBox(fraUSAddress), QStringLiteral("cboStates"));
+    cboStates->setEditable(true);
+    cboStates->setInsertPolicy(QComboBox::NoInsert);
+    us->addWidget(new QLabel(QStringLiteral("City"), fraUSAddress), 0, 0);
+    us->addWidget(cboCity, 0, 1);
+    us->addWidget(cboStates, 0, 2);
+    us->addWidget(m_boxLabel[5], 1, 0);
+    us->addWidget(txtCustomer[5], 1, 1);
+    boxes->addWidget(fraUSAddress, row++, 0, 1, 3);
+    fraIntAddress = named(new QGroupBox(this), QStringLiteral("fraIntAddress"));
+    auto* intl = new QGridLayout(fraIntAddress);
+    txtAdd3 = named(new QLineEdit(fraIntAddress), QStringLiteral("txtAdd3"));
+    txtAdd4 = named(new QLineEdit(fraIntAddress), QStringLiteral("txtAdd4"));
+    intl->addWidget(new QLabel(QStringLiteral("Address 3"), fraIntAddress), 0, 0);
+    intl->addWidget(txtAdd3, 0, 1);
+    intl->addWidget(new QLabel(QStringLiteral("Address 4"), fraIntAddress), 1, 0);
+    intl->addWidget(txtAdd4, 1, 1);
+    boxes->addWidget(fraIntAddress, row++, 0, 1, 3);
+    for (int i : {6, 11, 7})
+        addRow(m_boxLabel[i], txtCustomer[i]);
+    cboAssignments = named(new QComboBox(this), QStringLiteral("cboAssignments"));
+    addRow(new QLabel(QStringLiteral("Point of Service"), this), cboAssignments);
+    Image1[0] = named(new QLabel(this), QStringLiteral("Image1_0"));
+    Image1[1] = named(new QLabel(QStringLiteral("\u260E"), this), QStringLiteral("Image1_1"));
+    Image1[1]->setToolTip(QStringLiteral("Call Account Phone or Cell"));
+    Image1[1]->hide(); // until the dialer can take the call
+    addRow(Image1[0], Image1[1]);
+
+    // Navigation, finding and leaving.
+    auto* side = new QVBoxLayout;
+    top->addLayout(side, 2);
+    auto* navBox = new QGroupBox(QStringLiteral("Navigate"), this);
+    auto* nav = new QGridLayout(navBox);
+    const std::array<const char*, 7> navCaptions{"|<<", "<", ">", ">>|", ">", ">>>", ">>"};
+    for (int i = 0; i < 7; ++i) {
+        cmdNav[i] = named(new QPushButton(QString::fromLatin1(navCaptions[i]), navBox),
+                          QStringLiteral("cmdNav_%1").arg(i));
+        connect(cmdNav[i], &QPushButton::clicked, this, [this, i] { cmdNav_Click(i); });
+    }
+    for (int i = 0; i < 4; ++i)
+        nav->addWidget(cmdNav[i], 0, i);
+    nav->addWidget(new QLabel(QStringLiteral("Position"), navBox), 1, 0);
+    nav->addWidget(cmdNav[4], 1, 1);
+    nav->addWidget(cmdNav[6], 1, 2);
+    nav->addWidget(cmdNav[5], 1, 3);
+    nav->addWidget(new QLabel(QStringLiteral("(% of File)"), navBox), 2, 0, 1, 4);
+    side->addWidget(navBox);
+    const std::array<const char*, 4> findCaptions{
+        "&Search by Criteria, such as Street Address", "&Find Account in Name List Alphbetically",
+        "Select from &Account List", "&Locate Account in Name List "};
+    for (int i = 0; i < 4; ++i) {
+        Command1[i] = named(new QPushButton(QString::fromLatin1(findCaptions[i]), this),
+                            QStringLiteral("Command1_%1").arg(i));
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        side->addWidget(Command1[i]);
+    }
+    cmdNew = named(new QPushButton(QStringLiteral("Add New Customer"), this), QStringLiteral("cmdNew"));
+    connect(cmdNew, &QPushButton::clicked, this, &frmNewCustomer::cmdNew_Click);
+    side->addWidget(cmdNew);
+    const std::array<std::pair<int, const char*>, 3> leave{
+        {{0, "&Menu"}, {1, "Select this &Account and Start  Routine"}, {13, "Cancel Add &New"}}};
+    for (const auto& [i, caption] : leave) {
+        cmdCustomer[i] = named(new QPushButton(QString::fromLatin1(caption), this),
+                               QStringLiteral("cmdCustomer_%1").arg(i));
+        connect(cmdCustomer[i], &QPushButton::clicked, this, [this, i = i] { cmdCustomer_Click(i); });
+        side->addWidget(cmdCustomer[i]);
+    }
+    cmdCustomer[13]->setToolTip(QStringLiteral("Cancels the Current New Account"));
+    cmdCustomer[13]->hide();
+    side->addStretch();
+
+    // Search frame.
+    fraSearch = named(new QGroupBox(QStringLiteral("Customer Search"), this), QStringLiteral("fraSearch"));
+    auto* search = new QGridLayout(fraSearch);
+    const std::array<const char*, 9> options{
+        "by Business Name",     "by Address #1", "by Address #2",
+        "by City or (Addr #3)", "by State",      "by Zip Code (or Addr #4)",
+        "by Telephone Number",  "by Last Name",  "by Account Number"};
+    search->addWidget(new QLabel(QStringLiteral("Click the Button to Select a Search Criteria"), fraSearch),
+                      0, 0, 1, 3);
+    for (int i = 0; i < 9; ++i) {
+        optSearch[i] = named(new QRadioButton(QString::fromLatin1(options[i]), fraSearch),
+                             QStringLiteral("optSearch_%1").arg(i));
+        connect(optSearch[i], &QRadioButton::clicked, this, [this, i] { optSearch_Click(i); });
+        search->addWidget(optSearch[i], 1 + i / 3, i % 3);
+    }
+    optSearch[8]->setChecked(true);
+    txtSearchfor = named(new QLineEdit(fraSearch), QStringLiteral("txtSearchfor"));
+    search->addWidget(new QLabel(QStringLiteral("Enter Search Data"), fraSearch), 4, 0);
+    search->addWidget(txtSearchfor, 4, 1, 1, 2);
+    cmdStartSearch =
+        named(new QPushButton(QStringLiteral("Search"), fraSearch), QStringLiteral("cmdStartSearch"));
+    cmdClearSearch =
+        named(new QPushButton(QStringLiteral("Clear"), fraSearch), QStringLiteral("cmdClearSearch"));
+    cmdHideSearch =
+        named(new QPushButton(QStringLiteral("Hide"), fraSearch), QStringLiteral("cmdHideSearch"));
+    search->addWidget(new QLabel(QStringLiteral("Click Search"), fraSearch), 5, 0);
+    search->addWidget(cmdStartSearch, 5, 1);
+    search->addWidget(cmdClearSearch, 5, 2);
+    search->addWidget(cmdHideSearch, 6, 2);
+    connect(cmdStartSearch, &QPushButton::clicked, this, &frmNewCustomer::cmdStartSearch_Click);
+    connect(cmdClearSearch, &QPushButton::clicked, this, &frmNewCustomer::cmdClearSearch_Click);
+    connect(cmdHideSearch, &QPushButton::clicked, this, &frmNewCustomer::cmdHideSearch_Click);
+    fraSearch->hide();
+    root->addWidget(fraSearch);
+
+    fraCustomersFound = named(new QGroupBox(QStringLiteral("Customers Search by Name Results"), this),
+                              QStringLiteral("fraCustomersFound"));
+    auto* found = new QGridLayout(fraCustomersFound);
+    fgCustomersFound = named(new FlexGrid(fraCustomersFound), QStringLiteral("fgCustomersFound"));
+    fgCustomersFound->setToolTip(QStringLiteral("Displays all FOUND Customers"));
+    fgCustomersFound->setCols(3);
+    fgCustomersFound->setTextMatrix(0, 0, QStringLiteral("Customer Name"));
+    fgCustomersFound->setTextMatrix(0, 1, QStringLiteral("Telephone"));
+    fgCustomersFound->setTextMatrix(0, 2, QStringLiteral("Record"));
+    fgCustomersFound->viewport()->installEventFilter(this);
+    cmdRetry = named(new QPushButton(QStringLiteral("Hide"), fraCustomersFound), QStringLiteral("cmdRetry"));
+    connect(cmdRetry, &QPushButton::clicked, this, &frmNewCustomer::cmdRetry_Click);
+    found->addWidget(new QLabel(QStringLiteral("Left Click to Select a Customer"), fraCustomersFound), 0, 0);
+    found->addWidget(new QLabel(QStringLiteral("Click  Load Customer"), fraCustomersFound), 0, 1);
+    found->addWidget(new QLabel(QStringLiteral("Click Hide to Try Again"), fraCustomersFound), 0, 2);
+    found->addWidget(fgCustomersFound, 1, 0, 1, 3);
+    found->addWidget(cmdRetry, 2, 2);
+    fraCustomersFound->hide();
+    root->addWidget(fraCustomersFound);
+
+    // Auxiliary data screen.
+    fraAux = named(new QGroupBox(this), QStringLiteral("fraAux"));
+    auto* aux = new QGridLayout(fraAux);
+    aux->addWidget(
+        new QLabel(QStringLiteral("Use this screen to store data about each Customer Account"), fraAux), 0, 0,
+        1, 3);
+    lblAccount = named(new QLabel(fraAux), QStringLiteral("lblAccount"));
+    aux->addWidget(lblAccount, 0, 3, 1, 3);
+    for (int i = 0; i < 6; ++i) {
+        txtHeading[i] = named(new QLineEdit(QStringLiteral("Heading #%1").arg(i + 1), fraAux),
+                              QStringLiteral("txtHeading_%1").arg(i));
+        txtHeading[i]->setToolTip(QStringLiteral("Applies to All Accounts"));
+        txtHeading[i]->installEventFilter(this);
+        txtAux[i] = named(new QPlainTextEdit(fraAux), QStringLiteral("txtAux_%1").arg(i));
+        txtAux[i]->setToolTip(QStringLiteral("Dbl Click to show in Big Window"));
+        txtAux[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        txtAux[i]->viewport()->installEventFilter(this);
+        lblClear[i] =
+            named(new QLabel(QStringLiteral("<Clear"), fraAux), QStringLiteral("lblClear_%1").arg(i));
+        lblClear[i]->setToolTip(QStringLiteral("Clears the Aux Data Box"));
+        lblClear[i]->installEventFilter(this);
+        const int r = 1 + (i / 3) * 2;
+        const int c = (i % 3) * 2;
+        aux->addWidget(txtHeading[i], r, c);
+        aux->addWidget(lblClear[i], r, c + 1);
+        aux->addWidget(txtAux[i], r + 1, c, 1, 2);
+    }
+    ckSaveAux = named(new QCheckBox(QStringLiteral("RETAIN Aux Data between Accounts"), fraAux),
+                      QStringLiteral("ckSaveAux"));
+    ckSaveAux->setToolTip(
+        QStringLiteral("The data for one account is not cleared when the next account is loaded"));
+    aux->addWidget(ckSaveAux, 5, 0, 1, 2);
+    const std::array<std::pair<int, const char*>, 8> auxButtons{{{0, "Save &Headings"},
+                                                                 {2, "Close Screen"},
+                                                                 {3, "Reload Aux Data"},
+                                                                 {7, "&Show Next Account"},
+                                                                 {8, "Show &Previous Account"},
+                                                                 {4, "Hi&de"},
+                                                                 {5, "Clear"},
+                                                                 {6, "Oops, Reload"}}};
+    auto* auxRow = new QHBoxLayout;
+    for (const auto& [i, caption] : auxButtons) {
+        cmdSaveAux[i] =
+            named(new QPushButton(QString::fromLatin1(caption)), QStringLiteral("cmdSaveAux_%1").arg(i));
+        connect(cmdSaveAux[i], &QPushButton::clicked, this, [this, i = i] { cmdSaveAux_Click(i); });
+        if (i < 4 || i > 6) auxRow->addWidget(cmdSaveAux[i]);
+    }
+    aux->addLayout(auxRow, 5, 2, 1, 4);
+    const QStringList instructions{
+        QStringLiteral("(Double Click any Data Box for Larger Data Screen)"),
+        QStringLiteral("(place the cursor over the Heading and Dbl-click to Clear)"),
+        QStringLiteral("Enter New Heading, click"),
+        QStringLiteral("Save Headings"),
+        QStringLiteral("when All Headings are completed"),
+        QStringLiteral("Data is SAVED when clicking "),
+        QStringLiteral("Show Next"),
+        QStringLiteral("Show Previous"),
+        QStringLiteral("Close Screen"),
+        QStringLiteral("Enter unique data in each box for each account."),
+        QStringLiteral(
+            "If data in all text boxes will be the same in many accounts, click RETAIN to load the same "
+            "data to the next account selected")};
+    auto* help = new QLabel(instructions.join(QLatin1Char(' ')), fraAux);
+    help->setWordWrap(true);
+    aux->addWidget(help, 6, 0, 1, 6);
+    fraBig = named(new QGroupBox(fraAux), QStringLiteral("fraBig"));
+    auto* big = new QGridLayout(fraBig);
+    lblEditing = named(new QLabel(fraBig), QStringLiteral("lblEditing"));
+    txtBig = named(new QPlainTextEdit(fraBig), QStringLiteral("txtBig"));
+    big->addWidget(lblEditing, 0, 0, 1, 3);
+    big->addWidget(txtBig, 1, 0, 1, 3);
+    for (int i = 4; i <= 6; ++i) {
+        cmdSaveAux[i]->setParent(fraBig);
+        big->addWidget(cmdSaveAux[i], 2, i - 4);
+    }
+    fraBig->hide();
+    aux->addWidget(fraBig, 7, 0, 1, 6);
+    fraAux->hide();
+    root->addWidget(fraAux);
+
+    cboAccounts->installEventFilter(this);
+    cboAccounts->lineEdit()->installEventFilter(this);
+    connect(cboAccounts->lineEdit(), &QLineEdit::textChanged, this, [this] { cboAccounts_Change(); });
+    connect(cboAccounts, &QComboBox::activated, this, &frmNewCustomer::cboAccounts_Click);
+}
+
+// ---- Loading and activation -------------------------------------------------------------
+
+void frmNewCustomer::Form_Load() {
+    CurrentRecord = 1;
+    cboTitle->clear();
+    cboTitle->addItems({QStringLiteral("Mr/Mrs"), QStringLiteral("Mr."), QStringLiteral("Mrs"),
+                        QStringLiteral("Ms"), QStringLiteral("Miss")});
+    guarded([&] {
+        const QString states = QStringLiteral("/StatesList.txt");
+        if (!app().store().DataFileExists(states)) return;
+        cboStates->clear();
+        SeqReader r(app().store().read(states));
+        for (int i = 0; i < 50 && !r.atEnd(); ++i) {
+            const auto s = r.text();
+            if (!s) break;
+            cboStates->addItem(*s);
+        }
+    });
+}
+
+void frmNewCustomer::Form_Activate() {
+    HookGridWheel(this, fgCustomersFound);
+    ResetContractCycleRecords();
+    guarded([&] { LoadAuxHeadings(); });
+    switch (app().shared().MenuMode) {
+    case 0:
+        setWindowTitle(QStringLiteral("Creating a Contract"));
+        break;
+    case 5:
+        setWindowTitle(QStringLiteral("Creating an Appointment"));
+        break;
+    case 7:
+        setWindowTitle(QStringLiteral("Managing Accounts"));
+        break;
+    default:
+        break;
+    }
+    lbLType->setText(kBusiness);
+    cmdAcctType_Click();
+    USAStyle = app().form<frmSetup>().cmdAddress->text() == QLatin1String("USA Style Address");
+    fraUSAddress->setVisible(USAStyle);
+    fraIntAddress->setVisible(!USAStyle);
+    ClearCustomerFields();
+    guarded([&] {
+        if (m_files->exists()) {
+            setNavigationEnabled(true);
+            RecordCount = m_files->count();
+            LoadAccountList();
+            if (!app().store().DataFileExists(ContractInfoRecord::kFile)) BuildContractInfo(RecordCount);
+            if (!app().store().DataFileExists(CycleInfoRecord::kFile)) BuildCycleInfo(RecordCount);
+            LoadCustomer();
+        } else {
+            setNavigationEnabled(false);
+            app().MsgBox(QStringLiteral("Your Customer File is Empty\nCreate your First Customer Now"),
+                         QStringLiteral("Create Customers"));
+            mnuDelete->setEnabled(false);
+            ClearForNewCustomer();
+        }
+    });
+    txtCustomer[0]->setFocus();
+}
+
+void frmNewCustomer::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+// ---- Contract and cycle records ---------------------------------------------------------
+
+void frmNewCustomer::BuildContractInfo(qint64 count) {
+    ContractInfoRecord fresh;
+    fresh.reset(app().today());
+    if (!m_files->buildContractInfo(count, fresh))
+        app().MsgBox(
+            QStringLiteral("Your Customer Information File is missing\nThe Contract File can not be rebuilt"),
+            QStringLiteral("No Customer File Found"));
+}
+
+void frmNewCustomer::BuildCycleInfo(qint64 count) {
+    CycleInfoRecord fresh;
+    fresh.reset();
+    if (!m_files->buildCycleInfo(count, fresh))
+        app().MsgBox(
+            QStringLiteral("Your Customer Information File is missing\nThe Cycle File can not be rebuilt"),
+            QStringLiteral("No Customer File Found"));
+}
+
+void frmNewCustomer::ResetContractCycleRecords() {
+    ContractRec.reset(app().today());
+    CycleRec.reset();
+    m_contractFor = 0;
+}
+
+void frmNewCustomer::LoadContractRecord() {
+    if (const auto rec = m_files->readContract(CurrentRecord)) {
+        ContractRec = *rec;
+    } else {
+        ContractRec = ContractInfoRecord();
+        ContractRec.reset(app().today());
+    }
+    m_contractFor = CurrentRecord;
+}
+
+void frmNewCustomer::LoadCycleRecord() {
+    if (const auto rec = m_files->readCycle(CurrentRecord)) {
+        CycleRec = *rec;
+    } else {
+        CycleRec.reset();
+    }
+    m_contractFor = CurrentRecord;
+}
+
+void frmNewCustomer::SaveContractRecord() {
+    // A customer's own record is never overwritten by the values of a new one.
+    if (m_contractFor != CurrentRecord && m_files->readContract(CurrentRecord)) return;
+    ContractInfoRecord filler;
+    filler.reset(app().today());
+    m_files->writeContract(CurrentRecord, ContractRec, filler);
+}
+
+void frmNewCustomer::SaveCycleRecord() {
+    if (m_contractFor != CurrentRecord && m_files->readCycle(CurrentRecord)) return;
+    CycleInfoRecord filler;
+    filler.reset();
+    m_files->writeCycle(CurrentRecord, CycleRec, filler);
+}
+
+// ---- Lists ------------------------------------------------------------------------------
+
+void frmNewCustomer::fillAccountList(const QStringList& names, const QList<qint64>& records) {
+    m_fillingAccounts = true;
+    auto* model = new QStandardItemModel(int(names.size()), 1, cboAccounts);
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QStandardItem(names[i]);
+        item->setData(records[i], Qt::UserRole);
+        model->setItem(i, 0, item);
+    }
+    cboAccounts->setModel(model); // the combo box deletes its old model
+    cboAccounts->setCurrentIndex(-1);
+    cboAccounts->setEditText(QString());
+    m_fillingAccounts = false;
+}
+
+void frmNewCustomer::LoadAccountList() {
+    const QByteArray file = m_files->readBytes();
+    const auto list = customerlists::buildAccountList(file, std::min<qint64>(RecordCount, m_files->count()));
+    QStringList names;
+    QList<qint64> records;
+    names.reserve(list.accounts.size());
+    records.reserve(list.accounts.size());
+    for (const auto& a : list.accounts) {
+        names << a.name;
+        records << a.record;
+    }
+    fillAccountList(names, records);
+    // The city shown stays: rebuilding the list must not empty the customer's city.
+    const QString shownCity = cboCity->currentText();
+    cboCity->clear();
+    cboCity->addItems(list.cities);
+    cboCity->setCurrentIndex(-1);
+    cboCity->setEditText(shownCity);
+}
+
+void frmNewCustomer::AddCityToList(const QString& city) {
+    for (int i = 0; i < cboCity->count(); ++i)
+        if (cboCity->itemText(i).trimmed() == city) return;
+    const QString shown = cboCity->currentText();
+    cboCity->addItem(city);
+    cboCity->setEditText(shown);
+}
+
+// ---- The customer shown -----------------------------------------------------------------
+
+CustomerEntry frmNewCustomer::entry() const {
+    CustomerEntry e;
+    for (int i : kBoxes)
+        e.box[i] = txtCustomer[i]->text();
+    e.city = cboCity->currentText();
+    e.state = cboStates->currentText();
+    e.title = cboTitle->currentText();
+    e.add3 = txtAdd3->text();
+    e.add4 = txtAdd4->text();
+    e.type = lbLType->text();
+    return e;
+}
+
+void frmNewCustomer::showEntry(const CustomerEntry& e) {
+    for (int i : kBoxes)
+        txtCustomer[i]->setText(e.box[i]);
+    cboCity->setEditText(e.city);
+    cboStates->setCurrentIndex(cboStates->findText(e.state));
+    cboStates->setEditText(e.state);
+    cboTitle->setCurrentIndex(cboTitle->findText(e.title));
+    cboTitle->setEditText(e.title);
+    txtAdd3->setText(e.add3);
+    txtAdd4->setText(e.add4);
+}
+
+void frmNewCustomer::ClearCustomerFields() {
+    for (int i : kBoxes)
+        if (i != 11) txtCustomer[i]->clear();
+    cboCity->setEditText(QString());
+    txtAdd3->clear();
+    txtAdd4->clear();
+}
+
+void frmNewCustomer::ClearForNewCustomer() {
+    cboCity->setEditText(app().shared().BusinessCity);
+    for (int i : kBoxes)
+        txtCustomer[i]->clear();
+    txtAdd3->clear();
+    txtAdd4->clear();
+    txtCustomer[0]->setFocus();
+}
+
+void frmNewCustomer::setBoxVisible(int item, bool visible) {
+    txtCustomer[item]->setVisible(visible);
+    m_boxLabel[item]->setVisible(visible);
+}
+
+void frmNewCustomer::SetAccountType(const QString& type) {
+    const CustomerRecord& rec = app().CustRec();
+    const bool business = type == kBusiness;
+    CurrentCustomer = business ? rec.AcctName.trimmed() : rec.fullName();
+    setBoxVisible(1, business);
+    for (int i : {8, 9, 10})
+        setBoxVisible(i, !business);
+    cboTitle->setVisible(!business);
+    m_titleLabel->setVisible(!business);
+    lbLType->setText(business ? kBusiness : kIndividual);
+    fraAux->setTitle(QStringLiteral("Data for ") + CurrentCustomer);
+}
+
+void frmNewCustomer::cmdAcctType_Click() {
+    SetAccountType(lbLType->text() == kIndividual ? kBusiness : kIndividual);
+}
+
+void frmNewCustomer::LoadCustomer() {
+    if (CurrentRecord < 1 || CurrentRecord > RecordCount) return;
+    ClearCustomerFields();
+    fraSearch->hide();
+    fraCustomersFound->hide();
+    CustomerRecord& rec = app().CustRec();
+    rec = m_files->read(CurrentRecord);
+    lbLType->setText(rec.AcctType.trimmed());
+    SetAccountType(rec.AcctType.trimmed());
+    showEntry(customerentry::fromRecord(rec));
+    if (rec.Assignment > cboAssignments->count() - 1) rec.Assignment = 0;
+    if (cboAssignments->count() > 0)
+        cboAssignments->setCurrentIndex(rec.Assignment >= 0 ? rec.Assignment : 0);
+    if (txtCustomer[0]->text().isEmpty())
+        txtCustomer[0]->setFocus();
+    else
+        cmdCustomer[1]->setFocus();
+    if (txtCustomer[1]->text().isEmpty())
+        txtCustomer[1]->setText(BuildFullName(rec.Title, rec.FirstName, rec.MI, rec.LastName));
+    LoadAuxData();
+    LoadContractRecord();
+    LoadCycleRecord();
+}
+
+// ---- Saving, adding and deleting --------------------------------------------------------
+
+void frmNewCustomer::SaveCustomer() {
+    SaveOK = true;
+    try {
+        const auto check = customerentry::checkSave(entry(), app().CustRec(), [&](const QString& number) {
+            return m_files->findAccount(number, CurrentRecord, Qt::CaseInsensitive) > 0;
+        });
+        if (check.name) txtCustomer[1]->setText(*check.name);
+        if (check.acctNo) txtCustomer[0]->setText(*check.acctNo);
+        for (const auto& m : check.messages)
+            app().MsgBox(m.text, m.title);
+        if (check.focus >= 0) txtCustomer[check.focus]->setFocus();
+        if (!check.ok) {
+            SaveOK = false;
+            return;
+        }
+        CustomerRecord& rec = app().CustRec();
+        rec = customerentry::toRecord(entry(), USAStyle, rec);
+        m_files->write(CurrentRecord, rec);
+        if (CurrentRecord > RecordCount) RecordCount = CurrentRecord;
+        AddCityToList(rec.City.trimmed());
+        SaveContractRecord();
+        SaveCycleRecord();
+        ResetContractCycleRecords();
+    } catch (const DataError& e) {
+        SaveOK = false;
+        app().Beep();
+        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        return;
+    }
+    setCustomerMenus(true);
+    setNavigationEnabled(true);
+}
+
+void frmNewCustomer::NewCustomer(const QString& telephone) {
+    if (txtCustomer[0]->text().isEmpty()) {
+        app().Beep();
+        if (app().shared().ShowPrompts) app().MsgBox(QStringLiteral("Enter an Account Number"));
+        return;
+    }
+    SaveCustomer();
+    // A customer that could not be saved stays on screen with what was typed.
+    if (!SaveOK) return;
+    guarded([&] {
+        // The new record follows the last one in the file.
+        RecordCount = m_files->count() + 1;
+        CurrentRecord = RecordCount;
+        CustomerRecord& rec = app().CustRec();
+        for (QString* f :
+             {&rec.AcctName, &rec.FirstName, &rec.MI, &rec.LastName, &rec.Address1, &rec.Address2, &rec.City,
+              &rec.State, &rec.Address4, &rec.Telephone, &rec.Email, &rec.AcctNo, &rec.Cell, &rec.Title})
+            f->clear();
+        rec.AcctType = kBusiness;
+        rec.Spare1 = 0;
+        // A new customer has no contract or cycle record of its own yet.
+        ContractRec = ContractInfoRecord();
+        ResetContractCycleRecords();
+        ClearCustomerFields();
+        ClearForNewCustomer();
+        txtCustomer[6]->setText(telephone);
+        setWindowTitle(QStringLiteral("Account Information for Customer No %1").arg(CurrentRecord));
+    });
+}
+
+void frmNewCustomer::cmdNew_Click() {
+    cmdCustomer[13]->show();
+    NewCustomer(QString());
+    fraSearch->hide();
+    fraCustomersFound->hide();
+    setCustomerMenus(false);
+}
+
+bool frmNewCustomer::newCustomerPending() const {
+    return !cmdCustomer[13]->isHidden();
+}
+
+void frmNewCustomer::CancelAddNew() {
+    guarded([&] {
+        RecordCount = m_files->count();
+        CurrentRecord = 1;
+        cmdCustomer[13]->hide();
+        LoadCustomer();
+    });
+    setCustomerMenus(true);
+}
+
+void frmNewCustomer::setCustomerMenus(bool on) {
+    mnuAdd->setEnabled(on);
+    mnuAux->setEnabled(on);
+    mnuDelete->setEnabled(on);
+}
+
+void frmNewCustomer::setNavigationEnabled(bool on) {
+    for (QPushButton* b : cmdNav)
+        b->setEnabled(on);
+    for (QPushButton* b : Command1)
+        b->setEnabled(on);
+}
+
+void frmNewCustomer::mnuDelete_Click() {
+    if (RecordCount < 1) return;
+    if (!app().Ask(QStringLiteral("Delete this Customer"))) {
+        txtCustomer[0]->setFocus();
+        return;
+    }
+    guarded([&] {
+        m_files->deleteCustomer(CurrentRecord);
+        RecordCount = m_files->count();
+        CurrentRecord = 1;
+        if (RecordCount > 0) {
+            LoadCustomer();
+        } else {
+            ClearCustomerFields();
+            ClearForNewCustomer();
+        }
+        txtCustomer[0]->setFocus();
+        LoadAccountList();
+    });
+}
+
+void frmNewCustomer::txtCustomer_GotFocus(int index) {
+    if (index != 0 && index != 1 && index != 6) return;
+    if (txtCustomer[index]->text().contains(QStringLiteral("Must"))) txtCustomer[index]->clear();
+}
+
+void frmNewCustomer::txtCustomer_LostFocus(int index) {
+    if (index != 0 || CurrentRecord == 0 || txtCustomer[0]->text().isEmpty()) return;
+    guarded([&] {
+        if (m_files->findAccount(txtCustomer[0]->text(), CurrentRecord, Qt::CaseSensitive) == 0) return;
+        if (app().Ask(
+                QStringLiteral(
+                    "The Account Number is a duplicate\nClick Yes to Replace it\nEnter a different Number"),
+                QStringLiteral("Duplicate Account Number"))) {
+            txtCustomer[0]->clear();
+            txtCustomer[0]->setFocus();
+        }
+    });
+}
+
+// ---- Navigation and leaving -------------------------------------------------------------
+
+void frmNewCustomer::cmdNav_Click(int index) {
+    SaveCustomer();
+    if (!SaveOK) return;
+    const auto target = customerlists::navTarget(index, CurrentRecord, RecordCount);
+    if (!target) return;
+    CurrentRecord = *target;
+    guarded([&] { LoadCustomer(); });
+}
+
+void frmNewCustomer::cmdCustomer_Click(int index) {
+    if (index == 13) {
+        CancelAddNew();
+        return;
+    }
+    bool saved = false;
+    if (newCustomerPending()) {
+        if (entry().isBlank()) {
+            CancelAddNew();
+        } else {
+            // The typed new customer is kept: saved, or the user stays to mend it.
+            SaveCustomer();
+            if (!SaveOK) return;
+            cmdCustomer[13]->hide();
+            setCustomerMenus(true);
+            saved = true;
+        }
+    }
+    if (!saved) {
+        bool nothingToSave = false;
+        guarded([&] { nothingToSave = index == 0 && entry().isBlank() && CurrentRecord > m_files->count(); });
+        if (!nothingToSave) {
+            SaveCustomer();
+            if (!SaveOK) return;
+        }
+    }
+    Form* next = nullptr;
+    if (index == 1 && app().shared().MenuMode == 0)
+        next = &app().form<frmContract>();
+    else if (index == 1 && app().shared().MenuMode == 5)
+        next = &app().form<frmCreate>();
+    if (next) next->Show();
+    Hide();
+    if (!next) app().form<frmStartup>().Show();
+}
+
+// ---- Finding ----------------------------------------------------------------------------
+
+void frmNewCustomer::Command1_Click(int index) {
+    cboAccounts->hide();
+    switch (index) {
+    case 0:
+        SaveCustomer();
+        if (!SaveOK) return;
+        fraCustomersFound->hide();
+        fraSearch->show();
+        txtSearchfor->clear();
+        break;
+    case 1:
+        if (cboAccounts->count() == 0) return;
+        fraSearch->hide();
+        cboAccounts->show();
+        for (int i : {1, 8, 9, 10})
+            setBoxVisible(i, false);
+        cboTitle->hide();
+        m_titleLabel->hide();
+        fraCustomersFound->hide();
+        cboAccounts->setFocus();
+        cboAccounts->setEditText(QString());
+        break;
+    case 2:
+        fraSearch->hide();
+        fraCustomersFound->hide();
+        SetAccountType(lbLType->text());
+        break;
+    case 3:
+        fraSearch->hide();
+        mnuPrint_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmNewCustomer::cboAccounts_Change() {
+    if (m_fillingAccounts) return;
+    if (m_skipTypeAhead) {
+        m_skipTypeAhead = false;
+        return;
+    }
+    QLineEdit* edit = cboAccounts->lineEdit();
+    const QString typed = edit->text();
+    if (typed.isEmpty()) return;
+    for (int i = 0; i < cboAccounts->count(); ++i) {
+        const QString entry = cboAccounts->itemText(i);
+        if (!entry.startsWith(typed, Qt::CaseInsensitive)) continue;
+        if (entry.size() > typed.size()) {
+            m_skipTypeAhead = true;
+            edit->setText(typed + entry.mid(typed.size()));
+            edit->setSelection(int(typed.size()), int(entry.size() - typed.size()));
+        }
+        return;
+    }
+}
+
+void frmNewCustomer::cboAccounts_KeyDown(int key) {
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace) m_skipTypeAhead = true;
+}
+
+void frmNewCustomer::cboAccounts_Click(int index) {
+    if (index < 0 || index >= cboAccounts->count()) return;
+    cboAccounts->hide();
+    CurrentRecord = cboAccounts->itemData(index, Qt::UserRole).toLongLong();
+    guarded([&] { LoadCustomer(); });
+}
+
+void frmNewCustomer::cboAccounts_LostFocus() {
+    const QString text = cboAccounts->currentText().trimmed();
+    if (text.isEmpty()) return;
+    for (int i = 0; i < cboAccounts->count(); ++i) {
+        if (cboAccounts->itemText(i).trimmed().compare(text, Qt::CaseInsensitive) != 0) continue;
+        cboAccounts->setCurrentIndex(i);
+        cboAccounts_Click(i);
+        return;
+    }
+}
+
+void frmNewCustomer::optSearch_Click(int) {
+    cmdClearSearch_Click();
+}
+
+void frmNewCustomer::cmdClearSearch_Click() {
+    txtSearchfor->clear();
+    txtSearchfor->setFocus();
+}
+
+void frmNewCustomer::cmdHideSearch_Click() {
+    fraCustomersFound->hide();
+    fraSearch->hide();
+}
+
+void frmNewCustomer::cmdStartSearch_Click() {
+    if (txtSearchfor->text().isEmpty()) {
+        app().MsgBox(QStringLiteral("You must enter some criteria data for the Search"));
+        return;
+    }
+    int option = 8;
+    for (int i = 0; i < 9; ++i)
+        if (optSearch[i]->isChecked()) {
+            option = i;
+            break;
+        }
+    qint64 found = 0;
+    guarded([&] { SearchCustomers(option, txtSearchfor->text().trimmed().toUpper(), false, found); });
+    if (found > 0) fraCustomersFound->show();
+    fraSearch->hide();
+}
+
+void frmNewCustomer::SearchCustomers(int option, const QString& criteria, bool listAll, qint64& found) {
+    const QByteArray file = m_files->readBytes();
+    const qint64 count = std::min<qint64>(RecordCount, m_files->count());
+    QList<customerlists::FoundRow> rows;
+    if (option == customerlists::kListAll)
+        rows = customerlists::search(file, count, option, criteria);
+    else if (!listAll)
+        rows = customerlists::search(file, count, option, criteria);
+    if (!rows.isEmpty()) {
+        // One resize for all the rows found, then their cells.
+        fgCustomersFound->setColAlignment(1, 1);
+        fgCustomersFound->setRows(int(found + rows.size() + 1));
+        for (const auto& r : rows) {
+            ++found;
+            fgCustomersFound->setTextMatrix(int(found), 0, r.name);
+            fgCustomersFound->setTextMatrix(int(found), 1, r.telephone);
+            fgCustomersFound->setTextMatrix(int(found), 2, QString::number(r.record));
+        }
+    }
+    if (listAll) return;
+    if (found == 0) {
+        app().MsgBox(QStringLiteral("No Customer Record meets this Criteria"),
+                     QStringLiteral("Customer not Found"));
+    } else if (found == 1) {
+        CurrentRecord = fgCustomersFound->TextMatrix(1, 2).toLongLong();
+        fraCustomersFound->hide();
+        LoadCustomer();
+    } else {
+        fraCustomersFound->show();
+    }
+}
+
+void frmNewCustomer::AddFoundRow(qint64 row, qint64 record) {
+    const CustomerRecord r = m_files->read(record);
+    fgCustomersFound->setColAlignment(1, 1);
+    fgCustomersFound->setRows(int(row + 1));
+    fgCustomersFound->setTextMatrix(int(row), 0, r.displayName());
+    fgCustomersFound->setTextMatrix(int(row), 1, r.Telephone.trimmed());
+    fgCustomersFound->setTextMatrix(int(row), 2, QString::number(record));
+}
+
+void frmNewCustomer::ShowCompleteList() {
+    fraCustomersFound->setTitle(QStringLiteral("Complete Customer List"));
+    fraCustomersFound->show();
+    qint64 found = 0;
+    SearchCustomers(customerlists::kListAll, QStringLiteral("All"), true, found);
+}
+
+void frmNewCustomer::mnuPrint_Click() {
+    if (!fraCustomersFound->isHidden()) {
+        mnuPrint->setText(QStringLiteral("View Customer List"));
+        fraCustomersFound->hide();
+        return;
+    }
+    guarded([&] {
+        if (app().store().DataFileExists(CustomerRecord::kFile)) {
+            mnuPrint->setText(QStringLiteral("Close Customer List"));
+            ShowCompleteList();
+        } else {
+            app().Beep();
+        }
+    });
+}
+
+void frmNewCustomer::mnuSelect_Click() {
+    bool ok = false;
+    const qint64 record = fgCustomersFound->TextMatrix(fgCustomersFound->Row(), 2).toLongLong(&ok);
+    if (!ok) return;
+    CurrentRecord = record;
+    guarded([&] { LoadCustomer(); });
+    fraCustomersFound->hide();
+}
+
+void frmNewCustomer::cmdRetry_Click() {
+    fraCustomersFound->hide();
+}
+
+// ---- Auxiliary data ---------------------------------------------------------------------
+
+void frmNewCustomer::LoadAuxHeadings() {
+    const auto headings = auxdata::loadHeadings(app().store());
+    if (!headings) return;
+    for (int i = 0; i < headings->size(); ++i)
+        txtHeading[i]->setText(headings->at(i));
+}
+
+void frmNewCustomer::ClearAuxBoxes() {
+    for (QPlainTextEdit* box : txtAux)
+        box->clear();
+}
+
+void frmNewCustomer::LoadAuxData() {
+    if (ckSaveAux->isChecked()) return;
+    ClearAuxBoxes();
+    const QString acct = txtCustomer[0]->text().trimmed();
+    if (acct.isEmpty()) return;
+    const auxdata::Boxes boxes = auxdata::load(app().store(), acct);
+    for (int i = 0; i < auxdata::kBoxes; ++i)
+        txtAux[i]->setPlainText(boxes[i]);
+}
+
+void frmNewCustomer::SaveAuxData() {
+    const QString acct = txtCustomer[0]->text().trimmed();
+    if (acct.isEmpty()) return;
+    auxdata::Boxes boxes;
+    for (int i = 0; i < auxdata::kBoxes; ++i)
+        boxes[i] = txtAux[i]->toPlainText();
+    if (!auxdata::save(app().store(), acct, boxes)) {
+        const auto m = customerentry::unsafeAccountMessage(acct);
+        app().Beep();
+        app().MsgBox(m.text, m.title);
+    }
+}
+
+QString frmNewCustomer::ShowAccountHeading() const {
+    if (lbLType->text() == kIndividual)
+        return cboTitle->currentText() + QLatin1Char(' ') + txtCustomer[8]->text() + QLatin1Char(' ') +
+               txtCustomer[10]->text();
+    return txtCustomer[1]->text();
+}
+
+void frmNewCustomer::ShowAuxForRecord() {
+    LoadCustomer();
+    LoadAuxData();
+    lblAccount->setText(ShowAccountHeading());
+}
+
+void frmNewCustomer::mnuAux_Click() {
+    if (fraAux->isHidden()) {
+        lblAccount->setText(ShowAccountHeading());
+        fraAux->show();
+    } else {
+        fraAux->hide();
+    }
+}
+
+void frmNewCustomer::cmdSaveAux_Click(int index) {
+    guarded([&] {
+        switch (index) {
+        case 0: {
+            QStringList headings;
+            for (QLineEdit* h : txtHeading)
+                headings << h->text();
+            auxdata::saveHeadings(app().store(), headings);
+            break;
+        }
+        case 2:
+            SaveAuxData();
+            fraAux->hide();
+            break;
+        case 3:
+            LoadAuxData();
+            break;
+        case 4:
+            txtAux[m_bigBox]->setPlainText(txtBig->toPlainText());
+            fraBig->hide();
+            break;
+        case 5:
+            txtBig->clear();
+            break;
+        case 6:
+            txtBig->setPlainText(txtAux[m_bigBox]->toPlainText());
+            break;
+        case 7:
+            SaveAuxData();
+            if (CurrentRecord != RecordCount) {
+                ++CurrentRecord;
+                ShowAuxForRecord();
+            }
+            break;
+        case 8:
+            SaveAuxData();
+            if (CurrentRecord >= 2) {
+                --CurrentRecord;
+                ShowAuxForRecord();
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void frmNewCustomer::txtAux_DblClick(int index) {
+    txtBig->setPlainText(txtAux[index]->toPlainText());
+    fraBig->show();
+    lblEditing->setText(QStringLiteral("Editing Data Box # ") + QString::number(index + 1) +
+                        QStringLiteral(" - ") + txtHeading[index]->text() + QStringLiteral(" - for ") +
+                        lblAccount->text());
+    txtBig->setFocus();
+    m_bigBox = index;
+}
+
+void frmNewCustomer::txtHeading_DblClick(int index) {
+    txtHeading[index]->clear();
+}
+
+void frmNewCustomer::lblClear_Click(int index) {
+    txtAux[index]->clear();
+}
+
+// ---- Events -----------------------------------------------------------------------------
+
+bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A message box or a pop-up taking the focus is no leaving of a box.
+        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        for (int i : kBoxes) {
+            if (watched != txtCustomer[i]) continue;
+            if (type == QEvent::FocusIn)
+                txtCustomer_GotFocus(i);
+            else if (leaving)
+                txtCustomer_LostFocus(i);
+            return false;
+        }
+        if (type == QEvent::FocusOut && leaving && watched == cboAccounts->lineEdit() &&
+            !cboAccounts->isHidden())
+            cboAccounts_LostFocus();
+        return false;
+    }
+    if (type == QEvent::KeyPress && (watched == cboAccounts || watched == cboAccounts->lineEdit())) {
+        cboAccounts_KeyDown(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    if (type == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 6; ++i) {
+            if (watched == txtAux[i]->viewport()) {
+                txtAux_DblClick(i);
+                return true;
+            }
+            if (watched == txtHeading[i]) {
+                txtHeading_DblClick(i);
+                return true;
+            }
+        }
+    }
+    if (type == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 6; ++i)
+            if (watched == lblClear[i]) {
+                lblClear_Click(i);
+                return true;
+            }
+    }
+    if (type == QEvent::MouseButtonRelease && watched == fgCustomersFound->viewport()) {
+        mnupopup->exec(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        mnuPrint->setText(QStringLiteral("View Customer List"));
+        return false;
+    }
+    return Form::eventFilter(watched, event);
 }

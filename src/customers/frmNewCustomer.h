@@ -1,17 +1,177 @@
 #pragma once
 
+#include "customers/ContractCycle.h"
+#include "customers/CustomerEntry.h"
 #include "platform/Form.h"
-class QComboBox;
 
+#include <array>
+
+class FlexGrid;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class CustomerFiles;
+
+// The customer form: finds, creates, edits and deletes customers, and hands the chosen one
+// to the contract or appointment form. A customer is saved whenever the user leaves it.
 class frmNewCustomer : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmNewCustomer(App& app);
+    ~frmNewCustomer() override;
 
+    // Customer boxes: account number, name, address 1 and 2, -, postal code, telephone,
+    // e-mail, first name, initial, last name, cell (item 4 does not exist).
+    std::array<QLineEdit*, 12> txtCustomer{};
+    QLabel* lbLType = nullptr;
+    QPushButton* cmdAcctType = nullptr;
+    QComboBox* cboTitle = nullptr;
+    QGroupBox* fraUSAddress = nullptr;
+    QComboBox* cboCity = nullptr;
+    QComboBox* cboStates = nullptr;
+    QGroupBox* fraIntAddress = nullptr;
+    QLineEdit* txtAdd3 = nullptr;
+    QLineEdit* txtAdd4 = nullptr;
     QComboBox* cboAssignments = nullptr;
+    QComboBox* cboAccounts = nullptr;
+
+    std::array<QPushButton*, 7> cmdNav{};
+    std::array<QPushButton*, 4> Command1{};
+    std::array<QPushButton*, 14> cmdCustomer{}; // items 0 "&Menu", 1 the routine, 13 "Cancel Add &New"
+    QPushButton* cmdNew = nullptr;
+    std::array<QLabel*, 2> Image1{}; // item 1: the dial picture
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuCust = nullptr;
+    QAction* mnuAdd = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuAux = nullptr;
+    QMenu* mnupopup = nullptr;
+    QAction* mnuSelect = nullptr;
+
+    // Search and found customers.
+    QGroupBox* fraSearch = nullptr;
+    QLineEdit* txtSearchfor = nullptr;
+    std::array<QRadioButton*, 9> optSearch{};
+    QPushButton* cmdStartSearch = nullptr;
+    QPushButton* cmdClearSearch = nullptr;
+    QPushButton* cmdHideSearch = nullptr;
+    QGroupBox* fraCustomersFound = nullptr;
+    FlexGrid* fgCustomersFound = nullptr;
+    QPushButton* cmdRetry = nullptr;
+
+    // Auxiliary data screen.
+    QGroupBox* fraAux = nullptr;
+    std::array<QLineEdit*, 6> txtHeading{};
+    std::array<QPlainTextEdit*, 6> txtAux{};
+    std::array<QLabel*, 6> lblClear{};
+    QLabel* lblAccount = nullptr;
+    QCheckBox* ckSaveAux = nullptr;
+    std::array<QPushButton*, 9> cmdSaveAux{}; // items 0, 2 to 8
+    QGroupBox* fraBig = nullptr;
+    QPlainTextEdit* txtBig = nullptr;
+    QLabel* lblEditing = nullptr;
 
     // The address style in force (true for the USA style); set by the settings form.
     bool USAStyle = true;
     // Display name of the customer the form loaded or saved last.
     QString CurrentCustomer;
+    // Contract and cycle record of the current customer, or the values of a new one.
+    ContractInfoRecord ContractRec;
+    CycleInfoRecord CycleRec;
+
+    qint64 CurrentRecord = 1;
+    qint64 RecordCount = 0;
+    bool SaveOK = false;
+
+    // Record routines.
+    void BuildContractInfo(qint64 count);
+    void BuildCycleInfo(qint64 count);
+    void ResetContractCycleRecords();
+    void LoadContractRecord();
+    void LoadCycleRecord();
+    void SaveContractRecord();
+    void SaveCycleRecord();
+    void LoadAccountList();
+    void SetAccountType(const QString& type);
+    void LoadCustomer();
+    void SaveCustomer();
+    void NewCustomer(const QString& telephone);
+    void SearchCustomers(int option, const QString& criteria, bool listAll, qint64& found);
+    void AddFoundRow(qint64 row, qint64 record);
+    void ShowCompleteList();
+    void LoadAuxHeadings();
+    void LoadAuxData();
+    void SaveAuxData();
+    void ClearAuxBoxes();
+    void ShowAuxForRecord();
+    void ClearCustomerFields();
+    void ClearForNewCustomer();
+    void AddCityToList(const QString& city);
+    // A new customer opened by Add New and not yet left.
+    bool newCustomerPending() const;
+
+    // What the user does.
+    void cmdNav_Click(int index);
+    void Command1_Click(int index);
+    void cmdCustomer_Click(int index);
+    void cmdNew_Click();
+    void cmdAcctType_Click();
+    void mnuDelete_Click();
+    void mnuPrint_Click();
+    void mnuAux_Click();
+    void mnuSelect_Click();
+    void optSearch_Click(int index);
+    void cmdStartSearch_Click();
+    void cmdClearSearch_Click();
+    void cmdHideSearch_Click();
+    void cmdRetry_Click();
+    void cmdSaveAux_Click(int index);
+    void txtAux_DblClick(int index);
+    void txtHeading_DblClick(int index);
+    void lblClear_Click(int index);
+    void txtCustomer_GotFocus(int index);
+    void txtCustomer_LostFocus(int index);
+    void cboAccounts_Change();
+    void cboAccounts_KeyDown(int key);
+    void cboAccounts_Click(int index);
+    void cboAccounts_LostFocus();
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    CustomerEntry entry() const;
+    void showEntry(const CustomerEntry& e);
+    void setNavigationEnabled(bool on);
+    void setCustomerMenus(bool on);
+    void CancelAddNew();
+    void fillAccountList(const QStringList& names, const QList<qint64>& records);
+    QString ShowAccountHeading() const;
+    void setBoxVisible(int item, bool visible);
+    // Runs a user action; a failure of the file system is shown and ends the action.
+    template <class Fn> void guarded(Fn fn);
+
+    CustomerFiles* m_files = nullptr;
+    std::array<QLabel*, 12> m_boxLabel{};
+    QLabel* m_titleLabel = nullptr;
+    bool m_skipTypeAhead = false;
+    bool m_fillingAccounts = false;
+    int m_bigBox = 0;
+    // The record number whose own contract and cycle records ContractRec and CycleRec hold
+    // (0: the values of a new customer).
+    qint64 m_contractFor = 0;
 };

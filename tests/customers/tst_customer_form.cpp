@@ -1,0 +1,621 @@
+// The customer form driven as the user drives it, on a whole application.
+#include "TestApp.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+#include "customers/ContractCycle.h"
+#include "customers/CustomerFiles.h"
+#include "customers/frmContract.h"
+#include "customers/frmNewCustomer.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/frmCreate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+CustomerRecord business(const QString& acct, const QString& name, const QString& city = QString()) {
+    CustomerRecord r;
+    r.AcctNo = acct;
+    r.AcctName = name;
+    r.AcctType = QStringLiteral("Business");
+    r.City = city;
+    r.ServiceCity = city;
+    r.Telephone = QStringLiteral("555-01") + acct.right(2);
+    return r;
+}
+
+CustomerRecord individual(const QString& acct, const QString& first, const QString& mi, const QString& last) {
+    CustomerRecord r;
+    r.AcctNo = acct;
+    r.AcctType = QStringLiteral("Individual");
+    r.FirstName = first;
+    r.MI = mi;
+    r.LastName = last;
+    return r;
+}
+
+// A started application with a customer file of the given records.
+class Fixture {
+  public:
+    explicit Fixture(const QList<CustomerRecord>& customers = {}) {
+        QByteArray file;
+        for (const CustomerRecord& r : customers)
+            file += r.encode();
+        if (!customers.isEmpty()) t.data.put(CustomerRecord::kFile, file);
+        t.start();
+        t.app.shared().BusinessCity = QStringLiteral("Macon");
+        t.app.shared().ShowPrompts = true;
+        f = &t.app.form<frmNewCustomer>();
+        f->cboAssignments->clear();
+        f->cboAssignments->addItems(
+            {QStringLiteral("Bay 1"), QStringLiteral("Bay 2"), QStringLiteral("Bay 3")});
+        t.prompter.shown.clear();
+    }
+    // The main menu opens the form in this mode.
+    void open(int mode = 7) {
+        t.app.shared().MenuMode = mode;
+        t.app.form<frmStartup>().Show();
+        f->Show();
+    }
+    QByteArray file(const QString& name = CustomerRecord::kFile) const { return t.data.bytes(name); }
+    CustomerRecord record(qint64 n) const { return CustomerFiles(t.data.store()).read(n); }
+    qint64 count() const { return CustomerFiles(t.data.store()).count(); }
+    QStringList shown() const { return t.prompter.texts(); }
+    void type(int box, const QString& text) { f->txtCustomer[box]->setText(text); }
+
+    TestApp t;
+    frmNewCustomer* f = nullptr;
+};
+
+QList<CustomerRecord> five() {
+    QList<CustomerRecord> list;
+    for (int i = 1; i <= 5; ++i)
+        list << business(QStringLiteral("A%1").arg(i), QStringLiteral("Firm %1").arg(i));
+    return list;
+}
+} // namespace
+
+class TestCustomerForm : public QObject {
+    Q_OBJECT
+  private slots:
+    void captionByMenuMode_data();
+    void captionByMenuMode();
+    void emptyFileThenFirstCustomers();
+    void activationRebuildsMissingContractAndCycleFiles();
+    void loadShowsTheRecordInEitherStyle();
+    void assignmentOutOfRangeAndKeptFieldsSurviveASave();
+    void navigationWrapsAndRefusedSaveStays();
+    void refusedAccountNumbersWriteNothing_data();
+    void refusedAccountNumbersWriteNothing();
+    void accountNumberFromTelephone();
+    void duplicateQuestionWhenLeavingTheBox();
+    void addNewStopsWhenTheSaveFails();
+    void cancelAddNewKeepsWhatWasSaved();
+    void pendingNewCustomerIsKeptWhenLeaving_data();
+    void pendingNewCustomerIsKeptWhenLeaving();
+    void menuFromAnEmptyFileNeedsNoCustomer();
+    void deleteMiddleAndOnlyCustomer();
+    void contractRecordsOfTheCustomerAreKept();
+    void searchOneManyNone();
+    void completeListToggles();
+    void typeAheadCompletesAndBackspaceDoesNot();
+    void auxiliaryScreen();
+    void retainCarriesBoxesToTheNextAccount();
+    void mustIsClearedOnFocus();
+};
+
+void TestCustomerForm::captionByMenuMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("contract") << 0 << "Creating a Contract";
+    QTest::newRow("appointment") << 5 << "Creating an Appointment";
+    QTest::newRow("accounts") << 7 << "Managing Accounts";
+    QTest::newRow("other") << 3 << "Customer Selection";
+}
+
+void TestCustomerForm::captionByMenuMode() {
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
+    Fixture x({business(QStringLiteral("A1"), QStringLiteral("Firm"))});
+    x.open(mode);
+    QCOMPARE(x.f->windowTitle(), caption);
+}
+
+void TestCustomerForm::emptyFileThenFirstCustomers() {
+    Fixture x;
+    x.open();
+    QCOMPARE(x.shown(), QStringList{"Your Customer File is Empty\nCreate your First Customer Now"});
+    QCOMPARE(x.t.prompter.shown[0].title, QStringLiteral("Create Customers"));
+    QVERIFY(!x.f->cmdNav[2]->isEnabled());
+    QVERIFY(!x.f->Command1[0]->isEnabled());
+    QVERIFY(!x.f->mnuDelete->isEnabled());
+    QCOMPARE(x.f->cboCity->currentText(), QStringLiteral("Macon"));
+    QCOMPARE(x.f->lbLType->text(), QStringLiteral("Individual"));
+
+    x.f->cmdAcctType->click();
+    x.type(0, QStringLiteral("1001"));
+    x.type(1, QStringLiteral("Acme"));
+    x.f->cmdNew->click();
+    QCOMPARE(x.count(), 1);
+    QCOMPARE(x.f->CurrentRecord, 2);
+    QCOMPARE(x.f->RecordCount, 2);
+    QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 2"));
+    QVERIFY(x.f->cmdNav[2]->isEnabled());
+    QVERIFY(!x.f->cmdCustomer[13]->isHidden());
+    QVERIFY(!x.f->mnuAdd->isEnabled());
+    QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Acme"));
+    QCOMPARE(x.record(1).ServiceCity.trimmed(), QStringLiteral("Macon"));
+    QCOMPARE(x.file(ContractInfoRecord::kFile).size(), ContractInfoRecord::kLength);
+    QCOMPARE(x.file(CycleInfoRecord::kFile).size(), CycleInfoRecord::kLength);
+
+    // The second one is written as record 2 when the user moves on.
+    x.type(0, QStringLiteral("1002"));
+    x.type(1, QStringLiteral("Bolt"));
+    x.f->cmdNav[0]->click();
+    QCOMPARE(x.count(), 2);
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Acme"));
+    QCOMPARE(x.file(ContractInfoRecord::kFile).size(), 2 * ContractInfoRecord::kLength);
+}
+
+void TestCustomerForm::activationRebuildsMissingContractAndCycleFiles() {
+    Fixture x({business("A1", "One"), business("A2", "Two"), business("A3", "Three")});
+    x.open();
+    ContractInfoRecord fresh;
+    fresh.reset(x.t.app.today());
+    QCOMPARE(x.file(ContractInfoRecord::kFile), fresh.encode().repeated(3));
+    CycleInfoRecord cycle;
+    cycle.reset();
+    QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(3));
+    QCOMPARE(x.f->RecordCount, 3);
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("One"));
+}
+
+void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
+    CustomerRecord r = individual("1001", "John", "Q", "Smith");
+    r.Title = QStringLiteral("Mr");
+    r.City = QStringLiteral("Atlanta");
+    r.State = QStringLiteral("GA");
+    r.Address4 = QStringLiteral("30301");
+    Fixture x({r});
+    x.t.app.form<frmSetup>().cmdAddress->setText(QStringLiteral("International Style Address"));
+    x.open();
+    QVERIFY(!x.f->USAStyle);
+    QVERIFY(x.f->fraUSAddress->isHidden());
+    QVERIFY(!x.f->fraIntAddress->isHidden());
+    QCOMPARE(x.f->lbLType->text(), QStringLiteral("Individual"));
+    QVERIFY(x.f->txtCustomer[1]->isHidden());
+    QVERIFY(!x.f->txtCustomer[8]->isHidden());
+    QCOMPARE(x.f->txtAdd3->text(), QStringLiteral("Atlanta"));
+    QCOMPARE(x.f->txtAdd4->text(), QStringLiteral("30301"));
+    QCOMPARE(x.f->txtCustomer[5]->text(), QStringLiteral("30301")); // Zip blank: Address4 shown
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Mr John Q. Smith"));
+    QCOMPARE(x.f->CurrentCustomer, QStringLiteral("Mr John Q. Smith"));
+    QCOMPARE(x.f->fraAux->title(), QStringLiteral("Data for Mr John Q. Smith"));
+
+    // Saved again: the full name becomes the business name, the postal code fills Zip.
+    x.f->cmdNav[0]->click();
+    QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Mr John Q. Smith"));
+    QCOMPARE(x.record(1).Zip.trimmed(), QStringLiteral("30301"));
+    QCOMPARE(x.record(1).State.trimmed(), QString());
+}
+
+void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
+    CustomerRecord r = business("A1", QString(45, QLatin1Char('N')));
+    r.Assignment = 5;
+    r.Spare1 = 77;
+    Fixture x({r});
+    x.open();
+    QCOMPARE(x.f->cboAssignments->currentIndex(), 0);
+    QCOMPARE(x.t.app.CustRec().Assignment, 0);
+    x.f->cboAssignments->setCurrentIndex(2);
+    x.f->cmdNav[0]->click();
+    QCOMPARE(x.record(1).Assignment, 0);
+    QCOMPARE(x.record(1).Spare1, 77);
+    QCOMPARE(x.record(1).AcctName, QString(45, QLatin1Char('N'))); // longer than can be typed, kept whole
+}
+
+void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
+    Fixture x(five());
+    x.open();
+    x.f->cmdNav[3]->click();
+    QCOMPARE(x.f->CurrentRecord, 5);
+    x.f->cmdNav[2]->click();
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 1"));
+    x.f->cmdNav[1]->click();
+    QCOMPARE(x.f->CurrentRecord, 1);
+    x.f->cmdNav[4]->click();
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.shown(), QStringList());
+
+    const QByteArray before = x.file();
+    x.type(0, QString());
+    x.type(6, QString());
+    x.f->cmdNav[2]->click();
+    QCOMPARE(x.shown(), QStringList{"The Telephone Number cannot be blank"});
+    QVERIFY(!x.f->SaveOK);
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.file(), before);
+}
+
+void TestCustomerForm::refusedAccountNumbersWriteNothing_data() {
+    QTest::addColumn<QString>("acct");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("slash") << "55/01"
+                           << ""
+                           << "Invalid Account Number";
+    QTest::newRow("dot dot") << "a..b"
+                             << ""
+                             << "Invalid Account Number";
+    QTest::newRow("colon") << "a:b"
+                           << ""
+                           << "Invalid Account Number";
+    QTest::newRow("another customer's") << "A3"
+                                        << ""
+                                        << "Duplicate Account Number";
+    QTest::newRow("another's, other case") << "a3"
+                                           << ""
+                                           << "Duplicate Account Number";
+    QTest::newRow("another's, from telephone") << ""
+                                               << "A3"
+                                               << "Duplicate Account Number";
+}
+
+void TestCustomerForm::refusedAccountNumbersWriteNothing() {
+    QFETCH(QString, acct);
+    QFETCH(QString, phone);
+    QFETCH(QString, title);
+    Fixture x(five());
+    x.open();
+    const QByteArray before = x.file();
+    x.type(0, acct);
+    x.type(6, phone);
+    x.type(1, QStringLiteral("Changed"));
+    x.f->cmdNav[2]->click();
+    QCOMPARE(x.t.prompter.shown.size(), 1);
+    QCOMPARE(x.t.prompter.shown[0].title, title);
+    QVERIFY(x.shown()[0].contains(acct.isEmpty() ? phone : acct));
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.file(), before);
+    QVERIFY(!x.t.data.exists(QStringLiteral("/AuxFiles/55")));
+}
+
+void TestCustomerForm::accountNumberFromTelephone() {
+    Fixture x({business("A1", "One")});
+    x.open();
+    x.type(0, QString());
+    x.type(6, QStringLiteral("  555-0101 "));
+    x.f->cmdNav[0]->click();
+    QCOMPARE(x.shown(), QStringList{"Telephone Number will be used as Acct No."});
+    QCOMPARE(x.t.prompter.shown[0].title, QStringLiteral("Account not Entered"));
+    QCOMPARE(x.f->txtCustomer[0]->text(), QStringLiteral("555-0101"));
+    QCOMPARE(x.record(1).AcctNo.trimmed(), QStringLiteral("555-0101"));
+}
+
+void TestCustomerForm::duplicateQuestionWhenLeavingTheBox() {
+    Fixture x({business("A1", "One"), business("A2 ", "Two")});
+    x.open();
+    x.type(0, QStringLiteral("A2"));
+    x.t.prompter.answers.enqueue(true);
+    x.f->txtCustomer_LostFocus(0);
+    QCOMPARE(
+        x.shown(),
+        QStringList{"The Account Number is a duplicate\nClick Yes to Replace it\nEnter a different Number"});
+    QCOMPARE(x.f->txtCustomer[0]->text(), QString());
+    x.t.prompter.shown.clear();
+    x.type(0, QStringLiteral("A2 ")); // a typed trailing blank is another number here
+    x.f->txtCustomer_LostFocus(0);
+    QCOMPARE(x.shown(), QStringList());
+}
+
+void TestCustomerForm::addNewStopsWhenTheSaveFails() {
+    Fixture x(five());
+    x.open();
+    x.type(1, QString()); // a business without a name cannot be saved
+    x.type(2, QStringLiteral("typed street"));
+    x.f->cmdNew->click();
+    QCOMPARE(x.shown().size(), 2);
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.f->RecordCount, 5);
+    QCOMPARE(x.f->txtCustomer[2]->text(), QStringLiteral("typed street"));
+    QCOMPARE(x.count(), 5);
+
+    // Add New with an empty account number: only the notice.
+    x.t.prompter.shown.clear();
+    x.type(0, QString());
+    x.f->cmdNew->click();
+    QCOMPARE(x.shown(), QStringList{"Enter an Account Number"});
+    QCOMPARE(x.f->RecordCount, 5);
+}
+
+void TestCustomerForm::cancelAddNewKeepsWhatWasSaved() {
+    Fixture x(five());
+    x.open();
+    x.f->cmdNav[2]->click(); // record 2
+    x.f->cmdNew->click();
+    QCOMPARE(x.f->CurrentRecord, 6);
+    x.type(0, QStringLiteral("A6"));
+    x.type(1, QStringLiteral("Firm 6"));
+    x.f->cmdNew->click(); // saves 6, opens 7
+    QCOMPARE(x.count(), 6);
+    QCOMPARE(x.f->CurrentRecord, 7);
+    x.f->cmdCustomer[13]->click();
+    QCOMPARE(x.f->RecordCount, 6);
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QVERIFY(x.f->cmdCustomer[13]->isHidden());
+    QVERIFY(x.f->mnuAdd->isEnabled());
+    QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Firm 6"));
+    QCOMPARE(x.file().size(), 6 * CustomerRecord::kLength);
+}
+
+void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("menu") << 0 << 5 << "frmStartup";
+    QTest::newRow("appointment") << 1 << 5 << "frmCreate";
+    QTest::newRow("contract") << 1 << 0 << "frmContract";
+    QTest::newRow("accounts") << 1 << 7 << "frmStartup";
+}
+
+void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
+    QFETCH(int, button);
+    QFETCH(int, mode);
+    QFETCH(QString, next);
+    Fixture x(five());
+    x.open(mode);
+    x.f->cmdNew->click();
+    x.type(6, QStringLiteral("555-0106"));
+    x.type(1, QStringLiteral("New Firm"));
+    x.f->cmdCustomer[button]->click();
+    QCOMPARE(x.count(), 6);
+    QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
+    QCOMPARE(x.t.app.CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
+    QVERIFY(x.f->isHidden());
+    QCOMPARE(x.t.app.activeForm()->objectName(), next);
+    QVERIFY(x.f->cmdCustomer[13]->isHidden());
+}
+
+void TestCustomerForm::menuFromAnEmptyFileNeedsNoCustomer() {
+    Fixture x;
+    x.open();
+    x.t.prompter.shown.clear();
+    x.f->cmdCustomer[0]->click();
+    QCOMPARE(x.shown(), QStringList());
+    QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
+    QVERIFY(!x.t.data.exists(CustomerRecord::kFile));
+
+    // A pending new customer left blank is dropped; one refused keeps the user on the form.
+    Fixture y(five());
+    y.open();
+    y.f->cmdNew->click();
+    y.type(1, QStringLiteral("No number"));
+    y.f->cmdCustomer[0]->click();
+    QCOMPARE(y.shown().last(), QStringLiteral("The Telephone Number cannot be blank"));
+    QVERIFY(!y.f->isHidden());
+    QCOMPARE(y.f->txtCustomer[1]->text(), QStringLiteral("No number"));
+    QCOMPARE(y.count(), 5);
+}
+
+void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
+    Fixture x(five());
+    x.t.data.put(QStringLiteral("/VNActiveAccounts/A3.txt"), "ledger");
+    x.open();
+    x.f->cmdNav[2]->click();
+    x.f->cmdNav[2]->click();
+    QCOMPARE(x.f->CurrentRecord, 3);
+    x.t.prompter.answers.enqueue(true);
+    x.f->mnuDelete->trigger();
+    QCOMPARE(x.shown().last(), QStringLiteral("Delete this Customer"));
+    QCOMPARE(x.count(), 4);
+    QCOMPARE(x.file(ContractInfoRecord::kFile).size(), 4 * ContractInfoRecord::kLength);
+    QCOMPARE(x.file(CycleInfoRecord::kFile).size(), 4 * CycleInfoRecord::kLength);
+    QCOMPARE(x.record(3).AcctNo.trimmed(), QStringLiteral("A4"));
+    QVERIFY(!x.t.data.exists(QStringLiteral("/VNActiveAccounts/A3.txt")));
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 1"));
+    QStringList names;
+    for (int i = 0; i < x.f->cboAccounts->count(); ++i)
+        names << x.f->cboAccounts->itemText(i);
+    QCOMPARE(names, (QStringList{"Firm 1", "Firm 2", "Firm 4", "Firm 5"}));
+    QCOMPARE(x.f->cboAccounts->itemData(2, Qt::UserRole).toLongLong(), 3);
+
+    Fixture y({business("A1", "Only", "Atlanta")});
+    y.open();
+    y.t.prompter.answers.enqueue(false);
+    y.f->mnuDelete->trigger();
+    QCOMPARE(y.count(), 1);
+    y.t.prompter.answers.enqueue(true);
+    y.f->mnuDelete->trigger();
+    for (const QString& name : {CustomerRecord::kFile, ContractInfoRecord::kFile, CycleInfoRecord::kFile}) {
+        QVERIFY(y.t.data.exists(name));
+        QCOMPARE(y.file(name).size(), 0);
+    }
+    QCOMPARE(y.f->RecordCount, 0);
+    QCOMPARE(y.f->txtCustomer[1]->text(), QString());
+    QCOMPARE(y.f->cboCity->currentText(), QStringLiteral("Macon"));
+}
+
+void TestCustomerForm::contractRecordsOfTheCustomerAreKept() {
+    Fixture x({business("A1", "One"), business("A2", "Two")});
+    ContractInfoRecord own;
+    own.reset(QDate(2020, 5, 5));
+    own.Field1 = QStringLiteral("Lawn care");
+    own.Field14 = QStringLiteral("own note");
+    x.t.data.put(ContractInfoRecord::kFile, own.encode()); // record 2 is missing
+    CycleInfoRecord cycle;
+    cycle.reset();
+    cycle.Field3 = 12;
+    x.t.data.put(CycleInfoRecord::kFile, cycle.encode().repeated(2));
+    x.open();
+    QCOMPARE(x.f->ContractRec.Field1.trimmed(), QStringLiteral("Lawn care"));
+
+    x.f->Command1[0]->click(); // saves record 1 ...
+    x.f->cmdHideSearch->click();
+    x.f->cmdNav[2]->click(); // ... and again before the move
+    QCOMPARE(x.file(ContractInfoRecord::kFile).left(ContractInfoRecord::kLength), own.encode());
+    QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(2));
+
+    // Record 2 had no contract record: it gets the values of a new customer, nothing of record 1.
+    x.f->cmdNav[0]->click();
+    ContractInfoRecord fresh;
+    fresh.reset(x.t.app.today());
+    QCOMPARE(x.file(ContractInfoRecord::kFile).mid(ContractInfoRecord::kLength), fresh.encode());
+}
+
+void TestCustomerForm::searchOneManyNone() {
+    QList<CustomerRecord> list = five();
+    list[0].Address1 = QStringLiteral("12 Main St");
+    list[3].Address1 = QStringLiteral("40 Germain Ave");
+    list[4].Address1 = QStringLiteral("9 Oak Rd");
+    Fixture x(list);
+    x.open();
+    x.f->Command1[0]->click();
+    QVERIFY(!x.f->fraSearch->isHidden());
+    x.f->optSearch[1]->click();
+    x.f->txtSearchfor->setText(QStringLiteral("  main "));
+    x.f->cmdStartSearch->click();
+    QVERIFY(x.f->fraSearch->isHidden());
+    QVERIFY(!x.f->fraCustomersFound->isHidden());
+    QCOMPARE(x.f->fgCustomersFound->Rows(), 3);
+    QCOMPARE(x.f->fgCustomersFound->TextMatrix(2, 0), QStringLiteral("Firm 4"));
+    QCOMPARE(x.f->fgCustomersFound->TextMatrix(2, 2), QStringLiteral("4"));
+    x.f->fgCustomersFound->setRow(2);
+    x.f->mnuSelect->trigger();
+    QCOMPARE(x.f->CurrentRecord, 4);
+    QVERIFY(x.f->fraCustomersFound->isHidden());
+
+    x.f->Command1[0]->click();
+    x.f->txtSearchfor->setText(QStringLiteral("oak"));
+    x.f->cmdStartSearch->click();
+    QCOMPARE(x.f->CurrentRecord, 5); // one match: loaded at once, the one-row list shown too
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 5"));
+    QVERIFY(!x.f->fraCustomersFound->isHidden());
+    QCOMPARE(x.f->fgCustomersFound->Rows(), 2);
+
+    x.f->Command1[0]->click();
+    x.f->txtSearchfor->setText(QStringLiteral("nowhere"));
+    x.f->cmdStartSearch->click();
+    QCOMPARE(x.shown(), QStringList{"No Customer Record meets this Criteria"});
+    QCOMPARE(x.f->CurrentRecord, 5);
+    QVERIFY(x.f->fraCustomersFound->isHidden());
+
+    x.t.prompter.shown.clear();
+    x.f->Command1[0]->click();
+    x.f->txtSearchfor->clear();
+    x.f->cmdStartSearch->click();
+    QCOMPARE(x.shown(), QStringList{"You must enter some criteria data for the Search"});
+}
+
+void TestCustomerForm::completeListToggles() {
+    Fixture x(five().mid(0, 4));
+    x.open();
+    x.f->mnuPrint->trigger();
+    QCOMPARE(x.f->mnuPrint->text(), QStringLiteral("Close Customer List"));
+    QCOMPARE(x.f->fraCustomersFound->title(), QStringLiteral("Complete Customer List"));
+    QCOMPARE(x.f->fgCustomersFound->Rows(), 5);
+    for (int r = 1; r <= 4; ++r)
+        QCOMPARE(x.f->fgCustomersFound->TextMatrix(r, 2), QString::number(r));
+    QCOMPARE(x.shown(), QStringList());
+    x.f->Command1[3]->click();
+    QVERIFY(x.f->fraCustomersFound->isHidden());
+    QCOMPARE(x.f->mnuPrint->text(), QStringLiteral("View Customer List"));
+}
+
+void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
+    Fixture x({business("A1", "Acme"), individual("A2", "Anna", "A", "Smith"),
+               individual("A3", "Bob", "", "Smyth")});
+    x.open();
+    x.f->Command1[1]->click();
+    QVERIFY(!x.f->cboAccounts->isHidden());
+    QVERIFY(x.f->txtCustomer[1]->isHidden());
+    QLineEdit* edit = x.f->cboAccounts->lineEdit();
+    QTest::keyClicks(edit, QStringLiteral("smi"));
+    QCOMPARE(edit->text(), QStringLiteral("smith, Anna A"));
+    QCOMPARE(edit->selectedText(), QStringLiteral("th, Anna A"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QStringLiteral("smi"));
+
+    // Leaving the list with a name typed without the trailing blanks finds the entry.
+    edit->setText(QStringLiteral("Smyth, Bob"));
+    x.f->cboAccounts_LostFocus();
+    QCOMPARE(x.f->CurrentRecord, 3);
+    QVERIFY(x.f->cboAccounts->isHidden());
+    QCOMPARE(x.f->txtCustomer[8]->text(), QStringLiteral("Bob"));
+}
+
+void TestCustomerForm::auxiliaryScreen() {
+    Fixture x({business("A1", "Smith Garage"), business("A2", "Two")});
+    x.t.data.put(QStringLiteral("/AuxHeadings.txt"), "Gate\r\nDog\r\nAlarm\r\n");
+    x.open();
+    QCOMPARE(x.f->txtHeading[2]->text(), QStringLiteral("Alarm"));
+    QCOMPARE(x.f->txtHeading[3]->text(), QStringLiteral("Heading #4"));
+    x.f->mnuAux->trigger();
+    QVERIFY(!x.f->fraAux->isHidden());
+    QCOMPARE(x.f->lblAccount->text(), QStringLiteral("Smith Garage"));
+
+    x.f->txtAux[2]->setPlainText(QStringLiteral("code 1234"));
+    x.f->txtAux_DblClick(2);
+    QCOMPARE(x.f->lblEditing->text(), QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
+    x.f->txtBig->setPlainText(QStringLiteral("side door, blue gate\ndog in yard"));
+    x.f->cmdSaveAux[4]->click();
+    QCOMPARE(x.f->txtAux[2]->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
+
+    x.f->cmdSaveAux[7]->click(); // saves, shows account 2
+    QCOMPARE(x.f->CurrentRecord, 2);
+    QCOMPARE(x.f->lblAccount->text(), QStringLiteral("Two"));
+    QCOMPARE(x.f->txtAux[2]->toPlainText(), QString());
+    x.f->cmdSaveAux[7]->click(); // the last account: saved, no move
+    QCOMPARE(x.f->CurrentRecord, 2);
+    x.f->cmdSaveAux[8]->click();
+    QCOMPARE(x.f->txtAux[2]->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard\n"));
+    x.f->cmdSaveAux[2]->click(); // saved again: no line is added
+    QVERIFY(x.f->fraAux->isHidden());
+    QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile2/Data.txt")),
+             QByteArray("side door, blue gate\r\ndog in yard\r\n"));
+    QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A2/AuxFile0/Data.txt")), QByteArray("\r\n"));
+
+    x.f->txtHeading_DblClick(1);
+    x.f->cmdSaveAux[0]->click();
+    QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxHeadings.txt")),
+             QByteArray("Gate\r\n\r\nAlarm\r\nHeading #4\r\nHeading #5\r\nHeading #6\r\n"));
+}
+
+void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
+    Fixture x({business("A1", "One"), business("B2", "Two")});
+    x.open();
+    x.f->mnuAux->trigger();
+    for (int i = 0; i < 6; ++i)
+        x.f->txtAux[i]->setPlainText(QStringLiteral("same %1").arg(i));
+    x.f->ckSaveAux->setChecked(true);
+    x.f->cmdSaveAux[7]->click();
+    QCOMPARE(x.f->CurrentRecord, 2);
+    QCOMPARE(x.f->txtAux[5]->toPlainText(), QStringLiteral("same 5"));
+    x.f->cmdSaveAux[2]->click();
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/B2/AuxFile%1/Data.txt").arg(i)),
+                 QStringLiteral("same %1\r\n").arg(i).toLatin1());
+}
+
+void TestCustomerForm::mustIsClearedOnFocus() {
+    Fixture x({business("A1", "Mustang Garage")});
+    x.open();
+    x.f->txtCustomer_GotFocus(1);
+    QCOMPARE(x.f->txtCustomer[1]->text(), QString());
+    x.type(2, QStringLiteral("Must St"));
+    x.f->txtCustomer_GotFocus(2);
+    QCOMPARE(x.f->txtCustomer[2]->text(), QStringLiteral("Must St"));
+}
+
+QTEST_MAIN(TestCustomerForm)
+#include "tst_customer_form.moc"
