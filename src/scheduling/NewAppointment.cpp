@@ -1,0 +1,88 @@
+#include "scheduling/NewAppointment.h"
+
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Formats.h"
+#include "scheduling/Booking.h"
+
+namespace scheduling {
+
+namespace {
+Money amountOf(const QString& text) { return Money::parse(text).value_or(Money()); }
+} // namespace
+
+QStringList TypedServiceTimes() {
+    QStringList times;
+    for (int count = 1; count <= 31; ++count) times << SlotsToTimeText(count);
+    return times;
+}
+
+AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedService& typed,
+                               const QList<ItemRow>& items) {
+    AppointmentSummary s;
+    for (const ServiceRow& row : services) {
+        if (row.Name.isEmpty()) continue;
+        s.ServicesText += row.Name + QLatin1String("\r\n");
+        s.TotalCost += amountOf(row.Charge);
+        s.SlotsNeeded += TimeTextToSlots(row.Time);
+    }
+    if (typed.Added) s.SlotsNeeded += typed.Slots;
+    if (!typed.Text.isEmpty()) {
+        s.ServicesText += typed.Text;
+        s.TotalCost += amountOf(typed.CostText);
+    }
+    for (const ItemRow& row : items) {
+        if (row.Quantity.isEmpty()) continue;
+        s.Items.append(row);
+        s.TotalCost += amountOf(row.Total);
+    }
+    return s;
+}
+
+ItemTotal CalculateItemTotal(const QString& priceText, const QString& quantityText) {
+    ItemTotal t;
+    t.Quantity = formats::isNumeric(quantityText) ? quantityText : QStringLiteral("1");
+    t.Total = amountOf(priceText) * amountOf(t.Quantity).toDouble();
+    return t;
+}
+
+void SaveNewAppointment(const DataStore& store, const NewAppointment& a) {
+    const QString key = a.Record.ApptNo;
+    std::optional<QByteArray> dayBefore;
+    bool dayWritten = false;
+    bool itemsWritten = false;
+    try {
+        if (a.Day) {
+            const QString dayFile = dayScheduleFile(a.Record.AppointmentDate, a.Record.Assignment);
+            dayBefore = store.readIfExists(dayFile);
+            SaveDaySchedule(store, a.Record.AppointmentDate, a.Record.Assignment, *a.Day);
+            dayWritten = true;
+        }
+        if (a.WriteServices) {
+            if (a.Services.isEmpty()) DiscardUnsavedServices(store, key);
+            WriteServicesFile(store, key, a.Services);
+        }
+        WriteSoldItemsFile(store, key, a.SoldItems);
+        itemsWritten = !a.SoldItems.isEmpty();
+        WriteAppointmentFile(store, a.Record);
+    } catch (const DataError&) {
+        // Undo what this save wrote; a failure here leaves the first error to report.
+        try {
+            if (itemsWritten) store.KillIfExists(soldItemsFile(key));
+            if (dayWritten) {
+                const QString dayFile = dayScheduleFile(a.Record.AppointmentDate, a.Record.Assignment);
+                if (dayBefore) store.write(dayFile, *dayBefore);
+                else store.KillIfExists(dayFile);
+            }
+        } catch (const DataError&) {
+        }
+        throw;
+    }
+}
+
+void DiscardUnsavedServices(const DataStore& store, const QString& key) {
+    if (store.fileExists(appointmentFile(key))) return;
+    store.KillIfExists(servicesFile(key));
+}
+
+} // namespace scheduling

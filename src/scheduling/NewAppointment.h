@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/Money.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DaySchedule.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class DataStore;
+
+// An appointment being put together on the appointment form: its totals, its summary and
+// the save of its files.
+namespace scheduling {
+
+// A row of the services grid: name, charge text and time text.
+struct ServiceRow {
+    QString Name;
+    QString Charge;
+    QString Time;
+    bool operator==(const ServiceRow&) const = default;
+};
+
+// A row of the selected-items grid: quantity as typed, description, unit price text and the
+// line total as currency text.
+struct ItemRow {
+    QString Quantity;
+    QString Description;
+    QString Price;
+    QString Total;
+    bool operator==(const ItemRow&) const = default;
+};
+
+// The times a typed service can take: "0:15", "0:30" .. "7:45"; entry i stands for i + 1
+// quarter hours.
+QStringList TypedServiceTimes();
+
+// The service typed in by hand, with the customer's comments panel state.
+struct TypedService {
+    QString Text;     // its description
+    QString CostText; // its price, as shown
+    int Slots = 0;    // 0 when no time is chosen
+    bool Added = false; // the panel was closed with something in it
+};
+
+struct AppointmentSummary {
+    QString ServicesText; // each service name and CR LF, then the typed service's text
+    QList<ItemRow> Items;
+    Money TotalCost;
+    int SlotsNeeded = 0;
+};
+
+// The summary, totals recomputed from the rows as they stand: the services' charges and
+// times, the typed service's price when it has a text and its time when it was added, and
+// the items' line totals. Rows without a name (services) or quantity (items) are passed over.
+AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedService& typed,
+                               const QList<ItemRow>& items);
+
+// "Calculate": a quantity that is not a number becomes "1"; the total is the price times it.
+struct ItemTotal {
+    QString Quantity;
+    Money Total;
+};
+ItemTotal CalculateItemTotal(const QString& priceText, const QString& quantityText);
+
+// Everything a save writes for a new appointment.
+struct NewAppointment {
+    AppointmentRecord Record;
+    // Unscheduled saves write the services file here; a booking has written it already.
+    bool WriteServices = false;
+    QList<ServiceLine> Services;
+    QList<SoldItemLine> SoldItems;
+    // Scheduled: the whole day of Record.AppointmentDate at point of service Record.Assignment.
+    std::optional<DaySchedule> Day;
+};
+
+// Writes the day schedule first (making its folders), then the services and sold-items
+// files, and the appointment record last. When a write fails, the day schedule is put back
+// as it was and the sold-items file written here is removed, so no record and no booked
+// slots are left of a failed save; the DataError is then passed on.
+void SaveNewAppointment(const DataStore& store, const NewAppointment& appointment);
+
+// Removes the services file of a key that has no appointment record: what a booking leaves
+// when its appointment is never saved.
+void DiscardUnsavedServices(const DataStore& store, const QString& key);
+
+} // namespace scheduling

@@ -1,0 +1,178 @@
+#include "scheduling/NewAppointment.h"
+
+#include "TestData.h"
+#include "core/DataError.h"
+
+#include <QtTest>
+
+using namespace scheduling;
+
+Q_DECLARE_METATYPE(QList<ServiceRow>)
+Q_DECLARE_METATYPE(QList<ItemRow>)
+Q_DECLARE_METATYPE(TypedService)
+
+namespace {
+void makeFolders(const TempDataFolder& data) {
+    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"}) data.mkdir(folder);
+}
+
+NewAppointment scheduledAppointment() {
+    NewAppointment a;
+    a.Record = NewAppointmentRecord(true, QDate(2024, 2, 14), 2, "31-1", 3, 10,
+                                    AppointmentCustomer{"1001", "Jane Doe", "", "", "", "", "", ""}, "");
+    a.SoldItems = {{"2", "Wiper Blade", "$12.50"}};
+    DaySchedule day;
+    for (int n = 10; n <= 12; ++n) day.setSlot(n, "Jane Doe");
+    a.Day = day;
+    return a;
+}
+
+const QString kDayFile = "/2024/DaySchedules2/45.txt";
+} // namespace
+
+class TestNewAppointment : public QObject {
+    Q_OBJECT
+  private slots:
+    void typedServiceTimes() {
+        const QStringList times = TypedServiceTimes();
+        QCOMPARE(times.size(), 31);
+        QCOMPARE(times.first(), QString("0:15"));
+        QCOMPARE(times[3], QString("1:00"));
+        QCOMPARE(times.last(), QString("7:45"));
+    }
+
+    void summary_data() {
+        QTest::addColumn<QList<ServiceRow>>("services");
+        QTest::addColumn<TypedService>("typed");
+        QTest::addColumn<QList<ItemRow>>("items");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<int>("slots");
+
+        const QList<ServiceRow> two{{"Oil Change", "$40.00", "1:30"}, {"Rotate Tires", "15", "0:45"}};
+        QTest::newRow("two services") << two << TypedService{} << QList<ItemRow>{} << "Oil Change\r\nRotate Tires\r\n"
+                                      << "$55.00" << 9;
+        QTest::newRow("typed service added")
+            << two << TypedService{"Detail", "$25.00", 1, true} << QList<ItemRow>{}
+            << "Oil Change\r\nRotate Tires\r\nDetail" << "$80.00" << 10;
+        // Its price counts once typed; its time only once the panel accepted it.
+        QTest::newRow("typed service not accepted")
+            << two << TypedService{"Detail", "$25.00", 2, false} << QList<ItemRow>{}
+            << "Oil Change\r\nRotate Tires\r\nDetail" << "$80.00" << 9;
+        QTest::newRow("comments only") << QList<ServiceRow>{} << TypedService{"", "$0.00", 2, true}
+                                       << QList<ItemRow>{} << "" << "$0.00" << 2;
+        QTest::newRow("items and blank rows")
+            << QList<ServiceRow>{{"", "", ""}, {"Inspection", "$20.00", "0:15"}} << TypedService{}
+            << QList<ItemRow>{{"3", "Wiper Blade", "$12.50", "$37.50"},
+                              {"", "", "", ""},
+                              {"1", "Tire, large", "$1,250.00", "$1,250.00"}}
+            << "Inspection\r\n" << "$1,307.50" << 1;
+    }
+
+    void summary() {
+        QFETCH(QList<ServiceRow>, services);
+        QFETCH(TypedService, typed);
+        QFETCH(QList<ItemRow>, items);
+        const AppointmentSummary s = MakeSummary(services, typed, items);
+        QTEST(s.ServicesText, "text");
+        QTEST(s.TotalCost.toCurrencyText(), "cost");
+        QTEST(s.SlotsNeeded, "slots");
+        QList<ItemRow> kept;
+        for (const ItemRow& row : items)
+            if (!row.Quantity.isEmpty()) kept << row;
+        QCOMPARE(s.Items, kept);
+    }
+
+    void itemTotal_data() {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("quantityAfter");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("12.50 x 3") << "$12.50" << "3" << "3" << "$37.50";
+        QTest::newRow("letters count as 1") << "$12.50" << "abc" << "1" << "$12.50";
+        QTest::newRow("empty counts as 1") << "$8.00" << "" << "1" << "$8.00";
+        QTest::newRow("fraction") << "$10.00" << "2.5" << "2.5" << "$25.00";
+        QTest::newRow("thousands") << "$1,250.00" << "2" << "2" << "$2,500.00";
+        QTest::newRow("no item chosen") << "" << "2" << "2" << "$0.00";
+    }
+
+    void itemTotal() {
+        QFETCH(QString, price);
+        QFETCH(QString, quantity);
+        const ItemTotal t = CalculateItemTotal(price, quantity);
+        QTEST(t.Quantity, "quantityAfter");
+        QTEST(t.Total.toCurrencyText(), "total");
+    }
+
+    void saveScheduled() {
+        TempDataFolder data;
+        makeFolders(data);
+        const NewAppointment a = scheduledAppointment();
+        SaveNewAppointment(data.store(), a);
+        QCOMPARE(data.bytes(kDayFile), a.Day->encode()); // the year's folders are made
+        QCOMPARE(data.bytes("/Appointments/2 - 31-1.txt"), a.Record.encode());
+        QCOMPARE(data.bytes("/SoldItems/2 - 31-1.txt"), QByteArray("2\r\nWiper Blade\r\n$12.50\r\n"));
+        QVERIFY(!data.exists("/Services/2 - 31-1.txt")); // the booking writes those
+    }
+
+    // A failed save leaves no record, no sold items and the day schedule as it was.
+    void failedSaveLeavesNothing_data() {
+        QTest::addColumn<QByteArray>("dayBefore");
+        QTest::newRow("no day file yet") << QByteArray();
+        DaySchedule other;
+        other.setSlot(1, "Bob Smith");
+        QTest::newRow("day file of another booking") << other.encode();
+    }
+
+    void failedSaveLeavesNothing() {
+        QFETCH(QByteArray, dayBefore);
+        TempDataFolder data;
+        makeFolders(data);
+        if (!dayBefore.isEmpty()) data.put(kDayFile, dayBefore);
+        QDir(data.full("/Appointments")).removeRecursively();
+        data.put("/Appointments", "not a folder");
+
+        QVERIFY_THROWS_EXCEPTION(DataError, SaveNewAppointment(data.store(), scheduledAppointment()));
+        QCOMPARE(data.exists(kDayFile), !dayBefore.isEmpty());
+        QCOMPARE(data.bytes(kDayFile), dayBefore);
+        QVERIFY(!data.exists("/SoldItems/2 - 31-1.txt"));
+    }
+
+    void unscheduledSave() {
+        TempDataFolder data;
+        makeFolders(data);
+        NewAppointment a = scheduledAppointment();
+        a.Record = NewAppointmentRecord(false, QDate(2024, 2, 14), 2, "31-1", 6, 10, a.Record.Customer, "");
+        a.Day.reset();
+        a.WriteServices = true;
+        a.Services = {{"Oil Change", Money::fromCents(4000), 6}};
+        SaveNewAppointment(data.store(), a);
+        QCOMPARE(data.bytes("/Services/2 - 31-1.txt"), QByteArray("\"Oil Change\"\r\n40\r\n6\r\n"));
+        QVERIFY(data.exists("/Appointments/2 - 31-1.txt"));
+        QVERIFY(!data.exists(kDayFile));
+
+        // With no catalogue service left, a services file of an earlier booking of the key goes.
+        TempDataFolder second;
+        makeFolders(second);
+        second.put("/Services/2 - 31-1.txt", "\"Oil Change\"\r\n40\r\n6\r\n");
+        a.Services.clear();
+        SaveNewAppointment(second.store(), a);
+        QVERIFY(!second.exists("/Services/2 - 31-1.txt"));
+    }
+
+    void discardUnsavedServices() {
+        TempDataFolder data;
+        makeFolders(data);
+        data.put("/Services/1 - 31-1.txt", "\"A\"\r\n1\r\n1\r\n");
+        data.put("/Services/1 - 31-2.txt", "\"B\"\r\n1\r\n1\r\n");
+        data.put("/Appointments/1 - 31-2.txt", "\"Scheduled\"\r\n");
+        DiscardUnsavedServices(data.store(), "1 - 31-1");
+        DiscardUnsavedServices(data.store(), "1 - 31-2");
+        DiscardUnsavedServices(data.store(), "1 - 31-3"); // nothing there: no error
+        QVERIFY(!data.exists("/Services/1 - 31-1.txt"));
+        QVERIFY(data.exists("/Services/1 - 31-2.txt")); // a saved appointment keeps its services
+    }
+};
+
+QTEST_MAIN(TestNewAppointment)
+#include "tst_newappointment.moc"
