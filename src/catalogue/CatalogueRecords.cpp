@@ -47,7 +47,12 @@ InventoriedItemRecord InventoriedItemRecord::decode(const QByteArray& bytes) {
 }
 
 QByteArray CustomItemRecord::encode() const {
-    return RecordWriter(kLength).text(Description, 50).money(Price).money(DiscountPrice).i32(DiscountQty).bytes();
+    return RecordWriter(kLength)
+        .text(Description, 50)
+        .money(Price)
+        .money(DiscountPrice)
+        .i32(DiscountQty)
+        .bytes();
 }
 
 CustomItemRecord CustomItemRecord::decode(const QByteArray& bytes) {
@@ -70,12 +75,13 @@ QList<QByteArray> readRecordBytes(const DataStore& store, const QString& name, i
     const QByteArray all = store.read(name);
     out.reserve(n);
     // The reader fills a short last record: blanks in text fields, zeros in numbers.
-    for (qint64 i = 0; i < n; ++i) out.append(all.mid(i * length, length));
+    for (qint64 i = 0; i < n; ++i)
+        out.append(all.mid(i * length, length));
     return out;
 }
 
-void writeRecordBytes(const DataStore& store, const QString& name, int length, const QList<QByteArray>& records,
-                      bool firstHasDescription) {
+void writeRecordBytes(const DataStore& store, const QString& name, int length,
+                      const QList<QByteArray>& records, bool firstHasDescription) {
     store.KillIfExists(DataStore::backupName(name));
     if (records.isEmpty() || !firstHasDescription) {
         store.KillIfExists(name);
@@ -95,7 +101,8 @@ LaborRates defaults() {
 
 QByteArray encode(const LaborRates& rates) {
     SeqWriter w;
-    for (const LaborRate& r : rates) w.write({r.heading, r.rate});
+    for (const LaborRate& r : rates)
+        w.write({r.heading, r.rate});
     return w.bytes();
 }
 

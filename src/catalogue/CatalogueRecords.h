@@ -16,8 +16,8 @@ struct ServiceRecord {
     static constexpr int kLength = 72;
     static inline const QString kFile = QStringLiteral("/Services.txt");
 
-    QString Description; // 60
-    QString Charge;      // 10, the charge as currency text
+    QString Description;  // 60
+    QString Charge;       // 10, the charge as currency text
     qint16 TimeSlots = 0; // quarter hours, 0 to 32
 
     QByteArray encode() const;
@@ -70,21 +70,23 @@ QList<QByteArray> readRecordBytes(const DataStore& store, const QString& name, i
 
 // Saves a whole record file: its backup copy goes, and the file then holds the records, or
 // is absent when there are none or the first one has no description.
-void writeRecordBytes(const DataStore& store, const QString& name, int length, const QList<QByteArray>& records,
-                      bool firstHasDescription);
+void writeRecordBytes(const DataStore& store, const QString& name, int length,
+                      const QList<QByteArray>& records, bool firstHasDescription);
 
 template <class R> QList<R> read(const DataStore& store) {
     QList<R> out;
     const QList<QByteArray> bytes = readRecordBytes(store, R::kFile, R::kLength);
     out.reserve(bytes.size());
-    for (const QByteArray& b : bytes) out.append(R::decode(b));
+    for (const QByteArray& b : bytes)
+        out.append(R::decode(b));
     return out;
 }
 
 template <class R> void write(const DataStore& store, const QList<R>& records) {
     QList<QByteArray> bytes;
     bytes.reserve(records.size());
-    for (const R& r : records) bytes.append(r.encode());
+    for (const R& r : records)
+        bytes.append(r.encode());
     writeRecordBytes(store, R::kFile, R::kLength, bytes,
                      !records.isEmpty() && !records.first().Description.isEmpty());
 }

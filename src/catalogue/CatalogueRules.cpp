@@ -17,7 +17,9 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return m->raw() / 10000;
 }
 
-Money moneyOf(const QString& text) { return Money::parse(text).value_or(Money()); }
+Money moneyOf(const QString& text) {
+    return Money::parse(text).value_or(Money());
+}
 
 QList<int> stableOrder(const QStringList& keys, auto less) {
     QList<int> order(keys.size());
@@ -26,13 +28,16 @@ QList<int> stableOrder(const QStringList& keys, auto less) {
     return order;
 }
 
-QString cell(const QStringList& row, int column) { return column < row.size() ? row[column] : QString(); }
+QString cell(const QStringList& row, int column) {
+    return column < row.size() ? row[column] : QString();
+}
 } // namespace
 
 const QStringList& durationTexts() {
     static const QStringList texts = [] {
         QStringList t;
-        for (int q = 0; q <= 32; ++q) t << QString::number(q / 4) + kMinutes[q % 4];
+        for (int q = 0; q <= 32; ++q)
+            t << QString::number(q / 4) + kMinutes[q % 4];
         return t;
     }();
     return texts;
@@ -48,7 +53,9 @@ qint16 slotsForDuration(const QString& text) {
     return i < 0 ? 0 : qint16(i);
 }
 
-QString zeroCurrency() { return Money().toCurrencyText(); }
+QString zeroCurrency() {
+    return Money().toCurrencyText();
+}
 
 std::optional<QString> currencyText(const QString& text) {
     const std::optional<Money> m = Money::parse(text);
@@ -83,7 +90,9 @@ bool chargeFits(const QString& text) {
     return c && c->size() <= 10;
 }
 
-QStringList serviceRow(const ServiceRecord& r) { return {r.Description, r.Charge, durationForSlots(r.TimeSlots)}; }
+QStringList serviceRow(const ServiceRecord& r) {
+    return {r.Description, r.Charge, durationForSlots(r.TimeSlots)};
+}
 
 ServiceRecord serviceFromRow(const QStringList& row) {
     ServiceRecord r;
@@ -120,7 +129,8 @@ InventoriedItemRecord itemFromRow(const QStringList& row) {
 }
 
 QStringList customRow(const CustomItemRecord& r) {
-    return {r.Description, r.Price.toCurrencyText(), r.DiscountPrice.toCurrencyText(), QString::number(r.DiscountQty)};
+    return {r.Description, r.Price.toCurrencyText(), r.DiscountPrice.toCurrencyText(),
+            QString::number(r.DiscountQty)};
 }
 
 CustomItemRecord customFromRow(const QStringList& row) {
@@ -142,27 +152,34 @@ bool genericLess(const QString& a, const QString& b) {
 }
 
 QList<int> caseInsensitiveOrder(const QStringList& keys) {
-    return stableOrder(keys, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return stableOrder(
+        keys, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
-QList<int> genericOrder(const QStringList& keys) { return stableOrder(keys, genericLess); }
+QList<int> genericOrder(const QStringList& keys) {
+    return stableOrder(keys, genericLess);
+}
 
 int sortedPosition(const QStringList& entries, const QString& text) {
-    const auto it = std::upper_bound(entries.begin(), entries.end(), text, [](const QString& t, const QString& e) {
-        return t.compare(e, Qt::CaseInsensitive) < 0;
-    });
+    const auto it =
+        std::upper_bound(entries.begin(), entries.end(), text, [](const QString& t, const QString& e) {
+            return t.compare(e, Qt::CaseInsensitive) < 0;
+        });
     return int(it - entries.begin());
 }
 
 ServiceOrder serviceOrder(const QList<ServiceRecord>& records) {
     QStringList descriptions;
-    for (const ServiceRecord& r : records) descriptions << r.Description;
+    for (const ServiceRecord& r : records)
+        descriptions << r.Description;
     ServiceOrder out;
     out.lists = caseInsensitiveOrder(descriptions);
     // The grid is sorted once more, generically, starting from the order of the lists.
     QStringList inListOrder;
-    for (int i : out.lists) inListOrder << descriptions[i];
-    for (int i : genericOrder(inListOrder)) out.grid << out.lists[i];
+    for (int i : out.lists)
+        inListOrder << descriptions[i];
+    for (int i : genericOrder(inListOrder))
+        out.grid << out.lists[i];
     return out;
 }
 

@@ -36,18 +36,19 @@ namespace {
 
 // Runs a handler for each event a widget receives, before the widget sees it.
 class EventHook : public QObject {
-public:
-    EventHook(QObject* target, std::function<void(QEvent*)> handler) : QObject(target), m_handler(std::move(handler)) {
+  public:
+    EventHook(QObject* target, std::function<void(QEvent*)> handler)
+        : QObject(target), m_handler(std::move(handler)) {
         target->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         m_handler(event);
         return false;
     }
 
-private:
+  private:
     std::function<void(QEvent*)> m_handler;
 };
 
@@ -60,8 +61,10 @@ bool isKeyDown(QEvent* event) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
-    case Qt::Key_Meta: return false;
-    default: return true;
+    case Qt::Key_Meta:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -75,32 +78,38 @@ bool isLostFocus(QEvent* event) {
 
 QStringList rowTexts(const FlexGrid* grid, int row) {
     QStringList cells;
-    for (int c = 0; c < grid->Cols(); ++c) cells << grid->TextMatrix(row, c);
+    for (int c = 0; c < grid->Cols(); ++c)
+        cells << grid->TextMatrix(row, c);
     return cells;
 }
 
 void setRowTexts(FlexGrid* grid, int row, const QStringList& cells) {
-    for (int c = 0; c < cells.size(); ++c) grid->setTextMatrix(row, c, cells[c]);
+    for (int c = 0; c < cells.size(); ++c)
+        grid->setTextMatrix(row, c, cells[c]);
 }
 
 // Fills a grid with one row per record, in the given order.
-template <class R> void fillGrid(FlexGrid* grid, const QList<R>& records, const QList<int>& order,
-                                 QStringList (*row)(const R&)) {
+template <class R>
+void fillGrid(FlexGrid* grid, const QList<R>& records, const QList<int>& order,
+              QStringList (*row)(const R&)) {
     grid->setRows(1);
     grid->setRows(int(records.size()) + 1);
-    for (int r = 0; r < order.size(); ++r) setRowTexts(grid, r + 1, row(records[order[r]]));
+    for (int r = 0; r < order.size(); ++r)
+        setRowTexts(grid, r + 1, row(records[order[r]]));
 }
 
 template <class R> QList<R> gridRecords(const FlexGrid* grid, R (*fromRow)(const QStringList&)) {
     QList<R> records;
-    for (int r = 1; r < grid->Rows(); ++r) records << fromRow(rowTexts(grid, r));
+    for (int r = 1; r < grid->Rows(); ++r)
+        records << fromRow(rowTexts(grid, r));
     return records;
 }
 
 // Adds an entry to a list that keeps itself sorted, without changing the text of its box.
 void addSorted(QComboBox* box, const QString& text, const QVariant& data = {}) {
     QStringList entries;
-    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
     const QString shown = box->currentText();
     const int index = box->currentIndex();
     box->insertItem(sortedPosition(entries, text), text, data);
@@ -116,7 +125,8 @@ void noSelection(std::initializer_list<QComboBox*> boxes) {
 }
 
 const QString kMessageLaborRate = QStringLiteral("Labor Rate must be greater than Zero");
-const QString kMessageFullList = QStringLiteral("This list is full: it holds at most %1 entries").arg(kMaxEntries);
+const QString kMessageFullList =
+    QStringLiteral("This list is full: it holds at most %1 entries").arg(kMaxEntries);
 
 } // namespace
 
@@ -164,14 +174,18 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
     for (int which = 0; which < 3; ++which) {
         FlexGrid* g = grid(which);
         new EventHook(g, [this, which](QEvent* e) {
-            if (e->type() == QEvent::FocusIn) grid_GotFocus(which);
-            else if (e->type() == QEvent::FocusOut) grid_LostFocus(which);
+            if (e->type() == QEvent::FocusIn)
+                grid_GotFocus(which);
+            else if (e->type() == QEvent::FocusOut)
+                grid_LostFocus(which);
         });
         connect(g, &QTableWidget::cellClicked, this, [this, which] { grid_Click(which); });
     }
 
-    for (int i : {2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22}) setLocked(i, true);
-    for (int e = 0; e < 3; ++e) DisableEditor(e);
+    for (int i : {2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22})
+        setLocked(i, true);
+    for (int e = 0; e < 3; ++e)
+        DisableEditor(e);
 
     // The first showing has the custom items in front; afterwards the page last shown.
     tabServices->setCurrentIndex(CustomPage);
@@ -198,9 +212,12 @@ void frmServices::setLocked(int index, bool locked) {
 
 FlexGrid* frmServices::grid(int editor) const {
     switch (editor) {
-    case 0: return fgServices;
-    case 1: return fgItems;
-    default: return fgCustom;
+    case 0:
+        return fgServices;
+    case 1:
+        return fgItems;
+    default:
+        return fgCustom;
     }
 }
 
@@ -231,12 +248,15 @@ void frmServices::buildItemsPage(QWidget* page) {
     txtDiscountQty = makeBox(QStringLiteral("txtDiscountQty"));
     txtReorderAmount = makeBox(QStringLiteral("txtReorderAmount"));
     txtReorderAt = makeBox(QStringLiteral("txtReorderAt"));
-    const std::pair<QString, QWidget*> fields[] = {
-        {QStringLiteral("Description"), txtDescription[1]}, {QStringLiteral("Category"), cboCategory},
-        {QStringLiteral("Cost (Unit)"), txtCost},           {QStringLiteral("Price"), txtCharge[1]},
-        {QStringLiteral("On-Hand"), txtOnHand},             {QStringLiteral("Disc Price"), txtCharge[2]},
-        {QStringLiteral("Disc Qty"), txtDiscountQty},       {QStringLiteral("Reorder"), txtReorderAmount},
-        {QStringLiteral("When At"), txtReorderAt}};
+    const std::pair<QString, QWidget*> fields[] = {{QStringLiteral("Description"), txtDescription[1]},
+                                                   {QStringLiteral("Category"), cboCategory},
+                                                   {QStringLiteral("Cost (Unit)"), txtCost},
+                                                   {QStringLiteral("Price"), txtCharge[1]},
+                                                   {QStringLiteral("On-Hand"), txtOnHand},
+                                                   {QStringLiteral("Disc Price"), txtCharge[2]},
+                                                   {QStringLiteral("Disc Qty"), txtDiscountQty},
+                                                   {QStringLiteral("Reorder"), txtReorderAmount},
+                                                   {QStringLiteral("When At"), txtReorderAt}};
     int n = 0;
     for (const auto& [caption, box] : fields) {
         form->addWidget(new QLabel(caption, page), 0, n);
@@ -255,20 +275,27 @@ void frmServices::buildItemsPage(QWidget* page) {
     buttons->addWidget(makeButton(14, QStringLiteral("Cancel Add New or Modify")));
     buttons->addWidget(makeButton(10, QStringLiteral("Delete Item")));
 
-    for (QLineEdit* box : {txtCharge[1], txtCharge[2], txtCost}) KeyFilter::install(app(), KeyFilter::Kind::Money, box);
+    for (QLineEdit* box : {txtCharge[1], txtCharge[2], txtCost})
+        KeyFilter::install(app(), KeyFilter::Kind::Money, box);
     for (int i : {1, 2}) {
         new EventHook(txtCharge[i], [this, i](QEvent* e) {
-            if (isKeyDown(e)) txtCharge_KeyDown(i);
-            else if (isLostFocus(e)) txtCharge_LostFocus(i);
+            if (isKeyDown(e))
+                txtCharge_KeyDown(i);
+            else if (isLostFocus(e))
+                txtCharge_LostFocus(i);
         });
     }
     new EventHook(txtCost, [this](QEvent* e) {
-        if (isKeyDown(e) && txtCost->text() == zeroCurrency()) txtCost->clear();
-        else if (isLostFocus(e)) txtCost_LostFocus();
+        if (isKeyDown(e) && txtCost->text() == zeroCurrency())
+            txtCost->clear();
+        else if (isLostFocus(e))
+            txtCost_LostFocus();
     });
     new EventHook(txtDiscountQty, [this](QEvent* e) {
-        if (isKeyDown(e) && txtDiscountQty->text() == QLatin1String("0")) txtDiscountQty->clear();
-        else if (isLostFocus(e)) txtDiscountQty_LostFocus();
+        if (isKeyDown(e) && txtDiscountQty->text() == QLatin1String("0"))
+            txtDiscountQty->clear();
+        else if (isLostFocus(e))
+            txtDiscountQty_LostFocus();
     });
     for (QLineEdit* box : {txtOnHand, txtReorderAmount, txtReorderAt}) {
         new EventHook(box, [box](QEvent* e) {
@@ -351,8 +378,10 @@ void frmServices::buildServicesPage(QWidget* page) {
 
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[0]);
     new EventHook(txtCharge[0], [this](QEvent* e) {
-        if (isKeyDown(e)) txtCharge_KeyDown(0);
-        else if (isLostFocus(e)) txtCharge_LostFocus(0);
+        if (isKeyDown(e))
+            txtCharge_KeyDown(0);
+        else if (isLostFocus(e))
+            txtCharge_LostFocus(0);
     });
 }
 
@@ -369,8 +398,10 @@ void frmServices::buildLaborPage(QWidget* page) {
         txtLaborRate[i] = makeBox(QStringLiteral("txtLaborRate(%1)").arg(i));
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtLaborRate[i]);
         new EventHook(txtLaborRate[i], [this, i](QEvent* e) {
-            if (isKeyDown(e)) txtLaborRate_KeyDown(i);
-            else if (isLostFocus(e)) txtLaborRate_LostFocus(i);
+            if (isKeyDown(e))
+                txtLaborRate_KeyDown(i);
+            else if (isLostFocus(e))
+                txtLaborRate_LostFocus(i);
         });
         layout->addWidget(txtLabor[i], i + 1, 0);
         layout->addWidget(txtLaborRate[i], i + 1, 1);
@@ -404,7 +435,8 @@ void frmServices::buildInstructionsPage(QWidget* page) {
 void frmServices::Form_Load() {
     lstTime->clear();
     lstTime->addItems(durationTexts());
-    for (FlexGrid* g : {fgServices, fgItems, fgCustom}) g->setRows(1);
+    for (FlexGrid* g : {fgServices, fgItems, fgCustom})
+        g->setRows(1);
     LoadLabor();
     const DataStore& store = app().store();
     if (store.DataFileExists(ServiceRecord::kFile)) LoadServices();
@@ -602,15 +634,23 @@ void frmServices::SaveCatalog() {
 
 void frmServices::ReloadCatalog() {
     const DataStore& store = app().store();
-    if (store.DataFileExists(ServiceRecord::kFile)) LoadServices();
-    else ForgetServices();
-    if (store.DataFileExists(InventoriedItemRecord::kFile)) LoadAdditionalItems();
-    else ForgetItems();
-    if (store.DataFileExists(CustomItemRecord::kFile)) LoadCustomItems();
-    else ForgetCustomItems();
+    if (store.DataFileExists(ServiceRecord::kFile))
+        LoadServices();
+    else
+        ForgetServices();
+    if (store.DataFileExists(InventoriedItemRecord::kFile))
+        LoadAdditionalItems();
+    else
+        ForgetItems();
+    if (store.DataFileExists(CustomItemRecord::kFile))
+        LoadCustomItems();
+    else
+        ForgetCustomItems();
 }
 
-void frmServices::ShowError(const DataError& e) { app().MsgBox(e.message()); }
+void frmServices::ShowError(const DataError& e) {
+    app().MsgBox(e.message());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Buttons
@@ -629,28 +669,50 @@ void frmServices::cmdServices_Click(int index) {
         UnhookGridWheel();
         app().form<frmStartup>().Show();
         break;
-    case 1: AddNew(0); break;
-    case 2: Delete(0); break;
-    case 3: Modify(0); break;
-    case 4: SaveService(); break;
+    case 1:
+        AddNew(0);
+        break;
+    case 2:
+        Delete(0);
+        break;
+    case 3:
+        Modify(0);
+        break;
+    case 4:
+        SaveService();
+        break;
     case 5:
         txtDescription[0]->clear();
         txtCharge[0]->clear();
         if (txtDescription[0]->isEnabled()) txtDescription[0]->setFocus();
         break;
-    case 7: Cancel(0); break;
-    case 8: AddNew(1); break;
-    case 9: Modify(1); break;
-    case 10: Delete(1); break;
-    case 11: ClearEditor(1); break;
+    case 7:
+        Cancel(0);
+        break;
+    case 8:
+        AddNew(1);
+        break;
+    case 9:
+        Modify(1);
+        break;
+    case 10:
+        Delete(1);
+        break;
+    case 11:
+        ClearEditor(1);
+        break;
     case 12:
         ClearLabor();
         txtLabor[0]->setText(laborfile::kGeneralLabor);
         txtLaborRate[0]->clear();
         txtLaborRate[0]->setFocus();
         break;
-    case 13: SaveItem(); break;
-    case 14: Cancel(1); break;
+    case 13:
+        SaveItem();
+        break;
+    case 14:
+        Cancel(1);
+        break;
     case 15:
         ClearLabor();
         txtLabor[0]->setFocus();
@@ -669,15 +731,29 @@ void frmServices::cmdServices_Click(int index) {
             ShowError(e);
             return;
         }
-        if (tabServices->currentIndex() == ItemsPage) tabServices_Click();
-        else tabServices->setCurrentIndex(ItemsPage);
+        if (tabServices->currentIndex() == ItemsPage)
+            tabServices_Click();
+        else
+            tabServices->setCurrentIndex(ItemsPage);
         break;
-    case 18: AddNew(2); break;
-    case 19: Modify(2); break;
-    case 20: Delete(2); break;
-    case 21: ClearEditor(3); break;
-    case 22: SaveCustomItem(); break;
-    case 23: Cancel(2); break;
+    case 18:
+        AddNew(2);
+        break;
+    case 19:
+        Modify(2);
+        break;
+    case 20:
+        Delete(2);
+        break;
+    case 21:
+        ClearEditor(3);
+        break;
+    case 22:
+        SaveCustomItem();
+        break;
+    case 23:
+        Cancel(2);
+        break;
     case 24:
         txtCharge[1]->setText(zeroCurrency());
         txtCharge[2]->setText(zeroCurrency());
@@ -688,7 +764,8 @@ void frmServices::cmdServices_Click(int index) {
         txtDiscountQty->setText(QStringLiteral("0"));
         txtCharge[2]->setText(zeroCurrency());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -736,7 +813,8 @@ void frmServices::Modify(int editor) {
         setLocked(11, false);
         EnableEditor(1);
         txtDescription[1]->setText(row[0]);
-        if (!(ckClearItem->isChecked() && !cboCategory->currentText().isEmpty())) cboCategory->setEditText(row[1]);
+        if (!(ckClearItem->isChecked() && !cboCategory->currentText().isEmpty()))
+            cboCategory->setEditText(row[1]);
         txtCost->setText(row[2]);
         txtCharge[1]->setText(row[3]);
         txtOnHand->setText(row[4]);
@@ -759,7 +837,8 @@ void frmServices::Modify(int editor) {
     // The row being modified must stay where it is until the Save: no other row can be
     // chosen and nothing may be deleted meanwhile.
     g->setEnabled(false);
-    for (int i : {2, 10, 20}) setLocked(i, true);
+    for (int i : {2, 10, 20})
+        setLocked(i, true);
 }
 
 bool frmServices::Refuse(QWidget* box) {
@@ -821,10 +900,13 @@ void frmServices::SaveItem() {
     const std::optional<qint32> discountQty = int32Value(txtDiscountQty->text());
     const std::optional<qint16> reorder = int16Value(txtReorderAmount->text());
     const std::optional<qint16> reorderAt = int16Value(txtReorderAt->text());
-    const std::pair<bool, QLineEdit*> checks[] = {
-        {bool(cost), txtCost},         {bool(price), txtCharge[1]},          {bool(discountPrice), txtCharge[2]},
-        {bool(onHand), txtOnHand},     {bool(discountQty), txtDiscountQty}, {bool(reorder), txtReorderAmount},
-        {bool(reorderAt), txtReorderAt}};
+    const std::pair<bool, QLineEdit*> checks[] = {{bool(cost), txtCost},
+                                                  {bool(price), txtCharge[1]},
+                                                  {bool(discountPrice), txtCharge[2]},
+                                                  {bool(onHand), txtOnHand},
+                                                  {bool(discountQty), txtDiscountQty},
+                                                  {bool(reorder), txtReorderAmount},
+                                                  {bool(reorderAt), txtReorderAt}};
     for (const auto& [ok, box] : checks)
         if (!ok) {
             Refuse(box);
@@ -838,9 +920,9 @@ void frmServices::SaveItem() {
     }
     AddCategory(cboCategory->currentText());
     setRowTexts(fgItems, fgItems->Row(),
-                {txtDescription[1]->text(), cboCategory->currentText(), *cost, *price, QString::number(*onHand),
-                 *discountPrice, QString::number(*discountQty), QString::number(*reorder),
-                 QString::number(*reorderAt)});
+                {txtDescription[1]->text(), cboCategory->currentText(), *cost, *price,
+                 QString::number(*onHand), *discountPrice, QString::number(*discountQty),
+                 QString::number(*reorder), QString::number(*reorderAt)});
     ClearEditor(1);
     if (!ckClearItem->isChecked()) {
         cboCategory->setCurrentIndex(-1);
@@ -900,13 +982,12 @@ void frmServices::Delete(int editor) {
         QString title;
         QString file;
     };
-    static const Target targets[] = {
-        {2, QStringLiteral("This will DELETE the Selected Service"), QStringLiteral("Delete Service Item"),
-         ServiceRecord::kFile},
-        {10, QStringLiteral("This will DELETE the Selected Sales Item"), QStringLiteral("Delete Sales Item"),
-         InventoriedItemRecord::kFile},
-        {20, QStringLiteral("This will DELETE the Selected Custom Item"), QStringLiteral("Delete Sales Item"),
-         CustomItemRecord::kFile}};
+    static const Target targets[] = {{2, QStringLiteral("This will DELETE the Selected Service"),
+                                      QStringLiteral("Delete Service Item"), ServiceRecord::kFile},
+                                     {10, QStringLiteral("This will DELETE the Selected Sales Item"),
+                                      QStringLiteral("Delete Sales Item"), InventoriedItemRecord::kFile},
+                                     {20, QStringLiteral("This will DELETE the Selected Custom Item"),
+                                      QStringLiteral("Delete Sales Item"), CustomItemRecord::kFile}};
     const Target& t = targets[editor];
     FlexGrid* g = grid(editor);
     if (anyModifying() || g->Rows() < 2) {
@@ -917,9 +998,12 @@ void frmServices::Delete(int editor) {
     try {
         if (g->Rows() == 2 && g->Row() == 1) {
             app().store().DeleteDataFile(t.file);
-            if (editor == 0) ForgetServices();
-            else if (editor == 1) ForgetItems();
-            else ForgetCustomItems();
+            if (editor == 0)
+                ForgetServices();
+            else if (editor == 1)
+                ForgetItems();
+            else
+                ForgetCustomItems();
         } else {
             g->RemoveItem(g->Row());
             SaveCatalog();
@@ -942,9 +1026,11 @@ void frmServices::EnableEditor(int which) {
     static const int save[] = {4, 13, 22};
     setLocked(save[which], false);
     txtDescription[size_t(which)]->setEnabled(true);
-    if (which == 0) txtCharge[0]->setEnabled(true);
+    if (which == 0)
+        txtCharge[0]->setEnabled(true);
     else
-        for (int i : {2 * which - 1, 2 * which}) txtCharge[size_t(i)]->setEnabled(true);
+        for (int i : {2 * which - 1, 2 * which})
+            txtCharge[size_t(i)]->setEnabled(true);
 }
 
 void frmServices::DisableEditor(int which) {
@@ -952,9 +1038,11 @@ void frmServices::DisableEditor(int which) {
     static const int save[] = {4, 13, 22};
     setLocked(save[which], true);
     txtDescription[size_t(which)]->setEnabled(false);
-    if (which == 0) txtCharge[0]->setEnabled(false);
+    if (which == 0)
+        txtCharge[0]->setEnabled(false);
     else
-        for (int i : {2 * which - 1, 2 * which}) txtCharge[size_t(i)]->setEnabled(false);
+        for (int i : {2 * which - 1, 2 * which})
+            txtCharge[size_t(i)]->setEnabled(false);
 }
 
 void frmServices::ClearEditor(int which) {
@@ -970,27 +1058,42 @@ void frmServices::ClearEditor(int which) {
             box->clear();
         break;
     case 3:
-        for (QLineEdit* box : {txtDescription[2], txtCharge[3], txtCharge[4], txtCustomDiscItems}) box->clear();
+        for (QLineEdit* box : {txtDescription[2], txtCharge[3], txtCharge[4], txtCustomDiscItems})
+            box->clear();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Pages and grids
 
-void frmServices::tabServices_Click() { FocusTab(); }
+void frmServices::tabServices_Click() {
+    FocusTab();
+}
 
-void frmServices::Image1_Click() { tabServices->setCurrentIndex((tabServices->currentIndex() + 1) % 5); }
+void frmServices::Image1_Click() {
+    tabServices->setCurrentIndex((tabServices->currentIndex() + 1) % 5);
+}
 
 void frmServices::FocusTab() {
     UnhookGridWheel();
     switch (tabServices->currentIndex()) {
-    case ItemsPage: cmdServices[8]->setFocus(); break;
-    case CustomPage: cmdServices[18]->setFocus(); break;
-    case ServicesPage: cmdServices[1]->setFocus(); break;
-    case LaborPage: txtLabor[0]->setFocus(); break;
-    default: break;
+    case ItemsPage:
+        cmdServices[8]->setFocus();
+        break;
+    case CustomPage:
+        cmdServices[18]->setFocus();
+        break;
+    case ServicesPage:
+        cmdServices[1]->setFocus();
+        break;
+    case LaborPage:
+        txtLabor[0]->setFocus();
+        break;
+    default:
+        break;
     }
 }
 
@@ -999,7 +1102,9 @@ void frmServices::grid_GotFocus(int which) {
     HookGridWheel(this, grid(which));
 }
 
-void frmServices::grid_LostFocus(int) { UnhookGridWheel(); }
+void frmServices::grid_LostFocus(int) {
+    UnhookGridWheel();
+}
 
 void frmServices::grid_Click(int which) {
     FlexGrid* g = grid(which);
@@ -1022,7 +1127,8 @@ void frmServices::txtCharge_KeyDown(int index) {
 void frmServices::txtCharge_LostFocus(int index) {
     QLineEdit* box = txtCharge[size_t(index)];
     if (index > 2 || !box->isEnabled() || m_takingFocusBack) return;
-    const std::optional<QString> amount = formats::isNumeric(box->text()) ? currencyText(box->text()) : std::nullopt;
+    const std::optional<QString> amount =
+        formats::isNumeric(box->text()) ? currencyText(box->text()) : std::nullopt;
     if (amount) {
         box->setText(*amount);
         return;
@@ -1067,7 +1173,8 @@ void frmServices::LoadLabor() {
 
 void frmServices::SaveLabor() {
     LaborRates rates;
-    for (size_t i = 0; i < 3; ++i) rates[i] = {txtLabor[i]->text(), txtLaborRate[i]->text()};
+    for (size_t i = 0; i < 3; ++i)
+        rates[i] = {txtLabor[i]->text(), txtLaborRate[i]->text()};
     laborfile::save(app().store(), rates);
 }
 
@@ -1134,7 +1241,9 @@ void frmServices::Form_Activate() {
     }
 }
 
-void frmServices::Form_Deactivate() { UnhookGridWheel(); }
+void frmServices::Form_Deactivate() {
+    UnhookGridWheel();
+}
 
 void frmServices::Form_QueryUnload(bool byUser) {
     // The user's close is followed by the program's unload of every form, which saves.

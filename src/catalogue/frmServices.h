@@ -19,7 +19,7 @@ class QTabWidget;
 // from them and rebuilds the catalogue lists of the appointment, work-order and invoice forms.
 class frmServices : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmServices(App& app);
 
     // Pages of tabServices.
@@ -95,13 +95,13 @@ public:
     void txtLaborRate_KeyDown(int index);
     void txtLaborRate_LostFocus(int index);
 
-protected:
+  protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_QueryUnload(bool byUser) override;
 
-private:
+  private:
     enum class EditorMode { Locked, Adding, Modifying };
 
     void buildItemsPage(QWidget* page);

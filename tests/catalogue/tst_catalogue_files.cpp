@@ -5,8 +5,12 @@
 #include <QtTest>
 
 namespace {
-QByteArray padded(const QByteArray& text, int width) { return text + QByteArray(width - text.size(), ' '); }
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+QByteArray padded(const QByteArray& text, int width) {
+    return text + QByteArray(width - text.size(), ' ');
+}
+QByteArray hex(const char* h) {
+    return QByteArray::fromHex(h);
+}
 
 ServiceRecord service(const QString& d, const QString& c, int quarters) {
     ServiceRecord r;
@@ -16,8 +20,8 @@ ServiceRecord service(const QString& d, const QString& c, int quarters) {
     return r;
 }
 
-InventoriedItemRecord item(const QString& d, const QString& cat, qint64 costCents, qint64 priceCents, int onHand,
-                           qint64 discCents, int discQty, int reorder, int reorderAt) {
+InventoriedItemRecord item(const QString& d, const QString& cat, qint64 costCents, qint64 priceCents,
+                           int onHand, qint64 discCents, int discQty, int reorder, int reorderAt) {
     InventoriedItemRecord r;
     r.Description = d;
     r.Category = cat;
@@ -43,7 +47,7 @@ CustomItemRecord custom(const QString& d, qint64 priceCents, qint64 discCents, i
 
 class TestCatalogueFiles : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void goldenRecords_data() {
@@ -51,9 +55,8 @@ private slots:
         QTest::addColumn<QByteArray>("golden");
         QTest::addColumn<QByteArray>("reencoded"); // the golden bytes read and written again
 
-        auto row = [](const char* name, const QByteArray& encoded, const QByteArray& golden, const QByteArray& again) {
-            QTest::newRow(name) << encoded << golden << again;
-        };
+        auto row = [](const char* name, const QByteArray& encoded, const QByteArray& golden,
+                      const QByteArray& again) { QTest::newRow(name) << encoded << golden << again; };
         QByteArray g = padded("Haircut", 60) + padded("$25.00", 10) + hex("0200");
         row("service", service("Haircut", "$25.00", 2).encode(), g, ServiceRecord::decode(g).encode());
         g = padded(QByteArray(60, 'S'), 60) + "$1,234,567" + hex("2000");
@@ -66,8 +69,9 @@ private slots:
         g = padded(QByteArray(50, 'D'), 50) + QByteArray(20, 'C') + hex("0000000000000000") +
             hex("6400000000000000") + hex("feff") + hex("0000000000000000") + hex("70110100") + hex("ffff") +
             hex("0080");
-        row("item cut, negative and wide", item(QString(60, 'D'), QString(25, 'C'), 0, 1, -2, 0, 70000, -1, -32768).encode(),
-            g, InventoriedItemRecord::decode(g).encode());
+        row("item cut, negative and wide",
+            item(QString(60, 'D'), QString(25, 'C'), 0, 1, -2, 0, 70000, -1, -32768).encode(), g,
+            InventoriedItemRecord::decode(g).encode());
         g = padded("Caf\xe9 Card", 50) + hex("a086010000000000") + hex("905f010000000000") + hex("05000000");
         row("custom", custom(QStringLiteral("Café Card"), 1000, 900, 5).encode(), g,
             CustomItemRecord::decode(g).encode());
@@ -81,7 +85,8 @@ private slots:
     }
 
     void decodeTrimsText() {
-        const ServiceRecord s = ServiceRecord::decode(padded("  Trim  ", 60) + padded(" $5.00", 10) + hex("0100"));
+        const ServiceRecord s =
+            ServiceRecord::decode(padded("  Trim  ", 60) + padded(" $5.00", 10) + hex("0100"));
         QCOMPARE(s.Description, QStringLiteral("Trim"));
         QCOMPARE(s.Charge, QStringLiteral("$5.00"));
         QCOMPARE(s.TimeSlots, qint16(1));
@@ -93,9 +98,10 @@ private slots:
         QList<InventoriedItemRecord> items;
         QList<CustomItemRecord> customs;
         for (int i = 1; i <= catalogue::kMaxEntries; ++i) {
-            services << service(QStringLiteral("Service %1").arg(i), Money::fromCents(i * 125).toCurrencyText(), i % 33);
-            items << item(QStringLiteral("Item %1").arg(i), QStringLiteral("Cat %1").arg(i % 7), i, i * 3, i - 100,
-                          i * 2, i * 1000, i % 50, i % 9);
+            services << service(QStringLiteral("Service %1").arg(i),
+                                Money::fromCents(i * 125).toCurrencyText(), i % 33);
+            items << item(QStringLiteral("Item %1").arg(i), QStringLiteral("Cat %1").arg(i % 7), i, i * 3,
+                          i - 100, i * 2, i * 1000, i % 50, i % 9);
             customs << custom(QStringLiteral("Custom %1").arg(i), i * 7, i * 6, i);
         }
         catalogfiles::write(data.store(), services);
@@ -120,7 +126,8 @@ private slots:
         QFETCH(int, records);
         TempDataFolder data;
         QByteArray bytes;
-        for (int i = 0; i < 3; ++i) bytes += item(QStringLiteral("I%1").arg(i), "C", 1, 2, 3, 4, 5, 6, 7).encode();
+        for (int i = 0; i < 3; ++i)
+            bytes += item(QStringLiteral("I%1").arg(i), "C", 1, 2, 3, 4, 5, 6, 7).encode();
         bytes += padded("Partial", extraBytes).left(extraBytes);
         data.put("/VNInventoriedItems.txt", bytes);
         const QList<InventoriedItemRecord> read = catalogfiles::read<InventoriedItemRecord>(data.store());
@@ -136,7 +143,8 @@ private slots:
     void writeLeavesNoFileWithoutEntries_data() {
         QTest::addColumn<QList<CustomItemRecord>>("records");
         QTest::newRow("no rows") << QList<CustomItemRecord>{};
-        QTest::newRow("first description empty") << QList<CustomItemRecord>{custom("", 1, 1, 0), custom("B", 2, 2, 0)};
+        QTest::newRow("first description empty")
+            << QList<CustomItemRecord>{custom("", 1, 1, 0), custom("B", 2, 2, 0)};
     }
     void writeLeavesNoFileWithoutEntries() {
         QFETCH(QList<CustomItemRecord>, records);
@@ -183,9 +191,9 @@ private slots:
 
     void numbers_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("int16");   // -99999 = refused
+        QTest::addColumn<int>("int16");    // -99999 = refused
         QTest::addColumn<qint64>("int32"); // -9999999999 = refused
-        QTest::addColumn<int>("nearest"); // -99999 = refused
+        QTest::addColumn<int>("nearest");  // -99999 = refused
         const int no16 = -99999;
         const qint64 no32 = -9999999999;
         QTest::newRow("whole") << "12" << 12 << qint64(12) << 12;
@@ -235,7 +243,8 @@ private slots:
     void laborFile() {
         const LaborRates rates{LaborRate{"General Labor", "$45.00"}, LaborRate{"Overtime, nights", ""},
                                LaborRate{"", ""}};
-        const QByteArray golden = "\"General Labor\",\"$45.00\"\r\n\"Overtime, nights\",\"\"\r\n\"\",\"\"\r\n";
+        const QByteArray golden =
+            "\"General Labor\",\"$45.00\"\r\n\"Overtime, nights\",\"\"\r\n\"\",\"\"\r\n";
         QCOMPARE(laborfile::encode(rates), golden);
         QCOMPARE(laborfile::decode(golden), rates);
         // A short file: the missing categories have no heading and a zero rate.
@@ -256,11 +265,16 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("heading and rate") << "General Labor" << "$45.00" << true;
-        QTest::newRow("zero rate") << "General Labor" << "$0.00" << true;
-        QTest::newRow("no heading") << "" << "$45.00" << false;
-        QTest::newRow("empty rate") << "General Labor" << "" << false;
-        QTest::newRow("lone point") << "General Labor" << "." << false;
+        QTest::newRow("heading and rate") << "General Labor"
+                                          << "$45.00" << true;
+        QTest::newRow("zero rate") << "General Labor"
+                                   << "$0.00" << true;
+        QTest::newRow("no heading") << ""
+                                    << "$45.00" << false;
+        QTest::newRow("empty rate") << "General Labor"
+                                    << "" << false;
+        QTest::newRow("lone point") << "General Labor"
+                                    << "." << false;
     }
     void offeredLaborRate() {
         QFETCH(QString, heading);

@@ -49,31 +49,36 @@ CustomItemRecord custom(const QString& d, qint64 priceCents, qint64 discCents = 
 
 QStringList texts(const QComboBox* box) {
     QStringList out;
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
     return out;
 }
 
 QStringList texts(const QListWidget* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
     return out;
 }
 
 QStringList column(const FlexGrid* grid, int col) {
     QStringList out;
-    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, col);
+    for (int r = 1; r < grid->Rows(); ++r)
+        out << grid->TextMatrix(r, col);
     return out;
 }
 
 QStringList row(const FlexGrid* grid, int r) {
     QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c) out << grid->TextMatrix(r, c);
+    for (int c = 0; c < grid->Cols(); ++c)
+        out << grid->TextMatrix(r, c);
     return out;
 }
 
 // A whole program started on a data folder that holds the given catalogue.
 struct Catalogue {
-    explicit Catalogue(const QList<ServiceRecord>& services = {}, const QList<InventoriedItemRecord>& items = {},
+    explicit Catalogue(const QList<ServiceRecord>& services = {},
+                       const QList<InventoriedItemRecord>& items = {},
                        const QList<CustomItemRecord>& customs = {}) {
         if (!services.isEmpty()) catalogfiles::write(t.data.store(), services);
         if (!items.isEmpty()) catalogfiles::write(t.data.store(), items);
@@ -101,7 +106,7 @@ struct Catalogue {
 
 class TestFrmServices : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void lockedAtFirstLoad() {
         Catalogue c;
         frmServices& f = c.start();
@@ -111,25 +116,30 @@ private slots:
                 QVERIFY(!f.cmdServices[6]);
                 continue;
             }
-            QVERIFY2(f.cmdServices[size_t(i)]->isEnabled() != locked.contains(i), qPrintable(QString::number(i)));
+            QVERIFY2(f.cmdServices[size_t(i)]->isEnabled() != locked.contains(i),
+                     qPrintable(QString::number(i)));
         }
-        for (QLineEdit* box : f.txtDescription) QVERIFY(!box->isEnabled());
-        for (QLineEdit* box : f.txtCharge) QVERIFY(!box->isEnabled());
+        for (QLineEdit* box : f.txtDescription)
+            QVERIFY(!box->isEnabled());
+        for (QLineEdit* box : f.txtCharge)
+            QVERIFY(!box->isEnabled());
         // No catalogue files: heading rows only, the default labor page.
-        for (FlexGrid* g : {f.fgServices, f.fgItems, f.fgCustom}) QCOMPARE(g->Rows(), 1);
+        for (FlexGrid* g : {f.fgServices, f.fgItems, f.fgCustom})
+            QCOMPARE(g->Rows(), 1);
         QCOMPARE(f.fgServices->TextMatrix(0, 2), QStringLiteral("Allotted Time"));
         QCOMPARE(f.tabServices->currentIndex(), int(frmServices::CustomPage));
         QCOMPARE(f.lstTime->count(), 33);
         const QStringList headings{f.txtLabor[0]->text(), f.txtLabor[1]->text(), f.txtLabor[2]->text()};
         QCOMPARE(headings, (QStringList{"General Labor", "", ""}));
-        for (QLineEdit* rate : f.txtLaborRate) QCOMPARE(rate->text(), QStringLiteral("$0.00"));
+        for (QLineEdit* rate : f.txtLaborRate)
+            QCOMPARE(rate->text(), QStringLiteral("$0.00"));
     }
 
     void listsOfOtherForms() {
         Catalogue c({service("banana split", "$4.00", 2), service("Zebra stripes", "$9.50", 0),
                      service("apple pie", "$3.25", 6)},
-                    {item("Shampoo", "Hair", 425, 399, 10), item("Comb", "", 150), item("Scissors", "Tools", 1200),
-                     item("Gel", "Hair", 300)},
+                    {item("Shampoo", "Hair", 425, 399, 10), item("Comb", "", 150),
+                     item("Scissors", "Tools", 1200), item("Gel", "Hair", 300)},
                     {custom("Zed", 100, 90, 3), custom("alpha", 200), custom("Mid", 300, 250, 6)});
         frmServices& f = c.start();
         frmInvoice& inv = c.invoice();
@@ -155,31 +165,37 @@ private slots:
         QCOMPARE(texts(cr.lstCategories), (QStringList{"Hair", "Tools"}));
         QCOMPARE(texts(f.cboCategory), (QStringList{"Hair", "Tools"}));
         QCOMPARE(column(f.fgItems, 0), (QStringList{"Comb", "Shampoo", "Gel", "Scissors"}));
-        QCOMPARE(row(f.fgItems, 2), (QStringList{"Shampoo", "Hair", "$2.12", "$4.25", "5", "$3.99", "10", "0", "0"}));
+        QCOMPARE(row(f.fgItems, 2),
+                 (QStringList{"Shampoo", "Hair", "$2.12", "$4.25", "5", "$3.99", "10", "0", "0"}));
 
         // Custom items: a sorted description list whose entries carry their price positions.
         QCOMPARE(texts(inv.cboDescription[2]), (QStringList{"alpha", "Mid", "Zed"}));
         QCOMPARE(texts(inv.cboPrice[2]), (QStringList{"$1.00", "$2.00", "$3.00"}));
         QStringList linkedPrices;
-        for (int i = 0; i < 3; ++i) linkedPrices << inv.cboPrice[2]->itemText(inv.cboDescription[2]->itemData(i).toInt());
+        for (int i = 0; i < 3; ++i)
+            linkedPrices << inv.cboPrice[2]->itemText(inv.cboDescription[2]->itemData(i).toInt());
         QCOMPARE(linkedPrices, (QStringList{"$2.00", "$3.00", "$1.00"}));
         QCOMPARE(column(f.fgCustom, 0), (QStringList{"Mid", "Zed", "alpha"}));
 
         // The appointment form: the inventoried items followed by the custom items.
-        QCOMPARE(texts(cr.cboItems), (QStringList{"Shampoo", "Comb", "Scissors", "Gel", "Zed", "alpha", "Mid"}));
+        QCOMPARE(texts(cr.cboItems),
+                 (QStringList{"Shampoo", "Comb", "Scissors", "Gel", "Zed", "alpha", "Mid"}));
         QCOMPARE(texts(cr.cboItemPrices),
                  (QStringList{"$4.25", "$1.50", "$12.00", "$3.00", "$1.00", "$2.00", "$3.00"}));
 
         const Shared& s = c.t.app.shared();
-        QCOMPARE(s.ItemDiscountPrice, (QList<Money>{Money(), Money::fromCents(399), Money(), Money(), Money()}));
+        QCOMPARE(s.ItemDiscountPrice,
+                 (QList<Money>{Money(), Money::fromCents(399), Money(), Money(), Money()}));
         QCOMPARE(s.ItemDiscountQty, (QList<qint32>{0, 10, 0, 0, 0}));
-        QCOMPARE(s.CustomDiscountPrice, (QList<Money>{Money(), Money::fromCents(90), Money(), Money::fromCents(250)}));
+        QCOMPARE(s.CustomDiscountPrice,
+                 (QList<Money>{Money(), Money::fromCents(90), Money(), Money::fromCents(250)}));
         QCOMPARE(s.CustomDiscountQty, (QList<qint32>{0, 3, 0, 6}));
 
         // No entry is chosen in the lists afterwards; the Modify buttons of loaded files are unlocked.
         for (QComboBox* box : {inv.cboDescription[0], inv.cboPrice[1], inv.cboDescription[2], cr.cboItems})
             QCOMPARE(box->currentIndex(), -1);
-        for (int i : {3, 9, 19}) QVERIFY(f.cmdServices[size_t(i)]->isEnabled());
+        for (int i : {3, 9, 19})
+            QVERIFY(f.cmdServices[size_t(i)]->isEnabled());
 
         // Categories stay single after any number of saves.
         f.SaveCatalog();
@@ -230,7 +246,8 @@ private slots:
     }
 
     void modifyRewritesTheRowAndLocksDelete() {
-        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 8)}, {item("Comb", "Tools", 150)});
+        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 8)},
+                    {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
         c.clickRow(f.fgServices, 2);
@@ -286,11 +303,14 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("file");
-        QTest::newRow("service") << 2 << 0 << "This will DELETE the Selected Service" << "Delete Service Item"
+        QTest::newRow("service") << 2 << 0 << "This will DELETE the Selected Service"
+                                 << "Delete Service Item"
                                  << "/Services.txt";
-        QTest::newRow("sales item") << 10 << 1 << "This will DELETE the Selected Sales Item" << "Delete Sales Item"
+        QTest::newRow("sales item") << 10 << 1 << "This will DELETE the Selected Sales Item"
+                                    << "Delete Sales Item"
                                     << "/VNInventoriedItems.txt";
-        QTest::newRow("custom item") << 20 << 2 << "This will DELETE the Selected Custom Item" << "Delete Sales Item"
+        QTest::newRow("custom item") << 20 << 2 << "This will DELETE the Selected Custom Item"
+                                     << "Delete Sales Item"
                                      << "/CustomItems.txt";
     }
     void deletePrompts() {
@@ -300,7 +320,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, file);
         Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4)},
-                    {item("Comb", "Tools", 150), item("Brush", "Tools", 250)}, {custom("Wrap", 100), custom("Bow", 50)});
+                    {item("Comb", "Tools", 150), item("Brush", "Tools", 250)},
+                    {custom("Wrap", 100), custom("Bow", 50)});
         frmServices& f = c.start();
         f.Show();
         FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
@@ -326,12 +347,14 @@ private slots:
     }
 
     void deletingTheLastEntryEmptiesEveryList() {
-        Catalogue c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150, 100, 4)}, {custom("Wrap", 100, 80, 2)});
+        Catalogue c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150, 100, 4)},
+                    {custom("Wrap", 100, 80, 2)});
         c.t.data.put("/Backup/CustomItems.txt", c.t.data.bytes("/CustomItems.txt"));
         c.t.data.put("/Backup/Services.txt", c.t.data.bytes("/Services.txt"));
         frmServices& f = c.start();
         f.Show();
-        for (auto [button, grid] : {std::pair{20, f.fgCustom}, std::pair{10, f.fgItems}, std::pair{2, f.fgServices}}) {
+        for (auto [button, grid] :
+             {std::pair{20, f.fgCustom}, std::pair{10, f.fgItems}, std::pair{2, f.fgServices}}) {
             c.clickRow(grid, 1);
             c.t.prompter.answers.enqueue(true);
             c.click(button);
@@ -393,7 +416,8 @@ private slots:
         f.txtOnHand->setText("12.6");
         c.click(13);
         // Unset quantities are stored as 0; the cost defaults to zero.
-        QCOMPARE(row(f.fgItems, 2), (QStringList{"Brush", "Brushes", "$0.00", "$4.50", "13", "$4.00", "0", "0", "0"}));
+        QCOMPARE(row(f.fgItems, 2),
+                 (QStringList{"Brush", "Brushes", "$0.00", "$4.50", "13", "$4.00", "0", "0", "0"}));
         QCOMPARE(f.cboCategory->currentText(), QString());
         QCOMPARE(texts(f.cboCategory), (QStringList{"Brushes", "Tools"}));
         QCOMPARE(texts(c.invoice().lstCategories), (QStringList{"All", "Tools", "Brushes"}));
@@ -421,7 +445,8 @@ private slots:
         QCOMPARE(f.cboCategory->currentText(), QStringLiteral("Brushes"));
 
         c.click(0);
-        const QList<InventoriedItemRecord> saved = catalogfiles::read<InventoriedItemRecord>(c.t.data.store());
+        const QList<InventoriedItemRecord> saved =
+            catalogfiles::read<InventoriedItemRecord>(c.t.data.store());
         QCOMPARE(saved.size(), 3);
         QCOMPARE(saved[1].Description, QStringLiteral("Brush"));
         QCOMPARE(saved[1].OnHand, qint16(13));
@@ -455,18 +480,30 @@ private slots:
         QTest::addColumn<int>("editor");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("service charge, lone point") << 0 << "txtCharge(0)" << ".";
-        QTest::newRow("service charge too long for its field") << 0 << "txtCharge(0)" << "100000.5";
-        QTest::newRow("price, lone point") << 1 << "txtCharge(1)" << ".";
-        QTest::newRow("discount price, lone point") << 1 << "txtCharge(2)" << ".";
-        QTest::newRow("cost, lone point") << 1 << "txtCost" << ".";
-        QTest::newRow("on-hand beyond 16 bits") << 1 << "txtOnHand" << "40000";
-        QTest::newRow("reorder beyond 16 bits") << 1 << "txtReorderAmount" << "32768";
-        QTest::newRow("reorder level not whole") << 1 << "txtReorderAt" << "1.5";
-        QTest::newRow("discount quantity beyond 32 bits") << 1 << "txtDiscountQty" << "3000000000";
-        QTest::newRow("custom price, lone point") << 2 << "txtCharge(3)" << ".";
-        QTest::newRow("custom discount price, lone point") << 2 << "txtCharge(4)" << ".";
-        QTest::newRow("custom discount quantity beyond 32 bits") << 2 << "txtCustomDiscItems" << "2147483648";
+        QTest::newRow("service charge, lone point") << 0 << "txtCharge(0)"
+                                                    << ".";
+        QTest::newRow("service charge too long for its field") << 0 << "txtCharge(0)"
+                                                               << "100000.5";
+        QTest::newRow("price, lone point") << 1 << "txtCharge(1)"
+                                           << ".";
+        QTest::newRow("discount price, lone point") << 1 << "txtCharge(2)"
+                                                    << ".";
+        QTest::newRow("cost, lone point") << 1 << "txtCost"
+                                          << ".";
+        QTest::newRow("on-hand beyond 16 bits") << 1 << "txtOnHand"
+                                                << "40000";
+        QTest::newRow("reorder beyond 16 bits") << 1 << "txtReorderAmount"
+                                                << "32768";
+        QTest::newRow("reorder level not whole") << 1 << "txtReorderAt"
+                                                 << "1.5";
+        QTest::newRow("discount quantity beyond 32 bits") << 1 << "txtDiscountQty"
+                                                          << "3000000000";
+        QTest::newRow("custom price, lone point") << 2 << "txtCharge(3)"
+                                                  << ".";
+        QTest::newRow("custom discount price, lone point") << 2 << "txtCharge(4)"
+                                                           << ".";
+        QTest::newRow("custom discount quantity beyond 32 bits") << 2 << "txtCustomDiscItems"
+                                                                 << "2147483648";
     }
     void unstorableEntriesAreRefusedAtSave() {
         QFETCH(int, editor);
@@ -482,7 +519,8 @@ private slots:
         f.tabServices->setCurrentIndex(page[editor]);
         c.click(addNew[editor]);
         f.txtDescription[size_t(editor)]->setText("Entry");
-        for (QLineEdit* b : f.txtCharge) b->setText("2");
+        for (QLineEdit* b : f.txtCharge)
+            b->setText("2");
         f.txtOnHand->setText("1");
         auto* target = f.findChild<QLineEdit*>(box);
         QVERIFY(target);
@@ -531,7 +569,8 @@ private slots:
 
     void fullListTakesNoNewEntry() {
         QList<CustomItemRecord> customs;
-        for (int i = 0; i < 254; ++i) customs << custom(QStringLiteral("Item %1").arg(i, 3, 10, QChar('0')), 100 + i);
+        for (int i = 0; i < 254; ++i)
+            customs << custom(QStringLiteral("Item %1").arg(i, 3, 10, QChar('0')), 100 + i);
         Catalogue c({}, {}, customs);
         frmServices& f = c.start();
         QCOMPARE(c.invoice().cboDescription[2]->count(), 254);
@@ -585,8 +624,10 @@ private slots:
 
         c.click(12);
         QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("General Labor"));
-        for (int i : {1, 2}) QVERIFY(f.txtLabor[size_t(i)]->text().isEmpty());
-        for (QLineEdit* rate : f.txtLaborRate) QVERIFY(rate->text().isEmpty());
+        for (int i : {1, 2})
+            QVERIFY(f.txtLabor[size_t(i)]->text().isEmpty());
+        for (QLineEdit* rate : f.txtLaborRate)
+            QVERIFY(rate->text().isEmpty());
         f.txtLaborRate_LostFocus(0);
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
         QCOMPARE(c.t.prompter.shown.last().title, c.t.app.title());
@@ -638,7 +679,8 @@ private slots:
         f.txtLabor[0]->setCursorPosition(4);
         QTest::keyClicks(f.txtLabor[0], "\"a");
         QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Shopa"));
-        QCOMPARE(c.t.prompter.shown.last().text, QStringLiteral("This character, (\") is invalid for this field"));
+        QCOMPARE(c.t.prompter.shown.last().text,
+                 QStringLiteral("This character, (\") is invalid for this field"));
         QCOMPARE(c.t.prompter.shown.last().title, QStringLiteral("Invalid Key entry"));
         // Pasted text with a quote is refused as well.
         f.txtLabor[0]->selectAll();
