@@ -139,6 +139,7 @@ void frmSetup::buildBusinessPage() {
         lblAddress[i] = named(new QLabel(labels[i], page), QStringLiteral("lblAddress%1").arg(i));
         txtBusiness[i] = named(new QLineEdit(page), QStringLiteral("txtBusiness%1").arg(i));
         KeyFilter::install(app(), KeyFilter::Kind::Quote, txtBusiness[i]);
+        txtBusiness[i]->installEventFilter(this);
         const int row = i < 7 ? i : i + 1;
         grid->addWidget(lblAddress[i], row, 0);
         grid->addWidget(txtBusiness[i], row, 1, Qt::AlignLeft);
@@ -149,8 +150,8 @@ void frmSetup::buildBusinessPage() {
         7, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Example : ABN - 123456789"), page), 10, 1);
     txtBusiness[8]->setToolTip(QStringLiteral("Enter your FEIN or VAT if desired"));
-    txtBusiness[5]->setMaxLength(10);
-    txtBusiness[6]->setMaxLength(12);
+    m_limits[5] = 10;
+    m_limits[6] = 12;
     for (int i : {0, 1, 2, 6, 7, 8})
         txtBusiness[i]->setFixedWidth(px(5385));
     txtBusiness[5]->setFixedWidth(px(1500));
@@ -653,8 +654,17 @@ void frmSetup::Form_Deactivate() {
 }
 
 bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
-    // A key in a graduated amount that still shows zero replaces the zero.
     if (event->type() == QEvent::KeyPress) {
+        // The box limits refuse further characters but never cut a text already there.
+        for (int i = 0; i < 9; ++i) {
+            if (watched != txtBusiness[i] || m_limits[i] == 0) continue;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->text().isEmpty() || !key->text().at(0).isPrint()) break;
+            const QLineEdit* box = txtBusiness[i];
+            if (box->text().size() - box->selectedText().size() + key->text().size() > m_limits[i])
+                return true;
+        }
+        // A key in a graduated amount that still shows zero replaces the zero.
         for (QLineEdit* box : txtGradulated) {
             if (watched != box) continue;
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -897,7 +907,7 @@ void frmSetup::cmdAddress_Click() {
         txtBusiness[5]->show();
         if (txtBusiness[5]->isVisible()) txtBusiness[5]->setFocus();
         txtBusiness[4]->setFixedWidth(px(390));
-        txtBusiness[4]->setMaxLength(2);
+        m_limits[4] = 2;
         txtBusiness[3]->setFixedWidth(px(3150));
     } else {
         cmdAddress->setText(kInternationalStyleCaption);
@@ -908,7 +918,7 @@ void frmSetup::cmdAddress_Click() {
         txtBusiness[5]->clear();
         txtBusiness[5]->hide();
         txtBusiness[4]->setFixedWidth(px(5385));
-        txtBusiness[4]->setMaxLength(55);
+        m_limits[4] = 55;
         txtBusiness[3]->setFixedWidth(px(5385));
         app().form<frmNewCustomer>().USAStyle = false;
     }

@@ -123,6 +123,8 @@ class frmSetup : public Form {
     qint32 TextColor() const { return m_textColor; }
     void setBorderColor(qint32 color);
     void setTextColor(qint32 color);
+    // The number of characters business box `index` takes; 0 for no limit.
+    int businessLimit(int index) const { return m_limits[index]; }
     // The logo file found in this run ("Find"), empty when none.
     const QString& foundLogoFile() const { return m_foundLogo; }
 
@@ -194,5 +196,6 @@ class frmSetup : public Form {
     qint32 m_borderColor = 0;
     qint32 m_textColor = 0;
     QString m_foundLogo;
+    std::array<int, 9> m_limits{}; // characters the business boxes take (0: no limit)
     int m_lastTab = 0;
 };

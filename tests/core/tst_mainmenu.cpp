@@ -1,0 +1,232 @@
+#include "TestApp.h"
+
+#include "core/MainMenu.h"
+#include "core/ProgramSettings.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+int selected(const frmStartup& menu) {
+    for (int i = 0; i < 13; ++i)
+        if (menu.optMainMenuSub[i]->isChecked()) return i;
+    return -1;
+}
+// Sets the business type in the program settings file before the start.
+void associateSales(TestApp& t) {
+    ProgramSettings s = ProgramSettings::defaults();
+    s.ShopRepair = false;
+    s.write(t.data.store(), "appointments");
+}
+} // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        opened.clear();
+        setWebPageOpener([this](const QUrl& url) { opened << url; });
+    }
+
+    void captionsAndMenus() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        QCOMPARE(m.windowTitle(), QString("Appointment Main Menu"));
+        for (int i = 0; i < 13; ++i) {
+            QCOMPARE(m.optMainMenuSub[i]->text(), mainmenu::routines()[i].caption);
+            QCOMPARE(m.optMainMenuSub[i]->toolTip(), mainmenu::routines()[i].tip);
+        }
+        QCOMPARE(m.optMainMenuSub[5]->text(), QString("Create an &Appointment "));
+        QCOMPARE(m.cmdGoto->text(), QString("Goto"));
+        QCOMPARE(m.cmdGoto->toolTip(), QString("Goto Selected Routine"));
+        QCOMPARE(m.mnuFiles->title(), QString(" Files"));
+        QCOMPARE(m.mnuCreate->text(), QString("Create/Modify"));
+        QCOMPARE(m.mnuOrder->title(), QString("Order Forms"));
+        QCOMPARE(m.mnuBusinessForms->title(), mainmenu::suppliers().businessForms.name);
+        QCOMPARE(m.mnuChecks->text(), QString("Checks, Envelopes"));
+        QCOMPARE(m.mnuSlips->text(), QString("Deposit Slips"));
+        QCOMPARE(m.mnuLabels->text(), QString("Shipping Labels"));
+    }
+
+    // Each activation selects creating an appointment once services and items are on file,
+    // else the catalogue.
+    void defaultSelection() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QCOMPARE(selected(m), mainmenu::kCatalogue);
+        m.optMainMenuSub[3]->setChecked(true);
+        m.Hide();
+        t.data.put("/Services.txt", "s");
+        m.Show();
+        QCOMPARE(selected(m), mainmenu::kCatalogue);
+        m.Hide();
+        t.data.put("/Backup/VNInventoriedItems.txt", "i");
+        m.Show();
+        QCOMPARE(selected(m), mainmenu::kCreateAppointment);
+        QVERIFY(t.data.exists("/VNInventoriedItems.txt"));
+    }
+
+    void gotoOpensTheSelectedRoutine() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        m.cmdGoto->click();
+        QCOMPARE(t.app.shared().MenuMode, mainmenu::kCatalogue);
+        QVERIFY(!m.isVisible());
+        QCOMPARE(t.app.activeForm()->objectName(), QString("frmServices"));
+    }
+
+    void routines_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("form");
+        const char* forms[] = {"frmNewCustomer",   "frmTerms",       "frmAppointments", "frmAppointments",
+                               "frmSales",         "frmNewCustomer", "frmServices",     "frmNewCustomer",
+                               "frmWorkSchedules", "frmWorkOrders",  "frmBlock",        "frmDisplay",
+                               "frmReprint"};
+        for (int i = 0; i < 13; ++i)
+            QTest::addRow("%d", i) << i << QString(forms[i]);
+    }
+    void routines() {
+        QFETCH(int, index);
+        QFETCH(QString, form);
+        TestApp t;
+        associateSales(t);
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QTest::mouseDClick(m.optMainMenuSub[index], Qt::LeftButton);
+        QCOMPARE(t.app.shared().MenuMode, index);
+        QVERIFY(!m.isVisible());
+        QVERIFY(t.app.loadedForms().contains(form));
+        QVERIFY2(t.app.activeForm() && t.app.activeForm()->objectName() == form, qPrintable(form));
+    }
+
+    void salesReportOnlyForAssociateSales() {
+        TestApp shop;
+        QVERIFY(shop.start());
+        frmStartup& m = shop.app.form<frmStartup>();
+        m.Show();
+        QVERIFY(!m.optMainMenuSub[4]->isEnabled());
+        QTest::mouseDClick(m.optMainMenuSub[4], Qt::LeftButton);
+        QVERIFY(m.isActiveForm());
+        QCOMPARE(shop.app.shared().MenuMode, 0);
+
+        TestApp sales;
+        associateSales(sales);
+        QVERIFY(sales.start());
+        QVERIFY(sales.app.form<frmStartup>().optMainMenuSub[4]->isEnabled());
+    }
+
+    // Routine 7 leaves the menu mode at 7 until another routine is opened.
+    void menuModeStays() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        m.optMainMenuSub_DblClick(mainmenu::kAccounts);
+        m.Show();
+        QCOMPARE(t.app.shared().MenuMode, mainmenu::kAccounts);
+        m.optMainMenuSub_DblClick(mainmenu::kTerms);
+        QCOMPARE(t.app.shared().MenuMode, mainmenu::kTerms);
+    }
+
+    void orderPages_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("prompt"); // empty: none
+        QTest::addColumn<QString>("title");
+        const QString connect = "\r\nClick Yes to connect to a Supplier";
+        QTest::newRow("mailing labels") << "mnuAddress"
+                                        << "30 to a Page Mailing Labels" + connect << "Order Paper";
+        QTest::newRow("plain paper") << "mnuPPaper"
+                                     << "Use Plain Paper for Reports (etc)" + connect << "Order Paper";
+        QTest::newRow("perforated paper")
+            << "mnuPPPaper"
+            << "Perforated Response Paper is used to create\r\nInvoices with a remittance Slip" + connect
+            << "Order Paper";
+        QTest::newRow("shipping labels") << "mnuLabels"
+                                         << "Click YES to Connect to a Supplier"
+                                         << "Order Labels";
+        const QString supplier = mainmenu::suppliers().proposals.name;
+        QTest::newRow("proposal sets")
+            << "mnuProposalSets"
+            << supplier +
+                   " 2 and 3 Part Carbonless Paper\r\nSuitable for creating a Proposal Form on which\r\n"
+                   "information can be hand written as well as printed\r\nClick Yes to connect to " +
+                   supplier
+            << "Order " + supplier + " Forms";
+        QTest::newRow("checks") << "mnuChecks"
+                                << ""
+                                << "";
+    }
+    void orderPages() {
+        QFETCH(QString, entry);
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        auto* action = m.findChild<QAction*>(entry);
+        QVERIFY(action);
+        if (!prompt.isEmpty()) {
+            action->trigger(); // answered No
+            QCOMPARE(t.prompter.shown.size(), 1);
+            QCOMPARE(t.prompter.shown[0].text, prompt);
+            QCOMPARE(t.prompter.shown[0].title, title);
+            QVERIFY(t.prompter.shown[0].question);
+            QVERIFY(!t.data.exists("/Temp.url"));
+            QVERIFY(opened.isEmpty());
+            t.prompter.answers.enqueue(true);
+        }
+        action->trigger();
+        QCOMPARE(opened.size(), 1);
+        const QString address = opened[0].toString();
+        QVERIFY(address.startsWith("https://www.example.com/"));
+        QCOMPARE(t.data.bytes("/Temp.url"), "[InternetShortcut]\r\nURL = " + address.toLatin1() + "\r\n");
+        QCOMPARE(t.prompter.shown.size(), prompt.isEmpty() ? 0 : 2);
+    }
+
+    void depositSlipsDoNothing() {
+        TestApp t;
+        QVERIFY(t.start());
+        t.app.form<frmStartup>().mnuSlips->trigger();
+        QVERIFY(t.prompter.shown.isEmpty());
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!t.data.exists("/Temp.url"));
+    }
+
+    void exitEndsTheProgram() {
+        TestApp t;
+        QVERIFY(t.start());
+        t.app.form<frmStartup>().mnuExit->trigger();
+        QVERIFY(t.quitCalled);
+        QVERIFY(t.app.loadedForms().isEmpty());
+    }
+
+    // Closing the menu with its close box ends the program; hiding it does not.
+    void closeBoxEndsTheProgram() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        m.Hide();
+        QVERIFY(!t.quitCalled);
+        m.Show();
+        m.close();
+        QVERIFY(t.quitCalled);
+        QVERIFY(t.app.loadedForms().isEmpty());
+    }
+
+  private:
+    QList<QUrl> opened;
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

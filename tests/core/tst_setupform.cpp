@@ -1,0 +1,922 @@
+#include "TestApp.h"
+
+#include "core/PictureBox.h"
+#include "core/PrintSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/ServiceAreaFile.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "invoicing/frmSales.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmAppointments.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmCreate.h"
+#include "scheduling/frmWorkSchedules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+const QString kSettings = "/appointmentsSettings.txt";
+const QByteArray kDefaultLine = "1,0,0,0,0,#TRUE#,#FALSE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n";
+
+QStringList entries(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+QStringList entries(QListWidget* w) {
+    QStringList l;
+    for (int i = 0; i < w->count(); ++i)
+        l << w->item(i)->text();
+    return l;
+}
+// The nine point-of-service lists ("All Assignments" stays on the days-off list).
+QList<QStringList> nineLists(App& app) {
+    return {entries(app.form<frmSetup>().cboAssignments),
+            entries(app.form<frmInvoice>().cboAssignments),
+            entries(app.form<frmNewCustomer>().cboAssignments),
+            entries(app.form<frmCreate>().lstAssignments),
+            entries(app.form<frmWorkOrders>().lstAssignments),
+            entries(app.form<frmWorkSchedules>().lstAssociates),
+            entries(app.form<frmSales>().cboAssociates),
+            entries(app.form<frmBlock>().lstAssignto),
+            entries(app.form<frmAppointments>().lstAssignments)};
+}
+QByteArray quotedLines(const QStringList& names) {
+    QByteArray b;
+    for (const QString& n : names)
+        b += "\"" + n.toLatin1() + "\"\r\n";
+    return b;
+}
+// Copies data files of one run into the folder of the next.
+void carry(const TestApp& from, TestApp& to, const QStringList& names) {
+    for (const QString& n : names)
+        if (from.data.exists(n)) to.data.put(n, from.data.bytes(n));
+}
+void fillNameAndPhone(frmSetup& s) {
+    s.txtBusiness[0]->setText("Hill Repairs");
+    s.txtBusiness[6]->setText("555-0100");
+}
+// Clicks entry `index` of the points-of-service list as the user does.
+void clickEntry(frmSetup& s, int index) {
+    s.cboAssignments->setCurrentIndex(index);
+    emit s.cboAssignments->activated(index);
+}
+void typeName(frmSetup& s, const QString& name) {
+    s.cboAssignments->setEditText(name);
+}
+QPixmap picture(int w, int h) {
+    QPixmap p(w, h);
+    p.fill(Qt::red);
+    return p;
+}
+} // namespace
+
+class TestSetupForm : public QObject {
+    Q_OBJECT
+  private slots:
+    void firstStartDefaults();
+    void storedSettingsApplied();
+    void workWeekCodes_data();
+    void workWeekCodes();
+    void switchingBusinessTypes();
+    void saveRefusesMissingNameOrPhone_data();
+    void saveRefusesMissingNameOrPhone();
+    void saveAndReturnWritesEveryFile();
+    void saveRefusesBadAmountsAndCopies_data();
+    void saveRefusesBadAmountsAndCopies();
+    void invoiceSaveWritesProgramSettingsOnly();
+    void promptsChangeAtNextStart();
+    void filesMenuOpensBusinessInfo();
+    void pageStepping();
+    void addressStyleFromStoredData();
+    void clearAndReloadBusinessData();
+    void taxSettings();
+    void secondTaxFromTaxFile();
+    void graduatedScheme();
+    void pointsOfServiceAdd();
+    void pointsOfServiceAddRefusals();
+    void pointsOfServiceChange();
+    void pointsOfServiceChangeRefusals();
+    void pointsOfServiceDelete();
+    void pointsOfServiceTip();
+    void printColorsRoundTrip();
+    void logoFindStoreClear();
+    void logoSizeSteps();
+    void logoFoundIsSavedOnReturn();
+    void logoWithMissingPicture();
+    void returnPartsText();
+};
+
+void TestSetupForm::firstStartDefaults() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    QCOMPARE(t.data.bytes(kSettings), kDefaultLine);
+    for (const char* f : {"/MyBusinessData.txt", "/TaxSettings.txt", "/PrintColors.txt", "/CompanyLogo.txt",
+                          "/LogoSettings.txt", "/ReturnPartsInstructions.txt", "/ServiceAreas.txt"})
+        QVERIFY2(!t.data.exists(f), f);
+    QCOMPARE(s.windowTitle(), QString("Appointment Scheduler Setup"));
+    // Business.
+    QVERIFY(s.optBusinessType[0]->isChecked());
+    QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
+    QVERIFY(t.app.form<frmNewCustomer>().USAStyle);
+    QVERIFY(!t.app.form<frmStartup>().optMainMenuSub[4]->isEnabled());
+    // Options.
+    QVERIFY(!s.fraWorkOrders->isHidden());
+    QVERIFY(s.ckEstimate->isChecked() && s.ckReturnParts->isChecked() && s.ckTerms->isChecked());
+    QVERIFY(t.app.form<frmWorkOrders>().ckInstructions->isChecked());
+    QCOMPARE(s.txtReturnParts->toPlainText(), QString()); // loaded from a missing file
+    QVERIFY(!s.ckShipping->isChecked() && !s.ckMisc->isChecked() && !s.ckManualInvoiceNo->isChecked());
+    QVERIFY(s.optMF->isChecked());
+    QCOMPARE(t.app.shared().WorkWeek, 5);
+    // Taxation.
+    QVERIFY(s.ckSalesItems->isChecked());
+    QVERIFY(!s.ckServices->isChecked() && !s.ckLabor->isChecked());
+    QVERIFY(s.ckCustom->isChecked() && s.ckCustom->isHidden());
+    QCOMPARE(s.cboTaxHeading1->currentText(), QString("Sales Tax"));
+    QCOMPARE(s.cboTaxHeading2->currentText(), QString("Tax"));
+    QCOMPARE(s.cboRate1->currentText(), QString("4.0"));
+    QCOMPARE(s.cboRate2->currentText(), QString("4.0"));
+    QCOMPARE(entries(s.cboRate2), (QStringList{"4.0", "5.0", "6.0", "7.0", "5,0", "6,0", "7,0"}));
+    QCOMPARE(entries(s.cboTaxHeading1), (QStringList{"Sales Tax", "State Tax", "Taxes", "VAT Tax",
+                                                     "Provincial Tax", "Tax Surcharge", "GST"}));
+    QVERIFY(!s.ckApply1stTax->isChecked() && !s.ckApply2ndTax->isChecked());
+    QVERIFY(!s.ckApplyGraduated->isChecked());
+    QCOMPARE(s.txtGradulated[0]->text(), QString("$0.00"));
+    QCOMPARE(s.txtGradulated[1]->text(), QString("$0.00"));
+    QVERIFY(s.fraGraduated->isHidden());
+    // Printing.
+    QVERIFY(s.optPlain->isChecked() && !s.optReturn->isChecked());
+    QCOMPARE(s.BorderColor(), 0);
+    QCOMPARE(s.TextColor(), 0);
+    QCOMPARE(t.app.shared().PrintColor, 0);
+    QCOMPARE(s.lblFont->text(), QString("Arial"));
+    QVERIFY(s.ckColor->isChecked());
+    QCOMPARE(s.cboCopies->currentText(), QString("3"));
+    // Logo: nothing to show, nothing written.
+    QVERIFY(!s.Image2->hasPicture() && !s.Image3->hasPicture());
+    QCOMPARE(s.Image3->widthTwips(), 1440.0);
+    QVERIFY(!s.cmdLogo[1]->isEnabled());
+    QVERIFY(!s.cmdLogo[5]->isEnabled());
+    // Phone and assistance.
+    QVERIFY(s.ckPhone->isChecked());
+    QCOMPARE(s.txtModemPort->text(), QString("0"));
+    QVERIFY(s.ckPrompts->isChecked() && s.ckAlarms->isChecked());
+    QVERIFY(t.app.shared().ShowPrompts && t.app.shared().BeepOnError);
+    // The six pages and their sub-pages.
+    QCOMPARE(s.tabInfo->count(), 6);
+    QCOMPARE(s.tabInfo->tabText(4), QString("Points of Service"));
+    QCOMPARE(s.SSTab2->tabText(2), QString("Work DayScheduling"));
+    QCOMPARE(s.SSTab1->tabText(2), QString("Phone and Modem"));
+    QCOMPARE(s.cmdQuit->text(), QString("&Save Settings / Return to Menu"));
+}
+
+void TestSetupForm::storedSettingsApplied() {
+    TestApp t;
+    const QByteArray line = "0,1,1,1,1,#FALSE#,#TRUE#,1,1,1,\"$500.00\",\"$7.50\",62,0,0,#FALSE#,0,1,0\r\n";
+    t.data.put(kSettings, line);
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    QCOMPARE(t.data.bytes(kSettings), line); // read, not rewritten
+    QVERIFY(!s.ckSalesItems->isChecked());
+    QVERIFY(s.ckServices->isChecked() && s.ckLabor->isChecked() && s.ckShipping->isChecked() &&
+            s.ckMisc->isChecked());
+    QVERIFY(!s.optPlain->isChecked() && s.optReturn->isChecked());
+    QVERIFY(s.ApplySecondTax);
+    QVERIFY(!s.ckApply2ndTax->isChecked()); // the missing tax file has the last word
+    QVERIFY(s.ckManualInvoiceNo->isChecked() && s.ckApplyGraduated->isChecked());
+    QCOMPARE(s.txtGradulated[0]->text(), QString("$500.00"));
+    QCOMPARE(s.txtGradulated[1]->text(), QString("$7.50"));
+    QVERIFY(s.optSF->isChecked());
+    QCOMPARE(t.app.shared().WorkWeek, 62);
+    QVERIFY(!t.app.shared().ShowPrompts && !t.app.shared().BeepOnError);
+    QVERIFY(!s.ckPrompts->isChecked() && !s.ckAlarms->isChecked());
+    QVERIFY(s.optBusinessType[1]->isChecked() && !s.optBusinessType[0]->isChecked());
+    QVERIFY(s.fraWorkOrders->isHidden());
+    QVERIFY(!s.lblNoBusinessOptions->isHidden());
+    QVERIFY(t.app.form<frmStartup>().optMainMenuSub[4]->isEnabled());
+    // The stored work-order flags stay in force.
+    QVERIFY(!s.ckEstimate->isChecked() && s.ckReturnParts->isChecked() && !s.ckTerms->isChecked());
+    QVERIFY(t.app.form<frmWorkOrders>().ckInstructions->isChecked());
+    QCOMPARE(s.PrintEstimate, 0);
+    QCOMPARE(s.PrintTerms, 0);
+    // Saved again unchanged, bar the second tax box now unticked by the tax file.
+    s.SaveSettings();
+    QCOMPARE(t.data.bytes(kSettings),
+             QByteArray("0,1,1,1,1,#FALSE#,#TRUE#,0,1,1,\"$500.00\",\"$7.50\",62,0,0,#FALSE#,0,1,0\r\n"));
+}
+
+void TestSetupForm::workWeekCodes_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("option"); // empty: none
+    QTest::newRow("5") << 5 << "optMF";
+    QTest::newRow("61") << 61 << "optMS";
+    QTest::newRow("62") << 62 << "optSF";
+    QTest::newRow("7") << 7 << "optSS";
+    QTest::newRow("unknown 3") << 3 << "";
+}
+
+void TestSetupForm::workWeekCodes() {
+    QFETCH(int, code);
+    QFETCH(QString, option);
+    TestApp t;
+    ProgramSettings stored = ProgramSettings::defaults();
+    stored.WorkWeek = code;
+    stored.write(t.data.store(), "appointments");
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    QCOMPARE(t.app.shared().WorkWeek, code);
+    for (QRadioButton* o : {s.optMF, s.optMS, s.optSF, s.optSS})
+        QCOMPARE(o->isChecked(), o->objectName() == option);
+    s.SaveSettings();
+    QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->WorkWeek, code);
+    // Choosing an option sets the code at once.
+    s.optMS->click();
+    QCOMPARE(t.app.shared().WorkWeek, 61);
+    s.optSS->click();
+    QCOMPARE(t.app.shared().WorkWeek, 7);
+}
+
+void TestSetupForm::switchingBusinessTypes() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    QRadioButton* sales = t.app.form<frmStartup>().optMainMenuSub[4];
+    QCheckBox* instructions = t.app.form<frmWorkOrders>().ckInstructions;
+    s.optBusinessType[1]->click();
+    QVERIFY(s.fraWorkOrders->isHidden());
+    QVERIFY(sales->isEnabled());
+    s.ckEstimate->setChecked(false);
+    s.ckReturnParts->setChecked(false);
+    s.ckTerms->setChecked(false);
+    QVERIFY(!instructions->isChecked());
+    QCOMPARE(s.PrintReturnParts, 0);
+    s.optBusinessType[0]->click();
+    QVERIFY(!s.fraWorkOrders->isHidden());
+    QVERIFY(!sales->isEnabled());
+    QVERIFY(s.ckEstimate->isChecked() && s.ckReturnParts->isChecked());
+    QVERIFY(!s.ckTerms->isChecked());
+    QVERIFY(instructions->isChecked());
+    s.SaveSettings();
+    const auto saved = ProgramSettings::read(t.data.store(), "appointments");
+    QVERIFY(saved->ShopRepair);
+    QCOMPARE(saved->PrintEstimate, 1);
+    QCOMPARE(saved->PrintReturnParts, 1);
+    QCOMPARE(saved->PrintTerms, 0);
+}
+
+void TestSetupForm::saveRefusesMissingNameOrPhone_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("phone");
+    QTest::newRow("no name") << ""
+                             << "555-0100";
+    QTest::newRow("no phone") << "Hill Repairs"
+                              << "";
+    QTest::newRow("blank name") << "   "
+                                << "555-0100";
+}
+
+void TestSetupForm::saveRefusesMissingNameOrPhone() {
+    QFETCH(QString, name);
+    QFETCH(QString, phone);
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.txtBusiness[0]->setText(name);
+    s.txtBusiness[6]->setText(phone);
+    s.ckServices->setChecked(true);
+    s.cmdQuit->click();
+    QCOMPARE(t.prompter.texts(), QStringList{"Name and Telephone are Required"});
+    QCOMPARE(t.prompter.shown[0].title, QString("Missing Name or Telphone"));
+    QVERIFY(s.isActiveForm());
+    QVERIFY(!t.app.form<frmStartup>().isVisible());
+    QCOMPARE(t.data.bytes(kSettings), kDefaultLine);
+    for (const char* f : {"/MyBusinessData.txt", "/TaxSettings.txt", "/PrintColors.txt"})
+        QVERIFY2(!t.data.exists(f), f);
+}
+
+void TestSetupForm::saveAndReturnWritesEveryFile() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    fillNameAndPhone(s);
+    s.txtBusiness[1]->setText("1 Main St");
+    s.txtBusiness[3]->setText("Springfield");
+    s.txtBusiness[4]->setText("IL");
+    s.txtBusiness[5]->setText("62701");
+    s.txtBusiness[8]->setText("FEIN 12-3456789");
+    s.cboTaxHeading1->setEditText("State Tax");
+    s.ckApply1stTax->setChecked(true);
+    s.ckServices->setChecked(true);
+    s.cmdQuit->click();
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(
+        t.data.bytes("/MyBusinessData.txt"),
+        QByteArray("\"Hill Repairs\",\"1 Main St\",\"\",\"Springfield\",\"IL\",\"62701\",\"555-0100\",\"\","
+                   "\"FEIN 12-3456789\"\r\n"));
+    QCOMPARE(t.data.bytes("/TaxSettings.txt"), QByteArray("\"State Tax\",\"Tax\",\"4.0\",\"4.0\",1,0\r\n"));
+    QCOMPARE(t.data.bytes(kSettings),
+             QByteArray("1,1,0,0,0,#TRUE#,#FALSE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n"));
+    QCOMPARE(t.data.bytes("/PrintColors.txt"), QByteArray("0\r\n0\r\n\"Arial\"\r\n#TRUE#\r\n3\r\n"));
+    QVERIFY(!t.data.exists("/CompanyLogo.txt"));
+    QVERIFY(!t.data.exists("/LogoSettings.txt")); // no picture, no size
+    QCOMPARE(t.app.shared().BusinessName, QString("Hill Repairs"));
+    QCOMPARE(t.app.shared().BusinessZip, QString("62701"));
+    QVERIFY(!s.isVisible());
+    QVERIFY(t.app.form<frmStartup>().isActiveForm());
+
+    // The next start reads it all back.
+    TestApp next;
+    carry(t, next, {"/MyBusinessData.txt", "/TaxSettings.txt", kSettings, "/PrintColors.txt"});
+    QVERIFY(next.start());
+    frmSetup& n = next.app.form<frmSetup>();
+    QCOMPARE(n.txtBusiness[8]->text(), QString("FEIN 12-3456789"));
+    QCOMPARE(n.txtBusiness[5]->text(), QString("62701"));
+    QCOMPARE(n.cboTaxHeading1->currentText(), QString("State Tax"));
+    QVERIFY(n.ckApply1stTax->isChecked());
+    QVERIFY(n.ckServices->isChecked());
+}
+
+void TestSetupForm::saveRefusesBadAmountsAndCopies_data() {
+    QTest::addColumn<int>("box"); // 0, 1 graduated amounts, 2 copies
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reset");
+    QTest::newRow("first amount") << 0 << "ten"
+                                  << "$0.00";
+    QTest::newRow("surcharge") << 1 << ""
+                               << "$0.00";
+    QTest::newRow("copies letters") << 2 << "x"
+                                    << "3";
+    QTest::newRow("copies too many") << 2 << "300"
+                                     << "3";
+}
+
+// Values that the files cannot take stop the save before anything is written.
+void TestSetupForm::saveRefusesBadAmountsAndCopies() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, reset);
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    fillNameAndPhone(s);
+    if (box < 2)
+        s.txtGradulated[box]->setText(text);
+    else
+        s.cboCopies->setEditText(text);
+    s.cmdQuit->click();
+    QCOMPARE(t.beeper.count, 1);
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(box < 2 ? s.txtGradulated[box]->text() : s.cboCopies->currentText(), reset);
+    QCOMPARE(s.tabInfo->currentIndex(), 5);
+    QCOMPARE(s.SSTab1->currentIndex(), box < 2 ? 1 : 0);
+    QCOMPARE(s.fraGraduated->isHidden(), box == 2);
+    QVERIFY(s.isActiveForm());
+    QVERIFY(!t.data.exists("/MyBusinessData.txt"));
+    QVERIFY(!t.data.exists("/PrintColors.txt"));
+    // The reset value saves.
+    s.cmdQuit->click();
+    QVERIFY(!s.isVisible());
+    QCOMPARE(t.data.bytes("/PrintColors.txt"), QByteArray("0\r\n0\r\n\"Arial\"\r\n#TRUE#\r\n3\r\n"));
+}
+
+void TestSetupForm::invoiceSaveWritesProgramSettingsOnly() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    fillNameAndPhone(s);
+    s.ckMisc->setChecked(true);
+    s.optReturn->setChecked(true);
+    s.SaveSettings();
+    QCOMPARE(t.data.bytes(kSettings),
+             QByteArray("1,0,0,0,1,#FALSE#,#TRUE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n"));
+    QVERIFY(!t.data.exists("/MyBusinessData.txt"));
+    QVERIFY(!t.data.exists("/TaxSettings.txt"));
+}
+
+void TestSetupForm::promptsChangeAtNextStart() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    fillNameAndPhone(s);
+    s.ckPrompts->setChecked(false);
+    s.ckAlarms->setChecked(false);
+    s.cmdQuit->click();
+    QVERIFY(t.app.shared().ShowPrompts && t.app.shared().BeepOnError); // until the next start
+    TestApp next;
+    carry(t, next, {kSettings});
+    QVERIFY(next.start());
+    QVERIFY(!next.app.shared().ShowPrompts && !next.app.shared().BeepOnError);
+}
+
+void TestSetupForm::filesMenuOpensBusinessInfo() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmStartup& menu = t.app.form<frmStartup>();
+    frmSetup& s = t.app.form<frmSetup>();
+    menu.Show();
+    s.SSTab1->setCurrentIndex(2);
+    menu.mnuCreate->trigger();
+    QVERIFY(s.isActiveForm());
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(s.tabInfo->currentIndex(), 0);
+    QCOMPARE(s.SSTab1->currentIndex(), 0);
+    QCOMPARE(s.SSTab2->currentIndex(), 2);
+    // The menu's picture does the same, and saving returns to the menu.
+    fillNameAndPhone(s);
+    s.cmdQuit->click();
+    QVERIFY(menu.isActiveForm());
+    menu.Image1_Click(1);
+    QVERIFY(s.isActiveForm());
+}
+
+void TestSetupForm::pageStepping() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.tabInfo->setCurrentIndex(4);
+    s.Image1_Click(0);
+    QCOMPARE(s.tabInfo->currentIndex(), 5);
+    s.Image1_Click(0);
+    QCOMPARE(s.tabInfo->currentIndex(), 0);
+    s.SSTab2->setCurrentIndex(2);
+    s.Image1_Click(1);
+    QCOMPARE(s.SSTab2->currentIndex(), 0);
+    s.SSTab1->setCurrentIndex(3);
+    s.Image1_Click(3);
+    QCOMPARE(s.SSTab1->currentIndex(), 0);
+    s.Image1_Click(3);
+    QCOMPARE(s.SSTab1->currentIndex(), 1);
+    s.Image1_Click(4);
+    s.Image1_Click(5);
+    QCOMPARE(s.tabInfo->currentIndex(), 0);
+}
+
+void TestSetupForm::addressStyleFromStoredData() {
+    TestApp t;
+    t.data.put("/MyBusinessData.txt",
+               "\"Hill Repairs\",\"1 High St\",\"\",\"Leeds\",\"West Yorkshire\",\"\",\"0113 496\","
+               "\"\",\"VAT 123\"\r\n");
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    QCOMPARE(s.cmdAddress->text(), QString("International Style Address"));
+    QVERIFY(!t.app.form<frmNewCustomer>().USAStyle);
+    QVERIFY(s.txtBusiness[5]->isHidden() && s.lblAddress[5]->isHidden() && s.lblPostal->isHidden());
+    QCOMPARE(s.lblAddress[3]->text(), QString("Address 3"));
+    QCOMPARE(s.lblAddress[4]->text(), QString("Address 4"));
+    QCOMPARE(s.businessLimit(4), 55);
+    QCOMPARE(s.txtBusiness[4]->text(), QString("West Yorkshire"));
+
+    // Switching to USA style brings back the stored postal code, not what the box held.
+    s.cmdAddress->click();
+    QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
+    QVERIFY(t.app.form<frmNewCustomer>().USAStyle);
+    QVERIFY(!s.txtBusiness[5]->isHidden());
+    QCOMPARE(s.businessLimit(4), 2);
+    QCOMPARE(s.txtBusiness[4]->text(), QString("West Yorkshire")); // a limit never cuts stored text
+    QCOMPARE(s.lblAddress[3]->text(), QString("City"));
+    s.txtBusiness[5]->setText("LS1 1AA");
+    s.cmdAddress->click();
+    QCOMPARE(s.txtBusiness[5]->text(), QString());
+    s.cmdAddress->click();
+    QCOMPARE(s.txtBusiness[5]->text(), QString()); // the stored code is empty
+
+    // Saving in USA style with a code, then the style is derived from it at the next activation.
+    s.txtBusiness[4]->clear();
+    QTest::keyClicks(s.txtBusiness[4], "ILL");
+    QCOMPARE(s.txtBusiness[4]->text(), QString("IL"));
+    s.txtBusiness[6]->clear();
+    QTest::keyClicks(s.txtBusiness[6], "0113 496 0000 1");
+    QCOMPARE(s.txtBusiness[6]->text(), QString("0113 496 000"));
+    s.txtBusiness[5]->setText("62701");
+    s.cmdQuit->click();
+    QCOMPARE(t.app.shared().BusinessZip, QString("62701"));
+    s.Show();
+    QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
+    QCOMPARE(s.txtBusiness[5]->text(), QString("62701"));
+    QCOMPARE(t.data.bytes("/MyBusinessData.txt"),
+             QByteArray("\"Hill Repairs\",\"1 High St\",\"\",\"Leeds\",\"IL\",\"62701\",\"0113 496 "
+                        "000\",\"\",\"VAT 123\"\r\n"));
+}
+
+void TestSetupForm::clearAndReloadBusinessData() {
+    TestApp t;
+    t.data.put("/MyBusinessData.txt", "\"Hill\",\"a1\",\"a2\",\"c\",\"IL\",\"1\",\"555\",\"i\",\"t\"\r\n");
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.Image4_Click(); // answered No
+    QCOMPARE(s.txtBusiness[0]->text(), QString("Hill"));
+    QCOMPARE(t.prompter.shown.last().title, QString("Reset Business Data"));
+    t.prompter.answers.enqueue(true);
+    s.Image4_Click();
+    for (QLineEdit* box : s.txtBusiness)
+        QCOMPARE(box->text(), QString());
+    QCOMPARE(t.app.shared().BusinessName, QString("Hill"));
+    s.Image5_Click();
+    QCOMPARE(s.txtBusiness[0]->text(), QString("Hill"));
+    QCOMPARE(s.txtBusiness[8]->text(), QString("t"));
+}
+
+void TestSetupForm::taxSettings() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    fillNameAndPhone(s);
+    s.cboRate1->setCurrentIndex(5); // "6,0" picked from the list
+    s.cboTaxHeading2->setCurrentIndex(6);
+    s.cboRate2->setEditText("2.5");
+    s.ckApply2ndTax->setChecked(true);
+    s.cmdQuit->click();
+    QCOMPARE(t.data.bytes("/TaxSettings.txt"), QByteArray("\"Sales Tax\",\"GST\",\"6,0\",\"2.5\",0,1\r\n"));
+    QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->Apply2ndTax, 1);
+    TestApp next;
+    carry(t, next, {"/TaxSettings.txt", kSettings});
+    QVERIFY(next.start());
+    frmSetup& n = next.app.form<frmSetup>();
+    QCOMPARE(n.cboRate1->currentText(), QString("6,0"));
+    QCOMPARE(n.cboTaxHeading2->currentText(), QString("GST"));
+    QCOMPARE(n.cboRate2->currentText(), QString("2.5"));
+    QVERIFY(n.ckApply2ndTax->isChecked());
+}
+
+// The tax file is read after the program settings file and decides the second tax's box.
+void TestSetupForm::secondTaxFromTaxFile() {
+    TestApp t;
+    ProgramSettings stored = ProgramSettings::defaults();
+    stored.Apply2ndTax = 0;
+    stored.write(t.data.store(), "appointments");
+    t.data.put("/Backup/TaxSettings.txt", "\"Sales Tax\",\"Tax\",\"4.0\",\"4.0\",1,1\r\n");
+    QVERIFY(t.start());
+    QVERIFY(t.app.form<frmSetup>().ckApply2ndTax->isChecked());
+    QVERIFY(t.app.form<frmSetup>().ckApply1stTax->isChecked());
+    QVERIFY(t.data.exists("/TaxSettings.txt")); // put back from the backup mirror
+}
+
+void TestSetupForm::graduatedScheme() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.cmdGraduatedTax[0]->click();
+    QVERIFY(!s.fraGraduated->isHidden());
+    // A key in a box that shows zero replaces the zero.
+    QTest::keyClicks(s.txtGradulated[0], "1000");
+    QCOMPARE(s.txtGradulated[0]->text(), QString("1000"));
+    s.txtGradulated[1]->setText("letters");
+    s.ckApplyGraduated->setChecked(true);
+    s.cmdGraduatedTax[1]->click();
+    QCOMPARE(t.beeper.count, 1);
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(s.txtGradulated[0]->text(), QString("$1,000.00"));
+    QCOMPARE(s.txtGradulated[1]->text(), QString("$0.00"));
+    QVERIFY(!s.fraGraduated->isHidden());
+    s.cmdGraduatedTax[1]->click();
+    QVERIFY(s.fraGraduated->isHidden());
+    QVERIFY(s.ckApplyGraduated->isChecked());
+    // A first amount of zero switches the scheme off.
+    s.cmdGraduatedTax[0]->click();
+    s.cmdGraduatedTax[2]->click();
+    QCOMPARE(s.txtGradulated[0]->text(), QString("$0.00"));
+    QCOMPARE(s.txtGradulated[1]->text(), QString("$0.00"));
+    s.cmdGraduatedTax[1]->click();
+    QVERIFY(!s.ckApplyGraduated->isChecked());
+    QVERIFY(s.fraGraduated->isHidden());
+    QCOMPARE(t.beeper.count, 1);
+}
+
+void TestSetupForm::pointsOfServiceAdd() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.tabInfo->setCurrentIndex(4);
+    QVERIFY(s.cmdSave->isEnabled() && !s.cmdChange[3]->isEnabled() && !s.cmdDelete->isEnabled());
+    typeName(s, "Front Desk");
+    s.cmdSave->click();
+    typeName(s, "Bay 2, rear");
+    s.cmdSave->click();
+    typeName(s, "front desk"); // another case is another name
+    s.cmdSave->click();
+    QVERIFY(t.prompter.shown.isEmpty());
+    const QStringList names{"Front Desk", "Bay 2, rear", "front desk"};
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(names));
+    QCOMPARE(t.app.shared().ServiceAreas, QStringList{"populated"} + names);
+    const QList<QStringList> lists = nineLists(t.app);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(lists[i], i == 7 ? names + QStringList{"All Assignments"} : names);
+    QCOMPARE(s.cboAssignments->currentText(), QString());
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(t.data.isDir(QString("/2024/DaySchedules%1").arg(n)));
+}
+
+void TestSetupForm::pointsOfServiceAddRefusals() {
+    TestApp t;
+    const QStringList eight{"A", "B", "C", "D", "E", "F", "G", "H"};
+    serviceareafile::write(t.data.store(), eight.mid(0, 7));
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.tabInfo->setCurrentIndex(4);
+    typeName(s, "");
+    s.cmdSave->click();
+    QCOMPARE(t.prompter.texts().last(), QString("Enter a Point of Service"));
+    QCOMPARE(t.prompter.shown.last().title, QString("Appointment Scheduler"));
+    QCOMPARE(t.beeper.count, 1);
+    typeName(s, "C");
+    s.cmdSave->click();
+    QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
+    QCOMPARE(t.beeper.count, 1);
+    QCOMPARE(s.cboAssignments->currentText(), QString());
+    typeName(s, "H");
+    s.cmdSave->click();
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
+    typeName(s, "I");
+    s.cmdSave->click();
+    QCOMPARE(t.prompter.texts().last(), QString("MaxPOS Names Created"));
+    QCOMPARE(t.beeper.count, 2);
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
+    QCOMPARE(entries(s.cboAssignments), eight);
+}
+
+void TestSetupForm::pointsOfServiceChange() {
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"Front", "Back", "Side"});
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.tabInfo->setCurrentIndex(4);
+    clickEntry(s, 1);
+    QVERIFY(!s.cmdSave->isEnabled() && s.cmdChange[3]->isEnabled() && s.cmdDelete->isEnabled());
+    QCOMPARE(s.AssignmentIndex, 1);
+    typeName(s, "Bay 2");
+    s.cmdChange[3]->click();
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Bay 2", "Side"}));
+    for (const QStringList& list : nineLists(t.app))
+        QCOMPARE(list.value(1), QString("Bay 2"));
+}
+
+// Change refuses what Add refuses, so the lists and the file keep one name per point.
+void TestSetupForm::pointsOfServiceChangeRefusals() {
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"Front", "Back"});
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.tabInfo->setCurrentIndex(4);
+    clickEntry(s, 1);
+    typeName(s, "");
+    s.cmdChange[3]->click();
+    QCOMPARE(t.prompter.texts(), QStringList{"Enter a Point of Service"});
+    QCOMPARE(t.beeper.count, 1);
+    typeName(s, "Front");
+    s.cmdChange[3]->click();
+    QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
+    QCOMPARE(s.cboAssignments->currentText(), QString());
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
+    QCOMPARE(entries(s.cboAssignments), (QStringList{"Front", "Back"}));
+    // Its own name again is no duplicate.
+    typeName(s, "Back");
+    s.cmdChange[3]->click();
+    QCOMPARE(t.prompter.shown.size(), 2);
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
+}
+
+void TestSetupForm::pointsOfServiceDelete() {
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"Front", "Back", "Side"});
+    t.data.put("/Backup/ServiceAreas.txt", quotedLines({"Old"}));
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.tabInfo->setCurrentIndex(4);
+    // An entry whose text was edited after the click is no longer selected.
+    clickEntry(s, 0);
+    typeName(s, "Fro");
+    s.cmdDelete->click();
+    QCOMPARE(entries(s.cboAssignments), (QStringList{"Front", "Back", "Side"}));
+    clickEntry(s, 0);
+    s.cmdDelete->click();
+    QVERIFY(!s.cmdDelete->isEnabled());
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
+    QVERIFY(!t.data.exists("/Backup/ServiceAreas.txt"));
+    QCOMPARE(t.app.shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
+    QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
+    // Deleting the last name leaves an empty file.
+    clickEntry(s, 0);
+    s.cmdDelete->click();
+    clickEntry(s, 0);
+    s.cmdDelete->click();
+    QVERIFY(t.data.exists("/ServiceAreas.txt"));
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), QByteArray());
+    QCOMPARE(nineLists(t.app)[7], QStringList{"All Assignments"});
+}
+
+void TestSetupForm::pointsOfServiceTip() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.tabInfo->setCurrentIndex(4);
+    QVERIFY(!s.Label3[10]->isHidden());
+    s.optBusinessType[1]->click();
+    QVERIFY(!s.Label3[10]->isHidden()); // until the page is entered anew
+    s.cmdOops->click();
+    QVERIFY(s.Label3[10]->isHidden());
+    s.tabInfo->setCurrentIndex(0);
+    s.optBusinessType[0]->click();
+    s.tabInfo->setCurrentIndex(4);
+    QVERIFY(!s.Label3[10]->isHidden());
+}
+
+void TestSetupForm::printColorsRoundTrip() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    fillNameAndPhone(s);
+    t.dialogs.color = QColor(0, 0, 255);
+    s.cmdChange[0]->click();
+    t.dialogs.color = QColor(255, 0, 0);
+    s.cmdChange[1]->click();
+    t.dialogs.color.reset(); // cancelled: nothing changes
+    s.cmdChange[1]->click();
+    t.dialogs.font = QFont("Courier New", 20);
+    s.cmdChange[2]->click();
+    s.ckColor->setChecked(false);
+    s.cboCopies->setEditText("2");
+    QCOMPARE(s.BorderColor(), 0xFF0000);
+    QCOMPARE(s.TextColor(), 0x0000FF);
+    QCOMPARE(s.lblFont->text(), QString("Courier New"));
+    QCOMPARE(t.app.shared().PrintColor, 0); // set at save
+    s.cmdQuit->click();
+    QCOMPARE(t.data.bytes("/PrintColors.txt"),
+             QByteArray("16711680\r\n255\r\n\"Courier New\"\r\n#FALSE#\r\n2\r\n"));
+    QCOMPARE(t.app.shared().PrintColor, 0xFF0000);
+    TestApp next;
+    carry(t, next, {"/PrintColors.txt"});
+    QVERIFY(next.start());
+    frmSetup& n = next.app.form<frmSetup>();
+    QCOMPARE(n.BorderColor(), 0xFF0000);
+    QCOMPARE(n.TextColor(), 0x0000FF);
+    QCOMPARE(next.app.shared().PrintColor, 0xFF0000);
+    QCOMPARE(n.lblFont->text(), QString("Courier New"));
+    QVERIFY(!n.ckColor->isChecked());
+    QCOMPARE(n.cboCopies->currentText(), QString("2"));
+}
+
+void TestSetupForm::logoFindStoreClear() {
+    TestApp t;
+    t.data.put("/MyBusinessData.txt", "\"Hill Repairs\",\"\",\"\",\"\",\"\",\"\",\"555\",\"\",\"\"\r\n");
+    const QString path = t.data.full("/logo.bmp");
+    QVERIFY(picture(40, 20).save(path, "BMP"));
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.cmdLogo[0]->click(); // cancelled
+    QVERIFY(!s.Image2->hasPicture());
+    QVERIFY(!s.cmdLogo[1]->isEnabled());
+    t.dialogs.openFile = path;
+    s.cmdLogo[0]->click();
+    QVERIFY(s.Image2->hasPicture() && s.Image3->hasPicture());
+    QCOMPARE(s.Image2->widthTwips(), 600.0);  // the picture's own size
+    QCOMPARE(s.Image3->widthTwips(), 1440.0); // the print size
+    QVERIFY(s.cmdLogo[1]->isEnabled());
+    QCOMPARE(s.foundLogoFile(), path);
+    s.UpDown2_DownClick();
+    s.cmdLogo[1]->click();
+    QCOMPARE(t.prompter.texts(), QStringList{"Your Logo has been Stored"});
+    QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
+    QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1390,1440\r\n"));
+    QCOMPARE(s.Label2[2]->text(), QString("Hill Repairs"));
+    QVERIFY(!s.cmdLogo[1]->isEnabled());
+
+    // The next start shows the stored logo at its stored size.
+    TestApp next;
+    carry(t, next, {"/CompanyLogo.txt", "/LogoSettings.txt"});
+    QVERIFY(next.start());
+    QVERIFY(next.app.form<frmSetup>().Image3->hasPicture());
+    QCOMPARE(next.app.form<frmSetup>().Image3->widthTwips(), 1390.0);
+
+    // Clear asks first; Yes forgets the logo but keeps the size.
+    s.cmdLogo[2]->click();
+    QVERIFY(s.Image3->hasPicture());
+    QCOMPARE(t.prompter.shown.last().title, QString("Delete Logo"));
+    QCOMPARE(t.prompter.shown.last().text, QString("This will Delete your Company Logo"));
+    t.prompter.answers.enqueue(true);
+    s.cmdLogo[2]->click();
+    QVERIFY(!s.Image2->hasPicture() && !s.Image3->hasPicture());
+    QVERIFY(!t.data.exists("/CompanyLogo.txt"));
+    QVERIFY(t.data.exists("/LogoSettings.txt"));
+    QCOMPARE(s.Image2->widthTwips(), 1440.0);
+    QVERIFY(s.foundLogoFile().isEmpty());
+    fillNameAndPhone(s);
+    s.cmdQuit->click();
+    QVERIFY(!t.data.exists("/CompanyLogo.txt"));
+}
+
+void TestSetupForm::logoSizeSteps() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    auto size = [&] { return QPair<double, double>(s.Image3->widthTwips(), s.Image3->heightTwips()); };
+    emit s.UpDown2->UpClick();
+    QCOMPARE(size(), (QPair<double, double>(1490, 1440)));
+    emit s.UpDown1->UpClick(); // the height's up event lowers it
+    QCOMPARE(size(), (QPair<double, double>(1490, 1390)));
+    emit s.UpDown1->DownClick();
+    emit s.UpDown1->DownClick();
+    QCOMPARE(size(), (QPair<double, double>(1490, 1490)));
+    for (int i = 0; i < 7; ++i)
+        emit s.UpDown2->UpClick();
+    QCOMPARE(s.Image3->widthTwips(), 1840.0);
+    emit s.UpDown2->UpClick();
+    QCOMPARE(s.Image3->widthTwips(), 360.0);
+    emit s.UpDown2->DownClick();
+    QCOMPARE(s.Image3->widthTwips(), 1800.0);
+    s.Image3->setSizeTwips(1440, 360);
+    emit s.UpDown1->UpClick();
+    QCOMPARE(s.Image3->heightTwips(), 1800.0);
+    QCOMPARE(s.Image3->size(), QSize(96, 120));
+}
+
+void TestSetupForm::logoFoundIsSavedOnReturn() {
+    TestApp t;
+    const QString path = t.data.full("/logo.bmp");
+    QVERIFY(picture(10, 10).save(path, "BMP"));
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    fillNameAndPhone(s);
+    t.dialogs.openFile = path;
+    s.cmdLogo[0]->click();
+    emit s.UpDown1->DownClick();
+    s.cmdQuit->click();
+    QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
+    QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1440,1490\r\n"));
+}
+
+void TestSetupForm::logoWithMissingPicture() {
+    TestApp t;
+    t.data.put("/CompanyLogo.txt", "\"" + t.data.full("/gone.bmp").toLocal8Bit() + "\"\r\n");
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    QVERIFY(!s.Image2->hasPicture() && !s.Image3->hasPicture());
+    QVERIFY(t.prompter.shown.isEmpty());
+    // A chosen file that is no picture is refused with a message; nothing changes.
+    t.data.put("/notes.bmp", "not a picture");
+    t.dialogs.openFile = t.data.full("/notes.bmp");
+    s.cmdLogo[0]->click();
+    QCOMPARE(t.prompter.shown.size(), 1);
+    QVERIFY(!s.cmdLogo[1]->isEnabled());
+    QVERIFY(s.foundLogoFile().isEmpty());
+}
+
+// Saving and reloading the instructions keeps the text as it was (no growing line breaks).
+void TestSetupForm::returnPartsText() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.txtReturnParts->setPlainText("Return all parts\nin the box\n");
+    s.cmdReturn[0]->click();
+    QCOMPARE(t.data.bytes("/ReturnPartsInstructions.txt"),
+             QByteArray("\"Return all parts\r\nin the box\r\n\"\r\n"));
+    for (int i = 0; i < 3; ++i) {
+        s.cmdReturn[1]->click();
+        s.cmdReturn[0]->click();
+    }
+    QCOMPARE(s.txtReturnParts->toPlainText(), QString("Return all parts\nin the box\n"));
+    // A shop loads the instructions with its settings.
+    TestApp next;
+    carry(t, next, {"/ReturnPartsInstructions.txt"});
+    QVERIFY(next.start());
+    QCOMPARE(next.app.form<frmSetup>().txtReturnParts->toPlainText(),
+             QString("Return all parts\nin the box\n"));
+    // A double quote would cut the text short in its file: the key is refused.
+    QTest::keyClicks(s.txtReturnParts, "\"");
+    QCOMPARE(s.txtReturnParts->toPlainText(), QString("Return all parts\nin the box\n"));
+}
+
+QTEST_MAIN(TestSetupForm)
+#include "tst_setupform.moc"

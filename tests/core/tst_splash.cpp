@@ -1,0 +1,176 @@
+#include "TestApp.h"
+
+#include "core/BusinessData.h"
+#include "core/PictureBox.h"
+#include "core/ServiceAreaFile.h"
+#include "core/TaxSettings.h"
+#include "core/frmSetup.h"
+#include "core/frmSplash.h"
+#include "core/frmStartup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+void businessAndAreas(TestApp& t) {
+    BusinessData b;
+    b.items[BusinessData::Name] = "Hill Repairs";
+    b.items[BusinessData::Phone] = "555-0100";
+    b.write(t.data.store());
+    serviceareafile::write(t.data.store(), {"Front Desk"});
+}
+} // namespace
+
+class TestSplash : public QObject {
+    Q_OBJECT
+  private slots:
+    void textsAndStart() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmSplash& s = t.app.form<frmSplash>();
+        QVERIFY(s.isVisible());
+        QVERIFY(s.isActiveForm());
+        QCOMPARE(s.windowTitle(), QString("Appointment Scheduler by VELMARSOFT"));
+        QCOMPARE(s.fraWelcome->title(), QString("Welcome to Appointment Scheduler"));
+        QVERIFY(s.fraWelcome->isHidden());
+        QCOMPARE(s.lblProductName[1]->text(), QString("Velmarsoft's"));
+        QCOMPARE(s.lblProductName[2]->text(), QString("Appointment Scheduler"));
+        QCOMPARE(s.lblProductName[3]->text(), QString("Appointment Scheduler"));
+        QCOMPARE(s.lblVersion->text(), QString("Version 1.0.0"));
+        QCOMPARE(s.lblRunning[0]->text(), QString("Velmarsoft Programs share files."));
+        QCOMPARE(s.lblRunning[1]->text(), QString("Exit all other Velmarsoft Programs"));
+        QCOMPARE(s.lblRunning[2]->text(), QString("before continuing...."));
+        QCOMPARE(s.cmdContinue[0]->text(), QString("Continue"));
+        QCOMPARE(s.cmdContinue[0]->toolTip(), QString("Starts the Program"));
+        QCOMPARE(s.Image1[0]->toolTip(), QString("Shows the Setup Screen"));
+        QCOMPARE(s.Image1[1]->toolTip(), QString("Yes me, I'm the LOGO"));
+        QCOMPARE(s.ProgressBar1->value(), 0);
+        QVERIFY(s.Timer1->isActive());
+        QCOMPARE(s.Timer1->interval(), 100);
+    }
+
+    // 10, 20, 30, 40, then 100 and gone after the fifth tick.
+    void progressBar() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmSplash& s = t.app.form<frmSplash>();
+        s.Timer1->stop();
+        s.Timer1->start();
+        for (int v : {10, 20, 30, 40}) {
+            s.Timer1_Timer();
+            QCOMPARE(s.ProgressBar1->value(), v);
+            QVERIFY(!s.ProgressBar1->isHidden());
+        }
+        s.Timer1_Timer();
+        QCOMPARE(s.ProgressBar1->value(), 100);
+        QVERIFY(s.ProgressBar1->isHidden());
+        QVERIFY(s.lblLoading->isHidden());
+        QVERIFY(!s.Timer1->isActive());
+    }
+
+    void progressBarRunsOnItsTimer() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmSplash& s = t.app.form<frmSplash>();
+        QTRY_VERIFY_WITH_TIMEOUT(s.ProgressBar1->isHidden(), 3000);
+        QCOMPARE(s.ProgressBar1->value(), 100);
+    }
+
+    // First start: Continue opens the welcome panel; the logo then opens the settings form,
+    // whose save leads to the main menu.
+    void firstStartLeadsThroughTheSettings() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmSplash& s = t.app.form<frmSplash>();
+        s.cmdContinue[0]->click();
+        QVERIFY(!s.fraWelcome->isHidden());
+        QVERIFY(t.app.isLoaded<frmSplash>());
+        QVERIFY(!t.app.form<frmStartup>().isVisible());
+        s.Image1_Click(1);
+        QVERIFY(!t.app.isLoaded<frmSplash>());
+        QVERIFY(!t.quitCalled);
+        frmSetup& setup = t.app.form<frmSetup>();
+        QVERIFY(setup.isActiveForm());
+        QCOMPARE(setup.tabInfo->currentIndex(), 0);
+        setup.txtBusiness[0]->setText("Hill Repairs");
+        setup.txtBusiness[6]->setText("555-0100");
+        setup.cmdQuit->click();
+        frmStartup& menu = t.app.form<frmStartup>();
+        QVERIFY(menu.isActiveForm());
+        QVERIFY(menu.optMainMenuSub[6]->isChecked());
+        QVERIFY(!menu.optMainMenuSub[4]->isEnabled());
+        // Without a points-of-service file the next start still shows the welcome panel.
+        QVERIFY(!t.data.exists("/ServiceAreas.txt"));
+    }
+
+    void continueWithTheSetupFiles_data() {
+        QTest::addColumn<bool>("taxFromBackup");
+        QTest::newRow("all present") << false;
+        QTest::newRow("tax settings put back") << true;
+    }
+    void continueWithTheSetupFiles() {
+        QFETCH(bool, taxFromBackup);
+        TestApp t;
+        businessAndAreas(t);
+        TaxSettings().write(t.data.store());
+        if (taxFromBackup) t.data.put("/Backup/TaxSettings.txt", t.data.bytes("/TaxSettings.txt"));
+        QVERIFY(t.start());
+        if (taxFromBackup) QFile::remove(t.data.full("/TaxSettings.txt"));
+        frmSplash& s = t.app.form<frmSplash>();
+        QVERIFY(!s.ProgressBar1->isHidden()); // before the bar has finished
+        s.cmdContinue[0]->click();
+        QVERIFY(t.data.exists("/TaxSettings.txt"));
+        QVERIFY(!t.app.isLoaded<frmSplash>());
+        QVERIFY(t.app.form<frmStartup>().isActiveForm());
+        QVERIFY(!t.quitCalled);
+        QVERIFY(t.prompter.shown.isEmpty());
+    }
+
+    void missingSetupFileShowsTheWelcome_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("business data") << "/MyBusinessData.txt";
+        QTest::newRow("service areas") << "/ServiceAreas.txt";
+        QTest::newRow("tax settings") << "/TaxSettings.txt";
+        QTest::newRow("program settings") << "/appointmentsSettings.txt";
+    }
+    void missingSetupFileShowsTheWelcome() {
+        QFETCH(QString, missing);
+        TestApp t;
+        businessAndAreas(t);
+        TaxSettings().write(t.data.store());
+        QVERIFY(t.start());
+        QFile::remove(t.data.full(missing));
+        frmSplash& s = t.app.form<frmSplash>();
+        s.cmdContinue[0]->click();
+        QVERIFY(!s.fraWelcome->isHidden());
+        QVERIFY(s.isActiveForm());
+        QVERIFY(!t.app.form<frmStartup>().isVisible());
+    }
+
+    void logoOpensTheSettingsDirectly() {
+        TestApp t;
+        QVERIFY(t.start());
+        QTest::mouseClick(t.app.form<frmSplash>().Image1[0], Qt::LeftButton);
+        QVERIFY(!t.app.isLoaded<frmSplash>());
+        QVERIFY(t.app.form<frmSetup>().isActiveForm());
+        QVERIFY(!t.quitCalled);
+    }
+
+    void closeBoxEndsTheProgram() {
+        TestApp t;
+        QVERIFY(t.start());
+        t.app.form<frmSplash>().close();
+        QVERIFY(t.quitCalled);
+        QVERIFY(t.app.loadedForms().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
