@@ -20,6 +20,7 @@
 
 frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     setLayoutKeys({LayoutStore::kSplash, QString(), LayoutStore::kSplash});
+    setMinimumWidth(560);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
