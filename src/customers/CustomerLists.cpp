@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace customerlists {
 
@@ -38,22 +39,37 @@ QByteArray recordAt(const QByteArray& file, qint64 i) {
 } // namespace
 
 AccountList buildAccountList(const QByteArray& file, qint64 count) {
+    // Only the fields the list needs are decoded: the name parts, the type and the city.
     AccountList out;
-    out.accounts.reserve(count);
     QSet<QString> seen;
+    struct Keyed {
+        QString key; // the name folded to one case, for the sort
+        AccountEntry entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(count));
     for (qint64 i = 0; i < count; ++i) {
-        const CustomerRecord r = CustomerRecord::decode(recordAt(file, i));
+        const QByteArray rec = recordAt(file, i);
+        CustomerRecord r;
+        r.AcctName = cp1252::decode(rec.mid(20, 45));
+        r.City = cp1252::decode(rec.mid(125, 25));
+        r.FirstName = cp1252::decode(rec.mid(273, 15));
+        r.MI = cp1252::decode(rec.mid(288, 1));
+        r.LastName = cp1252::decode(rec.mid(289, 25));
+        r.AcctType = cp1252::decode(rec.mid(314, 10));
         const QString city = r.City.trimmed();
         if (!seen.contains(city)) {
             seen.insert(city);
             out.cities << city;
         }
-        out.accounts.append({r.listName(), i + 1});
+        QString name = r.listName();
+        keyed.push_back({name.toCaseFolded(), {std::move(name), i + 1}});
     }
-    std::stable_sort(out.accounts.begin(), out.accounts.end(),
-                     [](const AccountEntry& a, const AccountEntry& b) {
-                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-                     });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    out.accounts.reserve(count);
+    for (Keyed& k : keyed)
+        out.accounts.append(std::move(k.entry));
     return out;
 }
 

@@ -729,8 +729,8 @@ void frmNewCustomer::setCustomerMenus(bool on) {
 void frmNewCustomer::setNavigationEnabled(bool on) {
     for (QPushButton* b : cmdNav)
         b->setEnabled(on);
-    for (QPushButton* b : Command1)
-        b->setEnabled(on);
+    for (int i = 0; i <= 2; ++i)
+        Command1[i]->setEnabled(on);
 }
 
 void frmNewCustomer::mnuDelete_Click() {

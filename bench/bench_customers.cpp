@@ -1,0 +1,113 @@
+// The customer form on a customer file of 32,767 records: activation (account list filled
+// and sorted, record loaded) and searches over all records, beside the plain read of the
+// file as the reference. Prints the medians in milliseconds.
+#include "DataGenerator.h"
+
+#include "core/Startup.h"
+#include "core/frmStartup.h"
+#include "customers/CustomerRecord.h"
+#include "customers/frmNewCustomer.h"
+#include "platform/App.h"
+#include "platform/FlexGrid.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+class NullPrompter : public Prompter {
+  public:
+    void message(const QString&, const QString&) override {}
+    bool question(const QString&, const QString&) override { return false; }
+};
+class NowClock : public Clock {
+  public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+class NoBeep : public Beeper {
+  public:
+    void beep() override {}
+};
+
+double median(int runs, const std::function<void()>& work) {
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        v.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication qapp(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const int customers = 32767;
+    if (!generateLargeDataFolder(dir.path(), customers, 8)) {
+        out << "could not generate the large data folder\n";
+        return 1;
+    }
+    NullPrompter prompter;
+    NowClock clock;
+    NoBeep beeper;
+    AppConfig config;
+    config.dataFolder = dir.path();
+    App app(config, Services{&prompter, &clock, &beeper, nullptr});
+    app.setQuitHandler([] {});
+    SingleInstance instance(dir.path());
+    if (!Main(app, instance)) {
+        out << "the program did not start\n";
+        return 1;
+    }
+
+    const double readMs = median(7, [&] { (void)app.store().read(CustomerRecord::kFile).size(); });
+
+    app.shared().MenuMode = 7;
+    frmNewCustomer& form = app.form<frmNewCustomer>();
+    frmStartup& menu = app.form<frmStartup>();
+    const double activateMs = median(7, [&] {
+        menu.Show();
+        form.Show();
+    });
+    const int listed = form.cboAccounts->count();
+
+    // A search that scans every record and finds a few (one telephone number in 10,000).
+    form.optSearch[6]->setChecked(true);
+    form.txtSearchfor->setText(QStringLiteral("555-1234"));
+    const double searchMs = median(7, [&] { form.cmdStartSearch_Click(); });
+    const int found = form.fgCustomersFound->Rows() - 1;
+
+    // The complete list: every record found and shown.
+    const double listMs = median(5, [&] {
+        form.fraCustomersFound->hide();
+        form.mnuPrint_Click();
+    });
+    const int all = form.fgCustomersFound->Rows() - 1;
+
+    out << QStringLiteral("customers, plain read of %1 records:     %2 ms\n")
+               .arg(customers)
+               .arg(readMs, 0, 'f', 1);
+    out << QStringLiteral("customers, form activation (%1 listed): %2 ms\n")
+               .arg(listed)
+               .arg(activateMs, 0, 'f', 1);
+    out << QStringLiteral("customers, search over all records (%1 found): %2 ms\n")
+               .arg(found)
+               .arg(searchMs, 0, 'f', 1);
+    out << QStringLiteral("customers, complete list (%1 rows):     %2 ms\n").arg(all).arg(listMs, 0, 'f', 1);
+    app.EndProgram();
+    return 0;
+}
