@@ -810,6 +810,8 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
             if (!SaveOK) return;
         }
     }
+    // The next form reads the display name of the customer just saved.
+    SetAccountType(lbLType->text());
     Form* next = nullptr;
     if (index == 1 && app().shared().MenuMode == 0)
         next = &app().form<frmContract>();

@@ -110,6 +110,7 @@ class TestCustomerForm : public QObject {
     void auxiliaryScreen();
     void retainCarriesBoxesToTheNextAccount();
     void mustIsClearedOnFocus();
+    void typingIsLimited();
 };
 
 void TestCustomerForm::captionByMenuMode_data() {
@@ -381,6 +382,7 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
     QCOMPARE(x.t.app.CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
+    QCOMPARE(x.f->CurrentCustomer, QStringLiteral("New Firm"));
     QVERIFY(x.f->isHidden());
     QCOMPARE(x.t.app.activeForm()->objectName(), next);
     QVERIFY(x.f->cmdCustomer[13]->isHidden());
@@ -615,6 +617,20 @@ void TestCustomerForm::mustIsClearedOnFocus() {
     x.type(2, QStringLiteral("Must St"));
     x.f->txtCustomer_GotFocus(2);
     QCOMPARE(x.f->txtCustomer[2]->text(), QStringLiteral("Must St"));
+}
+
+void TestCustomerForm::typingIsLimited() {
+    Fixture x({business("A1", "One")});
+    x.open();
+    x.type(0, QString());
+    QTest::keyClicks(x.f->txtCustomer[0], QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(x.f->txtCustomer[0]->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    x.f->cmdAcctType->click();
+    QTest::keyClicks(x.f->txtCustomer[9], QStringLiteral("QR"));
+    QCOMPARE(x.f->txtCustomer[9]->text(), QStringLiteral("Q"));
+    QTest::keyClicks(x.f->txtCustomer[1], QStringLiteral("x\"")); // the double quote is refused
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Onex"));
+    QCOMPARE(x.shown(), QStringList{"This character, (\") is invalid for this field"});
 }
 
 QTEST_MAIN(TestCustomerForm)
