@@ -8,12 +8,15 @@
 namespace scheduling {
 
 namespace {
-Money amountOf(const QString& text) { return Money::parse(text).value_or(Money()); }
+Money amountOf(const QString& text) {
+    return Money::parse(text).value_or(Money());
+}
 } // namespace
 
 QStringList TypedServiceTimes() {
     QStringList times;
-    for (int count = 1; count <= 31; ++count) times << SlotsToTimeText(count);
+    for (int count = 1; count <= 31; ++count)
+        times << SlotsToTimeText(count);
     return times;
 }
 
@@ -71,8 +74,10 @@ void SaveNewAppointment(const DataStore& store, const NewAppointment& a) {
             if (itemsWritten) store.KillIfExists(soldItemsFile(key));
             if (dayWritten) {
                 const QString dayFile = dayScheduleFile(a.Record.AppointmentDate, a.Record.Assignment);
-                if (dayBefore) store.write(dayFile, *dayBefore);
-                else store.KillIfExists(dayFile);
+                if (dayBefore)
+                    store.write(dayFile, *dayBefore);
+                else
+                    store.KillIfExists(dayFile);
             }
         } catch (const DataError&) {
         }

@@ -40,9 +40,9 @@ QStringList TypedServiceTimes();
 
 // The service typed in by hand, with the customer's comments panel state.
 struct TypedService {
-    QString Text;     // its description
-    QString CostText; // its price, as shown
-    int Slots = 0;    // 0 when no time is chosen
+    QString Text;       // its description
+    QString CostText;   // its price, as shown
+    int Slots = 0;      // 0 when no time is chosen
     bool Added = false; // the panel was closed with something in it
 };
 

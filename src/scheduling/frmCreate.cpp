@@ -1,34 +1,959 @@
 #include "scheduling/frmCreate.h"
 
+#include "catalogue/frmServices.h"
+#include "core/DataError.h"
+#include "core/Formats.h"
+#include "core/frmStartup.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/Booking.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/DayGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace scheduling;
+
+namespace {
+
+template <class W> W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QString zeroCurrency() {
+    return Money().toCurrencyText();
+}
+
+// Writes the texts into the grid's blank last row, then adds a new blank row and makes it
+// the current row.
+void appendRow(FlexGrid& grid, const QStringList& texts) {
+    int r = grid.Rows() - 1;
+    if (r < 1 || !grid.TextMatrix(r, 0).isEmpty()) {
+        grid.setRows(grid.Rows() + 1);
+        r = grid.Rows() - 1;
+    }
+    for (int c = 0; c < texts.size() && c < grid.Cols(); ++c)
+        grid.setTextMatrix(r, c, texts[c]);
+    grid.setRows(grid.Rows() + 1);
+    grid.setRow(grid.Rows() - 1);
+}
+
+// A grid row goes on right-click; the grid always keeps one row below its headings.
+void removeCurrentRow(FlexGrid& grid) {
+    if (grid.Rows() <= 2)
+        ClearGrid(grid);
+    else
+        grid.RemoveItem(grid.Row());
+}
+
+const QString kInstructions =
+    QStringLiteral("1. Tick the services wanted and click \"Add Service to Appointment\".\n"
+                   "2. Add a service of your own and the customer's comments under \"Add To Appointment\".\n"
+                   "3. Choose a category, an item and a quantity, then \"Add Item to Appointment\".\n"
+                   "4. Click \"Create Appointment\" to see the summary.\n"
+                   "5. Save it unscheduled, or choose a date, click \"Schedule Appointment for This Date\", "
+                   "click the starting time in the day schedule and save the day schedule.\n"
+                   "A right-click removes the selected row of the services or items list.");
+
+} // namespace
+
 frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
-    setWindowTitle(QStringLiteral("Create Appointment"));
-    auto* layout = new QVBoxLayout(this);
     lstAssignments = new QListWidget(this);
     lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
-    layout->addWidget(lstAssignments);
     lstServices = new QListWidget(this);
     lstServices->setObjectName(QStringLiteral("lstServices"));
-    layout->addWidget(lstServices);
     cboServicesCost = new QComboBox(this);
     cboServicesCost->setObjectName(QStringLiteral("cboServicesCost"));
-    layout->addWidget(cboServicesCost);
     cboTime = new QComboBox(this);
     cboTime->setObjectName(QStringLiteral("cboTime"));
-    layout->addWidget(cboTime);
     lstCategories = new QListWidget(this);
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
-    layout->addWidget(lstCategories);
     cboItems = new QComboBox(this);
     cboItems->setObjectName(QStringLiteral("cboItems"));
-    layout->addWidget(cboItems);
     cboItemPrices = new QComboBox(this);
     cboItemPrices->setObjectName(QStringLiteral("cboItemPrices"));
-    layout->addWidget(cboItemPrices);
+    buildControls();
+}
+
+QPushButton* frmCreate::makeButton(int index, const QString& caption, QWidget* parent) {
+    auto* b = named(new QPushButton(caption, parent), QStringLiteral("cmdService%1").arg(index));
+    cmdService[size_t(index)] = b;
+    connect(b, &QPushButton::clicked, this, [this, index] { cmdService_Click(index); });
+    return b;
+}
+
+void frmCreate::buildControls() {
+    setWindowTitle(QStringLiteral("Appointment Creation"));
+    auto* root = new QVBoxLayout(this);
+    menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
+    root->setMenuBar(menuBar);
+    mnuCustomer =
+        named(menuBar->addAction(QStringLiteral("Toggle Customer Info")), QStringLiteral("mnuCustomer"));
+    mnuServices = named(menuBar->addAction(QStringLiteral("Services Added")), QStringLiteral("mnuServices"));
+    mnuItems = named(menuBar->addAction(QStringLiteral("Sales Items added")), QStringLiteral("mnuItems"));
+    mnuAddto = named(menuBar->addAction(QStringLiteral("Add To Appointment")), QStringLiteral("mnuAddto"));
+    mnuInstructions =
+        named(menuBar->addAction(QStringLiteral("Toggle Instructions")), QStringLiteral("mnuInstructions"));
+    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle Grids")), QStringLiteral("mnuToggle"));
+    connect(mnuCustomer, &QAction::triggered, this, &frmCreate::mnuCustomer_Click);
+    connect(mnuServices, &QAction::triggered, this, &frmCreate::mnuServices_Click);
+    connect(mnuItems, &QAction::triggered, this, &frmCreate::mnuItems_Click);
+    connect(mnuAddto, &QAction::triggered, this, &frmCreate::mnuAddto_Click);
+    connect(mnuInstructions, &QAction::triggered, this, &frmCreate::mnuInstructions_Click);
+
+    auto* grid = new QGridLayout();
+    root->addLayout(grid);
+
+    // Left: point of service, catalogue services and sales items.
+    auto* left = new QVBoxLayout();
+    grid->addLayout(left, 0, 0);
+    lblAccount = named(new QLabel(this), QStringLiteral("lblAccount"));
+    left->addWidget(lblAccount);
+    left->addWidget(new QLabel(QStringLiteral("Point of Service"), this));
+    left->addWidget(lstAssignments);
+    left->addWidget(new QLabel(QStringLiteral("Services"), this));
+    left->addWidget(lstServices);
+    left->addWidget(cboServicesCost);
+    left->addWidget(cboTime);
+    cboServicesCost->hide();
+    cboTime->hide();
+    left->addWidget(makeButton(11, QStringLiteral("Add Service to Appointment"), this));
+    left->addWidget(new QLabel(QStringLiteral("Item Categories"), this));
+    left->addWidget(lstCategories);
+    left->addWidget(cboItems);
+    left->addWidget(cboItemPrices);
+    auto* quantityRow = new QHBoxLayout();
+    left->addLayout(quantityRow);
+    quantityRow->addWidget(new QLabel(QStringLiteral("Quantity"), this));
+    txtQuantity = named(new QLineEdit(this), QStringLiteral("txtQuantity"));
+    quantityRow->addWidget(txtQuantity);
+    lblItemTotal = named(new QLabel(this), QStringLiteral("lblItemTotal"));
+    quantityRow->addWidget(lblItemTotal);
+    auto* itemButtons = new QHBoxLayout();
+    left->addLayout(itemButtons);
+    itemButtons->addWidget(makeButton(10, QStringLiteral("Calculate"), this));
+    itemButtons->addWidget(makeButton(9, QStringLiteral("Add Item to Appointment"), this));
+
+    // Middle: the panels the menu toggles.
+    auto* middle = new QVBoxLayout();
+    grid->addLayout(middle, 0, 1);
+    fraInstructions =
+        named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
+    lblInstructions = named(new QLabel(kInstructions, fraInstructions), QStringLiteral("lblInstructions"));
+    lblInstructions->setWordWrap(true);
+    (new QVBoxLayout(fraInstructions))->addWidget(lblInstructions);
+    middle->addWidget(fraInstructions);
+
+    fraAccount =
+        named(new QGroupBox(QStringLiteral("Account Information"), this), QStringLiteral("fraAccount"));
+    auto* accountLayout = new QVBoxLayout(fraAccount);
+    for (int i = 0; i < int(lblCustomer.size()); ++i) {
+        lblCustomer[size_t(i)] = named(new QLabel(fraAccount), QStringLiteral("lblCustomer%1").arg(i));
+        accountLayout->addWidget(lblCustomer[size_t(i)]);
+    }
+    middle->addWidget(fraAccount);
+
+    fraServices =
+        named(new QGroupBox(QStringLiteral("Services Selected"), this), QStringLiteral("fraServices"));
+    auto* servicesLayout = new QVBoxLayout(fraServices);
+    fgServices = named(new FlexGrid(fraServices), QStringLiteral("fgServices"));
+    fgServices->setFormatString(QStringLiteral("<Service|>Cost|^Time"));
+    servicesLayout->addWidget(fgServices);
+    servicesLayout->addWidget(makeButton(15, QStringLiteral("All Services have been Selected"), fraServices));
+    middle->addWidget(fraServices);
+
+    fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
+    fgItems = named(new FlexGrid(fraItems), QStringLiteral("fgItems"));
+    fgItems->setFormatString(QStringLiteral(">Qty|<Name|>Cost|>Total"));
+    (new QVBoxLayout(fraItems))->addWidget(fgItems);
+    middle->addWidget(fraItems);
+
+    fraAddTo = named(new QGroupBox(QStringLiteral("Add to Appointment"), this), QStringLiteral("fraAddTo"));
+    auto* addLayout = new QGridLayout(fraAddTo);
+    txtAdditional = named(new QLineEdit(fraAddTo), QStringLiteral("txtAdditional"));
+    txtCost = named(new QLineEdit(fraAddTo), QStringLiteral("txtCost"));
+    lstTime = named(new QListWidget(fraAddTo), QStringLiteral("lstTime"));
+    txtComments = named(new QPlainTextEdit(fraAddTo), QStringLiteral("txtComments"));
+    addLayout->addWidget(new QLabel(QStringLiteral("Service"), fraAddTo), 0, 0);
+    addLayout->addWidget(txtAdditional, 0, 1);
+    addLayout->addWidget(new QLabel(QStringLiteral("Price"), fraAddTo), 1, 0);
+    addLayout->addWidget(txtCost, 1, 1);
+    addLayout->addWidget(new QLabel(QStringLiteral("Time"), fraAddTo), 2, 0);
+    addLayout->addWidget(lstTime, 2, 1);
+    addLayout->addWidget(makeButton(3, QStringLiteral("Clear Added Service / Redo"), fraAddTo), 3, 1);
+    addLayout->addWidget(new QLabel(QStringLiteral("Customer Comments"), fraAddTo), 4, 0);
+    addLayout->addWidget(txtComments, 4, 1);
+    addLayout->addWidget(makeButton(7, QStringLiteral("Clear Customer Comments"), fraAddTo), 5, 1);
+    auto* addButtons = new QHBoxLayout();
+    addButtons->addWidget(makeButton(1, QStringLiteral("Close Without Saving"), fraAddTo));
+    addButtons->addWidget(makeButton(5, QStringLiteral("Close Window\nAdd to Appointment"), fraAddTo));
+    addLayout->addLayout(addButtons, 6, 0, 1, 2);
+    middle->addWidget(fraAddTo);
+    fraAddTo->hide();
+    middle->addStretch();
+    auto* mainButtons = new QHBoxLayout();
+    middle->addLayout(mainButtons);
+    mainButtons->addWidget(makeButton(6, QStringLiteral("Create Appointment"), this));
+    mainButtons->addWidget(makeButton(12, QStringLiteral("Clear - Start Over"), this));
+    mainButtons->addWidget(makeButton(0, QStringLiteral("Menu"), this));
+
+    // Right: the summary, covered by the day schedule while a day is shown.
+    fraSummary =
+        named(new QGroupBox(QStringLiteral("Appointment Summary"), this), QStringLiteral("fraSummary"));
+    auto* summaryLayout = new QVBoxLayout(fraSummary);
+    txtServicesSummary = named(new QPlainTextEdit(fraSummary), QStringLiteral("txtServicesSummary"));
+    txtServicesSummary->setReadOnly(true);
+    summaryLayout->addWidget(txtServicesSummary);
+    fgItemSummary = named(new FlexGrid(fraSummary), QStringLiteral("fgItemSummary"));
+    fgItemSummary->setFormatString(QStringLiteral(">Quantity|<Description|>Unit Cost|>Total"));
+    summaryLayout->addWidget(fgItemSummary);
+    auto* totals = new QHBoxLayout();
+    summaryLayout->addLayout(totals);
+    totals->addWidget(new QLabel(QStringLiteral("Total Cost"), fraSummary));
+    lblCost = named(new QLabel(fraSummary), QStringLiteral("lblCost"));
+    totals->addWidget(lblCost);
+    totals->addWidget(new QLabel(QStringLiteral("Time Required"), fraSummary));
+    lblTime = named(new QLabel(fraSummary), QStringLiteral("lblTime"));
+    totals->addWidget(lblTime);
+    auto* dateRow = new QHBoxLayout();
+    summaryLayout->addLayout(dateRow);
+    DTPicker1 = named(new QDateEdit(fraSummary), QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    dateRow->addWidget(DTPicker1);
+    const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
+                                  QStringLiteral("- 1 Week"), QStringLiteral("+ 1 Week")};
+    for (int i = 0; i < int(cmdDay.size()); ++i) {
+        cmdDay[size_t(i)] =
+            named(new QPushButton(dayCaptions[i], fraSummary), QStringLiteral("cmdDay%1").arg(i));
+        connect(cmdDay[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
+        dateRow->addWidget(cmdDay[size_t(i)]);
+    }
+    summaryLayout->addWidget(
+        makeButton(13, QStringLiteral("Schedule Appointment for This Date"), fraSummary));
+    summaryLayout->addWidget(makeButton(4, QStringLiteral("Save Unscheduled Appointment "), fraSummary));
+    summaryLayout->addWidget(makeButton(8, QStringLiteral("Clear - Start Over"), fraSummary));
+    grid->addWidget(fraSummary, 0, 2);
+
+    fraSchedule = named(new QGroupBox(QStringLiteral("Day Schedule "), this), QStringLiteral("fraSchedule"));
+    auto* scheduleLayout = new QVBoxLayout(fraSchedule);
+    fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
+    fgDaySchedule->setFormatString(QStringLiteral("^Time|<Scheduled Appointments"));
+    scheduleLayout->addWidget(fgDaySchedule);
+    ckPrintInvoice =
+        named(new QCheckBox(QStringLiteral("Print Invoice AFTER Saving Day Schdule"), fraSchedule),
+              QStringLiteral("ckPrintInvoice"));
+    scheduleLayout->addWidget(ckPrintInvoice);
+    scheduleLayout->addWidget(
+        makeButton(2, QStringLiteral("Schedule Appointment    Save Day Schedule"), fraSchedule));
+    scheduleLayout->addWidget(makeButton(14, QStringLiteral("Select a Different Date"), fraSchedule));
+    // It covers the summary while shown.
+    fraSchedule->setAutoFillBackground(true);
+    grid->addWidget(fraSchedule, 0, 2);
+    for (FlexGrid* g : {fgServices, fgItems, fgItemSummary, fgDaySchedule})
+        g->horizontalHeader()->setStretchLastSection(true);
+    fgServices->setColumnWidth(0, 220);
+    fgItems->setColumnWidth(1, 200);
+    fgItemSummary->setColumnWidth(1, 200);
+
+    lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
+    lstWorkorders->hide();
+
+    cmdService[2]->setEnabled(false);
+    cmdService[3]->setEnabled(false);
+
+    connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstAssignments_Click(row);
+    });
+    connect(lstServices, &QListWidget::itemClicked, this, &frmCreate::lstServices_Click);
+    connect(lstServices, &QListWidget::itemChanged, this, &frmCreate::lstServices_Click);
+    // Only the user's choice counts: the catalogue refills the list while the form is hidden.
+    connect(lstCategories, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (isVisible()) lstCategories_Click(row);
+    });
+    connect(cboItems, &QComboBox::activated, this, &frmCreate::cboItems_Click);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    connect(fgDaySchedule, &QTableWidget::cellClicked, this, [this] { fgDaySchedule_Click(); });
+    KeyFilter::install(app(), KeyFilter::Kind::Money, txtCost);
+    // Installed after the key filter, so it sees each key first.
+    txtCost->installEventFilter(this);
+    txtAdditional->installEventFilter(this);
+    fgServices->viewport()->installEventFilter(this);
+    fgItems->viewport()->installEventFilter(this);
+}
+
+bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtAdditional && event->type() == QEvent::FocusIn) {
+        txtAdditional_GotFocus();
+    } else if (watched == txtCost && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (txtCost->text() == zeroCurrency() && !key->text().isEmpty()) txtCost->clear();
+    } else if (watched == txtCost && event->type() == QEvent::FocusOut) {
+        txtCost_LostFocus();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            // The row removed is the one chosen before with a left click.
+            if (watched == fgServices->viewport()) {
+                fgServices_MouseDown(Qt::RightButton);
+                return true;
+            }
+            if (watched == fgItems->viewport()) {
+                fgItems_MouseDown(Qt::RightButton);
+                return true;
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading, activating and resetting
+
+void frmCreate::Form_Load() {
+    HookGridWheel(this, fgDaySchedule);
+    FillTimeColumn(*fgDaySchedule);
+    ClearScheduleColumn(*fgDaySchedule);
+    BuildTimeList();
+    DTPicker1->setMinimumDate(app().today());
+    ClearGridRows(*fgItems);
+    ClearGridRows(*fgServices);
+}
+
+void frmCreate::Form_Activate() {
+    try {
+        LoadWorkorders();
+        LoadWorkSlipCounter();
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    CustomerRecord& c = app().CustRec();
+    using C = AppointmentCustomer;
+    const std::array<std::pair<QString, int>, 8> fields{{{c.AcctNo, C::kAcctNoWidth},
+                                                         {c.AcctName, C::kNameWidth},
+                                                         {c.Address1, C::kAddressWidth},
+                                                         {c.Address2, C::kAptWidth},
+                                                         {c.ServiceCity, C::kCityWidth},
+                                                         {c.State, C::kStWidth},
+                                                         {c.Zip, C::kZipWidth},
+                                                         {c.Telephone, C::kTelephoneWidth}}};
+    for (size_t i = 0; i < fields.size(); ++i)
+        lblCustomer[i]->setText(fields[i].first.leftJustified(fields[i].second, QLatin1Char(' ')));
+    Assignment = c.Assignment;
+    if (Assignment < 0) {
+        Assignment = 0;
+        c.Assignment = 0;
+    }
+    lblAccount->setText(app().form<frmNewCustomer>().CurrentCustomer);
+    ResetForm();
+}
+
+void frmCreate::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+void frmCreate::Form_Unload() {
+    try {
+        DiscardBooking();
+    } catch (const DataError&) {
+    }
+}
+
+void frmCreate::BuildTimeList() {
+    lstTime->clear();
+    const QStringList times = TypedServiceTimes();
+    for (int i = 0; i < times.size(); ++i) {
+        auto* item = new QListWidgetItem(times[i], lstTime);
+        item->setData(Qt::UserRole, i + 1);
+    }
+}
+
+void frmCreate::ClearGridRows(FlexGrid& grid) {
+    ClearGrid(grid);
+    grid.setRow(1);
+}
+
+void frmCreate::ClearItemSummaryRow() {
+    ClearGridRows(*fgItemSummary);
+}
+
+void frmCreate::UncheckServices() {
+    const QSignalBlocker block(lstServices);
+    for (int i = 0; i < lstServices->count(); ++i)
+        lstServices->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void frmCreate::LoadWorkorders() {
+    lstWorkorders->clear();
+    const QList<ListedAppointment> listed = LoadAppointmentRecords(app().store());
+    AppointmentCount = int(ListAppointmentFiles(app().store()).size());
+    for (const ListedAppointment& a : listed) {
+        AcctNo = a.record.Customer.AcctNo;
+        CustomerName = a.record.Customer.CustomerName;
+        lstWorkorders->addItem(a.record.ApptNo);
+    }
+}
+
+void frmCreate::LoadWorkSlipCounter() {
+    WorkSlip.LoadWorkSlipCounter(app().store(), app().today());
+}
+
+QString frmCreate::appointmentKey() const {
+    return AppointmentKey(Assignment, WorkSlip.WorkSlipNo);
+}
+
+void frmCreate::ResetForm() {
+    try {
+        DiscardBooking();
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    ClearGridRows(*fgItems);
+    ClearGridRows(*fgServices);
+    ClearItemSummaryRow();
+    UncheckServices();
+    ClearScheduleColumn(*fgDaySchedule);
+
+    cmdService[11]->setEnabled(false);
+    cmdService[2]->setEnabled(false);
+    lstAssignments->setEnabled(true);
+    mnuAddto->setEnabled(true);
+    AdditionalAdded = false;
+    for (QGroupBox* panel : {fraItems, fraServices, fraSchedule, fraSummary})
+        panel->hide();
+
+    txtAdditional->clear();
+    lstTime->setCurrentRow(-1);
+    lstTime->clearSelection();
+    txtComments->clear();
+
+    txtServicesSummary->clear();
+    TotalCost = Money();
+    SlotsNeeded = 0;
+    txtQuantity->clear();
+    cboItems->setCurrentIndex(-1);
+    cboItemPrices->setCurrentIndex(-1);
+    lblItemTotal->setText(zeroCurrency());
+    lblCost->setText(zeroCurrency());
+    txtCost->setText(zeroCurrency());
+    lblTime->clear();
+
+    setAdjustedDate(app().today());
+    EventScheduled = false;
+
+    const int position = app().form<frmNewCustomer>().cboAssignments->currentIndex();
+    if (lstAssignments->count() > 0) {
+        const int row = position >= 0 && position < lstAssignments->count() ? position : 0;
+        const QSignalBlocker block(lstAssignments);
+        lstAssignments->setCurrentRow(row);
+        lstAssignments_Click(row);
+    }
+}
+
+void frmCreate::lstAssignments_Click(int row) {
+    Assignment = row + 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The date
+
+void frmCreate::setAdjustedDate(const QDate& date) {
+    {
+        const QSignalBlocker block(DTPicker1);
+        DTPicker1->setDate(date);
+    }
+    DTPicker1_Change();
+}
+
+void frmCreate::DTPicker1_Change() {
+    if (m_changingDate) return;
+    const QDate picked = DTPicker1->date();
+    const QDate adjusted = AdjustToWorkWeek(picked, app().shared().WorkWeek);
+    if (adjusted != picked) {
+        m_changingDate = true;
+        DTPicker1->setDate(adjusted);
+        m_changingDate = false;
+    }
+    if (DTPicker1->date() < app().today()) app().Beep();
+}
+
+void frmCreate::cmdDay_Click(int index) {
+    const QDate date = DTPicker1->date();
+    switch (index) {
+    case 0:
+        setAdjustedDate(date > app().today() ? date.addDays(-1) : date);
+        break;
+    case 1:
+        setAdjustedDate(date.addDays(1));
+        break;
+    case 2:
+        setAdjustedDate(app().today());
+        break;
+    case 3:
+        setAdjustedDate(date.addDays(7));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and menus
+
+void frmCreate::cmdService_Click(int index) {
+    switch (index) {
+    case 0:
+        ReturnToMenu();
+        break;
+    case 1:
+        ClearAddedService();
+        txtComments->clear();
+        mnuAddto->setEnabled(true);
+        fraAddTo->hide();
+        break;
+    case 2:
+        SaveScheduled();
+        break;
+    case 3:
+        ClearAddedService();
+        break;
+    case 4:
+        SaveUnscheduled();
+        break;
+    case 5:
+        AddTypedService();
+        break;
+    case 6:
+        CreateSummary();
+        break;
+    case 7:
+        txtComments->clear();
+        break;
+    case 8:
+    case 12:
+        StartOver();
+        break;
+    case 9:
+        AddItem();
+        break;
+    case 10:
+        Calculate();
+        break;
+    case 11: {
+        lstAssignments->setEnabled(false);
+        QList<int> ticked;
+        for (int i = 0; i < lstServices->count(); ++i)
+            if (lstServices->item(i)->checkState() == Qt::Checked) ticked << i;
+        if (ticked.isEmpty()) {
+            app().MsgBox(QStringLiteral("Click on the Services Checkbox [] to Proceed"));
+            return;
+        }
+        const QSignalBlocker block(lstServices);
+        // One row per ticked service, each with its own charge and time.
+        for (int i : ticked) {
+            AddServiceToGrid(i);
+            ServiceSlots = TimeTextToSlots(cboTime->itemText(i));
+            TotalCost += Money::parse(cboServicesCost->itemText(i)).value_or(Money());
+            SlotsNeeded += ServiceSlots;
+            lstServices->item(i)->setCheckState(Qt::Unchecked);
+        }
+        fraServices->show();
+        cmdService[11]->setEnabled(false);
+        break;
+    }
+    case 13:
+        ShowDay();
+        break;
+    case 14:
+        SelectDifferentDate();
+        break;
+    case 15:
+        fraServices->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmCreate::togglePanel(QGroupBox* panel, std::initializer_list<QGroupBox*> others) {
+    if (!panel->isHidden()) {
+        panel->hide();
+        return;
+    }
+    panel->show();
+    for (QGroupBox* other : others)
+        other->hide();
+}
+
+void frmCreate::mnuCustomer_Click() {
+    togglePanel(fraAccount, {fraAddTo, fraItems, fraServices});
+}
+void frmCreate::mnuServices_Click() {
+    togglePanel(fraServices, {fraAddTo, fraAccount, fraItems});
+}
+void frmCreate::mnuItems_Click() {
+    togglePanel(fraItems, {fraAddTo, fraAccount, fraServices});
+}
+void frmCreate::mnuAddto_Click() {
+    togglePanel(fraAddTo, {fraItems, fraAccount, fraServices});
+}
+void frmCreate::mnuInstructions_Click() {
+    togglePanel(fraInstructions, {});
+}
+
+void frmCreate::ReturnToMenu() {
+    try {
+        DiscardBooking();
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    for (QGroupBox* panel : {fraSchedule, fraSummary, fraAccount})
+        panel->hide();
+    Hide();
+    app().form<frmStartup>().Show();
+}
+
+void frmCreate::StartOver() {
+    if (!app().Ask(QStringLiteral("This will Remove this Appointment Data"),
+                   QStringLiteral("Delete Appointment")))
+        return;
+    if (!app().Ask(QStringLiteral("Are You Sure?"), QStringLiteral("Confirm Delete Appointment"))) return;
+    cmdService_Click(1);
+    cmdService_Click(3);
+    ResetForm();
+    lstAssignments->setEnabled(true);
+    TotalCost = Money();
+    txtCost->setText(zeroCurrency());
+}
+
+// A booking's services file stays only with its appointment record.
+void frmCreate::DiscardBooking() {
+    if (m_bookingKey.isEmpty()) return;
+    const QString key = m_bookingKey;
+    m_bookingKey.clear();
+    DiscardUnsavedServices(app().store(), key);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalogue services, the typed service and comments
+
+void frmCreate::lstServices_Click() {
+    cmdService[11]->setEnabled(true);
+}
+
+void frmCreate::AddServiceToGrid(int position) {
+    appendRow(*fgServices, {lstServices->item(position)->text(), cboServicesCost->itemText(position),
+                            cboTime->itemText(position)});
+}
+
+void frmCreate::txtAdditional_GotFocus() {
+    cmdService[3]->setEnabled(true);
+}
+
+void frmCreate::txtCost_LostFocus() {
+    txtCost->setText(Money::parse(txtCost->text()).value_or(Money()).toCurrencyText());
+}
+
+void frmCreate::ClearAddedService() {
+    txtAdditional->clear();
+    txtCost->setText(zeroCurrency());
+    lstTime->setCurrentRow(-1);
+    lstTime->clearSelection();
+}
+
+void frmCreate::AddTypedService() {
+    if (!txtAdditional->text().isEmpty() && lstTime->currentRow() < 0) {
+        app().MsgBox(QStringLiteral("Select a Time before Exiting"));
+        return;
+    }
+    lstAssignments->setEnabled(false);
+    AdditionalAdded = true;
+    if (txtAdditional->text().isEmpty() && txtComments->toPlainText().isEmpty()) {
+        AdditionalAdded = false;
+        return;
+    }
+    fraAddTo->hide();
+    mnuAddto->setEnabled(false);
+}
+
+TypedService frmCreate::typedService() const {
+    TypedService t;
+    t.Text = txtAdditional->text();
+    t.CostText = txtCost->text();
+    t.Slots = lstTime->currentRow() >= 0 ? lstTime->currentRow() + 1 : 0;
+    t.Added = AdditionalAdded;
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sales items
+
+void frmCreate::lstCategories_Click(int row) {
+    if (row < 0 || row >= lstCategories->count()) return;
+    const QString category = lstCategories->item(row)->text();
+    cboItems->clear();
+    cboItemPrices->clear();
+    txtQuantity->clear();
+    const FlexGrid& items = *app().form<frmServices>().fgItems;
+    for (int r = 1; r < items.Rows(); ++r) {
+        if (items.TextMatrix(r, 1) != category) continue;
+        cboItems->addItem(items.TextMatrix(r, 0));
+        cboItemPrices->addItem(items.TextMatrix(r, 3));
+    }
+    if (cboItems->count() > 0) {
+        cboItems->setCurrentIndex(0);
+        cboItems_Click(0);
+        cboItems->setFocus();
+    }
+}
+
+void frmCreate::cboItems_Click(int index) {
+    cboItemPrices->setCurrentIndex(index);
+    txtQuantity->clear();
+    txtQuantity->setFocus();
+}
+
+void frmCreate::Calculate() {
+    const QString price = cboItemPrices->currentIndex() >= 0 ? cboItemPrices->currentText() : QString();
+    const ItemTotal t = CalculateItemTotal(price, txtQuantity->text());
+    txtQuantity->setText(t.Quantity);
+    lblItemTotal->setText(t.Total.toCurrencyText());
+}
+
+void frmCreate::AddItem() {
+    lstAssignments->setEnabled(false);
+    if (txtQuantity->text().isEmpty()) {
+        app().MsgBox(QStringLiteral("Enter a Quantity for this Item"));
+        txtQuantity->setFocus();
+        return;
+    }
+    if (cboItems->currentIndex() < 0) {
+        app().MsgBox(QStringLiteral("Select an Item before Adding it to the Appointment"));
+        cboItems->setFocus();
+        return;
+    }
+    fraItems->show();
+    // The total always follows the quantity as it stands now.
+    Calculate();
+    AddItemToGrid();
+    lblItemTotal->clear();
+    txtQuantity->clear();
+}
+
+void frmCreate::AddItemToGrid() {
+    appendRow(*fgItems, {txtQuantity->text(), cboItems->currentText(), cboItemPrices->currentText(),
+                         lblItemTotal->text()});
+}
+
+void frmCreate::fgServices_MouseDown(Qt::MouseButton button) {
+    if (button == Qt::RightButton) removeCurrentRow(*fgServices);
+}
+
+void frmCreate::fgItems_MouseDown(Qt::MouseButton button) {
+    if (button == Qt::RightButton) removeCurrentRow(*fgItems);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The summary
+
+QList<ServiceRow> frmCreate::serviceRows() const {
+    QList<ServiceRow> rows;
+    for (int r = 1; r < fgServices->Rows(); ++r)
+        if (!fgServices->TextMatrix(r, 0).isEmpty())
+            rows.append(
+                {fgServices->TextMatrix(r, 0), fgServices->TextMatrix(r, 1), fgServices->TextMatrix(r, 2)});
+    return rows;
+}
+
+QList<ItemRow> frmCreate::itemRows(const FlexGrid& grid) const {
+    QList<ItemRow> rows;
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (!grid.TextMatrix(r, 0).isEmpty())
+            rows.append(
+                {grid.TextMatrix(r, 0), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), grid.TextMatrix(r, 3)});
+    return rows;
+}
+
+void frmCreate::CreateSummary() {
+    // The totals are made afresh from what the grids and the typed service hold now.
+    const AppointmentSummary s = MakeSummary(serviceRows(), typedService(), itemRows(*fgItems));
+    txtServicesSummary->setPlainText(
+        QString(s.ServicesText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    SlotsNeeded = s.SlotsNeeded;
+    ShowTimeRequired();
+    ClearItemSummaryRow();
+    for (const ItemRow& row : s.Items)
+        appendRow(*fgItemSummary, {row.Quantity, row.Description, row.Price, row.Total});
+    TotalCost = s.TotalCost;
+    lblCost->setText(TotalCost.toCurrencyText());
+    fraSummary->show();
+}
+
+void frmCreate::ShowTimeRequired() {
+    lblTime->setText(SlotsToTimeText(SlotsNeeded));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The day schedule and the booking
+
+void frmCreate::ShowDay() {
+    fraSchedule->show();
+    fraSchedule->raise();
+    m_dayShown = DTPicker1->date();
+    EventScheduled = false;
+    cmdService[2]->setEnabled(false);
+    ClearScheduleColumn(*fgDaySchedule);
+    try {
+        LoadDaySchedule();
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    fgDaySchedule->setTextMatrix(
+        0, 1, QStringLiteral("Scheduled Appointments for ") + formats::shortDate(m_dayShown));
+}
+
+void frmCreate::LoadDaySchedule() {
+    const int pointOfService = lstAssignments->currentRow() + 1;
+    ShowSchedule(*fgDaySchedule,
+                 scheduling::LoadDaySchedule(app().store(), DTPicker1->date(), pointOfService));
+}
+
+void frmCreate::SelectDifferentDate() {
+    ClearScheduleColumn(*fgDaySchedule);
+    EventScheduled = false;
+    // A save needs a booking in the day it saves.
+    cmdService[2]->setEnabled(false);
+    fraSchedule->hide();
+}
+
+void frmCreate::fgDaySchedule_Click() {
+    const int row = fgDaySchedule->Row();
+    const DaySchedule day = ScheduleFromGrid(*fgDaySchedule);
+    if (const auto refusal = CheckBooking(EventScheduled, SlotsNeeded, day, row)) {
+        if (refusal->beep == BookingRefusal::Beep::BeforeMessage) app().Beep();
+        app().MsgBox(refusal->text);
+        if (refusal->beep == BookingRefusal::Beep::AfterMessage) app().Beep();
+        return;
+    }
+    const QString key = appointmentKey();
+    QList<ServiceLine> services;
+    for (const ServiceRow& s : serviceRows())
+        services.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
+    try {
+        // A services file left by an earlier booking of this appointment goes when it has none now.
+        if (services.isEmpty()) DiscardUnsavedServices(app().store(), key);
+        WriteServicesFile(app().store(), key, services);
+    } catch (const DataError& e) {
+        showError(e);
+        return;
+    }
+    ScheduledFlag = true;
+    m_bookingKey = key;
+    StartRow = row;
+    const TypedService typed = typedService();
+    const int typedSlots = typed.Added ? typed.Slots : 0;
+    ShowSchedule(*fgDaySchedule,
+                 PlaceBooking(day, StartRow, SlotsNeeded, BookedServices(services, typed.Text, typedSlots),
+                              lblCustomer[1]->text()));
+    EventScheduled = true;
+    cmdService[2]->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+bool frmCreate::SaveAppointment(bool scheduled) {
+    const DataStore& store = app().store();
+    try {
+        if (WorkSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
+        if (txtComments->toPlainText().isEmpty()) txtComments->setPlainText(kNoComments);
+        AppointmentCustomer customer{lblCustomer[0]->text(), lblCustomer[1]->text(), lblCustomer[2]->text(),
+                                     lblCustomer[3]->text(), lblCustomer[4]->text(), lblCustomer[5]->text(),
+                                     lblCustomer[6]->text(), lblCustomer[7]->text()};
+        NewAppointment a;
+        a.Record = NewAppointmentRecord(scheduled, scheduled ? m_dayShown : DTPicker1->date(), Assignment,
+                                        WorkSlip.WorkSlipNo, SlotsNeeded, StartRow, customer,
+                                        txtComments->toPlainText());
+        if (!scheduled) {
+            a.WriteServices = true;
+            for (const ServiceRow& s : serviceRows())
+                a.Services.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
+        }
+        // Items are present when the first row of the selected items holds one; the file takes
+        // them as the summary shows them.
+        if (!fgItems->TextMatrix(1, 0).isEmpty())
+            for (const ItemRow& row : itemRows(*fgItemSummary))
+                a.SoldItems.append({row.Quantity, row.Description, row.Price});
+        if (scheduled) a.Day = ScheduleFromGrid(*fgDaySchedule);
+        SaveNewAppointment(store, a);
+    } catch (const DataError& e) {
+        showError(e);
+        return false;
+    }
+    m_bookingKey.clear();
+    try {
+        WorkSlip.UpcountSlipCounter(store);
+    } catch (const DataError& e) {
+        // The appointment is saved; the next activation moves past its number.
+        showError(e);
+    }
+    fraSummary->hide();
+    fraSchedule->hide();
+    return true;
+}
+
+void frmCreate::SaveScheduled() {
+    if (!EventScheduled) return;
+    ScheduledFlag = true;
+    const QString key = appointmentKey();
+    if (!SaveAppointment(true)) return;
+    ClearScheduleColumn(*fgDaySchedule);
+    txtServicesSummary->clear();
+    cmdService[2]->setEnabled(false);
+    EventScheduled = true;
+    if (!ckPrintInvoice->isChecked()) {
+        ReturnToMenu();
+        return;
+    }
+    try {
+        WriteHandOverFile(app().store(), key);
+    } catch (const DataError& e) {
+        showError(e);
+        ReturnToMenu();
+        return;
+    }
+    Hide();
+    app().form<frmInvoice>().Show();
+}
+
+void frmCreate::SaveUnscheduled() {
+    ScheduledFlag = false;
+    if (SaveAppointment(false)) ReturnToMenu();
+}
+
+void frmCreate::showError(const DataError& e) {
+    app().Beep();
+    app().MsgBox(e.message(), QStringLiteral("File Error"));
 }

@@ -1,12 +1,34 @@
 #pragma once
 
+#include "core/Money.h"
 #include "platform/Form.h"
-class QComboBox;
-class QListWidget;
+#include "scheduling/DaySchedule.h"
+#include "scheduling/NewAppointment.h"
+#include "scheduling/WorkSlipCounter.h"
 
+#include <QDate>
+
+#include <array>
+
+class FlexGrid;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+// Creates one appointment for the current customer: catalogue services, a typed service,
+// comments and sales items, the summary, then an unscheduled save or a booking in the day
+// schedule of the chosen point of service and date and a scheduled save.
 class frmCreate : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmCreate(App& app);
 
     QListWidget* lstAssignments = nullptr;
@@ -17,4 +39,134 @@ public:
     QListWidget* lstCategories = nullptr;
     QComboBox* cboItems = nullptr;
     QComboBox* cboItemPrices = nullptr;
+
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuCustomer = nullptr;
+    QAction* mnuServices = nullptr;
+    QAction* mnuItems = nullptr;
+    QAction* mnuAddto = nullptr;
+    QAction* mnuInstructions = nullptr;
+    QAction* mnuToggle = nullptr;
+
+    QGroupBox* fraInstructions = nullptr;
+    QLabel* lblInstructions = nullptr;
+    QGroupBox* fraAccount = nullptr;
+    std::array<QLabel*, 8> lblCustomer{};
+    QGroupBox* fraServices = nullptr;
+    FlexGrid* fgServices = nullptr;
+    QGroupBox* fraItems = nullptr;
+    FlexGrid* fgItems = nullptr;
+    QGroupBox* fraAddTo = nullptr;
+    QLineEdit* txtAdditional = nullptr;
+    QLineEdit* txtCost = nullptr;
+    QListWidget* lstTime = nullptr;
+    QPlainTextEdit* txtComments = nullptr;
+    QGroupBox* fraSummary = nullptr;
+    QPlainTextEdit* txtServicesSummary = nullptr;
+    FlexGrid* fgItemSummary = nullptr;
+    QLabel* lblCost = nullptr;
+    QLabel* lblTime = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    std::array<QPushButton*, 4> cmdDay{};
+    QGroupBox* fraSchedule = nullptr;
+    FlexGrid* fgDaySchedule = nullptr;
+    QCheckBox* ckPrintInvoice = nullptr;
+
+    QLineEdit* txtQuantity = nullptr;
+    QLabel* lblItemTotal = nullptr;
+    QLabel* lblAccount = nullptr;
+    std::array<QPushButton*, 16> cmdService{};
+    // Keys of all appointments on file.
+    QListWidget* lstWorkorders = nullptr;
+
+    // Point-of-service number of the appointment (position in the list + 1).
+    int Assignment = 0;
+    // A booking has been placed in the day shown.
+    bool EventScheduled = false;
+    // The work-slip counter; its WorkSlipNo numbers the appointment being created.
+    scheduling::WorkSlipCounter WorkSlip;
+    int AppointmentCount = 0;
+    // Account number and customer name of the last appointment file listed.
+    QString AcctNo;
+    QString CustomerName;
+
+    // The running totals.
+    int slotsNeeded() const { return SlotsNeeded; }
+    Money totalCost() const { return TotalCost; }
+    int startRow() const { return StartRow; }
+    // "<point of service> - <work-slip number>" of the appointment being created.
+    QString appointmentKey() const;
+
+    // What the user does.
+    void cmdService_Click(int index);
+    void cmdDay_Click(int index);
+    void DTPicker1_Change();
+    void lstAssignments_Click(int row);
+    void lstServices_Click();
+    void lstCategories_Click(int row);
+    void cboItems_Click(int index);
+    void txtAdditional_GotFocus();
+    void txtCost_LostFocus();
+    void fgDaySchedule_Click();
+    void fgServices_MouseDown(Qt::MouseButton button);
+    void fgItems_MouseDown(Qt::MouseButton button);
+    void mnuCustomer_Click();
+    void mnuServices_Click();
+    void mnuItems_Click();
+    void mnuAddto_Click();
+    void mnuInstructions_Click();
+
+    void LoadWorkorders();
+    void LoadWorkSlipCounter();
+    void LoadDaySchedule();
+    void ResetForm();
+    void ShowTimeRequired();
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    QPushButton* makeButton(int index, const QString& caption, QWidget* parent);
+    void BuildTimeList();
+    void ClearGridRows(FlexGrid& grid);
+    void ClearItemSummaryRow();
+    void UncheckServices();
+    void AddServiceToGrid(int position);
+    void AddItemToGrid();
+    void Calculate();
+    void AddItem();
+    void AddTypedService();
+    void ClearAddedService();
+    void CreateSummary();
+    void ShowDay();
+    void SelectDifferentDate();
+    void SaveScheduled();
+    void SaveUnscheduled();
+    // Writes the appointment's files; false (after the message) when a write failed.
+    bool SaveAppointment(bool scheduled);
+    void ReturnToMenu();
+    void StartOver();
+    void DiscardBooking();
+    void togglePanel(QGroupBox* panel, std::initializer_list<QGroupBox*> others);
+    void setAdjustedDate(const QDate& date);
+    QList<scheduling::ServiceRow> serviceRows() const;
+    QList<scheduling::ItemRow> itemRows(const FlexGrid& grid) const;
+    scheduling::TypedService typedService() const;
+    void showError(const class DataError& e);
+
+    int SlotsNeeded = 0;
+    int StartRow = 0;
+    int ServiceSlots = 0;
+    bool ScheduledFlag = false;
+    bool AdditionalAdded = false;
+    Money TotalCost;
+    bool m_changingDate = false;
+    // The day shown in the day grid and the key whose services file the last booking wrote.
+    QDate m_dayShown;
+    QString m_bookingKey;
 };

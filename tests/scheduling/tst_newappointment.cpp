@@ -13,7 +13,8 @@ Q_DECLARE_METATYPE(TypedService)
 
 namespace {
 void makeFolders(const TempDataFolder& data) {
-    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"}) data.mkdir(folder);
+    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
+        data.mkdir(folder);
 }
 
 NewAppointment scheduledAppointment() {
@@ -22,7 +23,8 @@ NewAppointment scheduledAppointment() {
                                     AppointmentCustomer{"1001", "Jane Doe", "", "", "", "", "", ""}, "");
     a.SoldItems = {{"2", "Wiper Blade", "$12.50"}};
     DaySchedule day;
-    for (int n = 10; n <= 12; ++n) day.setSlot(n, "Jane Doe");
+    for (int n = 10; n <= 12; ++n)
+        day.setSlot(n, "Jane Doe");
     a.Day = day;
     return a;
 }
@@ -50,23 +52,27 @@ class TestNewAppointment : public QObject {
         QTest::addColumn<int>("slots");
 
         const QList<ServiceRow> two{{"Oil Change", "$40.00", "1:30"}, {"Rotate Tires", "15", "0:45"}};
-        QTest::newRow("two services") << two << TypedService{} << QList<ItemRow>{} << "Oil Change\r\nRotate Tires\r\n"
-                                      << "$55.00" << 9;
-        QTest::newRow("typed service added")
-            << two << TypedService{"Detail", "$25.00", 1, true} << QList<ItemRow>{}
-            << "Oil Change\r\nRotate Tires\r\nDetail" << "$80.00" << 10;
+        QTest::newRow("two services")
+            << two << TypedService{} << QList<ItemRow>{} << "Oil Change\r\nRotate Tires\r\n"
+            << "$55.00" << 9;
+        QTest::newRow("typed service added") << two << TypedService{"Detail", "$25.00", 1, true}
+                                             << QList<ItemRow>{} << "Oil Change\r\nRotate Tires\r\nDetail"
+                                             << "$80.00" << 10;
         // Its price counts once typed; its time only once the panel accepted it.
         QTest::newRow("typed service not accepted")
             << two << TypedService{"Detail", "$25.00", 2, false} << QList<ItemRow>{}
-            << "Oil Change\r\nRotate Tires\r\nDetail" << "$80.00" << 9;
-        QTest::newRow("comments only") << QList<ServiceRow>{} << TypedService{"", "$0.00", 2, true}
-                                       << QList<ItemRow>{} << "" << "$0.00" << 2;
+            << "Oil Change\r\nRotate Tires\r\nDetail"
+            << "$80.00" << 9;
+        QTest::newRow("comments only")
+            << QList<ServiceRow>{} << TypedService{"", "$0.00", 2, true} << QList<ItemRow>{} << ""
+            << "$0.00" << 2;
         QTest::newRow("items and blank rows")
             << QList<ServiceRow>{{"", "", ""}, {"Inspection", "$20.00", "0:15"}} << TypedService{}
             << QList<ItemRow>{{"3", "Wiper Blade", "$12.50", "$37.50"},
                               {"", "", "", ""},
                               {"1", "Tire, large", "$1,250.00", "$1,250.00"}}
-            << "Inspection\r\n" << "$1,307.50" << 1;
+            << "Inspection\r\n"
+            << "$1,307.50" << 1;
     }
 
     void summary() {
@@ -88,12 +94,30 @@ class TestNewAppointment : public QObject {
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("quantityAfter");
         QTest::addColumn<QString>("total");
-        QTest::newRow("12.50 x 3") << "$12.50" << "3" << "3" << "$37.50";
-        QTest::newRow("letters count as 1") << "$12.50" << "abc" << "1" << "$12.50";
-        QTest::newRow("empty counts as 1") << "$8.00" << "" << "1" << "$8.00";
-        QTest::newRow("fraction") << "$10.00" << "2.5" << "2.5" << "$25.00";
-        QTest::newRow("thousands") << "$1,250.00" << "2" << "2" << "$2,500.00";
-        QTest::newRow("no item chosen") << "" << "2" << "2" << "$0.00";
+        QTest::newRow("12.50 x 3") << "$12.50"
+                                   << "3"
+                                   << "3"
+                                   << "$37.50";
+        QTest::newRow("letters count as 1") << "$12.50"
+                                            << "abc"
+                                            << "1"
+                                            << "$12.50";
+        QTest::newRow("empty counts as 1") << "$8.00"
+                                           << ""
+                                           << "1"
+                                           << "$8.00";
+        QTest::newRow("fraction") << "$10.00"
+                                  << "2.5"
+                                  << "2.5"
+                                  << "$25.00";
+        QTest::newRow("thousands") << "$1,250.00"
+                                   << "2"
+                                   << "2"
+                                   << "$2,500.00";
+        QTest::newRow("no item chosen") << ""
+                                        << "2"
+                                        << "2"
+                                        << "$0.00";
     }
 
     void itemTotal() {

@@ -1,0 +1,595 @@
+#include "TestApp.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/ServiceAreaFile.h"
+#include "core/frmStartup.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DayGrid.h"
+#include "scheduling/DaySchedule.h"
+#include "scheduling/frmCreate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+
+const QDate kToday(2024, 1, 31); // a Wednesday, day 31
+
+// A started program with three points of service, a small catalogue and a current customer
+// of the third point of service, and the appointment form shown for it.
+struct Fixture {
+    TestApp t;
+    frmCreate* f = nullptr;
+
+    explicit Fixture(const QDate& today = kToday, const QByteArray& dayFile = {}) {
+        t.clock.current = QDateTime(today, QTime(10, 0));
+        serviceareafile::write(t.data.store(), {"North", "South", "East"});
+        catalogfiles::write<ServiceRecord>(
+            t.data.store(),
+            {{"Rotate Tires", "$15.00", 3}, {"Oil Change", "$40.00", 6}, {"Inspection", "$20.00", 1}});
+        InventoriedItemRecord wiper, filter, wax;
+        wiper.Description = "Wiper Blade";
+        wiper.Category = "Parts";
+        wiper.Price = Money::fromCents(1250);
+        filter.Description = "Air Filter";
+        filter.Category = "Parts";
+        filter.Price = Money::fromCents(2000);
+        wax.Description = "Wax";
+        wax.Category = "Supplies";
+        wax.Price = Money::fromCents(800);
+        catalogfiles::write<InventoriedItemRecord>(t.data.store(), {wiper, wax, filter});
+        if (!dayFile.isEmpty()) t.data.put(dayScheduleFile(today, 3), dayFile);
+        if (!t.start()) qFatal("start-up failed");
+        t.app.shared().WorkWeek = 5;
+        t.app.shared().BeepOnError = true;
+
+        CustomerRecord& c = t.app.CustRec();
+        c = CustomerRecord();
+        c.AcctNo = "1001";
+        c.AcctName = "Jane Doe";
+        c.Address1 = "12 Elm St";
+        c.ServiceCity = "Springfield";
+        c.State = "IL";
+        c.Zip = "62704";
+        c.Telephone = "(555)123-4567";
+        c.Assignment = 2;
+        auto& customers = t.app.form<frmNewCustomer>();
+        customers.cboAssignments->setCurrentIndex(2);
+        customers.CurrentCustomer = "Jane Doe";
+        f = &t.app.form<frmCreate>();
+        f->Show();
+    }
+
+    QString key(int counter = 1) const { return QString("3 - 31-%1").arg(counter); }
+    void tick(const QString& service) {
+        const auto found = f->lstServices->findItems(service, Qt::MatchExactly);
+        QVERIFY(found.size() == 1);
+        found.first()->setCheckState(Qt::Checked);
+    }
+    void addServices(const QStringList& services) {
+        if (services.isEmpty()) return;
+        for (const QString& s : services)
+            tick(s);
+        f->cmdService_Click(11);
+    }
+    void typeService(const QString& text, const QString& cost, int timeRow) {
+        f->mnuAddto_Click();
+        f->txtAdditional->setText(text);
+        f->txtCost->setText(cost);
+        f->lstTime->setCurrentRow(timeRow);
+        f->cmdService_Click(5);
+    }
+    void addItem(const QString& category, int index, const QString& quantity) {
+        f->lstCategories_Click(
+            int(f->lstCategories->row(f->lstCategories->findItems(category, Qt::MatchExactly).first())));
+        f->cboItems->setCurrentIndex(index);
+        f->cboItems_Click(index);
+        f->txtQuantity->setText(quantity);
+        f->cmdService_Click(9);
+    }
+    void book(int row) {
+        f->cmdService_Click(6);  // summary
+        f->cmdService_Click(13); // show the day
+        f->fgDaySchedule->setRow(row);
+        f->fgDaySchedule_Click();
+    }
+    QStringList column(FlexGrid* grid, int col) const {
+        QStringList out;
+        for (int r = 1; r < grid->Rows(); ++r)
+            out << grid->TextMatrix(r, col);
+        return out;
+    }
+    QByteArray slipCounter() const { return t.data.bytes("/SlipCounter.txt"); }
+};
+
+} // namespace
+
+class TestFrmCreate : public QObject {
+    Q_OBJECT
+  private slots:
+    void activation();
+    void dateButtons_data();
+    void dateButtons();
+    void refusedBookings_data();
+    void refusedBookings();
+    void bookingWritesSlotsAndServices();
+    void typedServiceOnlyBooking();
+    void differentDateDisablesSave();
+    void summaryRecomputed();
+    void salesItems();
+    void typedServicePanel();
+    void unscheduledSave();
+    void scheduledSaveHandsOverToInvoice();
+    void failedSaveKeepsBooking();
+    void startOver_data();
+    void startOver();
+    void menuDropsAbandonedBooking();
+    void nextAppointmentAfterSave();
+};
+
+void TestFrmCreate::activation() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    QCOMPARE(f.windowTitle(), QString("Appointment Creation"));
+    QCOMPARE(f.lblCustomer[0]->text(), QString("1001").leftJustified(20));
+    QCOMPARE(f.lblCustomer[1]->text(), QString("Jane Doe").leftJustified(45));
+    QCOMPARE(f.lblCustomer[7]->text(), QString("(555)123-4567"));
+    QCOMPARE(f.lblAccount->text(), QString("Jane Doe"));
+    QCOMPARE(f.Assignment, 3); // the third point of service of the customer form's list
+    QCOMPARE(f.appointmentKey(), x.key());
+    QCOMPARE(x.slipCounter(), QByteArray("\"31\",1\r\n"));
+    QCOMPARE(f.DTPicker1->date(), kToday);
+    QCOMPARE(f.lstTime->count(), 31);
+    QCOMPARE(f.lstTime->item(30)->data(Qt::UserRole).toInt(), 31);
+    QCOMPARE(f.fgDaySchedule->TextMatrix(25, 0), QString("1:00"));
+    QCOMPARE(f.lstServices->item(0)->text(), QString("Inspection"));
+    for (int i : {2, 3, 11})
+        QVERIFY(!f.cmdService[size_t(i)]->isEnabled());
+    QVERIFY(f.fraSummary->isHidden());
+    QVERIFY(f.fraSchedule->isHidden());
+    QCOMPARE(f.cmdService[2]->text(), QString("Schedule Appointment    Save Day Schedule"));
+    QCOMPARE(f.cmdService[4]->text(), QString("Save Unscheduled Appointment "));
+    QCOMPARE(f.ckPrintInvoice->text(), QString("Print Invoice AFTER Saving Day Schdule"));
+    QCOMPARE(f.fgDaySchedule->TextMatrix(0, 1), QString("Scheduled Appointments"));
+}
+
+void TestFrmCreate::dateButtons_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QDate>("expected");
+    const QDate monday(2024, 2, 5);
+    // Sunday is moved forward to the same Monday: the date does not change.
+    QTest::newRow("-1 day on a Monday") << kToday << monday << 0 << monday;
+    QTest::newRow("-1 day on today") << kToday << kToday << 0 << kToday;
+    QTest::newRow("-1 day on Thursday") << kToday << QDate(2024, 2, 1) << 0 << kToday;
+    QTest::newRow("+1 day on Friday") << kToday << QDate(2024, 2, 2) << 1 << monday;
+    QTest::newRow("-1 week") << kToday << QDate(2024, 2, 14) << 2 << kToday;
+    QTest::newRow("-1 week on a Saturday") << QDate(2024, 2, 3) << monday << 2 << monday;
+    QTest::newRow("+1 week") << kToday << QDate(2024, 2, 1) << 3 << QDate(2024, 2, 8);
+}
+
+void TestFrmCreate::dateButtons() {
+    QFETCH(QDate, today);
+    QFETCH(QDate, start);
+    QFETCH(int, button);
+    Fixture x(today);
+    x.f->DTPicker1->setDate(start);
+    QCOMPARE(x.f->DTPicker1->date(), start);
+    x.f->cmdDay_Click(button);
+    QTEST(x.f->DTPicker1->date(), "expected");
+    QCOMPARE(x.t.beeper.count, 0);
+}
+
+void TestFrmCreate::refusedBookings_data() {
+    QTest::addColumn<QStringList>("services");
+    QTest::addColumn<int>("occupied"); // a slot taken by another booking, 0 for none
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing added") << QStringList() << 0 << 10 << "Select Services before Scheduling";
+    QTest::newRow("3 slots at 46") << QStringList{"Rotate Tires"} << 0 << 46
+                                   << "Not enough Time remaining this day for this assignment";
+    QTest::newRow("1 slot at 48") << QStringList{"Inspection"} << 0 << 48
+                                  << "Not enough Time remaining this day for this assignment";
+    QTest::newRow("occupied slot") << QStringList{"Inspection"} << 20 << 20
+                                   << "Not enough contiguous Time Slots to Schedule Here";
+    QTest::newRow("following slot occupied")
+        << QStringList{"Rotate Tires"} << 46 << 44 << "Not enough contiguous Time Slots to Schedule Here";
+}
+
+void TestFrmCreate::refusedBookings() {
+    QFETCH(QStringList, services);
+    QFETCH(int, occupied);
+    QFETCH(int, row);
+    QFETCH(QString, message);
+    DaySchedule other;
+    if (occupied) other.setSlot(occupied, "Bob Smith");
+    Fixture x(kToday, occupied ? other.encode() : QByteArray());
+    x.addServices(services);
+    x.book(row);
+    QCOMPARE(x.t.prompter.texts(), QStringList{message});
+    QCOMPARE(x.t.prompter.shown.first().title, x.t.app.title());
+    QCOMPARE(x.t.beeper.count, 1);
+    QCOMPARE(ScheduleFromGrid(*x.f->fgDaySchedule), other);
+    QVERIFY(!x.f->EventScheduled);
+    QVERIFY(!x.f->cmdService[2]->isEnabled());
+    QVERIFY(!x.t.data.exists(servicesFile(x.key())));
+}
+
+void TestFrmCreate::bookingWritesSlotsAndServices() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    // Ticked together, each service gets its own row with its own charge and time.
+    x.addServices({"Oil Change", "Inspection"});
+    QCOMPARE(x.column(f.fgServices, 0), (QStringList{"Inspection", "Oil Change", ""}));
+    QCOMPARE(x.column(f.fgServices, 1), (QStringList{"$20.00", "$40.00", ""}));
+    QCOMPARE(x.column(f.fgServices, 2), (QStringList{"0:15", "1:30", ""}));
+    QCOMPARE(f.slotsNeeded(), 7);
+    QVERIFY(!f.fraServices->isHidden());
+    QVERIFY(!f.lstAssignments->isEnabled());
+    x.typeService("Detail", "$25.00", 1); // 0:30
+    x.book(10);
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    QCOMPARE(f.lblTime->text(), QString("2:15"));
+    QCOMPARE(f.fgDaySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
+
+    DaySchedule expected;
+    expected.setSlot(10, "Jane Doe Inspection");
+    expected.setSlot(11, "Jane Doe");
+    for (int n = 12; n <= 16; ++n)
+        expected.setSlot(n, "Oil Change");
+    expected.setSlot(17, "Jane Doe");
+    expected.setSlot(18, "Detail");
+    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule), expected);
+    QVERIFY(f.EventScheduled);
+    QCOMPARE(f.startRow(), 10);
+    QVERIFY(f.cmdService[2]->isEnabled());
+    QCOMPARE(x.t.data.bytes(servicesFile(x.key())),
+             QByteArray("\"Inspection\"\r\n20\r\n1\r\n\"Oil Change\"\r\n40\r\n6\r\n"));
+    QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3))); // written by the save only
+
+    f.fgDaySchedule->setRow(30);
+    f.fgDaySchedule_Click();
+    QCOMPARE(x.t.prompter.texts(), QStringList{"Event has already been Scheduled"});
+    QCOMPARE(x.t.beeper.count, 1);
+    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule), expected);
+    QCOMPARE(f.startRow(), 10);
+}
+
+void TestFrmCreate::typedServiceOnlyBooking() {
+    Fixture x;
+    x.typeService("Detail", "$25.00", 2); // 0:45
+    x.book(5);
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    QVERIFY(x.f->EventScheduled);
+    QVERIFY(!x.t.data.exists(servicesFile(x.key())));
+    DaySchedule expected;
+    expected.setSlot(5, "Jane Doe");
+    expected.setSlot(6, "Detail");
+    expected.setSlot(7, "Detail");
+    QCOMPARE(ScheduleFromGrid(*x.f->fgDaySchedule), expected);
+}
+
+void TestFrmCreate::differentDateDisablesSave() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Inspection"});
+    x.book(10);
+    f.cmdService_Click(14);
+    QVERIFY(!f.cmdService[2]->isEnabled());
+    QVERIFY(!f.EventScheduled);
+    QVERIFY(f.fraSchedule->isHidden());
+    QVERIFY(ScheduleFromGrid(*f.fgDaySchedule).isFreeDay());
+
+    f.cmdDay_Click(1);
+    f.cmdService_Click(13);
+    QCOMPARE(f.fgDaySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 2/1/2024"));
+    QVERIFY(!f.cmdService[2]->isEnabled());
+    f.fgDaySchedule->setRow(12);
+    f.fgDaySchedule_Click();
+    f.cmdService_Click(2);
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3)));
+    QCOMPARE(LoadDaySchedule(x.t.data.store(), QDate(2024, 2, 1), 3).slot(12),
+             QString("Jane Doe Inspection"));
+    const auto rec = ReadAppointmentFile(x.t.data.store(), x.key());
+    QVERIFY(rec);
+    QCOMPARE(rec->AppointmentDate, QDate(2024, 2, 1));
+    QCOMPARE(rec->StartRow, 12);
+}
+
+void TestFrmCreate::summaryRecomputed() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Oil Change"});
+    x.addServices({"Rotate Tires"});
+    x.typeService("Detail", "$25.00", 0); // 0:15
+    x.addItem("Parts", 0, "3");           // 3 x $12.50
+    for (int pass = 0; pass < 2; ++pass) {
+        f.cmdService_Click(6);
+        QCOMPARE(f.lblCost->text(), QString("$117.50"));
+        QCOMPARE(f.lblTime->text(), QString("2:30"));
+        QCOMPARE(f.slotsNeeded(), 10);
+        QCOMPARE(f.txtServicesSummary->toPlainText(), QString("Oil Change\nRotate Tires\nDetail"));
+        QCOMPARE(x.column(f.fgItemSummary, 3), (QStringList{"$37.50", ""}));
+        QVERIFY(!f.fraSummary->isHidden());
+    }
+    f.fgServices->setRow(2);
+    f.fgServices_MouseDown(Qt::RightButton);
+    QCOMPARE(x.column(f.fgServices, 0), (QStringList{"Oil Change", ""}));
+    f.cmdService_Click(6);
+    QCOMPARE(f.lblCost->text(), QString("$102.50"));
+    QCOMPARE(f.lblTime->text(), QString("1:45"));
+    QCOMPARE(f.txtServicesSummary->toPlainText(), QString("Oil Change\nDetail"));
+}
+
+void TestFrmCreate::salesItems() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    QCOMPARE(f.lstCategories->count(), 2);
+    f.lstCategories_Click(0);
+    QCOMPARE(f.cboItems->count(), 2);
+    QCOMPARE(f.cboItems->itemText(1), QString("Air Filter"));
+    QCOMPARE(f.cboItemPrices->itemText(1), QString("$20.00"));
+    QCOMPARE(f.cboItemPrices->currentIndex(), 0);
+
+    f.cboItems->setCurrentIndex(1);
+    f.cboItems_Click(1);
+    QCOMPARE(f.cboItemPrices->currentIndex(), 1);
+    f.txtQuantity->setText("abc");
+    f.cmdService_Click(10);
+    QCOMPARE(f.txtQuantity->text(), QString("1"));
+    QCOMPARE(f.lblItemTotal->text(), QString("$20.00"));
+
+    f.txtQuantity->clear();
+    f.cmdService_Click(9);
+    QCOMPARE(x.t.prompter.texts(), QStringList{"Enter a Quantity for this Item"});
+    QVERIFY(f.fraItems->isHidden());
+    QVERIFY(!f.lstAssignments->isEnabled());
+
+    // The line total follows the quantity as it stands when the item is added.
+    f.txtQuantity->setText("1");
+    f.cmdService_Click(10);
+    f.txtQuantity->setText("3");
+    f.cmdService_Click(9);
+    QVERIFY(!f.fraItems->isHidden());
+    QCOMPARE(x.column(f.fgItems, 0), (QStringList{"3", ""}));
+    QCOMPARE(x.column(f.fgItems, 3), (QStringList{"$60.00", ""}));
+    QVERIFY(f.lblItemTotal->text().isEmpty());
+    QVERIFY(f.txtQuantity->text().isEmpty());
+    x.addItem("Supplies", 0, "2");
+    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Air Filter", "Wax", ""}));
+    QCOMPARE(x.column(f.fgItems, 2), (QStringList{"$20.00", "$8.00", ""}));
+
+    // A right-click on row 1 removes that item only; the grid keeps its one blank row.
+    f.fgItems->setRow(1);
+    f.fgItems_MouseDown(Qt::RightButton);
+    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Wax", ""}));
+    f.fgItems->setRow(1);
+    f.fgItems_MouseDown(Qt::RightButton);
+    f.fgItems_MouseDown(Qt::RightButton);
+    QCOMPARE(x.column(f.fgItems, 1), QStringList{""});
+    QCOMPARE(x.t.prompter.shown.size(), 1);
+}
+
+void TestFrmCreate::typedServicePanel() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    f.mnuAddto_Click();
+    QVERIFY(!f.fraAddTo->isHidden());
+    QVERIFY(f.fraAccount->isHidden());
+    f.txtAdditional->setText("Detail");
+    f.cmdService_Click(5);
+    QCOMPARE(x.t.prompter.texts(), QStringList{"Select a Time before Exiting"});
+    QVERIFY(!f.fraAddTo->isHidden());
+
+    // Both boxes empty: the panel stays open and adds nothing, not even the time chosen.
+    f.txtAdditional->clear();
+    f.lstTime->setCurrentRow(3);
+    f.cmdService_Click(5);
+    QVERIFY(!f.fraAddTo->isHidden());
+    f.cmdService_Click(6);
+    QCOMPARE(f.lblTime->text(), QString("0:00"));
+
+    f.cmdService_Click(3);
+    QCOMPARE(f.txtCost->text(), QString("$0.00"));
+    QCOMPARE(f.lstTime->currentRow(), -1);
+    QTest::keyClicks(f.txtCost, "12.505");
+    QCOMPARE(f.txtCost->text(), QString("12.50"));
+    f.txtCost_LostFocus();
+    QCOMPARE(f.txtCost->text(), QString("$12.50"));
+
+    f.txtComments->setPlainText("Gate code 1234");
+    f.cmdService_Click(5);
+    QVERIFY(f.fraAddTo->isHidden());
+    QVERIFY(!f.mnuAddto->isEnabled());
+    QVERIFY(!f.lstAssignments->isEnabled());
+    QCOMPARE(x.t.prompter.shown.size(), 1);
+}
+
+namespace {
+QByteArray recordBytes(const QString& status, const QString& date, int total, int start,
+                       const QString& comments) {
+    QByteArray b;
+    const auto item = [&b](const QString& text) { b += "\"" + text.toLatin1() + "\"\r\n"; };
+    item(status);
+    b += "#" + date.toLatin1() + "#\r\n";
+    item("3 - 31-1");
+    b += "3\r\n" + QByteArray::number(total) + "\r\n" + QByteArray::number(start) + "\r\n";
+    item("1001                ");
+    item("Jane Doe                                     ");
+    item("12 Elm St                          ");
+    item("                         ");
+    item("Springfield         ");
+    item("IL");
+    item("62704     ");
+    item("(555)123-4567");
+    b += comments.toLatin1() + "\r\n";
+    return b;
+}
+} // namespace
+
+void TestFrmCreate::unscheduledSave() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Oil Change"});
+    x.addItem("Parts", 0, "2");
+    f.cmdService_Click(6);
+    f.cmdDay_Click(1);
+    f.cmdService_Click(4);
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    QCOMPARE(x.t.data.bytes(appointmentFile(x.key())),
+             recordBytes("Unscheduled", "2024-02-01", 6, 0, "No Customer Instructions"));
+    QCOMPARE(x.t.data.bytes(servicesFile(x.key())), QByteArray("\"Oil Change\"\r\n40\r\n6\r\n"));
+    QCOMPARE(x.t.data.bytes(soldItemsFile(x.key())), QByteArray("2\r\nWiper Blade\r\n$12.50\r\n"));
+    QVERIFY(!x.t.data.exists(dayScheduleFile(QDate(2024, 2, 1), 3)));
+    QCOMPARE(x.slipCounter(), QByteArray("\"31\",2\r\n"));
+    QCOMPARE(f.txtComments->toPlainText(), QString("No Customer Instructions"));
+    QVERIFY(f.isHidden());
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+}
+
+void TestFrmCreate::scheduledSaveHandsOverToInvoice() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Rotate Tires"});
+    x.book(44);
+    f.ckPrintInvoice->setChecked(true);
+    x.t.data.put("/FileToPrint.txt", "\"1 - 20-4\"\r\n");
+    f.cmdService[2]->click();
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"3 - 31-1\"\r\n"));
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmInvoice>());
+    QVERIFY(f.isHidden());
+    QVERIFY(!f.cmdService[2]->isEnabled());
+
+    QByteArray day;
+    for (int n = 1; n <= 48; ++n)
+        day += n == 44 ? "\"Jane Doe\"\r\n" : (n == 45 || n == 46) ? "\"Rotate Tires\"\r\n" : "\"\"\r\n";
+    QCOMPARE(x.t.data.bytes("/2024/DaySchedules3/31.txt"), day);
+    QCOMPARE(x.t.data.bytes(appointmentFile(x.key())),
+             recordBytes("Scheduled", "2024-01-31", 3, 44, "No Customer Instructions"));
+    QCOMPARE(x.t.data.bytes(servicesFile(x.key())), QByteArray("\"Rotate Tires\"\r\n15\r\n3\r\n"));
+    QVERIFY(!x.t.data.exists(soldItemsFile(x.key())));
+    QCOMPARE(x.slipCounter(), QByteArray("\"31\",2\r\n"));
+}
+
+void TestFrmCreate::failedSaveKeepsBooking() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Inspection"});
+    x.book(10);
+    QDir(x.t.data.full("/Appointments")).removeRecursively();
+    x.t.data.put("/Appointments", "in the way");
+    f.cmdService_Click(2);
+    QCOMPARE(x.t.prompter.shown.size(), 1);
+    QCOMPARE(x.t.prompter.shown.first().title, QString("File Error"));
+    QCOMPARE(x.t.app.activeForm(), &f);
+    QVERIFY(f.EventScheduled);
+    QVERIFY(f.cmdService[2]->isEnabled());
+    QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3)));
+    QCOMPARE(x.slipCounter(), QByteArray("\"31\",1\r\n"));
+
+    QFile::remove(x.t.data.full("/Appointments"));
+    x.t.data.mkdir("/Appointments");
+    f.cmdService_Click(2);
+    QCOMPARE(x.t.prompter.shown.size(), 1);
+    QVERIFY(x.t.data.exists(appointmentFile(x.key())));
+    QCOMPARE(LoadDaySchedule(x.t.data.store(), kToday, 3).slot(10), QString("Jane Doe Inspection"));
+}
+
+void TestFrmCreate::startOver_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::newRow("No") << QList<bool>{false};
+    QTest::newRow("Yes, then No") << QList<bool>{true, false};
+    QTest::newRow("Yes, Yes") << QList<bool>{true, true};
+}
+
+void TestFrmCreate::startOver() {
+    QFETCH(QList<bool>, answers);
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Inspection"});
+    x.book(10);
+    for (bool a : answers)
+        x.t.prompter.answers.enqueue(a);
+    f.cmdService[12]->click();
+    const QStringList titles{"Delete Appointment", "Confirm Delete Appointment"};
+    QCOMPARE(x.t.prompter.shown.size(), answers.size());
+    for (int i = 0; i < answers.size(); ++i)
+        QCOMPARE(x.t.prompter.shown[i].title, titles[i]);
+    QCOMPARE(x.t.prompter.shown.first().text, QString("This will Remove this Appointment Data"));
+
+    const bool cleared = answers == QList<bool>{true, true};
+    QCOMPARE(x.column(f.fgServices, 0), (cleared ? QStringList{""} : QStringList{"Inspection", ""}));
+    QCOMPARE(f.EventScheduled, !cleared);
+    QCOMPARE(f.cmdService[2]->isEnabled(), !cleared);
+    QCOMPARE(f.fraSchedule->isHidden(), cleared);
+    QCOMPARE(f.slotsNeeded(), cleared ? 0 : 1);
+    QCOMPARE(f.lstAssignments->isEnabled(), cleared);
+    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule).isFreeDay(), cleared);
+    // The abandoned booking leaves no services file behind.
+    QCOMPARE(x.t.data.exists(servicesFile(x.key())), !cleared);
+}
+
+void TestFrmCreate::menuDropsAbandonedBooking() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Inspection"});
+    f.cmdService_Click(6);
+    f.cmdService_Click(4); // saved, unscheduled, as 3 - 31-1
+
+    f.Show();
+    QCOMPARE(f.appointmentKey(), x.key(2));
+    x.addServices({"Oil Change"});
+    x.book(10);
+    QVERIFY(x.t.data.exists(servicesFile(x.key(2))));
+    f.cmdService[0]->click();
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+    QVERIFY(!x.t.data.exists(servicesFile(x.key(2))));
+    QVERIFY(!x.t.data.exists(appointmentFile(x.key(2))));
+    QVERIFY(x.t.data.exists(servicesFile(x.key(1))));
+    QVERIFY(f.fraAccount->isHidden());
+}
+
+void TestFrmCreate::nextAppointmentAfterSave() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    f.mnuAddto_Click();
+    f.txtComments->setPlainText("Ring twice");
+    x.typeService("Detail", "$25.00", 0);
+    f.cmdService_Click(6);
+    f.cmdService_Click(4);
+    QCOMPARE(x.t.data.bytes(appointmentFile(x.key())),
+             recordBytes("Unscheduled", "2024-01-31", 1, 0, "Ring twice"));
+    QVERIFY(!x.t.data.exists(servicesFile(x.key())));
+
+    f.Show();
+    QCOMPARE(f.appointmentKey(), x.key(2));
+    QCOMPARE(f.lstWorkorders->count(), 1);
+    QCOMPARE(f.lstWorkorders->item(0)->text(), x.key());
+    QVERIFY(f.txtComments->toPlainText().isEmpty());
+    QVERIFY(f.txtAdditional->text().isEmpty());
+    QCOMPARE(f.txtCost->text(), QString("$0.00"));
+    QVERIFY(f.lblTime->text().isEmpty());
+    QVERIFY(f.mnuAddto->isEnabled());
+    QVERIFY(f.lstAssignments->isEnabled());
+    QCOMPARE(x.column(f.fgServices, 0), QStringList{""});
+}
+
+QTEST_MAIN(TestFrmCreate)
+#include "tst_frmcreate.moc"
