@@ -1,0 +1,131 @@
+// One appointment from the main menu to its files, through the real forms.
+#include "TestApp.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/ServiceAreaFile.h"
+#include "core/frmStartup.h"
+#include "customers/frmNewCustomer.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/frmCreate.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QByteArray customerFile() {
+    CustomerRecord c;
+    c.AcctNo = "1001";
+    c.AcctName = "Acme Garage";
+    c.Address1 = "12 Elm St";
+    c.City = "Springfield";
+    c.ServiceCity = "Springfield";
+    c.State = "IL";
+    c.Zip = "62704";
+    c.Telephone = "(555)123-4567";
+    c.AcctType = "Business";
+    c.Assignment = 0;
+    return c.encode();
+}
+
+// Clicks the cell of a grid as the user does.
+void clickCell(FlexGrid* grid, int row, int col) {
+    QTableWidgetItem* item = grid->item(row - 1, col);
+    grid->scrollToItem(item);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+}
+} // namespace
+
+class TestCreateEndToEnd : public QObject {
+    Q_OBJECT
+  private slots:
+    void menuToSavedAppointment();
+};
+
+void TestCreateEndToEnd::menuToSavedAppointment() {
+    TestApp t;
+    t.clock.current = QDateTime(QDate(2024, 1, 31), QTime(9, 30)); // a Wednesday, day 31
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(t.data.store(),
+                                       {{"Rotate Tires", "$15.00", 3}, {"Oil Change", "$40.00", 6}});
+    InventoriedItemRecord wiper, filter;
+    wiper.Description = "Wiper Blade";
+    wiper.Category = "Parts";
+    wiper.Price = Money::fromCents(1250);
+    filter.Description = "Air Filter, large";
+    filter.Category = "Parts";
+    filter.Price = Money::fromCents(125000);
+    catalogfiles::write<InventoriedItemRecord>(t.data.store(), {wiper, filter});
+    t.data.put(CustomerRecord::kFile, customerFile());
+    t.data.put("/SlipCounter.txt", "\"30\",7\r\n"); // yesterday's counter
+    QVERIFY(t.start());
+    t.app.shared().WorkWeek = 5;
+
+    // Main menu, routine 5: the customer form, then the customer at the third point of service.
+    t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
+    auto& customers = t.app.form<frmNewCustomer>();
+    QCOMPARE(t.app.activeForm(), &customers);
+    QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
+    customers.cboAssignments->setCurrentIndex(2);
+    customers.cmdCustomer[1]->click();
+    auto& f = t.app.form<frmCreate>();
+    QCOMPARE(t.app.activeForm(), &f);
+    QCOMPARE(f.lblAccount->text(), QString("Acme Garage"));
+    QCOMPARE(f.lstAssignments->currentRow(), 2);
+
+    // A catalogue service and a sales item.
+    f.lstServices->findItems("Oil Change", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    QVERIFY(f.cmdService[11]->isEnabled());
+    f.cmdService[11]->click();
+    f.lstCategories->setCurrentRow(0);
+    QCOMPARE(f.cboItems->count(), 2);
+    f.cboItems->setCurrentIndex(1);
+    emit f.cboItems->activated(1);
+    QTest::keyClicks(f.txtQuantity, "2");
+    f.cmdService[9]->click();
+
+    // The summary, tomorrow's day and a booking at 8:00.
+    f.cmdService[6]->click();
+    QCOMPARE(f.lblCost->text(), QString("$2,540.00"));
+    QCOMPARE(f.lblTime->text(), QString("1:30"));
+    f.cmdDay[1]->click();
+    QCOMPARE(f.DTPicker1->date(), QDate(2024, 2, 1));
+    f.cmdService[13]->click();
+    clickCell(f.fgDaySchedule, 9, 1);
+    QVERIFY(f.cmdService[2]->isEnabled());
+    f.cmdService[2]->click();
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
+
+    QByteArray day;
+    for (int n = 1; n <= 48; ++n)
+        day += n == 9 ? "\"Acme Garage\"\r\n" : (n >= 10 && n <= 14) ? "\"Oil Change\"\r\n" : "\"\"\r\n";
+    QCOMPARE(t.data.bytes("/2024/DaySchedules3/32.txt"), day);
+    QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"),
+             QByteArray("\"Scheduled\"\r\n"
+                        "#2024-02-01#\r\n"
+                        "\"3 - 31-1\"\r\n"
+                        "3\r\n"
+                        "6\r\n"
+                        "9\r\n"
+                        "\"1001                \"\r\n"
+                        "\"Acme Garage                                  \"\r\n"
+                        "\"12 Elm St                          \"\r\n"
+                        "\"                         \"\r\n"
+                        "\"Springfield         \"\r\n"
+                        "\"IL\"\r\n"
+                        "\"62704     \"\r\n"
+                        "\"(555)123-4567\"\r\n"
+                        "No Customer Instructions\r\n"));
+    QCOMPARE(t.data.bytes("/Services/3 - 31-1.txt"), QByteArray("\"Oil Change\"\r\n40\r\n6\r\n"));
+    QCOMPARE(t.data.bytes("/SoldItems/3 - 31-1.txt"), QByteArray("2\r\nAir Filter, large\r\n$1,250.00\r\n"));
+    QCOMPARE(t.data.bytes("/SlipCounter.txt"), QByteArray("\"31\",2\r\n"));
+    QVERIFY(!t.data.exists("/FileToPrint.txt"));
+}
+
+QTEST_MAIN(TestCreateEndToEnd)
+#include "tst_create_endtoend.moc"
