@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -47,9 +49,7 @@ double startOnce(const QString& folder) {
     return ms;
 }
 
-double median(const QString& folder, int runs) {
-    std::vector<double> v;
-    for (int i = 0; i < runs; ++i) v.push_back(startOnce(folder));
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
@@ -59,14 +59,21 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir empty, large;
-    startOnce(empty.path()); // first start makes the folder tree
-    const double emptyMs = median(empty.path(), 5);
+    startOnce(empty.path()); // the first start makes the folder tree
     if (!generateLargeDataFolder(large.path())) {
         out << "could not generate the large data folder\n";
         return 1;
     }
     const double firstLarge = startOnce(large.path());
-    const double largeMs = median(large.path(), 5);
+    ::sync(); // let the first start's writes settle before measuring
+    // Alternate the two folders so that drift of the machine touches both alike.
+    std::vector<double> emptyRuns, largeRuns;
+    for (int i = 0; i < 11; ++i) {
+        emptyRuns.push_back(startOnce(empty.path()));
+        largeRuns.push_back(startOnce(large.path()));
+    }
+    const double emptyMs = median(emptyRuns);
+    const double largeMs = median(largeRuns);
     out << QStringLiteral("start-up, empty data folder:        %1 ms\n").arg(emptyMs, 0, 'f', 1);
     out << QStringLiteral("start-up, large data folder (first): %1 ms\n").arg(firstLarge, 0, 'f', 1);
     out << QStringLiteral("start-up, large data folder:        %1 ms (%2x)\n")

@@ -33,7 +33,7 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-QString decode(const QByteArray& bytes) {
+QString decode(QByteArrayView bytes) {
     QString out;
     out.reserve(bytes.size());
     for (char c : bytes) {

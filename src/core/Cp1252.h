@@ -6,5 +6,5 @@
 // Text in the data files is Windows-1252. Characters outside it are written as '?'.
 namespace cp1252 {
 QByteArray encode(const QString& text);
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 } // namespace cp1252

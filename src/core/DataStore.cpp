@@ -10,8 +10,14 @@
 
 #include <cmath>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
-    while (m_folder.endsWith(QLatin1Char('/')) && m_folder.size() > 1) m_folder.chop(1);
+    while (m_folder.endsWith(QLatin1Char('/')) && m_folder.size() > 1)
+        m_folder.chop(1);
 }
 
 QString DataStore::fullPath(const QString& relative) const {
@@ -25,7 +31,9 @@ bool DataStore::fileExists(const QString& name) const {
     return fi.exists() && fi.isFile() && !fi.isHidden();
 }
 
-bool DataStore::folderExists(const QString& name) const { return QFileInfo(fullPath(name)).isDir(); }
+bool DataStore::folderExists(const QString& name) const {
+    return QFileInfo(fullPath(name)).isDir();
+}
 
 bool DataStore::DataFileExists(const QString& name) const {
     if (fileExists(name)) return true;
@@ -121,12 +129,30 @@ QStringList DataStore::fileNames(const QString& folder) const {
 }
 
 QStringList DataStore::folderNames(const QString& folder) const {
-    // The iterator takes the entry types from the listing itself, without a look at each.
     QStringList names;
+#ifdef Q_OS_UNIX
+    // Straight from the directory listing: a folder with tens of thousands of entries is
+    // listed in a few milliseconds, without a look at each entry.
+    const QByteArray path = QFile::encodeName(fullPath(folder));
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        bool isDir = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st;
+            isDir = ::stat((path + '/' + n).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (isDir) names << QFile::decodeName(n);
+    }
+    ::closedir(dir);
+#else
     QDirIterator it(fullPath(folder), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         names << it.fileName();
     }
+#endif
     return names;
 }

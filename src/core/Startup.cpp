@@ -1,24 +1,30 @@
 #include "core/Startup.h"
 
 #include "catalogue/frmServices.h"
+#include "core/Cp1252.h"
 #include "core/DataError.h"
 #include "core/ServiceAreas.h"
 #include "core/frmSetup.h"
 #include "core/frmSplash.h"
 #include "core/frmStartup.h"
 #include "customers/AccountNumber.h"
-#include "core/Record.h"
 #include "platform/App.h"
 #include "platform/SingleInstance.h"
 #include "printing/frmTerms.h"
 #include "scheduling/ScheduleFolders.h"
 #include "scheduling/frmAppointments.h"
 
-#include <QSet>
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
 
 bool CheckPrevInstance(App& app, SingleInstance& instance) {
     if (!instance.anotherIsRunning()) return true;
-    app.MsgBox(app.title() + QStringLiteral(" is already Running!\nLook for it on the Task Bar"), app.title());
+    app.MsgBox(app.title() + QStringLiteral(" is already Running!\nLook for it on the Task Bar"),
+               app.title());
     return false;
 }
 
@@ -33,24 +39,32 @@ void CreateDataFolders(App& app) {
     store.MakeFolder(QStringLiteral("\\Backup\\VNActiveAccounts"));
     store.MakeFolder(QStringLiteral("\\Backup\\Assignments"));
     store.MakeFolder(QStringLiteral("/AuxFiles"));
-    if (store.DataFileExists(CustomerRecord::kFile)) {
-        const RecordFile file(store, CustomerRecord::kFile, CustomerRecord::kLength);
-        const QList<QByteArray> records = file.readAll();
+    const qint64 count = store.FileRecordCount(CustomerRecord::kFile, CustomerRecord::kLength);
+    if (count > 0) {
+        QByteArray all = store.read(CustomerRecord::kFile);
+        all.resize(count * CustomerRecord::kLength, ' '); // a last partial record reads as blanks
         // One listing of "/AuxFiles" instead of a look at every account's folders: an account
         // whose folder is there keeps it, and the auxiliary-data save makes any missing
         // AuxFile folder itself. This keeps start-up fast with tens of thousands of accounts.
         const QStringList listed = store.folderNames(QStringLiteral("/AuxFiles"));
-        QSet<QString> present(listed.begin(), listed.end());
-        for (const QByteArray& bytes : records) {
-            const QString acct = RecordReader(bytes).trimmed(20);
+        std::deque<std::string> names; // stable storage for the views in the set
+        for (const QString& n : listed) names.push_back(n.toStdString());
+        std::unordered_set<std::string_view> present(names.begin(), names.end());
+        for (qint64 i = 0; i < count; ++i) {
+            const QByteArrayView raw = QByteArrayView(all).sliced(i * CustomerRecord::kLength, 20).trimmed();
+            // Plain ASCII numbers (nearly all) are looked up without decoding.
+            const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return uchar(c) < 0x80; });
+            if (ascii && present.count(std::string_view(raw.data(), size_t(raw.size())))) continue;
+            const QString acct = cp1252::decode(raw);
             // A number that would leave the folder names no folder.
-            if (!accountnumber::isSafe(acct) || present.contains(acct)) continue;
+            if (!accountnumber::isSafe(acct)) continue;
             const QString folder = QStringLiteral("/AuxFiles/") + acct;
             store.MakeFolder(folder);
-            for (int i = 0; i <= 5; ++i) store.MakeFolder(folder + QStringLiteral("/AuxFile%1").arg(i));
-            present.insert(acct);
+            for (int k = 0; k <= 5; ++k) store.MakeFolder(folder + QStringLiteral("/AuxFile%1").arg(k));
+            names.push_back(acct.toStdString());
+            if (ascii) present.insert(names.back());
         }
-        if (!records.isEmpty()) app.CustRec() = CustomerRecord::decode(records.last());
+        app.CustRec() = CustomerRecord::decode(all.sliced((count - 1) * CustomerRecord::kLength));
     }
     CreateSlipFolders(app);
 }
