@@ -1,6 +1,7 @@
 // The customer form on a customer file of 32,767 records: activation (account list filled
 // and sorted, record loaded) and searches over all records, beside the plain read of the
 // file as the reference. Prints the medians in milliseconds.
+#include "BenchServices.h"
 #include "DataGenerator.h"
 
 #include "core/Startup.h"
@@ -25,20 +26,6 @@
 #include <vector>
 
 namespace {
-class NullPrompter : public Prompter {
-  public:
-    void message(const QString&, const QString&) override {}
-    bool question(const QString&, const QString&) override { return false; }
-};
-class NowClock : public Clock {
-  public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
-class NoBeep : public Beeper {
-  public:
-    void beep() override {}
-};
-
 double median(int runs, const std::function<void()>& work) {
     std::vector<double> v;
     for (int i = 0; i < runs; ++i) {
@@ -61,12 +48,10 @@ int main(int argc, char* argv[]) {
         out << "could not generate the large data folder\n";
         return 1;
     }
-    NullPrompter prompter;
-    NowClock clock;
-    NoBeep beeper;
+    BenchServices services;
     AppConfig config;
     config.dataFolder = dir.path();
-    App app(config, Services{&prompter, &clock, &beeper, nullptr});
+    App app(config, services.services());
     app.setQuitHandler([] {});
     SingleInstance instance(dir.path());
     if (!Main(app, instance)) {

@@ -1,5 +1,6 @@
 // Start-up on an empty data folder and on a large one (a second start, as every start
 // after the first). Prints both figures in milliseconds.
+#include "BenchServices.h"
 #include "DataGenerator.h"
 
 #include "core/Startup.h"
@@ -17,27 +18,11 @@
 #include <vector>
 
 namespace {
-class NullPrompter : public Prompter {
-public:
-    void message(const QString&, const QString&) override {}
-    bool question(const QString&, const QString&) override { return false; }
-};
-class NowClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
-class NoBeep : public Beeper {
-public:
-    void beep() override {}
-};
-
 double startOnce(const QString& folder) {
-    NullPrompter prompter;
-    NowClock clock;
-    NoBeep beeper;
+    BenchServices services;
     AppConfig config;
     config.dataFolder = folder;
-    App app(config, Services{&prompter, &clock, &beeper, nullptr});
+    App app(config, services.services());
     SingleInstance instance(folder);
     QElapsedTimer t;
     t.start();

@@ -218,18 +218,24 @@ void frmSetup::buildHelpPage() {
     tabInfo->addTab(page, QStringLiteral("Setup Help"));
 }
 
-void frmSetup::buildOptionsPage() {
-    auto* page = new QWidget;
+// A page that holds sub-tabs, with the picture that steps through them below.
+QTabWidget* frmSetup::addSubTabs(QWidget* page, const QString& name, int picture) {
     auto* v = new QVBoxLayout(page);
-    SSTab2 = named(new QTabWidget(page), QStringLiteral("SSTab2"));
-    v->addWidget(SSTab2);
+    auto* tabs = named(new QTabWidget(page), name);
+    v->addWidget(tabs);
     auto* step = new QHBoxLayout;
     step->addStretch(1);
     step->addWidget(new QLabel(QStringLiteral("Toggles Sub Tabs  >"), page));
-    Image1[1] = named(new PictureBox(page), QStringLiteral("Image1_1"));
-    Image1[1]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
-    step->addWidget(Image1[1]);
+    Image1[picture] = named(new PictureBox(page), QStringLiteral("Image1_%1").arg(picture));
+    Image1[picture]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
+    step->addWidget(Image1[picture]);
     v->addLayout(step);
+    return tabs;
+}
+
+void frmSetup::buildOptionsPage() {
+    auto* page = new QWidget;
+    SSTab2 = addSubTabs(page, QStringLiteral("SSTab2"), 1);
 
     // Work Orders.
     auto* orders = new QWidget;
@@ -447,16 +453,7 @@ void frmSetup::buildPointsOfServicePage() {
 
 void frmSetup::buildOperationsPage() {
     auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    SSTab1 = named(new QTabWidget(page), QStringLiteral("SSTab1"));
-    v->addWidget(SSTab1);
-    auto* step = new QHBoxLayout;
-    step->addStretch(1);
-    step->addWidget(new QLabel(QStringLiteral("Toggles Sub Tabs  >"), page));
-    Image1[3] = named(new PictureBox(page), QStringLiteral("Image1_3"));
-    Image1[3]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
-    step->addWidget(Image1[3]);
-    v->addLayout(step);
+    SSTab1 = addSubTabs(page, QStringLiteral("SSTab1"), 3);
 
     // Printing.
     auto* printing = new QWidget;

@@ -183,6 +183,7 @@ class frmSetup : public Form {
     void buildBusinessPage();
     void buildHelpPage();
     void buildOptionsPage();
+    QTabWidget* addSubTabs(QWidget* page, const QString& name, int picture);
     void buildLogoPage();
     void buildPointsOfServicePage();
     void buildOperationsPage();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Services.h"
+
+// Services for the benchmarks: no message boxes, no beeps, the real clock.
+class NullPrompter : public Prompter {
+public:
+    void message(const QString&, const QString&) override {}
+    bool question(const QString&, const QString&) override { return false; }
+};
+
+class NowClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class NoBeep : public Beeper {
+public:
+    void beep() override {}
+};
+
+struct BenchServices {
+    NullPrompter prompter;
+    NowClock clock;
+    NoBeep beeper;
+    Services services() { return {&prompter, &clock, &beeper, nullptr}; }
+};
