@@ -389,13 +389,14 @@ void frmServices::buildLaborPage(QWidget* page) {
     auto* layout = new QGridLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Labor Heading"), page), 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Hourly Rate"), page), 0, 1);
-    // A double quote would end the heading early in the labor file.
+    // A double quote would end a heading or a rate early in the labor file.
     static const QRegularExpression noQuote(QStringLiteral("[^\"]*"));
     for (int i = 0; i < 3; ++i) {
         txtLabor[i] = makeBox(QStringLiteral("txtLabor(%1)").arg(i));
         txtLabor[i]->setValidator(new QRegularExpressionValidator(noQuote, txtLabor[i]));
         KeyFilter::install(app(), KeyFilter::Kind::Quote, txtLabor[i]);
         txtLaborRate[i] = makeBox(QStringLiteral("txtLaborRate(%1)").arg(i));
+        txtLaborRate[i]->setValidator(new QRegularExpressionValidator(noQuote, txtLaborRate[i]));
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtLaborRate[i]);
         new EventHook(txtLaborRate[i], [this, i](QEvent* e) {
             if (isKeyDown(e))
@@ -990,7 +991,8 @@ void frmServices::Delete(int editor) {
                                       QStringLiteral("Delete Sales Item"), CustomItemRecord::kFile}};
     const Target& t = targets[editor];
     FlexGrid* g = grid(editor);
-    if (anyModifying() || g->Rows() < 2) {
+    // A reload leaves no row chosen: nothing is deleted until the user picks one again.
+    if (anyModifying() || g->Rows() < 2 || g->currentRow() < 0) {
         setLocked(t.button, true);
         return;
     }

@@ -388,6 +388,63 @@ class TestFrmServices : public QObject {
         QCOMPARE(f.fgServices->TextMatrix(0, 0), QStringLiteral("Service Description"));
     }
 
+    void saveThatLeavesFilesAbsentEmptiesTheirLists() {
+        // Files whose first record has no description: the next save leaves them deleted.
+        Catalogue c;
+        c.t.data.put("/Services.txt",
+                     service("", "$1.00", 1).encode() + service("Beta", "$2.00", 4).encode());
+        c.t.data.put("/VNInventoriedItems.txt",
+                     item("", "", 100, 90, 2).encode() + item("Comb", "Tools", 150, 100, 4).encode());
+        c.t.data.put("/CustomItems.txt", custom("", 100).encode() + custom("Wrap", 100, 80, 2).encode());
+        frmServices& f = c.start();
+        QCOMPARE(c.invoice().cboDescription[0]->count(), 2);
+        QCOMPARE(c.create().cboItems->count(), 4);
+        f.SaveCatalog();
+        for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"})
+            QVERIFY(!c.t.data.exists(file));
+        frmInvoice& inv = c.invoice();
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(inv.cboDescription[k]->count(), 0);
+            QCOMPARE(inv.cboPrice[k]->count(), 0);
+        }
+        QCOMPARE(inv.lstCategories->count(), 0);
+        QCOMPARE(c.create().cboItems->count(), 0);
+        QCOMPARE(c.create().cboItemPrices->count(), 0);
+        QCOMPARE(c.create().lstServices->count(), 0);
+        QCOMPARE(c.create().cboTime->count(), 0);
+        QCOMPARE(c.create().lstCategories->count(), 0);
+        QCOMPARE(c.addServices()->Rows(), 1);
+        QCOMPARE(f.cboCategory->count(), 0);
+        for (FlexGrid* g : {f.fgServices, f.fgItems, f.fgCustom})
+            QCOMPARE(g->Rows(), 1);
+        const Shared& s = c.t.app.shared();
+        QCOMPARE(s.ItemDiscountPrice, QList<Money>{Money()});
+        QCOMPARE(s.CustomDiscountQty, QList<qint32>{0});
+    }
+
+    void deleteWithNoRowChosenDeletesNothing() {
+        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4), service("Gamma", "$3.00", 4)},
+                    {item("Comb", "Tools", 150), item("Brush", "Tools", 250)});
+        frmServices& f = c.start();
+        f.Show();
+        c.clickRow(f.fgServices, 3);
+        QVERIFY(f.cmdServices[2]->isEnabled());
+        // Deleting an item saves and reloads every grid: the service chosen is no longer chosen.
+        c.clickRow(f.fgItems, 1);
+        c.t.prompter.answers.enqueue(true);
+        c.click(10);
+        QCOMPARE(f.fgItems->Rows(), 2);
+        const QByteArray before = c.t.data.bytes("/Services.txt");
+        const int asked = c.t.prompter.shown.size();
+        c.t.prompter.answers.enqueue(true);
+        c.click(2);
+        QCOMPARE(c.t.prompter.shown.size(), asked);
+        QCOMPARE(column(f.fgServices, 0), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(c.t.data.bytes("/Services.txt"), before);
+        QVERIFY(!f.cmdServices[2]->isEnabled());
+        c.t.prompter.answers.clear();
+    }
+
     void appointmentItemListsHoldEachItemOnce() {
         // Without an inventoried-items file, saves must not add the custom items again.
         Catalogue c({}, {}, {custom("Wrap", 100), custom("Bow", 50)});
@@ -686,6 +743,13 @@ class TestFrmServices : public QObject {
         f.txtLabor[0]->selectAll();
         f.txtLabor[0]->insert("Say \"hi\"");
         QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Shopa"));
+        // The rate boxes refuse a pasted quote too, so the file keeps its two items a line.
+        f.txtLaborRate[0]->setText("$45.00");
+        f.txtLaborRate[0]->selectAll();
+        f.txtLaborRate[0]->insert("4\"5");
+        QCOMPARE(f.txtLaborRate[0]->text(), QStringLiteral("$45.00"));
+        f.SaveLabor();
+        QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"Shopa\",\"$45.00\"\r\n"));
     }
 
     void closeBoxSavesCatalogueAndLabor() {
