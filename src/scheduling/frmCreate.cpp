@@ -9,6 +9,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/LayoutStore.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
@@ -80,6 +81,7 @@ const QString kInstructions =
 } // namespace
 
 frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
+    setLayoutKeys({LayoutStore::kAppointment, LayoutStore::kAppointment, LayoutStore::kAppointment});
     lstAssignments = new QListWidget(this);
     lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
     lstServices = new QListWidget(this);
@@ -343,8 +345,14 @@ void frmCreate::Form_Load() {
 }
 
 void frmCreate::Form_Activate() {
+    // The counter is loaded even when the listing fails: a work-slip number left from the
+    // last save would write over that appointment.
     try {
         LoadWorkorders();
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    try {
         LoadWorkSlipCounter();
     } catch (const DataError& e) {
         showError(e);
@@ -417,6 +425,8 @@ void frmCreate::LoadWorkorders() {
 }
 
 void frmCreate::LoadWorkSlipCounter() {
+    // A load that fails leaves no number, so nothing is booked or saved under an old one.
+    WorkSlip.WorkSlipNo.clear();
     WorkSlip.LoadWorkSlipCounter(app().store(), app().today());
 }
 
@@ -857,11 +867,13 @@ void frmCreate::fgDaySchedule_Click() {
         if (refusal->beep == BookingRefusal::Beep::AfterMessage) app().Beep();
         return;
     }
-    const QString key = appointmentKey();
     QList<ServiceLine> services;
     for (const ServiceRow& s : serviceRows())
         services.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
+    QString key;
     try {
+        if (WorkSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
+        key = appointmentKey();
         // A services file left by an earlier booking of this appointment goes when it has none now.
         if (services.isEmpty()) DiscardUnsavedServices(app().store(), key);
         WriteServicesFile(app().store(), key, services);

@@ -6,6 +6,7 @@
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
+#include "platform/LayoutStore.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
@@ -139,6 +140,8 @@ class TestFrmCreate : public QObject {
     void startOver();
     void menuDropsAbandonedBooking();
     void nextAppointmentAfterSave();
+    void failedListingTakesAFreshNumber();
+    void layoutKeptUnderAppointmentKey();
 };
 
 void TestFrmCreate::activation() {
@@ -589,6 +592,50 @@ void TestFrmCreate::nextAppointmentAfterSave() {
     QVERIFY(f.mnuAddto->isEnabled());
     QVERIFY(f.lstAssignments->isEnabled());
     QCOMPARE(x.column(f.fgServices, 0), QStringList{""});
+}
+
+// An appointment file that cannot be read stops the listing, not the work-slip counter: the
+// next appointment must not take the number of the one saved before it.
+void TestFrmCreate::failedListingTakesAFreshNumber() {
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Inspection"});
+    f.cmdService_Click(6);
+    f.cmdService_Click(4);
+    const QByteArray first = x.t.data.bytes(appointmentFile(x.key(1)));
+
+    QFile unreadable(x.t.data.full("/Appointments") + QStringLiteral("/x\\y.txt"));
+    QVERIFY(unreadable.open(QIODevice::WriteOnly));
+    unreadable.close();
+    f.Show();
+    QCOMPARE(x.t.prompter.shown.size(), 1);
+    QCOMPARE(x.t.prompter.shown.first().title, QString("File Error"));
+    QCOMPARE(f.appointmentKey(), x.key(2));
+
+    x.addServices({"Oil Change"});
+    f.cmdService_Click(6);
+    f.cmdService_Click(4);
+    QCOMPARE(x.t.data.bytes(appointmentFile(x.key(1))), first);
+    QCOMPARE(ReadAppointmentFile(x.t.data.store(), x.key(2))->TotalSlots, 6);
+    QCOMPARE(x.slipCounter(), QByteArray("\"31\",3\r\n"));
+}
+
+// The window's place and size are restored at load and kept when the form is left.
+void TestFrmCreate::layoutKeptUnderAppointmentKey() {
+    QStandardPaths::setTestModeEnabled(true);
+    QWidget saved;
+    saved.setObjectName("frmCreate");
+    saved.setGeometry(40, 50, 1200, 760);
+    LayoutStore::save(&saved, LayoutStore::kAppointment);
+
+    Fixture x;
+    QCOMPARE(x.f->size(), QSize(1200, 760));
+    x.f->resize(1150, 720);
+    x.f->cmdService[0]->click();
+    QWidget restored;
+    restored.setObjectName("frmCreate");
+    LayoutStore::restore(&restored, LayoutStore::kAppointment);
+    QCOMPARE(restored.size(), QSize(1150, 720));
 }
 
 QTEST_MAIN(TestFrmCreate)
