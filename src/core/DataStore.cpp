@@ -130,6 +130,15 @@ QStringList DataStore::fileNames(const QString& folder) const {
 
 QStringList DataStore::folderNames(const QString& folder) const {
     QStringList names;
+    const QByteArrayList bytes = folderNameBytes(folder);
+    names.reserve(bytes.size());
+    for (const QByteArray& b : bytes)
+        names << QFile::decodeName(b);
+    return names;
+}
+
+QByteArrayList DataStore::folderNameBytes(const QString& folder) const {
+    QByteArrayList names;
 #ifdef Q_OS_UNIX
     // Straight from the directory listing: a folder with tens of thousands of entries is
     // listed in a few milliseconds, without a look at each entry.
@@ -144,14 +153,14 @@ QStringList DataStore::folderNames(const QString& folder) const {
             struct stat st;
             isDir = ::stat((path + '/' + n).constData(), &st) == 0 && S_ISDIR(st.st_mode);
         }
-        if (isDir) names << QFile::decodeName(n);
+        if (isDir) names << QByteArray(n);
     }
     ::closedir(dir);
 #else
     QDirIterator it(fullPath(folder), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        names << it.fileName();
+        names << QFile::encodeName(it.fileName());
     }
 #endif
     return names;

@@ -45,6 +45,7 @@ public:
     void append(const QString& name, const QByteArray& bytes) const;
     QStringList fileNames(const QString& folder) const;         // plain files, sorted by name
     QStringList folderNames(const QString& folder) const;       // sub-folders, unsorted
+    QByteArrayList folderNameBytes(const QString& folder) const; // the same, as the file system spells them
 
 private:
     QString m_folder;

@@ -16,10 +16,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <string>
 #include <string_view>
 #include <unordered_set>
-
 
 bool CheckPrevInstance(App& app, SingleInstance& instance) {
     if (!instance.anotherIsRunning()) return true;
@@ -46,10 +44,12 @@ void CreateDataFolders(App& app) {
         // One listing of "/AuxFiles" instead of a look at every account's folders: an account
         // whose folder is there keeps it, and the auxiliary-data save makes any missing
         // AuxFile folder itself. This keeps start-up fast with tens of thousands of accounts.
-        const QStringList listed = store.folderNames(QStringLiteral("/AuxFiles"));
-        std::deque<std::string> names; // stable storage for the views in the set
-        for (const QString& n : listed) names.push_back(n.toStdString());
-        std::unordered_set<std::string_view> present(names.begin(), names.end());
+        const QByteArrayList listed = store.folderNameBytes(QStringLiteral("/AuxFiles"));
+        std::deque<QByteArray> made; // stable storage for the views of folders made here
+        std::unordered_set<std::string_view> present;
+        present.reserve(size_t(listed.size()));
+        for (const QByteArray& n : listed)
+            present.insert(std::string_view(n.constData(), size_t(n.size())));
         for (qint64 i = 0; i < count; ++i) {
             const QByteArrayView raw = QByteArrayView(all).sliced(i * CustomerRecord::kLength, 20).trimmed();
             // Plain ASCII numbers (nearly all) are looked up without decoding.
@@ -60,9 +60,12 @@ void CreateDataFolders(App& app) {
             if (!accountnumber::isSafe(acct)) continue;
             const QString folder = QStringLiteral("/AuxFiles/") + acct;
             store.MakeFolder(folder);
-            for (int k = 0; k <= 5; ++k) store.MakeFolder(folder + QStringLiteral("/AuxFile%1").arg(k));
-            names.push_back(acct.toStdString());
-            if (ascii) present.insert(names.back());
+            for (int k = 0; k <= 5; ++k)
+                store.MakeFolder(folder + QStringLiteral("/AuxFile%1").arg(k));
+            if (ascii) {
+                made.push_back(raw.toByteArray());
+                present.insert(std::string_view(made.back().constData(), size_t(made.back().size())));
+            }
         }
         app.CustRec() = CustomerRecord::decode(all.sliced((count - 1) * CustomerRecord::kLength));
     }
