@@ -1107,6 +1107,8 @@ void frmSetup::cmdDelete_Click() {
     if (index < 0 || cboAssignments->currentText() != cboAssignments->itemText(index)) return;
     cboAssignments->removeItem(index);
     cmdDelete->setEnabled(false);
+    // The clicked entry is gone: Change would rename whichever entry took its place.
+    cmdChange[3]->setEnabled(false);
     refreshServiceAreas();
 }
 

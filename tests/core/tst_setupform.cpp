@@ -720,6 +720,11 @@ void TestSetupForm::pointsOfServiceDelete() {
     s.cmdDelete->click();
     QVERIFY(!s.cmdDelete->isEnabled());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
+    // Change has no entry left to rename until another one is clicked.
+    QVERIFY(!s.cmdChange[3]->isEnabled());
+    typeName(s, "New");
+    s.cmdChange[3]->click();
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     QVERIFY(!t.data.exists("/Backup/ServiceAreas.txt"));
     QCOMPARE(t.app.shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
     QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
