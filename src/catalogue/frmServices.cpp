@@ -389,11 +389,11 @@ void frmServices::buildLaborPage(QWidget* page) {
     auto* layout = new QGridLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("Labor Heading"), page), 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Hourly Rate"), page), 0, 1);
-    // A double quote would end a heading or a rate early in the labor file.
+    // A double quote would end a rate early in the labor file (the headings' quote filter
+    // keeps pasted quotes out as well).
     static const QRegularExpression noQuote(QStringLiteral("[^\"]*"));
     for (int i = 0; i < 3; ++i) {
         txtLabor[i] = makeBox(QStringLiteral("txtLabor(%1)").arg(i));
-        txtLabor[i]->setValidator(new QRegularExpressionValidator(noQuote, txtLabor[i]));
         KeyFilter::install(app(), KeyFilter::Kind::Quote, txtLabor[i]);
         txtLaborRate[i] = makeBox(QStringLiteral("txtLaborRate(%1)").arg(i));
         txtLaborRate[i]->setValidator(new QRegularExpressionValidator(noQuote, txtLaborRate[i]));

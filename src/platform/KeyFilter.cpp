@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QTextEdit>
 
 namespace {
@@ -21,6 +22,32 @@ QString currentText(QObject* box) {
 KeyFilter::KeyFilter(App& app, Kind kind, QWidget* box) : QObject(box), m_app(app), m_kind(kind) {
     box->installEventFilter(this);
     if (auto* c = qobject_cast<QComboBox*>(box); c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    if (kind == Kind::Quote) refusePastedQuotes(box);
+}
+
+// Typed quotes are refused with the message above; a quote that arrives by pasting or
+// dropping text would still break the quoted items of the files, so it is kept out too.
+void KeyFilter::refusePastedQuotes(QWidget* box) {
+    static const QRegularExpression noQuote(QStringLiteral("[^\"]*"));
+    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
+    if (auto* c = qobject_cast<QComboBox*>(box)) edit = c->lineEdit();
+    if (edit) {
+        if (!edit->validator()) edit->setValidator(new QRegularExpressionValidator(noQuote, edit));
+        return;
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+        connect(text, &QPlainTextEdit::textChanged, this, [text] {
+            if (!text->toPlainText().contains(QLatin1Char('"'))) return;
+            QTextCursor cursor = text->textCursor();
+            const int position = cursor.position();
+            const QString before = text->toPlainText();
+            QString cleaned = before;
+            cleaned.remove(QLatin1Char('"'));
+            text->setPlainText(cleaned);
+            cursor.setPosition(qMin(position - int(before.left(position).count(QLatin1Char('"'))), int(cleaned.size())));
+            text->setTextCursor(cursor);
+        });
+    }
 }
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -23,6 +23,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void refusePastedQuotes(QWidget* box);
     App& m_app;
     Kind m_kind;
 };

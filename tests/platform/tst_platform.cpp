@@ -8,6 +8,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -75,6 +76,7 @@ private slots:
     void sortCodes();
     void wheelPagesOnlyTheHookedGrid();
     void keyFilterRefusesWithMessage();
+    void quoteFilterKeepsPastedQuotesOut();
     void keyFilterBeepsOnlyWithAlarm();
     void secondCopyIsRefused();
     void layoutRoundTrip();
@@ -239,6 +241,21 @@ void TestPlatform::keyFilterRefusesWithMessage() {
     QCOMPARE(t.prompter.shown[0].title, QString("Invalid Key entry"));
     QTest::keyClick(&box, 'x');
     QCOMPARE(box.text(), QString("Smithx"));
+}
+
+void TestPlatform::quoteFilterKeepsPastedQuotesOut() {
+    TestApp t;
+    QLineEdit line;
+    KeyFilter::install(t.app, KeyFilter::Kind::Quote, &line);
+    line.insert("say \"hi\""); // what a paste does
+    QCOMPARE(line.text(), QString());
+    line.insert("it's fine");
+    QCOMPARE(line.text(), QString("it's fine"));
+    QPlainTextEdit text;
+    KeyFilter::install(t.app, KeyFilter::Kind::Quote, &text);
+    text.insertPlainText("a \"b\"\nc");
+    QCOMPARE(text.toPlainText(), QString("a b\nc"));
+    QVERIFY(t.prompter.shown.isEmpty());
 }
 
 void TestPlatform::keyFilterBeepsOnlyWithAlarm() {
