@@ -6,7 +6,7 @@
 // folders and the contract file. Only a number that cannot leave its folder may do so.
 namespace accountnumber {
 inline constexpr int kMaxLength = 20;
-// True when the trimmed number is non-empty and holds no "/" or "\", no "..", no control
+// True when the trimmed number is non-empty, is not ".", and holds no "/" or "\", no "..", no control
 // character and none of : * ? " < > |.
 bool isSafe(const QString& number);
 } // namespace accountnumber

@@ -336,6 +336,8 @@ void frmNewCustomer::buildControls() {
     }
     aux->addLayout(auxRow, 5, 2, 1, 4);
     const QStringList instructions{
+        QStringLiteral("Headings apply to all Accounts"),
+        QStringLiteral("You can create six different Headings"),
         QStringLiteral("(Double Click any Data Box for Larger Data Screen)"),
         QStringLiteral("(place the cursor over the Heading and Dbl-click to Clear)"),
         QStringLiteral("Enter New Heading, click"),
@@ -420,12 +422,17 @@ void frmNewCustomer::Form_Activate() {
         if (m_files->exists()) {
             setNavigationEnabled(true);
             RecordCount = m_files->count();
+            // The file may have shrunk since the last visit: a save past its end would leave a hole.
+            if (CurrentRecord < 1 || CurrentRecord > RecordCount) CurrentRecord = 1;
             LoadAccountList();
             if (!app().store().DataFileExists(ContractInfoRecord::kFile)) BuildContractInfo(RecordCount);
             if (!app().store().DataFileExists(CycleInfoRecord::kFile)) BuildCycleInfo(RecordCount);
             LoadCustomer();
         } else {
             setNavigationEnabled(false);
+            // The first customer is record 1, whatever was shown before the file went.
+            RecordCount = 0;
+            CurrentRecord = 1;
             app().MsgBox(QStringLiteral("Your Customer File is Empty\nCreate your First Customer Now"),
                          QStringLiteral("Create Customers"));
             mnuDelete->setEnabled(false);
@@ -741,6 +748,8 @@ void frmNewCustomer::mnuDelete_Click() {
     }
     guarded([&] {
         m_files->deleteCustomer(CurrentRecord);
+        // The deleted customer's contract and cycle records must not pass to the next one.
+        ResetContractCycleRecords();
         RecordCount = m_files->count();
         CurrentRecord = 1;
         if (RecordCount > 0) {

@@ -103,6 +103,8 @@ class TestCustomerForm : public QObject {
     void pendingNewCustomerIsKeptWhenLeaving();
     void menuFromAnEmptyFileNeedsNoCustomer();
     void deleteMiddleAndOnlyCustomer();
+    void fileShrunkSinceLastVisitLeavesNoHole_data();
+    void fileShrunkSinceLastVisitLeavesNoHole();
     void contractRecordsOfTheCustomerAreKept();
     void searchOneManyNone();
     void completeListToggles();
@@ -258,6 +260,9 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing_data() {
     QTest::newRow("dot dot") << "a..b"
                              << ""
                              << "Invalid Account Number";
+    QTest::newRow("the folder itself") << "."
+                                       << ""
+                                       << "Invalid Account Number";
     QTest::newRow("colon") << "a:b"
                            << ""
                            << "Invalid Account Number";
@@ -433,6 +438,14 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(x.f->cboAccounts->itemData(2, Qt::UserRole).toLongLong(), 3);
 
     Fixture y({business("A1", "Only", "Atlanta")});
+    ContractInfoRecord own;
+    own.reset(QDate(2020, 5, 5));
+    own.Field1 = QStringLiteral("Lawn care");
+    y.t.data.put(ContractInfoRecord::kFile, own.encode());
+    CycleInfoRecord ownCycle;
+    ownCycle.reset();
+    ownCycle.Field3 = 12;
+    y.t.data.put(CycleInfoRecord::kFile, ownCycle.encode());
     y.open();
     y.t.prompter.answers.enqueue(false);
     y.f->mnuDelete->trigger();
@@ -446,6 +459,48 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(y.f->RecordCount, 0);
     QCOMPARE(y.f->txtCustomer[1]->text(), QString());
     QCOMPARE(y.f->cboCity->currentText(), QStringLiteral("Macon"));
+
+    // The next first customer gets a new customer's contract and cycle, not the deleted one's.
+    QCOMPARE(y.f->lbLType->text(), QStringLiteral("Business"));
+    y.type(0, QStringLiteral("B1"));
+    y.type(1, QStringLiteral("Next"));
+    y.f->cmdNew->click();
+    QCOMPARE(y.count(), 1);
+    ContractInfoRecord fresh;
+    fresh.reset(y.t.app.today());
+    QCOMPARE(y.file(ContractInfoRecord::kFile), fresh.encode());
+    CycleInfoRecord freshCycle;
+    freshCycle.reset();
+    QCOMPARE(y.file(CycleInfoRecord::kFile), freshCycle.encode());
+}
+
+void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole_data() {
+    QTest::addColumn<int>("kept"); // records left in the customer file between two visits
+    QTest::newRow("file removed") << 0;
+    QTest::newRow("file cut to 2") << 2;
+}
+
+void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
+    QFETCH(int, kept);
+    Fixture x(five());
+    x.open();
+    x.f->cmdNav[3]->click(); // record 5 shown when the user leaves
+    x.f->cmdCustomer[0]->click();
+    if (kept == 0)
+        x.t.data.store().DeleteDataFile(CustomerRecord::kFile);
+    else
+        x.t.data.put(CustomerRecord::kFile, x.file().left(kept * CustomerRecord::kLength));
+    x.open();
+    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.f->RecordCount, kept);
+    if (kept > 0) QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 1"));
+    if (kept == 0) x.f->cmdAcctType->click(); // a first customer starts as an individual
+
+    x.type(0, QStringLiteral("B9"));
+    x.type(1, QStringLiteral("Typed"));
+    x.f->cmdNew->click();
+    QCOMPARE(x.file().size(), qMax(kept, 1) * CustomerRecord::kLength);
+    QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Typed"));
 }
 
 void TestCustomerForm::contractRecordsOfTheCustomerAreKept() {
@@ -565,6 +620,12 @@ void TestCustomerForm::auxiliaryScreen() {
     x.f->mnuAux->trigger();
     QVERIFY(!x.f->fraAux->isHidden());
     QCOMPARE(x.f->lblAccount->text(), QStringLiteral("Smith Garage"));
+    QString hints;
+    for (const QLabel* l : x.f->fraAux->findChildren<QLabel*>())
+        hints += l->text() + QLatin1Char('|');
+    for (const char* hint : {"Headings apply to all Accounts", "You can create six different Headings",
+                             "Enter unique data in each box for each account."})
+        QVERIFY2(hints.contains(QLatin1String(hint)), hint);
 
     x.f->txtAux[2]->setPlainText(QStringLiteral("code 1234"));
     x.f->txtAux_DblClick(2);

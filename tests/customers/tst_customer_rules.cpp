@@ -382,8 +382,9 @@ void TestCustomerRules::auxRefusesUnsafeAccount() {
     d.put(QStringLiteral("/Data.txt"), "outside");
     auxdata::Boxes boxes;
     boxes[0] = QStringLiteral("x");
-    for (const QString& bad : {QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                               QStringLiteral("  "), QStringLiteral("a:b"), QStringLiteral("a\tb")}) {
+    for (const QString& bad :
+         {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("a/b"), QStringLiteral("a\\b"),
+          QStringLiteral("  "), QStringLiteral("a:b"), QStringLiteral("a\tb")}) {
         QVERIFY2(!auxdata::save(d.store(), bad, boxes), qPrintable(bad));
         QCOMPARE(auxdata::load(d.store(), bad)[0], QString());
     }
