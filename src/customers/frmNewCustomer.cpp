@@ -755,6 +755,8 @@ void frmNewCustomer::mnuDelete_Click() {
         if (RecordCount > 0) {
             LoadCustomer();
         } else {
+            // Nothing of the deleted customer may reach the next one saved.
+            app().CustRec() = CustomerRecord();
             ClearCustomerFields();
             ClearForNewCustomer();
         }
@@ -1010,7 +1012,7 @@ void frmNewCustomer::mnuPrint_Click() {
 void frmNewCustomer::mnuSelect_Click() {
     bool ok = false;
     const qint64 record = fgCustomersFound->TextMatrix(fgCustomersFound->Row(), 2).toLongLong(&ok);
-    if (!ok) return;
+    if (!ok || record < 1 || record > RecordCount) return; // a row left from an older search
     CurrentRecord = record;
     guarded([&] { LoadCustomer(); });
     fraCustomersFound->hide();

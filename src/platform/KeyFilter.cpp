@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QTextEdit>
 
 namespace {
@@ -26,25 +25,32 @@ KeyFilter::KeyFilter(App& app, Kind kind, QWidget* box) : QObject(box), m_app(ap
 }
 
 // Typed quotes are refused with the message above; a quote that arrives by pasting or
-// dropping text would still break the quoted items of the files, so it is kept out too.
+// dropping text would still break the quoted items of the files, so the user's edits lose
+// theirs. Text the program puts in the box is left alone.
 void KeyFilter::refusePastedQuotes(QWidget* box) {
-    static const QRegularExpression noQuote(QStringLiteral("[^\"]*"));
     QLineEdit* edit = qobject_cast<QLineEdit*>(box);
     if (auto* c = qobject_cast<QComboBox*>(box)) edit = c->lineEdit();
     if (edit) {
-        if (!edit->validator()) edit->setValidator(new QRegularExpressionValidator(noQuote, edit));
+        connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
+            if (!text.contains(QLatin1Char('"'))) return;
+            const int position = edit->cursorPosition();
+            QString cleaned = text;
+            cleaned.remove(QLatin1Char('"'));
+            edit->setText(cleaned);
+            edit->setCursorPosition(position - int(text.left(position).count(QLatin1Char('"'))));
+        });
         return;
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
         connect(text, &QPlainTextEdit::textChanged, this, [text] {
-            if (!text->toPlainText().contains(QLatin1Char('"'))) return;
-            QTextCursor cursor = text->textCursor();
-            const int position = cursor.position();
             const QString before = text->toPlainText();
+            if (!before.contains(QLatin1Char('"'))) return;
+            const int position = text->textCursor().position();
             QString cleaned = before;
             cleaned.remove(QLatin1Char('"'));
             text->setPlainText(cleaned);
-            cursor.setPosition(qMin(position - int(before.left(position).count(QLatin1Char('"'))), int(cleaned.size())));
+            QTextCursor cursor = text->textCursor();
+            cursor.setPosition(position - int(before.left(position).count(QLatin1Char('"'))));
             text->setTextCursor(cursor);
         });
     }

@@ -739,17 +739,17 @@ class TestFrmServices : public QObject {
         QCOMPARE(c.t.prompter.shown.last().text,
                  QStringLiteral("This character, (\") is invalid for this field"));
         QCOMPARE(c.t.prompter.shown.last().title, QStringLiteral("Invalid Key entry"));
-        // Pasted text with a quote is refused as well.
+        // Pasted text loses its quotes.
         f.txtLabor[0]->selectAll();
         f.txtLabor[0]->insert("Say \"hi\"");
-        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Shopa"));
+        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Say hi"));
         // The rate boxes refuse a pasted quote too, so the file keeps its two items a line.
         f.txtLaborRate[0]->setText("$45.00");
         f.txtLaborRate[0]->selectAll();
         f.txtLaborRate[0]->insert("4\"5");
         QCOMPARE(f.txtLaborRate[0]->text(), QStringLiteral("$45.00"));
         f.SaveLabor();
-        QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"Shopa\",\"$45.00\"\r\n"));
+        QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"Say hi\",\"$45.00\"\r\n"));
     }
 
     void closeBoxSavesCatalogueAndLabor() {

@@ -437,7 +437,10 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(names, (QStringList{"Firm 1", "Firm 2", "Firm 4", "Firm 5"}));
     QCOMPARE(x.f->cboAccounts->itemData(2, Qt::UserRole).toLongLong(), 3);
 
-    Fixture y({business("A1", "Only", "Atlanta")});
+    CustomerRecord only = business("A1", "Only", "Atlanta");
+    only.Spare1 = 7;
+    only.Assignment = 2;
+    Fixture y({only});
     ContractInfoRecord own;
     own.reset(QDate(2020, 5, 5));
     own.Field1 = QStringLiteral("Lawn care");
@@ -472,6 +475,8 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     CycleInfoRecord freshCycle;
     freshCycle.reset();
     QCOMPARE(y.file(CycleInfoRecord::kFile), freshCycle.encode());
+    QCOMPARE(y.record(1).Spare1, qint16(0)); // nothing carried over from the deleted customer
+    QCOMPARE(y.record(1).Assignment, qint16(0));
 }
 
 void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole_data() {

@@ -247,10 +247,12 @@ void TestPlatform::quoteFilterKeepsPastedQuotesOut() {
     TestApp t;
     QLineEdit line;
     KeyFilter::install(t.app, KeyFilter::Kind::Quote, &line);
+    line.setText("kept \"as loaded\""); // the program's own text is left alone
+    QCOMPARE(line.text(), QString("kept \"as loaded\""));
+    line.clear();
     line.insert("say \"hi\""); // what a paste does
-    QCOMPARE(line.text(), QString());
-    line.insert("it's fine");
-    QCOMPARE(line.text(), QString("it's fine"));
+    QCOMPARE(line.text(), QString("say hi"));
+    QCOMPARE(line.cursorPosition(), 6);
     QPlainTextEdit text;
     KeyFilter::install(t.app, KeyFilter::Kind::Quote, &text);
     text.insertPlainText("a \"b\"\nc");
