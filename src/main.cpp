@@ -1,13 +1,14 @@
+#include "core/DataError.h"
 #include "core/Startup.h"
 #include "platform/App.h"
 #include "platform/QtServices.h"
+#include "platform/SafeApplication.h"
 #include "platform/SingleInstance.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
-    QApplication qapp(argc, argv);
+    SafeApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral(APP_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -17,6 +18,11 @@ int main(int argc, char* argv[]) {
     config.dataFolder = QApplication::applicationDirPath();
     config.exeName = QFileInfo(QApplication::applicationFilePath()).completeBaseName();
     App app(config, services.services());
+    qapp.setErrorHandler([&app](const DataError& e) {
+        app.MsgBox(QStringLiteral("A data file could not be read or written; nothing further was changed.\n%1")
+                       .arg(e.message()),
+                   QStringLiteral("File Error"));
+    });
     SingleInstance instance(config.dataFolder);
     if (!Main(app, instance)) return 0;
     return QApplication::exec();

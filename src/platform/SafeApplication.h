@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+class DataError;
+
+// The application's event dispatch with a last safety net: a file-system failure that a
+// form did not handle where the user acted is reported instead of ending the program.
+class SafeApplication : public QApplication {
+public:
+    SafeApplication(int& argc, char** argv);
+    void setErrorHandler(std::function<void(const DataError&)> handler) { m_handler = std::move(handler); }
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::function<void(const DataError&)> m_handler;
+};
