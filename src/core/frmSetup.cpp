@@ -13,6 +13,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/TypingLimit.h"
 #include "platform/LayoutStore.h"
 #include "printing/frmWorkOrders.h"
 
@@ -34,11 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 // Selects or clears one option of a group; clearing may leave no option selected.
 void setOption(QRadioButton* option, bool on) {
@@ -150,8 +146,9 @@ void frmSetup::buildBusinessPage() {
         7, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Example : ABN - 123456789"), page), 10, 1);
     txtBusiness[8]->setToolTip(QStringLiteral("Enter your FEIN or VAT if desired"));
-    m_limits[5] = 10;
-    m_limits[6] = 12;
+    for (int i = 0; i < 9; ++i) m_limits[i] = new TypingLimit(txtBusiness[i], 0);
+    m_limits[5]->setLimit(10);
+    m_limits[6]->setLimit(12);
     for (int i : {0, 1, 2, 6, 7, 8})
         txtBusiness[i]->setFixedWidth(px(5385));
     txtBusiness[5]->setFixedWidth(px(1500));
@@ -650,17 +647,10 @@ void frmSetup::Form_Deactivate() {
     UnhookGridWheel();
 }
 
+int frmSetup::businessLimit(int index) const { return m_limits[index]->limit(); }
+
 bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        // The box limits refuse further characters but never cut a text already there.
-        for (int i = 0; i < 9; ++i) {
-            if (watched != txtBusiness[i] || m_limits[i] == 0) continue;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->text().isEmpty() || !key->text().at(0).isPrint()) break;
-            const QLineEdit* box = txtBusiness[i];
-            if (box->text().size() - box->selectedText().size() + key->text().size() > m_limits[i])
-                return true;
-        }
         // A key in a graduated amount that still shows zero replaces the zero.
         for (QLineEdit* box : txtGradulated) {
             if (watched != box) continue;
@@ -904,7 +894,7 @@ void frmSetup::cmdAddress_Click() {
         txtBusiness[5]->show();
         if (txtBusiness[5]->isVisible()) txtBusiness[5]->setFocus();
         txtBusiness[4]->setFixedWidth(px(390));
-        m_limits[4] = 2;
+        m_limits[4]->setLimit(2);
         txtBusiness[3]->setFixedWidth(px(3150));
     } else {
         cmdAddress->setText(kInternationalStyleCaption);
@@ -915,7 +905,7 @@ void frmSetup::cmdAddress_Click() {
         txtBusiness[5]->clear();
         txtBusiness[5]->hide();
         txtBusiness[4]->setFixedWidth(px(5385));
-        m_limits[4] = 55;
+        m_limits[4]->setLimit(55);
         txtBusiness[3]->setFixedWidth(px(5385));
         app().form<frmNewCustomer>().USAStyle = false;
     }

@@ -7,6 +7,7 @@
 #include <array>
 
 class PictureBox;
+class TypingLimit;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -124,7 +125,7 @@ class frmSetup : public Form {
     void setBorderColor(qint32 color);
     void setTextColor(qint32 color);
     // The number of characters business box `index` takes; 0 for no limit.
-    int businessLimit(int index) const { return m_limits[index]; }
+    int businessLimit(int index) const;
     // The logo file found in this run ("Find"), empty when none.
     const QString& foundLogoFile() const { return m_foundLogo; }
 
@@ -197,6 +198,6 @@ class frmSetup : public Form {
     qint32 m_borderColor = 0;
     qint32 m_textColor = 0;
     QString m_foundLogo;
-    std::array<int, 9> m_limits{}; // characters the business boxes take (0: no limit)
+    std::array<TypingLimit*, 9> m_limits{}; // characters the business boxes take (0: no limit)
     int m_lastTab = 0;
 };

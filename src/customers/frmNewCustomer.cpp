@@ -12,6 +12,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/TypingLimit.h"
 #include "platform/LayoutStore.h"
 #include "scheduling/frmCreate.h"
 
@@ -37,38 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-// Limits what the user can type or paste into a box; text set by the program may be longer.
-class TypingLimit : public QObject {
-  public:
-    TypingLimit(QLineEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit) {
-        box->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
-        if (key->matches(QKeySequence::Paste)) {
-            const qsizetype room = m_limit - kept;
-            if (room > 0) m_box->insert(QApplication::clipboard()->text().left(room));
-            return true;
-        }
-        const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint()) return false;
-        return kept + text.size() > m_limit;
-    }
-
-  private:
-    QLineEdit* m_box;
-    int m_limit;
-};
-
 constexpr int kBoxes[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
 const QString kBusiness = QStringLiteral("Business");
 const QString kIndividual = QStringLiteral("Individual");

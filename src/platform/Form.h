@@ -5,6 +5,12 @@
 
 class App;
 
+// Gives a control the name the program knows it by, and returns it.
+template <class W> W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
 // One window of the program. A form is created and loaded the first time something
 // touches it (App::form<T>()), stays loaded while hidden, and is unloaded by the program
 // (App::unload) or at the end of the program (App::EndProgram).
@@ -14,7 +20,7 @@ class App;
 // another form takes that place or it is hidden.
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     Form(App& app, const QString& name);
 
     App& app() const { return m_app; }
@@ -36,8 +42,14 @@ public:
     void setLayoutKeys(LayoutKeys keys) { m_layout = std::move(keys); }
     const LayoutKeys& layoutKeys() const { return m_layout; }
 
-protected:
+  protected:
     friend class App;
+
+    // Gives a control the name the program knows it by, and returns it.
+    template <class W> W* named(W* widget, const QString& name) {
+        widget->setObjectName(name);
+        return widget;
+    }
     // The form's event handlers; the base versions do nothing.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -48,7 +60,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     App& m_app;
     LayoutKeys m_layout;
     class QEventLoop* m_modalLoop = nullptr;

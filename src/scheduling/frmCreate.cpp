@@ -38,11 +38,6 @@ using namespace scheduling;
 
 namespace {
 
-template <class W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QString zeroCurrency() {
     return Money().toCurrencyText();
 }
