@@ -15,6 +15,12 @@
 #include <sys/stat.h>
 #endif
 
+namespace {
+// Unbuffered, so that a short write (a full disk) shows in the count write() returns
+// instead of being lost in a later flush.
+constexpr QIODevice::OpenMode kWriteOnly = QIODevice::WriteOnly | QIODevice::Unbuffered;
+} // namespace
+
 DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
     while (m_folder.endsWith(QLatin1Char('/')) && m_folder.size() > 1)
         m_folder.chop(1);
@@ -80,7 +86,7 @@ void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPa
         throw DataError(QStringLiteral("Cannot read %1").arg(sourcePath), sourcePath);
     const QByteArray bytes = src.readAll();
     QSaveFile dst(destinationPath);
-    if (!dst.open(QIODevice::WriteOnly) || dst.write(bytes) != bytes.size() || !dst.commit())
+    if (!dst.open(kWriteOnly) || dst.write(bytes) != bytes.size() || !dst.commit())
         throw DataError(QStringLiteral("Cannot write %1").arg(destinationPath), destinationPath);
 }
 
@@ -113,14 +119,14 @@ std::optional<QByteArray> DataStore::readIfExists(const QString& name) const {
 void DataStore::write(const QString& name, const QByteArray& bytes) const {
     const QString path = fullPath(name);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(kWriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
 }
 
 void DataStore::append(const QString& name, const QByteArray& bytes) const {
     const QString path = fullPath(name);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(bytes) != bytes.size() || !f.flush())
+    if (!f.open(kWriteOnly | QIODevice::Append) || f.write(bytes) != bytes.size() || !f.flush())
         throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
 }
 

@@ -105,7 +105,7 @@ void RecordFile::write(qint64 number, const QByteArray& record) const {
     QFile f(path);
     QByteArray rec = record.left(m_length);
     rec.append(QByteArray(m_length - rec.size(), ' '));
-    if (!f.open(QIODevice::ReadWrite) || !f.seek((number - 1) * m_length) || f.write(rec) != m_length ||
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !f.seek((number - 1) * m_length) || f.write(rec) != m_length ||
         !f.flush())
         throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
 }

@@ -16,7 +16,8 @@ std::optional<QStringList> read(const DataStore& store) {
 void write(const DataStore& store, const QStringList& names) {
     SeqWriter w;
     for (const QString& n : names) w.write({n});
-    store.DeleteDataFile(kName);
+    // The backup copy goes; the list itself is replaced only once the new one is written.
+    store.KillIfExists(DataStore::backupName(kName));
     store.write(kName, w.bytes());
 }
 

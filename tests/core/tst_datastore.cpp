@@ -3,8 +3,14 @@
 #include "core/DataError.h"
 #include "core/Record.h"
 #include "core/SeqFile.h"
+#include "core/ServiceAreaFile.h"
 
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 class TestDataStore : public QObject {
     Q_OBJECT
@@ -19,6 +25,8 @@ private slots:
     void mixedSeparators();
     void writeReplacesWholeFile();
     void failedWriteKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void seqWriterGoldenLine();
     void seqWriterNumbers_data();
     void seqWriterNumbers();
@@ -123,6 +131,55 @@ void TestDataStore::failedWriteKeepsOldFile() {
     QVERIFY_THROWS_EXCEPTION(DataError, d.store().write("/Blocked/A.txt", "new"));
     QCOMPARE(d.bytes("/Blocked"), QByteArray("a file where a folder should be"));
     QVERIFY_THROWS_EXCEPTION(DataError, d.store().read("/Missing.txt"));
+}
+
+void TestDataStore::fullDiskKeepsOldFile_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("whole-file write") << 0;
+    QTest::newRow("service-area save") << 1;
+    QTest::newRow("record write") << 2;
+    QTest::newRow("append") << 3;
+}
+
+void TestDataStore::fullDiskKeepsOldFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(int, kind);
+    TempDataFolder d;
+    const QString name = serviceareafile::kName;
+    const QByteArray old = SeqWriter().write({"Front"}).bytes(); // 9 bytes
+    d.put(name, old);
+    d.put("/Backup" + name, old);
+    // A disk that takes no file beyond 12 bytes: the save runs out of room part-way.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 12;
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    bool failed = false;
+    try {
+        switch (kind) {
+        case 0: d.store().write(name, QByteArray(40, 'x')); break;
+        case 1: serviceareafile::write(d.store(), {"Front Desk", "Bay 2"}); break;
+        case 2: RecordFile(d.store(), name, 9).write(2, QByteArray(9, 'x')); break;
+        case 3: d.store().append(name, QByteArray(9, 'x')); break;
+        }
+    } catch (const DataError&) {
+        failed = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    QVERIFY(failed);
+    if (kind < 2) QCOMPARE(d.bytes(name), old); // whole-file saves leave the old file as it was
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"ServiceAreas.txt"}); // no temporary left
+    if (kind == 1) {
+        QVERIFY(!d.exists("/Backup" + name)); // the backup copy goes, as with every save of the list
+        serviceareafile::write(d.store(), {"Front Desk", "Bay 2"});
+        QCOMPARE(serviceareafile::read(d.store()), std::optional<QStringList>({"Front Desk", "Bay 2"}));
+    }
+#else
+    QSKIP("needs a per-process file-size limit");
+#endif
 }
 
 void TestDataStore::seqWriterGoldenLine() {
