@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 Money Money::fromDouble(double value) {
     // A value that is half a ten-thousandth away from two neighbours, give or take the
@@ -11,8 +12,10 @@ Money Money::fromDouble(double value) {
     // goes to the even neighbour.
     const double scaled = value * 10000.0;
     const double floor = std::floor(scaled);
-    const double eps = 1e-9 * std::max(1.0, std::fabs(scaled));
-    if (std::fabs(scaled - floor - 0.5) < eps)
+    // The tolerance follows the precision of the double itself: a fixed share of the amount
+    // would swallow whole ten-thousandths of large amounts.
+    const double eps = 64 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(scaled));
+    if (eps < 0.25 && std::fabs(scaled - floor - 0.5) < eps)
         return Money(qint64(std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0));
     return Money(qint64(std::round(scaled)));
 }

@@ -18,6 +18,8 @@ private slots:
     void moneyParse_data();
     void moneyParse();
     void moneyRoundsHalfToEven();
+    void moneyFromLargeAmounts_data();
+    void moneyFromLargeAmounts();
     void shortDates();
     void oleDates();
     void moneyFilter_data();
@@ -78,6 +80,25 @@ void TestFormats::moneyRoundsHalfToEven() {
     QCOMPARE(Money::fromRaw(125).toCurrencyText(), QString("$0.01")); // 1.25 cents -> 1
     QCOMPARE(Money::fromRaw(150).toCurrencyText(), QString("$0.02")); // 1.5 cents -> 2
     QCOMPARE(Money::fromRaw(250).toCurrencyText(), QString("$0.02")); // 2.5 cents -> 2
+}
+
+void TestFormats::moneyFromLargeAmounts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("raw");
+    QTest::newRow("odd ten-thousandth") << "100000.0001" << 100000.0001 << qint64(1000000001);
+    QTest::newRow("just under a half") << "123456.78914" << 123456.78914 << qint64(1234567891);
+    QTest::newRow("just over a half") << "54321.12346" << 54321.12346 << qint64(543211235);
+    QTest::newRow("tie of a large amount") << "100000.00025" << 100000.00025 << qint64(1000000002);
+    QTest::newRow("millions") << "$2,500,000.0003" << 2500000.0003 << qint64(25000000003);
+}
+
+void TestFormats::moneyFromLargeAmounts() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(qint64, raw);
+    QCOMPARE(Money::fromDouble(value).raw(), raw);
+    QCOMPARE(Money::parse(text).value_or(Money()).raw(), raw);
 }
 
 void TestFormats::shortDates() {
