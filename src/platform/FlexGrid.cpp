@@ -167,7 +167,8 @@ void FlexGrid::Sort(int code) {
 }
 
 void FlexGrid::wheelEvent(QWheelEvent* event) {
-    if (g_hookedForm && g_wheelGrid == this) {
+    // Only the vertical wheel pages; a sideways scroll keeps its usual meaning.
+    if (g_hookedForm && g_wheelGrid == this && event->angleDelta().y() != 0) {
         GridMouseWheel(event->angleDelta().y(), this);
         event->accept();
         return;

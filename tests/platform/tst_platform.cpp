@@ -225,6 +225,10 @@ void TestPlatform::wheelPagesOnlyTheHookedGrid() {
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(g.viewport(), &up);
     QCOMPARE(g.TopRow(), 1);
+    QWheelEvent sideways(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(-120, 0), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g.viewport(), &sideways);
+    QCOMPARE(g.TopRow(), 1); // a sideways scroll is no notch down
     UnhookGridWheel();
     QCOMPARE(hookedWheelGrid(), nullptr);
 }
