@@ -134,15 +134,6 @@ QStringList DataStore::fileNames(const QString& folder) const {
     return QDir(fullPath(folder)).entryList(QDir::Files, QDir::Name);
 }
 
-QStringList DataStore::folderNames(const QString& folder) const {
-    QStringList names;
-    const QByteArrayList bytes = folderNameBytes(folder);
-    names.reserve(bytes.size());
-    for (const QByteArray& b : bytes)
-        names << QFile::decodeName(b);
-    return names;
-}
-
 QByteArrayList DataStore::folderNameBytes(const QString& folder) const {
     QByteArrayList names;
 #ifdef Q_OS_UNIX

@@ -44,8 +44,8 @@ public:
     void write(const QString& name, const QByteArray& bytes) const;  // temp file + rename
     void append(const QString& name, const QByteArray& bytes) const;
     QStringList fileNames(const QString& folder) const;         // plain files, sorted by name
-    QStringList folderNames(const QString& folder) const;       // sub-folders, unsorted
-    QByteArrayList folderNameBytes(const QString& folder) const; // the same, as the file system spells them
+    // Sub-folders, unsorted, as the file system spells their names.
+    QByteArrayList folderNameBytes(const QString& folder) const;
 
 private:
     QString m_folder;

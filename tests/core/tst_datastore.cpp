@@ -22,6 +22,7 @@ private slots:
     void recordCount();
     void recordCountBeyond16Bits();
     void makeFolderOneLevelOnly();
+    void replaceAndCopy();
     void mixedSeparators();
     void writeReplacesWholeFile();
     void failedWriteKeepsOldFile();
@@ -107,6 +108,20 @@ void TestDataStore::makeFolderOneLevelOnly() {
     d.store().MakeFolder("/Taken"); // a file holds the name: nothing happens
     QVERIFY(!d.isDir("/Taken"));
     QVERIFY_THROWS_EXCEPTION(DataError, d.store().MakeFolder("/No/Parent"));
+}
+
+void TestDataStore::replaceAndCopy() {
+    TempDataFolder d;
+    d.put("/TempFile.txt", "kept records");
+    d.store().ReplaceDataFile("/TempFile.txt", "/AssociateJournal.txt");
+    QVERIFY(!d.exists("/TempFile.txt"));
+    QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("kept records"));
+    d.mkdir("/Backup");
+    d.store().CopyDataFile("/AssociateJournal.txt", "/Backup/AssociateJournal.txt");
+    QCOMPARE(d.bytes("/Backup/AssociateJournal.txt"), QByteArray("kept records"));
+    d.put("/TempFile.txt", "again");
+    QVERIFY_THROWS_EXCEPTION(DataError, d.store().ReplaceDataFile("/TempFile.txt", "/AssociateJournal.txt"));
+    QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("kept records")); // never onto an existing name
 }
 
 void TestDataStore::mixedSeparators() {
