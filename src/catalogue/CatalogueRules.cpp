@@ -17,10 +17,6 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return m->raw() / 10000;
 }
 
-Money moneyOf(const QString& text) {
-    return Money::parse(text).value_or(Money());
-}
-
 QList<int> stableOrder(const QStringList& keys, auto less) {
     QList<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
@@ -53,16 +49,6 @@ qint16 slotsForDuration(const QString& text) {
     return i < 0 ? 0 : qint16(i);
 }
 
-QString zeroCurrency() {
-    return Money().toCurrencyText();
-}
-
-std::optional<QString> currencyText(const QString& text) {
-    const std::optional<Money> m = Money::parse(text);
-    if (!m) return std::nullopt;
-    return m->toCurrencyText();
-}
-
 std::optional<qint16> int16Value(const QString& text) {
     const std::optional<qint64> v = wholeNumber(text);
     if (!v || *v < std::numeric_limits<qint16>::min() || *v > std::numeric_limits<qint16>::max())
@@ -86,7 +72,7 @@ std::optional<qint16> nearestInt16(const QString& text) {
 }
 
 bool chargeFits(const QString& text) {
-    const std::optional<QString> c = currencyText(text);
+    const std::optional<QString> c = Money::currencyTextOf(text);
     return c && c->size() <= 10;
 }
 
@@ -118,10 +104,10 @@ InventoriedItemRecord itemFromRow(const QStringList& row) {
     InventoriedItemRecord r;
     r.Description = cell(row, 0).left(50);
     r.Category = cell(row, 1).left(20);
-    r.UnitCost = moneyOf(cell(row, 2));
-    r.Price = moneyOf(cell(row, 3));
+    r.UnitCost = Money::valueOf(cell(row, 2));
+    r.Price = Money::valueOf(cell(row, 3));
     r.OnHand = nearestInt16(cell(row, 4)).value_or(0);
-    r.DiscountPrice = moneyOf(cell(row, 5));
+    r.DiscountPrice = Money::valueOf(cell(row, 5));
     r.DiscountQty = int32Value(cell(row, 6)).value_or(0);
     r.ReorderAmount = int16Value(cell(row, 7)).value_or(0);
     r.ReorderAt = int16Value(cell(row, 8)).value_or(0);
@@ -136,8 +122,8 @@ QStringList customRow(const CustomItemRecord& r) {
 CustomItemRecord customFromRow(const QStringList& row) {
     CustomItemRecord r;
     r.Description = cell(row, 0).left(50);
-    r.Price = moneyOf(cell(row, 1));
-    r.DiscountPrice = moneyOf(cell(row, 2));
+    r.Price = Money::valueOf(cell(row, 1));
+    r.DiscountPrice = Money::valueOf(cell(row, 2));
     r.DiscountQty = int32Value(cell(row, 3)).value_or(0);
     return r;
 }

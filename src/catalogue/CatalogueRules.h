@@ -22,10 +22,6 @@ QString durationForSlots(int quarters);
 // The position of the first duration text equal to the text; 0 when none is.
 qint16 slotsForDuration(const QString& text);
 
-// Zero in the currency format, the placeholder of the money boxes.
-QString zeroCurrency();
-// The text as currency text; nothing when it is no amount.
-std::optional<QString> currencyText(const QString& text);
 // A whole number within the range of the field; nothing for other text.
 std::optional<qint16> int16Value(const QString& text);
 std::optional<qint32> int32Value(const QString& text);

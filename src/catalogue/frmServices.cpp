@@ -286,7 +286,7 @@ void frmServices::buildItemsPage(QWidget* page) {
         });
     }
     new EventHook(txtCost, [this](QEvent* e) {
-        if (isKeyDown(e) && txtCost->text() == zeroCurrency())
+        if (isKeyDown(e) && txtCost->text() == Money::zeroText())
             txtCost->clear();
         else if (isLostFocus(e))
             txtCost_LostFocus();
@@ -529,7 +529,7 @@ void frmServices::LoadAdditionalItems() {
             inv->cboPrice[1]->addItem(row[3]);
         }
         // The discount price as shown, read back.
-        shared.ItemDiscountPrice[i + 1] = Money::parse(row[5]).value_or(Money());
+        shared.ItemDiscountPrice[i + 1] = Money::valueOf(row[5]);
         shared.ItemDiscountQty[i + 1] = m_items[i].DiscountQty;
         categories << row[1];
     }
@@ -564,7 +564,7 @@ void frmServices::LoadCustomItems() {
             addSorted(inv->cboDescription[2], row[0], i);
             inv->cboPrice[2]->addItem(row[1]);
         }
-        shared.CustomDiscountPrice[i + 1] = Money::parse(row[2]).value_or(Money());
+        shared.CustomDiscountPrice[i + 1] = Money::valueOf(row[2]);
         shared.CustomDiscountQty[i + 1] = m_customItems[i].DiscountQty;
         descriptions << row[0];
     }
@@ -756,14 +756,14 @@ void frmServices::cmdServices_Click(int index) {
         Cancel(2);
         break;
     case 24:
-        txtCharge[1]->setText(zeroCurrency());
-        txtCharge[2]->setText(zeroCurrency());
-        txtCost->setText(zeroCurrency());
+        txtCharge[1]->setText(Money::zeroText());
+        txtCharge[2]->setText(Money::zeroText());
+        txtCost->setText(Money::zeroText());
         txtCost->setFocus();
         break;
     case 25:
         txtDiscountQty->setText(QStringLiteral("0"));
-        txtCharge[2]->setText(zeroCurrency());
+        txtCharge[2]->setText(Money::zeroText());
         break;
     default:
         break;
@@ -866,7 +866,7 @@ void frmServices::SaveService() {
     }
     const QListWidgetItem* time = lstTime->currentItem();
     setRowTexts(fgServices, target,
-                {txtDescription[0]->text(), *currencyText(txtCharge[0]->text()),
+                {txtDescription[0]->text(), *Money::currencyTextOf(txtCharge[0]->text()),
                  time ? time->text() : durationTexts().first()});
     ClearEditor(0);
     DisableEditor(0);
@@ -889,14 +889,14 @@ void frmServices::SaveItem() {
         Refuse(txtOnHand);
         return;
     }
-    if (txtCost->text().isEmpty()) txtCost->setText(zeroCurrency());
+    if (txtCost->text().isEmpty()) txtCost->setText(Money::zeroText());
     for (QLineEdit* box : {txtReorderAmount, txtReorderAt, txtDiscountQty})
         if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
 
     // Every value must fit its field in the file.
-    const std::optional<QString> cost = currencyText(txtCost->text());
-    const std::optional<QString> price = currencyText(txtCharge[1]->text());
-    const std::optional<QString> discountPrice = currencyText(txtCharge[2]->text());
+    const std::optional<QString> cost = Money::currencyTextOf(txtCost->text());
+    const std::optional<QString> price = Money::currencyTextOf(txtCharge[1]->text());
+    const std::optional<QString> discountPrice = Money::currencyTextOf(txtCharge[2]->text());
     const std::optional<qint16> onHand = nearestInt16(txtOnHand->text());
     const std::optional<qint32> discountQty = int32Value(txtDiscountQty->text());
     const std::optional<qint16> reorder = int16Value(txtReorderAmount->text());
@@ -930,8 +930,8 @@ void frmServices::SaveItem() {
         cboCategory->clearEditText();
     }
     txtCost->clear();
-    txtCharge[1]->setText(zeroCurrency());
-    txtCharge[2]->setText(zeroCurrency());
+    txtCharge[1]->setText(Money::zeroText());
+    txtCharge[2]->setText(Money::zeroText());
     DisableEditor(1);
     m_mode[1] = EditorMode::Locked;
     setLocked(11, true);
@@ -948,8 +948,8 @@ void frmServices::SaveCustomItem() {
             return;
         }
     if (txtCustomDiscItems->text().isEmpty()) txtCustomDiscItems->setText(QStringLiteral("0"));
-    const std::optional<QString> price = currencyText(txtCharge[3]->text());
-    const std::optional<QString> discountPrice = currencyText(txtCharge[4]->text());
+    const std::optional<QString> price = Money::currencyTextOf(txtCharge[3]->text());
+    const std::optional<QString> discountPrice = Money::currencyTextOf(txtCharge[4]->text());
     const std::optional<qint32> discountQty = int32Value(txtCustomDiscItems->text());
     if (!price) {
         Refuse(txtCharge[3]);
@@ -1123,14 +1123,14 @@ void frmServices::grid_Click(int which) {
 // Entry boxes
 
 void frmServices::txtCharge_KeyDown(int index) {
-    if (txtCharge[size_t(index)]->text() == zeroCurrency()) txtCharge[size_t(index)]->clear();
+    if (txtCharge[size_t(index)]->text() == Money::zeroText()) txtCharge[size_t(index)]->clear();
 }
 
 void frmServices::txtCharge_LostFocus(int index) {
     QLineEdit* box = txtCharge[size_t(index)];
     if (index > 2 || !box->isEnabled() || m_takingFocusBack) return;
     const std::optional<QString> amount =
-        formats::isNumeric(box->text()) ? currencyText(box->text()) : std::nullopt;
+        formats::isNumeric(box->text()) ? Money::currencyTextOf(box->text()) : std::nullopt;
     if (amount) {
         box->setText(*amount);
         return;
@@ -1138,16 +1138,16 @@ void frmServices::txtCharge_LostFocus(int index) {
     app().Beep();
     if (index == 2) {
         // The discount price falls back to the single-unit price.
-        box->setText(currencyText(txtCharge[1]->text()).value_or(zeroCurrency()));
+        box->setText(Money::currencyTextOf(txtCharge[1]->text()).value_or(Money::zeroText()));
         return;
     }
-    box->setText(zeroCurrency());
+    box->setText(Money::zeroText());
     TakeFocusBack(box);
 }
 
 void frmServices::txtCost_LostFocus() {
     if (txtCost->text().isEmpty()) return;
-    if (const std::optional<QString> amount = currencyText(txtCost->text())) txtCost->setText(*amount);
+    if (const std::optional<QString> amount = Money::currencyTextOf(txtCost->text())) txtCost->setText(*amount);
 }
 
 void frmServices::txtDiscountQty_LostFocus() {
@@ -1210,13 +1210,13 @@ bool frmServices::CheckLaborRates() {
 }
 
 void frmServices::txtLaborRate_KeyDown(int index) {
-    if (txtLaborRate[size_t(index)]->text() == zeroCurrency()) txtLaborRate[size_t(index)]->clear();
+    if (txtLaborRate[size_t(index)]->text() == Money::zeroText()) txtLaborRate[size_t(index)]->clear();
 }
 
 void frmServices::txtLaborRate_LostFocus(int index) {
     QLineEdit* box = txtLaborRate[size_t(index)];
     if (m_takingFocusBack) return;
-    if (const std::optional<QString> amount = currencyText(box->text())) {
+    if (const std::optional<QString> amount = Money::currencyTextOf(box->text())) {
         box->setText(*amount);
         return;
     }

@@ -47,12 +47,3 @@ void TaxSettings::write(const DataStore& store) const {
     store.write(kFile, encode());
 }
 
-std::optional<QString> graduatedAmountText(const QString& text) {
-    const auto m = Money::parse(text);
-    if (!m) return std::nullopt;
-    return m->toCurrencyText();
-}
-
-QString zeroCurrencyText() {
-    return Money().toCurrencyText();
-}

@@ -28,8 +28,3 @@ struct TaxSettings {
     void write(const DataStore& store) const;
 };
 
-// The graduated scheme's amounts: the text of an amount box made currency text, or
-// nothing when it is not a number.
-std::optional<QString> graduatedAmountText(const QString& text);
-// Zero in the system's currency format: the text of an empty graduated amount.
-QString zeroCurrencyText();

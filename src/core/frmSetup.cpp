@@ -655,7 +655,7 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
         for (QLineEdit* box : txtGradulated) {
             if (watched != box) continue;
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Tab && key != Qt::Key_Backtab && box->text() == zeroCurrencyText())
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab && box->text() == Money::zeroText())
                 box->clear();
         }
     }
@@ -704,7 +704,7 @@ void frmSetup::cmdQuit_Click() {
 // saved, as the graduated scheme's own button refuses them: beep, reset, focus.
 bool frmSetup::checkBeforeSave() {
     for (int i = 0; i < 2; ++i) {
-        if (graduatedAmountText(txtGradulated[i]->text())) continue;
+        if (Money::currencyTextOf(txtGradulated[i]->text())) continue;
         tabInfo->setCurrentIndex(5);
         SSTab1->setCurrentIndex(1);
         fraGraduated->show();
@@ -781,8 +781,8 @@ void frmSetup::LoadSettings() {
         setOption(optReturn, false);
         ckManualInvoiceNo->setChecked(false);
         ckApplyGraduated->setChecked(false);
-        txtGradulated[0]->setText(zeroCurrencyText());
-        txtGradulated[1]->setText(zeroCurrencyText());
+        txtGradulated[0]->setText(Money::zeroText());
+        txtGradulated[1]->setText(Money::zeroText());
         shared.ShowPrompts = true;
         shared.BeepOnError = true;
         optMF->setChecked(true);
@@ -984,7 +984,7 @@ void frmSetup::SaveTaxSettings() {
 
 bool frmSetup::refuseBadGraduatedAmount(int i) {
     app().Beep();
-    txtGradulated[i]->setText(zeroCurrencyText());
+    txtGradulated[i]->setText(Money::zeroText());
     txtGradulated[i]->setFocus();
     return false;
 }
@@ -997,19 +997,19 @@ void frmSetup::cmdGraduatedTax_Click(int index) {
         break;
     case 1:
         for (int i = 0; i < 2; ++i) {
-            const auto text = graduatedAmountText(txtGradulated[i]->text());
+            const auto text = Money::currencyTextOf(txtGradulated[i]->text());
             if (!text) {
                 refuseBadGraduatedAmount(i);
                 return;
             }
             txtGradulated[i]->setText(*text);
         }
-        if (txtGradulated[0]->text() == zeroCurrencyText()) ckApplyGraduated->setChecked(false);
+        if (txtGradulated[0]->text() == Money::zeroText()) ckApplyGraduated->setChecked(false);
         fraGraduated->hide();
         break;
     case 2:
-        txtGradulated[0]->setText(zeroCurrencyText());
-        txtGradulated[1]->setText(zeroCurrencyText());
+        txtGradulated[0]->setText(Money::zeroText());
+        txtGradulated[1]->setText(Money::zeroText());
         txtGradulated[0]->setFocus();
         break;
     default:

@@ -13,7 +13,7 @@ const QString kAppointmentsFolder = QStringLiteral("/Appointments");
 // The charge is stored as a plain decimal with a point, whatever the system's format.
 Money chargeOf(const QString& item) {
     if (auto v = seqitem::toNumber(item)) return Money::fromDouble(*v);
-    return Money::parse(item).value_or(Money());
+    return Money::valueOf(item);
 }
 
 QString padded(const QString& text, int width) {
@@ -107,7 +107,7 @@ std::optional<AppointmentRecord> ReadAppointmentFile(const DataStore& store, con
 
 ServiceLine ServiceLine::fromTexts(const QString& description, const QString& chargeText,
                                    const QString& timeText) {
-    return ServiceLine{description, Money::parse(chargeText).value_or(Money()), TimeTextToSlots(timeText)};
+    return ServiceLine{description, Money::valueOf(chargeText), TimeTextToSlots(timeText)};
 }
 
 QByteArray encodeServices(const QList<ServiceLine>& services) {

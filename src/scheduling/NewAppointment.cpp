@@ -7,12 +7,6 @@
 
 namespace scheduling {
 
-namespace {
-Money amountOf(const QString& text) {
-    return Money::parse(text).value_or(Money());
-}
-} // namespace
-
 QStringList TypedServiceTimes() {
     QStringList times;
     for (int count = 1; count <= 31; ++count)
@@ -26,18 +20,18 @@ AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedSer
     for (const ServiceRow& row : services) {
         if (row.Name.isEmpty()) continue;
         s.ServicesText += row.Name + QLatin1String("\r\n");
-        s.TotalCost += amountOf(row.Charge);
+        s.TotalCost += Money::valueOf(row.Charge);
         s.SlotsNeeded += TimeTextToSlots(row.Time);
     }
     if (typed.Added) s.SlotsNeeded += typed.Slots;
     if (!typed.Text.isEmpty()) {
         s.ServicesText += typed.Text;
-        s.TotalCost += amountOf(typed.CostText);
+        s.TotalCost += Money::valueOf(typed.CostText);
     }
     for (const ItemRow& row : items) {
         if (row.Quantity.isEmpty()) continue;
         s.Items.append(row);
-        s.TotalCost += amountOf(row.Total);
+        s.TotalCost += Money::valueOf(row.Total);
     }
     return s;
 }
@@ -45,7 +39,7 @@ AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedSer
 ItemTotal CalculateItemTotal(const QString& priceText, const QString& quantityText) {
     ItemTotal t;
     t.Quantity = formats::isNumeric(quantityText) ? quantityText : QStringLiteral("1");
-    t.Total = amountOf(priceText) * amountOf(t.Quantity).toDouble();
+    t.Total = Money::valueOf(priceText) * Money::valueOf(t.Quantity).toDouble();
     return t;
 }
 

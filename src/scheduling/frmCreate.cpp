@@ -38,10 +38,6 @@ using namespace scheduling;
 
 namespace {
 
-QString zeroCurrency() {
-    return Money().toCurrencyText();
-}
-
 // Writes the texts into the grid's blank last row, then adds a new blank row and makes it
 // the current row.
 void appendRow(FlexGrid& grid, const QStringList& texts) {
@@ -306,7 +302,7 @@ bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
         txtAdditional_GotFocus();
     } else if (watched == txtCost && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (txtCost->text() == zeroCurrency() && !key->text().isEmpty()) txtCost->clear();
+        if (txtCost->text() == Money::zeroText() && !key->text().isEmpty()) txtCost->clear();
     } else if (watched == txtCost && event->type() == QEvent::FocusOut) {
         txtCost_LostFocus();
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -460,9 +456,9 @@ void frmCreate::ResetForm() {
     txtQuantity->clear();
     cboItems->setCurrentIndex(-1);
     cboItemPrices->setCurrentIndex(-1);
-    lblItemTotal->setText(zeroCurrency());
-    lblCost->setText(zeroCurrency());
-    txtCost->setText(zeroCurrency());
+    lblItemTotal->setText(Money::zeroText());
+    lblCost->setText(Money::zeroText());
+    txtCost->setText(Money::zeroText());
     lblTime->clear();
 
     setAdjustedDate(app().today());
@@ -580,7 +576,7 @@ void frmCreate::cmdService_Click(int index) {
         for (int i : ticked) {
             AddServiceToGrid(i);
             ServiceSlots = TimeTextToSlots(cboTime->itemText(i));
-            TotalCost += Money::parse(cboServicesCost->itemText(i)).value_or(Money());
+            TotalCost += Money::valueOf(cboServicesCost->itemText(i));
             SlotsNeeded += ServiceSlots;
             lstServices->item(i)->setCheckState(Qt::Unchecked);
         }
@@ -650,7 +646,7 @@ void frmCreate::StartOver() {
     ResetForm();
     lstAssignments->setEnabled(true);
     TotalCost = Money();
-    txtCost->setText(zeroCurrency());
+    txtCost->setText(Money::zeroText());
 }
 
 // A booking's services file stays only with its appointment record.
@@ -678,12 +674,12 @@ void frmCreate::txtAdditional_GotFocus() {
 }
 
 void frmCreate::txtCost_LostFocus() {
-    txtCost->setText(Money::parse(txtCost->text()).value_or(Money()).toCurrencyText());
+    txtCost->setText(Money::valueOf(txtCost->text()).toCurrencyText());
 }
 
 void frmCreate::ClearAddedService() {
     txtAdditional->clear();
-    txtCost->setText(zeroCurrency());
+    txtCost->setText(Money::zeroText());
     lstTime->setCurrentRow(-1);
     lstTime->clearSelection();
 }

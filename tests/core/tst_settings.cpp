@@ -1,5 +1,6 @@
 #include "TestData.h"
 
+#include "core/Money.h"
 #include "core/BusinessData.h"
 #include "core/MainMenu.h"
 #include "core/PrintSettings.h"
@@ -196,7 +197,7 @@ class TestSettings : public QObject {
     void graduatedAmounts() {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        const auto result = graduatedAmountText(text);
+        const auto result = Money::currencyTextOf(text);
         QCOMPARE(bool(result), !shown.isEmpty());
         if (result) QCOMPARE(*result, shown);
     }
