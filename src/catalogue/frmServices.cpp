@@ -76,18 +76,6 @@ bool isLostFocus(QEvent* event) {
            reason != Qt::MenuBarFocusReason;
 }
 
-QStringList rowTexts(const FlexGrid* grid, int row) {
-    QStringList cells;
-    for (int c = 0; c < grid->Cols(); ++c)
-        cells << grid->TextMatrix(row, c);
-    return cells;
-}
-
-void setRowTexts(FlexGrid* grid, int row, const QStringList& cells) {
-    for (int c = 0; c < cells.size(); ++c)
-        grid->setTextMatrix(row, c, cells[c]);
-}
-
 // Fills a grid with one row per record, in the given order.
 template <class R>
 void fillGrid(FlexGrid* grid, const QList<R>& records, const QList<int>& order,
@@ -95,13 +83,13 @@ void fillGrid(FlexGrid* grid, const QList<R>& records, const QList<int>& order,
     grid->setRows(1);
     grid->setRows(int(records.size()) + 1);
     for (int r = 0; r < order.size(); ++r)
-        setRowTexts(grid, r + 1, row(records[order[r]]));
+        grid->setRowTexts(r + 1, row(records[order[r]]));
 }
 
 template <class R> QList<R> gridRecords(const FlexGrid* grid, R (*fromRow)(const QStringList&)) {
     QList<R> records;
     for (int r = 1; r < grid->Rows(); ++r)
-        records << fromRow(rowTexts(grid, r));
+        records << fromRow(grid->rowTexts(r));
     return records;
 }
 
@@ -486,7 +474,7 @@ void frmServices::LoadServices() {
             create->cboServicesCost->addItem(row[1]);
             create->cboTime->addItem(row[2]);
         }
-        if (add) setRowTexts(add, k + 1, {row[0], row[2], row[1]});
+        if (add) add->setRowTexts(k + 1, {row[0], row[2], row[1]});
     }
     if (add && listed > 0) add->setRow(1);
     if (inv) noSelection({inv->cboDescription[0], inv->cboPrice[0]});
@@ -800,7 +788,7 @@ void frmServices::Modify(int editor) {
     FlexGrid* g = grid(editor);
     const int r = g->Row();
     if (g->Rows() < 2 || r < 1) return; // no row to modify
-    const QStringList row = rowTexts(g, r);
+    const QStringList row = g->rowTexts(r);
     switch (editor) {
     case 0: {
         EnableEditor(0);
@@ -865,7 +853,7 @@ void frmServices::SaveService() {
         fgServices->setRows(target + 1);
     }
     const QListWidgetItem* time = lstTime->currentItem();
-    setRowTexts(fgServices, target,
+    fgServices->setRowTexts(target,
                 {txtDescription[0]->text(), *Money::currencyTextOf(txtCharge[0]->text()),
                  time ? time->text() : durationTexts().first()});
     ClearEditor(0);
@@ -920,7 +908,7 @@ void frmServices::SaveItem() {
         fgItems->setRow(fgItems->Rows() - 1);
     }
     AddCategory(cboCategory->currentText());
-    setRowTexts(fgItems, fgItems->Row(),
+    fgItems->setRowTexts(fgItems->Row(),
                 {txtDescription[1]->text(), cboCategory->currentText(), *cost, *price,
                  QString::number(*onHand), *discountPrice, QString::number(*discountQty),
                  QString::number(*reorder), QString::number(*reorderAt)});
@@ -968,7 +956,7 @@ void frmServices::SaveCustomItem() {
         fgCustom->setRows(fgCustom->Rows() + 1);
         fgCustom->setRow(fgCustom->Rows() - 1);
     }
-    setRowTexts(fgCustom, fgCustom->Row(),
+    fgCustom->setRowTexts(fgCustom->Row(),
                 {txtDescription[2]->text(), *price, *discountPrice, QString::number(*discountQty)});
     ClearEditor(3);
     DisableEditor(2);

@@ -16,9 +16,12 @@ QPointer<FlexGrid> g_wheelGrid;
 
 Qt::Alignment alignmentFor(int code) {
     switch (code) {
-    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
-    case 7: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignCenter;
+    case 1:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case 7:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignCenter;
     }
 }
 } // namespace
@@ -34,30 +37,40 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     m_alignment.assign(2, 1);
-    for (int c = 0; c < 2; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int c = 0; c < 2; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
 }
 
-void FlexGrid::setRows(int rows) { setRowCount(std::max(0, rows - 1)); }
+void FlexGrid::setRows(int rows) {
+    setRowCount(std::max(0, rows - 1));
+}
 
 void FlexGrid::setCols(int cols) {
     const int old = columnCount();
     setColumnCount(cols);
     m_alignment.resize(cols, 1);
-    for (int c = old; c < cols; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int c = old; c < cols; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
 }
 
-int FlexGrid::Row() const { return currentRow() < 0 ? (rowCount() > 0 ? 1 : 0) : currentRow() + 1; }
+int FlexGrid::Row() const {
+    return currentRow() < 0 ? (rowCount() > 0 ? 1 : 0) : currentRow() + 1;
+}
 
 void FlexGrid::setRow(int row) {
     if (row >= 1 && row <= rowCount()) setCurrentCell(row - 1, std::max(0, currentColumn()));
 }
 
-int FlexGrid::Col() const { return std::max(0, currentColumn()); }
+int FlexGrid::Col() const {
+    return std::max(0, currentColumn());
+}
 
 void FlexGrid::setCol(int col) {
     if (col >= 0 && col < columnCount()) {
-        if (rowCount() > 0) setCurrentCell(std::max(0, currentRow()), col);
-        else setCurrentCell(-1, col);
+        if (rowCount() > 0)
+            setCurrentCell(std::max(0, currentRow()), col);
+        else
+            setCurrentCell(-1, col);
     }
 }
 
@@ -98,13 +111,28 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     it->setText(text);
 }
 
+QStringList FlexGrid::rowTexts(int row) const {
+    QStringList texts;
+    for (int c = 0; c < columnCount(); ++c)
+        texts << TextMatrix(row, c);
+    return texts;
+}
+
+void FlexGrid::setRowTexts(int row, const QStringList& texts) {
+    for (int c = 0; c < texts.size() && c < columnCount(); ++c)
+        setTextMatrix(row, c, texts[c]);
+}
+
 int FlexGrid::RowHeight(int row) const {
-    if (row == 0) return horizontalHeader()->isVisible() ? horizontalHeader()->height()
-                                                         : horizontalHeader()->sizeHint().height();
+    if (row == 0)
+        return horizontalHeader()->isVisible() ? horizontalHeader()->height()
+                                               : horizontalHeader()->sizeHint().height();
     return rowHeight(row - 1);
 }
 
-int FlexGrid::gridHeight() const { return height(); }
+int FlexGrid::gridHeight() const {
+    return height();
+}
 
 void FlexGrid::setColAlignment(int col, int code) {
     if (col < 0 || col >= columnCount()) return;
@@ -125,7 +153,8 @@ void FlexGrid::AddItem(const QString& tabbedTexts) {
     const int r = Rows();
     setRows(r + 1);
     const QStringList parts = tabbedTexts.split(QLatin1Char('\t'));
-    for (int c = 0; c < parts.size() && c < columnCount(); ++c) setTextMatrix(r, c, parts[c]);
+    for (int c = 0; c < parts.size() && c < columnCount(); ++c)
+        setTextMatrix(r, c, parts[c]);
 }
 
 void FlexGrid::setFormatString(const QString& format) {
@@ -135,9 +164,16 @@ void FlexGrid::setFormatString(const QString& format) {
     for (int c = 0; c < cols.size(); ++c) {
         QString h = cols[c];
         int code = 1;
-        if (h.startsWith(QLatin1Char('<'))) { code = 1; h.remove(0, 1); }
-        else if (h.startsWith(QLatin1Char('>'))) { code = 7; h.remove(0, 1); }
-        else if (h.startsWith(QLatin1Char('^'))) { code = 4; h.remove(0, 1); }
+        if (h.startsWith(QLatin1Char('<'))) {
+            code = 1;
+            h.remove(0, 1);
+        } else if (h.startsWith(QLatin1Char('>'))) {
+            code = 7;
+            h.remove(0, 1);
+        } else if (h.startsWith(QLatin1Char('^'))) {
+            code = 4;
+            h.remove(0, 1);
+        }
         setColAlignment(c, code);
         setTextMatrix(0, c, h);
     }
@@ -149,7 +185,8 @@ void FlexGrid::Sort(int code) {
     const int cols = columnCount();
     std::vector<QStringList> data(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) data[size_t(r)].append(item(r, c) ? item(r, c)->text() : QString());
+        for (int c = 0; c < cols; ++c)
+            data[size_t(r)].append(item(r, c) ? item(r, c)->text() : QString());
     auto less = [&](const QStringList& a, const QStringList& b) {
         const QString& x = a[col];
         const QString& y = b[col];
@@ -163,7 +200,8 @@ void FlexGrid::Sort(int code) {
     };
     std::stable_sort(data.begin(), data.end(), less);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) setTextMatrix(r + 1, c, data[size_t(r)][c]);
+        for (int c = 0; c < cols; ++c)
+            setTextMatrix(r + 1, c, data[size_t(r)][c]);
 }
 
 void FlexGrid::wheelEvent(QWheelEvent* event) {
@@ -182,9 +220,13 @@ void HookGridWheel(QWidget* form, FlexGrid* grid) {
     g_wheelGrid = grid;
 }
 
-void UnhookGridWheel() { g_hookedForm = nullptr; }
+void UnhookGridWheel() {
+    g_hookedForm = nullptr;
+}
 
-FlexGrid* hookedWheelGrid() { return g_hookedForm ? g_wheelGrid.data() : nullptr; }
+FlexGrid* hookedWheelGrid() {
+    return g_hookedForm ? g_wheelGrid.data() : nullptr;
+}
 
 void GridMouseWheel(int wheelDelta, FlexGrid* grid) {
     if (!grid) return;
@@ -194,7 +236,8 @@ void GridMouseWheel(int wheelDelta, FlexGrid* grid) {
 
 void ClearGrid(FlexGrid& grid) {
     for (int c = 0; c < grid.Cols(); ++c)
-        for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, c, QString());
+        for (int r = 1; r < grid.Rows(); ++r)
+            grid.setTextMatrix(r, c, QString());
     grid.setRows(2);
 }
 

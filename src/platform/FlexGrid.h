@@ -8,7 +8,7 @@ class QWidget;
 // row (shown as the table's header), data rows are 1 .. Rows - 1.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
     int Rows() const { return rowCount() + 1; }
@@ -27,6 +27,9 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The texts of a row's cells, and setting them from column 0 on.
+    QStringList rowTexts(int row) const;
+    void setRowTexts(int row, const QStringList& texts);
 
     // Heights in pixels; RowHeight(0) is the heading row's.
     int RowHeight(int row) const;
@@ -50,10 +53,10 @@ public:
 
     void setRedraw(bool on) { setUpdatesEnabled(on); }
 
-protected:
+  protected:
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     QTableWidgetItem* cell(int row, int col) const;
     std::vector<int> m_alignment;
 };

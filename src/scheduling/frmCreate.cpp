@@ -46,8 +46,7 @@ void appendRow(FlexGrid& grid, const QStringList& texts) {
         grid.setRows(grid.Rows() + 1);
         r = grid.Rows() - 1;
     }
-    for (int c = 0; c < texts.size() && c < grid.Cols(); ++c)
-        grid.setTextMatrix(r, c, texts[c]);
+    grid.setRowTexts(r, texts);
     grid.setRows(grid.Rows() + 1);
     grid.setRow(grid.Rows() - 1);
 }
