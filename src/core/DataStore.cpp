@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -78,6 +79,15 @@ void DataStore::ReplaceDataFile(const QString& from, const QString& to) const {
     if (!QFile::rename(src, dst))
         throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
     KillIfExists(from);
+}
+
+void DataStore::moveOnto(const QString& from, const QString& to) const {
+    const QString src = fullPath(from);
+    const QString dst = fullPath(to);
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(src.toStdU16String()), std::filesystem::path(dst.toStdU16String()),
+                            ec);
+    if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
 }
 
 void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPath) {

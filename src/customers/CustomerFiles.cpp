@@ -9,20 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
 
 namespace {
-// Moves `from` onto `to` in one step, replacing `to`.
-void replaceFile(const DataStore& store, const QString& from, const QString& to) {
-    const QString src = store.fullPath(from);
-    const QString dst = store.fullPath(to);
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(src.toStdU16String()),
-                            std::filesystem::path(dst.toStdU16String()), ec);
-    if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
-}
-
 QByteArray withoutRecord(const QByteArray& all, int length, qint64 number) {
     const qint64 at = (number - 1) * length;
     if (number < 1 || at >= all.size()) return all;
@@ -164,7 +152,7 @@ void CustomerFiles::deleteCustomer(qint64 number) const {
     }
     for (const Step& s : written) {
         m_store.KillIfExists(DataStore::backupName(s.file));
-        replaceFile(m_store, s.temp, s.file);
+        m_store.moveOnto(s.temp, s.file);
     }
 
     if (!accountnumber::isSafe(acct)) return;

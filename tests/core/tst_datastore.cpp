@@ -122,6 +122,9 @@ void TestDataStore::replaceAndCopy() {
     d.put("/TempFile.txt", "again");
     QVERIFY_THROWS_EXCEPTION(DataError, d.store().ReplaceDataFile("/TempFile.txt", "/AssociateJournal.txt"));
     QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("kept records")); // never onto an existing name
+    d.store().moveOnto("/TempFile.txt", "/AssociateJournal.txt"); // unless asked to replace it
+    QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("again"));
+    QVERIFY(!d.exists("/TempFile.txt"));
 }
 
 void TestDataStore::mixedSeparators() {
