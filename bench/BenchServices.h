@@ -2,6 +2,9 @@
 
 #include "platform/Services.h"
 
+#include <algorithm>
+#include <vector>
+
 // Services for the benchmarks: no message boxes, no beeps, the real clock.
 class NullPrompter : public Prompter {
 public:
@@ -25,3 +28,9 @@ struct BenchServices {
     NoBeep beeper;
     Services services() { return {&prompter, &clock, &beeper, nullptr}; }
 };
+
+// The middle of a set of timings.
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}

@@ -34,8 +34,7 @@ double median(int runs, const std::function<void()>& work) {
         work();
         v.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return ::median(v);
 }
 } // namespace
 
