@@ -4,13 +4,15 @@
 #include "BenchServices.h"
 #include "DataGenerator.h"
 
-#include "core/Startup.h"
-#include "core/frmStartup.h"
+#include "setup/Startup.h"
+#include "setup/frmStartup.h"
 #include "customers/CustomerRecord.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/SingleInstance.h"
+
+#include "platform/QuietOffscreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +42,7 @@ double median(int runs, const std::function<void()>& work) {
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
+    QuietOffscreenWarnings();
     QTextStream out(stdout);
     QTemporaryDir dir;
     const int customers = 32767;

@@ -3,9 +3,11 @@
 #include "BenchServices.h"
 #include "DataGenerator.h"
 
-#include "core/Startup.h"
+#include "setup/Startup.h"
 #include "platform/App.h"
 #include "platform/SingleInstance.h"
+
+#include "platform/QuietOffscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,6 +40,7 @@ double startOnce(const QString& folder) {
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
+    QuietOffscreenWarnings();
     QTextStream out(stdout);
     QTemporaryDir empty, large;
     startOnce(empty.path()); // the first start makes the folder tree

@@ -4,5 +4,8 @@ set -euo pipefail
 build="$1"
 source "$(dirname "$0")/offscreen-env.sh"
 for b in "$build"/bench/bench_*; do
-  [ -f "$b" ] && [ -x "$b" ] && "$b"
+  # Only the programs: the build also leaves bench_*_autogen folders here.
+  if [ -f "$b" ] && [ -x "$b" ]; then
+    "$b"
+  fi
 done

@@ -1,5 +1,5 @@
 #include "core/DataError.h"
-#include "core/Startup.h"
+#include "setup/Startup.h"
 #include "platform/App.h"
 #include "platform/QtServices.h"
 #include "platform/SafeApplication.h"

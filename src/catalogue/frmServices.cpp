@@ -3,7 +3,7 @@
 #include "catalogue/CatalogueRules.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"

@@ -3,7 +3,7 @@
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"

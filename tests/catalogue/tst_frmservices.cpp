@@ -1,7 +1,7 @@
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/frmServices.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "printing/frmWorkOrders.h"

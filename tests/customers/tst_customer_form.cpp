@@ -1,7 +1,7 @@
 // The customer form driven as the user drives it, on a whole application.
 #include "TestApp.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 #include "customers/ContractCycle.h"
 #include "customers/CustomerFiles.h"
 #include "customers/frmContract.h"

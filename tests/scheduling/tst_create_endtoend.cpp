@@ -3,7 +3,7 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/frmCreate.h"

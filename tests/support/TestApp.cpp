@@ -1,6 +1,7 @@
 #include "TestApp.h"
 
-#include "core/Startup.h"
+#include "setup/Startup.h"
+#include "platform/QuietOffscreen.h"
 #include "platform/SingleInstance.h"
 
 #include <QStandardPaths>
@@ -15,6 +16,7 @@ AppConfig configFor(const QString& folder) {
 } // namespace
 
 TestApp::TestApp() : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs}) {
+    QuietOffscreenWarnings();
     app.setQuitHandler([this] { quitCalled = true; });
 }
 

@@ -1,10 +1,10 @@
-#include "core/frmSplash.h"
+#include "setup/frmSplash.h"
 
 #include "core/DataError.h"
-#include "core/PictureBox.h"
+#include "setup/PictureBox.h"
 #include "core/ProgramSettings.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 #include "platform/App.h"
 #include "platform/LayoutStore.h"
 

@@ -1,7 +1,7 @@
-#include "core/ServiceAreas.h"
+#include "setup/ServiceAreas.h"
 
 #include "core/ServiceAreaFile.h"
-#include "core/frmSetup.h"
+#include "setup/frmSetup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "invoicing/frmSales.h"

@@ -1,4 +1,4 @@
-#include "core/PictureBox.h"
+#include "setup/PictureBox.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>

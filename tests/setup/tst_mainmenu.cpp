@@ -2,8 +2,8 @@
 
 #include "core/MainMenu.h"
 #include "core/ProgramSettings.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QMenu>
 #include <QPushButton>

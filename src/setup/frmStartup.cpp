@@ -1,10 +1,10 @@
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/MainMenu.h"
-#include "core/PictureBox.h"
-#include "core/frmSetup.h"
+#include "setup/PictureBox.h"
+#include "setup/frmSetup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmReprint.h"
 #include "invoicing/frmSales.h"

@@ -1,12 +1,12 @@
 #include "TestApp.h"
 
 #include "core/BusinessData.h"
-#include "core/PictureBox.h"
+#include "setup/PictureBox.h"
 #include "core/ServiceAreaFile.h"
 #include "core/TaxSettings.h"
-#include "core/frmSetup.h"
-#include "core/frmSplash.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmSplash.h"
+#include "setup/frmStartup.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks the layering of the sources after a build (needs build/compile_commands.json):
+# - each widget-free library compiles with no Widgets include path and includes only
+#   headers of itself and of the widget-free libraries below it;
+# - src/platform includes no header of a subsystem, of the data-folder state or of a form.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exec python3 - "${1:-build}" <<'PY'
+import json, os, re, sys
+
+build = sys.argv[1]
+root = os.getcwd()
+# Each widget-free library and the folders whose headers it may include.
+allowed = {
+    "core": {"core"},
+    "catalogue_core": {"core", "catalogue"},
+    "customers_core": {"core", "customers"},
+    "scheduling_core": {"core", "catalogue", "customers", "scheduling"},
+    "state": {"core", "catalogue", "customers", "state"},
+}
+commands = json.load(open(os.path.join(build, "compile_commands.json")))
+lib_of = {}  # source -> library
+for c in commands:
+    m = re.search(r"CMakeFiles/([A-Za-z_]+)\.dir/", c.get("output", "") + " " + c["command"])
+    if m and m.group(1) in allowed:
+        lib_of[os.path.relpath(c["file"], root)] = m.group(1)
+        if "QtWidgets" in c["command"] or "QtPrintSupport" in c["command"]:
+            print(f"{c['file']}: compiled with a Widgets include path")
+            sys.exit(1)
+widget_free = {os.path.splitext(s)[0] + ".h" for s in lib_of}
+faults = []
+include = re.compile(r'^\s*#\s*include\s+["<]([^">]+)[">]', re.M)
+
+def check(path, lib):
+    for inc in include.findall(open(path, encoding="utf-8").read()):
+        if inc.startswith(("QtWidgets", "QtPrintSupport", "QtSerialPort")) or re.match(
+                r"Q(Widget|Dialog|MainWindow|Label|LineEdit|PushButton|ComboBox|Printer|Application)\b", inc):
+            faults.append(f"{path}: includes {inc}")
+        folder = inc.split("/")[0] if "/" in inc else None
+        if folder is None or not os.path.exists(os.path.join("src", inc)):
+            continue
+        if folder not in allowed[lib]:
+            faults.append(f"{path}: includes {inc}, above its library {lib}")
+        elif os.path.join("src", inc) not in widget_free and os.path.exists(
+                os.path.join("src", os.path.splitext(inc)[0] + ".cpp")):
+            faults.append(f"{path}: includes {inc}, which is not widget-free")
+
+for src, lib in lib_of.items():
+    check(src, lib)
+    header = os.path.splitext(src)[0] + ".h"
+    if os.path.exists(header):
+        check(header, lib)
+
+for name in sorted(os.listdir("src/platform")):
+    path = os.path.join("src/platform", name)
+    for inc in include.findall(open(path, encoding="utf-8").read()):
+        folder = inc.split("/")[0] if "/" in inc else ""
+        if folder and folder not in ("platform", "core") and os.path.exists(os.path.join("src", inc)):
+            faults.append(f"{path}: includes {inc}")
+        if re.search(r"(^|/)frm[A-Z]", inc):
+            faults.append(f"{path}: includes the form {inc}")
+
+for f in faults:
+    print(f)
+sys.exit(1 if faults else 0)
+PY
