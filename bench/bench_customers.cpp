@@ -1,6 +1,7 @@
 // The customer form on a customer file of 32,767 records: activation (account list filled
 // and sorted, record loaded) and searches over all records, beside the plain read of the
 // file as the reference. Prints the medians in milliseconds.
+#include "state/DataFolder.h"
 #include "BenchServices.h"
 #include "DataGenerator.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char* argv[]) {
 
     const double readMs = median(7, [&] { (void)app.store().read(CustomerRecord::kFile).size(); });
 
-    app.shared().MenuMode = 7;
+    app.data().shared().MenuMode = 7;
     frmNewCustomer& form = app.form<frmNewCustomer>();
     frmStartup& menu = app.form<frmStartup>();
     const double activateMs = median(7, [&] {

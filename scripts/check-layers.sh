@@ -55,7 +55,9 @@ for name in sorted(os.listdir("src/platform")):
     path = os.path.join("src/platform", name)
     for inc in include.findall(open(path, encoding="utf-8").read()):
         folder = inc.split("/")[0] if "/" in inc else ""
-        if folder and folder not in ("platform", "core") and os.path.exists(os.path.join("src", inc)):
+        # The application object alone makes the data-folder state it hands to the forms.
+        ok = ("platform", "core", "state") if name == "App.cpp" else ("platform", "core")
+        if folder and folder not in ok and os.path.exists(os.path.join("src", inc)):
             faults.append(f"{path}: includes {inc}")
         if re.search(r"(^|/)frm[A-Z]", inc):
             faults.append(f"{path}: includes the form {inc}")

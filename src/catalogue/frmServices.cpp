@@ -1,5 +1,7 @@
+#include "state/DataFolder.h"
 #include "catalogue/frmServices.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
@@ -86,11 +88,11 @@ void fillGrid(FlexGrid* grid, const QList<R>& records, const QList<int>& order,
         grid->setRowTexts(r + 1, row(records[order[r]]));
 }
 
-template <class R> QList<R> gridRecords(const FlexGrid* grid, R (*fromRow)(const QStringList&)) {
-    QList<R> records;
+QList<QStringList> gridRows(const FlexGrid* grid) {
+    QList<QStringList> rows;
     for (int r = 1; r < grid->Rows(); ++r)
-        records << fromRow(grid->rowTexts(r));
-    return records;
+        rows << grid->rowTexts(r);
+    return rows;
 }
 
 // Adds an entry to a list that keeps itself sorted, without changing the text of its box.
@@ -386,6 +388,8 @@ void frmServices::buildLaborPage(QWidget* page) {
         txtLaborRate[i] = makeBox(QStringLiteral("txtLaborRate(%1)").arg(i));
         txtLaborRate[i]->setValidator(new QRegularExpressionValidator(noQuote, txtLaborRate[i]));
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtLaborRate[i]);
+        connect(txtLabor[i], &QLineEdit::textChanged, this, &frmServices::PublishLabor);
+        connect(txtLaborRate[i], &QLineEdit::textChanged, this, &frmServices::PublishLabor);
         new EventHook(txtLaborRate[i], [this, i](QEvent* e) {
             if (isKeyDown(e))
                 txtLaborRate_KeyDown(i);
@@ -426,8 +430,8 @@ void frmServices::Form_Load() {
     lstTime->addItems(durationTexts());
     for (FlexGrid* g : {fgServices, fgItems, fgCustom})
         g->setRows(1);
-    LoadLabor();
     const DataStore& store = app().store();
+    LoadLabor();
     if (store.DataFileExists(ServiceRecord::kFile)) LoadServices();
     if (store.DataFileExists(InventoriedItemRecord::kFile)) LoadAdditionalItems();
     if (store.DataFileExists(CustomItemRecord::kFile)) LoadCustomItems();
@@ -448,7 +452,8 @@ void frmServices::ClearServiceLists() {
 void frmServices::LoadServices() {
     ClearServiceLists();
     setLocked(3, false);
-    const QList<ServiceRecord> records = catalogfiles::read<ServiceRecord>(app().store());
+    app().data().catalogue().loadServices(app().store());
+    const QList<ServiceRecord>& records = app().data().catalogue().services();
     const ServiceOrder order = serviceOrder(records);
 
     auto* inv = other<frmInvoice>();
@@ -481,6 +486,7 @@ void frmServices::LoadServices() {
     if (create) noSelection({create->cboServicesCost, create->cboTime});
 
     fillGrid(fgServices, records, order.grid, &serviceRow);
+    PublishRows();
 }
 
 void frmServices::ClearItemLists() {
@@ -501,11 +507,9 @@ void frmServices::ClearItemLists() {
 void frmServices::LoadAdditionalItems() {
     ClearItemLists();
     setLocked(9, false);
-    m_items = catalogfiles::read<InventoriedItemRecord>(app().store());
+    app().data().catalogue().loadItems(app().store());
+    m_items = app().data().catalogue().items();
     const int n = int(m_items.size());
-    Shared& shared = app().shared();
-    shared.ItemDiscountPrice = QList<Money>(n + 1, Money());
-    shared.ItemDiscountQty = QList<qint32>(n + 1, 0);
 
     auto* inv = other<frmInvoice>();
     QStringList categories;
@@ -516,14 +520,12 @@ void frmServices::LoadAdditionalItems() {
             inv->cboDescription[1]->addItem(row[0], i);
             inv->cboPrice[1]->addItem(row[3]);
         }
-        // The discount price as shown, read back.
-        shared.ItemDiscountPrice[i + 1] = Money::valueOf(row[5]);
-        shared.ItemDiscountQty[i + 1] = m_items[i].DiscountQty;
         categories << row[1];
     }
     if (inv) noSelection({inv->cboDescription[1], inv->cboPrice[1]});
     // The catalogue grid groups the items by category; the other lists keep the record order.
     fillGrid(fgItems, m_items, genericOrder(categories), &itemRow);
+    PublishRows();
     FillCreateItemLists();
 }
 
@@ -537,11 +539,9 @@ void frmServices::ClearCustomLists() {
 void frmServices::LoadCustomItems() {
     ClearCustomLists();
     setLocked(19, false);
-    m_customItems = catalogfiles::read<CustomItemRecord>(app().store());
+    app().data().catalogue().loadCustomItems(app().store());
+    m_customItems = app().data().catalogue().customItems();
     const int n = int(m_customItems.size());
-    Shared& shared = app().shared();
-    shared.CustomDiscountPrice = QList<Money>(n + 1, Money());
-    shared.CustomDiscountQty = QList<qint32>(n + 1, 0);
 
     auto* inv = other<frmInvoice>();
     QStringList descriptions;
@@ -552,12 +552,11 @@ void frmServices::LoadCustomItems() {
             addSorted(inv->cboDescription[2], row[0], i);
             inv->cboPrice[2]->addItem(row[1]);
         }
-        shared.CustomDiscountPrice[i + 1] = Money::valueOf(row[2]);
-        shared.CustomDiscountQty[i + 1] = m_customItems[i].DiscountQty;
         descriptions << row[0];
     }
     if (inv) noSelection({inv->cboDescription[2], inv->cboPrice[2]});
     fillGrid(fgCustom, m_customItems, genericOrder(descriptions), &customRow);
+    PublishRows();
     FillCreateItemLists();
 }
 
@@ -592,37 +591,47 @@ void frmServices::ForgetServices() {
     ClearServiceLists();
     if (auto* work = other<frmWorkOrders>()) work->fgAddServices->setRows(1);
     fgServices->setRows(1);
+    app().data().catalogue().loadServices(app().store());
+    PublishRows();
 }
 
 void frmServices::ForgetItems() {
     ClearItemLists();
     if (auto* inv = other<frmInvoice>()) inv->lstCategories->clear();
     m_items.clear();
-    app().shared().ItemDiscountPrice = {Money()};
-    app().shared().ItemDiscountQty = {0};
     fgItems->setRows(1);
+    app().data().catalogue().loadItems(app().store());
+    PublishRows();
     FillCreateItemLists();
 }
 
 void frmServices::ForgetCustomItems() {
     ClearCustomLists();
     m_customItems.clear();
-    app().shared().CustomDiscountPrice = {Money()};
-    app().shared().CustomDiscountQty = {0};
     fgCustom->setRows(1);
+    app().data().catalogue().loadCustomItems(app().store());
+    PublishRows();
     FillCreateItemLists();
 }
 
 void frmServices::SaveCatalog() {
-    const DataStore& store = app().store();
-    catalogfiles::write(store, gridRecords(fgServices, &serviceFromRow));
-    catalogfiles::write(store, gridRecords(fgItems, &itemFromRow));
-    catalogfiles::write(store, gridRecords(fgCustom, &customFromRow));
+    // Entries nobody changed are written with their values as read.
+    PublishRows();
+    app().data().catalogue().saveEntries(app().store());
     ReloadCatalog();
+}
+
+// The catalogue model follows the grids as they stand.
+void frmServices::PublishRows() {
+    Catalogue& catalogue = app().data().catalogue();
+    catalogue.setServiceRows(gridRows(fgServices));
+    catalogue.setItemRows(gridRows(fgItems));
+    catalogue.setCustomRows(gridRows(fgCustom));
 }
 
 void frmServices::ReloadCatalog() {
     const DataStore& store = app().store();
+    PublishLabor();
     if (store.DataFileExists(ServiceRecord::kFile))
         LoadServices();
     else
@@ -1025,6 +1034,8 @@ void frmServices::EnableEditor(int which) {
 
 void frmServices::DisableEditor(int which) {
     if (which < 0 || which > 2) return;
+    // An editor closes after each save or cancel: pass the grids on as they stand.
+    PublishRows();
     static const int save[] = {4, 13, 22};
     setLocked(save[which], true);
     txtDescription[size_t(which)]->setEnabled(false);
@@ -1147,14 +1158,10 @@ void frmServices::txtDiscountQty_LostFocus() {
 
 void frmServices::LoadLabor() {
     const DataStore& store = app().store();
-    LaborRates rates;
-    if (store.DataFileExists(laborfile::kFile)) {
-        setLocked(16, false);
-        rates = laborfile::decode(store.read(laborfile::kFile));
-    } else {
-        rates = laborfile::defaults();
-        setLocked(16, true);
-    }
+    Catalogue& catalogue = app().data().catalogue();
+    catalogue.loadLabor(app().store());
+    const LaborRates rates = catalogue.labor();
+    setLocked(16, !catalogue.hasLaborFile());
     for (size_t i = 0; i < 3; ++i) {
         txtLabor[i]->setText(rates[i].heading);
         txtLaborRate[i]->setText(rates[i].rate);
@@ -1162,10 +1169,15 @@ void frmServices::LoadLabor() {
 }
 
 void frmServices::SaveLabor() {
+    PublishLabor();
+    app().data().catalogue().saveLabor(app().store());
+}
+
+void frmServices::PublishLabor() {
     LaborRates rates;
     for (size_t i = 0; i < 3; ++i)
         rates[i] = {txtLabor[i]->text(), txtLaborRate[i]->text()};
-    laborfile::save(app().store(), rates);
+    app().data().catalogue().setLaborShown(rates);
 }
 
 void frmServices::ClearLabor() {

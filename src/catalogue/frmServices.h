@@ -125,6 +125,8 @@ class frmServices : public Form {
     bool CheckLaborRates();
     void ReloadCatalog();
     void ForgetServices();
+    void PublishRows();
+    void PublishLabor();
     void ForgetItems();
     void ForgetCustomItems();
     void FillCreateItemLists();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/Money.h"
-
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,13 +18,6 @@ struct Shared {
         BusinessPhone, BusinessInfo, BusinessTaxId;
     // The colour the print routines draw lines and boxes with (0x00BBGGRR).
     qint32 PrintColor = 0;
-    // Volume-discount tables filled by the catalogue: element k (from 1) holds the discount
-    // price or quantity of record k of its file, that is of price entry k - 1 of the invoice's
-    // price list; element 0 is never read. A quantity of 0 means no volume price.
-    QList<Money> ItemDiscountPrice{Money()};
-    QList<qint32> ItemDiscountQty{0};
-    QList<Money> CustomDiscountPrice{Money()};
-    QList<qint32> CustomDiscountQty{0};
 
     int serviceAreaCount() const { return int(ServiceAreas.size()) - 1; }
 };

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "customers/frmNewCustomer.h"
 
 #include "core/DataError.h"
@@ -368,7 +369,7 @@ void frmNewCustomer::Form_Activate() {
     HookGridWheel(this, fgCustomersFound);
     ResetContractCycleRecords();
     guarded([&] { LoadAuxHeadings(); });
-    switch (app().shared().MenuMode) {
+    switch (app().data().shared().MenuMode) {
     case 0:
         setWindowTitle(QStringLiteral("Creating a Contract"));
         break;
@@ -555,7 +556,7 @@ void frmNewCustomer::ClearCustomerFields() {
 }
 
 void frmNewCustomer::ClearForNewCustomer() {
-    cboCity->setEditText(app().shared().BusinessCity);
+    cboCity->setEditText(app().data().shared().BusinessCity);
     for (int i : kBoxes)
         txtCustomer[i]->clear();
     txtAdd3->clear();
@@ -569,7 +570,7 @@ void frmNewCustomer::setBoxVisible(int item, bool visible) {
 }
 
 void frmNewCustomer::SetAccountType(const QString& type) {
-    const CustomerRecord& rec = app().CustRec();
+    const CustomerRecord& rec = app().data().CustRec();
     const bool business = type == kBusiness;
     CurrentCustomer = business ? rec.AcctName.trimmed() : rec.fullName();
     setBoxVisible(1, business);
@@ -590,7 +591,7 @@ void frmNewCustomer::LoadCustomer() {
     ClearCustomerFields();
     fraSearch->hide();
     fraCustomersFound->hide();
-    CustomerRecord& rec = app().CustRec();
+    CustomerRecord& rec = app().data().CustRec();
     rec = m_files->read(CurrentRecord);
     lbLType->setText(rec.AcctType.trimmed());
     SetAccountType(rec.AcctType.trimmed());
@@ -614,7 +615,7 @@ void frmNewCustomer::LoadCustomer() {
 void frmNewCustomer::SaveCustomer() {
     SaveOK = true;
     try {
-        const auto check = customerentry::checkSave(entry(), app().CustRec(), [&](const QString& number) {
+        const auto check = customerentry::checkSave(entry(), app().data().CustRec(), [&](const QString& number) {
             return m_files->findAccount(number, CurrentRecord, Qt::CaseInsensitive) > 0;
         });
         if (check.name) txtCustomer[1]->setText(*check.name);
@@ -626,7 +627,7 @@ void frmNewCustomer::SaveCustomer() {
             SaveOK = false;
             return;
         }
-        CustomerRecord& rec = app().CustRec();
+        CustomerRecord& rec = app().data().CustRec();
         rec = customerentry::toRecord(entry(), USAStyle, rec);
         m_files->write(CurrentRecord, rec);
         if (CurrentRecord > RecordCount) RecordCount = CurrentRecord;
@@ -647,7 +648,7 @@ void frmNewCustomer::SaveCustomer() {
 void frmNewCustomer::NewCustomer(const QString& telephone) {
     if (txtCustomer[0]->text().isEmpty()) {
         app().Beep();
-        if (app().shared().ShowPrompts) app().MsgBox(QStringLiteral("Enter an Account Number"));
+        if (app().data().shared().ShowPrompts) app().MsgBox(QStringLiteral("Enter an Account Number"));
         return;
     }
     SaveCustomer();
@@ -657,7 +658,7 @@ void frmNewCustomer::NewCustomer(const QString& telephone) {
         // The new record follows the last one in the file.
         RecordCount = m_files->count() + 1;
         CurrentRecord = RecordCount;
-        CustomerRecord& rec = app().CustRec();
+        CustomerRecord& rec = app().data().CustRec();
         for (QString* f :
              {&rec.AcctName, &rec.FirstName, &rec.MI, &rec.LastName, &rec.Address1, &rec.Address2, &rec.City,
               &rec.State, &rec.Address4, &rec.Telephone, &rec.Email, &rec.AcctNo, &rec.Cell, &rec.Title})
@@ -725,7 +726,7 @@ void frmNewCustomer::mnuDelete_Click() {
             LoadCustomer();
         } else {
             // Nothing of the deleted customer may reach the next one saved.
-            app().CustRec() = CustomerRecord();
+            app().data().CustRec() = CustomerRecord();
             ClearCustomerFields();
             ClearForNewCustomer();
         }
@@ -793,9 +794,9 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
     // The next form reads the display name of the customer just saved.
     SetAccountType(lbLType->text());
     Form* next = nullptr;
-    if (index == 1 && app().shared().MenuMode == 0)
+    if (index == 1 && app().data().shared().MenuMode == 0)
         next = &app().form<frmContract>();
-    else if (index == 1 && app().shared().MenuMode == 5)
+    else if (index == 1 && app().data().shared().MenuMode == 5)
         next = &app().form<frmCreate>();
     if (next) next->Show();
     Hide();

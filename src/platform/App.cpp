@@ -2,11 +2,13 @@
 
 #include "platform/Form.h"
 #include "platform/LayoutStore.h"
+#include "state/DataFolder.h"
 
 #include <QCoreApplication>
 
 App::App(AppConfig config, Services services)
-    : m_config(std::move(config)), m_services(services), m_store(m_config.dataFolder) {
+    : m_config(std::move(config)), m_services(services), m_store(m_config.dataFolder),
+      m_data(std::make_unique<DataFolder>(m_store)) {
     m_quit = [] { QCoreApplication::exit(0); };
 }
 
@@ -16,7 +18,7 @@ App::~App() {
 }
 
 void App::Beep() {
-    if (m_shared.BeepOnError && m_services.beeper) m_services.beeper->beep();
+    if (m_data->shared().BeepOnError && m_services.beeper) m_services.beeper->beep();
 }
 
 void App::MsgBox(const QString& text, const QString& title) {

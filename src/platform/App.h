@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/DataStore.h"
-#include "core/Shared.h"
-#include "customers/CustomerRecord.h"
 #include "platform/Services.h"
 
 #include <QObject>
@@ -15,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+class DataFolder;
 class Form;
 
 struct AppConfig {
@@ -24,8 +23,9 @@ struct AppConfig {
     QString version = QStringLiteral(APP_VERSION);
 };
 
-// The application object: owns the forms, the data store, the shared variables and the
-// services that reach the user. Forms are loaded on first touch, in a recorded order, and
+// The application object: owns the forms, the data store, the open data folder's state
+// (data(): settings, catalogue, current customer, shared variables) and the services that
+// reach the user. Forms are loaded on first touch, in a recorded order, and
 // EndProgram unloads them last-loaded first.
 class App : public QObject {
     Q_OBJECT
@@ -36,8 +36,7 @@ public:
     const AppConfig& config() const { return m_config; }
     const QString& title() const { return m_config.title; }
     const DataStore& store() const { return m_store; }
-    Shared& shared() { return m_shared; }
-    CustomerRecord& CustRec() { return m_custRec; }
+    DataFolder& data() const { return *m_data; }
 
     Prompter& prompter() { return *m_services.prompter; }
     const Clock& clock() const { return *m_services.clock; }
@@ -86,8 +85,7 @@ private:
     AppConfig m_config;
     Services m_services;
     DataStore m_store;
-    Shared m_shared;
-    CustomerRecord m_custRec;
+    std::unique_ptr<DataFolder> m_data;
     struct Loaded {
         std::type_index type;
         Form* form;

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "scheduling/frmCreate.h"
 
 #include "catalogue/frmServices.h"
@@ -347,7 +348,7 @@ void frmCreate::Form_Activate() {
     } catch (const DataError& e) {
         showError(e);
     }
-    CustomerRecord& c = app().CustRec();
+    CustomerRecord& c = app().data().CustRec();
     using C = AppointmentCustomer;
     const std::array<std::pair<QString, int>, 8> fields{{{c.AcctNo, C::kAcctNoWidth},
                                                          {c.AcctName, C::kNameWidth},
@@ -490,7 +491,7 @@ void frmCreate::setAdjustedDate(const QDate& date) {
 void frmCreate::DTPicker1_Change() {
     if (m_changingDate) return;
     const QDate picked = DTPicker1->date();
-    const QDate adjusted = AdjustToWorkWeek(picked, app().shared().WorkWeek);
+    const QDate adjusted = AdjustToWorkWeek(picked, app().data().shared().WorkWeek);
     if (adjusted != picked) {
         m_changingDate = true;
         DTPicker1->setDate(adjusted);
@@ -716,11 +717,12 @@ void frmCreate::lstCategories_Click(int row) {
     cboItems->clear();
     cboItemPrices->clear();
     txtQuantity->clear();
-    const FlexGrid& items = *app().form<frmServices>().fgItems;
-    for (int r = 1; r < items.Rows(); ++r) {
-        if (items.TextMatrix(r, 1) != category) continue;
-        cboItems->addItem(items.TextMatrix(r, 0));
-        cboItemPrices->addItem(items.TextMatrix(r, 3));
+    // The catalogue's items as its grid shows them now.
+    app().form<frmServices>();
+    for (const QStringList& row : app().data().catalogue().itemRows()) {
+        if (row.value(1) != category) continue;
+        cboItems->addItem(row.value(0));
+        cboItemPrices->addItem(row.value(3));
     }
     if (cboItems->count() > 0) {
         cboItems->setCurrentIndex(0);

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "setup/ServiceAreas.h"
 
 #include "core/ServiceAreaFile.h"
@@ -34,7 +35,7 @@ template <class Fn> void forEachList(App& app, Fn fn) {
 
 void LoadServiceAreas(App& app) {
     forEachList(app, [](auto* list) { list->clear(); });
-    QStringList& areas = app.shared().ServiceAreas;
+    QStringList& areas = app.data().shared().ServiceAreas;
     areas = QStringList{QStringLiteral("empty")};
     const std::optional<QStringList> names = serviceareafile::read(app.store());
     if (!names) return;
@@ -44,8 +45,8 @@ void LoadServiceAreas(App& app) {
 }
 
 void FillServiceAreaLists(App& app) {
-    const QStringList& areas = app.shared().ServiceAreas;
+    const QStringList& areas = app.data().shared().ServiceAreas;
     for (int k = 1; k < areas.size(); ++k) forEachList(app, [&](auto* list) { list->addItem(areas[k]); });
     app.form<frmBlock>().lstAssignto->addItem(QStringLiteral("All Assignments"));
-    schedulefolders::CreateDayScheduleFolders(app.store(), app.today(), app.shared().serviceAreaCount());
+    schedulefolders::CreateDayScheduleFolders(app.store(), app.today(), app.data().shared().serviceAreaCount());
 }

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "setup/Startup.h"
 
 #include "catalogue/frmServices.h"
@@ -67,7 +68,7 @@ void CreateDataFolders(App& app) {
                 present.insert(std::string_view(made.back().constData(), size_t(made.back().size())));
             }
         }
-        app.CustRec() = CustomerRecord::decode(all.sliced((count - 1) * CustomerRecord::kLength));
+        app.data().CustRec() = CustomerRecord::decode(all.sliced((count - 1) * CustomerRecord::kLength));
     }
     CreateSlipFolders(app);
 }
@@ -88,7 +89,7 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmSplash>().repaint();
         LoadServiceAreas(app);
         const QDate today = app.today();
-        const int areas = app.shared().serviceAreaCount();
+        const int areas = app.data().shared().serviceAreaCount();
         // Tidying past day schedules must never stop the program.
         try {
             schedulefolders::PurgeLastYearSchedules(app.store(), today.year(), areas);

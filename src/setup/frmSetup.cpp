@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "setup/frmSetup.h"
 
 #include "core/BusinessData.h"
@@ -323,10 +324,10 @@ void frmSetup::buildOptionsPage() {
     });
     for (int i = 0; i < 2; ++i)
         connect(cmdReturn[i], &QPushButton::clicked, this, [this, i] { cmdReturn_Click(i); });
-    connect(optMF, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 5; });
-    connect(optMS, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 61; });
-    connect(optSF, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 62; });
-    connect(optSS, &QRadioButton::clicked, this, [this] { app().shared().WorkWeek = 7; });
+    connect(optMF, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 5; });
+    connect(optMS, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 61; });
+    connect(optSF, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 62; });
+    connect(optSS, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 7; });
 
     tabInfo->addTab(page, QStringLiteral("Options"));
 }
@@ -739,7 +740,7 @@ void frmSetup::selectWorkWeek(int code) {
 }
 
 void frmSetup::LoadSettings() {
-    Shared& shared = app().shared();
+    Shared& shared = app().data().shared();
     frmWorkOrders& workOrders = app().form<frmWorkOrders>();
     if (const auto stored = ProgramSettings::read(app().store(), app().config().exeName)) {
         const ProgramSettings& s = *stored;
@@ -821,7 +822,7 @@ void frmSetup::SaveSettings() {
     s.ApplyGraduated = value(ckApplyGraduated);
     s.Graduated0 = txtGradulated[0]->text();
     s.Graduated1 = txtGradulated[1]->text();
-    s.WorkWeek = app().shared().WorkWeek;
+    s.WorkWeek = app().data().shared().WorkWeek;
     s.Prompts = value(ckPrompts);
     s.Alarms = value(ckAlarms);
     s.ShopRepair = optBusinessType[0]->isChecked();
@@ -860,20 +861,20 @@ std::array<QString*, 9> businessVariables(Shared& s) {
 void frmSetup::LoadBusiness() {
     const auto data = BusinessData::read(app().store());
     if (!data) return;
-    const auto vars = businessVariables(app().shared());
+    const auto vars = businessVariables(app().data().shared());
     for (int i = 0; i < 9; ++i)
         *vars[i] = data->items[i];
     ShowBusiness();
 }
 
 void frmSetup::ShowBusiness() {
-    const auto vars = businessVariables(app().shared());
+    const auto vars = businessVariables(app().data().shared());
     for (int i = 0; i < 9; ++i)
         txtBusiness[i]->setText(*vars[i]);
 }
 
 void frmSetup::SaveBusiness() {
-    const auto vars = businessVariables(app().shared());
+    const auto vars = businessVariables(app().data().shared());
     BusinessData data;
     for (int i = 0; i < 9; ++i) {
         *vars[i] = txtBusiness[i]->text();
@@ -890,7 +891,7 @@ void frmSetup::cmdAddress_Click() {
         lblAddress[3]->setText(QStringLiteral("City"));
         lblAddress[4]->setText(QStringLiteral("State"));
         lblAddress[5]->show();
-        txtBusiness[5]->setText(app().shared().BusinessZip);
+        txtBusiness[5]->setText(app().data().shared().BusinessZip);
         txtBusiness[5]->show();
         if (txtBusiness[5]->isVisible()) txtBusiness[5]->setFocus();
         txtBusiness[4]->setFixedWidth(px(390));
@@ -912,7 +913,7 @@ void frmSetup::cmdAddress_Click() {
 }
 
 void frmSetup::InitAddressStyle() {
-    const Shared& s = app().shared();
+    const Shared& s = app().data().shared();
     const AddressStyle current =
         cmdAddress->text() == kUSAStyleCaption ? AddressStyle::USA : AddressStyle::International;
     const AddressStyle wanted = ::InitAddressStyle(s.BusinessName, s.BusinessZip, current);
@@ -1117,7 +1118,7 @@ void frmSetup::setTextColor(qint32 color) {
 void frmSetup::LoadPrintColors() {
     const PrintColors p = PrintColors::read(app().store()).value_or(PrintColors());
     setBorderColor(p.Border);
-    app().shared().PrintColor = p.Border;
+    app().data().shared().PrintColor = p.Border;
     setTextColor(p.Text);
     lblFont->setText(p.Font);
     ckColor->setChecked(p.Color);
@@ -1125,7 +1126,7 @@ void frmSetup::LoadPrintColors() {
 }
 
 void frmSetup::SavePrintColors() {
-    app().shared().PrintColor = m_borderColor;
+    app().data().shared().PrintColor = m_borderColor;
     PrintColors p;
     p.Border = m_borderColor;
     p.Text = m_textColor;

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "setup/frmStartup.h"
 
 #include "catalogue/frmServices.h"
@@ -131,7 +132,7 @@ void frmStartup::Form_Activate() {
 
 void frmStartup::optMainMenuSub_DblClick(int index) {
     using namespace mainmenu;
-    app().shared().MenuMode = index;
+    app().data().shared().MenuMode = index;
     Hide();
     switch (index) {
     case kCreateContract:

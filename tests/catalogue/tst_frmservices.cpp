@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/frmServices.h"
@@ -76,8 +77,8 @@ QStringList row(const FlexGrid* grid, int r) {
 }
 
 // A whole program started on a data folder that holds the given catalogue.
-struct Catalogue {
-    explicit Catalogue(const QList<ServiceRecord>& services = {},
+struct CatalogueForm {
+    explicit CatalogueForm(const QList<ServiceRecord>& services = {},
                        const QList<InventoriedItemRecord>& items = {},
                        const QList<CustomItemRecord>& customs = {}) {
         if (!services.isEmpty()) catalogfiles::write(t.data.store(), services);
@@ -108,7 +109,7 @@ class TestFrmServices : public QObject {
     Q_OBJECT
   private slots:
     void lockedAtFirstLoad() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         const QList<int> locked{2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22};
         for (int i = 0; i < 26; ++i) {
@@ -136,7 +137,7 @@ class TestFrmServices : public QObject {
     }
 
     void listsOfOtherForms() {
-        Catalogue c({service("banana split", "$4.00", 2), service("Zebra stripes", "$9.50", 0),
+        CatalogueForm c({service("banana split", "$4.00", 2), service("Zebra stripes", "$9.50", 0),
                      service("apple pie", "$3.25", 6)},
                     {item("Shampoo", "Hair", 425, 399, 10), item("Comb", "", 150),
                      item("Scissors", "Tools", 1200), item("Gel", "Hair", 300)},
@@ -183,13 +184,13 @@ class TestFrmServices : public QObject {
         QCOMPARE(texts(cr.cboItemPrices),
                  (QStringList{"$4.25", "$1.50", "$12.00", "$3.00", "$1.00", "$2.00", "$3.00"}));
 
-        const Shared& s = c.t.app.shared();
-        QCOMPARE(s.ItemDiscountPrice,
+        const ::Catalogue& s = c.t.app.data().catalogue();
+        QCOMPARE(s.ItemDiscountPrice(),
                  (QList<Money>{Money(), Money::fromCents(399), Money(), Money(), Money()}));
-        QCOMPARE(s.ItemDiscountQty, (QList<qint32>{0, 10, 0, 0, 0}));
-        QCOMPARE(s.CustomDiscountPrice,
+        QCOMPARE(s.ItemDiscountQty(), (QList<qint32>{0, 10, 0, 0, 0}));
+        QCOMPARE(s.CustomDiscountPrice(),
                  (QList<Money>{Money(), Money::fromCents(90), Money(), Money::fromCents(250)}));
-        QCOMPARE(s.CustomDiscountQty, (QList<qint32>{0, 3, 0, 6}));
+        QCOMPARE(s.CustomDiscountQty(), (QList<qint32>{0, 3, 0, 6}));
 
         // No entry is chosen in the lists afterwards; the Modify buttons of loaded files are unlocked.
         for (QComboBox* box : {inv.cboDescription[0], inv.cboPrice[1], inv.cboDescription[2], cr.cboItems})
@@ -206,14 +207,14 @@ class TestFrmServices : public QObject {
     }
 
     void itemsWithoutCategoriesStillOfferAll() {
-        Catalogue c({}, {item("Comb", "", 150)});
+        CatalogueForm c({}, {item("Comb", "", 150)});
         c.start();
         QCOMPARE(texts(c.invoice().lstCategories), QStringList{"All"});
         QCOMPARE(c.create().lstCategories->count(), 0);
     }
 
     void addServiceAndReturnToMenu() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
         c.click(1);
@@ -246,7 +247,7 @@ class TestFrmServices : public QObject {
     }
 
     void modifyRewritesTheRowAndLocksDelete() {
-        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 8)},
+        CatalogueForm c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 8)},
                     {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
@@ -283,7 +284,7 @@ class TestFrmServices : public QObject {
         QFETCH(int, modify);
         QFETCH(int, cancel);
         QFETCH(int, editor);
-        Catalogue c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150)}, {custom("Wrap", 100)});
+        CatalogueForm c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150)}, {custom("Wrap", 100)});
         frmServices& f = c.start();
         f.Show();
         FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
@@ -319,7 +320,7 @@ class TestFrmServices : public QObject {
         QFETCH(QString, prompt);
         QFETCH(QString, title);
         QFETCH(QString, file);
-        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4)},
+        CatalogueForm c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4)},
                     {item("Comb", "Tools", 150), item("Brush", "Tools", 250)},
                     {custom("Wrap", 100), custom("Bow", 50)});
         frmServices& f = c.start();
@@ -347,7 +348,7 @@ class TestFrmServices : public QObject {
     }
 
     void deletingTheLastEntryEmptiesEveryList() {
-        Catalogue c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150, 100, 4)},
+        CatalogueForm c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150, 100, 4)},
                     {custom("Wrap", 100, 80, 2)});
         c.t.data.put("/Backup/CustomItems.txt", c.t.data.bytes("/CustomItems.txt"));
         c.t.data.put("/Backup/Services.txt", c.t.data.bytes("/Services.txt"));
@@ -375,9 +376,9 @@ class TestFrmServices : public QObject {
         QCOMPARE(c.create().lstCategories->count(), 0);
         QCOMPARE(c.addServices()->Rows(), 1);
         QCOMPARE(f.cboCategory->count(), 0);
-        const Shared& s = c.t.app.shared();
-        QCOMPARE(s.ItemDiscountQty, QList<qint32>{0});
-        QCOMPARE(s.CustomDiscountPrice, QList<Money>{Money()});
+        const ::Catalogue& s = c.t.app.data().catalogue();
+        QCOMPARE(s.ItemDiscountQty(), QList<qint32>{0});
+        QCOMPARE(s.CustomDiscountPrice(), QList<Money>{Money()});
         // A later save does not bring the files back.
         c.click(0);
         for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"})
@@ -390,7 +391,7 @@ class TestFrmServices : public QObject {
 
     void saveThatLeavesFilesAbsentEmptiesTheirLists() {
         // Files whose first record has no description: the next save leaves them deleted.
-        Catalogue c;
+        CatalogueForm c;
         c.t.data.put("/Services.txt",
                      service("", "$1.00", 1).encode() + service("Beta", "$2.00", 4).encode());
         c.t.data.put("/VNInventoriedItems.txt",
@@ -417,13 +418,13 @@ class TestFrmServices : public QObject {
         QCOMPARE(f.cboCategory->count(), 0);
         for (FlexGrid* g : {f.fgServices, f.fgItems, f.fgCustom})
             QCOMPARE(g->Rows(), 1);
-        const Shared& s = c.t.app.shared();
-        QCOMPARE(s.ItemDiscountPrice, QList<Money>{Money()});
-        QCOMPARE(s.CustomDiscountQty, QList<qint32>{0});
+        const ::Catalogue& s = c.t.app.data().catalogue();
+        QCOMPARE(s.ItemDiscountPrice(), QList<Money>{Money()});
+        QCOMPARE(s.CustomDiscountQty(), QList<qint32>{0});
     }
 
     void deleteWithNoRowChosenDeletesNothing() {
-        Catalogue c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4), service("Gamma", "$3.00", 4)},
+        CatalogueForm c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4), service("Gamma", "$3.00", 4)},
                     {item("Comb", "Tools", 150), item("Brush", "Tools", 250)});
         frmServices& f = c.start();
         f.Show();
@@ -447,7 +448,7 @@ class TestFrmServices : public QObject {
 
     void appointmentItemListsHoldEachItemOnce() {
         // Without an inventoried-items file, saves must not add the custom items again.
-        Catalogue c({}, {}, {custom("Wrap", 100), custom("Bow", 50)});
+        CatalogueForm c({}, {}, {custom("Wrap", 100), custom("Bow", 50)});
         frmServices& f = c.start();
         f.SaveCatalog();
         f.SaveCatalog();
@@ -462,7 +463,7 @@ class TestFrmServices : public QObject {
     }
 
     void saveItem() {
-        Catalogue c({}, {item("Comb", "Tools", 150)});
+        CatalogueForm c({}, {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
         c.click(8);
@@ -517,9 +518,9 @@ class TestFrmServices : public QObject {
     }
     void emptyOnHandIsRefused() {
         QFETCH(bool, alarm);
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
-        c.t.app.shared().BeepOnError = alarm;
+        c.t.app.data().shared().BeepOnError = alarm;
         f.Show();
         c.click(8);
         f.txtDescription[1]->setText("Brush");
@@ -566,7 +567,7 @@ class TestFrmServices : public QObject {
         QFETCH(int, editor);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -595,7 +596,7 @@ class TestFrmServices : public QObject {
     }
 
     void moneyBoxes() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         c.click(8);
         // The placeholder goes at the first key; a leading zero is refused.
@@ -628,7 +629,7 @@ class TestFrmServices : public QObject {
         QList<CustomItemRecord> customs;
         for (int i = 0; i < 254; ++i)
             customs << custom(QStringLiteral("Item %1").arg(i, 3, 10, QChar('0')), 100 + i);
-        Catalogue c({}, {}, customs);
+        CatalogueForm c({}, {}, customs);
         frmServices& f = c.start();
         QCOMPARE(c.invoice().cboDescription[2]->count(), 254);
         QCOMPARE(c.create().cboItems->count(), 254);
@@ -640,7 +641,7 @@ class TestFrmServices : public QObject {
     }
 
     void pages() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -659,7 +660,7 @@ class TestFrmServices : public QObject {
     }
 
     void laborRates() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         f.txtLabor[1]->setText("Overtime");
         f.txtLaborRate[1]->setText("$60.00");
@@ -710,7 +711,7 @@ class TestFrmServices : public QObject {
     }
 
     void rateBoxLeftEmptyTakesTheFocusBack() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -730,7 +731,7 @@ class TestFrmServices : public QObject {
     }
 
     void laborHeadingRefusesDoubleQuote() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         f.txtLabor[0]->setText("Shop");
         f.txtLabor[0]->setCursorPosition(4);
@@ -753,7 +754,7 @@ class TestFrmServices : public QObject {
     }
 
     void closeBoxSavesCatalogueAndLabor() {
-        Catalogue c;
+        CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
         c.click(18);
@@ -772,7 +773,7 @@ class TestFrmServices : public QObject {
     }
 
     void returningLocksTheEditors() {
-        Catalogue c({service("Alpha", "$1.00", 4)});
+        CatalogueForm c({service("Alpha", "$1.00", 4)});
         frmServices& f = c.start();
         f.Show();
         c.clickRow(f.fgServices, 1);

@@ -1,4 +1,5 @@
 // The customer form driven as the user drives it, on a whole application.
+#include "state/DataFolder.h"
 #include "TestApp.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
@@ -51,8 +52,8 @@ class Fixture {
             file += r.encode();
         if (!customers.isEmpty()) t.data.put(CustomerRecord::kFile, file);
         t.start();
-        t.app.shared().BusinessCity = QStringLiteral("Macon");
-        t.app.shared().ShowPrompts = true;
+        t.app.data().shared().BusinessCity = QStringLiteral("Macon");
+        t.app.data().shared().ShowPrompts = true;
         f = &t.app.form<frmNewCustomer>();
         f->cboAssignments->clear();
         f->cboAssignments->addItems(
@@ -61,7 +62,7 @@ class Fixture {
     }
     // The main menu opens the form in this mode.
     void open(int mode = 7) {
-        t.app.shared().MenuMode = mode;
+        t.app.data().shared().MenuMode = mode;
         t.app.form<frmStartup>().Show();
         f->Show();
     }
@@ -218,7 +219,7 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
     Fixture x({r});
     x.open();
     QCOMPARE(x.f->cboAssignments->currentIndex(), 0);
-    QCOMPARE(x.t.app.CustRec().Assignment, 0);
+    QCOMPARE(x.t.app.data().CustRec().Assignment, 0);
     x.f->cboAssignments->setCurrentIndex(2);
     x.f->cmdNav[0]->click();
     QCOMPARE(x.record(1).Assignment, 0);
@@ -386,7 +387,7 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     x.f->cmdCustomer[button]->click();
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
-    QCOMPARE(x.t.app.CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
+    QCOMPARE(x.t.app.data().CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
     QCOMPARE(x.f->CurrentCustomer, QStringLiteral("New Firm"));
     QVERIFY(x.f->isHidden());
     QCOMPARE(x.t.app.activeForm()->objectName(), next);

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "core/GridMath.h"
@@ -272,7 +273,7 @@ void TestPlatform::keyFilterBeepsOnlyWithAlarm() {
     box.setCursorPosition(4);
     QTest::keyClick(&box, '.');
     QCOMPARE(t.beeper.count, 1);
-    t.app.shared().BeepOnError = false;
+    t.app.data().shared().BeepOnError = false;
     QTest::keyClick(&box, '.');
     QCOMPARE(t.beeper.count, 1);
     QTest::keyClick(&box, Qt::Key_Backspace); // editing keys pass the money filter

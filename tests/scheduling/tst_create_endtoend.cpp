@@ -1,4 +1,5 @@
 // One appointment from the main menu to its files, through the real forms.
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -63,7 +64,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     t.data.put(CustomerRecord::kFile, customerFile());
     t.data.put("/SlipCounter.txt", "\"30\",7\r\n"); // yesterday's counter
     QVERIFY(t.start());
-    t.app.shared().WorkWeek = 5;
+    t.app.data().shared().WorkWeek = 5;
 
     // Main menu, routine 5: the customer form, then the customer at the third point of service.
     t.app.form<frmStartup>().optMainMenuSub_DblClick(5);

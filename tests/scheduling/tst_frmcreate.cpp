@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -55,10 +56,10 @@ struct Fixture {
         catalogfiles::write<InventoriedItemRecord>(t.data.store(), {wiper, wax, filter});
         if (!dayFile.isEmpty()) t.data.put(dayScheduleFile(today, 3), dayFile);
         if (!t.start()) qFatal("start-up failed");
-        t.app.shared().WorkWeek = 5;
-        t.app.shared().BeepOnError = true;
+        t.app.data().shared().WorkWeek = 5;
+        t.app.data().shared().BeepOnError = true;
 
-        CustomerRecord& c = t.app.CustRec();
+        CustomerRecord& c = t.app.data().CustRec();
         c = CustomerRecord();
         c.AcctNo = "1001";
         c.AcctName = "Jane Doe";

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "core/MainMenu.h"
@@ -79,7 +80,7 @@ class TestMainMenu : public QObject {
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
         m.cmdGoto->click();
-        QCOMPARE(t.app.shared().MenuMode, mainmenu::kCatalogue);
+        QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kCatalogue);
         QVERIFY(!m.isVisible());
         QCOMPARE(t.app.activeForm()->objectName(), QString("frmServices"));
     }
@@ -103,7 +104,7 @@ class TestMainMenu : public QObject {
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
         QTest::mouseDClick(m.optMainMenuSub[index], Qt::LeftButton);
-        QCOMPARE(t.app.shared().MenuMode, index);
+        QCOMPARE(t.app.data().shared().MenuMode, index);
         QVERIFY(!m.isVisible());
         QVERIFY(t.app.loadedForms().contains(form));
         QVERIFY2(t.app.activeForm() && t.app.activeForm()->objectName() == form, qPrintable(form));
@@ -117,7 +118,7 @@ class TestMainMenu : public QObject {
         QVERIFY(!m.optMainMenuSub[4]->isEnabled());
         QTest::mouseDClick(m.optMainMenuSub[4], Qt::LeftButton);
         QVERIFY(m.isActiveForm());
-        QCOMPARE(shop.app.shared().MenuMode, 0);
+        QCOMPARE(shop.app.data().shared().MenuMode, 0);
 
         TestApp sales;
         associateSales(sales);
@@ -133,9 +134,9 @@ class TestMainMenu : public QObject {
         m.Show();
         m.optMainMenuSub_DblClick(mainmenu::kAccounts);
         m.Show();
-        QCOMPARE(t.app.shared().MenuMode, mainmenu::kAccounts);
+        QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kAccounts);
         m.optMainMenuSub_DblClick(mainmenu::kTerms);
-        QCOMPARE(t.app.shared().MenuMode, mainmenu::kTerms);
+        QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kTerms);
     }
 
     void orderPages_data() {

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "setup/PictureBox.h"
@@ -142,7 +143,7 @@ void TestSetupForm::firstStartDefaults() {
     QCOMPARE(s.txtReturnParts->toPlainText(), QString()); // loaded from a missing file
     QVERIFY(!s.ckShipping->isChecked() && !s.ckMisc->isChecked() && !s.ckManualInvoiceNo->isChecked());
     QVERIFY(s.optMF->isChecked());
-    QCOMPARE(t.app.shared().WorkWeek, 5);
+    QCOMPARE(t.app.data().shared().WorkWeek, 5);
     // Taxation.
     QVERIFY(s.ckSalesItems->isChecked());
     QVERIFY(!s.ckServices->isChecked() && !s.ckLabor->isChecked());
@@ -163,7 +164,7 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(s.optPlain->isChecked() && !s.optReturn->isChecked());
     QCOMPARE(s.BorderColor(), 0);
     QCOMPARE(s.TextColor(), 0);
-    QCOMPARE(t.app.shared().PrintColor, 0);
+    QCOMPARE(t.app.data().shared().PrintColor, 0);
     QCOMPARE(s.lblFont->text(), QString("Arial"));
     QVERIFY(s.ckColor->isChecked());
     QCOMPARE(s.cboCopies->currentText(), QString("3"));
@@ -176,7 +177,7 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(s.ckPhone->isChecked());
     QCOMPARE(s.txtModemPort->text(), QString("0"));
     QVERIFY(s.ckPrompts->isChecked() && s.ckAlarms->isChecked());
-    QVERIFY(t.app.shared().ShowPrompts && t.app.shared().BeepOnError);
+    QVERIFY(t.app.data().shared().ShowPrompts && t.app.data().shared().BeepOnError);
     // The six pages and their sub-pages.
     QCOMPARE(s.tabInfo->count(), 6);
     QCOMPARE(s.tabInfo->tabText(4), QString("Points of Service"));
@@ -202,8 +203,8 @@ void TestSetupForm::storedSettingsApplied() {
     QCOMPARE(s.txtGradulated[0]->text(), QString("$500.00"));
     QCOMPARE(s.txtGradulated[1]->text(), QString("$7.50"));
     QVERIFY(s.optSF->isChecked());
-    QCOMPARE(t.app.shared().WorkWeek, 62);
-    QVERIFY(!t.app.shared().ShowPrompts && !t.app.shared().BeepOnError);
+    QCOMPARE(t.app.data().shared().WorkWeek, 62);
+    QVERIFY(!t.app.data().shared().ShowPrompts && !t.app.data().shared().BeepOnError);
     QVERIFY(!s.ckPrompts->isChecked() && !s.ckAlarms->isChecked());
     QVERIFY(s.optBusinessType[1]->isChecked() && !s.optBusinessType[0]->isChecked());
     QVERIFY(s.fraWorkOrders->isHidden());
@@ -239,16 +240,16 @@ void TestSetupForm::workWeekCodes() {
     stored.write(t.data.store(), "appointments");
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    QCOMPARE(t.app.shared().WorkWeek, code);
+    QCOMPARE(t.app.data().shared().WorkWeek, code);
     for (QRadioButton* o : {s.optMF, s.optMS, s.optSF, s.optSS})
         QCOMPARE(o->isChecked(), o->objectName() == option);
     s.SaveSettings();
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->WorkWeek, code);
     // Choosing an option sets the code at once.
     s.optMS->click();
-    QCOMPARE(t.app.shared().WorkWeek, 61);
+    QCOMPARE(t.app.data().shared().WorkWeek, 61);
     s.optSS->click();
-    QCOMPARE(t.app.shared().WorkWeek, 7);
+    QCOMPARE(t.app.data().shared().WorkWeek, 7);
 }
 
 void TestSetupForm::switchingBusinessTypes() {
@@ -336,8 +337,8 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     QCOMPARE(t.data.bytes("/PrintColors.txt"), QByteArray("0\r\n0\r\n\"Arial\"\r\n#TRUE#\r\n3\r\n"));
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
     QVERIFY(!t.data.exists("/LogoSettings.txt")); // no picture, no size
-    QCOMPARE(t.app.shared().BusinessName, QString("Hill Repairs"));
-    QCOMPARE(t.app.shared().BusinessZip, QString("62701"));
+    QCOMPARE(t.app.data().shared().BusinessName, QString("Hill Repairs"));
+    QCOMPARE(t.app.data().shared().BusinessZip, QString("62701"));
     QVERIFY(!s.isVisible());
     QVERIFY(t.app.form<frmStartup>().isActiveForm());
 
@@ -420,11 +421,11 @@ void TestSetupForm::promptsChangeAtNextStart() {
     s.ckPrompts->setChecked(false);
     s.ckAlarms->setChecked(false);
     s.cmdQuit->click();
-    QVERIFY(t.app.shared().ShowPrompts && t.app.shared().BeepOnError); // until the next start
+    QVERIFY(t.app.data().shared().ShowPrompts && t.app.data().shared().BeepOnError); // until the next start
     TestApp next;
     carry(t, next, {kSettings});
     QVERIFY(next.start());
-    QVERIFY(!next.app.shared().ShowPrompts && !next.app.shared().BeepOnError);
+    QVERIFY(!next.app.data().shared().ShowPrompts && !next.app.data().shared().BeepOnError);
 }
 
 void TestSetupForm::filesMenuOpensBusinessInfo() {
@@ -509,7 +510,7 @@ void TestSetupForm::addressStyleFromStoredData() {
     QCOMPARE(s.txtBusiness[6]->text(), QString("0113 496 000"));
     s.txtBusiness[5]->setText("62701");
     s.cmdQuit->click();
-    QCOMPARE(t.app.shared().BusinessZip, QString("62701"));
+    QCOMPARE(t.app.data().shared().BusinessZip, QString("62701"));
     s.Show();
     QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
     QCOMPARE(s.txtBusiness[5]->text(), QString("62701"));
@@ -531,7 +532,7 @@ void TestSetupForm::clearAndReloadBusinessData() {
     s.Image4_Click();
     for (QLineEdit* box : s.txtBusiness)
         QCOMPARE(box->text(), QString());
-    QCOMPARE(t.app.shared().BusinessName, QString("Hill"));
+    QCOMPARE(t.app.data().shared().BusinessName, QString("Hill"));
     s.Image5_Click();
     QCOMPARE(s.txtBusiness[0]->text(), QString("Hill"));
     QCOMPARE(s.txtBusiness[8]->text(), QString("t"));
@@ -621,7 +622,7 @@ void TestSetupForm::pointsOfServiceAdd() {
     QVERIFY(t.prompter.shown.isEmpty());
     const QStringList names{"Front Desk", "Bay 2, rear", "front desk"};
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(names));
-    QCOMPARE(t.app.shared().ServiceAreas, QStringList{"populated"} + names);
+    QCOMPARE(t.app.data().shared().ServiceAreas, QStringList{"populated"} + names);
     const QList<QStringList> lists = nineLists(t.app);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(lists[i], i == 7 ? names + QStringList{"All Assignments"} : names);
@@ -726,7 +727,7 @@ void TestSetupForm::pointsOfServiceDelete() {
     s.cmdChange[3]->click();
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     QVERIFY(!t.data.exists("/Backup/ServiceAreas.txt"));
-    QCOMPARE(t.app.shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
+    QCOMPARE(t.app.data().shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
     QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
     // Deleting the last name leaves an empty file.
     clickEntry(s, 0);
@@ -774,18 +775,18 @@ void TestSetupForm::printColorsRoundTrip() {
     QCOMPARE(s.BorderColor(), 0xFF0000);
     QCOMPARE(s.TextColor(), 0x0000FF);
     QCOMPARE(s.lblFont->text(), QString("Courier New"));
-    QCOMPARE(t.app.shared().PrintColor, 0); // set at save
+    QCOMPARE(t.app.data().shared().PrintColor, 0); // set at save
     s.cmdQuit->click();
     QCOMPARE(t.data.bytes("/PrintColors.txt"),
              QByteArray("16711680\r\n255\r\n\"Courier New\"\r\n#FALSE#\r\n2\r\n"));
-    QCOMPARE(t.app.shared().PrintColor, 0xFF0000);
+    QCOMPARE(t.app.data().shared().PrintColor, 0xFF0000);
     TestApp next;
     carry(t, next, {"/PrintColors.txt"});
     QVERIFY(next.start());
     frmSetup& n = next.app.form<frmSetup>();
     QCOMPARE(n.BorderColor(), 0xFF0000);
     QCOMPARE(n.TextColor(), 0x0000FF);
-    QCOMPARE(next.app.shared().PrintColor, 0xFF0000);
+    QCOMPARE(next.app.data().shared().PrintColor, 0xFF0000);
     QCOMPARE(n.lblFont->text(), QString("Courier New"));
     QVERIFY(!n.ckColor->isChecked());
     QCOMPARE(n.cboCopies->currentText(), QString("2"));

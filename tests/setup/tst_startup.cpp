@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "core/DataError.h"
@@ -88,7 +89,7 @@ void TestStartup::firstStartInEmptyFolder() {
     QVERIFY(!t.data.isDir("/CompletedInvoices"));
     QVERIFY(!t.data.isDir("/Templates/Contracts"));
     QVERIFY(tree(t.data, "/2024").isEmpty()); // no service-area file: no day-schedule folders
-    QCOMPARE(t.app.shared().ServiceAreas, QStringList{"empty"});
+    QCOMPARE(t.app.data().shared().ServiceAreas, QStringList{"empty"});
     QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("31\r\n"));
     // The splash is the only window shown; the menu, catalogue and appointments forms are loaded.
     const QStringList loaded = t.app.loadedForms();
@@ -112,7 +113,7 @@ void TestStartup::auxiliaryFoldersPerCustomer() {
     }
     expected.sort();
     QCOMPARE(tree(t.data, "/AuxFiles"), expected);
-    QCOMPARE(t.app.CustRec().AcctNo.trimmed(), QString("ACME")); // the last record of the file
+    QCOMPARE(t.app.data().CustRec().AcctNo.trimmed(), QString("ACME")); // the last record of the file
     t.app.EndProgram();
 
     TestApp again;
@@ -167,7 +168,7 @@ void TestStartup::serviceAreaLists() {
     TestApp t;
     if (file) serviceareafile::write(t.data.store(), names);
     QVERIFY(t.start());
-    QCOMPARE(t.app.shared().ServiceAreas, QStringList{file ? "populated" : "empty"} + names);
+    QCOMPARE(t.app.data().shared().ServiceAreas, QStringList{file ? "populated" : "empty"} + names);
     const QList<QStringList> lists = nineLists(t.app);
     for (int i = 0; i < 9; ++i) {
         QStringList expected = names;

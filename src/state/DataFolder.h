@@ -1,0 +1,35 @@
+#pragma once
+
+#include "catalogue/Catalogue.h"
+#include "core/Settings.h"
+#include "core/Shared.h"
+#include "customers/CustomerRecord.h"
+
+#include <QObject>
+
+class DataStore;
+
+// The state of the open data folder that the forms share, without widgets: the settings,
+// the catalogue, the current customer and the program-wide variables. The application owns
+// one (app.data()); forms read it when they need a value and refill their own lists on the
+// models' signals.
+class DataFolder : public QObject {
+    Q_OBJECT
+  public:
+    explicit DataFolder(const DataStore& store) : m_store(store) {}
+
+    const DataStore& store() const { return m_store; }
+    Settings& settings() { return m_settings; }
+    Catalogue& catalogue() { return m_catalogue; }
+    // The current customer: the last record of the customer file at start-up, then the
+    // customer the customer form last showed or saved.
+    CustomerRecord& CustRec() { return m_custRec; }
+    Shared& shared() { return m_shared; }
+
+  private:
+    const DataStore& m_store;
+    Settings m_settings;
+    Catalogue m_catalogue;
+    CustomerRecord m_custRec;
+    Shared m_shared;
+};
