@@ -48,6 +48,10 @@ frmNewCustomer::frmNewCustomer(App& app) : Form(app, QStringLiteral("frmNewCusto
     setWindowTitle(QStringLiteral("Customer Selection"));
     setLayoutKeys({LayoutStore::kInvoicer, LayoutStore::kAppointment, LayoutStore::kAppointment});
     m_files = new CustomerFiles(app.store());
+    // The address style follows the settings.
+    USAStyle = app.data().settings().usaStyle();
+    connect(&app.data().settings(), &Settings::changed, this,
+            [this] { USAStyle = this->app().data().settings().usaStyle(); });
     buildControls();
 }
 
@@ -384,7 +388,7 @@ void frmNewCustomer::Form_Activate() {
     }
     lbLType->setText(kBusiness);
     cmdAcctType_Click();
-    USAStyle = app().form<frmSetup>().cmdAddress->text() == QLatin1String("USA Style Address");
+    USAStyle = app().data().settings().usaStyle();
     fraUSAddress->setVisible(USAStyle);
     fraIntAddress->setVisible(!USAStyle);
     ClearCustomerFields();

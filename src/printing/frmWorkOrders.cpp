@@ -1,6 +1,7 @@
 #include "printing/frmWorkOrders.h"
 
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 
@@ -21,4 +22,13 @@ frmWorkOrders::frmWorkOrders(App& app) : Form(app, QStringLiteral("frmWorkOrders
     ckInstructions = new QCheckBox(QStringLiteral("Return Parts Instructions"), this);
     ckInstructions->setObjectName(QStringLiteral("ckInstructions"));
     layout->addWidget(ckInstructions);
+    // The return-parts box follows the setting whenever the setting changes.
+    const Settings& settings = app.data().settings();
+    m_printReturnParts = settings.printReturnParts();
+    ckInstructions->setChecked(m_printReturnParts);
+    connect(&settings, &Settings::changed, this, [this, &settings] {
+        if (settings.printReturnParts() == m_printReturnParts) return;
+        m_printReturnParts = settings.printReturnParts();
+        ckInstructions->setChecked(m_printReturnParts);
+    });
 }

@@ -15,4 +15,7 @@ public:
     FlexGrid* fgAddServices = nullptr;
     // A work order carries the return-parts instructions when ticked (set by the settings form).
     QCheckBox* ckInstructions = nullptr;
+
+  private:
+    bool m_printReturnParts = true;
 };

@@ -320,7 +320,7 @@ void frmSetup::buildOptionsPage() {
     connect(ckTerms, &QCheckBox::toggled, this, [this] { PrintTerms = value(ckTerms); });
     connect(ckReturnParts, &QCheckBox::toggled, this, [this] {
         PrintReturnParts = value(ckReturnParts);
-        app().form<frmWorkOrders>().ckInstructions->setChecked(PrintReturnParts == 1);
+        PublishProgram();
     });
     for (int i = 0; i < 2; ++i)
         connect(cmdReturn[i], &QPushButton::clicked, this, [this, i] { cmdReturn_Click(i); });
@@ -741,74 +741,49 @@ void frmSetup::selectWorkWeek(int code) {
 
 void frmSetup::LoadSettings() {
     Shared& shared = app().data().shared();
-    frmWorkOrders& workOrders = app().form<frmWorkOrders>();
-    if (const auto stored = ProgramSettings::read(app().store(), app().config().exeName)) {
-        const ProgramSettings& s = *stored;
-        ckSalesItems->setChecked(s.SalesItems != 0);
-        ckServices->setChecked(s.Services != 0);
-        ckLabor->setChecked(s.Labor != 0);
-        ckShipping->setChecked(s.Shipping != 0);
-        ckMisc->setChecked(s.Misc != 0);
-        setOption(optPlain, s.Plain);
-        setOption(optReturn, s.Return);
-        ApplySecondTax = s.Apply2ndTax != 0;
-        ckManualInvoiceNo->setChecked(s.ManualInvoiceNo != 0);
-        ckApplyGraduated->setChecked(s.ApplyGraduated != 0);
-        txtGradulated[0]->setText(s.Graduated0);
-        txtGradulated[1]->setText(s.Graduated1);
-        shared.WorkWeek = s.WorkWeek;
-        selectWorkWeek(s.WorkWeek);
-        shared.ShowPrompts = s.Prompts != 0;
-        shared.BeepOnError = s.Alarms != 0;
-        ckPrompts->setChecked(shared.ShowPrompts);
-        ckAlarms->setChecked(shared.BeepOnError);
-        setOption(optBusinessType[0], s.ShopRepair);
-        setOption(optBusinessType[1], !s.ShopRepair);
-        optBusinessType_Click(s.ShopRepair ? 0 : 1);
-        // The stored work-order flags stay in force over what the business type ticked.
-        ckEstimate->setChecked(s.PrintEstimate == 1);
-        ckReturnParts->setChecked(s.PrintReturnParts == 1);
-        workOrders.ckInstructions->setChecked(s.PrintReturnParts == 1);
-        ckTerms->setChecked(s.PrintTerms == 1);
-        PrintEstimate = s.PrintEstimate;
-        PrintReturnParts = s.PrintReturnParts;
-        PrintTerms = s.PrintTerms;
-    } else {
-        ckSalesItems->setChecked(true);
-        for (QCheckBox* box : {ckServices, ckLabor, ckShipping, ckMisc})
-            box->setChecked(false);
-        ApplySecondTax = false;
-        setOption(optPlain, true);
-        setOption(optReturn, false);
-        ckManualInvoiceNo->setChecked(false);
-        ckApplyGraduated->setChecked(false);
-        txtGradulated[0]->setText(Money::zeroText());
-        txtGradulated[1]->setText(Money::zeroText());
-        shared.ShowPrompts = true;
-        shared.BeepOnError = true;
-        optMF->setChecked(true);
-        shared.WorkWeek = 5;
-        setOption(optBusinessType[0], true);
-        optBusinessType_Click(0);
-        ckEstimate->setChecked(true);
-        ckReturnParts->setChecked(true);
-        workOrders.ckInstructions->setChecked(true);
-        ckTerms->setChecked(true);
-        PrintEstimate = PrintReturnParts = PrintTerms = 1;
-        SaveSettings();
-    }
+    // The settings load has always loaded the work-order form and the main menu.
+    app().form<frmWorkOrders>();
+    const auto stored = ProgramSettings::read(app().store(), app().config().exeName);
+    const ProgramSettings s = stored.value_or(ProgramSettings::defaults());
+    ckSalesItems->setChecked(s.SalesItems != 0);
+    ckServices->setChecked(s.Services != 0);
+    ckLabor->setChecked(s.Labor != 0);
+    ckShipping->setChecked(s.Shipping != 0);
+    ckMisc->setChecked(s.Misc != 0);
+    setOption(optPlain, s.Plain);
+    setOption(optReturn, s.Return);
+    ApplySecondTax = s.Apply2ndTax != 0;
+    ckManualInvoiceNo->setChecked(s.ManualInvoiceNo != 0);
+    ckApplyGraduated->setChecked(s.ApplyGraduated != 0);
+    txtGradulated[0]->setText(s.Graduated0);
+    txtGradulated[1]->setText(s.Graduated1);
+    shared.WorkWeek = s.WorkWeek;
+    selectWorkWeek(s.WorkWeek);
+    shared.ShowPrompts = s.Prompts != 0;
+    shared.BeepOnError = s.Alarms != 0;
+    ckPrompts->setChecked(shared.ShowPrompts);
+    ckAlarms->setChecked(shared.BeepOnError);
+    setOption(optBusinessType[0], s.ShopRepair);
+    setOption(optBusinessType[1], !s.ShopRepair);
+    optBusinessType_Click(s.ShopRepair ? 0 : 1);
+    // The stored work-order flags stay in force over what the business type ticked.
+    ckEstimate->setChecked(s.PrintEstimate == 1);
+    ckReturnParts->setChecked(s.PrintReturnParts == 1);
+    ckTerms->setChecked(s.PrintTerms == 1);
+    PrintEstimate = s.PrintEstimate;
+    PrintReturnParts = s.PrintReturnParts;
+    PrintTerms = s.PrintTerms;
+    if (!stored) SaveSettings();
     ckApply2ndTax->setChecked(ApplySecondTax);
     if (optBusinessType[0]->isChecked()) {
-        app().form<frmStartup>().optMainMenuSub[4]->setEnabled(false);
         fraWorkOrders->show();
         lblNoBusinessOptions->hide();
         LoadReturnPartsInstructions();
-    } else {
-        app().form<frmStartup>().optMainMenuSub[4]->setEnabled(true);
     }
+    PublishProgram();
 }
 
-void frmSetup::SaveSettings() {
+ProgramSettings frmSetup::ShownProgram() const {
     ProgramSettings s;
     s.SalesItems = value(ckSalesItems);
     s.Services = value(ckServices);
@@ -829,24 +804,35 @@ void frmSetup::SaveSettings() {
     s.PrintEstimate = PrintEstimate;
     s.PrintReturnParts = PrintReturnParts;
     s.PrintTerms = PrintTerms;
+    return s;
+}
+
+// The settings model follows what this form shows.
+void frmSetup::PublishProgram(std::optional<bool> shopRepair) {
+    ProgramSettings s = ShownProgram();
+    if (shopRepair) s.ShopRepair = *shopRepair;
+    app().data().settings().setProgram(s);
+}
+
+void frmSetup::SaveSettings() {
+    const ProgramSettings s = ShownProgram();
     s.write(app().store(), app().config().exeName);
+    app().data().settings().setProgram(s);
 }
 
 void frmSetup::optBusinessType_Click(int index) {
-    frmStartup& menu = app().form<frmStartup>();
+    app().form<frmStartup>(); // loaded here, as it always was
     if (index == 0) {
         fraWorkOrders->show();
         lblNoBusinessOptions->hide();
         ckEstimate->setChecked(true);
         ckReturnParts->setChecked(true);
         PrintEstimate = PrintReturnParts = 1;
-        app().form<frmWorkOrders>().ckInstructions->setChecked(true);
-        menu.optMainMenuSub[4]->setEnabled(false);
     } else {
         fraWorkOrders->hide();
         lblNoBusinessOptions->show();
-        menu.optMainMenuSub[4]->setEnabled(true);
     }
+    PublishProgram(index == 0);
 }
 
 // ---------------------------------------------------------------- business data
@@ -885,7 +871,8 @@ void frmSetup::SaveBusiness() {
 
 void frmSetup::cmdAddress_Click() {
     if (cmdAddress->text() != kUSAStyleCaption) {
-        app().form<frmNewCustomer>().USAStyle = true;
+        app().form<frmNewCustomer>(); // loaded here, as it always was
+        app().data().settings().setAddressStyle(AddressStyle::USA);
         lblPostal->show();
         cmdAddress->setText(kUSAStyleCaption);
         lblAddress[3]->setText(QStringLiteral("City"));
@@ -908,7 +895,8 @@ void frmSetup::cmdAddress_Click() {
         txtBusiness[4]->setFixedWidth(px(5385));
         m_limits[4]->setLimit(55);
         txtBusiness[3]->setFixedWidth(px(5385));
-        app().form<frmNewCustomer>().USAStyle = false;
+        app().form<frmNewCustomer>();
+        app().data().settings().setAddressStyle(AddressStyle::International);
     }
 }
 

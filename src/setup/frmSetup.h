@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/ProgramSettings.h"
 #include "platform/Form.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class PictureBox;
 class TypingLimit;
@@ -131,6 +133,8 @@ class frmSetup : public Form {
 
     // Public routines called by other forms.
     void LoadSettings();
+    // The program settings as this form shows them.
+    ProgramSettings ShownProgram() const;
     void SaveSettings();
     void SaveBusiness();
     void SaveAssociates();
@@ -194,6 +198,7 @@ class frmSetup : public Form {
     bool refuseBadGraduatedAmount(int box);
     bool checkBeforeSave();
     QString settingsFileName() const;
+    void PublishProgram(std::optional<bool> shopRepair = std::nullopt);
 
     qint32 m_borderColor = 0;
     qint32 m_textColor = 0;

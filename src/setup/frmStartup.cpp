@@ -108,6 +108,10 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     connect(mnuAddress, &QAction::triggered, this, &frmStartup::mnuAddress_Click);
     connect(mnuLabels, &QAction::triggered, this, &frmStartup::mnuLabels_Click);
     // "Deposit Slips" has no action.
+    // Sales tickets are for businesses that are not shops: the routine follows the business type.
+    const Settings& settings = app.data().settings();
+    connect(&settings, &Settings::changed, this,
+            [this, &settings] { optMainMenuSub[4]->setEnabled(!settings.shopRepair()); });
 }
 
 bool frmStartup::eventFilter(QObject* watched, QEvent* event) {

@@ -190,7 +190,7 @@ void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
     r.State = QStringLiteral("GA");
     r.Address4 = QStringLiteral("30301");
     Fixture x({r});
-    x.t.app.form<frmSetup>().cmdAddress->setText(QStringLiteral("International Style Address"));
+    x.t.app.data().settings().setAddressStyle(AddressStyle::International);
     x.open();
     QVERIFY(!x.f->USAStyle);
     QVERIFY(x.f->fraUSAddress->isHidden());
