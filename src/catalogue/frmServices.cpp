@@ -646,10 +646,6 @@ void frmServices::ReloadCatalog() {
         ForgetCustomItems();
 }
 
-void frmServices::ShowError(const DataError& e) {
-    app().MsgBox(e.message());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
@@ -660,7 +656,7 @@ void frmServices::cmdServices_Click(int index) {
         try {
             SaveCatalog();
         } catch (const DataError& e) {
-            ShowError(e);
+            app().ShowFileError(e);
             return;
         }
         Hide();
@@ -719,14 +715,14 @@ void frmServices::cmdServices_Click(int index) {
         try {
             LoadLabor();
         } catch (const DataError& e) {
-            ShowError(e);
+            app().ShowFileError(e);
         }
         break;
     case 17:
         try {
             SaveLabor();
         } catch (const DataError& e) {
-            ShowError(e);
+            app().ShowFileError(e);
             return;
         }
         if (tabServices->currentIndex() == ItemsPage)
@@ -1008,7 +1004,7 @@ void frmServices::Delete(int editor) {
             SaveCatalog();
         }
     } catch (const DataError& e) {
-        ShowError(e);
+        app().ShowFileError(e);
     }
     setLocked(t.button, true);
 }
@@ -1254,6 +1250,6 @@ void frmServices::Form_QueryUnload(bool byUser) {
         SaveCatalog();
         SaveLabor();
     } catch (const DataError& e) {
-        ShowError(e);
+        app().ShowFileError(e);
     }
 }

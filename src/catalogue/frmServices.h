@@ -132,7 +132,6 @@ class frmServices : public Form {
     void FillCreateItemLists();
     FlexGrid* grid(int editor) const;
     bool anyModifying() const;
-    void ShowError(const class DataError& e);
     void TakeFocusBack(QWidget* box);
 
     template <class F> F* other();

@@ -63,8 +63,7 @@ template <class Fn> void frmNewCustomer::guarded(Fn fn) {
     try {
         fn();
     } catch (const DataError& e) {
-        app().Beep();
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
     }
 }
 
@@ -641,8 +640,7 @@ void frmNewCustomer::SaveCustomer() {
         ResetContractCycleRecords();
     } catch (const DataError& e) {
         SaveOK = false;
-        app().Beep();
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
         return;
     }
     setCustomerMenus(true);

@@ -1,5 +1,7 @@
 #include "platform/App.h"
 
+#include "core/DataError.h"
+
 #include "platform/Form.h"
 #include "platform/LayoutStore.h"
 #include "state/DataFolder.h"
@@ -23,6 +25,11 @@ void App::Beep() {
 
 void App::MsgBox(const QString& text, const QString& title) {
     m_services.prompter->message(text, title.isEmpty() ? m_config.title : title);
+}
+
+void App::ShowFileError(const DataError& error) {
+    Beep();
+    MsgBox(error.message(), QStringLiteral("File Error"));
 }
 
 bool App::Ask(const QString& text, const QString& title) {

@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+class DataError;
 class DataFolder;
 class Form;
 
@@ -47,6 +48,9 @@ public:
     void Beep();
     // A message box; with no title the application's title shows.
     void MsgBox(const QString& text, const QString& title = QString());
+    // The one way a form tells of a data file that could not be read or written: the beep
+    // (by the alarm setting), the message, the title "File Error".
+    void ShowFileError(const DataError& error);
     // A Yes/No question; true for Yes.
     bool Ask(const QString& text, const QString& title = QString());
 

@@ -341,12 +341,12 @@ void frmCreate::Form_Activate() {
     try {
         LoadWorkorders();
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     try {
         LoadWorkSlipCounter();
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     CustomerRecord& c = app().data().CustRec();
     using C = AppointmentCustomer;
@@ -376,7 +376,8 @@ void frmCreate::Form_Deactivate() {
 void frmCreate::Form_Unload() {
     try {
         DiscardBooking();
-    } catch (const DataError&) {
+    } catch (const DataError& e) {
+        app().ShowFileError(e);
     }
 }
 
@@ -429,7 +430,7 @@ void frmCreate::ResetForm() {
     try {
         DiscardBooking();
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     ClearGridRows(*fgItems);
     ClearGridRows(*fgServices);
@@ -628,7 +629,7 @@ void frmCreate::ReturnToMenu() {
     try {
         DiscardBooking();
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     for (QGroupBox* panel : {fraSchedule, fraSummary, fraAccount})
         panel->hide();
@@ -830,7 +831,7 @@ void frmCreate::ShowDay() {
     try {
         LoadDaySchedule();
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     fgDaySchedule->setTextMatrix(
         0, 1, QStringLiteral("Scheduled Appointments for ") + formats::shortDate(m_dayShown));
@@ -870,7 +871,7 @@ void frmCreate::fgDaySchedule_Click() {
         if (services.isEmpty()) DiscardUnsavedServices(app().store(), key);
         WriteServicesFile(app().store(), key, services);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     ScheduledFlag = true;
@@ -913,7 +914,7 @@ bool frmCreate::SaveAppointment(bool scheduled) {
         if (scheduled) a.Day = ScheduleFromGrid(*fgDaySchedule);
         SaveNewAppointment(store, a);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return false;
     }
     m_bookingKey.clear();
@@ -921,7 +922,7 @@ bool frmCreate::SaveAppointment(bool scheduled) {
         WorkSlip.UpcountSlipCounter(store);
     } catch (const DataError& e) {
         // The appointment is saved; the next activation moves past its number.
-        showError(e);
+        app().ShowFileError(e);
     }
     fraSummary->hide();
     fraSchedule->hide();
@@ -944,7 +945,7 @@ void frmCreate::SaveScheduled() {
     try {
         WriteHandOverFile(app().store(), key);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         ReturnToMenu();
         return;
     }
@@ -957,7 +958,3 @@ void frmCreate::SaveUnscheduled() {
     if (SaveAppointment(false)) ReturnToMenu();
 }
 
-void frmCreate::showError(const DataError& e) {
-    app().Beep();
-    app().MsgBox(e.message(), QStringLiteral("File Error"));
-}

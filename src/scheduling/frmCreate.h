@@ -157,7 +157,6 @@ class frmCreate : public Form {
     QList<scheduling::ServiceRow> serviceRows() const;
     QList<scheduling::ItemRow> itemRows(const FlexGrid& grid) const;
     scheduling::TypedService typedService() const;
-    void showError(const class DataError& e);
 
     int SlotsNeeded = 0;
     int StartRow = 0;

@@ -694,7 +694,7 @@ void frmSetup::cmdQuit_Click() {
         SaveCompanyLogo();
         SaveLogoSettings();
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
         return;
     }
     Hide();
@@ -925,7 +925,7 @@ void frmSetup::Image5_Click() {
     try {
         LoadBusiness();
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
 }
 
@@ -1046,12 +1046,12 @@ void frmSetup::refreshServiceAreas() {
     try {
         SaveAssociates();
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
     try {
         LoadServiceAreas(app());
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
     cboAssignments->setCurrentIndex(-1);
     cboAssignments->clearEditText();
@@ -1281,6 +1281,6 @@ void frmSetup::cmdReturn_Click(int index) {
         else
             LoadReturnPartsInstructions();
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
 }
