@@ -36,7 +36,9 @@ void LoadServiceAreas(App& app) {
     forEachList(app, [](auto* list) { list->clear(); });
     QStringList& areas = app.shared().ServiceAreas;
     areas = QStringList{QStringLiteral("empty")};
-    const std::optional<QStringList> names = serviceareafile::read(app.store());
+    bool damaged = false;
+    const std::optional<QStringList> names = serviceareafile::read(app.store(), &damaged);
+    if (damaged) app.MsgBox(serviceareafile::damagedMessage(app.store()), app.title());
     if (!names) return;
     areas[0] = QStringLiteral("populated");
     areas += *names;
@@ -45,7 +47,8 @@ void LoadServiceAreas(App& app) {
 
 void FillServiceAreaLists(App& app) {
     const QStringList& areas = app.shared().ServiceAreas;
-    for (int k = 1; k < areas.size(); ++k) forEachList(app, [&](auto* list) { list->addItem(areas[k]); });
+    for (int k = 1; k < areas.size(); ++k)
+        forEachList(app, [&](auto* list) { list->addItem(areas[k]); });
     app.form<frmBlock>().lstAssignto->addItem(QStringLiteral("All Assignments"));
     schedulefolders::CreateDayScheduleFolders(app.store(), app.today(), app.shared().serviceAreaCount());
 }
