@@ -28,9 +28,10 @@ bench: build
 	@bash scripts/bench.sh $(BUILD)
 
 # A build with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, then every
-# test on it: any undefined behaviour or memory error fails the run.
+# test on it: any undefined behaviour (out-of-range float to integer conversions included) or
+# memory error fails the run.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
