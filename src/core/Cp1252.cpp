@@ -4,10 +4,10 @@
 
 namespace {
 // 0x80..0x9F; 0 marks the five unassigned codes, which map to themselves.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 } // namespace
 
 namespace cp1252 {
@@ -46,4 +46,13 @@ QString decode(QByteArrayView bytes) {
     return out;
 }
 
+} // namespace cp1252
+
+namespace cp1252 {
+bool canEncode(const QString& text) {
+    const QByteArray bytes = encode(text);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (bytes[i] == '?' && text[i] != QLatin1Char('?')) return false;
+    return true;
+}
 } // namespace cp1252

@@ -20,6 +20,14 @@ namespace {
 // Unbuffered, so that a short write (a full disk) shows in the count write() returns
 // instead of being lost in a later flush.
 constexpr QIODevice::OpenMode kWriteOnly = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+// Writes in two halves, so that a test can fail or end the program midway through.
+bool writeHalves(QIODevice& f, FileOp op, const QString& path, const QByteArray& bytes) {
+    const qsizetype half = bytes.size() / 2;
+    if (f.write(bytes.constData(), half) != half) return false;
+    DataStore::checkFault(op, path, true);
+    return f.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
+}
 } // namespace
 
 DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
@@ -54,6 +62,7 @@ void DataStore::KillIfExists(const QString& name) const {
     const QString path = fullPath(name);
     const QFileInfo fi(path);
     if (!fi.exists() || fi.isDir()) return;
+    checkFault(FileOp::Delete, path);
     if (!QFile::remove(path)) throw DataError(QStringLiteral("Cannot delete %1").arg(path), path);
 }
 
@@ -65,6 +74,7 @@ void DataStore::DeleteDataFile(const QString& name) const {
 void DataStore::MakeFolder(const QString& name) const {
     const QString path = fullPath(name);
     if (QFileInfo::exists(path)) return;
+    checkFault(FileOp::MakeFolder, path);
     if (!QDir().mkdir(path)) throw DataError(QStringLiteral("Cannot make the folder %1").arg(path), path);
 }
 
@@ -76,6 +86,7 @@ void DataStore::removeFolderIfEmpty(const QString& name) const {
 void DataStore::ReplaceDataFile(const QString& from, const QString& to) const {
     const QString src = fullPath(from);
     const QString dst = fullPath(to);
+    checkFault(FileOp::Rename, dst);
     if (!QFile::rename(src, dst))
         throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
     KillIfExists(from);
@@ -84,9 +95,10 @@ void DataStore::ReplaceDataFile(const QString& from, const QString& to) const {
 void DataStore::moveOnto(const QString& from, const QString& to) const {
     const QString src = fullPath(from);
     const QString dst = fullPath(to);
+    checkFault(FileOp::Rename, dst);
     std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(src.toStdU16String()), std::filesystem::path(dst.toStdU16String()),
-                            ec);
+    std::filesystem::rename(std::filesystem::path(src.toStdU16String()),
+                            std::filesystem::path(dst.toStdU16String()), ec);
     if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
 }
 
@@ -95,8 +107,9 @@ void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPa
     if (!src.open(QIODevice::ReadOnly))
         throw DataError(QStringLiteral("Cannot read %1").arg(sourcePath), sourcePath);
     const QByteArray bytes = src.readAll();
+    checkFault(FileOp::Write, destinationPath);
     QSaveFile dst(destinationPath);
-    if (!dst.open(kWriteOnly) || dst.write(bytes) != bytes.size() || !dst.commit())
+    if (!dst.open(kWriteOnly) || !writeHalves(dst, FileOp::Write, destinationPath, bytes) || !dst.commit())
         throw DataError(QStringLiteral("Cannot write %1").arg(destinationPath), destinationPath);
 }
 
@@ -128,15 +141,17 @@ std::optional<QByteArray> DataStore::readIfExists(const QString& name) const {
 
 void DataStore::write(const QString& name, const QByteArray& bytes) const {
     const QString path = fullPath(name);
+    checkFault(FileOp::Write, path);
     QSaveFile f(path);
-    if (!f.open(kWriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(kWriteOnly) || !writeHalves(f, FileOp::Write, path, bytes) || !f.commit())
         throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
 }
 
 void DataStore::append(const QString& name, const QByteArray& bytes) const {
     const QString path = fullPath(name);
+    checkFault(FileOp::Append, path);
     QFile f(path);
-    if (!f.open(kWriteOnly | QIODevice::Append) || f.write(bytes) != bytes.size() || !f.flush())
+    if (!f.open(kWriteOnly | QIODevice::Append) || !writeHalves(f, FileOp::Append, path, bytes) || !f.flush())
         throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The data folder and its file routines. Every data file and folder is named by a
@@ -12,8 +16,27 @@
 // Writes are crash-safe: a whole-file write goes to a temporary file that is renamed
 // into place, so a failed save never leaves a data file truncated or missing.
 // File-system failures throw DataError.
+//
+// A change that spans files, or writes records in place, goes through a DataChange (below):
+// it is journaled before the first file is touched and is either whole or undone.
+
+// The kinds of change made to the files; a test can make any of them fail (see setFaultHook).
+enum class FileOp { Write, Append, RecordWrite, Truncate, Rename, Delete, MakeFolder };
+
 class DataStore {
-public:
+  public:
+    // The journal of the change in progress, and the temporary file it is written through.
+    static inline const QString kJournal = QStringLiteral("/Change.jnl");
+    static inline const QString kJournalTemp = QStringLiteral("/Change.jnl.tmp");
+
+    // A seam for tests: called before each change to a file, and once more midway through a
+    // write (`midway`, after half of the bytes). It may throw DataError to make that change fail
+    // as the file system would, or end the process there. Empty: no hook.
+    using FaultHook = std::function<void(FileOp op, const QString& path, bool midway)>;
+    static void setFaultHook(FaultHook hook);
+    // Calls the hook, when there is one.
+    static void checkFault(FileOp op, const QString& path, bool midway = false);
+
     explicit DataStore(QString folder);
 
     const QString& folder() const { return m_folder; }
@@ -41,14 +64,72 @@ public:
     qint64 FileRecordCount(const QString& name, int recordLength) const;
 
     // Whole-file access.
-    QByteArray read(const QString& name) const;                // throws when it cannot be read
+    QByteArray read(const QString& name) const;                        // throws when it cannot be read
     std::optional<QByteArray> readIfExists(const QString& name) const; // no restore
-    void write(const QString& name, const QByteArray& bytes) const;  // temp file + rename
+    void write(const QString& name, const QByteArray& bytes) const;    // temp file + rename
     void append(const QString& name, const QByteArray& bytes) const;
-    QStringList fileNames(const QString& folder) const;         // plain files, sorted by name
+    QStringList fileNames(const QString& folder) const; // plain files, sorted by name
     // Sub-folders, unsorted, as the file system spells their names.
     QByteArrayList folderNameBytes(const QString& folder) const;
 
-private:
+    // Puts the data back as it was before a change that the program did not finish (it was
+    // ended while the change was written), and removes that change's temporary files. Run at
+    // start-up before anything reads the data. Returns what the user must be told: empty when
+    // there was nothing to undo.
+    QString RecoverUnfinishedChange() const;
+
+  private:
     QString m_folder;
+};
+
+// One all-or-nothing change to the data files. Steps are collected first and nothing is
+// touched until commit(); then a journal is written and flushed holding, per file, what it held
+// (its length for an append, its old bytes where records are written in place, its old content
+// or absence for a replace or a delete, whether a folder was there) and what the change puts
+// there. The steps are made in order, each file is flushed, and removing the journal commits
+// the change. A failure undoes the steps already made and throws DataError; a change the program
+// did not finish (it was killed) is undone at the next start by
+// DataStore::RecoverUnfinishedChange.
+//
+// Each file takes one kind of step in a change: record writes and appends (any number, merged),
+// or one replace, or one delete. Folders are made before the files are touched and removed
+// again (when still empty) on undo. Only one change may be in progress at a time.
+class DataChange {
+  public:
+    // `description` names the change for the user, should it have to be undone at start-up
+    // ("the customer 1001"). A journal that an earlier change in this run could not undo (the
+    // disk was full) is finished first; that may throw DataError.
+    DataChange(const DataStore& store, QString description);
+    ~DataChange();
+    DataChange(const DataChange&) = delete;
+    DataChange& operator=(const DataChange&) = delete;
+
+    // Replaces the whole file with `bytes`, through a temporary file (its name may be given)
+    // that is renamed into place.
+    void write(const QString& name, const QByteArray& bytes, const QString& temp = QString());
+    // Appends a record after the last whole record of the file (size / length, rounded down: a
+    // cut-short record at the end is written over) and returns its number.
+    qint64 appendRecord(const QString& name, int recordLength, const QByteArray& record);
+    // Appends bytes at the end of the file (made when missing).
+    void append(const QString& name, const QByteArray& bytes);
+    // Writes record `number` (from 1) in place; the record is blank-filled or cut to its length.
+    void writeRecord(const QString& name, int recordLength, qint64 number, const QByteArray& record);
+    // Deletes the file when it is there.
+    void remove(const QString& name);
+    // Makes one folder level when nothing of that name exists.
+    void makeFolder(const QString& name);
+
+    // Makes the change. Throws DataError, with every file as it was, when it cannot be made.
+    void commit();
+
+    struct Step;
+
+  private:
+    Step& stepFor(const QString& name, int kind);
+    qint64 virtualLength(const Step& step) const;
+
+    const DataStore& m_store;
+    QString m_description;
+    QList<std::shared_ptr<Step>> m_steps;
+    bool m_done = false;
 };

@@ -45,7 +45,7 @@ std::optional<Money> Money::parse(const QString& input) {
         plain.remove(QLatin1Char(','));
         v = QLocale::c().toDouble(plain, &ok);
     }
-    if (!ok || !std::isfinite(v) || std::fabs(v) > 922337203685477.0) return std::nullopt;
+    if (!ok || !std::isfinite(v) || std::fabs(v) > kLargest) return std::nullopt;
     return fromDouble(negative ? -v : v);
 }
 
@@ -54,8 +54,10 @@ QString Money::toCurrencyText() const {
     // Round to cents (half to even on the exact ten-thousandths) before formatting.
     qint64 cents = m_value / 100;
     const qint64 rest = m_value % 100;
-    if (rest > 50 || (rest == 50 && (cents % 2) != 0)) ++cents;
-    else if (rest < -50 || (rest == -50 && (cents % 2) != 0)) --cents;
+    if (rest > 50 || (rest == 50 && (cents % 2) != 0))
+        ++cents;
+    else if (rest < -50 || (rest == -50 && (cents % 2) != 0))
+        --cents;
     return loc.toCurrencyString(double(cents) / 100.0, loc.currencySymbol(QLocale::CurrencySymbol), 2);
 }
 
@@ -64,7 +66,8 @@ QString Money::toPlainText() const {
     const quint64 a = neg ? quint64(-(m_value + 1)) + 1 : quint64(m_value);
     QString s = QString::number(a / 10000);
     QString frac = QStringLiteral("%1").arg(a % 10000, 4, 10, QLatin1Char('0'));
-    while (frac.endsWith(QLatin1Char('0'))) frac.chop(1);
+    while (frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
     if (!frac.isEmpty()) s += QLatin1Char('.') + frac;
     return neg ? QLatin1Char('-') + s : s;
 }

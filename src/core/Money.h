@@ -10,6 +10,8 @@
 // round half to even, as the stored currency values always have.
 class Money {
   public:
+    // The largest amount in whole units that text or floating point may give.
+    static constexpr double kLargest = 922337203685477.0;
     constexpr Money() = default;
     static constexpr Money fromRaw(qint64 tenThousandths) { return Money(tenThousandths); }
     static Money fromDouble(double value);

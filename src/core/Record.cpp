@@ -47,7 +47,9 @@ RecordWriter& RecordWriter::date(double oleDate) {
     return *this;
 }
 
-RecordWriter& RecordWriter::date(const QDateTime& value) { return date(formats::toOleDate(value)); }
+RecordWriter& RecordWriter::date(const QDateTime& value) {
+    return date(formats::toOleDate(value));
+}
 
 QByteArray RecordWriter::bytes() const {
     QByteArray out = m_bytes.left(m_length);
@@ -69,9 +71,15 @@ QString RecordReader::text(int width) {
     return cp1252::decode(b);
 }
 
-qint16 RecordReader::i16() { return qFromLittleEndian<qint16>(take(2).constData()); }
-qint32 RecordReader::i32() { return qFromLittleEndian<qint32>(take(4).constData()); }
-Money RecordReader::money() { return Money::fromRaw(qFromLittleEndian<qint64>(take(8).constData())); }
+qint16 RecordReader::i16() {
+    return qFromLittleEndian<qint16>(take(2).constData());
+}
+qint32 RecordReader::i32() {
+    return qFromLittleEndian<qint32>(take(4).constData());
+}
+Money RecordReader::money() {
+    return Money::fromRaw(qFromLittleEndian<qint64>(take(8).constData()));
+}
 
 double RecordReader::dateValue() {
     const quint64 bits = qFromLittleEndian<quint64>(take(8).constData());
@@ -80,7 +88,9 @@ double RecordReader::dateValue() {
     return v;
 }
 
-QDateTime RecordReader::date() { return formats::fromOleDate(dateValue()); }
+QDateTime RecordReader::date() {
+    return formats::fromOleDate(dateValue());
+}
 
 RecordFile::RecordFile(const DataStore& store, QString name, int recordLength)
     : m_store(store), m_name(std::move(name)), m_length(recordLength) {}
@@ -101,13 +111,10 @@ QByteArray RecordFile::read(qint64 number) const {
 }
 
 void RecordFile::write(qint64 number, const QByteArray& record) const {
-    const QString path = m_store.fullPath(m_name);
-    QFile f(path);
-    QByteArray rec = record.left(m_length);
-    rec.append(QByteArray(m_length - rec.size(), ' '));
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !f.seek((number - 1) * m_length) || f.write(rec) != m_length ||
-        !f.flush())
-        throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
+    // Through a change of its own: the file holds the old record or the new one, never a mix.
+    DataChange change(m_store, QStringLiteral("a record of %1").arg(m_store.fullPath(m_name)));
+    change.writeRecord(m_name, m_length, number, record);
+    change.commit();
 }
 
 QList<QByteArray> RecordFile::readAll() const {

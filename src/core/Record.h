@@ -11,7 +11,7 @@ class DataStore;
 // One fixed-length record: fields back to back, little-endian integers, text in
 // Windows-1252 filled with blanks to its width (longer text is cut).
 class RecordWriter {
-public:
+  public:
     explicit RecordWriter(int length) : m_length(length) { m_bytes.reserve(length); }
     RecordWriter& text(const QString& value, int width);
     RecordWriter& i16(qint16 value);
@@ -22,13 +22,13 @@ public:
     // The record, filled with blanks or cut to its length.
     QByteArray bytes() const;
 
-private:
+  private:
     int m_length;
     QByteArray m_bytes;
 };
 
 class RecordReader {
-public:
+  public:
     explicit RecordReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
     // The field at its full width, blanks included.
     QString text(int width);
@@ -39,7 +39,7 @@ public:
     double dateValue();
     QDateTime date();
 
-private:
+  private:
     QByteArray take(int n);
     QByteArray m_bytes;
     qsizetype m_pos = 0;
@@ -47,17 +47,18 @@ private:
 
 // A record file: records numbered from 1, record n at (n - 1) * length.
 class RecordFile {
-public:
+  public:
     RecordFile(const DataStore& store, QString name, int recordLength);
-    qint64 count() const; // the rounded record count (no restore from the backup)
-    QByteArray read(qint64 number) const;   // blanks past the end of the file
-    // Writes one record in place, creating the file when missing.
+    qint64 count() const;                 // the rounded record count (no restore from the backup)
+    QByteArray read(qint64 number) const; // blanks past the end of the file
+    // Writes one record in place, creating the file when missing; a failure leaves the old
+    // record (a kill is undone at the next start).
     void write(qint64 number, const QByteArray& record) const;
     QList<QByteArray> readAll() const;
     // Replaces the whole file with these records (temporary file, then rename).
     void rewrite(const QList<QByteArray>& records) const;
 
-private:
+  private:
     const DataStore& m_store;
     QString m_name;
     int m_length;

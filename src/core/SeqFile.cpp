@@ -7,7 +7,9 @@
 
 namespace {
 const QByteArray kCrLf("\r\n");
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 } // namespace
 
 QString SeqItem::text() const {
@@ -21,7 +23,8 @@ QString SeqItem::text() const {
         }
         QString operator()(const QDateTime& d) const {
             QString s = d.date().toString(QStringLiteral("yyyy-MM-dd"));
-            if (d.time() != QTime(0, 0)) s += QLatin1Char(' ') + d.time().toString(QStringLiteral("HH:mm:ss"));
+            if (d.time() != QTime(0, 0))
+                s += QLatin1Char(' ') + d.time().toString(QStringLiteral("HH:mm:ss"));
             return QLatin1Char('#') + s + QLatin1Char('#');
         }
         QString operator()(Money m) const { return m.toPlainText(); }
@@ -49,7 +52,8 @@ SeqWriter& SeqWriter::line(const QString& text) {
 bool SeqReader::atEnd() const {
     // A last line end (or a stray end-of-file mark) leaves nothing to read.
     qsizetype p = m_pos;
-    while (p < m_bytes.size() && (isLineEnd(m_bytes[p]) || m_bytes[p] == '\x1a')) ++p;
+    while (p < m_bytes.size() && (isLineEnd(m_bytes[p]) || m_bytes[p] == '\x1a'))
+        ++p;
     return p >= m_bytes.size();
 }
 
@@ -57,7 +61,8 @@ std::optional<QString> SeqReader::item() {
     if (atEnd()) return std::nullopt;
     const qsizetype n = m_bytes.size();
     // Skip leading blanks and, at a line start, the previous line's end.
-    while (m_pos < n && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t')) ++m_pos;
+    while (m_pos < n && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+        ++m_pos;
     QByteArray value;
     if (m_pos < n && m_bytes[m_pos] == '"') {
         const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
@@ -65,20 +70,25 @@ std::optional<QString> SeqReader::item() {
         value = m_bytes.mid(m_pos + 1, end - m_pos - 1);
         m_pos = close < 0 ? n : close + 1;
         // Anything up to the next comma or line end is skipped.
-        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos])) ++m_pos;
+        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos]))
+            ++m_pos;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos])) ++m_pos;
+        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos]))
+            ++m_pos;
         value = m_bytes.mid(start, m_pos - start);
-        while (value.endsWith(' ') || value.endsWith('\t')) value.chop(1);
+        while (value.endsWith(' ') || value.endsWith('\t'))
+            value.chop(1);
     }
     // Consume the separator behind the item.
     if (m_pos < n) {
-        if (m_bytes[m_pos] == ',') ++m_pos;
+        if (m_bytes[m_pos] == ',')
+            ++m_pos;
         else if (m_bytes[m_pos] == '\r') {
             ++m_pos;
             if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
-        } else if (m_bytes[m_pos] == '\n') ++m_pos;
+        } else if (m_bytes[m_pos] == '\n')
+            ++m_pos;
     }
     return cp1252::decode(value);
 }
@@ -87,7 +97,8 @@ std::optional<QString> SeqReader::line() {
     if (m_pos >= m_bytes.size()) return std::nullopt;
     const qsizetype n = m_bytes.size();
     const qsizetype start = m_pos;
-    while (m_pos < n && !isLineEnd(m_bytes[m_pos])) ++m_pos;
+    while (m_pos < n && !isLineEnd(m_bytes[m_pos]))
+        ++m_pos;
     const QByteArray value = m_bytes.mid(start, m_pos - start);
     if (m_pos < n && m_bytes[m_pos] == '\r') ++m_pos;
     if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
@@ -128,8 +139,11 @@ std::optional<QDate> toDate(const QString& item) {
 
 std::optional<qint64> SeqReader::integer() {
     auto n = number();
-    if (!n) return std::nullopt;
-    return qint64(std::nearbyint(*n));
+    // A number no 64-bit integer holds is a damaged item, read as none.
+    if (!n || !std::isfinite(*n)) return std::nullopt;
+    const double rounded = std::nearbyint(*n);
+    if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) return std::nullopt;
+    return qint64(rounded);
 }
 
 std::optional<double> SeqReader::number() {

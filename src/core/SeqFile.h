@@ -17,7 +17,7 @@
 // Item forms on write: text in double quotes (an inner quote is not escaped), numbers in
 // the shortest plain notation with a point, #TRUE#/#FALSE#, #yyyy-mm-dd#.
 class SeqItem {
-public:
+  public:
     using Value = std::variant<QString, qint64, double, bool, QDate, QDateTime, Money>;
     SeqItem(const QString& s) : m_v(s) {}
     SeqItem(const char* s) : m_v(QString::fromUtf8(s)) {}
@@ -30,24 +30,24 @@ public:
     SeqItem(Money m) : m_v(m) {}
     QString text() const;
 
-private:
+  private:
     Value m_v;
 };
 
 class SeqWriter {
-public:
+  public:
     // One write statement: the items separated by commas, then the line end.
     SeqWriter& write(std::initializer_list<SeqItem> items);
     // One print statement: the text unchanged, then the line end.
     SeqWriter& line(const QString& text);
     const QByteArray& bytes() const { return m_bytes; }
 
-private:
+  private:
     QByteArray m_bytes;
 };
 
 class SeqReader {
-public:
+  public:
     explicit SeqReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
     // True when nothing but an empty end remains (a final line end counts as the end).
@@ -59,7 +59,8 @@ public:
     // The rest of the current line, unchanged.
     std::optional<QString> line();
 
-    // Typed reads; a missing or unreadable item gives nothing.
+    // Typed reads; a missing or unreadable item gives nothing, and so does a number out of
+    // the type's range.
     std::optional<QString> text() { return item(); }
     std::optional<qint64> integer();
     std::optional<double> number();
@@ -67,7 +68,7 @@ public:
     std::optional<QDate> date();
     std::optional<Money> money();
 
-private:
+  private:
     QByteArray m_bytes;
     qsizetype m_pos = 0;
 };

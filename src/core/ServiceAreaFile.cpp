@@ -5,17 +5,33 @@
 
 namespace serviceareafile {
 
-std::optional<QStringList> read(const DataStore& store) {
+std::optional<QStringList> read(const DataStore& store, bool* damaged) {
+    if (damaged) *damaged = false;
     if (!store.DataFileExists(kName)) return std::nullopt;
     SeqReader r(store.read(kName));
     QStringList names;
-    while (!r.atEnd()) names << r.text().value_or(QString());
+    while (!r.atEnd()) {
+        const QString name = r.text().value_or(QString());
+        if (names.size() == kMaxAreas) {
+            if (damaged) *damaged = true;
+            break;
+        }
+        names << name;
+    }
     return names;
+}
+
+QString damagedMessage(const DataStore& store) {
+    return QStringLiteral("The list of points of service %1 is damaged: it holds more than %2 names.\n"
+                          "The first %2 are used.")
+        .arg(store.fullPath(kName))
+        .arg(kMaxAreas);
 }
 
 void write(const DataStore& store, const QStringList& names) {
     SeqWriter w;
-    for (const QString& n : names) w.write({n});
+    for (const QString& n : names)
+        w.write({n});
     // The backup copy goes; the list itself is replaced only once the new one is written.
     store.KillIfExists(DataStore::backupName(kName));
     store.write(kName, w.bytes());

@@ -67,6 +67,20 @@ Message unsafeAccountMessage(const QString& number) {
             QStringLiteral("Invalid Account Number")};
 }
 
+Message unstorableAccountMessage(const QString& number) {
+    if (number.trimmed().size() > accountnumber::kMaxLength)
+        return {QStringLiteral("The Account Number %1 is too long.\nIt may hold at most %2 characters.\n"
+                               "Enter a different Number")
+                    .arg(number.trimmed())
+                    .arg(accountnumber::kMaxLength),
+                QStringLiteral("Invalid Account Number")};
+    return {QStringLiteral("The Account Number %1 holds characters that cannot be stored.\n"
+                           "Use letters, digits and signs of Western European languages.\n"
+                           "Enter a different Number")
+                .arg(number.trimmed()),
+            QStringLiteral("Invalid Account Number")};
+}
+
 Message duplicateAccountMessage(const QString& number) {
     return {QStringLiteral("The Account Number %1 belongs to another Customer.\nEnter a different Number")
                 .arg(number),
@@ -81,6 +95,8 @@ Message refusal() {
 // A refused account number: it names files and folders, and no two customers may share one.
 std::optional<Message> accountProblem(const QString& number,
                                       const std::function<bool(const QString&)>& taken) {
+    // The number is checked as it will be stored, and compared with the stored numbers.
+    if (!accountnumber::isStorable(number)) return unstorableAccountMessage(number);
     if (!accountnumber::isSafe(number)) return unsafeAccountMessage(number);
     if (taken && taken(number)) return duplicateAccountMessage(number);
     return std::nullopt;

@@ -63,8 +63,10 @@ struct SaveCheck {
     std::optional<QString> acctNo; // new text for the account-number box
 };
 
-// The refusals of an account number that cannot name files and folders, and of one that
-// another customer holds.
+// The refusals of an account number that the record cannot keep as it is (too long, or with
+// characters Windows-1252 does not have), of one that cannot name files and folders, and of
+// one that another customer holds.
+Message unstorableAccountMessage(const QString& number);
 Message unsafeAccountMessage(const QString& number);
 Message duplicateAccountMessage(const QString& number);
 

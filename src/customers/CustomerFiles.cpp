@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace {
 QByteArray withoutRecord(const QByteArray& all, int length, qint64 number) {
     const qint64 at = (number - 1) * length;
@@ -50,6 +49,14 @@ QList<CustomerRecord> CustomerFiles::readAll() const {
 
 void CustomerFiles::write(qint64 number, const CustomerRecord& record) const {
     RecordFile(m_store, CustomerRecord::kFile, CustomerRecord::kLength).write(number, record.encode());
+}
+
+qint64 CustomerFiles::write(DataChange& change, qint64 number, const CustomerRecord& record) const {
+    const qint64 whole = wholeRecords(CustomerRecord::kFile, CustomerRecord::kLength);
+    if (number > whole)
+        return change.appendRecord(CustomerRecord::kFile, CustomerRecord::kLength, record.encode());
+    change.writeRecord(CustomerRecord::kFile, CustomerRecord::kLength, number, record.encode());
+    return number;
 }
 
 qint64 CustomerFiles::findAccount(const QString& number, qint64 except, Qt::CaseSensitivity cs) const {
@@ -96,24 +103,38 @@ std::optional<CycleInfoRecord> CustomerFiles::readCycle(qint64 number) const {
     return CycleInfoRecord::decode(*bytes);
 }
 
-void CustomerFiles::writeRecord(const QString& name, int length, qint64 number, const QByteArray& record,
-                                const QByteArray& filler) const {
-    const RecordFile file(m_store, name, length);
-    const qint64 whole = m_store.fileExists(name) ? QFileInfo(m_store.fullPath(name)).size() / length : 0;
-    for (qint64 i = whole + 1; i < number; ++i)
-        file.write(i, filler);
-    file.write(number, record);
+void CustomerFiles::writeRecord(DataChange& change, const QString& name, int length, qint64 number,
+                                const QByteArray& record, const QByteArray& filler) const {
+    // Missing records before it are added after the last whole record.
+    for (qint64 i = wholeRecords(name, length) + 1; i < number; ++i)
+        change.writeRecord(name, length, i, filler);
+    change.writeRecord(name, length, number, record);
 }
 
 void CustomerFiles::writeContract(qint64 number, const ContractInfoRecord& record,
                                   const ContractInfoRecord& filler) const {
-    writeRecord(ContractInfoRecord::kFile, ContractInfoRecord::kLength, number, record.encode(),
-                filler.encode());
+    DataChange change(m_store, QStringLiteral("a contract record"));
+    writeContract(change, number, record, filler);
+    change.commit();
 }
 
 void CustomerFiles::writeCycle(qint64 number, const CycleInfoRecord& record,
                                const CycleInfoRecord& filler) const {
-    writeRecord(CycleInfoRecord::kFile, CycleInfoRecord::kLength, number, record.encode(), filler.encode());
+    DataChange change(m_store, QStringLiteral("a cycle record"));
+    writeCycle(change, number, record, filler);
+    change.commit();
+}
+
+void CustomerFiles::writeContract(DataChange& change, qint64 number, const ContractInfoRecord& record,
+                                  const ContractInfoRecord& filler) const {
+    writeRecord(change, ContractInfoRecord::kFile, ContractInfoRecord::kLength, number, record.encode(),
+                filler.encode());
+}
+
+void CustomerFiles::writeCycle(DataChange& change, qint64 number, const CycleInfoRecord& record,
+                               const CycleInfoRecord& filler) const {
+    writeRecord(change, CycleInfoRecord::kFile, CycleInfoRecord::kLength, number, record.encode(),
+                filler.encode());
 }
 
 QString CustomerFiles::accountFile(const QString& number) {
@@ -134,31 +155,30 @@ void CustomerFiles::deleteCustomer(qint64 number) const {
     const qint64 count = this->count();
     const QString acct = read(number).AcctNo.trimmed();
 
-    // The kept records of every file first; a file that is missing stays missing.
-    QList<Step> written;
-    try {
-        for (const Step& s : steps) {
-            m_store.KillIfExists(s.temp);
-            if (!m_store.fileExists(s.file)) continue;
-            QByteArray all =
-                s.file == CustomerRecord::kFile ? customers.left(count * s.length) : m_store.read(s.file);
-            m_store.write(s.temp, withoutRecord(all, s.length, number));
-            written.append(s);
-        }
-    } catch (const DataError&) {
-        for (const Step& s : written)
-            m_store.KillIfExists(s.temp);
-        throw;
+    // One change: the kept records of every file replace it; a file that is missing stays missing.
+    DataChange change(m_store, QStringLiteral("the deletion of the customer %1").arg(acct));
+    for (const Step& s : steps) {
+        if (!m_store.fileExists(s.file)) continue;
+        const QByteArray all =
+            s.file == CustomerRecord::kFile ? customers.left(count * s.length) : m_store.read(s.file);
+        change.remove(DataStore::backupName(s.file));
+        change.write(s.file, withoutRecord(all, s.length, number), s.temp);
     }
-    for (const Step& s : written) {
-        m_store.KillIfExists(DataStore::backupName(s.file));
-        m_store.moveOnto(s.temp, s.file);
+    if (accountnumber::isSafe(acct) &&
+        !heldByAnother(customers.left(count * CustomerRecord::kLength), number, acct)) {
+        change.remove(DataStore::backupName(accountFile(acct)));
+        change.remove(accountFile(acct));
     }
+    change.commit();
+}
 
-    if (!accountnumber::isSafe(acct)) return;
-    const QByteArray kept =
-        withoutRecord(customers.left(count * CustomerRecord::kLength), CustomerRecord::kLength, number);
+bool CustomerFiles::heldByAnother(const QByteArray& customers, qint64 number, const QString& acct) {
+    const QByteArray kept = withoutRecord(customers, CustomerRecord::kLength, number);
     for (qint64 at = 0; at + 20 <= kept.size(); at += CustomerRecord::kLength)
-        if (cp1252::decode(kept.mid(at, 20)).trimmed().compare(acct, Qt::CaseInsensitive) == 0) return;
-    m_store.DeleteDataFile(accountFile(acct));
+        if (cp1252::decode(kept.mid(at, 20)).trimmed().compare(acct, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+qint64 CustomerFiles::wholeRecords(const QString& name, int length) const {
+    return m_store.fileExists(name) ? QFileInfo(m_store.fullPath(name)).size() / length : 0;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class DataChange;
 class DataStore;
 
 // The three customer files, kept in step record for record: "/CustomerData.txt",
@@ -30,6 +31,9 @@ class CustomerFiles {
     // The file's raw bytes, or nothing without the file (for fast scans).
     QByteArray readBytes() const;
     void write(qint64 number, const CustomerRecord& record) const;
+    // Writes customer `number` as part of a change and returns the number it takes: a number
+    // past the last whole record is appended after it.
+    qint64 write(DataChange& change, qint64 number, const CustomerRecord& record) const;
 
     // The first record other than `except` whose trimmed account number equals `number`
     // (compared as given), or 0 when there is none.
@@ -44,16 +48,21 @@ class CustomerFiles {
     std::optional<ContractInfoRecord> readContract(qint64 number) const;
     std::optional<CycleInfoRecord> readCycle(qint64 number) const;
     // Writes record `number`; records missing before it are written as `filler`, so the file
-    // never gets a hole.
+    // never gets a hole. A change of its own: a failure or a kill leaves the file as it was.
     void writeContract(qint64 number, const ContractInfoRecord& record,
                        const ContractInfoRecord& filler) const;
     void writeCycle(qint64 number, const CycleInfoRecord& record, const CycleInfoRecord& filler) const;
+    // The same as part of a change, as when a customer's records are saved with it.
+    void writeContract(DataChange& change, qint64 number, const ContractInfoRecord& record,
+                       const ContractInfoRecord& filler) const;
+    void writeCycle(DataChange& change, qint64 number, const CycleInfoRecord& record,
+                    const CycleInfoRecord& filler) const;
 
-    // Removes customer record `number` and the contract and cycle records of the same number.
-    // The kept records of all three files are first written to temporary files, which then
-    // replace the files, so a failure leaves the files as they were. The customer's account
-    // file goes too, unless another remaining customer holds the same account number or the
-    // number cannot name a file.
+    // Removes customer record `number` and the contract and cycle records of the same number,
+    // in one change: the kept records of the three files replace them (through the temporary
+    // files above), or, on a failure or a kill, none does. The customer's account file goes too,
+    // unless another remaining customer holds the same account number or the number cannot
+    // name a file.
     void deleteCustomer(qint64 number) const;
 
     // The customer's account file: "/VNActiveAccounts/" + the trimmed number + ".txt".
@@ -61,9 +70,13 @@ class CustomerFiles {
 
   private:
     std::optional<QByteArray> readRecord(const QString& name, int length, qint64 number) const;
-    void writeRecord(const QString& name, int length, qint64 number, const QByteArray& record,
-                     const QByteArray& filler) const;
+    void writeRecord(DataChange& change, const QString& name, int length, qint64 number,
+                     const QByteArray& record, const QByteArray& filler) const;
     bool build(const QString& name, qint64 count, const QByteArray& record) const;
+    // Whole records in the file (size / length, rounded down); 0 without the file.
+    qint64 wholeRecords(const QString& name, int length) const;
+    // Another customer than `number` in these records holds the account number.
+    static bool heldByAnother(const QByteArray& customers, qint64 number, const QString& acct);
 
     const DataStore& m_store;
 };

@@ -2,10 +2,12 @@
 #include "customers/frmNewCustomer.h"
 
 #include "core/DataError.h"
+#include "core/DataStore.h"
 #include "core/KeyFilters.h"
 #include "core/SeqFile.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "customers/AccountNumber.h"
 #include "customers/AuxData.h"
 #include "customers/CustomerFiles.h"
 #include "customers/CustomerLists.h"
@@ -13,8 +15,8 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
-#include "platform/TypingLimit.h"
 #include "platform/LayoutStore.h"
+#include "platform/TypingLimit.h"
 #include "scheduling/frmCreate.h"
 
 #include <QApplication>
@@ -464,19 +466,19 @@ void frmNewCustomer::LoadCycleRecord() {
     m_contractFor = CurrentRecord;
 }
 
-void frmNewCustomer::SaveContractRecord() {
+void frmNewCustomer::SaveContractRecord(DataChange& change) {
     // A customer's own record is never overwritten by the values of a new one.
     if (m_contractFor != CurrentRecord && m_files->readContract(CurrentRecord)) return;
     ContractInfoRecord filler;
     filler.reset(app().today());
-    m_files->writeContract(CurrentRecord, ContractRec, filler);
+    m_files->writeContract(change, CurrentRecord, ContractRec, filler);
 }
 
-void frmNewCustomer::SaveCycleRecord() {
+void frmNewCustomer::SaveCycleRecord(DataChange& change) {
     if (m_contractFor != CurrentRecord && m_files->readCycle(CurrentRecord)) return;
     CycleInfoRecord filler;
     filler.reset();
-    m_files->writeCycle(CurrentRecord, CycleRec, filler);
+    m_files->writeCycle(change, CurrentRecord, CycleRec, filler);
 }
 
 // ---- Lists ------------------------------------------------------------------------------
@@ -632,11 +634,16 @@ void frmNewCustomer::SaveCustomer() {
         }
         CustomerRecord& rec = app().data().CustRec();
         rec = customerentry::toRecord(entry(), USAStyle, rec);
-        m_files->write(CurrentRecord, rec);
+        // The customer and its contract and cycle records are saved together or not at all.
+        DataChange change(app().store(), QStringLiteral("the customer ") + rec.AcctNo.trimmed());
+        const qint64 number = m_files->write(change, CurrentRecord, rec);
+        if (number != CurrentRecord && m_contractFor == CurrentRecord) m_contractFor = number;
+        CurrentRecord = number;
+        SaveContractRecord(change);
+        SaveCycleRecord(change);
+        change.commit();
         if (CurrentRecord > RecordCount) RecordCount = CurrentRecord;
         AddCityToList(rec.City.trimmed());
-        SaveContractRecord();
-        SaveCycleRecord();
         ResetContractCycleRecords();
     } catch (const DataError& e) {
         SaveOK = false;
@@ -1025,7 +1032,8 @@ void frmNewCustomer::SaveAuxData() {
     for (int i = 0; i < auxdata::kBoxes; ++i)
         boxes[i] = txtAux[i]->toPlainText();
     if (!auxdata::save(app().store(), acct, boxes)) {
-        const auto m = customerentry::unsafeAccountMessage(acct);
+        const auto m = accountnumber::isStorable(acct) ? customerentry::unsafeAccountMessage(acct)
+                                                       : customerentry::unstorableAccountMessage(acct);
         app().Beep();
         app().MsgBox(m.text, m.title);
     }

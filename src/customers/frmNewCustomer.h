@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class CustomerFiles;
+class DataChange;
 
 // The customer form: finds, creates, edits and deletes customers, and hands the chosen one
 // to the contract or appointment form. A customer is saved whenever the user leaves it.
@@ -99,8 +100,8 @@ class frmNewCustomer : public Form {
     void ResetContractCycleRecords();
     void LoadContractRecord();
     void LoadCycleRecord();
-    void SaveContractRecord();
-    void SaveCycleRecord();
+    void SaveContractRecord(DataChange& change);
+    void SaveCycleRecord(DataChange& change);
     void LoadAccountList();
     void SetAccountType(const QString& type);
     void LoadCustomer();

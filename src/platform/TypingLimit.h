@@ -4,8 +4,8 @@
 
 class QLineEdit;
 
-// Limits what the user can type or paste into a box without ever cutting a text the
-// program put there (a box's maximum length would cut it). A limit of 0 means none.
+// Limits what the user can type, paste (by key or through the box's menu) or drop into a box without ever
+// cutting a text the program put there (a box's maximum length would cut it). A limit of 0 means none.
 class TypingLimit : public QObject {
   public:
     TypingLimit(QLineEdit* box, int limit);
@@ -16,6 +16,9 @@ class TypingLimit : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Inserts as much of the text as there is room for, in place of the selection.
+    void insertLimited(const QString& text);
+
     QLineEdit* m_box;
     int m_limit;
 };

@@ -3,7 +3,10 @@
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 #include "scheduling/Booking.h"
+#include "scheduling/DaySchedule.h"
 #include "scheduling/SafeText.h"
+
+#include <cmath>
 
 namespace scheduling {
 
@@ -11,9 +14,17 @@ namespace {
 const QString kAppointmentsFolder = QStringLiteral("/Appointments");
 
 // The charge is stored as a plain decimal with a point, whatever the system's format.
+// A number beyond what Money holds is a damaged charge and reads as none.
 Money chargeOf(const QString& item) {
-    if (auto v = seqitem::toNumber(item)) return Money::fromDouble(*v);
+    if (auto v = seqitem::toNumber(item))
+        return std::isfinite(*v) && std::fabs(*v) <= Money::kLargest ? Money::fromDouble(*v) : Money();
     return Money::valueOf(item);
+}
+
+// An integer item that must lie within [low, high]; outside it the item is damaged.
+std::optional<int> within(std::optional<qint64> value, int low, int high) {
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return int(*value);
 }
 
 QString padded(const QString& text, int width) {
@@ -62,16 +73,17 @@ std::optional<AppointmentRecord> AppointmentRecord::decode(const QByteArray& byt
     auto status = r.text();
     auto date = r.date();
     auto key = r.text();
-    auto pos = r.integer();
-    auto total = r.integer();
-    auto start = r.integer();
+    // A point of service, a length and a start slot the day schedules cannot hold: a damaged record.
+    auto pos = within(r.integer(), 1, 8);
+    auto total = within(r.integer(), 0, DaySchedule::kSlots);
+    auto start = within(r.integer(), 0, DaySchedule::kSlots);
     if (!status || !date || !key || !pos || !total || !start) return std::nullopt;
     rec.Status = *status;
     rec.AppointmentDate = *date;
     rec.ApptNo = *key;
-    rec.Assignment = int(*pos);
-    rec.TotalSlots = int(*total);
-    rec.StartRow = int(*start);
+    rec.Assignment = *pos;
+    rec.TotalSlots = *total;
+    rec.StartRow = *start;
     for (QString* field :
          {&rec.Customer.AcctNo, &rec.Customer.CustomerName, &rec.Customer.Address, &rec.Customer.Apt,
           &rec.Customer.City, &rec.Customer.St, &rec.Customer.Zip, &rec.Customer.Telephone})
@@ -125,7 +137,9 @@ QList<ServiceLine> decodeServices(const QByteArray& bytes) {
         auto charge = r.item();
         auto count = r.integer();
         if (!description || !charge || !count) break;
-        out.append(ServiceLine{*description, chargeOf(*charge), int(*count)});
+        // A slot count no day holds is damaged and reads as none.
+        out.append(
+            ServiceLine{*description, chargeOf(*charge), within(count, 0, DaySchedule::kSlots).value_or(0)});
     }
     return out;
 }

@@ -68,7 +68,8 @@ struct AppointmentRecord {
     // whole), then the comments as a plain line. Double quotes in the texts become single
     // quotes and line breaks become blanks, so the record always keeps its fifteen lines.
     QByteArray encode() const;
-    // Nothing when one of lines 1 to 6 is missing or unreadable; missing customer lines and
+    // Nothing when one of lines 1 to 6 is missing or unreadable, or holds a point of service
+    // outside 1 to 8 or a slot count or start slot outside 0 to 48; missing customer lines and
     // comments read as empty.
     static std::optional<AppointmentRecord> decode(const QByteArray& bytes);
 

@@ -1,5 +1,6 @@
 #include "scheduling/DaySchedule.h"
 
+#include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 #include "scheduling/SafeText.h"
@@ -56,6 +57,13 @@ DaySchedule DaySchedule::decode(const QByteArray& bytes) {
     return DaySchedule(texts);
 }
 
+bool DaySchedule::holdsAllSlots(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    for (int n = 0; n < kSlots; ++n)
+        if (!r.text()) return false;
+    return true;
+}
+
 QString TimeLabel(int slot) {
     if (slot < 1 || slot > DaySchedule::kSlots) return QString();
     // 6:00 to 11:45, then 1:00 to 6:45: there is no 12 o'clock slot.
@@ -74,7 +82,19 @@ DaySchedule LoadDaySchedule(const DataStore& store, const QDate& date, int point
     return DaySchedule::decode(store.read(name));
 }
 
+std::optional<QString> DamagedDaySchedule(const DataStore& store, const QDate& date, int pointOfService) {
+    const QString name = dayScheduleFile(date, pointOfService);
+    if (!store.DataFileExists(name) || DaySchedule::holdsAllSlots(store.read(name))) return std::nullopt;
+    return QStringLiteral("The day schedule %1 is damaged: it does not hold its %2 time slots.\n"
+                          "Nothing can be booked into this day.")
+        .arg(store.fullPath(name))
+        .arg(DaySchedule::kSlots);
+}
+
 void SaveDaySchedule(const DataStore& store, const QDate& date, int pointOfService, const DaySchedule& day) {
+    // A damaged day is never written over: its missing slots may hold bookings.
+    if (const auto damaged = DamagedDaySchedule(store, date, pointOfService))
+        throw DataError(*damaged, store.fullPath(dayScheduleFile(date, pointOfService)));
     store.MakeFolder(schedulefolders::yearFolder(date.year()));
     store.MakeFolder(schedulefolders::dayScheduleFolder(date.year(), pointOfService));
     store.write(dayScheduleFile(date, pointOfService), day.encode());

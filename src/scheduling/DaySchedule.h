@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DataStore;
 
 namespace scheduling {
@@ -30,8 +32,11 @@ class DaySchedule {
 
     // The day file: 48 quoted items, one per line.
     QByteArray encode() const;
-    // Reads up to 48 items; a short or damaged file leaves the missing slots free.
+    // Reads up to 48 items; a short or damaged file leaves the missing slots free (it is shown
+    // as read, see holdsAllSlots).
     static DaySchedule decode(const QByteArray& bytes);
+    // True when the file holds all 48 slots.
+    static bool holdsAllSlots(const QByteArray& bytes);
 
     bool operator==(const DaySchedule&) const = default;
 
@@ -49,9 +54,13 @@ QString dayScheduleFile(const QDate& date, int pointOfService);
 // file is put back from its backup copy when there is one.
 DaySchedule LoadDaySchedule(const DataStore& store, const QDate& date, int pointOfService);
 
+// What the user is told when the day's file is there but does not hold its 48 slots: nothing
+// can be booked into it. Nothing when the file is whole or missing.
+std::optional<QString> DamagedDaySchedule(const DataStore& store, const QDate& date, int pointOfService);
+
 // Writes the whole day, making the year folder and the point of service's day-schedule folder
-// first when they are missing. Throws DataError when the file cannot be written; the file
-// on disk then stays as it was.
+// first when they are missing. Throws DataError when the file cannot be written, or when it is
+// damaged (DamagedDaySchedule); the file on disk then stays as it was.
 void SaveDaySchedule(const DataStore& store, const QDate& date, int pointOfService, const DaySchedule& day);
 
 } // namespace scheduling

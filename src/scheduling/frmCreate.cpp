@@ -854,6 +854,18 @@ void frmCreate::SelectDifferentDate() {
 void frmCreate::fgDaySchedule_Click() {
     const int row = fgDaySchedule->Row();
     const DaySchedule day = ScheduleFromGrid(*fgDaySchedule);
+    // A damaged day file is shown as read, but nothing is booked into it.
+    std::optional<QString> damaged;
+    try {
+        damaged = DamagedDaySchedule(app().store(), m_dayShown, lstAssignments->currentRow() + 1);
+    } catch (const DataError& e) {
+        damaged = e.message();
+    }
+    if (damaged && !EventScheduled) {
+        app().Beep();
+        app().MsgBox(*damaged);
+        return;
+    }
     if (const auto refusal = CheckBooking(EventScheduled, SlotsNeeded, day, row)) {
         if (refusal->beep == BookingRefusal::Beep::BeforeMessage) app().Beep();
         app().MsgBox(refusal->text);

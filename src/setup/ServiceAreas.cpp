@@ -37,7 +37,9 @@ void LoadServiceAreas(App& app) {
     forEachList(app, [](auto* list) { list->clear(); });
     QStringList& areas = app.data().shared().ServiceAreas;
     areas = QStringList{QStringLiteral("empty")};
-    const std::optional<QStringList> names = serviceareafile::read(app.store());
+    bool damaged = false;
+    const std::optional<QStringList> names = serviceareafile::read(app.store(), &damaged);
+    if (damaged) app.MsgBox(serviceareafile::damagedMessage(app.store()), app.title());
     if (!names) return;
     areas[0] = QStringLiteral("populated");
     areas += *names;

@@ -82,6 +82,9 @@ void CreateSlipFolders(App& app) {
 bool Main(App& app, SingleInstance& instance) {
     if (!CheckPrevInstance(app, instance)) return false;
     try {
+        // A change the last run did not finish is undone before anything reads the data.
+        const QString unsaved = app.store().RecoverUnfinishedChange();
+        if (!unsaved.isEmpty()) app.MsgBox(unsaved, app.title());
         CreateDataFolders(app);
         app.form<frmSplash>().Show();
         app.form<frmTerms>();

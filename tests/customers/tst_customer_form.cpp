@@ -11,11 +11,17 @@
 #include "scheduling/frmCreate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -114,6 +120,7 @@ class TestCustomerForm : public QObject {
     void retainCarriesBoxesToTheNextAccount();
     void mustIsClearedOnFocus();
     void typingIsLimited();
+    void pastedAndDroppedTextIsLimited();
 };
 
 void TestCustomerForm::captionByMenuMode_data() {
@@ -267,6 +274,14 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing_data() {
     QTest::newRow("colon") << "a:b"
                            << ""
                            << "Invalid Account Number";
+    // Checked as the record will keep it: at most 20 characters, Windows-1252 only.
+    QTest::newRow("21 characters") << "ABCDEFGHIJKLMNOPQRSTU"
+                                   << ""
+                                   << "Invalid Account Number";
+    QTest::newRow("omega") << QString::fromUtf8("\u03A912") << ""
+                           << "Invalid Account Number";
+    QTest::newRow("cyrillic from telephone")
+        << "" << QString::fromUtf8("\u041612") << "Invalid Account Number";
     QTest::newRow("another customer's") << "A3"
                                         << ""
                                         << "Duplicate Account Number";
@@ -698,6 +713,42 @@ void TestCustomerForm::typingIsLimited() {
     QTest::keyClicks(x.f->txtCustomer[1], QStringLiteral("x\"")); // the double quote is refused
     QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Onex"));
     QCOMPARE(x.shown(), QStringList{"This character, (\") is invalid for this field"});
+}
+
+// Text pasted through the box's own menu or dropped on it is cut to the room left, as typed
+// and Ctrl+V-pasted text is.
+void TestCustomerForm::pastedAndDroppedTextIsLimited() {
+    Fixture x({business("A1", "One")});
+    x.open();
+    QLineEdit* box = x.f->txtCustomer[0];
+    x.type(0, QStringLiteral("ABC"));
+    box->setCursorPosition(3);
+    QApplication::clipboard()->setText(QString(60, QLatin1Char('9')));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(QStringLiteral("&Paste"))) paste = a;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(box->text(), QStringLiteral("ABC") + QString(17, QLatin1Char('9')));
+
+    box->selectAll();
+    QMimeData mime;
+    mime.setText(QString(60, QLatin1Char('8')) + QLatin1Char('"'));
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // Offscreen there is no drag in progress to deliver the drop: it goes through the box's
+    // event filters as Qt would send it, then to the box.
+    bool filtered = false;
+    for (QObject* filter : box->children())
+        filtered = filtered || filter->eventFilter(box, &drop);
+    QVERIFY(filtered);
+    QCOMPARE(box->text(), QString(20, QLatin1Char('8')));
 }
 
 QTEST_MAIN(TestCustomerForm)

@@ -15,17 +15,17 @@
 namespace {
 // Records its own events into a shared log.
 class LogForm : public Form {
-public:
+  public:
     LogForm(App& app, const QString& name, QStringList& log) : Form(app, name), m_log(log) {}
 
-protected:
+  protected:
     void Form_Load() override { m_log << objectName() + " load"; }
     void Form_Activate() override { m_log << objectName() + " activate"; }
     void Form_Deactivate() override { m_log << objectName() + " deactivate"; }
     void Form_QueryUnload(bool byUser) override { m_log << objectName() + (byUser ? " close" : " query"); }
     void Form_Unload() override { m_log << objectName() + " unload"; }
 
-private:
+  private:
     QStringList& m_log;
 };
 
@@ -48,14 +48,16 @@ void fill(FlexGrid& g, const QList<QStringList>& rows) {
     g.setCols(int(rows.value(0).size()));
     g.setRows(int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) g.setTextMatrix(r + 1, c, rows[r][c]);
+        for (int c = 0; c < rows[r].size(); ++c)
+            g.setTextMatrix(r + 1, c, rows[r][c]);
 }
 
 QList<QStringList> dump(const FlexGrid& g) {
     QList<QStringList> rows;
     for (int r = 1; r < g.Rows(); ++r) {
         QStringList row;
-        for (int c = 0; c < g.Cols(); ++c) row << g.TextMatrix(r, c);
+        for (int c = 0; c < g.Cols(); ++c)
+            row << g.TextMatrix(r, c);
         rows << row;
     }
     return rows;
@@ -64,7 +66,7 @@ QList<QStringList> dump(const FlexGrid& g) {
 
 class TestPlatform : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { g_log.clear(); }
     void formsLoadOnFirstTouchAndUnloadInReverse();
     void closeBoxEndsProgramOnce();
@@ -189,7 +191,8 @@ void TestPlatform::moveGridRow() {
     g.setRow(row);
     MoveGridRow(g, direction, 2);
     QStringList col0;
-    for (int r = 1; r < g.Rows(); ++r) col0 << g.TextMatrix(r, 0);
+    for (int r = 1; r < g.Rows(); ++r)
+        col0 << g.TextMatrix(r, 0);
     QCOMPARE(col0.join(' '), firsts);
     QCOMPARE(g.Row(), row); // the selection does not follow the texts
     // The other column moved along.
@@ -217,8 +220,8 @@ void TestPlatform::wheelPagesOnlyTheHookedGrid() {
     g.resize(200, 300);
     form.show();
     const int page = gridmath::wheelPage(g.gridHeight(), g.RowHeight(0));
-    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     HookGridWheel(&form, &g);
     QApplication::sendEvent(g.viewport(), &down);
     QCOMPARE(g.TopRow(), 1 + page);
@@ -289,7 +292,7 @@ void TestPlatform::secondCopyIsRefused() {
 }
 
 void TestPlatform::layoutRoundTrip() {
-    QStandardPaths::setTestModeEnabled(true);
+    UsePrivateSettings();
     QWidget a;
     a.setObjectName("frmLayoutTest");
     a.setGeometry(100, 120, 321, 234);

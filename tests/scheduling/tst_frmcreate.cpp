@@ -623,7 +623,7 @@ void TestFrmCreate::failedListingTakesAFreshNumber() {
 
 // The window's place and size are restored at load and kept when the form is left.
 void TestFrmCreate::layoutKeptUnderAppointmentKey() {
-    QStandardPaths::setTestModeEnabled(true);
+    UsePrivateSettings();
     QWidget saved;
     saved.setObjectName("frmCreate");
     saved.setGeometry(40, 50, 1200, 760);

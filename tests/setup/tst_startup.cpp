@@ -12,6 +12,7 @@
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "invoicing/frmSales.h"
+#include "platform/SingleInstance.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/ScheduleFolders.h"
 #include "scheduling/frmAppointments.h"
@@ -26,21 +27,27 @@
 namespace {
 QStringList entries(QComboBox* c) {
     QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
     return l;
 }
 QStringList entries(QListWidget* w) {
     QStringList l;
-    for (int i = 0; i < w->count(); ++i) l << w->item(i)->text();
+    for (int i = 0; i < w->count(); ++i)
+        l << w->item(i)->text();
     return l;
 }
 // The nine point-of-service lists, "All Assignments" taken off the days-off list.
 QList<QStringList> nineLists(App& app) {
     QStringList block = entries(app.form<frmBlock>().lstAssignto);
-    return {entries(app.form<frmSetup>().cboAssignments),        entries(app.form<frmInvoice>().cboAssignments),
-            entries(app.form<frmNewCustomer>().cboAssignments),  entries(app.form<frmCreate>().lstAssignments),
-            entries(app.form<frmWorkOrders>().lstAssignments),   entries(app.form<frmWorkSchedules>().lstAssociates),
-            entries(app.form<frmSales>().cboAssociates),         block,
+    return {entries(app.form<frmSetup>().cboAssignments),
+            entries(app.form<frmInvoice>().cboAssignments),
+            entries(app.form<frmNewCustomer>().cboAssignments),
+            entries(app.form<frmCreate>().lstAssignments),
+            entries(app.form<frmWorkOrders>().lstAssignments),
+            entries(app.form<frmWorkSchedules>().lstAssociates),
+            entries(app.form<frmSales>().cboAssociates),
+            block,
             entries(app.form<frmAppointments>().lstAssignments)};
 }
 QByteArray customers(const QStringList& accounts) {
@@ -56,7 +63,8 @@ QByteArray customers(const QStringList& accounts) {
 QStringList tree(const TempDataFolder& d, const QString& folder) {
     QStringList out;
     QDirIterator it(d.full(folder), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) out << it.next().mid(d.full(folder).size());
+    while (it.hasNext())
+        out << it.next().mid(d.full(folder).size());
     out.sort();
     return out;
 }
@@ -64,7 +72,7 @@ QStringList tree(const TempDataFolder& d, const QString& folder) {
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firstStartInEmptyFolder();
     void auxiliaryFoldersPerCustomer();
     void unsafeAccountNumbersMakeNoFolders();
@@ -77,14 +85,16 @@ private slots:
     void purgeWithBadLastPurgedFile();
     void purgeAcrossNewYear();
     void yearTeamFolders();
+    void unfinishedChangeUndoneBeforeReading();
+    void serviceAreasBeyondEightReported();
 };
 
 void TestStartup::firstStartInEmptyFolder() {
     TestApp t;
     QVERIFY(t.start());
-    for (const char* f : {"/2024", "/appointments", "/Templates", "/VNActiveAccounts", "/Backup",
-                          "/Backup/VNActiveAccounts", "/Backup/Assignments", "/AuxFiles", "/Appointments",
-                          "/SoldItems", "/Services"})
+    for (const char* f :
+         {"/2024", "/appointments", "/Templates", "/VNActiveAccounts", "/Backup", "/Backup/VNActiveAccounts",
+          "/Backup/Assignments", "/AuxFiles", "/Appointments", "/SoldItems", "/Services"})
         QVERIFY2(t.data.isDir(f), f);
     QVERIFY(!t.data.isDir("/CompletedInvoices"));
     QVERIFY(!t.data.isDir("/Templates/Contracts"));
@@ -109,7 +119,8 @@ void TestStartup::auxiliaryFoldersPerCustomer() {
     QStringList expected;
     for (const QString a : {"1001", "5551234", "ACME"}) {
         expected << "/" + a;
-        for (int i = 0; i <= 5; ++i) expected << QString("/%1/AuxFile%2").arg(a).arg(i);
+        for (int i = 0; i <= 5; ++i)
+            expected << QString("/%1/AuxFile%2").arg(a).arg(i);
     }
     expected.sort();
     QCOMPARE(tree(t.data, "/AuxFiles"), expected);
@@ -192,7 +203,8 @@ void TestStartup::purgePastDays() {
     TestApp t;
     serviceareafile::write(t.data.store(), {"A", "B"});
     for (int n = 1; n <= 2; ++n)
-        for (int d : {1, 20, 30, 31, 32}) t.data.put(schedulefolders::dayScheduleFile(2024, n, d), "x");
+        for (int d : {1, 20, 30, 31, 32})
+            t.data.put(schedulefolders::dayScheduleFile(2024, n, d), "x");
     QVERIFY(t.start()); // no last-purge file: day 1 up to yesterday (day 30)
     for (int n = 1; n <= 2; ++n) {
         QVERIFY(!t.data.exists(schedulefolders::dayScheduleFile(2024, n, 1)));
@@ -246,6 +258,49 @@ void TestStartup::yearTeamFolders() {
     QDir(d.full("/2026/Team#2")).removeRecursively();
     schedulefolders::CreateYearTeamFolders(d.store(), "2026", 2); // the year exists: nothing is made
     QVERIFY(!d.isDir("/2026/Team#2"));
+}
+
+// A customer save the last run did not finish is undone before the customer file is read,
+// and the user is told.
+void TestStartup::unfinishedChangeUndoneBeforeReading() {
+    TestApp t;
+    CustomerRecord one;
+    one.AcctNo = "1001";
+    one.AcctName = "Kept";
+    t.data.put(CustomerRecord::kFile, one.encode());
+    struct Killed {};
+    DataStore::setFaultHook([](FileOp op, const QString&, bool midway) {
+        if (op == FileOp::Append && midway) throw Killed{};
+    });
+    try {
+        DataChange change(t.data.store(), "the customer 1002");
+        CustomerRecord two = one;
+        two.AcctNo = "1002";
+        change.appendRecord(CustomerRecord::kFile, CustomerRecord::kLength, two.encode());
+        change.commit();
+    } catch (const Killed&) {
+    }
+    DataStore::setFaultHook({});
+    QCOMPARE(t.data.bytes(CustomerRecord::kFile).size(),
+             CustomerRecord::kLength + CustomerRecord::kLength / 2);
+    QVERIFY(t.start());
+    QCOMPARE(t.data.bytes(CustomerRecord::kFile), one.encode());
+    QCOMPARE(t.app.data().CustRec().AcctName.trimmed(), QString("Kept"));
+    QVERIFY(!t.data.exists(DataStore::kJournal));
+    QCOMPARE(t.prompter.texts().value(0),
+             "The program was ended before it had finished saving the customer 1002.\n"
+             "That change was not saved; the data is as it was before it.");
+}
+
+// A damaged list of thousands of names makes no more than eight points of service.
+void TestStartup::serviceAreasBeyondEightReported() {
+    TestApp t;
+    t.data.put("/ServiceAreas.txt", QByteArray("\"Bay\"\r\n").repeated(5000));
+    QVERIFY(t.start());
+    QCOMPARE(t.app.data().shared().serviceAreaCount(), 8);
+    QCOMPARE(nineLists(t.app)[3].size(), 8);
+    QVERIFY(!t.data.isDir("/2024/DaySchedules9"));
+    QVERIFY(t.prompter.texts().contains(serviceareafile::damagedMessage(t.data.store())));
 }
 
 QTEST_MAIN(TestStartup)

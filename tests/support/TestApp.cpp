@@ -8,7 +8,7 @@
 
 namespace {
 AppConfig configFor(const QString& folder) {
-    QStandardPaths::setTestModeEnabled(true); // layouts go to a test location
+    UsePrivateSettings(); // layouts go to a location of this test's own
     AppConfig c;
     c.dataFolder = folder;
     return c;
@@ -20,7 +20,9 @@ TestApp::TestApp() : app(configFor(data.path()), Services{&prompter, &clock, &be
     app.setQuitHandler([this] { quitCalled = true; });
 }
 
-TestApp::~TestApp() { delete m_instance; }
+TestApp::~TestApp() {
+    delete m_instance;
+}
 
 bool TestApp::start() {
     if (!m_instance) m_instance = new SingleInstance(data.path());

@@ -7,13 +7,26 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
+// Gives this test process settings (window layouts) of its own, in a folder removed at its end,
+// so that tests running at the same time never share a settings file.
+inline void UsePrivateSettings() {
+    static QTemporaryDir folder;
+    QStandardPaths::setTestModeEnabled(true);
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder.path());
+}
+
 // A temporary data folder, removed at the end of the test.
 class TempDataFolder {
-public:
-    TempDataFolder() : m_store(m_dir.path()) { formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  public:
+    TempDataFolder() : m_store(m_dir.path()) {
+        formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
     const DataStore& store() const { return m_store; }
     QString path() const { return m_dir.path(); }
     QString full(const QString& rel) const { return m_store.fullPath(rel); }
@@ -31,7 +44,7 @@ public:
     }
     void mkdir(const QString& rel) const { QDir().mkpath(full(rel)); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     DataStore m_store;
 };

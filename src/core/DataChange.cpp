@@ -1,0 +1,480 @@
+#include "core/DataError.h"
+#include "core/DataStore.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+// ---- File primitives of a change ----------------------------------------------------------
+
+namespace {
+
+constexpr QIODevice::OpenMode kUnbuffered = QIODevice::Unbuffered;
+
+DataError cannot(const char* what, const QString& path) {
+    return DataError(QStringLiteral("Cannot %1 %2").arg(QLatin1String(what), path), path);
+}
+
+// Flushes the file's bytes to the disk, so that a journal is on the disk before the change it
+// describes, and a change is on the disk before its journal goes.
+bool syncFile(QFile& f) {
+#ifdef Q_OS_UNIX
+    return ::fsync(f.handle()) == 0;
+#else
+    return f.flush();
+#endif
+}
+
+void syncFolder(const QString& path) {
+#ifdef Q_OS_UNIX
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+// Writes `bytes` at the file's current position in two halves, so that a test can fail or
+// end the program midway.
+bool writeHalves(QFile& f, FileOp op, const QString& path, const QByteArray& bytes) {
+    const qsizetype half = bytes.size() / 2;
+    if (f.write(bytes.constData(), half) != half) return false;
+    DataStore::checkFault(op, path, true);
+    return f.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
+}
+
+// The file's content; nothing when it is absent. A folder in its place reads as `other`.
+std::optional<QByteArray> readFile(const QString& path, bool* other = nullptr) {
+    const QFileInfo fi(path);
+    if (other) *other = fi.exists() && !fi.isFile();
+    if (!fi.exists() || !fi.isFile()) return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw cannot("read", path);
+    return f.readAll();
+}
+
+qint64 fileLength(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.isFile() ? fi.size() : -1;
+}
+
+void replaceFile(const QString& path, const QString& tempPath, const QByteArray& bytes) {
+    DataStore::checkFault(FileOp::Write, tempPath);
+    try {
+        {
+            QFile f(tempPath);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | kUnbuffered) ||
+                !writeHalves(f, FileOp::Write, tempPath, bytes) || !syncFile(f))
+                throw cannot("write", path);
+        }
+        DataStore::checkFault(FileOp::Rename, path);
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),
+                                std::filesystem::path(path.toStdU16String()), ec);
+        if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(tempPath, path), path);
+    } catch (const DataError&) {
+        QFile::remove(tempPath);
+        throw;
+    }
+    syncFolder(path);
+}
+
+void writeAt(const QString& path, FileOp op, qint64 offset, const QByteArray& bytes) {
+    DataStore::checkFault(op, path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | kUnbuffered) || !f.seek(offset) || !writeHalves(f, op, path, bytes) ||
+        !syncFile(f))
+        throw cannot("write", path);
+}
+
+void truncateFile(const QString& path, qint64 length) {
+    DataStore::checkFault(FileOp::Truncate, path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | kUnbuffered) || !f.resize(length) || !syncFile(f))
+        throw cannot("write", path);
+}
+
+void removeFile(const QString& path) {
+    DataStore::checkFault(FileOp::Delete, path);
+    if (!QFile::remove(path)) throw cannot("delete", path);
+    syncFolder(path);
+}
+
+void makeDirectory(const QString& path) {
+    DataStore::checkFault(FileOp::MakeFolder, path);
+    if (!QDir().mkdir(path)) throw DataError(QStringLiteral("Cannot make the folder %1").arg(path), path);
+}
+
+QByteArray hashOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// ---- The journal ----------------------------------------------------------------------------
+
+enum Kind : quint8 { kPatch = 1, kReplace = 2, kRemove = 3, kFolder = 4 };
+
+// One file (or folder) of a change as the journal keeps it.
+struct Entry {
+    quint8 kind = 0;
+    QString name;         // relative name
+    QString temp;         // replace: its temporary file
+    bool existed = false; // the file (folder) was there before the change
+    qint64 length = 0;    // patch: the file's length before the change
+    qint64 offset = 0;    // patch: where the written bytes start
+    QByteArray oldBytes;  // patch: the bytes under the written ones; replace, remove: the content
+    QByteArray newBytes;  // patch: the bytes written
+    QByteArray newHash;   // replace: hash of the new content
+};
+
+QDataStream& operator<<(QDataStream& s, const Entry& e) {
+    return s << e.kind << e.name << e.temp << e.existed << e.length << e.offset << e.oldBytes << e.newBytes
+             << e.newHash;
+}
+
+QDataStream& operator>>(QDataStream& s, Entry& e) {
+    return s >> e.kind >> e.name >> e.temp >> e.existed >> e.length >> e.offset >> e.oldBytes >> e.newBytes >>
+           e.newHash;
+}
+
+const QByteArray kMagic = QByteArrayLiteral("JOURNAL1");
+
+QByteArray encodeJournal(const QString& description, const QList<Entry>& entries) {
+    QByteArray payload;
+    QDataStream s(&payload, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_4);
+    s << description << entries;
+    return kMagic + payload + hashOf(payload);
+}
+
+bool decodeJournal(const QByteArray& bytes, QString& description, QList<Entry>& entries) {
+    const int hashLength = 32;
+    if (bytes.size() < kMagic.size() + hashLength || !bytes.startsWith(kMagic)) return false;
+    const QByteArray payload = bytes.mid(kMagic.size(), bytes.size() - kMagic.size() - hashLength);
+    if (hashOf(payload) != bytes.right(hashLength)) return false;
+    QDataStream s(payload);
+    s.setVersion(QDataStream::Qt_6_4);
+    s >> description >> entries;
+    return s.status() == QDataStream::Ok;
+}
+
+// Puts one file back as the journal says it was. False when the file no longer holds what the
+// change left there (another program changed it since): it is then left alone.
+bool undo(const DataStore& store, const Entry& e) {
+    const QString path = store.fullPath(e.name);
+    bool other = false;
+    const std::optional<QByteArray> cur = readFile(path, &other);
+    switch (e.kind) {
+    case kPatch: {
+        if (other) return false;
+        if (!cur) return !e.existed; // a file the change was to make and never made
+        const qint64 before = e.existed ? e.length : 0;
+        const qint64 size = cur->size();
+        const qint64 end = e.offset + e.newBytes.size();
+        const qsizetype oldLength = e.oldBytes.size();
+        // The bytes are written from the start of the range on: a file holds the first k bytes
+        // of the change's and the old ones after them, for some k.
+        bool ours;
+        if (end <= before) {
+            ours = size == before;
+        } else {
+            ours = size >= before && size <= end;
+        }
+        if (ours && size > e.offset) {
+            const QByteArray range =
+                end <= before ? cur->mid(e.offset, e.newBytes.size()) : cur->mid(e.offset);
+            qsizetype k = 0;
+            while (k < range.size() && range[k] == e.newBytes[k])
+                ++k;
+            ours = range.size() == std::max(oldLength, k) && range.mid(k) == e.oldBytes.mid(k);
+        } else if (ours) {
+            ours = size == before;
+        }
+        if (!ours) return false;
+        if (!e.existed) {
+            removeFile(path);
+            return true;
+        }
+        if (oldLength > 0 && cur->mid(e.offset, oldLength) != e.oldBytes)
+            writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
+        if (size > before) truncateFile(path, before);
+        return true;
+    }
+    case kReplace:
+    case kRemove: {
+        if (other) return false;
+        if (e.existed ? (cur && *cur == e.oldBytes) : !cur) return true; // as it was
+        if (e.kind == kReplace ? !(cur && hashOf(*cur) == e.newHash) : bool(cur)) return false;
+        if (e.existed)
+            replaceFile(path, path + QStringLiteral(".tmp"), e.oldBytes);
+        else
+            removeFile(path);
+        return true;
+    }
+    case kFolder: {
+        if (e.existed || !QFileInfo(path).isDir()) return true;
+        DataStore::checkFault(FileOp::Delete, path);
+        return QDir().rmdir(path);
+    }
+    default:
+        return false;
+    }
+}
+
+// Undoes the entries in reverse order; the names of the files left alone.
+QStringList undoAll(const DataStore& store, const QList<Entry>& entries) {
+    // Temporary files first: a folder the change made is removed only when empty.
+    for (const Entry& e : entries)
+        if (!e.temp.isEmpty() && QFileInfo(store.fullPath(e.temp)).isFile())
+            removeFile(store.fullPath(e.temp));
+    QStringList leftAlone;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i)
+        if (!undo(store, entries[i])) leftAlone << store.fullPath(entries[i].name);
+    return leftAlone;
+}
+
+bool g_changeInProgress = false;
+
+} // namespace
+
+// ---- DataChange ---------------------------------------------------------------------------
+
+struct DataChange::Step {
+    int kind = 0;
+    QString name;
+    QString temp;
+    QByteArray bytes;                            // replace: the new content
+    qint64 length = -1;                          // patch: the file's length when planned (-1: absent)
+    QList<std::pair<qint64, QByteArray>> writes; // patch: offset, bytes, in order
+};
+
+DataChange::DataChange(const DataStore& store, QString description)
+    : m_store(store), m_description(std::move(description)) {
+    // A journal left by a change whose undo failed (a full disk) is finished first, before
+    // this change looks at the files.
+    if (QFileInfo(m_store.fullPath(DataStore::kJournal)).isFile()) m_store.RecoverUnfinishedChange();
+}
+
+DataChange::~DataChange() = default;
+
+DataChange::Step& DataChange::stepFor(const QString& name, int kind) {
+    const QString path = m_store.fullPath(name);
+    for (const auto& s : m_steps) {
+        if (m_store.fullPath(s->name) != path) continue;
+        if (s->kind != kind || kind != kPatch)
+            throw std::logic_error("one kind of step per file in a change");
+        return *s;
+    }
+    auto s = std::make_shared<Step>();
+    s->kind = kind;
+    s->name = name;
+    if (kind == kPatch) s->length = fileLength(path);
+    m_steps.append(s);
+    return *s;
+}
+
+qint64 DataChange::virtualLength(const Step& step) const {
+    qint64 length = std::max<qint64>(step.length, 0);
+    for (const auto& [offset, bytes] : step.writes)
+        length = std::max(length, offset + bytes.size());
+    return length;
+}
+
+void DataChange::write(const QString& name, const QByteArray& bytes, const QString& temp) {
+    Step& s = stepFor(name, kReplace);
+    s.bytes = bytes;
+    s.temp = temp.isEmpty() ? name + QStringLiteral(".tmp") : temp;
+}
+
+qint64 DataChange::appendRecord(const QString& name, int recordLength, const QByteArray& record) {
+    Step& s = stepFor(name, kPatch);
+    const qint64 number = virtualLength(s) / recordLength + 1;
+    writeRecord(name, recordLength, number, record);
+    return number;
+}
+
+void DataChange::append(const QString& name, const QByteArray& bytes) {
+    Step& s = stepFor(name, kPatch);
+    s.writes.append({virtualLength(s), bytes});
+}
+
+void DataChange::writeRecord(const QString& name, int recordLength, qint64 number, const QByteArray& record) {
+    if (number < 1 || recordLength <= 0) throw std::logic_error("record number out of range");
+    Step& s = stepFor(name, kPatch);
+    QByteArray rec = record.left(recordLength);
+    rec.append(QByteArray(recordLength - rec.size(), ' '));
+    s.writes.append({(number - 1) * recordLength, rec});
+}
+
+void DataChange::remove(const QString& name) {
+    stepFor(name, kRemove);
+}
+
+void DataChange::makeFolder(const QString& name) {
+    stepFor(name, kFolder);
+}
+
+void DataChange::commit() {
+    if (m_done) throw std::logic_error("a change is made once");
+    if (g_changeInProgress) throw std::logic_error("one change at a time");
+    g_changeInProgress = true;
+    struct Clear {
+        ~Clear() { g_changeInProgress = false; }
+    } clear;
+
+    // What each file holds now, and what the change puts there. Folders first.
+    QList<Entry> entries;
+    QList<const Step*> ordered;
+    for (const auto& s : m_steps)
+        if (s->kind == kFolder) ordered << s.get();
+    for (const auto& s : m_steps)
+        if (s->kind != kFolder) ordered << s.get();
+    for (const Step* s : ordered) {
+        const QString path = m_store.fullPath(s->name);
+        Entry e;
+        e.kind = quint8(s->kind);
+        e.name = s->name;
+        e.temp = s->temp;
+        switch (s->kind) {
+        case kFolder:
+            e.existed = QFileInfo::exists(path);
+            break;
+        case kReplace:
+        case kRemove: {
+            bool other = false;
+            const auto cur = readFile(path, &other);
+            if (other)
+                throw DataError(QStringLiteral("Cannot write %1: a folder is in its place").arg(path), path);
+            e.existed = bool(cur);
+            e.oldBytes = cur.value_or(QByteArray());
+            e.newHash = hashOf(s->bytes);
+            break;
+        }
+        case kPatch: {
+            if (s->writes.isEmpty()) continue;
+            const qint64 length = fileLength(path);
+            if (length != s->length)
+                throw DataError(
+                    QStringLiteral("Cannot write %1: it was changed while it was saved").arg(path), path);
+            e.existed = length >= 0;
+            e.length = std::max<qint64>(length, 0);
+            qint64 from = s->writes.first().first;
+            qint64 to = 0;
+            for (const auto& [offset, bytes] : s->writes) {
+                from = std::min(from, offset);
+                to = std::max(to, offset + bytes.size());
+            }
+            e.offset = from;
+            if (e.existed && from < e.length) {
+                QFile f(path);
+                if (!f.open(QIODevice::ReadOnly) || !f.seek(from)) throw cannot("read", path);
+                e.oldBytes = f.read(std::min(to, e.length) - from);
+            }
+            e.newBytes = e.oldBytes;
+            e.newBytes.append(QByteArray(to - from - e.newBytes.size(), '\0'));
+            for (const auto& [offset, bytes] : s->writes)
+                e.newBytes.replace(offset - from, bytes.size(), bytes);
+            break;
+        }
+        }
+        entries << e;
+    }
+
+    try {
+        replaceFile(m_store.fullPath(DataStore::kJournal), m_store.fullPath(DataStore::kJournalTemp),
+                    encodeJournal(m_description, entries));
+    } catch (const DataError&) {
+        QFile::remove(m_store.fullPath(DataStore::kJournalTemp));
+        throw;
+    }
+
+    qsizetype made = 0;
+    try {
+        for (const Step* s : ordered) {
+            if (s->kind == kPatch && s->writes.isEmpty()) continue;
+            const Entry& e = entries[made++];
+            const QString path = m_store.fullPath(e.name);
+            switch (e.kind) {
+            case kFolder:
+                if (!e.existed) makeDirectory(path);
+                break;
+            case kReplace:
+                replaceFile(path, m_store.fullPath(e.temp), s->bytes);
+                break;
+            case kRemove:
+                if (e.existed) removeFile(path);
+                break;
+            case kPatch:
+                writeAt(path, e.offset >= e.length && e.existed ? FileOp::Append : FileOp::RecordWrite,
+                        e.offset, e.newBytes);
+                break;
+            }
+        }
+        removeFile(m_store.fullPath(DataStore::kJournal));
+    } catch (const DataError&) {
+        // Undo what was made; when even that fails the journal stays, for the next start.
+        try {
+            undoAll(m_store, entries.mid(0, made));
+            QFile::remove(m_store.fullPath(DataStore::kJournal));
+        } catch (const DataError&) {
+        }
+        throw;
+    }
+    m_done = true;
+}
+
+// ---- DataStore ----------------------------------------------------------------------------
+
+namespace {
+DataStore::FaultHook& faultHook() {
+    static DataStore::FaultHook hook;
+    return hook;
+}
+} // namespace
+
+void DataStore::setFaultHook(FaultHook hook) {
+    faultHook() = std::move(hook);
+}
+
+void DataStore::checkFault(FileOp op, const QString& path, bool midway) {
+    if (faultHook()) faultHook()(op, path, midway);
+}
+
+QString DataStore::RecoverUnfinishedChange() const {
+    // A journal never put in place: the change it was for had not touched a file.
+    QFile::remove(fullPath(kJournalTemp));
+    const QString journal = fullPath(kJournal);
+    if (!QFileInfo(journal).isFile()) return QString();
+    QString description;
+    QList<Entry> entries;
+    if (!decodeJournal(read(kJournal), description, entries)) {
+        removeFile(journal);
+        return QStringLiteral("The record of the last change, %1, is damaged.\n"
+                              "That change may not have been saved completely.")
+            .arg(journal);
+    }
+    const QStringList leftAlone = undoAll(*this, entries);
+    removeFile(journal);
+    QString message = QStringLiteral("The program was ended before it had finished saving %1.\n"
+                                     "That change was not saved; the data is as it was before it.")
+                          .arg(description);
+    if (!leftAlone.isEmpty())
+        message += QStringLiteral(
+                       "\nThese files were changed since by another program and were left as they are:\n") +
+                   leftAlone.join(QLatin1Char('\n'));
+    return message;
+}

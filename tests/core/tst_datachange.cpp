@@ -1,0 +1,289 @@
+#include "TestData.h"
+
+#include "core/DataError.h"
+#include "core/Record.h"
+
+#include <QDirIterator>
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// Every file and folder under the data folder, with its bytes (folders as "<folder>").
+std::map<QString, QByteArray> snapshot(const TempDataFolder& d) {
+    std::map<QString, QByteArray> out;
+    QDirIterator it(d.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString rel = it.filePath().mid(d.path().size());
+        out[rel] = it.fileInfo().isDir() ? QByteArray("<folder>") : d.bytes(rel);
+    }
+    return out;
+}
+
+// A kill in mid-change, made in-process: the change goes no further and nothing is undone.
+struct Killed {};
+
+struct Call {
+    FileOp op;
+    QString path;
+    bool midway;
+};
+
+// Every call of the fault hook while `fn` runs.
+template <class Fn> QList<Call> callsOf(Fn fn) {
+    QList<Call> calls;
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
+        calls << Call{op, path, midway};
+    });
+    fn();
+    DataStore::setFaultHook({});
+    return calls;
+}
+
+const QByteArray kRec1 = QByteArray(10, 'a');
+const QByteArray kRec2 = QByteArray(10, 'b');
+
+// A data folder with a file of each kind a change touches.
+void fill(const TempDataFolder& d) {
+    d.put("/Ledger.txt", kRec1 + kRec2);
+    d.put("/Stock.txt", kRec1 + kRec2 + kRec1);
+    d.put("/Settings.txt", "old settings");
+    d.put("/Gone.txt", "to be deleted");
+}
+
+// A change of every kind: a made folder, appends, an in-place record write, a whole-file
+// replace, a new file and a delete.
+void change(const DataStore& store) {
+    DataChange c(store, "the invoice 1001");
+    c.makeFolder("/Invoices");
+    QCOMPARE(c.appendRecord("/Ledger.txt", 10, "posted"), qint64(3));
+    c.append("/Ledger.txt", "tail");
+    c.writeRecord("/Stock.txt", 10, 2, "on hand 4");
+    c.write("/Settings.txt", "new settings");
+    c.write("/Invoices/1001.txt", "invoice");
+    c.remove("/Gone.txt");
+    c.commit();
+}
+
+} // namespace
+
+class TestDataChange : public QObject {
+    Q_OBJECT
+  private slots:
+    void commitMakesEveryStep();
+    void appendsAfterLastWholeRecord();
+    void failingWriteSeam_data();
+    void failingWriteSeam();
+    void failedUndoIsFinishedAtStart();
+    void killedChangeUndoneAtStart_data();
+    void killedChangeUndoneAtStart();
+    void filesChangedSinceAreLeftAlone();
+    void damagedOrUnplacedJournal();
+    void recordWriteNeverMixed();
+    void leftJournalFinishedBeforeNextChange();
+};
+
+void TestDataChange::commitMakesEveryStep() {
+    TempDataFolder d;
+    fill(d);
+    change(d.store());
+    QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + kRec2 + QByteArray("posted    ") + "tail");
+    QCOMPARE(d.bytes("/Stock.txt"), kRec1 + QByteArray("on hand 4 ") + kRec1);
+    QCOMPARE(d.bytes("/Settings.txt"), QByteArray("new settings"));
+    QCOMPARE(d.bytes("/Invoices/1001.txt"), QByteArray("invoice"));
+    QVERIFY(!d.exists("/Gone.txt"));
+    QVERIFY(!d.exists(DataStore::kJournal));
+    QVERIFY(!d.exists(DataStore::kJournalTemp));
+    QVERIFY(!d.exists("/Settings.txt.tmp"));
+    QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
+}
+
+void TestDataChange::appendsAfterLastWholeRecord() {
+    TempDataFolder d;
+    // Two records and a cut-short third: 25 bytes rounds to 2 whole records.
+    d.put("/Ledger.txt", kRec1 + kRec2 + "ccccc");
+    DataChange c(d.store(), "x");
+    QCOMPARE(c.appendRecord("/Ledger.txt", 10, "new"), qint64(3));
+    QCOMPARE(c.appendRecord("/Ledger.txt", 10, "newer"), qint64(4));
+    c.commit();
+    QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + kRec2 + "new       newer     ");
+    // A file that is not there yet takes record 1.
+    DataChange first(d.store(), "y");
+    QCOMPARE(first.appendRecord("/New.txt", 10, "one"), qint64(1));
+    first.commit();
+    QCOMPARE(d.bytes("/New.txt"), QByteArray("one       "));
+}
+
+void TestDataChange::failingWriteSeam_data() {
+    QTest::addColumn<int>("failAt");
+    TempDataFolder d;
+    fill(d);
+    const QList<Call> calls = callsOf([&] { change(d.store()); });
+    for (int i = 0; i < calls.size(); ++i)
+        QTest::addRow("%d %s%s", i, qPrintable(QFileInfo(calls[i].path).fileName()),
+                      calls[i].midway ? " midway" : "")
+            << i;
+}
+
+// Each change to a file fails in turn, as a full disk or a read-only folder would make it:
+// the change is reported and every file is as it was.
+void TestDataChange::failingWriteSeam() {
+    QFETCH(int, failAt);
+    TempDataFolder d;
+    fill(d);
+    const auto before = snapshot(d);
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (n++ == failAt) throw DataError("Cannot write " + path, path);
+    });
+    QVERIFY_THROWS_EXCEPTION(DataError, change(d.store()));
+    DataStore::setFaultHook({});
+    QCOMPARE(snapshot(d), before);
+}
+
+// The undo itself fails (the disk stays full): the journal stays, and the next start puts
+// everything back. Every kind of change is made to fail on the way.
+void TestDataChange::failedUndoIsFinishedAtStart() {
+    TempDataFolder probe;
+    fill(probe);
+    const int calls = int(callsOf([&] { change(probe.store()); }).size());
+    std::set<FileOp> failed;
+    for (int failAt = 0; failAt < calls; ++failAt) {
+        TempDataFolder d;
+        fill(d);
+        const auto before = snapshot(d);
+        int n = 0;
+        DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+            if (n++ < failAt) return;
+            failed.insert(op);
+            throw DataError("Cannot write " + path, path);
+        });
+        QVERIFY_THROWS_EXCEPTION(DataError, change(d.store()));
+        DataStore::setFaultHook({});
+        const bool left = d.exists(DataStore::kJournal);
+        QCOMPARE(d.store().RecoverUnfinishedChange().contains("the invoice 1001"), left);
+        QCOMPARE(snapshot(d), before);
+    }
+    QCOMPARE(failed, (std::set<FileOp>{FileOp::Write, FileOp::Append, FileOp::RecordWrite, FileOp::Truncate,
+                                       FileOp::Rename, FileOp::Delete, FileOp::MakeFolder}));
+}
+
+void TestDataChange::killedChangeUndoneAtStart_data() {
+    failingWriteSeam_data();
+}
+
+// The program ends at each point of the change: the next start puts every file back.
+void TestDataChange::killedChangeUndoneAtStart() {
+    QFETCH(int, failAt);
+    TempDataFolder d;
+    fill(d);
+    const auto before = snapshot(d);
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+        if (n++ == failAt) throw Killed{};
+    });
+    QVERIFY_THROWS_EXCEPTION(Killed, change(d.store()));
+    DataStore::setFaultHook({});
+    const QString message = d.store().RecoverUnfinishedChange();
+    QCOMPARE(snapshot(d), before);
+    // Once the journal is in place the user is told what was not saved.
+    QCOMPARE(message.contains("the invoice 1001.\nThat change was not saved"), failAt >= 3);
+}
+
+// Sibling programs share the files: a file changed after the kill is not put back; it is named.
+void TestDataChange::filesChangedSinceAreLeftAlone() {
+    TempDataFolder d;
+    fill(d);
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp op, const QString&, bool) {
+        if (op == FileOp::Delete && n++ == 0) throw Killed{}; // before "/Gone.txt" goes
+    });
+    QVERIFY_THROWS_EXCEPTION(Killed, change(d.store()));
+    DataStore::setFaultHook({});
+    QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + kRec2 + QByteArray("posted    ") + "tail");
+    d.put("/Ledger.txt", d.bytes("/Ledger.txt") + "another program's record"); // appended since
+    d.put("/Settings.txt", "edited since");
+    const QString message = d.store().RecoverUnfinishedChange();
+    QCOMPARE(d.bytes("/Ledger.txt"),
+             kRec1 + kRec2 + QByteArray("posted    ") + "tail" + "another program's record");
+    QCOMPARE(d.bytes("/Settings.txt"), QByteArray("edited since"));
+    QVERIFY(message.endsWith("left as they are:\n" + d.full("/Settings.txt") + "\n" + d.full("/Ledger.txt")));
+    // The rest is put back; what the change made is gone.
+    QCOMPARE(d.bytes("/Stock.txt"), kRec1 + kRec2 + kRec1);
+    QVERIFY(!d.exists("/Invoices"));
+    QCOMPARE(d.bytes("/Gone.txt"), QByteArray("to be deleted"));
+    QVERIFY(!d.exists(DataStore::kJournal));
+}
+
+void TestDataChange::damagedOrUnplacedJournal() {
+    TempDataFolder d;
+    fill(d);
+    const auto before = snapshot(d);
+    // Written but never put in place: no file was touched yet.
+    d.put(DataStore::kJournalTemp, "JOURNAL1 cut sh");
+    QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
+    QCOMPARE(snapshot(d), before);
+    d.put(DataStore::kJournal, "JOURNAL1 damaged");
+    QVERIFY(d.store().RecoverUnfinishedChange().contains("is damaged"));
+    QCOMPARE(snapshot(d), before);
+}
+
+// A record write that fails midway (a full disk) or is killed leaves the old record, whole;
+// so does an append.
+void TestDataChange::recordWriteNeverMixed() {
+    for (bool kill : {false, true}) {
+        for (qint64 number : {2, 3}) {
+            TempDataFolder d;
+            d.put("/CustomerData.txt", kRec1 + kRec2);
+            const RecordFile file(d.store(), "/CustomerData.txt", 10);
+            bool failed = false;
+            DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
+                if ((op != FileOp::RecordWrite && op != FileOp::Append) || !midway || failed) return;
+                failed = true;
+                if (kill) throw Killed{};
+                throw DataError("Cannot write " + path, path);
+            });
+            bool killed = false;
+            try {
+                file.write(number, "changed");
+                QFAIL("no failure");
+            } catch (const DataError&) {
+            } catch (const Killed&) {
+                killed = true;
+            }
+            DataStore::setFaultHook({});
+            QCOMPARE(killed, kill);
+            // Killed midway, the file holds half a record until the next start.
+            QCOMPARE(d.bytes("/CustomerData.txt") != kRec1 + kRec2, kill);
+            if (killed) QVERIFY(d.store().RecoverUnfinishedChange().contains("a record of"));
+            QCOMPARE(d.bytes("/CustomerData.txt"), kRec1 + kRec2);
+        }
+    }
+}
+
+// A journal left by an undo that failed is finished before the next change starts.
+void TestDataChange::leftJournalFinishedBeforeNextChange() {
+    TempDataFolder d;
+    d.put("/Ledger.txt", kRec1);
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
+        if ((op == FileOp::Append && midway) || op == FileOp::Truncate)
+            throw DataError("Cannot write " + path, path);
+    });
+    DataChange first(d.store(), "first");
+    first.appendRecord("/Ledger.txt", 10, "lost");
+    QVERIFY_THROWS_EXCEPTION(DataError, first.commit());
+    DataStore::setFaultHook({});
+    QVERIFY(d.exists(DataStore::kJournal));
+    DataChange second(d.store(), "second");
+    second.appendRecord("/Ledger.txt", 10, "kept");
+    second.commit();
+    QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + QByteArray("kept      "));
+    QVERIFY(!d.exists(DataStore::kJournal));
+}
+
+QTEST_GUILESS_MAIN(TestDataChange)
+#include "tst_datachange.moc"

@@ -1,0 +1,233 @@
+#include "TestData.h"
+
+#include "core/DataError.h"
+#include "core/SeqFile.h"
+#include "core/ServiceAreaFile.h"
+#include "customers/CustomerFiles.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DaySchedule.h"
+#include "scheduling/ScheduleFolders.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace scheduling;
+
+// Every reader fed damaged files: cut short, huge numbers, random bytes, a folder in place of
+// the file. None may crash or read past its data (the sanitizer build runs these too); a
+// damaged value reads as the field's default or the file is refused.
+namespace {
+
+const QDate kDay(2025, 2, 17);
+
+QByteArray record(const QByteArray& pos, const QByteArray& total, const QByteArray& start) {
+    return "\"Scheduled\"\r\n#2025-02-17#\r\n\"2 - 45-3\"\r\n" + pos + "\r\n" + total + "\r\n" + start +
+           "\r\n\"5551234567\"\r\n\"Jane Doe\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\nNone\r\n";
+}
+
+QByteArray randomBytes(int size, quint32 seed) {
+    QRandomGenerator g(seed);
+    QByteArray b(size, '\0');
+    for (char& c : b)
+        c = char(g.bounded(256));
+    return b;
+}
+
+QByteArray day(int slotCount) {
+    DaySchedule full;
+    full.setSlot(3, "Booked");
+    QList<QByteArray> lines = full.encode().split('\n');
+    return lines.mid(0, slotCount).join('\n') + (slotCount > 0 ? "\n" : "");
+}
+
+} // namespace
+
+class TestDamagedFiles : public QObject {
+    Q_OBJECT
+  private slots:
+    void integerOutOfRange_data() {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<std::optional<qint64>>("value");
+        QTest::newRow("1e300") << QByteArray("1e300") << std::optional<qint64>();
+        QTest::newRow("-1e300") << QByteArray("-1e300") << std::optional<qint64>();
+        QTest::newRow("just past 2^63") << QByteArray("9223372036854775808") << std::optional<qint64>();
+        QTest::newRow("-9.3e18") << QByteArray("-9.3e18") << std::optional<qint64>();
+        QTest::newRow("4294967297") << QByteArray("4294967297") << std::optional<qint64>(4294967297LL);
+        QTest::newRow("-2^63") << QByteArray("-9223372036854775808") << std::optional<qint64>(INT64_MIN);
+        QTest::newRow("12.5 to even") << QByteArray("12.5") << std::optional<qint64>(12);
+    }
+    void integerOutOfRange() {
+        QFETCH(QByteArray, item);
+        QFETCH(std::optional<qint64>, value);
+        QCOMPARE(SeqReader(item + "\r\n").integer(), value);
+    }
+
+    // "1e300" in the purge marker counts as day 1, as a marker without a number does.
+    void hugePurgeMarker() {
+        TempDataFolder d;
+        d.put("/LastPurged.txt", "1e300\r\n");
+        d.put("/2025/DaySchedules1/3.txt", day(48));
+        schedulefolders::PurgePastDaySchedules(d.store(), kDay, kDay.dayOfYear(), 1);
+        QVERIFY(!d.exists("/2025/DaySchedules1/3.txt"));
+    }
+
+    void appointmentNumbers_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("sound") << record("2", "6", "9") << true;
+        QTest::newRow("unscheduled start 0") << record("2", "6", "0") << true;
+        QTest::newRow("point of service 4294967297") << record("4294967297", "6", "9") << false;
+        QTest::newRow("point of service 70000") << record("70000", "6", "9") << false;
+        QTest::newRow("point of service 0") << record("0", "6", "9") << false;
+        QTest::newRow("point of service 9") << record("9", "6", "9") << false;
+        QTest::newRow("start 70000") << record("2", "6", "70000") << false;
+        QTest::newRow("start -1") << record("2", "6", "-1") << false;
+        QTest::newRow("slotCount 1e300") << record("2", "1e300", "9") << false;
+        QTest::newRow("slotCount 49") << record("2", "49", "9") << false;
+        QTest::newRow("cut short") << record("2", "6", "9").left(40) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        for (quint32 seed = 1; seed <= 3; ++seed)
+            QTest::addRow("random %u", seed) << randomBytes(4096, seed) << false;
+    }
+    void appointmentNumbers() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        const auto rec = AppointmentRecord::decode(bytes);
+        QCOMPARE(bool(rec), read);
+        if (rec) {
+            QVERIFY(rec->Assignment >= 1 && rec->Assignment <= 8);
+            QVERIFY(rec->StartRow >= 0 && rec->StartRow <= 48);
+        }
+    }
+
+    void serviceCharges_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("charge");
+        QTest::addColumn<int>("slotCount");
+        QTest::newRow("sound") << QByteArray("\"Tune-up\"\r\n45.5\r\n4\r\n") << qint64(455000) << 4;
+        QTest::newRow("charge 1e300") << QByteArray("\"Tune-up\"\r\n1e300\r\n4\r\n") << qint64(0) << 4;
+        QTest::newRow("charge -1e300") << QByteArray("\"Tune-up\"\r\n-1e300\r\n4\r\n") << qint64(0) << 4;
+        QTest::newRow("slotCount 70000")
+            << QByteArray("\"Tune-up\"\r\n45.5\r\n70000\r\n") << qint64(455000) << 0;
+        QTest::newRow("slotCount 4294967297")
+            << QByteArray("\"Tune-up\"\r\n45.5\r\n4294967297\r\n") << qint64(455000) << 0;
+    }
+    void serviceCharges() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, charge);
+        QFETCH(int, slotCount);
+        const QList<ServiceLine> lines = decodeServices(bytes);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].Charge.raw(), charge);
+        QCOMPARE(lines[0].Slots, slotCount);
+    }
+
+    // Random bytes, cut-short and empty files through every reader: no crash, nothing past the
+    // data, and the results stay within their fields' ranges.
+    void everyReaderSurvives_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << record("2", "6", "9").left(33);
+        QTest::newRow("no line end") << QByteArray("\"unclosed");
+        QTest::newRow("huge numbers") << QByteArray("1e300,-1e300,9e18,4294967297\r\n").repeated(60);
+        for (quint32 seed = 1; seed <= 4; ++seed)
+            QTest::addRow("random %u", seed) << randomBytes(int(1000 * seed), seed);
+    }
+    void everyReaderSurvives() {
+        QFETCH(QByteArray, bytes);
+        for (const ServiceLine& s : decodeServices(bytes))
+            QVERIFY(s.Slots >= 0 && s.Slots <= 48);
+        decodeSoldItems(bytes);
+        QCOMPARE(DaySchedule::decode(bytes).texts().size(), 48);
+        if (auto rec = AppointmentRecord::decode(bytes))
+            QVERIFY(rec->Assignment >= 1 && rec->Assignment <= 8);
+        TempDataFolder d;
+        d.put("/ServiceAreas.txt", bytes);
+        QVERIFY(serviceareafile::read(d.store())->size() <= serviceareafile::kMaxAreas);
+        d.put("/CustomerData.txt", bytes);
+        d.put("/ContractInfo.txt", bytes);
+        d.put("/CycleInfo.txt", bytes);
+        const CustomerFiles files(d.store());
+        QCOMPARE(files.readAll().size(), qsizetype(files.count()));
+        files.readContract(1);
+        files.readCycle(1);
+    }
+
+    // A folder where a file belongs reads as no file (or is refused with a message naming it).
+    void folderInPlaceOfFile() {
+        TempDataFolder d;
+        for (const char* name : {"/ServiceAreas.txt", "/CustomerData.txt", "/Appointments/2 - 45-3.txt",
+                                 "/Services/2 - 45-3.txt", "/2025/DaySchedules2/48.txt"})
+            d.mkdir(name);
+        QVERIFY(!serviceareafile::read(d.store()));
+        QCOMPARE(CustomerFiles(d.store()).count(), qint64(0));
+        QVERIFY(!ReadAppointmentFile(d.store(), "2 - 45-3"));
+        QVERIFY(ReadServicesFile(d.store(), "2 - 45-3").isEmpty());
+        QVERIFY(LoadDaySchedule(d.store(), kDay, 2).isFreeDay());
+        try {
+            SaveDaySchedule(d.store(), kDay, 2, DaySchedule());
+            QFAIL("a folder was written over");
+        } catch (const DataError& e) {
+            QVERIFY(e.message().contains("48.txt"));
+        }
+    }
+
+    // More names than the program keeps: the first eight, and the list is reported damaged.
+    void serviceAreasBeyondEight_data() {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("8") << 8 << 8 << false;
+        QTest::newRow("9") << 9 << 8 << true;
+        QTest::newRow("96866") << 96866 << 8 << true;
+    }
+    void serviceAreasBeyondEight() {
+        QFETCH(int, names);
+        QFETCH(int, read);
+        QFETCH(bool, damaged);
+        TempDataFolder d;
+        d.put("/ServiceAreas.txt", QByteArray("\"Bay\"\r\n").repeated(names));
+        bool wasDamaged = false;
+        QCOMPARE(serviceareafile::read(d.store(), &wasDamaged)->size(), read);
+        QCOMPARE(wasDamaged, damaged);
+        QVERIFY(serviceareafile::damagedMessage(d.store()).contains(d.full("/ServiceAreas.txt")));
+    }
+
+    // A day file that does not hold its 48 slotCount is read as it is, but nothing is written to it.
+    void cutShortDayIsNotWritten_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("48 slots") << day(48) << false;
+        QTest::newRow("47 slots") << day(47) << true;
+        QTest::newRow("3 slots") << day(3) << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("random") << randomBytes(300, 7) << true;
+    }
+    void cutShortDayIsNotWritten() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        TempDataFolder d;
+        const QString file = dayScheduleFile(kDay, 2);
+        d.put(file, bytes);
+        if (bytes.startsWith(day(3)))
+            QCOMPARE(LoadDaySchedule(d.store(), kDay, 2).slot(3), QString("Booked"));
+        const auto message = DamagedDaySchedule(d.store(), kDay, 2);
+        QCOMPARE(bool(message), damaged);
+        DaySchedule booked;
+        booked.setSlot(10, "New booking");
+        if (!damaged) {
+            SaveDaySchedule(d.store(), kDay, 2, booked);
+            QCOMPARE(d.bytes(file), booked.encode());
+            return;
+        }
+        QCOMPARE(
+            *message,
+            "The day schedule " + d.full(file) +
+                " is damaged: it does not hold its 48 time slots.\nNothing can be booked into this day.");
+        QVERIFY_THROWS_EXCEPTION(DataError, SaveDaySchedule(d.store(), kDay, 2, booked));
+        QCOMPARE(d.bytes(file), bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDamagedFiles)
+#include "tst_damagedfiles.moc"
