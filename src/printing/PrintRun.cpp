@@ -34,11 +34,11 @@ PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialo
         app.MsgBox(QStringLiteral("The ") + document + QStringLiteral(" will not be Printed"));
         return PrintResult::Cancelled;
     }
-    std::unique_ptr<PrintContext> job;
+    std::shared_ptr<PrintContext> job;
     if (factory)
         job = factory();
     else
-        job = std::make_unique<PaperPrinter>(printer);
+        job = std::make_shared<PaperPrinter>(printer);
     try {
         Printout p(*job, options, app.store(), app.today());
         draw(p);

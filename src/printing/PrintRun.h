@@ -29,7 +29,7 @@ PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialo
 QPrinter& SystemPrinter();
 
 // Where jobs are drawn in place of the system printer while set (tests record them).
-using JobFactory = std::function<std::unique_ptr<PrintContext>()>;
+using JobFactory = std::function<std::shared_ptr<PrintContext>()>;
 void setJobFactory(JobFactory factory);
 
 } // namespace printing
