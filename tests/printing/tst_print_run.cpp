@@ -76,6 +76,7 @@ class TestPrintRun : public QObject {
     void noDestinationShowsTheDialog();
     void invoiceToPdf();
     void fileThatCannotBeWritten();
+    void landscapeAfterPortrait();
     void nextFreeFileName();
 
   private:
@@ -240,6 +241,23 @@ void TestPrintRun::fileThatCannotBeWritten() {
     QCOMPARE(PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), draw),
              PrintResult::Printed);
     QVERIFY(QFile::exists(m_dir.filePath("after.pdf")));
+}
+
+void TestPrintRun::landscapeAfterPortrait() {
+    TestApp t;
+    t.dialogs.pdfPath = m_dir.filePath("days.pdf");
+    for (const char* orientation : {"Landscape", "Portrait"}) {
+        QCOMPARE(PrintDocument(t.app, "Day Schedule", PrinterDialog::WhenNeeded, invoiceOptions(),
+                               [&](Printout& p) {
+                                   p.SetupPrinter(orientation, 0);
+                                   QCOMPARE(p.Printer.pageWidth(),
+                                            orientation == QString("Portrait") ? 12240. : 15840.);
+                                   p.Printer.print("x");
+                               }),
+                 PrintResult::Printed);
+    }
+    QVERIFY(run("pdfinfo", {m_dir.filePath("days.pdf")}).contains("792 x 612 pts"));
+    QVERIFY(run("pdfinfo", {m_dir.filePath("days (2).pdf")}).contains("612 x 792 pts"));
 }
 
 void TestPrintRun::nextFreeFileName() {
