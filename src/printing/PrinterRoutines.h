@@ -72,6 +72,7 @@ class Printout {
     bool NarrativeFlag = false;
     int InvoiceRow = 0;
     double PageBottom = 11880;
+    double ServiceRowY = 4.2; // inches
     int LineX1 = 0, LineX2 = 0, LineY1 = 0, LineY2 = 0;
 };
 
