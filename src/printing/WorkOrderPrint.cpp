@@ -128,3 +128,159 @@ void CheckWorkOrderPageBreak(Printout& p, const WorkOrderData& data, const WorkO
 }
 
 } // namespace printing
+
+namespace printing {
+
+// --- The work-order summary report ----------------------------------------------------------
+
+void PrintSummaryReport(Printout& p, const WorkOrderData& d) {
+    PrintContext& pr = p.Printer;
+    auto at5 = [&](const QString& text) {
+        p.SetPrintPos(5.0, 0);
+        pr.print(text);
+    };
+    auto blankAndLabel = [&](const QString& label, const QString& blank, double down) {
+        p.SetPrintPos(5.0, 0);
+        pr.printContinue(label);
+        p.SetPrintPos(6.5, 0);
+        pr.print(blank);
+        pr.CurrentY += down;
+    };
+    const QString time = QStringLiteral("_______:_______"), reading = QStringLiteral("_______________");
+    step([&] { DrawHeaderBox(p); });
+    step([&] { PrintDocumentTitle(p, QStringLiteral("Work Order Summary Report"), 0.5, 20); });
+    p.SetPrintColor(false);
+    p.SetPrintFont(10, true, false);
+    step([&] { PrintLetterhead(p, 0.75, 0.4, 12); });
+    p.SetPrintColor(true);
+    p.SetPrintFont(10, true, false);
+    step([&] {
+        p.SetPrintPos(5.0, 1.5);
+        pr.print(QStringLiteral("Date ") + formats::shortDate(p.Today));
+    });
+    step([&] { at5(QStringLiteral("WO No. ") + d.Number); });
+    step([&] { at5(QString()); });
+    step([&] { blankAndLabel(QStringLiteral("Start Time:"), time, 144); });
+    step([&] { blankAndLabel(QStringLiteral("Completion Time:"), time, 144); });
+    step([&] { blankAndLabel(QStringLiteral("Service Time:"), time, 288); });
+    step([&] { blankAndLabel(QStringLiteral("Starting Odometer:"), reading, 144); });
+    step([&] { blankAndLabel(QStringLiteral("Ending Odometer:"), reading, 0); });
+    step([&] {
+        PrintAddressBlock(p, d.CustomerName.trimmed(), d.Address.trimmed(), d.Apt.trimmed(), d.City.trimmed(),
+                          d.St.trimmed(), d.Zip.trimmed(), 2.3);
+    });
+    step([&] {
+        p.SetPrintPos(0.5, 4.3);
+        pr.print(QStringLiteral("List any Anomalies prior to Commencement"));
+    });
+    for (int i = 0; i < 9; ++i)
+        step([&] {
+            pr.print(QString());
+            PrintWriteInLine(p);
+        });
+    step([&] {
+        pr.print(QString());
+        p.SetPrintPos(0.5, 0);
+        pr.print(QStringLiteral("List any Services not Performed and the Reason"));
+    });
+    for (int i = 0; i < 9; ++i)
+        step([&] {
+            pr.print(QString());
+            PrintWriteInLine(p);
+        });
+    step([&] {
+        pr.print(QString());
+        pr.print(QString());
+        p.SetPrintPos(0.5, 0);
+        pr.print(QStringLiteral("Service performed by: ") + QString(46, QLatin1Char('_')));
+    });
+}
+
+void PrintWriteInLine(Printout& p) {
+    PrintContext& pr = p.Printer;
+    pr.CurrentY += 72;
+    pr.line(360, pr.CurrentY, 11880, pr.CurrentY);
+    pr.CurrentY += 72;
+}
+
+// --- The pick list ------------------------------------------------------------------------
+
+void PrintPicklist(Printout& p, const WorkOrderData& d) {
+    p.DocumentKind = kPicklist;
+    p.SetupPrinter(QStringLiteral("Portrait"), 2);
+    PrintGenericFormPage(p, false, kPicklist);
+    PrintPicklistHeader(p, d.SchedDate, d.AcctNo, d.Number.trimmed());
+    PrintAddressBlock(p, d.CustomerName.trimmed(), d.Address.trimmed(), d.Apt.trimmed(), d.City.trimmed(),
+                      d.St.trimmed(), d.Zip.trimmed(), 2.3);
+    PrintPicklistColumns(p);
+    if (!d.Comments.isEmpty()) PrintCustomerComments(p, d.Comments);
+    PrintPicklistItems(p, d);
+}
+
+void PrintPicklistHeader(Printout& p, const QDate& schedDate, const QString& acctNo, const QString& number) {
+    PrintContext& pr = p.Printer;
+    p.SetPrintFont(24, true, false);
+    p.SetPrintPos(5.0, 0.5);
+    pr.print(QStringLiteral("Picklist"));
+    p.SetPrintFont(10, true, false);
+    p.SetPrintPos(5.0, 1.0);
+    pr.print(QStringLiteral("For Work Order No ") + number);
+    p.SetPrintPos(5.0, 0);
+    pr.print(QStringLiteral("Scheduled Date ") + formats::shortDate(schedDate));
+    p.SetPrintPos(5.0, 0);
+    pr.print(QStringLiteral("Customer AcctNo ") + acctNo);
+}
+
+void PrintPicklistColumns(Printout& p) {
+    PrintContext& pr = p.Printer;
+    pr.ForeColor = kBlack;
+    p.SetPrintPos(0.6, 4.05);
+    pr.printContinue(QStringLiteral("QTY"));
+    p.SetPrintPos(1.4, 0);
+    pr.printContinue(QStringLiteral("PICKED"));
+    p.SetPrintPos(2.5, 0);
+    pr.print(QStringLiteral("DESCRIPTION"));
+    pr.ForeColor = kBlack;
+    p.SetPrintFont(10, false, false);
+}
+
+void PrintCustomerComments(Printout& p, const QString& comments) {
+    PrintContext& pr = p.Printer;
+    p.SetPrintFont(12, true, false);
+    pr.ForeColor = kBlack;
+    p.SetPrintPos(5.0, 2.3);
+    pr.print(QStringLiteral("Customer Comments:"));
+    pr.ForeColor = kBlue;
+    p.SetPrintFont(10, true, false);
+    p.PrintWrapped(7200, 3600, 4320, comments);
+    pr.ForeColor = kBlack;
+}
+
+void PrintPicklistItems(Printout& p, const WorkOrderData& d) {
+    PrintContext& pr = p.Printer;
+    pr.print(QString());
+    p.SetPrintPos(0.75, 4.3);
+    p.SetPrintFont(10, false, false);
+    for (const std::array<QString, 2>& item : d.SoldItems) {
+        if (item[0] == QLatin1String("0")) continue;
+        if (pr.CurrentY + pr.textHeight(item[0]) >= 12240) PicklistNewPage(p, d);
+        pr.CurrentX = 1296 - pr.textWidth(item[0]);
+        pr.printContinue(item[0]);
+        p.SetPrintPos(2.5, 0);
+        pr.print(item[1]);
+    }
+}
+
+void PicklistNewPage(Printout& p, const WorkOrderData& d) {
+    PrintContext& pr = p.Printer;
+    pr.newPage();
+    PrintGenericFormPage(p, false, kPicklist);
+    PrintPicklistHeader(p, d.SchedDate, d.AcctNo, d.Number.trimmed());
+    PrintAddressBlock(p, d.CustomerName.trimmed(), d.Address.trimmed(), d.Apt.trimmed(), d.City.trimmed(),
+                      d.St.trimmed(), d.Zip.trimmed(), 2.3);
+    pr.print(QString());
+    p.SetPrintPos(0.75, 4.3);
+    p.SetPrintFont(10, false, false);
+}
+
+} // namespace printing

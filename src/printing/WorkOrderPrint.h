@@ -19,6 +19,9 @@ struct WorkOrderData {
     QString CustomerName, Address, Apt, City, St, Zip;
     // Service rows: description, time text, price text.
     QList<std::array<QString, 3>> Services;
+    // The customer comments and the sold items: quantity text, description.
+    QString Comments;
+    QList<std::array<QString, 2>> SoldItems;
 };
 
 // The choices of the work-order form and the texts of the terms form, as they stand.
@@ -43,5 +46,22 @@ void PrintWorkOrderServices(Printout& p, const WorkOrderData& data, const WorkOr
 void PrintCommentLines(Printout& p);
 // A new page with the whole form again when the next row would reach 7.8 in.
 void CheckWorkOrderPageBreak(Printout& p, const WorkOrderData& data, const WorkOrderOptions& options);
+
+// The work-order summary report: a one-page form filled in by hand on the job, with
+// today's date, the number as given (untrimmed) and the customer's address. It sets up
+// nothing and passes over a failed step.
+void PrintSummaryReport(Printout& p, const WorkOrderData& data);
+// Down 72 twips, a write-in line across the page in the text colour, down 72 more.
+void PrintWriteInLine(Printout& p);
+
+// The pick list on the generic form page: portrait and colour mode whatever the colour
+// setting, the heading block, the address, the comments and the sold items whose quantity
+// is not "0", with continuation pages.
+void PrintPicklist(Printout& p, const WorkOrderData& data);
+void PrintPicklistHeader(Printout& p, const QDate& schedDate, const QString& acctNo, const QString& number);
+void PrintPicklistColumns(Printout& p);
+void PrintCustomerComments(Printout& p, const QString& comments);
+void PrintPicklistItems(Printout& p, const WorkOrderData& data);
+void PicklistNewPage(Printout& p, const WorkOrderData& data);
 
 } // namespace printing

@@ -46,6 +46,11 @@ class TestWorkOrderPrint : public QObject {
     void colours_data();
     void colours();
     void priceThatIsNoAmount();
+    void summaryReport_data();
+    void summaryReport();
+    void picklist_data();
+    void picklist();
+    void picklistContinuationPage();
 };
 
 void TestWorkOrderPrint::lowerArea_data() {
@@ -177,6 +182,130 @@ void TestWorkOrderPrint::priceThatIsNoAmount() {
     QCOMPARE(qRound(second->y), qRound(4.5 * 1440));
     QVERIFY(t.contains("$10.00"));
     QCOMPARE(qRound(f.rec.find("$10.00")->x + f.rec.textWidth("$10.00")), 11520);
+}
+
+void TestWorkOrderPrint::summaryReport_data() {
+    QTest::addColumn<bool>("color");
+    QTest::newRow("colour") << true;
+    QTest::newRow("mono") << false;
+}
+
+void TestWorkOrderPrint::summaryReport() {
+    QFETCH(bool, color);
+    PrintFixture f;
+    f.options.Color = color;
+    WorkOrderData d = sample(3);
+    d.Number = " 3 - 36-1 ";
+    Printout& p = f.start();
+    f.rec.setLandscape(true); // left by an earlier job: the report sets up nothing
+    PrintSummaryReport(p, d);
+    QVERIFY(f.rec.landscape);
+    QCOMPARE(f.rec.Page(), 1);
+    const QString hi = color ? "#ff0000" : "#000000";
+    const QStringList texts = f.rec.lines({R::Text});
+    QVERIFY(texts.contains("text 7200,2160 10b " + hi + " Date 1/31/2024")); // today, not the scheduled date
+    QVERIFY(f.rec.texts().contains("WO No.  3 - 36-1 "));                    // untrimmed
+    for (const char* s :
+         {"Start Time:", "Completion Time:", "Service Time:", "Starting Odometer:", "Ending Odometer:"})
+        QCOMPARE(f.rec.find(s)->color, color ? 0xFF0000 : 0);
+    QCOMPARE(f.rec.find("Ann Lee")->color, 0);
+    // Two lists of nine write-in lines each, in black, one text line plus 144 twips apart.
+    QList<double> ys;
+    for (const R::Call& c : f.rec.calls)
+        if (c.kind == R::Line && c.x == 360 && c.x2 == 11880 && c.y == c.y2) {
+            QCOMPARE(c.color, 0);
+            ys << c.y;
+        }
+    QCOMPARE(ys.size(), 18);
+    const double h = f.rec.textHeight();
+    const double anomalies = f.rec.find("List any Anomalies prior to Commencement")->y;
+    QCOMPARE(anomalies, 4.3 * 1440);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(ys[i], anomalies + h + (i + 1) * h + i * 144 + 72);
+    const double notPerformed = f.rec.find("List any Services not Performed and the Reason")->y;
+    QCOMPARE(notPerformed, ys[8] + 72 + h);
+    QCOMPARE(ys[9], notPerformed + 2 * h + 72);
+    const QString signature = "Service performed by: " + QString(46, '_');
+    QCOMPARE(f.rec.find(signature)->y, ys[17] + 72 + 2 * h);
+    QCOMPARE(f.rec.find(signature)->x, 720.0);
+}
+
+void TestWorkOrderPrint::picklist_data() {
+    QTest::addColumn<bool>("color");
+    QTest::addColumn<QString>("comments");
+    QTest::newRow("mono, comments blue all the same") << false << "Gate code 1234";
+    QTest::newRow("colour, no comments") << true << "";
+}
+
+void TestWorkOrderPrint::picklist() {
+    QFETCH(bool, color);
+    QFETCH(QString, comments);
+    PrintFixture f;
+    f.options.Color = color;
+    WorkOrderData d = sample(0);
+    d.Number = " 3 - 36-1 ";
+    d.Comments = comments;
+    d.SoldItems = {{"2", "Filter"}, {"0", "Not taken"}, {"00", "Double zero"}, {"0.0", "Zero point zero"}};
+    Printout& p = f.start();
+    PrintPicklist(p, d);
+    QVERIFY(f.rec.color); // colour mode whatever the setting
+    QVERIFY(!f.rec.landscape);
+    QCOMPARE(p.DocumentKind, QString("Picklist"));
+    const QStringList t = f.rec.texts();
+    QVERIFY(t.contains("For Work Order No 3 - 36-1"));
+    QCOMPARE(f.rec.find("Picklist")->size, 24);
+    QCOMPARE(f.rec.find("Picklist")->x, 7200.0);
+    QVERIFY(!t.contains("Not taken"));
+    const double top = 4.3 * 1440;
+    const double h = f.rec.textHeight();
+    int row = 0;
+    for (const char* s : {"Filter", "Double zero", "Zero point zero"}) {
+        const R::Call* c = f.rec.find(s);
+        QVERIFY2(c, s);
+        QCOMPARE(c->x, 3600.0);
+        QCOMPARE(c->y, top + row++ * h);
+    }
+    QCOMPARE(qRound(f.rec.find("00")->x + f.rec.textWidth("00")), 1296);
+    QCOMPARE(f.rec.find("QTY")->y, 4.05 * 1440);
+    QCOMPARE(f.rec.find("QTY")->color, 0);
+    if (comments.isEmpty()) {
+        QVERIFY(!t.contains("Customer Comments:"));
+    } else {
+        QCOMPARE(f.rec.find("Customer Comments:")->color, 0);
+        QCOMPARE(f.rec.find("Customer Comments:")->size, 12);
+        const R::Call* c = f.rec.find(comments);
+        QCOMPARE(c->color, 0xFF0000);
+        QCOMPARE(c->x, 7200.0);
+        QCOMPARE(c->y, 3600.0);
+    }
+}
+
+void TestWorkOrderPrint::picklistContinuationPage() {
+    PrintFixture f;
+    WorkOrderData d = sample(0);
+    d.Comments = "Back door";
+    for (int i = 1; i <= 40; ++i)
+        d.SoldItems.append({"1", QString("Item %1").arg(i)});
+    Printout& p = f.start();
+    PrintPicklist(p, d);
+    QCOMPARE(f.rec.Page(), 2);
+    const double h = f.rec.textHeight();
+    int firstOnTwo = 0;
+    for (int i = 1; i <= 40; ++i) {
+        const R::Call* c = f.rec.find(QString("Item %1").arg(i));
+        QVERIFY(c->y + h < 12240);
+        if (c->page == 2 && !firstOnTwo) {
+            firstOnTwo = i;
+            QCOMPARE(c->y, 4.3 * 1440);
+        }
+    }
+    QVERIFY(firstOnTwo > 1);
+    const QStringList two = f.rec.texts(2);
+    for (const char* s : {"Acme Repair", "Picklist", "For Work Order No 3 - 36-1", "Ann Lee"})
+        QVERIFY2(two.contains(s), s);
+    QVERIFY(!two.contains("QTY"));
+    QVERIFY(!two.contains("Customer Comments:"));
+    QVERIFY(f.rec.lines({R::Line}, 2).contains("line 3168,5760-3168,14400 w5 #000000"));
 }
 
 QTEST_MAIN(TestWorkOrderPrint)
