@@ -72,6 +72,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     root->addLayout(left, 0, 0);
     Calender = named(new QCalendarWidget(this), QStringLiteral("Calender"));
     Calender->setAccessibleName(QStringLiteral("First day"));
+    Calender->setFirstDayOfWeek(Qt::Sunday);
     left->addWidget(Calender);
     fraInstructions = named(new QGroupBox(QStringLiteral("Reserving / Restoring Days"), this),
                             QStringLiteral("fraInstructions"));
@@ -145,6 +146,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     fgDaySchedule->setFormatString(QStringLiteral(">Time|<Scheduled Appointments"));
     fgDaySchedule->horizontalHeader()->setStretchLastSection(true);
     fgDaySchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgDaySchedule->setColumnWidth(0, 60);
     fgDaySchedule->setMinimumWidth(320);
     schedule->addWidget(fgDaySchedule);
     auto* note =

@@ -37,6 +37,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
 
     lstTeams = named(new QListWidget(this), QStringLiteral("lstTeams"));
     lstTeams->setMaximumHeight(70);
+    lstTeams->setMaximumWidth(200);
     lblTeam[0] = named(new QLabel(QStringLiteral("Select Team Range"), this), QStringLiteral("lblTeam0"));
     lblTeam[0]->setBuddy(lstTeams);
     auto* range = new QVBoxLayout();
@@ -78,7 +79,8 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setToolTip(QStringLiteral("Displays Appointments for this Date, this Point of Service"));
-        grid->setMinimumWidth(220);
+        grid->setColumnWidth(0, 50);
+        grid->setMinimumSize(220, 420);
         grid->installEventFilter(this);
         lblTeam[size_t(i)]->setBuddy(grid);
         fgHours[size_t(i)] = grid;

@@ -123,11 +123,14 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     fgOverview->setFormatString(QStringLiteral("<Scheduled|<Account No|<Customer|<Service Point"));
     fgOverview->horizontalHeader()->setStretchLastSection(true);
     fgOverview->setColumnWidth(2, 200);
+    fgOverview->setColumnWidth(3, 140);
+    fgOverview->setMinimumWidth(600);
     fgOverview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     overview->addWidget(fgOverview, 3, 0, 1, 3);
     right->addWidget(fraOverview);
     fgSchedule = named(new FlexGrid(this), QStringLiteral("fgSchedule"));
     fgSchedule->setFormatString(QStringLiteral(">Time|<Acct Name|<Service"));
+    fgSchedule->setColumnWidth(0, 60);
     fgSchedule->setColumnWidth(1, 200);
     fgSchedule->horizontalHeader()->setStretchLastSection(true);
     fgSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
