@@ -153,6 +153,17 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.slot(1), (QStringList{"", "today's job", "", ""}));
     }
 
+    void wheelFollowsGridFocus() {
+        Fixture x(4);
+        x.open();
+        QCOMPARE(hookedWheelGrid(), nullptr);
+        QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(x.f->fgHours[3], &in);
+        QCOMPARE(hookedWheelGrid(), x.f->fgHours[3]);
+        QCoreApplication::sendEvent(x.f->fgHours[3], &out);
+        QCOMPARE(hookedWheelGrid(), nullptr);
+    }
+
     void decemberToJanuary() {
         Fixture x(4, QDate(2024, 12, 31));
         x.putSlot(QDate(2025, 1, 1), 3, 5, "new year");
