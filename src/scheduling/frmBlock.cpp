@@ -1,15 +1,448 @@
 #include "scheduling/frmBlock.h"
 
+#include "core/DataError.h"
+#include "core/Formats.h"
+#include "core/frmStartup.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/DayGrid.h"
+#include "scheduling/DaySchedule.h"
+#include "scheduling/ScheduleFolders.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace scheduling;
+
+namespace {
+const QStringList kReasons{QStringLiteral("Vacation"), QStringLiteral("Holiday"),
+                           QStringLiteral("Personal Day"), QStringLiteral("Sick Day")};
+constexpr int kMaxDays = 30;
+
+// Shows the hourglass while it lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(formats::shortDateFormat());
+    return picker;
+}
+
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+} // namespace
+
 frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
-    setWindowTitle(QStringLiteral("Days Off"));
-    auto* layout = new QVBoxLayout(this);
-    lstAssignto = new QListWidget(this);
-    lstAssignto->setObjectName(QStringLiteral("lstAssignto"));
-    layout->addWidget(lstAssignto);
+    setWindowTitle(QStringLiteral("Holiday and Vacation Days"));
+    auto* root = new QGridLayout(this);
+    auto* menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
+    root->setMenuBar(menuBar);
+    mnuBlocked =
+        named(menuBar->addAction(QStringLiteral("Toggle Blocked Days Grid")), QStringLiteral("mnuBlocked"));
+
+    // Left: the first day and the help.
+    auto* left = new QVBoxLayout();
+    root->addLayout(left, 0, 0);
+    Calender = named(new QCalendarWidget(this), QStringLiteral("Calender"));
+    Calender->setAccessibleName(QStringLiteral("First day"));
+    Calender->setFirstDayOfWeek(Qt::Sunday);
+    left->addWidget(Calender);
+    fraInstructions = named(new QGroupBox(QStringLiteral("Reserving / Restoring Days"), this),
+                            QStringLiteral("fraInstructions"));
+    auto* help = new QVBoxLayout(fraInstructions);
+    for (const QString& line :
+         {QStringLiteral("Click  the 1st day from the calendar where work will not be performed"),
+          QStringLiteral("Select a single assignment or all assignments from the list"),
+          QStringLiteral("Select an Action button, Reserve Days or Restore Days"),
+          QStringLiteral("Enter the number of Workdays to Reserve in the Days Box"),
+          QStringLiteral("Select a Reason for Reserving Days from the drop down Reason Box."),
+          QStringLiteral("Click Accept"),
+          QStringLiteral(
+              "The Restoring procedure is identical to Reserving. Select the Restore Button and proceed "
+              "as above.")}) {
+        auto* label = new QLabel(line, fraInstructions);
+        label->setWordWrap(true);
+        help->addWidget(label);
+    }
+    left->addWidget(fraInstructions);
+    left->addStretch();
+
+    // Middle: the request.
+    auto* middle = new QVBoxLayout();
+    root->addLayout(middle, 0, 1);
+    lstAssignto = named(new QListWidget(this), QStringLiteral("lstAssignto"));
+    middle->addWidget(labelFor(QStringLiteral("Assignment (s)"), lstAssignto, this));
+    middle->addWidget(lstAssignto);
+    auto* action = new QLabel(QStringLiteral("Action"), this);
+    middle->addWidget(action);
+    const QStringList actions{QStringLiteral("Reserve Days (Prevents work Scheduling)"),
+                              QStringLiteral("Restore Days (Clears previous Blocks)")};
+    for (int i = 0; i < 2; ++i) {
+        optAction[size_t(i)] =
+            named(new QRadioButton(actions[i], this), QStringLiteral("optAction%1").arg(i));
+        middle->addWidget(optAction[size_t(i)]);
+        connect(optAction[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAction_Click(i); });
+    }
+    lstReason = named(new QComboBox(this), QStringLiteral("lstReason"));
+    lstReason->setEditable(true);
+    middle->addWidget(labelFor(QStringLiteral("Reason"), lstReason, this));
+    middle->addWidget(lstReason);
+    auto* days = new QGroupBox(QStringLiteral("Days"), this);
+    auto* daysLayout = new QHBoxLayout(days);
+    txtTimeReq = named(new QLineEdit(days), QStringLiteral("txtTimeReq"));
+    txtTimeReq->setReadOnly(true);
+    txtTimeReq->setAccessibleName(QStringLiteral("Days"));
+    txtTimeReq->setMaximumWidth(50);
+    // An up-down: its up arrow raises the count.
+    sldTimeReq = named(new QScrollBar(Qt::Vertical, days), QStringLiteral("sldTimeReq"));
+    sldTimeReq->setRange(1, kMaxDays);
+    sldTimeReq->setInvertedAppearance(true);
+    sldTimeReq->setInvertedControls(true);
+    sldTimeReq->setFixedHeight(txtTimeReq->sizeHint().height() + 8);
+    sldTimeReq->setAccessibleName(QStringLiteral("Days"));
+    daysLayout->addWidget(txtTimeReq);
+    daysLayout->addWidget(sldTimeReq);
+    daysLayout->addStretch();
+    middle->addWidget(days);
+    cmdAccept = named(new QPushButton(QStringLiteral("&Accept"), this), QStringLiteral("cmdAccept"));
+    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cmdCancel"));
+    cmdExit = named(new QPushButton(QStringLiteral("&Menu"), this), QStringLiteral("cmdExit"));
+    middle->addWidget(cmdAccept);
+    middle->addWidget(cmdCancel);
+    middle->addStretch();
+    middle->addWidget(cmdExit);
+
+    // Right: the day about to change, and the blocked days.
+    fraSchedule = named(new QGroupBox(QStringLiteral("Day Schedule "), this), QStringLiteral("fraSchedule"));
+    auto* schedule = new QVBoxLayout(fraSchedule);
+    fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
+    fgDaySchedule->setFormatString(QStringLiteral(">Time|<Scheduled Appointments"));
+    fgDaySchedule->horizontalHeader()->setStretchLastSection(true);
+    fgDaySchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgDaySchedule->setColumnWidth(0, 60);
+    fgDaySchedule->setMinimumWidth(320);
+    schedule->addWidget(fgDaySchedule);
+    auto* note =
+        new QLabel(QStringLiteral("These Events will be overwritten if you selected Reserve Days or the Day "
+                                  "Schedule will be  DELETED if you selected Restore Days"),
+                   fraSchedule);
+    note->setWordWrap(true);
+    schedule->addWidget(note);
+    root->addWidget(fraSchedule, 0, 2);
+    fraSchedule->hide();
+
+    fraBlockedDays =
+        named(new QGroupBox(QStringLiteral("Blocked Days"), this), QStringLiteral("fraBlockedDays"));
+    auto* blocked = new QGridLayout(fraBlockedDays);
+    DTStart = datePicker(fraBlockedDays, QStringLiteral("DTStart"));
+    DTEnd = datePicker(fraBlockedDays, QStringLiteral("DTEnd"));
+    blocked->addWidget(labelFor(QStringLiteral("Select a Search Start Date"), DTStart, fraBlockedDays), 0, 0);
+    blocked->addWidget(DTStart, 1, 0);
+    blocked->addWidget(labelFor(QStringLiteral("Select a Search End Date"), DTEnd, fraBlockedDays), 0, 1);
+    blocked->addWidget(DTEnd, 1, 1);
+    cmdSearch =
+        named(new QPushButton(QStringLiteral("&Load Grid"), fraBlockedDays), QStringLiteral("cmdSearch"));
+    cmdClearGrid =
+        named(new QPushButton(QStringLiteral("&Clear Grid"), fraBlockedDays), QStringLiteral("cmdClearGrid"));
+    cmdHideGrid =
+        named(new QPushButton(QStringLiteral("&Hide Grid"), fraBlockedDays), QStringLiteral("cmdHideGrid"));
+    blocked->addWidget(cmdSearch, 2, 0);
+    blocked->addWidget(cmdClearGrid, 2, 1);
+    blocked->addWidget(cmdHideGrid, 2, 2);
+    fgBlocked = named(new FlexGrid(fraBlockedDays), QStringLiteral("fgBlocked"));
+    fgBlocked->setFormatString(QStringLiteral("<Team|<Date|<Reason"));
+    fgBlocked->horizontalHeader()->setStretchLastSection(true);
+    fgBlocked->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    blocked->addWidget(fgBlocked, 3, 0, 1, 3);
+    root->addWidget(fraBlockedDays, 0, 3);
+    fraBlockedDays->hide();
+
+    connect(mnuBlocked, &QAction::triggered, this, &frmBlock::mnuBlocked_Click);
+    connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
+    connect(lstReason, &QComboBox::textActivated, this, [this] { cmdAccept->setFocus(); });
+    connect(sldTimeReq, &QScrollBar::valueChanged, this, [this](int value) {
+        txtTimeReq->setText(QString::number(value));
+        cmdAccept->setFocus();
+    });
+    txtTimeReq->installEventFilter(this);
+    connect(cmdAccept, &QPushButton::clicked, this, &frmBlock::cmdAccept_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmBlock::InitForm);
+    connect(cmdExit, &QPushButton::clicked, this, [this] {
+        Hide();
+        this->app().form<frmStartup>().Show();
+    });
+    connect(cmdSearch, &QPushButton::clicked, this, &frmBlock::cmdSearch_Click);
+    connect(cmdClearGrid, &QPushButton::clicked, this, [this] { ClearGrid(*fgBlocked); });
+    connect(cmdHideGrid, &QPushButton::clicked, fraBlockedDays, &QWidget::hide);
+    connect(DTStart, &QDateEdit::dateChanged, this, &frmBlock::DTStart_Click);
+    connect(DTEnd, &QDateEdit::dateChanged, this, &frmBlock::DTEnd_Click);
+}
+
+bool frmBlock::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtTimeReq && event->type() == QEvent::MouseButtonRelease) txtTimeReq_Click();
+    return Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+int frmBlock::workWeek() const {
+    return app().shared().WorkWeek;
+}
+
+int frmBlock::pointsOfService() const {
+    return app().shared().serviceAreaCount();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading, activating and resetting
+
+void frmBlock::Form_Load() {
+    lstReason->addItems(kReasons);
+    const QDate today = app().today();
+    {
+        const QSignalBlocker block(DTStart);
+        DTStart->setMinimumDate(today);
+    }
+    Calender->setDateRange(today, today.addDays(700));
+    FillTimeColumn(*fgDaySchedule);
+}
+
+void frmBlock::Form_Activate() {
+    InitForm();
+    HookGridWheel(this, fgDaySchedule);
+}
+
+void frmBlock::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+void frmBlock::InitForm() {
+    lstReason->setEnabled(true);
+    lstReason->setCurrentIndex(0);
+    lstAssignto->setCurrentRow(0);
+    Calender->setSelectedDate(AdjustToWorkWeek(GetFirstScheduleDate(app().clock().now()), workWeek()));
+    optAction[0]->setChecked(true);
+    setCount(1);
+    resetSearchRange();
+    fraBlockedDays->hide();
+}
+
+void frmBlock::setCount(int count) {
+    const QSignalBlocker block(sldTimeReq);
+    sldTimeReq->setValue(count);
+    txtTimeReq->setText(QString::number(count));
+}
+
+void frmBlock::resetSearchRange() {
+    const QSignalBlocker blockStart(DTStart);
+    const QSignalBlocker blockEnd(DTEnd);
+    DTStart->setDate(app().today());
+    DTEnd->setDate(app().today().addMonths(1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The request
+
+void frmBlock::Calender_DateClick() {
+    const QDate today = app().today();
+    if (Calender->selectedDate() < today) {
+        Calender->setSelectedDate(GetFirstScheduleDate(app().clock().now()));
+        return;
+    }
+    Calender->setSelectedDate(AdjustToWorkWeek(Calender->selectedDate(), workWeek()));
+    const QDate date = Calender->selectedDate();
+    if (date.year() > today.year()) {
+        schedulefolders::CreateYearTeamFolders(app().store(), QString::number(date.year()),
+                                               pointsOfService());
+        schedulefolders::CreateDayScheduleFolders(app().store(), date, pointsOfService());
+    }
+    cmdAccept->setFocus();
+}
+
+void frmBlock::cmdAccept_Click() {
+    const bool reserve = optAction[0]->isChecked();
+    // Slots given an empty reason stay free: the day would not be reserved.
+    if (reserve && lstReason->currentText().isEmpty()) {
+        app().Beep();
+        app().MsgBox(QStringLiteral("Select a Reason for Reserving Days from the drop down Reason Box."));
+        lstReason->setFocus();
+        return;
+    }
+    m_startDate = Calender->selectedDate();
+    Calender_DateClick();
+    const QListWidgetItem* entry = lstAssignto->currentItem();
+    const QString text =
+        QStringLiteral("You have Selected to\n%1\nof %2 Consecutive WORKDAYS\nStarting on %3\nfor %4")
+            .arg(reserve ? QStringLiteral("Prevent Work Scheduling")
+                         : QStringLiteral("Clear Previous Blocked Days"),
+                 QLatin1Char(' ') + QString::number(sldTimeReq->value()),
+                 formats::shortDate(Calender->selectedDate()), entry ? entry->text() : QString());
+    if (!app().Ask(text, QStringLiteral("Action Selection"))) {
+        InitForm();
+        return;
+    }
+    const int position = lstAssignto->currentRow();
+    if (position < 0) return;
+    if (position == pointsOfService()) {
+        FindAllTeams();
+    } else {
+        const WaitCursor wait;
+        FindTeam(QString::number(position + 1));
+    }
+}
+
+void frmBlock::FindAllTeams() {
+    const WaitCursor wait;
+    for (int t = 1; t <= pointsOfService(); ++t)
+        if (!FindTeam(QString::number(t))) return;
+}
+
+bool frmBlock::FindTeam(const QString& pointOfService) {
+    const int team = pointOfService.toInt();
+    const bool reserve = optAction[0]->isChecked();
+    const int count = sldTimeReq->value();
+    bool ok = true;
+    for (m_dayCounter = 0; m_dayCounter < count; ++m_dayCounter) {
+        Calender_DateClick();
+        const QDate day = Calender->selectedDate();
+        const QString file = dayScheduleFile(day, team);
+        try {
+            const bool hadEvents = app().store().DataFileExists(file);
+            if (hadEvents) {
+                fraSchedule->show();
+                LoadDaySchedule(day, team);
+                if (!app().Ask(
+                        QStringLiteral("Events are Scheduled for %1\nDo you want to DELETE these Events)")
+                            .arg(formats::shortDate(day)),
+                        QStringLiteral("Verify Change"))) {
+                    fraSchedule->hide();
+                    Calender->setSelectedDate(AdjustToWorkWeek(day.addDays(1), workWeek()));
+                    continue;
+                }
+            }
+            if (reserve) {
+                for (int r = 1; r <= DaySchedule::kSlots; ++r)
+                    fgDaySchedule->setTextMatrix(r, 1, lstReason->currentText());
+                SaveDaySchedule(app().store(), day, team, ScheduleFromGrid(*fgDaySchedule));
+            } else {
+                app().store().KillIfExists(file);
+            }
+            if (hadEvents) UnscheduleAppointments(day, team);
+        } catch (const DataError& e) {
+            app().MsgBox(e.message());
+            ok = false;
+            break;
+        }
+        Calender->setSelectedDate(AdjustToWorkWeek(day.addDays(1), workWeek()));
+    }
+    Calender->setSelectedDate(m_startDate);
+    return ok;
+}
+
+void frmBlock::LoadDaySchedule(const QDate& date, int pointOfService) {
+    ShowSchedule(*fgDaySchedule, scheduling::LoadDaySchedule(app().store(), date, pointOfService));
+}
+
+// The day's bookings are gone: their appointments wait to be booked again.
+void frmBlock::UnscheduleAppointments(const QDate& date, int pointOfService) {
+    for (ListedAppointment& a : LoadAppointmentRecords(app().store())) {
+        AppointmentRecord& r = a.record;
+        if (r.Status != kStatusScheduled || r.AppointmentDate != date || r.Assignment != pointOfService)
+            continue;
+        r.Status = kStatusUnscheduled;
+        r.StartRow = 0;
+        WriteAppointmentFile(app().store(), r);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blocked days
+
+void frmBlock::cmdSearch_Click() {
+    ClearGrid(*fgBlocked);
+    QList<QStringList> rows;
+    const QStringList& areas = app().shared().ServiceAreas;
+    for (int n = 1; n <= pointsOfService(); ++n) {
+        for (QDate d = DTStart->date(); d <= DTEnd->date(); d = d.addDays(1)) {
+            if (!app().store().DataFileExists(dayScheduleFile(d, n))) continue;
+            const QString first = scheduling::LoadDaySchedule(app().store(), d, n).slot(1);
+            if (kReasons.contains(first)) rows.append({areas.value(n), formats::shortDate(d), first});
+        }
+    }
+    fgBlocked->setRows(int(rows.size()) + 2);
+    for (int i = 0; i < int(rows.size()); ++i)
+        fgBlocked->setRowTexts(i + 1, rows[i]);
+    fgBlocked->setRow(int(rows.size()) + 1);
+}
+
+void frmBlock::DTStart_Click() {
+    if (DTStart->date() >= app().today()) return;
+    app().Beep();
+    ShowInvalidCalendarSelection(app());
+    resetSearchRange();
+    DTStart->setFocus();
+}
+
+void frmBlock::DTEnd_Click() {
+    if (DTEnd->date() >= DTStart->date()) return;
+    app().Beep();
+    ShowInvalidCalendarSelection(app());
+    resetSearchRange();
+    DTEnd->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small handlers
+
+void frmBlock::optAction_Click(int index) {
+    if (index == 0) {
+        lstReason->setCurrentIndex(0);
+        lstReason->setEnabled(true);
+    } else {
+        lstReason->setEditText(QStringLiteral("No Events"));
+        lstReason->setEnabled(false);
+    }
+}
+
+void frmBlock::txtTimeReq_Click() {
+    bool number = false;
+    const int shown = txtTimeReq->text().toInt(&number);
+    if (number && shown >= 1 && shown < kMaxDays) setCount(shown + 1);
+}
+
+void frmBlock::mnuBlocked_Click() {
+    if (!fraBlockedDays->isHidden()) {
+        fraBlockedDays->hide();
+    } else {
+        fraBlockedDays->show();
+        ClearGrid(*fgBlocked);
+    }
 }

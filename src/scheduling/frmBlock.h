@@ -1,12 +1,82 @@
 #pragma once
 
 #include "platform/Form.h"
-class QListWidget;
 
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+class FlexGrid;
+class QAction;
+class QCalendarWidget;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// Days off: whole working days taken out of scheduling for one point of service or all of
+// them (every slot holds the reason), and given back (the day schedule deleted).
 class frmBlock : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmBlock(App& app);
 
+    QCalendarWidget* Calender = nullptr;
     QListWidget* lstAssignto = nullptr;
+    std::array<QRadioButton*, 2> optAction{};
+    QComboBox* lstReason = nullptr;
+    QScrollBar* sldTimeReq = nullptr;
+    QLineEdit* txtTimeReq = nullptr;
+    QPushButton* cmdAccept = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QGroupBox* fraSchedule = nullptr;
+    FlexGrid* fgDaySchedule = nullptr;
+    QGroupBox* fraBlockedDays = nullptr;
+    QDateEdit* DTStart = nullptr;
+    QDateEdit* DTEnd = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdClearGrid = nullptr;
+    QPushButton* cmdHideGrid = nullptr;
+    FlexGrid* fgBlocked = nullptr;
+    QGroupBox* fraInstructions = nullptr;
+    QAction* mnuBlocked = nullptr;
+
+    void InitForm();
+    void FindAllTeams();
+    // False when a day could not be changed: the request stops there.
+    bool FindTeam(const QString& pointOfService);
+
+    void Calender_DateClick();
+    void cmdAccept_Click();
+    void cmdSearch_Click();
+    void DTStart_Click();
+    void DTEnd_Click();
+    void optAction_Click(int index);
+    void txtTimeReq_Click();
+    void mnuBlocked_Click();
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Settings, each read in one place.
+    int workWeek() const;
+    int pointsOfService() const;
+
+    void LoadDaySchedule(const QDate& date, int pointOfService);
+    void UnscheduleAppointments(const QDate& date, int pointOfService);
+    void resetSearchRange();
+    void setCount(int count);
+
+    QDate m_startDate;
+    int m_dayCounter = 0;
 };

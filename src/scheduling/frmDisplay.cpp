@@ -1,11 +1,227 @@
 #include "scheduling/frmDisplay.h"
 
+#include "core/Formats.h"
+#include "core/ServiceAreaFile.h"
+#include "core/frmStartup.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/DayGrid.h"
+#include "scheduling/DaySchedule.h"
 
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace scheduling;
+
+namespace {
+const QString kServiceAreas = QStringLiteral("\\ServiceAreas.txt");
+const QStringList kRanges{QStringLiteral("Points 1-4"), QStringLiteral("Points 5-8"),
+                          QStringLiteral("Points 9-12")};
+} // namespace
+
 frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
-    setWindowTitle(QStringLiteral("Day Display"));
-    new QVBoxLayout(this);
+    setWindowTitle(QStringLiteral("Work Schedules"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    root->addLayout(top);
+
+    lstTeams = named(new QListWidget(this), QStringLiteral("lstTeams"));
+    lstTeams->setMaximumHeight(70);
+    lstTeams->setMaximumWidth(200);
+    lblTeam[0] = named(new QLabel(QStringLiteral("Select Team Range"), this), QStringLiteral("lblTeam0"));
+    lblTeam[0]->setBuddy(lstTeams);
+    auto* range = new QVBoxLayout();
+    range->addWidget(lblTeam[0]);
+    range->addWidget(lstTeams);
+    top->addLayout(range);
+
+    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    lblTeam[6] = named(new QLabel(QStringLiteral("Select Date to View"), this), QStringLiteral("lblTeam6"));
+    lblTeam[6]->setBuddy(DTPicker1);
+    // An up-down: its up arrow is the next day, its down arrow the day before.
+    UpDown1 = named(new QScrollBar(Qt::Vertical, this), QStringLiteral("UpDown1"));
+    UpDown1->setRange(0, 2);
+    UpDown1->setValue(1);
+    UpDown1->setInvertedAppearance(true);
+    UpDown1->setInvertedControls(true);
+    UpDown1->setAccessibleName(QStringLiteral("One day"));
+    UpDown1->setFixedHeight(DTPicker1->sizeHint().height() + 8);
+    auto* date = new QVBoxLayout();
+    date->addWidget(lblTeam[6]);
+    auto* dateRow = new QHBoxLayout();
+    dateRow->addWidget(DTPicker1);
+    dateRow->addWidget(UpDown1);
+    date->addLayout(dateRow);
+    top->addLayout(date);
+    top->addStretch();
+    cmdMenu = named(new QPushButton(QStringLiteral("Return to &Menu"), this), QStringLiteral("cmdMenu"));
+    top->addWidget(cmdMenu, 0, Qt::AlignBottom);
+
+    auto* grids = new QGridLayout();
+    root->addLayout(grids, 1);
+    for (int i = 1; i <= 4; ++i) {
+        lblTeam[size_t(i)] = named(new QLabel(QStringLiteral("No Point of Service"), this),
+                                   QStringLiteral("lblTeam%1").arg(i));
+        auto* grid = named(new FlexGrid(this), QStringLiteral("fgHours%1").arg(i));
+        grid->setFormatString(QStringLiteral(">Time|<Event"));
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setToolTip(QStringLiteral("Displays Appointments for this Date, this Point of Service"));
+        grid->setColumnWidth(0, 50);
+        grid->setMinimumSize(220, 420);
+        grid->installEventFilter(this);
+        lblTeam[size_t(i)]->setBuddy(grid);
+        fgHours[size_t(i)] = grid;
+        grids->addWidget(lblTeam[size_t(i)], 0, i - 1);
+        grids->addWidget(grid, 1, i - 1);
+    }
+
+    connect(cmdMenu, &QPushButton::clicked, this, &frmDisplay::cmdMenu_Click);
+    connect(lstTeams, &QListWidget::itemClicked, this, [this] { lstTeams_Click(); });
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    connect(UpDown1, &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == 1) return;
+        {
+            const QSignalBlocker block(UpDown1);
+            UpDown1->setValue(1);
+        }
+        UpDown1_Change(value > 1);
+    });
+}
+
+bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 1; i <= 4; ++i) {
+        if (watched != fgHours[size_t(i)]) continue;
+        if (event->type() == QEvent::FocusIn) HookGridWheel(this, fgHours[size_t(i)]);
+        if (event->type() == QEvent::FocusOut) UnhookGridWheel();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+bool frmDisplay::showPrompts() const {
+    return app().shared().ShowPrompts;
+}
+
+int frmDisplay::pointsOfService() const {
+    return app().shared().serviceAreaCount();
+}
+
+int frmDisplay::workWeek() const {
+    return app().shared().WorkWeek;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and activating
+
+void frmDisplay::Form_Load() {
+    if (!app().store().DataFileExists(kServiceAreas)) {
+        app().Beep();
+        if (showPrompts()) app().MsgBox(QStringLiteral("No assignments Found"));
+        cmdMenu_Click();
+        m_leftAtLoad = true;
+    }
+    for (int i = 1; i <= 4; ++i)
+        FillTimeColumn(*fgHours[size_t(i)]);
+}
+
+void frmDisplay::Form_Activate() {
+    // The menu shows the form right after the load that went back to it.
+    if (m_leftAtLoad) {
+        m_leftAtLoad = false;
+        cmdMenu_Click();
+        return;
+    }
+    setDate(app().today());
+    LoadTeamRanges();
+    ShowRange();
+    UnhookGridWheel();
+}
+
+void frmDisplay::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+void frmDisplay::cmdMenu_Click() {
+    Hide();
+    app().form<frmStartup>().Show();
+}
+
+void frmDisplay::setDate(const QDate& date) {
+    const QSignalBlocker block(DTPicker1);
+    DTPicker1->setDate(date);
+}
+
+void frmDisplay::LoadTeamRanges() {
+    if (!app().store().DataFileExists(kServiceAreas)) return;
+    lstTeams->clear();
+    // The shared list holds the names of that file, read at start-up and at each change.
+    for (int first = 1, r = 0; r < int(kRanges.size()) && first <= pointsOfService(); first += 4, ++r)
+        lstTeams->addItem(kRanges[r]);
+    if (lstTeams->count() == 0) return;
+    lstTeams->setCurrentRow(0);
+    lstTeams_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Range and date
+
+void frmDisplay::lstTeams_Click() {
+    m_rangeEnd = (lstTeams->currentRow() + 1) * 4;
+    for (int i = 1; i <= 4; ++i)
+        lblTeam[size_t(i)]->clear();
+    clearEvents();
+    const QStringList& areas = app().shared().ServiceAreas;
+    for (int i = 1; i <= 4; ++i) {
+        const int k = m_rangeEnd - 4 + i;
+        if (k >= 1 && k <= pointsOfService()) lblTeam[size_t(i)]->setText(areas.value(k));
+    }
+    DTPicker1_Change();
+}
+
+void frmDisplay::DTPicker1_Change() {
+    const QDate today = app().today();
+    if (DTPicker1->date() < today) {
+        app().Beep();
+        if (showPrompts()) app().MsgBox(QStringLiteral("Date selection cannot be before today"));
+        setDate(today);
+    }
+    setDate(AdjustToWorkWeek(NextWorkingDay(app().store(), DTPicker1->date(), workWeek()), workWeek()));
+    clearEvents();
+    ShowRange();
+}
+
+void frmDisplay::UpDown1_Change(bool up) {
+    setDate(DTPicker1->date().addDays(up ? 1 : -1));
+    DTPicker1_Change();
+}
+
+void frmDisplay::clearEvents() {
+    for (int i = 1; i <= 4; ++i)
+        ClearScheduleColumn(*fgHours[size_t(i)]);
+}
+
+void frmDisplay::ShowRange() {
+    clearEvents();
+    for (int k = m_rangeEnd - 3; k <= m_rangeEnd; ++k) {
+        if (k > pointsOfService()) break;
+        if (k < 1) continue;
+        const QDate date = DTPicker1->date();
+        if (!app().store().DataFileExists(dayScheduleFile(date, k))) continue;
+        ShowSchedule(*fgHours[size_t((k - 1) % 4 + 1)], LoadDaySchedule(app().store(), date, k));
+    }
 }

@@ -2,9 +2,52 @@
 
 #include "platform/Form.h"
 
+#include <array>
+
+class FlexGrid;
+class QDateEdit;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+// The day schedules of four points of service side by side for one date, read only.
 class frmDisplay : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmDisplay(App& app);
 
+    QDateEdit* DTPicker1 = nullptr;
+    QScrollBar* UpDown1 = nullptr;
+    QListWidget* lstTeams = nullptr;
+    std::array<QLabel*, 7> lblTeam{};   // 0, 1 to 4 and 6
+    std::array<FlexGrid*, 5> fgHours{}; // 1 to 4
+    QPushButton* cmdMenu = nullptr;
+
+    void lstTeams_Click();
+    void DTPicker1_Change();
+    // One day forward (up) or back.
+    void UpDown1_Change(bool up);
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Settings, each read in one place.
+    bool showPrompts() const;
+    int pointsOfService() const;
+    int workWeek() const;
+
+    void cmdMenu_Click();
+    void LoadTeamRanges();
+    void ShowRange();
+    void clearEvents();
+    void setDate(const QDate& date);
+
+    int m_rangeEnd = 0;
+    // Set when the first load found no points of service and went back to the menu.
+    bool m_leftAtLoad = false;
 };

@@ -1,15 +1,416 @@
 #include "scheduling/frmWorkSchedules.h"
 
+#include "core/Formats.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+#include "customers/frmDialer.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/Booking.h"
+#include "scheduling/BookingLayout.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/DayGrid.h"
+#include "scheduling/DaySchedule.h"
 
+#include <QAction>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+using namespace scheduling;
+
+namespace {
+const QString kTelPrefix = QStringLiteral("Tel.  ");
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(formats::shortDateFormat());
+    return picker;
+}
+
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A booked appointment has its place in the day from its start slot on.
+bool isPlaced(const AppointmentRecord& r) {
+    return (r.Status == kStatusScheduled || r.Status == kStatusInvoiced) && r.StartRow >= 1 &&
+           r.StartRow <= DaySchedule::kSlots - 1;
+}
+} // namespace
+
 frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWorkSchedules")) {
-    setWindowTitle(QStringLiteral("Day Schedules"));
-    auto* layout = new QVBoxLayout(this);
-    lstAssociates = new QListWidget(this);
-    lstAssociates->setObjectName(QStringLiteral("lstAssociates"));
-    layout->addWidget(lstAssociates);
+    setWindowTitle(QStringLiteral("Print Work Schedules"));
+    auto* root = new QHBoxLayout(this);
+    auto* menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
+    root->setMenuBar(menuBar);
+    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle Grids")), QStringLiteral("mnuToggle"));
+
+    // Left: the day view's choices.
+    auto* left = new QVBoxLayout();
+    root->addLayout(left);
+    DTPicker1 = datePicker(this, QStringLiteral("DTPicker1"));
+    left->addWidget(labelFor(QStringLiteral("Select Date"), DTPicker1, this));
+    left->addWidget(DTPicker1);
+    lstAssociates = named(new QListWidget(this), QStringLiteral("lstAssociates"));
+    Label1[0] =
+        named(labelFor(QStringLiteral("Select Work Area"), lstAssociates, this), QStringLiteral("Label10"));
+    left->addWidget(Label1[0]);
+    left->addWidget(lstAssociates);
+    lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
+    left->addWidget(labelFor(QStringLiteral("Appointments this  Date"), lstWorkorders, this));
+    left->addWidget(lstWorkorders);
+    auto* lamp = new QHBoxLayout();
+    left->addLayout(lamp);
+    shpFound = named(new QFrame(this), QStringLiteral("shpFound"));
+    shpFound->setFixedSize(18, 18);
+    shpFound->setFrameShape(QFrame::Box);
+    lblFound = named(new QLabel(this), QStringLiteral("lblFound"));
+    lamp->addWidget(shpFound);
+    lamp->addWidget(lblFound, 1);
+    shpFound->hide();
+    lblFound->hide();
+    const QStringList captions{QStringLiteral("Menu"), QStringLiteral("Load"), QStringLiteral("Print"),
+                               QStringLiteral("Load")};
+    for (int i = 0; i < int(cmdWorkSchedules.size()); ++i) {
+        cmdWorkSchedules[size_t(i)] =
+            named(new QPushButton(captions[i]), QStringLiteral("cmdWorkSchedules%1").arg(i));
+        connect(cmdWorkSchedules[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { cmdWorkSchedules_Click(i); });
+    }
+    left->addWidget(cmdWorkSchedules[1]);
+    left->addWidget(cmdWorkSchedules[2]);
+    left->addStretch();
+    left->addWidget(cmdWorkSchedules[0]);
+    cmdWorkSchedules[1]->setEnabled(false);
+    cmdWorkSchedules[2]->setEnabled(false);
+
+    // Right: the overview, or the day view in its place.
+    auto* right = new QVBoxLayout();
+    root->addLayout(right, 1);
+    fraOverview =
+        named(new QGroupBox(QStringLiteral("Scheduled Appointments"), this), QStringLiteral("fraOverview"));
+    auto* overview = new QGridLayout(fraOverview);
+    DTStart = datePicker(fraOverview, QStringLiteral("DTStart"));
+    DTEnd = datePicker(fraOverview, QStringLiteral("DTEnd"));
+    overview->addWidget(new QLabel(QStringLiteral("Click a Start and End Date"), fraOverview), 0, 0, 1, 2);
+    overview->addWidget(labelFor(QStringLiteral("Start Date"), DTStart, fraOverview), 1, 0);
+    overview->addWidget(DTStart, 2, 0);
+    overview->addWidget(labelFor(QStringLiteral("End Date"), DTEnd, fraOverview), 1, 1);
+    overview->addWidget(DTEnd, 2, 1);
+    cmdWorkSchedules[3]->setParent(fraOverview);
+    overview->addWidget(
+        labelFor(QStringLiteral("Click to Load Date Range"), cmdWorkSchedules[3], fraOverview), 1, 2);
+    overview->addWidget(cmdWorkSchedules[3], 2, 2);
+    fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
+    fgOverview->setFormatString(QStringLiteral("<Scheduled|<Account No|<Customer|<Service Point"));
+    fgOverview->horizontalHeader()->setStretchLastSection(true);
+    fgOverview->setColumnWidth(2, 200);
+    fgOverview->setColumnWidth(3, 140);
+    fgOverview->setMinimumWidth(600);
+    fgOverview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    overview->addWidget(fgOverview, 3, 0, 1, 3);
+    right->addWidget(fraOverview);
+    fgSchedule = named(new FlexGrid(this), QStringLiteral("fgSchedule"));
+    fgSchedule->setFormatString(QStringLiteral(">Time|<Acct Name|<Service"));
+    fgSchedule->setColumnWidth(0, 60);
+    fgSchedule->setColumnWidth(1, 200);
+    fgSchedule->horizontalHeader()->setStretchLastSection(true);
+    fgSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgSchedule->setMinimumWidth(560);
+    right->addWidget(fgSchedule);
+    fgSchedule->hide();
+    fgSchedule->viewport()->installEventFilter(this);
+
+    connect(mnuToggle, &QAction::triggered, this, &frmWorkSchedules::mnuToggle_Click);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    connect(DTStart, &QDateEdit::dateChanged, this, [this] { DTStart_Change(); });
+    connect(DTEnd, &QDateEdit::dateChanged, this, [this] { DTEnd_Change(); });
+    connect(lstAssociates, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstAssociates_Click();
+    });
+    connect(fgOverview, &QTableWidget::cellClicked, this, [this] { fgOverview_Click(); });
+}
+
+bool frmWorkSchedules::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fgSchedule->viewport() && event->type() == QEvent::MouseButtonRelease)
+        fgSchedule_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    return Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+int frmWorkSchedules::workWeek() const {
+    return app().shared().WorkWeek;
+}
+
+bool frmWorkSchedules::associateSales() const {
+    return app().form<frmSetup>().optBusinessType[1]->isChecked();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and activating
+
+void frmWorkSchedules::Form_Load() {
+    FillTimeColumn(*fgSchedule);
+}
+
+void frmWorkSchedules::Form_Activate() {
+    HookGridWheel(this, fgSchedule);
+    Label1[0]->setText(associateSales() ? QStringLiteral("Select Associate")
+                                        : QStringLiteral("Select Work Area"));
+    const QDate today = app().today();
+    for (QDateEdit* picker : {DTEnd, DTPicker1, DTStart}) {
+        const QSignalBlocker block(picker);
+        picker->setMinimumDate(today);
+    }
+    ClearScheduleGrid(*fgSchedule);
+    ListAppointmentFiles();
+    const QDate first = nextWorkingDay(today);
+    setDate(DTPicker1, first);
+    setDate(DTStart, first);
+    setDate(DTEnd, first.addDays(6));
+    ClearGrid(*fgOverview);
+    LoadOverview();
+}
+
+void frmWorkSchedules::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+void frmWorkSchedules::ListAppointmentFiles() {
+    AppointmentCount = int(scheduling::ListAppointmentFiles(app().store()).size());
+    m_listed = LoadAppointmentRecords(app().store());
+}
+
+void frmWorkSchedules::setDate(QDateEdit* picker, const QDate& date) {
+    const QSignalBlocker block(picker);
+    picker->setDate(date);
+}
+
+QDate frmWorkSchedules::nextWorkingDay(const QDate& date) const {
+    return AdjustToWorkWeek(NextWorkingDay(app().store(), date, workWeek()), workWeek());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The overview
+
+void frmWorkSchedules::LoadOverview() {
+    const QDate from = DTStart->date();
+    const QDate to = DTEnd->date();
+    QList<QStringList> rows;
+    for (const ListedAppointment& a : m_listed) {
+        const AppointmentRecord& r = a.record;
+        AcctNo = r.Customer.AcctNo;
+        CustomerName = r.Customer.CustomerName;
+        if (r.AppointmentDate < from || r.AppointmentDate > to) continue;
+        const QListWidgetItem* point = lstAssociates->item(r.Assignment - 1);
+        rows.append({formats::shortDate(r.AppointmentDate), AcctNo.trimmed(), CustomerName.trimmed(),
+                     point ? point->text().trimmed() : QString()});
+    }
+    fgOverview->setRows(1 + int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i)
+        fgOverview->setRowTexts(i + 1, rows[i]);
+}
+
+void frmWorkSchedules::fgOverview_Click() {
+    const int row = fgOverview->Row();
+    if (row < 1 || row >= fgOverview->Rows() || fgOverview->TextMatrix(row, 0).isEmpty()) return;
+    setDate(DTPicker1, formats::parseShortDate(fgOverview->TextMatrix(row, 0)));
+    const QString point = fgOverview->TextMatrix(row, 3);
+    for (int i = 0; i < lstAssociates->count(); ++i) {
+        if (lstAssociates->item(i)->text() != point) continue;
+        {
+            const QSignalBlocker block(lstAssociates);
+            lstAssociates->setCurrentRow(i);
+        }
+        lstAssociates_Click();
+        showDayView(true);
+        cmdWorkSchedules_Click(1);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons, lists and dates
+
+void frmWorkSchedules::cmdWorkSchedules_Click(int index) {
+    switch (index) {
+    case 0:
+        Hide();
+        app().form<frmStartup>().Show();
+        break;
+    case 1:
+        showDayView(true);
+        ClearScheduleGrid(*fgSchedule);
+        cmdWorkSchedules[2]->setEnabled(false);
+        LoadDayFile();
+        LoadWorkorders();
+        if (lstWorkorders->count() > 0) {
+            ClearScheduleGrid(*fgSchedule);
+            FillScheduleFromAppointments();
+            SetFoundLamp(true);
+        } else {
+            SetFoundLamp(false);
+        }
+        break;
+    case 2:
+        // The printout is not built yet: Print does nothing.
+        break;
+    case 3:
+        ClearGrid(*fgOverview);
+        LoadOverview();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmWorkSchedules::showDayView(bool dayView) {
+    fraOverview->setVisible(!dayView);
+    fgSchedule->setVisible(dayView);
+}
+
+void frmWorkSchedules::mnuToggle_Click() {
+    showDayView(!fraOverview->isHidden());
+}
+
+void frmWorkSchedules::lstAssociates_Click() {
+    cmdWorkSchedules[1]->setEnabled(true);
+    shpFound->hide();
+    lblFound->hide();
+}
+
+void frmWorkSchedules::DTPicker1_Change() {
+    shpFound->hide();
+    lblFound->hide();
+    if (DTPicker1->date() < app().today()) {
+        setDate(DTPicker1, app().today());
+        app().Beep();
+    } else if (lstAssociates->currentRow() >= 0) {
+        cmdWorkSchedules[1]->setEnabled(true);
+    }
+}
+
+void frmWorkSchedules::DTStart_Change() {
+    setDate(DTStart, nextWorkingDay(DTStart->date()));
+    setDate(DTEnd, DTStart->date().addDays(7));
+}
+
+void frmWorkSchedules::DTEnd_Change() {
+    if (DTEnd->date() < DTStart->date()) {
+        app().Beep();
+        setDate(DTEnd, DTStart->date().addDays(7));
+    }
+    setDate(DTEnd, nextWorkingDay(DTEnd->date()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The day view
+
+void frmWorkSchedules::ClearScheduleGrid(FlexGrid& grid) {
+    for (int r = 1; r <= DaySchedule::kSlots && r < grid.Rows(); ++r) {
+        grid.setTextMatrix(r, 1, QString());
+        grid.setTextMatrix(r, 2, QString());
+    }
+}
+
+void frmWorkSchedules::LoadDayFile() {
+    const int point = lstAssociates->currentRow() + 1;
+    if (point < 1) return;
+    const QString file = dayScheduleFile(DTPicker1->date(), point);
+    if (!app().store().DataFileExists(file)) return;
+    ShowSchedule(*fgSchedule, LoadDaySchedule(app().store(), DTPicker1->date(), point), 2);
+}
+
+void frmWorkSchedules::LoadWorkorders() {
+    lstWorkorders->clear();
+    const int position = lstAssociates->currentRow();
+    const QDate date = DTPicker1->date();
+    for (const ListedAppointment& a : m_listed) {
+        if (a.record.Assignment - 1 != position || position < 0 || a.record.AppointmentDate != date) continue;
+        lstWorkorders->addItem(a.record.ApptNo);
+        cmdWorkSchedules[1]->setEnabled(true);
+        cmdWorkSchedules[2]->setEnabled(true);
+    }
+}
+
+void frmWorkSchedules::FillScheduleFromAppointments() {
+    QList<AppointmentRecord> placed;
+    for (int i = 0; i < lstWorkorders->count(); ++i) {
+        const auto record = ReadAppointmentFile(app().store(), lstWorkorders->item(i)->text());
+        if (record && isPlaced(*record)) placed.append(*record);
+    }
+    for (const AppointmentRecord& r : placed) {
+        // Its own rows end before the next booking of the day starts.
+        int last = std::min(r.StartRow + r.TotalSlots - 1, int(DaySchedule::kSlots));
+        for (const AppointmentRecord& other : placed)
+            if (other.StartRow > r.StartRow) last = std::min(last, other.StartRow - 1);
+        PlaceAppointment(r, last);
+    }
+}
+
+void frmWorkSchedules::PlaceAppointment(const AppointmentRecord& r, int lastRow) {
+    const AppointmentCustomer& c = r.Customer;
+    AcctNo = c.AcctNo;
+    CustomerName = c.CustomerName;
+    Address = c.Address;
+    Apt = c.Apt;
+    City = c.City;
+    St = c.St;
+    Zip = c.Zip;
+    Telephone = c.Telephone;
+    Comments = r.Comments;
+    const int rows = std::max(1, lastRow - r.StartRow + 1);
+    const QString name = CustomerName.trimmed();
+    fgSchedule->setTextMatrix(r.StartRow, 1, name);
+    if (rows >= 2) fgSchedule->setTextMatrix(r.StartRow + 1, 1, kTelPrefix + Telephone);
+    const QList<ServiceLine> services = ReadServicesFile(app().store(), r.ApptNo);
+    QStringList texts =
+        BookingRows(name, services, app().store().DataFileExists(soldItemsFile(r.ApptNo)), rows);
+    // The day view shows the name in its own column.
+    if (!texts.isEmpty() && texts[0].startsWith(name + QLatin1Char('-')))
+        texts[0] = texts[0].mid(name.size() + 1);
+    for (int i = 0; i < int(texts.size()); ++i)
+        fgSchedule->setTextMatrix(r.StartRow + i, 2, texts[i]);
+}
+
+void frmWorkSchedules::SetFoundLamp(bool found) {
+    const QString colour = found ? QStringLiteral("rgb(0, 255, 0)") : QStringLiteral("rgb(255, 0, 0)");
+    shpFound->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
+    lblFound->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
+    lblFound->setText(found ? QStringLiteral("Appiontments Found")
+                            : QStringLiteral(" No Appiontments Found"));
+    shpFound->show();
+    lblFound->show();
+}
+
+void frmWorkSchedules::fgSchedule_MouseUp(Qt::MouseButton button) {
+    const int row = fgSchedule->Row();
+    if (button != Qt::RightButton || row < 1 || row >= fgSchedule->Rows()) return;
+    const QString tel = fgSchedule->TextMatrix(row, 1);
+    if (!tel.startsWith(kTelPrefix)) return;
+    app().Beep();
+    auto& dialer = app().form<frmDialer>();
+    dialer.lblNumber->setText(tel.mid(kTelPrefix.size()).trimmed());
+    dialer.lblName->setText(fgSchedule->TextMatrix(row - 1, 1));
+    dialer.ShowModal();
 }

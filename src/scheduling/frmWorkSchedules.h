@@ -1,12 +1,82 @@
 #pragma once
 
 #include "platform/Form.h"
-class QListWidget;
+#include "scheduling/AppointmentFiles.h"
 
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class FlexGrid;
+class QAction;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The booked work in two views: an overview of the appointments of a range of dates, and
+// the day view of one point of service on one date, built from the appointment records.
 class frmWorkSchedules : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmWorkSchedules(App& app);
 
+    QGroupBox* fraOverview = nullptr;
+    QDateEdit* DTStart = nullptr;
+    QDateEdit* DTEnd = nullptr;
+    FlexGrid* fgOverview = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
     QListWidget* lstAssociates = nullptr;
+    std::array<QLabel*, 1> Label1{};
+    FlexGrid* fgSchedule = nullptr;
+    QListWidget* lstWorkorders = nullptr;
+    QFrame* shpFound = nullptr;
+    QLabel* lblFound = nullptr;
+    std::array<QPushButton*, 4> cmdWorkSchedules{};
+    QAction* mnuToggle = nullptr;
+
+    // Number of appointment files found when the form was activated.
+    int AppointmentCount = 0;
+    // The customer lines of the record placed last.
+    QString AcctNo, CustomerName, Address, Apt, City, St, Zip, Telephone, Comments;
+
+    void LoadWorkorders();
+    void cmdWorkSchedules_Click(int index);
+    void fgOverview_Click();
+    void fgSchedule_MouseUp(Qt::MouseButton button);
+    void DTPicker1_Change();
+    void DTStart_Change();
+    void DTEnd_Change();
+    void lstAssociates_Click();
+    void mnuToggle_Click();
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Settings, each read in one place.
+    int workWeek() const;
+    bool associateSales() const;
+
+    void ListAppointmentFiles();
+    void LoadOverview();
+    void LoadDayFile();
+    void FillScheduleFromAppointments();
+    void PlaceAppointment(const scheduling::AppointmentRecord& record, int lastRow);
+    void SetFoundLamp(bool found);
+    void ClearScheduleGrid(FlexGrid& grid);
+    void showDayView(bool dayView);
+    void setDate(QDateEdit* picker, const QDate& date);
+    QDate nextWorkingDay(const QDate& date) const;
+
+    // The appointment folder as listed at activation.
+    QList<scheduling::ListedAppointment> m_listed;
 };

@@ -3,6 +3,7 @@
 
 #include "core/MainMenu.h"
 #include "core/ProgramSettings.h"
+#include "core/ServiceAreaFile.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
@@ -100,6 +101,8 @@ class TestMainMenu : public QObject {
         QFETCH(QString, form);
         TestApp t;
         associateSales(t);
+        // The day display goes back to the menu when there is no point of service.
+        serviceareafile::write(t.data.store(), {"North"});
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();

@@ -1,0 +1,327 @@
+#include "TestApp.h"
+
+#include "core/Formats.h"
+#include "core/ServiceAreaFile.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/DaySchedule.h"
+#include "scheduling/frmBlock.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+
+const QDate kWednesday(2024, 1, 31);
+const QDate kThursday(2024, 2, 1);
+
+DaySchedule filled(const QString& text) {
+    return DaySchedule(QStringList(48, text));
+}
+
+// A started program with three points of service and the days-off form shown.
+struct Fixture {
+    TestApp t;
+    frmBlock* f = nullptr;
+
+    explicit Fixture(const QDateTime& now = QDateTime(kWednesday, QTime(10, 0)), int workWeek = 5) {
+        t.clock.current = now;
+        serviceareafile::write(t.data.store(), {"North", "South", "East"});
+        if (!t.start()) qFatal("start-up failed");
+        t.app.shared().WorkWeek = workWeek;
+        t.app.shared().BeepOnError = true;
+        f = &t.app.form<frmBlock>();
+        f->Show();
+    }
+    void request(int position, const QDate& start, int count, bool reserve, QList<bool> answers) {
+        f->lstAssignto->setCurrentRow(position);
+        f->Calender->setSelectedDate(start);
+        f->Calender_DateClick();
+        f->sldTimeReq->setValue(count);
+        f->optAction[reserve ? 0 : 1]->setChecked(true);
+        f->optAction_Click(reserve ? 0 : 1);
+        for (bool a : answers)
+            t.prompter.answers.enqueue(a);
+        t.prompter.shown.clear();
+        f->cmdAccept_Click();
+    }
+    void putDay(const QDate& d, int point, const DaySchedule& day) {
+        t.data.put(dayScheduleFile(d, point), day.encode());
+    }
+    // The days of February with a day file for the point of service.
+    QList<int> februaryFiles(int point) const {
+        QList<int> days;
+        for (int d = 1; d <= 29; ++d)
+            if (t.data.exists(dayScheduleFile(QDate(2024, 2, d), point))) days << d;
+        return days;
+    }
+    DaySchedule day(const QDate& d, int point) const { return LoadDaySchedule(t.data.store(), d, point); }
+    QStringList questionTitles() const {
+        QStringList titles;
+        for (const Shown& s : t.prompter.shown)
+            titles << s.title;
+        return titles;
+    }
+    void appointment(const QString& key, const QString& status, const QDate& date, int point, int start) {
+        AppointmentRecord r;
+        r.Status = status;
+        r.AppointmentDate = date;
+        r.ApptNo = key;
+        r.Assignment = point;
+        r.TotalSlots = 4;
+        r.StartRow = start;
+        r.Customer.CustomerName = "Jane Doe";
+        r.Comments = "Gate code 12";
+        WriteAppointmentFile(t.data.store(), r);
+    }
+};
+
+} // namespace
+
+class TestFrmBlock : public QObject {
+    Q_OBJECT
+  private slots:
+    void initialisation() {
+        Fixture x;
+        QCOMPARE(x.f->windowTitle(), QString("Holiday and Vacation Days"));
+        QCOMPARE(x.f->lstAssignto->currentItem()->text(), QString("North"));
+        QCOMPARE(x.f->lstAssignto->item(3)->text(), QString("All Assignments"));
+        QCOMPARE(x.f->lstReason->currentText(), QString("Vacation"));
+        QCOMPARE(x.f->txtTimeReq->text(), QString("1"));
+        QCOMPARE(x.f->Calender->selectedDate(), kWednesday);
+        QCOMPARE(x.f->Calender->maximumDate(), kWednesday.addDays(700));
+        QCOMPARE(x.f->DTEnd->date(), QDate(2024, 2, 29));
+        QVERIFY(x.f->fraBlockedDays->isHidden());
+        x.f->optAction[1]->setChecked(true);
+        x.f->optAction_Click(1);
+        QCOMPARE(x.f->lstReason->currentText(), QString("No Events"));
+        QVERIFY(!x.f->lstReason->isEnabled());
+    }
+
+    void lateEveningStartsTomorrow_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDate>("calendar");
+        QTest::newRow("wednesday 20:15") << QDateTime(kWednesday, QTime(20, 15)) << kThursday;
+        QTest::newRow("friday 20:15") << QDateTime(QDate(2024, 2, 2), QTime(20, 15)) << QDate(2024, 2, 5);
+        QTest::newRow("friday 19:59") << QDateTime(QDate(2024, 2, 2), QTime(19, 59)) << QDate(2024, 2, 2);
+    }
+    void lateEveningStartsTomorrow() {
+        QFETCH(QDateTime, now);
+        QFETCH(QDate, calendar);
+        Fixture x(now);
+        QCOMPARE(x.f->Calender->selectedDate(), calendar);
+    }
+
+    void actionSelectionText() {
+        Fixture x;
+        x.request(0, kThursday, 5, true, {false});
+        QCOMPARE(x.t.prompter.shown.size(), 1);
+        QCOMPARE(x.t.prompter.shown[0].text,
+                 QString("You have Selected to\nPrevent Work Scheduling\nof  5 Consecutive "
+                         "WORKDAYS\nStarting on 2/1/2024\nfor North"));
+        QCOMPARE(x.t.prompter.shown[0].title, QString("Action Selection"));
+        // No starts over and changes nothing.
+        QCOMPARE(x.f->txtTimeReq->text(), QString("1"));
+        QCOMPARE(x.februaryFiles(1), QList<int>{});
+        x.request(3, kThursday, 2, false, {false});
+        QVERIFY(x.t.prompter.shown[0].text.startsWith(
+            "You have Selected to\nClear Previous Blocked Days\nof  2 "));
+        QVERIFY(x.t.prompter.shown[0].text.endsWith("\nfor All Assignments"));
+    }
+
+    void reserveAndRestore_data() {
+        QTest::addColumn<int>("workWeek");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("reserve");
+        QTest::addColumn<QList<int>>("before"); // February days with a day file
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("mon-fri, 5 from thursday")
+            << 5 << kThursday << 5 << true << QList<int>{} << QList<int>{1, 2, 5, 6, 7};
+        QTest::newRow("mon-sat, 3 from friday")
+            << 61 << QDate(2024, 2, 2) << 3 << true << QList<int>{} << QList<int>{2, 3, 5};
+        QTest::newRow("sun-fri, 2 from friday")
+            << 62 << QDate(2024, 2, 2) << 2 << true << QList<int>{} << QList<int>{2, 4};
+        QTest::newRow("every day, 2 from saturday")
+            << 7 << QDate(2024, 2, 3) << 2 << true << QList<int>{} << QList<int>{3, 4};
+        QTest::newRow("start on saturday moves to monday")
+            << 5 << QDate(2024, 2, 3) << 1 << true << QList<int>{} << QList<int>{5};
+        QTest::newRow("restore") << 5 << kThursday << 3 << false << QList<int>{1, 5, 7} << QList<int>{7};
+        QTest::newRow("restore, no day files")
+            << 5 << kThursday << 3 << false << QList<int>{} << QList<int>{};
+    }
+    void reserveAndRestore() {
+        QFETCH(int, workWeek);
+        QFETCH(QDate, start);
+        QFETCH(int, count);
+        QFETCH(bool, reserve);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        Fixture x(QDateTime(kWednesday, QTime(10, 0)), workWeek);
+        for (int d : before)
+            x.putDay(QDate(2024, 2, d), 1, filled("Holiday"));
+        x.request(0, start, count, reserve, QList<bool>(before.size() + 1, true));
+        QCOMPARE(x.februaryFiles(1), after);
+        QCOMPARE(x.februaryFiles(2), QList<int>{});
+        if (reserve)
+            for (int d : after)
+                QCOMPARE(x.day(QDate(2024, 2, d), 1), filled("Vacation"));
+        QCOMPARE(x.f->Calender->selectedDate(), AdjustToWorkWeek(start, workWeek));
+        // Days with a file were asked about, the others not.
+        QCOMPARE(x.t.prompter.unscripted, 0);
+    }
+
+    void allAssignmentsInOrder() {
+        Fixture x;
+        for (int p = 1; p <= 3; ++p)
+            for (const QDate& d : {kThursday, QDate(2024, 2, 2)})
+                x.putDay(d, p, filled("Sick Day"));
+        x.request(3, kThursday, 2, true, QList<bool>(7, true));
+        QStringList dates;
+        for (const Shown& s : x.t.prompter.shown.mid(1)) {
+            QCOMPARE(s.title, QString("Verify Change"));
+            dates << s.text.section('\n', 0, 0);
+        }
+        const QString thu = "Events are Scheduled for 2/1/2024", fri = "Events are Scheduled for 2/2/2024";
+        QCOMPARE(dates, (QStringList{thu, fri, thu, fri, thu, fri}));
+        QCOMPARE(x.t.prompter.shown[1].text, thu + "\nDo you want to DELETE these Events)");
+        for (int p = 1; p <= 3; ++p)
+            QCOMPARE(x.februaryFiles(p), (QList<int>{1, 2}));
+        QCOMPARE(x.day(QDate(2024, 2, 2), 3), filled("Vacation"));
+        QCOMPARE(x.f->Calender->selectedDate(), kThursday);
+    }
+
+    void verifyChange_data() {
+        QTest::addColumn<bool>("reserve");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("reserve, no") << true << false;
+        QTest::newRow("reserve, yes") << true << true;
+        QTest::newRow("restore, yes") << false << true;
+    }
+    void verifyChange() {
+        QFETCH(bool, reserve);
+        QFETCH(bool, yes);
+        Fixture x;
+        DaySchedule booked;
+        for (int s = 9; s <= 12; ++s)
+            booked.setSlot(s, "Jane Doe Tune Up");
+        x.putDay(kThursday, 1, booked);
+        x.appointment("1 - 31-1", kStatusScheduled, kThursday, 1, 9);
+        x.appointment("1 - 31-2", kStatusInvoiced, kThursday, 1, 13);
+        x.appointment("2 - 31-3", kStatusScheduled, kThursday, 2, 9);
+        x.appointment("1 - 31-4", kStatusScheduled, QDate(2024, 2, 2), 1, 9);
+        const auto before = LoadAppointmentRecords(x.t.data.store());
+        x.request(0, kThursday, 1, reserve, {true, yes});
+        QCOMPARE(x.questionTitles(), (QStringList{"Action Selection", "Verify Change"}));
+        QCOMPARE(x.f->fgDaySchedule->TextMatrix(9, 1),
+                 yes && reserve ? QString("Vacation") : QString("Jane Doe Tune Up"));
+        QCOMPARE(x.f->fraSchedule->isHidden(), !yes);
+
+        const auto after = LoadAppointmentRecords(x.t.data.store());
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            AppointmentRecord expected = before[i].record;
+            if (yes && expected.ApptNo == "1 - 31-1") {
+                expected.Status = kStatusUnscheduled;
+                expected.StartRow = 0;
+            }
+            QCOMPARE(after[i].record, expected);
+        }
+        if (!yes)
+            QCOMPARE(x.day(kThursday, 1), booked);
+        else if (reserve)
+            QCOMPARE(x.day(kThursday, 1), filled("Vacation"));
+        else
+            QVERIFY(!x.t.data.exists(dayScheduleFile(kThursday, 1)));
+    }
+
+    void emptyReasonRefused() {
+        Fixture x;
+        x.f->lstReason->setEditText("");
+        x.f->Calender->setSelectedDate(kThursday);
+        x.f->cmdAccept_Click();
+        QCOMPARE(x.t.prompter.texts(),
+                 QStringList{"Select a Reason for Reserving Days from the drop down Reason Box."});
+        QCOMPARE(x.t.beeper.count, 1);
+        QCOMPARE(x.februaryFiles(1), QList<int>{});
+    }
+
+    void failedWriteStopsTheRequest() {
+        Fixture x;
+        // The first point of service's folder is a file: none of its days can be written.
+        QDir(x.t.data.full("/2024/DaySchedules1")).removeRecursively();
+        x.t.data.put("/2024/DaySchedules1", "not a folder");
+        x.request(3, kThursday, 2, true, {true});
+        QCOMPARE(x.t.prompter.shown.size(), 2);
+        QVERIFY(!x.t.prompter.shown[1].question);
+        QCOMPARE(x.februaryFiles(2), QList<int>{});
+        QCOMPARE(x.februaryFiles(3), QList<int>{});
+        QCOMPARE(x.f->Calender->selectedDate(), kThursday);
+    }
+
+    void nextYearFolders() {
+        Fixture x(QDateTime(QDate(2024, 12, 30), QTime(10, 0)));
+        x.request(1, QDate(2025, 1, 2), 1, true, {true});
+        for (const char* folder :
+             {"/2025/Team#1", "/2025/Team#3", "/2025/DaySchedules1", "/2025/DaySchedules3"})
+            QVERIFY2(x.t.data.isDir(folder), qPrintable(folder));
+        QCOMPARE(x.day(QDate(2025, 1, 2), 2), filled("Vacation"));
+    }
+
+    void searchListsExactReasons() {
+        Fixture x;
+        x.putDay(kThursday, 1, filled("Vacation"));
+        x.putDay(QDate(2024, 2, 7), 1, filled("Sick Day"));
+        x.putDay(QDate(2024, 2, 5), 1, filled("Travel")); // typed reason
+        x.putDay(QDate(2024, 2, 2), 2, filled("Holiday"));
+        DaySchedule appointment;
+        appointment.setSlot(1, "Jane Doe Tune Up");
+        x.putDay(QDate(2024, 2, 6), 3, appointment);
+        x.putDay(QDate(2024, 3, 1), 3, filled("Holiday")); // past the range
+        x.f->mnuBlocked_Click();
+        QVERIFY(!x.f->fraBlockedDays->isHidden());
+        x.f->cmdSearch_Click();
+        FlexGrid* g = x.f->fgBlocked;
+        QCOMPARE(g->Rows(), 5);
+        QCOMPARE(g->rowTexts(1), (QStringList{"North", "2/1/2024", "Vacation"}));
+        QCOMPARE(g->rowTexts(2), (QStringList{"North", "2/7/2024", "Sick Day"}));
+        QCOMPARE(g->rowTexts(3), (QStringList{"South", "2/2/2024", "Holiday"}));
+        QCOMPARE(g->rowTexts(4), (QStringList{"", "", ""}));
+    }
+
+    void searchRangeRefused() {
+        Fixture x;
+        x.f->DTStart->setDate(QDate(2024, 2, 10));
+        x.f->DTEnd->setDate(QDate(2024, 2, 5));
+        QCOMPARE(x.t.prompter.texts(), QStringList{"Your Calendar Selection is Invalid"});
+        QCOMPARE(x.t.beeper.count, 1);
+        QCOMPARE(x.f->DTStart->date(), kWednesday);
+        QCOMPARE(x.f->DTEnd->date(), QDate(2024, 2, 29));
+    }
+
+    void countStopsAtThirty() {
+        Fixture x;
+        x.f->txtTimeReq_Click();
+        QCOMPARE(x.f->sldTimeReq->value(), 2);
+        x.f->sldTimeReq->setValue(29);
+        QCOMPARE(x.f->txtTimeReq->text(), QString("29"));
+        x.f->txtTimeReq_Click();
+        x.f->txtTimeReq_Click();
+        QCOMPARE(x.f->txtTimeReq->text(), QString("30"));
+        QCOMPARE(x.f->sldTimeReq->value(), 30);
+    }
+};
+
+QTEST_MAIN(TestFrmBlock)
+#include "tst_frmblock.moc"

@@ -1,0 +1,199 @@
+#include "TestApp.h"
+
+#include "core/ServiceAreaFile.h"
+#include "core/ServiceAreas.h"
+#include "core/frmStartup.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/DaySchedule.h"
+#include "scheduling/frmDisplay.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+
+const QDate kWednesday(2024, 1, 31);
+const QStringList kPoints{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"};
+
+struct Fixture {
+    TestApp t;
+    frmDisplay* f = nullptr;
+
+    explicit Fixture(int points, const QDate& today = kWednesday, const QList<QDate>& holidays = {}) {
+        t.clock.current = QDateTime(today, QTime(10, 0));
+        if (points > 0) serviceareafile::write(t.data.store(), kPoints.mid(0, points));
+        QByteArray list;
+        for (const QDate& d : holidays)
+            list += "#" + d.toString(Qt::ISODate).toLatin1() + "#\r\n";
+        if (!list.isEmpty()) t.data.put(kHolidaysFile, list);
+        if (!t.start()) qFatal("start-up failed");
+        t.app.shared().WorkWeek = 5;
+        t.app.shared().BeepOnError = true;
+    }
+    // Opens the form from the main menu, as the user does.
+    void open() {
+        t.app.form<frmStartup>().Show();
+        t.app.form<frmStartup>().optMainMenuSub_DblClick(11);
+        f = &t.app.form<frmDisplay>();
+    }
+    QStringList ranges() const {
+        QStringList out;
+        for (int i = 0; i < f->lstTeams->count(); ++i)
+            out << f->lstTeams->item(i)->text();
+        return out;
+    }
+    QStringList labels() const {
+        QStringList out;
+        for (int i = 1; i <= 4; ++i)
+            out << f->lblTeam[size_t(i)]->text();
+        return out;
+    }
+    // Slot n of each grid.
+    QStringList slot(int n) const {
+        QStringList out;
+        for (int i = 1; i <= 4; ++i)
+            out << f->fgHours[size_t(i)]->TextMatrix(n, 1);
+        return out;
+    }
+    void putSlot(const QDate& d, int point, int slot, const QString& text) {
+        DaySchedule day;
+        day.setSlot(slot, text);
+        t.data.put(dayScheduleFile(d, point), day.encode());
+    }
+};
+
+} // namespace
+
+class TestFrmDisplay : public QObject {
+    Q_OBJECT
+  private slots:
+    void rangesOnceEachOpening_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QStringList>("ranges");
+        QTest::newRow("six") << 6 << QStringList{"Points 1-4", "Points 5-8"};
+        QTest::newRow("eight") << 8 << QStringList{"Points 1-4", "Points 5-8"};
+        QTest::newRow("four") << 4 << QStringList{"Points 1-4"};
+    }
+    void rangesOnceEachOpening() {
+        QFETCH(int, points);
+        QFETCH(QStringList, ranges);
+        Fixture x(points);
+        for (int i = 0; i < 3; ++i) {
+            x.open();
+            QCOMPARE(x.ranges(), ranges);
+            x.f->cmdMenu->click();
+        }
+        QCOMPARE(x.f->windowTitle(), QString("Work Schedules"));
+    }
+
+    void secondRangeOfSix() {
+        Fixture x(6);
+        x.putSlot(QDate(2024, 1, 31), 1, 9, "first range");
+        x.putSlot(QDate(2024, 1, 31), 6, 48, "Late Job");
+        x.open();
+        QCOMPARE(x.labels(), (QStringList{"P1", "P2", "P3", "P4"}));
+        QCOMPARE(x.slot(9), (QStringList{"first range", "", "", ""}));
+        x.f->lstTeams->setCurrentRow(1);
+        x.f->lstTeams_Click();
+        QCOMPARE(x.labels(), (QStringList{"P5", "P6", "", ""}));
+        QCOMPARE(x.slot(9), (QStringList{"", "", "", ""}));
+        QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
+        QCOMPARE(x.f->fgHours[2]->TextMatrix(0, 1), QString("Event"));
+        QCOMPARE(x.f->fgHours[2]->TextMatrix(48, 0), QString("6:45"));
+    }
+
+    void oneDaySteps_data() {
+        QTest::addColumn<QList<QDate>>("holidays");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QDate>("shown");
+        const QDate fri(2024, 2, 2), mon(2024, 2, 5), tue(2024, 2, 6), wed(2024, 2, 7);
+        QTest::newRow("friday up") << QList<QDate>{} << fri << true << mon;
+        QTest::newRow("monday down") << QList<QDate>{} << mon << false << mon;
+        QTest::newRow("tuesday holiday") << QList<QDate>{tue} << mon << true << wed;
+        QTest::newRow("monday holiday from weekend") << QList<QDate>{mon} << fri << true << mon;
+        QTest::newRow("tuesday down") << QList<QDate>{} << tue << false << mon;
+    }
+    void oneDaySteps() {
+        QFETCH(QList<QDate>, holidays);
+        QFETCH(QDate, from);
+        QFETCH(bool, up);
+        QFETCH(QDate, shown);
+        Fixture x(4, kWednesday, holidays);
+        x.open();
+        x.f->DTPicker1->setDate(from);
+        QCOMPARE(x.f->DTPicker1->date(), from);
+        x.f->UpDown1_Change(up);
+        QCOMPARE(x.f->DTPicker1->date(), shown);
+    }
+
+    void pastDate_data() {
+        QTest::addColumn<bool>("prompts");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("prompts on") << true << QStringList{"Date selection cannot be before today"};
+        QTest::newRow("prompts off") << false << QStringList{};
+    }
+    void pastDate() {
+        QFETCH(bool, prompts);
+        QFETCH(QStringList, messages);
+        Fixture x(4);
+        x.t.app.shared().ShowPrompts = prompts;
+        x.open();
+        x.putSlot(kWednesday, 2, 1, "today's job");
+        x.f->DTPicker1->setDate(QDate(2024, 1, 29));
+        QCOMPARE(x.t.prompter.texts(), messages);
+        QCOMPARE(x.t.beeper.count, 1);
+        QCOMPARE(x.f->DTPicker1->date(), kWednesday);
+        QCOMPARE(x.slot(1), (QStringList{"", "today's job", "", ""}));
+    }
+
+    void wheelFollowsGridFocus() {
+        Fixture x(4);
+        x.open();
+        QCOMPARE(hookedWheelGrid(), nullptr);
+        QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(x.f->fgHours[3], &in);
+        QCOMPARE(hookedWheelGrid(), x.f->fgHours[3]);
+        QCoreApplication::sendEvent(x.f->fgHours[3], &out);
+        QCOMPARE(hookedWheelGrid(), nullptr);
+    }
+
+    void decemberToJanuary() {
+        Fixture x(4, QDate(2024, 12, 31));
+        x.putSlot(QDate(2025, 1, 1), 3, 5, "new year");
+        x.open();
+        x.f->UpDown1_Change(true);
+        QCOMPARE(x.f->DTPicker1->date(), QDate(2025, 1, 1));
+        QCOMPARE(x.slot(5), (QStringList{"", "", "new year", ""}));
+    }
+
+    void noPointsOfServiceGoesBackToTheMenu() {
+        Fixture x(0);
+        x.open();
+        QCOMPARE(x.t.prompter.texts(), QStringList{"No assignments Found"});
+        QCOMPARE(x.t.beeper.count, 1);
+        QVERIFY(x.f->isHidden());
+        QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+        // A later opening shows the form, with an empty range list.
+        x.open();
+        QVERIFY(!x.f->isHidden());
+        QCOMPARE(x.ranges(), QStringList{});
+        QCOMPARE(x.t.prompter.shown.size(), 1);
+        // Points of service added since: the next opening lists them.
+        x.f->cmdMenu->click();
+        serviceareafile::write(x.t.data.store(), {"North"});
+        LoadServiceAreas(x.t.app);
+        x.open();
+        QCOMPARE(x.ranges(), QStringList{"Points 1-4"});
+        QCOMPARE(x.labels(), (QStringList{"North", "", "", ""}));
+    }
+};
+
+QTEST_MAIN(TestFrmDisplay)
+#include "tst_frmdisplay.moc"

@@ -1,0 +1,293 @@
+#include "TestApp.h"
+
+#include "core/Formats.h"
+#include "core/ServiceAreaFile.h"
+#include "core/frmSetup.h"
+#include "customers/frmDialer.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/DaySchedule.h"
+#include "scheduling/frmWorkSchedules.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+
+const QDate kWednesday(2024, 1, 31);
+const QDate kThursday(2024, 2, 1);
+const QDate kFriday(2024, 2, 2);
+const QString F = QStringLiteral("   ------Scheduled------");
+
+QByteArray holidays(const QList<QDate>& dates) {
+    QByteArray out;
+    for (const QDate& d : dates)
+        out += "#" + d.toString(Qt::ISODate).toLatin1() + "#\r\n";
+    return out;
+}
+
+// A started program with three points of service; the day-schedule form not shown yet.
+struct Fixture {
+    TestApp t;
+    frmWorkSchedules* f = nullptr;
+
+    explicit Fixture(const QDate& today = kWednesday, const QList<QDate>& holidayDates = {}) {
+        t.clock.current = QDateTime(today, QTime(10, 0));
+        serviceareafile::write(t.data.store(), {"North", "South", "East"});
+        if (!holidayDates.isEmpty()) t.data.put(kHolidaysFile, holidays(holidayDates));
+        if (!t.start()) qFatal("start-up failed");
+        t.app.shared().WorkWeek = 5;
+        t.app.shared().BeepOnError = true;
+        f = &t.app.form<frmWorkSchedules>();
+    }
+    // An appointment of point of service 2 on Thursday unless told otherwise.
+    void appointment(const QString& key, const QString& status, int start, int total,
+                     const QList<ServiceLine>& services = {}, bool soldItems = false,
+                     const QDate& date = kThursday, int point = 2, const QString& name = "Jane Doe") {
+        AppointmentRecord r;
+        r.Status = status;
+        r.AppointmentDate = date;
+        r.ApptNo = key;
+        r.Assignment = point;
+        r.TotalSlots = total;
+        r.StartRow = start;
+        r.Customer.AcctNo = "A-" + key.right(1);
+        r.Customer.CustomerName = name;
+        r.Customer.Telephone = "(555)123-4567";
+        r.Comments = kNoComments;
+        WriteAppointmentFile(t.data.store(), r);
+        if (!services.isEmpty()) WriteServicesFile(t.data.store(), key, services);
+        if (soldItems) WriteSoldItemsFile(t.data.store(), key, {{"1", "Filter", "$5.00"}});
+    }
+    void loadDay(int point, const QDate& date) {
+        f->lstAssociates->setCurrentRow(point - 1);
+        f->DTPicker1->setDate(date);
+        f->cmdWorkSchedules_Click(1);
+    }
+    QStringList cells(FlexGrid* g, int row) const { return g->rowTexts(row); }
+};
+
+ServiceLine line(const QString& description, int slots) {
+    return ServiceLine{description, Money(), slots};
+}
+
+} // namespace
+
+class TestFrmWorkSchedules : public QObject {
+    Q_OBJECT
+  private slots:
+    void activation_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QList<QDate>>("holidays");
+        QTest::addColumn<bool>("associates");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("friday") << kFriday << QList<QDate>{} << false << kFriday << "Select Work Area";
+        QTest::newRow("friday holiday")
+            << kFriday << QList<QDate>{kFriday} << true << QDate(2024, 2, 5) << "Select Associate";
+    }
+    void activation() {
+        QFETCH(QDate, today);
+        QFETCH(QList<QDate>, holidays);
+        QFETCH(bool, associates);
+        QFETCH(QDate, first);
+        QFETCH(QString, caption);
+        Fixture x(today, holidays);
+        x.t.app.form<frmSetup>().optBusinessType[associates ? 1 : 0]->setChecked(true);
+        x.f->Show();
+        QCOMPARE(x.f->windowTitle(), QString("Print Work Schedules"));
+        QCOMPARE(x.f->DTPicker1->date(), first);
+        QCOMPARE(x.f->DTStart->date(), first);
+        QCOMPARE(x.f->DTEnd->date(), first.addDays(6));
+        QCOMPARE(x.f->DTPicker1->minimumDate(), today);
+        QCOMPARE(x.f->Label1[0]->text(), caption);
+        QCOMPARE(x.t.beeper.count, 0); // dates the form sets itself run no rules
+    }
+
+    void rangeDates_data() {
+        QTest::addColumn<QList<QDate>>("holidays");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QDate>("startAfter");
+        QTest::addColumn<QDate>("endAfter");
+        QTest::addColumn<int>("beeps");
+        // Start on a Saturday: Monday, and the end the Monday after.
+        QTest::newRow("start saturday")
+            << QList<QDate>{} << QDate(2024, 2, 3) << QDate() << QDate(2024, 2, 5) << QDate(2024, 2, 12) << 0;
+        // An end before the start: start + 7, then off holidays and weekends.
+        QTest::newRow("end before start")
+            << QList<QDate>{} << kThursday << kWednesday << kThursday << QDate(2024, 2, 8) << 1;
+        QTest::newRow("end before start, holiday")
+            << QList<QDate>{QDate(2024, 2, 8), QDate(2024, 2, 9)} << kThursday << kWednesday << kThursday
+            << QDate(2024, 2, 12) << 1;
+    }
+    void rangeDates() {
+        QFETCH(QList<QDate>, holidays);
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QDate, startAfter);
+        QFETCH(QDate, endAfter);
+        QFETCH(int, beeps);
+        Fixture x(kWednesday, holidays);
+        x.f->Show();
+        x.f->DTStart->setDate(start);
+        if (end.isValid()) x.f->DTEnd->setDate(end);
+        QCOMPARE(x.f->DTStart->date(), startAfter);
+        QCOMPARE(x.f->DTEnd->date(), endAfter);
+        QCOMPARE(x.t.beeper.count, beeps);
+    }
+
+    void overviewListsEveryStatus() {
+        Fixture x;
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4);
+        x.appointment("1 - 31-2", kStatusUnscheduled, 0, 2, {}, false, QDate(2024, 2, 6), 1, "Bob Roe");
+        x.appointment("3 - 31-3", kStatusInvoiced, 5, 1, {}, false, kWednesday, 3, "Ann Poe");
+        x.appointment("2 - 31-4", kStatusScheduled, 5, 1, {}, false, QDate(2024, 2, 7)); // past the range
+        x.appointment("5 - 31-5", kStatusScheduled, 5, 1, {}, false, kThursday, 5, "Gone Point");
+        x.f->Show();
+        FlexGrid* g = x.f->fgOverview;
+        QCOMPARE(g->Rows(), 5);
+        QCOMPARE(x.cells(g, 1), (QStringList{"2/6/2024", "A-2", "Bob Roe", "North"}));
+        QCOMPARE(x.cells(g, 2), (QStringList{"2/1/2024", "A-1", "Jane Doe", "South"}));
+        QCOMPARE(x.cells(g, 3), (QStringList{"1/31/2024", "A-3", "Ann Poe", "East"}));
+        QCOMPARE(x.cells(g, 4), (QStringList{"2/1/2024", "A-5", "Gone Point", ""}));
+
+        // A row whose point of service is gone changes the date only.
+        const int selected = x.f->lstAssociates->currentRow();
+        g->setRow(4);
+        x.f->fgOverview_Click();
+        QCOMPARE(x.f->DTPicker1->date(), kThursday);
+        QVERIFY(!x.f->fraOverview->isHidden());
+        QCOMPARE(x.f->lstAssociates->currentRow(), selected);
+        // A row of a listed point of service opens its day.
+        g->setRow(3);
+        x.f->fgOverview_Click();
+        QCOMPARE(x.f->DTPicker1->date(), kWednesday);
+        g->setRow(2);
+        x.f->fgOverview_Click();
+        QVERIFY(x.f->fraOverview->isHidden());
+        QVERIFY(!x.f->fgSchedule->isHidden());
+        QCOMPARE(x.f->lstAssociates->currentRow(), 1);
+        QCOMPARE(x.f->fgSchedule->TextMatrix(9, 1), QString("Jane Doe"));
+        // Toggle Grids brings the overview back.
+        x.f->mnuToggle->trigger();
+        QVERIFY(!x.f->fraOverview->isHidden());
+        QVERIFY(x.f->fgSchedule->isHidden());
+        QCOMPARE(x.t.beeper.count, 0);
+    }
+
+    void dayView() {
+        Fixture x;
+        // 8:00, 4 slots, sold items.
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
+        // Its successor's total was raised by services added later: it keeps to 13 and 14.
+        x.appointment("2 - 31-2", kStatusInvoiced, 13, 8, {line("Wash", 2), line("Detail", 6)}, false,
+                      kThursday, 2, "Bob Roe");
+        x.appointment("2 - 31-3", kStatusScheduled, 15, 1, {line("Oil", 1)}, false, kThursday, 2, "Ann Poe");
+        // Created unscheduled that day: listed, not placed.
+        x.appointment("2 - 31-4", kStatusUnscheduled, 0, 2, {line("Brakes", 2)}, false, kThursday, 2,
+                      "Cy Coe");
+        x.appointment("1 - 31-5", kStatusScheduled, 1, 2, {line("Other", 2)}, false, kThursday, 1,
+                      "Other Point");
+        // The day file: 6:00 free, its texts are not what the view shows.
+        DaySchedule day;
+        day.setSlot(9, "raw text");
+        x.t.data.put(dayScheduleFile(kThursday, 2), day.encode());
+        x.f->Show();
+        x.loadDay(2, kThursday);
+
+        FlexGrid* g = x.f->fgSchedule;
+        QCOMPARE(x.cells(g, 0), (QStringList{"Time", "Acct Name", "Service"}));
+        QCOMPARE(x.cells(g, 1), (QStringList{"6:00", "", ""}));
+        QCOMPARE(x.cells(g, 9), (QStringList{"8:00", "Jane Doe", "Tune Up"}));
+        QCOMPARE(x.cells(g, 10), (QStringList{"8:15", "Tel.  (555)123-4567", "See Items Required List"}));
+        QCOMPARE(x.cells(g, 11), (QStringList{"8:30", "", F}));
+        QCOMPARE(x.cells(g, 12), (QStringList{"8:45", "", F}));
+        QCOMPARE(x.cells(g, 13), (QStringList{"9:00", "Bob Roe", "Wash"}));
+        QCOMPARE(x.cells(g, 14), (QStringList{"9:15", "Tel.  (555)123-4567", "Detail"}));
+        QCOMPARE(x.cells(g, 15), (QStringList{"9:30", "Ann Poe", "Oil"}));
+        for (int r = 16; r <= 48; ++r)
+            QCOMPARE(x.cells(g, r).mid(1), (QStringList{"", ""}));
+        QStringList keys;
+        for (int i = 0; i < x.f->lstWorkorders->count(); ++i)
+            keys << x.f->lstWorkorders->item(i)->text();
+        QCOMPARE(keys, (QStringList{"2 - 31-1", "2 - 31-2", "2 - 31-3", "2 - 31-4"}));
+        QCOMPARE(x.f->lblFound->text(), QString("Appiontments Found"));
+        QVERIFY(!x.f->lblFound->isHidden());
+        QVERIFY(x.f->cmdWorkSchedules[2]->isEnabled());
+
+        // A day without appointments: red lamp, nothing to print.
+        x.loadDay(3, kThursday);
+        QCOMPARE(x.f->lblFound->text(), QString(" No Appiontments Found"));
+        QVERIFY(!x.f->cmdWorkSchedules[2]->isEnabled());
+        QCOMPARE(x.cells(g, 9), (QStringList{"8:00", "", ""}));
+    }
+
+    void slotFortySevenEndsAtTheLastRow() {
+        Fixture x;
+        x.appointment("2 - 31-1", kStatusScheduled, 47, 3, {line("Late", 3)});
+        x.f->Show();
+        x.loadDay(2, kThursday);
+        QCOMPARE(x.cells(x.f->fgSchedule, 47).mid(1), (QStringList{"Jane Doe", "Late"}));
+        QCOMPARE(x.cells(x.f->fgSchedule, 48).mid(1), (QStringList{"Tel.  (555)123-4567", F}));
+        QCOMPARE(x.f->fgSchedule->Rows(), 49);
+    }
+
+    void rightClickOpensTheDialer() {
+        Fixture x;
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
+        x.f->Show();
+        x.loadDay(2, kThursday);
+        auto& dialer = x.t.app.form<frmDialer>();
+        // Not a telephone row, or not the right button: nothing.
+        x.f->fgSchedule->setRow(9);
+        x.f->fgSchedule_MouseUp(Qt::RightButton);
+        x.f->fgSchedule->setRow(10);
+        x.f->fgSchedule_MouseUp(Qt::LeftButton);
+        QVERIFY(dialer.isHidden());
+        QCOMPARE(x.t.beeper.count, 0);
+
+        bool shownModally = false;
+        QTimer::singleShot(0, &dialer, [&] {
+            shownModally = dialer.isVisible() && dialer.isModal();
+            dialer.Hide();
+        });
+        x.f->fgSchedule_MouseUp(Qt::RightButton);
+        QVERIFY(shownModally);
+        QCOMPARE(dialer.lblNumber->text(), QString("(555)123-4567"));
+        QCOMPARE(dialer.lblName->text(), QString("Jane Doe"));
+        QCOMPARE(x.t.beeper.count, 1);
+        QVERIFY(x.f->isActiveForm());
+    }
+
+    void countsEveryAppointmentFile() {
+        Fixture x;
+        const QByteArray record =
+            AppointmentRecord{kStatusScheduled, QDate(2024, 3, 1), "", 1, 1, 5, {}, ""}.encode();
+        for (int i = 1; i <= 260; ++i)
+            x.t.data.put(QString("/Appointments/1 - 31-%1.txt").arg(i), record);
+        x.f->Show();
+        QCOMPARE(x.f->AppointmentCount, 260);
+    }
+
+    void menuReturns() {
+        Fixture x;
+        x.f->Show();
+        x.f->cmdWorkSchedules_Click(0);
+        QVERIFY(x.f->isHidden());
+        QVERIFY(x.t.app.activeForm() && x.t.app.activeForm()->objectName() == "frmStartup");
+    }
+};
+
+QTEST_MAIN(TestFrmWorkSchedules)
+#include "tst_frmworkschedules.moc"
