@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core
   xvfb
   xauth
+  unrtf
 )
 
 missing=()
