@@ -467,14 +467,37 @@ void RtfDocument::setParagraphIndents(int from, int left, int right) {
                 break;
             }
     }
+    // A \pard starts its paragraph at no indent: the measures follow it, so that paragraphs
+    // an inserted line break starts inside it have them too.
+    int cutoff = -1;
+    for (int u = 0; u < std::min(from, int(m_units.size())); ++u)
+        if (m_units[size_t(u)].paragraphEnd) cutoff = m_units[size_t(u)].at.token;
+    std::vector<bool> after(m_tokens.size(), false);
+    interpret(
+        [&](const Event& e, const Piece& at) {
+            if (e.type == Event::Word && e.name == "pard" && at.token > cutoff) {
+                after[size_t(at.token)] = true;
+                any = true;
+            }
+        },
+        [](const Piece&) {});
     if (!any) return;
+    const QByteArray li = "\\li" + QByteArray::number(left);
+    const QByteArray ri = "\\ri" + QByteArray::number(right);
     std::vector<Token> out;
     for (int i = 0; i < int(m_tokens.size()); ++i) {
         if (before[size_t(i)]) {
-            out.push_back({Kind::Word, "\\li" + QByteArray::number(left)});
-            out.push_back({Kind::Word, "\\ri" + QByteArray::number(right)});
+            out.push_back({Kind::Word, li});
+            out.push_back({Kind::Word, ri});
         }
         out.push_back(m_tokens[size_t(i)]);
+        if (after[size_t(i)]) {
+            // The blank that ended \pard now ends the measures.
+            const bool blank = out.back().raw.endsWith(' ');
+            if (blank) out.back().raw.chop(1);
+            out.push_back({Kind::Word, li});
+            out.push_back({Kind::Word, blank ? ri + ' ' : ri});
+        }
     }
     m_tokens = std::move(out);
     index();

@@ -369,6 +369,8 @@ void frmContract::showBody() {
         renderRtf(*m_body, *txtBody->document());
     else
         txtBody->clear();
+    // The caret starts at the top, as in a freshly loaded document.
+    txtBody->moveCursor(QTextCursor::Start);
 }
 
 void frmContract::Command2_Click() {

@@ -194,6 +194,11 @@ void TestContractForm::menuToWrittenContract() {
     QVERIFY(!r.f->cmdAddServicetoBody->isEnabled());
     QVERIFY(r.f->txtBody->toPlainText().contains(QStringLiteral("Hedge Trimming - $120.50")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    // Focus puts the caret one line down, at the end of that line.
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(r.f->txtBody, &focus);
+    QCOMPARE(r.f->txtBody->textCursor().blockNumber(), 1);
+    QVERIFY(r.f->txtBody->textCursor().atBlockEnd());
     QCOMPARE(r.t.app.activeForm(), r.f);
 }
 

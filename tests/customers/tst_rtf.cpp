@@ -185,6 +185,14 @@ void TestRtf::indents_data() {
         << QByteArray("{\\rtf1 Title\\li1440\\ri1080\\par Body\\li1440\\ri1080\\par End\\li1440\\ri1080}");
     QTest::newRow("an empty first paragraph is left")
         << QByteArray("{\\rtf1\\par X}") << QByteArray("{\\rtf1\\par X\\li1440\\ri1080}");
+    QTest::newRow("after each paragraph reset, keeping its blank")
+        << QByteArray("{\\rtf1\\pard A\\par\\pard\\qc B\\par}")
+        << QByteArray("{\\rtf1\\pard\\li1440\\ri1080 A\\li1440\\ri1080\\par\\pard\\li1440\\ri1080\\qc B"
+                      "\\li1440\\ri1080\\par}");
+    QTest::newRow("not in destinations, not before the second character")
+        << QByteArray("{\\rtf1{\\stylesheet{\\pard Normal;}}\\pard\\par\\pard X}")
+        << QByteArray(
+               "{\\rtf1{\\stylesheet{\\pard Normal;}}\\pard\\par\\pard\\li1440\\ri1080 X\\li1440\\ri1080}");
     QTest::newRow("paragraph ends in groups") << QByteArray("{\\rtf1{\\b Head\\par}Text\\par\r\n}")
                                               << QByteArray("{\\rtf1{\\b Head\\li1440\\ri1080\\par}"
                                                             "Text\\li1440\\ri1080\\par\r\n}");
