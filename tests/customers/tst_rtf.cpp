@@ -6,6 +6,7 @@
 #include "customers/RtfDocument.h"
 #include "customers/RtfView.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -59,6 +60,7 @@ class TestRtf : public QObject {
     void replace_data();
     void replace();
     void roundTrip();
+    void anySpanReadsBackAsReplaced();
     void indents_data();
     void indents();
     void fill_data();
@@ -175,6 +177,42 @@ void TestRtf::roundTrip() {
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\r\n{\\*\\generator x;}"
         "\\pard\\li720\\fi-360\\b Head\\b0\\par\r\n{\\pict\\bin2 }{}\\'e9\\u937?\\~\\-}\r\n";
     QCOMPARE(parsed(rtf).toRtf(), rtf);
+}
+
+// Any span of any of these documents, replaced by any of these texts, reads back as the
+// plain text with that span replaced.
+void TestRtf::anySpanReadsBackAsReplaced() {
+    QFile f(QStringLiteral(TEMPLATE_FILE));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> documents{
+        f.readAll(),
+        "{\\rtf1\\uc2 a\\u937xy{\\b\\'41BC\\tab}\\'e9-9\\fs20\\'41 z\\u-3??\\par{\\*\\x y}q\\~r\\line s}",
+        "{\\rtf1\\b\\'411\\b0 2{\\i\\u233?3}\\ul-\\ulnone\\uc0\\u937 4 5}"};
+    const QStringList texts{"",
+                            "x",
+                            "9",
+                            " lead",
+                            "-5",
+                            "a\\b {c}",
+                            QString::fromUtf16(u"\u00e9\u03a9\U0001F600"),
+                            "l1\r\nl2\tt\x01"};
+    QRandomGenerator random(7);
+    for (const QByteArray& bytes : documents) {
+        const RtfDocument original = parsed(bytes);
+        const QString plain = original.plainText();
+        for (int n = 0; n < 300; ++n) {
+            const int start = int(random.bounded(plain.size()));
+            const int length = int(random.bounded(std::min<qsizetype>(12, plain.size() - start) + 1));
+            const QString text = texts[random.bounded(texts.size())];
+            RtfDocument doc = original;
+            doc.replace(start, length, text);
+            const QByteArray written = doc.toRtf();
+            QVERIFY2(balanced(written), written.constData());
+            QString expected = plain;
+            expected.replace(start, length, RtfDocument::escapedPlain(text));
+            QCOMPARE(parsed(written).plainText(), expected);
+        }
+    }
 }
 
 void TestRtf::indents_data() {
