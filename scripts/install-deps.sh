@@ -16,6 +16,7 @@ packages=(
   xvfb
   xauth
   clang-format
+  unrtf
 )
 
 missing=()

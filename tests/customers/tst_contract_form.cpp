@@ -1,0 +1,380 @@
+// The contract form driven as the user drives it: from the main menu through the customer
+// form to the written contract.
+#include "TestApp.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/BusinessData.h"
+#include "core/frmStartup.h"
+#include "customers/RtfDocument.h"
+#include "customers/frmContract.h"
+#include "customers/frmNewCustomer.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QString kContract = QStringLiteral("/Templates/Contracts/Contract - 1001.rtf");
+
+QByteArray shippedTemplate() {
+    QFile f(QStringLiteral(TEMPLATE_FILE));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The expected bytes; UPDATE_GOLDEN=1 writes what the program wrote instead.
+QByteArray golden(const QString& name, const QByteArray& actual) {
+    QFile f(QStringLiteral(GOLDEN_DIR "/") + name);
+    if (qEnvironmentVariableIsSet("UPDATE_GOLDEN") && f.open(QIODevice::WriteOnly)) {
+        f.write(actual);
+        return actual;
+    }
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The plain text of a written contract.
+QString plainOf(const QByteArray& rtf) {
+    const std::optional<RtfDocument> doc = RtfDocument::parse(rtf);
+    return doc ? doc->plainText() : QString();
+}
+
+// A started application: one customer, the business data, two catalogue services and the
+// delivered template; the main menu has opened the customer form for a contract and the
+// customer form has handed its customer on.
+class Road {
+  public:
+    explicit Road(const QString& acctNo = QStringLiteral("1001  "),
+                  const QString& name = QStringLiteral("Acme Garage")) {
+        t.clock.current = QDateTime(QDate(2024, 1, 31), QTime(9, 30));
+        CustomerRecord c;
+        c.AcctNo = acctNo;
+        c.AcctName = name;
+        c.Address1 = QStringLiteral("12 Elm St");
+        c.Address2 = QStringLiteral("Suite 5");
+        c.City = QStringLiteral("Springfield");
+        c.ServiceCity = QStringLiteral("Springfield");
+        c.State = QStringLiteral("IL");
+        c.Zip = QStringLiteral("62704");
+        c.Address4 = QStringLiteral("62704");
+        c.Telephone = QStringLiteral("(555)123-4567");
+        c.AcctType = QStringLiteral("Business");
+        t.data.put(CustomerRecord::kFile, c.encode());
+        BusinessData b;
+        b.items = {QStringLiteral("Velvet Lawns"), QStringLiteral("1 Main St"), QString(),
+                   QStringLiteral("Macon"),        QStringLiteral("GA"),        QStringLiteral("31201"),
+                   QStringLiteral("(555)987-6543")};
+        b.write(t.data.store());
+        catalogfiles::write<ServiceRecord>(t.data.store(),
+                                           {{"Mowing", "$45.00", 4}, {"Hedge Trimming", "$120.5", 8}});
+        t.data.put(QStringLiteral("/GenericContract.rtf"), shippedTemplate());
+    }
+    // Main menu routine 0, then "Select this &Account and Start  Routine".
+    void open() {
+        QVERIFY(t.start());
+        t.app.form<frmStartup>().optMainMenuSub_DblClick(0);
+        auto& customers = t.app.form<frmNewCustomer>();
+        QCOMPARE(t.app.activeForm(), &customers);
+        QCOMPARE(customers.cmdCustomer[1]->text(), QStringLiteral("Select this &Account and Start  Routine"));
+        customers.cmdCustomer[1]->click();
+        f = &t.app.form<frmContract>();
+        QCOMPARE(t.app.activeForm(), f);
+        t.prompter.shown.clear();
+    }
+    // Build, the first service, Create.
+    void create(int service = 0) {
+        f->cmdGeneric->click();
+        QVERIFY(f->cmdAddServicetoBody->isEnabled());
+        f->cboServices->setCurrentIndex(service);
+        f->cmdAddServicetoBody->click();
+    }
+    QStringList shown() const { return t.prompter.texts(); }
+    QString title(int i) const { return t.prompter.shown.value(i).title; }
+    bool onMenu() { return t.app.activeForm() == &t.app.form<frmStartup>() && f->isHidden(); }
+
+    TestApp t;
+    frmContract* f = nullptr;
+};
+
+} // namespace
+
+class TestContractForm : public QObject {
+    Q_OBJECT
+  private slots:
+    void controls();
+    void menuToWrittenContract();
+    void existingContract();
+    void unusableTemplate_data();
+    void unusableTemplate();
+    void unsafeAccountNumber();
+    void noServiceChosen();
+    void failedSave();
+    void manualService();
+    void typedDuration();
+    void priceBox();
+    void earlierCommencementDate();
+    void readBackByAnotherReader();
+};
+
+void TestContractForm::controls() {
+    Road r;
+    r.open();
+    frmContract& f = *r.f;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Contract Creation Form"));
+    QCOMPARE(f.fraStart->title(), QStringLiteral("Account Information"));
+    QCOMPARE(f.fraServices->title(), QStringLiteral("Create from Services"));
+    QCOMPARE(f.fraManual->title(), QStringLiteral("Create Manually"));
+    QCOMPARE(f.cmdGeneric->toolTip(), QStringLiteral("Loads the Default template"));
+    QCOMPARE(f.cmdMenu->toolTip(), QStringLiteral("Returns to the main menu"));
+    QCOMPARE(f.mnuShow->title(), QStringLiteral("Show Services"));
+    QVERIFY(f.mnuServices->isEnabled());
+    QVERIFY(f.fraManual->isHidden());
+    QVERIFY(!f.cmdAddServicetoBody->isEnabled());
+    QCOMPARE(f.lblInstructions->text().count('\n'), 10);
+    // The blocks and the lists.
+    QCOMPARE(f.lblCustomerName->text(), QStringLiteral("Acme Garage"));
+    QCOMPARE(f.lblCustomerTel->text(), QStringLiteral("(555)123-4567"));
+    QCOMPARE(f.txtCustomerInfo->toPlainText(),
+             QStringLiteral("Acme Garage\n12 Elm St\nSuite 5\nSpringfield, IL 62704"));
+    QCOMPARE(f.txtContractor->toPlainText(), QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
+    QCOMPARE(f.cboPrices->itemText(1), QStringLiteral("$120.50"));
+    QCOMPARE(f.cboServices->currentIndex(), -1);
+    f.cboPrices->setCurrentIndex(1);
+    QCOMPARE(f.cboServices->currentText(), QStringLiteral("Hedge Trimming"));
+    QCOMPARE(f.lstFrequency->currentItem()->text(), QStringLiteral("Monthly"));
+    QCOMPARE(f.cboDuration->currentText(), QStringLiteral("1 Year"));
+    QCOMPARE(f.Calendar1->selectedDate(), QDate(2024, 1, 31));
+    f.mnuManual->trigger();
+    QVERIFY(f.fraServices->isHidden());
+    QVERIFY(!f.fraManual->isHidden());
+    QCOMPARE(f.txtPrice->text(), QStringLiteral("$0.00"));
+    // Return to the menu and the close box.
+    f.cmdMenu->click();
+    QVERIFY(r.onMenu());
+    r.f->Show();
+    r.f->close();
+    QVERIFY(r.t.quitCalled);
+}
+
+void TestContractForm::menuToWrittenContract() {
+    Road r;
+    r.open();
+    QVERIFY(!r.t.data.isDir("/Templates/Contracts"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    r.f->cmdGeneric->click();
+    QVERIFY(r.shown().isEmpty());
+    QVERIFY(r.f->txtBody->toPlainText().startsWith(QStringLiteral("Service Agreement\n")));
+    r.f->cboServices->setCurrentIndex(1);
+    r.f->ckRenew->setChecked(true);
+    r.f->lstFrequency->setCurrentRow(1);
+    r.f->cboDuration->setCurrentIndex(2);
+    r.f->cmdAddServicetoBody->click();
+    QCOMPARE(r.shown(),
+             QStringList{QStringLiteral("The Contract has been Created\n"
+                                        "You can modify and Print it Using MicroSoft Word or WordPad\n"
+                                        "It is named Contract - 1001.rtf and is Located in \n"
+                                        "Directory {Hard Drive}/Velmarsoft/Templates/Contracts\n"
+                                        "Do not create another Contract for this Customer\n"
+                                        "until you have printed this Contract")});
+    QCOMPARE(r.title(0), QStringLiteral("Contract Created"));
+    QCOMPARE(r.t.data.bytes(kContract),
+             golden(QStringLiteral("Contract - 1001.rtf"), r.t.data.bytes(kContract)));
+    QVERIFY(!r.f->cmdAddServicetoBody->isEnabled());
+    QVERIFY(r.f->txtBody->toPlainText().contains(QStringLiteral("Hedge Trimming - $120.50")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    // Focus puts the caret one line down, at the end of that line.
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(r.f->txtBody, &focus);
+    QCOMPARE(r.f->txtBody->textCursor().blockNumber(), 1);
+    QVERIFY(r.f->txtBody->textCursor().atBlockEnd());
+    QCOMPARE(r.t.app.activeForm(), r.f);
+}
+
+void TestContractForm::existingContract() {
+    Road r;
+    r.open();
+    r.create();
+    const QByteArray first = r.t.data.bytes(kContract);
+    QVERIFY(plainOf(first).contains(QStringLiteral("Mowing - $45.00")));
+
+    // No: back to the menu, the file untouched.
+    r.t.prompter.shown.clear();
+    r.t.prompter.answers.enqueue(false);
+    r.f->cmdGeneric->click();
+    QCOMPARE(r.shown(), QStringList{QStringLiteral("A Contract Exists for this Account\n"
+                                                   "Click Yes to Delete it and create a new Contract")});
+    QCOMPARE(r.title(0), QStringLiteral("Replace Existing Contract"));
+    QVERIFY(r.onMenu());
+    QCOMPARE(r.t.data.bytes(kContract), first);
+
+    // Yes: replaced.
+    r.f->Show();
+    r.t.prompter.answers.enqueue(true);
+    r.create(1);
+    QCOMPARE(r.t.prompter.unscripted, 0);
+    const QString second = plainOf(r.t.data.bytes(kContract));
+    QVERIFY(second.contains(QStringLiteral("Hedge Trimming - $120.50")));
+    QVERIFY(!second.contains(QStringLiteral("Mowing")));
+}
+
+void TestContractForm::unusableTemplate_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("not rich text") << QByteArray("Service Agreement CUSTOMERADDRESS\r\n") << true;
+    QTest::newRow("groups do not close") << QByteArray("{\\rtf1 {\\b Service Agreement}") << true;
+}
+
+void TestContractForm::unusableTemplate() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, present);
+    Road r;
+    if (present)
+        r.t.data.put(QStringLiteral("/GenericContract.rtf"), bytes);
+    else
+        QFile::remove(r.t.data.full(QStringLiteral("/GenericContract.rtf")));
+    r.open();
+    const int beeps = r.t.beeper.count;
+    r.f->cmdGeneric->click();
+    QCOMPARE(r.shown(), QStringList{QStringLiteral("The Generic Contract File could not be Found\n"
+                                                   "Contact Velmarsoft for a Replacement")});
+    QCOMPARE(r.title(0), r.t.app.title());
+    QCOMPARE(r.t.beeper.count, beeps + 1);
+    QVERIFY(r.onMenu());
+    QVERIFY(!r.f->cmdAddServicetoBody->isEnabled());
+    QVERIFY(!r.t.data.exists(kContract));
+}
+
+void TestContractForm::unsafeAccountNumber() {
+    Road r(QStringLiteral("../x"));
+    QVERIFY(r.t.start());
+    // Stored by another program: the customer form hands it on as it is.
+    r.t.app.CustRec() = CustomerRecord::decode(r.t.data.bytes(CustomerRecord::kFile));
+    r.f = &r.t.app.form<frmContract>();
+    r.f->Show();
+    r.t.prompter.shown.clear();
+    r.f->cmdGeneric->click();
+    QCOMPARE(r.title(0), QStringLiteral("Invalid Account Number"));
+    QVERIFY(r.shown().value(0).startsWith(QStringLiteral("The Account Number ../x cannot be used.")));
+    QCOMPARE(r.shown().size(), 1);
+    QVERIFY(!r.f->cmdAddServicetoBody->isEnabled());
+    QVERIFY(r.f->txtBody->toPlainText().isEmpty());
+    QVERIFY(!r.t.data.isDir("/Templates/Contracts"));
+    QVERIFY(!QFile::exists(r.t.data.full("/x.rtf")));
+}
+
+void TestContractForm::noServiceChosen() {
+    Road r;
+    r.open();
+    r.f->cmdGeneric->click();
+    const int beeps = r.t.beeper.count;
+    r.f->cmdAddServicetoBody->click();
+    QCOMPARE(r.shown(), QStringList{QStringLiteral("Select a Service")});
+    QCOMPARE(r.title(0), r.t.app.title());
+    QCOMPARE(r.t.beeper.count, beeps + 1);
+    QVERIFY(r.f->cmdAddServicetoBody->isEnabled());
+    QVERIFY(r.f->body()->plainText().contains(QStringLiteral("CUSTOMERADDRESS")));
+    QVERIFY(!r.t.data.exists(kContract));
+}
+
+void TestContractForm::failedSave() {
+    Road r;
+    r.open();
+    // Something that is not a file stands where the contract goes.
+    r.t.data.mkdir(kContract);
+    r.create();
+    QCOMPARE(r.shown().size(), 1);
+    QCOMPARE(r.title(0), QStringLiteral("File Error"));
+    QVERIFY(r.shown()[0].contains(QStringLiteral("Contract - 1001.rtf")));
+    QVERIFY(r.t.data.isDir(kContract));
+}
+
+void TestContractForm::manualService() {
+    Road r;
+    r.open();
+    r.f->cmdGeneric->click();
+    r.f->mnuManual->trigger();
+    r.f->txtService->setText(QStringLiteral("Window cleaning"));
+    r.f->txtPrice->setText(QStringLiteral("45"));
+    r.f->cmdAddServicetoBody->click();
+    const QString plain = plainOf(r.t.data.bytes(kContract));
+    QVERIFY(plain.contains(QStringLiteral("Window cleaning - $45.00\n")));
+    QVERIFY(plain.contains(QStringLiteral("will pay $45.00, billed Monthly. The price of $45.00 per")));
+}
+
+void TestContractForm::typedDuration() {
+    Road r;
+    r.open();
+    r.f->cmdGeneric->click();
+    r.f->cboServices->setCurrentIndex(0);
+    r.f->cboDuration->setCurrentIndex(0);
+    r.f->cboDuration->setFocus();
+    r.f->cboDuration->lineEdit()->selectAll();
+    QTest::keyClicks(r.f->cboDuration, QStringLiteral("2 Years"));
+    QTest::keyClick(r.f->cboDuration, Qt::Key_Return);
+    QCOMPARE(r.f->cboDuration->count(), 4);
+    r.f->cmdAddServicetoBody->click();
+    const QString plain = plainOf(r.t.data.bytes(kContract));
+    QVERIFY(plain.contains(
+        QStringLiteral("runs for 2 Years, commencing on 1/31/2024 and ending on _____________________.")));
+}
+
+void TestContractForm::priceBox() {
+    Road r;
+    r.open();
+    r.f->mnuManual->trigger();
+    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("$0.00"));
+    r.f->txtPrice->setFocus();
+    QTest::keyClicks(r.f->txtPrice, QStringLiteral("12.5"));
+    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("12.5"));
+    r.f->txtPrice_LostFocus();
+    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("$12.50"));
+    const int beeps = r.t.beeper.count;
+    r.f->txtPrice->setText(QStringLiteral("twelve"));
+    r.f->txtPrice_LostFocus();
+    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("$0.00"));
+    QCOMPARE(r.t.beeper.count, beeps + 1);
+}
+
+void TestContractForm::earlierCommencementDate() {
+    Road r;
+    r.open();
+    r.f->Calendar1->setSelectedDate(QDate(2024, 1, 2));
+    emit r.f->Calendar1->clicked(QDate(2024, 1, 2));
+    QCOMPARE(r.shown(), QStringList{QStringLiteral("Your Calendar Selection is Invalid")});
+    QCOMPARE(r.f->Calendar1->selectedDate(), QDate(2024, 1, 2));
+    r.t.prompter.shown.clear();
+    emit r.f->Calendar1->clicked(QDate(2024, 1, 31));
+    QVERIFY(r.shown().isEmpty());
+}
+
+void TestContractForm::readBackByAnotherReader() {
+    if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty()) QSKIP("unrtf is not installed");
+    Road r(QStringLiteral("1001"), QStringLiteral("Smith }{\\fs96 X \u00e9\u03a9"));
+    r.open();
+    r.create();
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), r.t.data.full(kContract)});
+    QVERIFY(unrtf.waitForFinished(10000));
+    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    QVERIFY2(html.contains(QStringLiteral("Service Agreement")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("Mowing - $45.00")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("Smith }{\\fs96 X")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("Velvet Lawns")), qPrintable(html));
+    QVERIFY2(!html.contains(QStringLiteral("UNDERSIGNEDCUSTOMER")), qPrintable(html));
+}
+
+QTEST_MAIN(TestContractForm)
+#include "tst_contract_form.moc"
