@@ -254,6 +254,13 @@ void TestWorkOrders::captionsAndFirstStates() {
     f.optTerms[1]->setChecked(true);
     f.optDisclaimer[0]->setChecked(true);
     QVERIFY(!f.optTerms[1]->isChecked());
+    // An empty appointment folder: nothing listed, no overview, no purge.
+    x.started = true;
+    x.open();
+    QCOMPARE(f.AppointmentCount, 0);
+    QCOMPARE(f.lstWorkorders->count(), 0);
+    QVERIFY(!f.fraOverview->isVisible());
+    QVERIFY(!f.cmdWorkOrders[8]->isEnabled());
 }
 
 // Appointments: yesterday at 1, today at 1 and 2, tomorrow at 2 (files in name order).
