@@ -117,6 +117,12 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
     bottom->addStretch(1);
     bottom->addWidget(Command1[0]);
     root->addLayout(bottom);
+    // Tab order: the terms column, the disclaimer column, then Menu.
+    QList<QWidget*> order{Text1[0],    ckTerms,     Command1[1],  Command1[3], Command1[5],
+                          Command1[7], Text1[1],    ckDisclaimer, Command1[2], Command1[4],
+                          Command1[6], Command1[8], Command1[0]};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     for (QPushButton* b : Command1)
         b->setMinimumWidth(b->sizeHint().width());
     resize(900, 520);

@@ -314,6 +314,18 @@ void frmWorkOrders::buildControls() {
     fgItemsAdded->setColumnWidth(0, 150);
     fgItemsAdded->setColumnWidth(1, 80);
 
+    // Tab order as the layout reads: search, lists, commands, then the right-hand side.
+    QList<QWidget*> order{optFindBy[0], optFindBy[1], optFindBy[2], DTPicker1, lstAssignments, lstWorkorders};
+    for (int i : {kLoadAppointments, kLoad, kAddServices, kPrepare, kStartOver, kPurge, kMenu, kSave})
+        order << cmdWorkOrders[size_t(i)];
+    order << fgOverview << cmdWorkOrders[kExitOverview] << fgServices << fgItemsAdded << fgAddServices
+          << cmdWorkOrders[kCompleted] << fgPicklist << cmdWorkOrders[kExitParts] << ckInstructions
+          << optTerms[0] << optDisclaimer[1] << optTerms[1] << optDisclaimer[0] << ckPick << ckCompletion
+          << ckPrintInvoice << cmdWorkOrders[kPrintDocuments] << cmdWorkOrders[kViewParts]
+          << cmdWorkOrders[kExitPrint];
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     optFindBy[0]->setChecked(true);
     for (int i : {kSave, kCompleted, kAddServices, kHandOver, kPurge})
         cmdWorkOrders[size_t(i)]->setEnabled(false);
