@@ -1,17 +1,211 @@
 #include "printing/frmTerms.h"
 
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/SeqFile.h"
+#include "core/frmStartup.h"
 #include "platform/App.h"
+#include "platform/KeyFilter.h"
 #include "printing/frmWorkOrders.h"
-#include "platform/LayoutStore.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+const QString frmTerms::kTermsFile = QStringLiteral("/CustomTerms.txt");
+const QString frmTerms::kDisclaimerFile = QStringLiteral("/CustomDisclaimer.txt");
+
+QString frmTerms::GenericTerms() {
+    QString text =
+        QStringLiteral("All material is guaranteed to be as specified, and the work to be performed");
+    text += QStringLiteral(" in accordance with the drawings and specifications submitted");
+    text += QStringLiteral(" for above work and completed in substantial workmanlike manner");
+    return text;
+}
+
+QString frmTerms::GenericDisclaimer() {
+    QString text = QStringLiteral("Any alteration or deviation from above specifications ");
+    text += QStringLiteral("involving extra costs, will be executed only upon ");
+    text += QStringLiteral("written orders, and will become an extra charge ");
+    text += QStringLiteral("over and above the Proposed Price. ");
+    text += QStringLiteral("All agreements contingent upon strikes, accidents or ");
+    text += QStringLiteral("delays beyond our control. Owner to carry fire, tornado ");
+    text += QStringLiteral("and other necessary insurance upon above work. ");
+    text += QStringLiteral("Workmen's Compensation and Public Liability Insurance ");
+    text += QStringLiteral("on above work to be provided by: __________________________");
+    return text;
+}
+
 frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
-    setWindowTitle(QStringLiteral("Terms and Disclaimers"));
-    new QVBoxLayout(this);
+    setWindowTitle(QStringLiteral("Custom Terms and Disclaimer Creation Screen"));
+    const char* captions[] = {"",
+                              "",
+                              "Generic Terms",
+                              "Generic Disclaimer",
+                              "Custom Disclaimer",
+                              "Custom Terms",
+                              "You can create Custom Terms and a Custom Disclaimer to print on Work Orders",
+                              "NOTE: When creating a Work Order, you can choose to use either Custom or "
+                              "Generic Terms and Disclaimers."};
+    for (int i = 0; i < 8; ++i) {
+        Label1[size_t(i)] =
+            named(new QLabel(QString::fromUtf8(captions[i]), this), QStringLiteral("Label1(%1)").arg(i));
+        Label1[size_t(i)]->setWordWrap(true);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Text1[size_t(i)] = named(new QPlainTextEdit(this), QStringLiteral("Text1(%1)").arg(i));
+        Text1[size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Text1[size_t(i)]->setTabChangesFocus(true);
+        // The files keep each text in double quotes with no escape.
+        KeyFilter::install(app, KeyFilter::Kind::Quote, Text1[size_t(i)]);
+    }
+    Label1[5]->setBuddy(Text1[0]);
+    Label1[4]->setBuddy(Text1[1]);
+    ckTerms = named(new QCheckBox(QStringLiteral("Use Custom Terms"), this), QStringLiteral("ckTerms"));
+    ckDisclaimer =
+        named(new QCheckBox(QStringLiteral("Use Custom Disclaimer"), this), QStringLiteral("ckDisclaimer"));
+    struct Button {
+        const char* caption;
+        const char* tip;
+    };
+    const Button buttons[] = {{"Menu", ""},
+                              {"Save Terms", "Saves the Data above to the  file"},
+                              {"Save Disclaimer", "Saves the Data above to the  file"},
+                              {"Clear Custom Terms", "Clears the Text Box Above"},
+                              {"Clear Custom Disclaimer", "Clears the Text Box Above"},
+                              {"Load Custom Terms", "Load the File to the Box Above"},
+                              {"Load Custom Disclaimer", "Load the File to the Box Above"},
+                              {"Delete Custom Terms", "Deletes the File"},
+                              {"Delete Custom Disclaimer", "Deletes the File"}};
+    for (int i = 0; i < 9; ++i) {
+        auto* b = named(new QPushButton(QString::fromUtf8(buttons[i].caption), this),
+                        QStringLiteral("Command1(%1)").arg(i));
+        b->setToolTip(QString::fromUtf8(buttons[i].tip));
+        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        Command1[size_t(i)] = b;
+    }
+
+    auto* root = new QVBoxLayout(this);
+    Label1[6]->setAlignment(Qt::AlignCenter);
+    root->addWidget(Label1[6]);
+    auto* grid = new QGridLayout();
+    root->addLayout(grid);
+    // Left the terms, right the disclaimer; each: generic text, custom box, its buttons.
+    auto column = [&](int col, QLabel* genericCaption, QLabel* generic, QLabel* customCaption,
+                      QPlainTextEdit* box, QCheckBox* found, std::initializer_list<int> commands) {
+        grid->addWidget(genericCaption, 0, col);
+        generic->setFrameShape(QFrame::Box);
+        generic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(generic, 1, col);
+        grid->addWidget(customCaption, 2, col);
+        grid->addWidget(box, 3, col);
+        grid->addWidget(found, 4, col);
+        auto* row = new QHBoxLayout();
+        for (int c : commands)
+            row->addWidget(Command1[size_t(c)]);
+        grid->addLayout(row, 5, col);
+    };
+    column(0, Label1[2], Label1[1], Label1[5], Text1[0], ckTerms, {1, 3, 5, 7});
+    column(1, Label1[3], Label1[0], Label1[4], Text1[1], ckDisclaimer, {2, 4, 6, 8});
+    root->addWidget(Label1[7]);
+    auto* bottom = new QHBoxLayout();
+    bottom->addStretch(1);
+    bottom->addWidget(Command1[0]);
+    root->addLayout(bottom);
+    // Tab order: the terms column, the disclaimer column, then Menu.
+    QList<QWidget*> order{Text1[0],    ckTerms,     Command1[1],  Command1[3], Command1[5],
+                          Command1[7], Text1[1],    ckDisclaimer, Command1[2], Command1[4],
+                          Command1[6], Command1[8], Command1[0]};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QPushButton* b : Command1)
+        b->setMinimumWidth(b->sizeHint().width());
+    resize(900, 520);
 }
 
 void frmTerms::Form_Load() {
-    // Loading the terms sets an option of the work-order form, which loads it.
-    app().form<frmWorkOrders>();
+    Label1[1]->setText(GenericTerms());
+    Label1[0]->setText(GenericDisclaimer());
+    Command1_Click(5);
+    Command1_Click(6);
+    ckTerms->setChecked(!Text1[0]->toPlainText().isEmpty());
+    if (!Text1[1]->toPlainText().isEmpty()) {
+        ckDisclaimer->setChecked(true);
+        app().form<frmWorkOrders>().optDisclaimer[1]->setChecked(true);
+    }
+}
+
+void frmTerms::Command1_Click(int index) {
+    try {
+        switch (index) {
+        case 0:
+            Hide();
+            app().form<frmStartup>().Show();
+            break;
+        case 1:
+            SaveText(kTermsFile, Text1[0]);
+            break;
+        case 2:
+            SaveText(kDisclaimerFile, Text1[1]);
+            break;
+        case 3:
+            Text1[0]->clear();
+            ClearNotice(QStringLiteral("Custom Terms"));
+            break;
+        case 4:
+            Text1[1]->clear();
+            ClearNotice(QStringLiteral("Custom Disclaimer"));
+            break;
+        case 5:
+            LoadText(kTermsFile, Text1[0]);
+            break;
+        case 6:
+            LoadText(kDisclaimerFile, Text1[1]);
+            break;
+        // With the backup copy gone too, the deleted text does not come back at the next load.
+        case 7:
+            app().store().DeleteDataFile(kTermsFile);
+            break;
+        case 8:
+            app().store().DeleteDataFile(kDisclaimerFile);
+            break;
+        default:
+            break;
+        }
+    } catch (const DataError& e) {
+        showError(e);
+    }
+}
+
+void frmTerms::LoadText(const QString& name, QPlainTextEdit* box) {
+    if (!app().store().DataFileExists(name)) return;
+    SeqReader r(app().store().read(name));
+    // A quoted item keeps the line breaks of the text; the box uses plain line feeds.
+    QString text = r.text().value_or(QString());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setPlainText(text);
+}
+
+void frmTerms::SaveText(const QString& name, QPlainTextEdit* box) {
+    QString text = box->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The backup copy goes first; the file itself is replaced in one step.
+    app().store().KillIfExists(DataStore::backupName(name));
+    app().store().write(name, SeqWriter().write({text}).bytes());
+}
+
+void frmTerms::ClearNotice(const QString& name) {
+    app().MsgBox(QStringLiteral("The ") + name + QStringLiteral(" input box has been Cleared\nThe file ") +
+                     name + QStringLiteral(" has not been Deleted"),
+                 QStringLiteral("Input Box Cleared"));
+}
+
+void frmTerms::showError(const DataError& e) {
+    app().Beep();
+    app().MsgBox(e.message(), QStringLiteral("File Error"));
 }

@@ -1,34 +1,865 @@
 #include "printing/frmWorkOrders.h"
 
+#include "core/DataError.h"
+#include "core/Formats.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
 #include "platform/App.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
-#include "platform/LayoutStore.h"
+#include "printing/frmTerms.h"
+#include "scheduling/AddedServices.h"
+#include "scheduling/Booking.h"
+#include "scheduling/DateRules.h"
+#include "scheduling/InvoiceHandOver.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <cmath>
+
+using namespace scheduling;
+
+namespace {
+enum Command {
+    kMenu = 0,
+    kLoadAppointments = 1,
+    kPrintDocuments = 2,
+    kSave = 3,
+    kCompleted = 4,
+    kLoad = 5,
+    kAddServices = 6,
+    kHandOver = 7,
+    kPurge = 8,
+    kPrepare = 9,
+    kStartOver = 10,
+    kExitParts = 11,
+    kViewParts = 12,
+    kExitPrint = 13,
+    kExitOverview = 14,
+};
+
+const char* const kInstructionTexts[] = {"Click Load Appointments",
+                                         "Select an Appointment from the Overview Grid if Visible",
+                                         "Or Select a Find Option, Date and Point of Service.",
+                                         "Select an Appointment from the Appointments Found List",
+                                         "Add Aditional Services to the Work Order if Desired",
+                                         "Click when Completed Button",
+                                         "The Print Instructions Window Opens",
+                                         "Select the Forms you wish to Print",
+                                         "Click Print Button",
+                                         "Summary"};
+} // namespace
+
 frmWorkOrders::frmWorkOrders(App& app) : Form(app, QStringLiteral("frmWorkOrders")) {
+    buildControls();
+}
+
+void frmWorkOrders::buildControls() {
     setWindowTitle(QStringLiteral("Work Orders"));
-    auto* layout = new QVBoxLayout(this);
-    lstAssignments = new QListWidget(this);
-    lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
-    layout->addWidget(lstAssignments);
-    fgAddServices = new FlexGrid(this);
-    fgAddServices->setObjectName(QStringLiteral("fgAddServices"));
+    auto* root = new QVBoxLayout(this);
+    menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
+    root->setMenuBar(menuBar);
+    mnuOverview = named(menuBar->addAction(QStringLiteral("Toggle Overview")), QStringLiteral("mnuOverview"));
+    mnuInstructions =
+        named(menuBar->addAction(QStringLiteral("Toggle Instuctions")), QStringLiteral("mnuInstructions"));
+    connect(mnuOverview, &QAction::triggered, this, &frmWorkOrders::mnuOverview_Click);
+    connect(mnuInstructions, &QAction::triggered, this, &frmWorkOrders::mnuInstructions_Click);
+
+    struct ButtonText {
+        const char* caption;
+        const char* tip;
+    };
+    const ButtonText buttons[] = {
+        {"&Menu", ""},
+        {"Load  Appointment(s)", "Load all WOs based on options above"},
+        {"&Print Documents", "Print the WO"},
+        {"&Save Work Order with Added Services", "Adds new Items to original WO"},
+        {"&Click when Completed", "Add Services Complete"},
+        {"&Load", "Load the Services Grid with items from the Selected WO"},
+        {"&Add Other Service(s)", "Select other Services to add to WO"},
+        {"Print Invoice Now", "Print an Invoice for this WO"},
+        {"Purge &Expired WO's", "Deletes WO's Scheduled for BEFORE Today"},
+        {"P&repare Work Order", "Print the WO"},
+        {"&Start Over", ""},
+        {"&Exit Parts Screen", "Print the WO"},
+        {"View Parts Pick List", "Print the WO"},
+        {"Exit Screen (no print)", "Print the WO"},
+        {"Exit &Overview Screen", "Print the WO"},
+    };
+    for (int i = 0; i < 15; ++i) {
+        auto* b = named(new QPushButton(QString::fromUtf8(buttons[i].caption), this),
+                        QStringLiteral("cmdWorkOrders(%1)").arg(i));
+        b->setToolTip(QString::fromUtf8(buttons[i].tip));
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdWorkOrders_Click(i); });
+        cmdWorkOrders[size_t(i)] = b;
+    }
+    auto label = [this](int index, const QString& text, QWidget* parent) {
+        Label1[size_t(index)] = named(new QLabel(text, parent), QStringLiteral("Label1(%1)").arg(index));
+        Label1[size_t(index)]->setWordWrap(true);
+        return Label1[size_t(index)];
+    };
+
+    auto* top = new QHBoxLayout();
+    root->addLayout(top);
+
+    // Left column: the search, the appointments found and the commands.
+    auto* left = new QVBoxLayout();
+    top->addLayout(left, 0);
+    fraFindby = named(new QGroupBox(this), QStringLiteral("fraFindby"));
+    fraFindby->setToolTip(QStringLiteral("Select what WOs to load"));
+    auto* findLayout = new QVBoxLayout(fraFindby);
+    const char* findCaptions[] = {"by Date Only", "by Point of Service Only", "by Date and Point of Service"};
+    for (int i = 0; i < 3; ++i) {
+        optFindBy[size_t(i)] = named(new QRadioButton(QString::fromUtf8(findCaptions[i]), fraFindby),
+                                     QStringLiteral("optFindBy(%1)").arg(i));
+        findLayout->addWidget(optFindBy[size_t(i)]);
+        connect(optFindBy[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optFindBy_Click(i);
+        });
+    }
+    left->addWidget(fraFindby);
+    fraDate = named(new QGroupBox(QStringLiteral("Select Date"), this), QStringLiteral("fraDate"));
+    fraDate->setToolTip(QStringLiteral("Find WO on this date"));
+    DTPicker1 = named(new QDateEdit(fraDate), QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    DTPicker1->setAccessibleName(QStringLiteral("Select Date"));
+    (new QVBoxLayout(fraDate))->addWidget(DTPicker1);
+    left->addWidget(fraDate);
+    fraAssignmentList = named(new QGroupBox(QStringLiteral("Select Point of Service"), this),
+                              QStringLiteral("fraAssignmentList"));
+    fraAssignmentList->setToolTip(QStringLiteral("Find WO for this POS"));
+    auto* assignLayout = new QVBoxLayout(fraAssignmentList);
+    assignLayout->addWidget(label(0, QStringLiteral("Click on a Point of Service"), fraAssignmentList));
+    lstAssignments = named(new QListWidget(fraAssignmentList), QStringLiteral("lstAssignments"));
+    lstAssignments->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label1[0]->setBuddy(lstAssignments);
+    assignLayout->addWidget(lstAssignments);
+    left->addWidget(fraAssignmentList);
+    left->addWidget(label(1, QStringLiteral("Appointment(s) Found"), this));
+    lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
+    lstWorkorders->setToolTip(
+        QStringLiteral("Displays all Appointments for the selected date and / or Points of Service"));
+    Label1[1]->setBuddy(lstWorkorders);
+    connect(lstWorkorders, &QListWidget::itemClicked, this, [this] { lstWorkorders_Click(); });
+    left->addWidget(lstWorkorders);
+    auto* pointer = new QHBoxLayout();
+    left->addLayout(pointer);
+    for (int i = 0; i < 2; ++i) {
+        imgSave[size_t(i)] = named(new QLabel(this), QStringLiteral("imgSave(%1)").arg(i));
+        imgSave[size_t(i)]->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(24, 24));
+        imgSave[size_t(i)]->setToolTip(QStringLiteral("Should do this next"));
+        imgSave[size_t(i)]->hide();
+    }
+    pointer->addWidget(imgSave[1]);
+    pointer->addWidget(label(2, QStringLiteral("Click in Appointment Box [    ] to Select It"), this), 1);
+    Label1[2]->hide();
+    for (int i : {kLoadAppointments, kLoad, kAddServices, kPrepare, kStartOver, kPurge, kMenu})
+        left->addWidget(cmdWorkOrders[size_t(i)]);
+    auto* saveRow = new QHBoxLayout();
+    saveRow->addWidget(imgSave[0]);
+    saveRow->addWidget(cmdWorkOrders[kSave], 1);
+    left->addLayout(saveRow);
+    cmdWorkOrders[kHandOver]->hide();
+    left->addWidget(cmdWorkOrders[kHandOver]);
+    left->addStretch(1);
+
+    // Right column: the overview, the loaded appointment and the panels.
+    auto* right = new QVBoxLayout();
+    top->addLayout(right, 1);
+    fraOverview =
+        named(new QGroupBox(QStringLiteral("Appointmentsr Overview"), this), QStringLiteral("fraOverview"));
+    auto* overviewLayout = new QVBoxLayout(fraOverview);
+    overviewLayout->addWidget(
+        label(12, QStringLiteral("Click any Account to Load Scheduled Date and Service Point"), fraOverview));
+    fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
+    fgOverview->setFormatString(
+        QStringLiteral("^Appt No|^   Scheduled|^Account|Customer|^Service Point|Assgn|^Status"));
+    fgOverview->setRows(2);
+    fgOverview->setAccessibleName(QStringLiteral("Appointments Overview"));
+    connect(fgOverview, &QTableWidget::cellClicked, this, [this] { fgOverview_Click(); });
+    overviewLayout->addWidget(fgOverview);
+    overviewLayout->addWidget(cmdWorkOrders[kExitOverview], 0, Qt::AlignRight);
+    fraOverview->hide();
+    right->addWidget(fraOverview, 2);
+
+    fraInstructions =
+        named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
+    auto* instructionsLayout = new QVBoxLayout(fraInstructions);
+    for (const char* text : kInstructionTexts)
+        instructionsLayout->addWidget(new QLabel(QString::fromUtf8(text), fraInstructions));
+    fraInstructions->hide();
+    right->addWidget(fraInstructions);
+
+    // Below: the loaded appointment's services beside the panel in use.
+    auto* lower = new QHBoxLayout();
+    right->addLayout(lower, 3);
+    auto* services = new QVBoxLayout();
+    lower->addLayout(services, 1);
+    services->addWidget(label(4, QStringLiteral("Services Found This Appointment"), this));
+    fgServices = named(new FlexGrid(this), QStringLiteral("fgServices"));
+    fgServices->setFormatString(QStringLiteral("<Service Required|^Time|^Price|^Slots"));
+    fgServices->setRows(2);
+    Label1[4]->setBuddy(fgServices);
+    services->addWidget(fgServices, 1);
+    fgItemsAdded = named(new FlexGrid(this), QStringLiteral("fgItemsAdded"));
+    fgItemsAdded->setCols(3);
+    fgItemsAdded->horizontalHeader()->hide();
+    fgItemsAdded->setRows(1);
+    fgItemsAdded->setAccessibleName(QStringLiteral("Services Added"));
+    fgItemsAdded->setMaximumHeight(fgItemsAdded->fontMetrics().height() * 5);
+    services->addWidget(fgItemsAdded);
+
+    auto* panels = new QVBoxLayout();
+    lower->addLayout(panels, 1);
+    fraAddServices = named(new QGroupBox(this), QStringLiteral("fraAddServices"));
+    fraAddServices->setToolTip(QStringLiteral("Services that can be added"));
+    auto* addLayout = new QVBoxLayout(fraAddServices);
+    addLayout->addWidget(
+        label(3,
+              QStringLiteral("To Add a Service to Current Appointment, Left Click to Select it, "
+                             "then Right Click to Add it to Grid above"),
+              fraAddServices));
+    fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
-    layout->addWidget(fgAddServices);
-    ckInstructions = new QCheckBox(QStringLiteral("Return Parts Instructions"), this);
-    ckInstructions->setObjectName(QStringLiteral("ckInstructions"));
-    layout->addWidget(ckInstructions);
-    // The return-parts box follows the setting whenever the setting changes.
-    const Settings& settings = app.data().settings();
-    m_printReturnParts = settings.printReturnParts();
-    ckInstructions->setChecked(m_printReturnParts);
-    connect(&settings, &Settings::changed, this, [this, &settings] {
-        if (settings.printReturnParts() == m_printReturnParts) return;
-        m_printReturnParts = settings.printReturnParts();
-        ckInstructions->setChecked(m_printReturnParts);
-    });
+    Label1[3]->setBuddy(fgAddServices);
+    connect(fgAddServices, &QTableWidget::cellClicked, this, [this] { fgAddServices_Click(); });
+    // A right press must not move the current row: the release adds the row last left-clicked.
+    fgAddServices->viewport()->installEventFilter(this);
+    addLayout->addWidget(fgAddServices);
+    addLayout->addWidget(cmdWorkOrders[kCompleted], 0, Qt::AlignRight);
+    fraAddServices->hide();
+    panels->addWidget(fraAddServices);
+
+    fraPicklist = named(new QGroupBox(QStringLiteral("Parts Required for This Appointment"), this),
+                        QStringLiteral("fraPicklist"));
+    auto* pickLayout = new QVBoxLayout(fraPicklist);
+    fgPicklist = named(new FlexGrid(fraPicklist), QStringLiteral("fgPicklist"));
+    fgPicklist->setFormatString(QStringLiteral("^Quantity|Item Description"));
+    fgPicklist->setRows(2);
+    fgPicklist->setAccessibleName(QStringLiteral("Parts Required for This Appointment"));
+    pickLayout->addWidget(fgPicklist);
+    pickLayout->addWidget(cmdWorkOrders[kExitParts], 0, Qt::AlignRight);
+    fraPicklist->hide();
+    panels->addWidget(fraPicklist);
+
+    fraTerms = named(new QGroupBox(QStringLiteral("Print Instructions"), this), QStringLiteral("fraTerms"));
+    fraTerms->setToolTip(QStringLiteral("See the Create Terms screen"));
+    auto* termsLayout = new QVBoxLayout(fraTerms);
+    termsLayout->addWidget(label(9, QStringLiteral("Customer wants Old Parts"), fraTerms));
+    ckInstructions = named(new QCheckBox(QStringLiteral("Print Parts Return Instructions"), fraTerms),
+                           QStringLiteral("ckInstructions"));
+    termsLayout->addWidget(ckInstructions);
+    fraTermsandDis = named(new QGroupBox(QStringLiteral("Select Tems and Disclaimer"), fraTerms),
+                           QStringLiteral("fraTermsandDis"));
+    auto* tdLayout = new QGridLayout(fraTermsandDis);
+    m_termsGroup = new QButtonGroup(this);
+    optTerms[0] = named(new QRadioButton(QStringLiteral("Generic Terms"), fraTermsandDis),
+                        QStringLiteral("optTerms(0)"));
+    optTerms[1] = named(new QRadioButton(QStringLiteral("Custom Terms"), fraTermsandDis),
+                        QStringLiteral("optTerms(1)"));
+    optDisclaimer[1] = named(new QRadioButton(QStringLiteral("Use Custom Disclaimer"), fraTermsandDis),
+                             QStringLiteral("optDisclaimer(1)"));
+    optDisclaimer[0] = named(new QRadioButton(QStringLiteral("Use Generic Disclaimer"), fraTermsandDis),
+                             QStringLiteral("optDisclaimer(0)"));
+    tdLayout->addWidget(optTerms[0], 0, 0);
+    tdLayout->addWidget(optTerms[1], 1, 0);
+    tdLayout->addWidget(optDisclaimer[1], 0, 1);
+    tdLayout->addWidget(optDisclaimer[0], 1, 1);
+    for (QRadioButton* o : {optTerms[0], optTerms[1], optDisclaimer[1], optDisclaimer[0]})
+        m_termsGroup->addButton(o);
+    termsLayout->addWidget(fraTermsandDis);
+    termsLayout->addWidget(label(8, QStringLiteral("Print with Work Order"), fraTerms));
+    ckPick = named(new QCheckBox(QStringLiteral("Parts Pick List"), fraTerms), QStringLiteral("ckPick"));
+    ckCompletion = named(new QCheckBox(QStringLiteral("Completion Summary Report"), fraTerms),
+                         QStringLiteral("ckCompletion"));
+    ckCompletion->setToolTip(QStringLiteral("To be Completed by Servicer"));
+    ckPrintInvoice =
+        named(new QCheckBox(QStringLiteral("Invoice"), fraTerms), QStringLiteral("ckPrintInvoice"));
+    ckPrintInvoice->setToolTip(QStringLiteral("Once Printed, the Invoice can not be reprinted"));
+    for (QWidget* w : {static_cast<QWidget*>(ckPick), static_cast<QWidget*>(ckCompletion),
+                       static_cast<QWidget*>(ckPrintInvoice)})
+        termsLayout->addWidget(w);
+    auto* printRow = new QHBoxLayout();
+    for (int i : {kPrintDocuments, kViewParts, kExitPrint})
+        printRow->addWidget(cmdWorkOrders[size_t(i)]);
+    termsLayout->addLayout(printRow);
+    fraTerms->hide();
+    panels->addWidget(fraTerms);
+
+    for (FlexGrid* g : {fgOverview, fgServices, fgPicklist, fgAddServices, fgItemsAdded})
+        g->horizontalHeader()->setStretchLastSection(true);
+    fgOverview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    fgServices->setColumnWidth(0, 150);
+    fgServices->setColumnWidth(1, 55);
+    fgServices->setColumnWidth(2, 80);
+    fgAddServices->setColumnWidth(1, 55);
+    fgAddServices->setColumnWidth(0, 180);
+    fgPicklist->setColumnWidth(1, 200);
+    fgItemsAdded->setColumnWidth(0, 150);
+    fgItemsAdded->setColumnWidth(1, 80);
+
+    // Tab order as the layout reads: search, lists, commands, then the right-hand side.
+    QList<QWidget*> order{optFindBy[0], optFindBy[1], optFindBy[2], DTPicker1, lstAssignments, lstWorkorders};
+    for (int i : {kLoadAppointments, kLoad, kAddServices, kPrepare, kStartOver, kPurge, kMenu, kSave})
+        order << cmdWorkOrders[size_t(i)];
+    order << fgOverview << cmdWorkOrders[kExitOverview] << fgServices << fgItemsAdded << fgAddServices
+          << cmdWorkOrders[kCompleted] << fgPicklist << cmdWorkOrders[kExitParts] << ckInstructions
+          << optTerms[0] << optDisclaimer[1] << optTerms[1] << optDisclaimer[0] << ckPick << ckCompletion
+          << ckPrintInvoice << cmdWorkOrders[kPrintDocuments] << cmdWorkOrders[kViewParts]
+          << cmdWorkOrders[kExitPrint];
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    optFindBy[0]->setChecked(true);
+    for (int i : {kSave, kCompleted, kAddServices, kHandOver, kPurge})
+        cmdWorkOrders[size_t(i)]->setEnabled(false);
+    // The printed documents are not available yet.
+    cmdWorkOrders[kPrintDocuments]->setEnabled(false);
+    resize(1100, 720);
+}
+
+bool frmWorkOrders::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fgAddServices->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            if (event->type() == QEvent::MouseButtonRelease) fgAddServices_MouseUp(Qt::RightButton);
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings and shared lists
+
+int frmWorkOrders::workWeek() const {
+    return app().shared().WorkWeek;
+}
+bool frmWorkOrders::showPrompts() const {
+    return app().shared().ShowPrompts;
+}
+bool frmWorkOrders::associateSales() const {
+    return app().form<frmSetup>().optBusinessType[1]->isChecked();
+}
+bool frmWorkOrders::returnPartsTicked() const {
+    return app().form<frmSetup>().ckReturnParts->isChecked();
+}
+QString frmWorkOrders::pointOfServiceName(int number) const {
+    const QStringList& areas = app().shared().ServiceAreas;
+    return number >= 1 && number < areas.size() ? areas[number] : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation, reset and listing
+
+void frmWorkOrders::Form_Activate() {
+    HookGridWheel(this, fgOverview);
+    DTPicker1->setDate(AdjustToWorkWeek(app().today(), workWeek()));
+    ResetScreen();
+    ClearGrid(*fgOverview);
+    GridLoaded = false;
+    LoadWorkorders();
+}
+
+void frmWorkOrders::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+void frmWorkOrders::ResetScreen() {
+    resetScreen(false);
+}
+
+void frmWorkOrders::resetScreen(bool keepSearch) {
+    for (QWidget* w : {fraTerms, fraAddServices, fraDate, fraAssignmentList})
+        w->hide();
+    lstWorkorders->clear();
+    if (keepSearch) {
+        optFindBy_Click(searchOption());
+    } else {
+        optFindBy[1]->setChecked(true);
+        optFindBy[0]->setChecked(true);
+    }
+    DisableWorkOrderButtons();
+    ClearGrid(*fgServices);
+    emptyItemsAdded();
+    imgSave[0]->hide();
+    cmdWorkOrders[kPurge]->setEnabled(false);
+    if (associateSales()) {
+        fraTermsandDis->hide();
+    } else {
+        fraTermsandDis->show();
+        frmTerms& terms = app().form<frmTerms>();
+        optTerms[1]->setEnabled(!terms.Text1[0]->toPlainText().isEmpty());
+        optDisclaimer[1]->setEnabled(!terms.Text1[1]->toPlainText().isEmpty());
+    }
+    fraPicklist->hide();
+    if (returnPartsTicked()) ckInstructions->setChecked(true);
+}
+
+void frmWorkOrders::DisableWorkOrderButtons() {
+    for (int i : {kSave, kAddServices, kHandOver, kPrepare})
+        cmdWorkOrders[size_t(i)]->setEnabled(false);
+}
+
+void frmWorkOrders::optFindBy_Click(int index) {
+    fraDate->setVisible(index == 0 || index == 2);
+    fraAssignmentList->setVisible(index == 1 || index == 2);
+}
+
+int frmWorkOrders::searchOption() const {
+    for (int i = 0; i < 3; ++i)
+        if (optFindBy[size_t(i)]->isChecked()) return i;
+    return 3;
+}
+
+int frmWorkOrders::selectedAssignment() const {
+    const QList<QListWidgetItem*> selected = lstAssignments->selectedItems();
+    return selected.isEmpty() ? -1 : lstAssignments->row(selected.first());
+}
+
+void frmWorkOrders::addWorkorder(const QString& key) {
+    auto* item = new QListWidgetItem(key, lstWorkorders);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+}
+
+QList<int> frmWorkOrders::tickedEntries() const {
+    QList<int> rows;
+    for (int i = 0; i < lstWorkorders->count(); ++i)
+        if (lstWorkorders->item(i)->checkState() == Qt::Checked) rows.append(i);
+    return rows;
+}
+
+void frmWorkOrders::fillOverviewRow(int row, const AppointmentRecord& rec) {
+    fgOverview->setRowTexts(row, {rec.ApptNo.trimmed(), formats::shortDate(rec.AppointmentDate),
+                                  rec.Customer.AcctNo.trimmed(), rec.Customer.CustomerName.trimmed(),
+                                  pointOfServiceName(rec.Assignment).trimmed(),
+                                  QString::number(rec.Assignment), rec.Status});
+}
+
+void frmWorkOrders::LoadWorkorders() {
+    lstWorkorders->clear();
+    cmdWorkOrders[kSave]->setEnabled(false);
+    const int search = searchOption();
+    QList<ListedAppointment> listed;
+    try {
+        listed = LoadAppointmentRecords(app().store());
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    AppointmentCount = int(listed.size());
+    if (AppointmentCount == 0) return;
+    const QDate today = app().today();
+    const QDate date = DTPicker1->date();
+    const int assignment = selectedAssignment();
+    int overviewRows = 0;
+    for (const ListedAppointment& a : listed) {
+        const AppointmentRecord& rec = a.record;
+        AcctNo = rec.Customer.AcctNo;
+        CustomerName = rec.Customer.CustomerName;
+        if (Purge) {
+            addWorkorder(rec.ApptNo);
+            continue;
+        }
+        if (!GridLoaded) {
+            ++overviewRows;
+            fillOverviewRow(overviewRows, rec);
+            fgOverview->setRows(fgOverview->Rows() + 1);
+            if (rec.AppointmentDate < today) cmdWorkOrders[kPurge]->setEnabled(true);
+        }
+        const bool onDate = rec.AppointmentDate == date;
+        const bool atPoint = assignment >= 0 && rec.Assignment - 1 == assignment;
+        if ((search == 0 && onDate) || (search == 1 && atPoint) || (search == 2 && onDate && atPoint))
+            addWorkorder(rec.ApptNo);
+    }
+    if (!Purge && overviewRows > 0) {
+        GridLoaded = true;
+        fgOverview->setRows(fgOverview->Rows() - 1);
+        fraOverview->show();
+    }
+}
+
+void frmWorkOrders::LoadAppointments() {
+    if (searchOption() != 0 && selectedAssignment() < 0) {
+        app().MsgBox(QStringLiteral("Select a Point of Service before loading Work Orders"));
+        return;
+    }
+    resetScreen(true);
+    LoadWorkorders();
+    Label1[2]->show();
+    imgSave[1]->show();
+}
+
+void frmWorkOrders::fgOverview_Click() {
+    const int row = fgOverview->Row();
+    const QString dateText = fgOverview->TextMatrix(row, 1);
+    if (row < 1 || dateText.isEmpty()) return;
+    fraInstructions->hide();
+    lstWorkorders->clear();
+    const QDate date = formats::parseShortDate(dateText);
+    if (date < app().today()) {
+        app().MsgBox(QStringLiteral("You can not modify this Appointment\nThe Appointment date has passed"));
+        return;
+    }
+    DTPicker1->setDate(date);
+    const int position = fgOverview->TextMatrix(row, 5).toInt() - 1;
+    if (position >= 0 && position < lstAssignments->count())
+        lstAssignments->setCurrentRow(position);
+    else
+        lstAssignments->clearSelection();
+    optFindBy[2]->setChecked(true);
+    addWorkorder(fgOverview->TextMatrix(row, 0));
+    fraOverview->hide();
+    lstWorkorders->item(0)->setCheckState(Qt::Checked);
+    // The entry taken is also the current one, so Load finds its pick list.
+    lstWorkorders->setCurrentRow(0);
+    Label1[2]->hide();
+    imgSave[1]->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading the ticked appointments
+
+void frmWorkOrders::lstWorkorders_Click() {
+    if (lstWorkorders->currentRow() != -1) cmdWorkOrders_Click(kLoad);
+}
+
+void frmWorkOrders::Load() {
+    ServicesAdded = false;
+    ClearGrid(*fgServices);
+    emptyItemsAdded();
+    LoadSelectedWorkorders();
+    ClearGrid(*fgPicklist);
+    QListWidgetItem* current = lstWorkorders->currentItem();
+    LoadSoldItems(current ? current->text() : QString());
+    cmdWorkOrders[kHandOver]->setEnabled(true);
+    cmdWorkOrders[kPrepare]->setEnabled(true);
+}
+
+void frmWorkOrders::LoadSelectedWorkorders() {
+    for (int p : tickedEntries()) {
+        const int row = FindOverviewRow(lstWorkorders->item(p)->text());
+        if (row == 0) continue;
+        const auto rec = ReadAppointmentHeader(fgOverview->TextMatrix(row, 0));
+        if (!rec) continue;
+        ReadAppointmentDetails(*rec);
+        // The grid holds the services of the appointment loaded last, whose fields the form holds.
+        ClearGrid(*fgServices);
+        LoadServices(ApptNo);
+    }
+    if (lstWorkorders->count() > 0) cmdWorkOrders[kAddServices]->setEnabled(true);
+}
+
+int frmWorkOrders::FindOverviewRow(const QString& key) const {
+    for (int r = 1; r < fgOverview->Rows(); ++r)
+        if (fgOverview->TextMatrix(r, 0) == key) return r;
+    return 0;
+}
+
+std::optional<AppointmentRecord> frmWorkOrders::ReadAppointmentHeader(const QString& key) {
+    std::optional<AppointmentRecord> rec;
+    try {
+        rec = ReadAppointmentFile(app().store(), key);
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    if (!rec) return std::nullopt;
+    SchedDate = rec->AppointmentDate;
+    ApptNo = rec->ApptNo;
+    PosNo = QString::number(rec->Assignment);
+    TotalSlots = rec->TotalSlots;
+    StartSlot = rec->StartRow;
+    return rec;
+}
+
+void frmWorkOrders::ReadAppointmentDetails(const AppointmentRecord& rec) {
+    const AppointmentCustomer& c = rec.Customer;
+    AcctNo = c.AcctNo;
+    CustomerName = c.CustomerName;
+    Address = c.Address;
+    Apt = c.Apt;
+    City = c.City;
+    St = c.St;
+    Zip = c.Zip;
+    Telephone = c.Telephone;
+    Comments = rec.Comments;
+}
+
+void frmWorkOrders::LoadServices(const QString& key) {
+    if (!app().store().DataFileExists(servicesFile(key))) return;
+    const QList<ServiceLine> services = ReadServicesFile(app().store(), key);
+    int k = 0;
+    for (const ServiceLine& s : services) {
+        ++k;
+        fgServices->setRowTexts(
+            k, {s.Description, BuildTime(s.Slots), s.Charge.toCurrencyText(), QString::number(s.Slots)});
+        fgServices->setRows(fgServices->Rows() + 1);
+    }
+    fgServices->setRows(fgServices->Rows() - 1);
+}
+
+void frmWorkOrders::LoadSoldItems(const QString& key) {
+    if (!app().store().DataFileExists(soldItemsFile(key))) {
+        ckPick->setEnabled(false);
+        cmdWorkOrders[kViewParts]->setEnabled(false);
+        return;
+    }
+    const QList<SoldItemLine> items = ReadSoldItemsFile(app().store(), key);
+    int k = 0;
+    for (const SoldItemLine& item : items) {
+        ++k;
+        fgPicklist->setRowTexts(k, {item.Quantity, item.Description});
+        fgPicklist->setRows(fgPicklist->Rows() + 1);
+    }
+    ckPick->setEnabled(true);
+    cmdWorkOrders[kViewParts]->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Durations
+
+QString frmWorkOrders::BuildTime(int slotCount) {
+    return SlotsToTimeText(slotCount);
+}
+
+int frmWorkOrders::ParseTime(const QString& duration) {
+    return TimeTextToSlots(duration);
+}
+
+int frmWorkOrders::TotalServiceSlots() const {
+    int total = 0;
+    for (int r = 1; r < fgServices->Rows(); ++r) {
+        const QString slotCount = fgServices->TextMatrix(r, 3);
+        if (!slotCount.isEmpty()) total += int(std::nearbyint(slotCount.toDouble()));
+    }
+    return total;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void frmWorkOrders::cmdWorkOrders_Click(int index) {
+    switch (index) {
+    case kMenu:
+        ReturnToMenu();
+        break;
+    case kLoadAppointments:
+        LoadAppointments();
+        break;
+    case kPrintDocuments:
+        // The documents themselves are not printed yet, so the button stays disabled.
+        fraTerms->hide();
+        if (ckPrintInvoice->isChecked())
+            HandOver();
+        else
+            ResetScreen();
+        break;
+    case kSave:
+        SaveAddedServices();
+        break;
+    case kCompleted:
+        fraAddServices->hide();
+        if (ServicesAdded) {
+            cmdWorkOrders[kSave]->setEnabled(true);
+            imgSave[0]->show();
+        }
+        break;
+    case kLoad:
+        Load();
+        break;
+    case kAddServices:
+        if (showPrompts())
+            app().MsgBox(
+                QStringLiteral("ONLY add Services to Appointments if Time Scheduling is NOT a Factor\n"
+                               "Added Services will NOT appear in Day Schedules, do this ONLY if you "
+                               "plan to\nPRINT a Work Order Now"));
+        fraAddServices->show();
+        fraPicklist->hide();
+        fraTerms->hide();
+        cmdWorkOrders[kCompleted]->setEnabled(true);
+        break;
+    case kHandOver:
+        HandOver();
+        break;
+    case kPurge:
+        PurgeAppointments();
+        break;
+    case kPrepare:
+        if (tickedEntries().isEmpty())
+            app().MsgBox(QStringLiteral("Select Work Order(s) to Print from the List Above"));
+        else
+            fraTerms->show();
+        break;
+    case kStartOver:
+        ResetScreen();
+        break;
+    case kExitParts:
+        fraPicklist->hide();
+        break;
+    case kViewParts:
+        fraPicklist->show();
+        break;
+    case kExitPrint:
+        fraTerms->hide();
+        break;
+    case kExitOverview:
+        fraOverview->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmWorkOrders::ReturnToMenu() {
+    ClearGrid(*fgServices);
+    emptyItemsAdded();
+    cmdWorkOrders[kHandOver]->setEnabled(false);
+    Hide();
+    app().form<frmStartup>().Show();
+}
+
+void frmWorkOrders::emptyItemsAdded() {
+    fgItemsAdded->setRows(1);
+}
+
+void frmWorkOrders::mnuOverview_Click() {
+    fraOverview->setVisible(!fraOverview->isVisible());
+    if (fraOverview->isVisible()) fraInstructions->hide();
+}
+
+void frmWorkOrders::mnuInstructions_Click() {
+    fraInstructions->setVisible(!fraInstructions->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Added services
+
+void frmWorkOrders::fgAddServices_Click() {
+    SelectedService = fgAddServices->TextMatrix(fgAddServices->Row(), 0);
+}
+
+void frmWorkOrders::fgAddServices_MouseUp(Qt::MouseButton button) {
+    if (button == Qt::RightButton) AddSelectedService();
+}
+
+void frmWorkOrders::AddSelectedService() {
+    const int source = fgAddServices->Row();
+    if (source < 1 || source >= fgAddServices->Rows()) return;
+    for (int r = 1; r < fgServices->Rows(); ++r) {
+        if (fgServices->TextMatrix(r, 0) != SelectedService) continue;
+        app().Beep();
+        if (!app().Ask(SelectedService +
+                           QStringLiteral(" already exists\nClick YES to add another entry of this Service"),
+                       QStringLiteral("Accept Entry")))
+            return;
+        break;
+    }
+    ServicesAdded = true;
+    fgServices->setRows(fgServices->Rows() + 1);
+    const int row = fgServices->Rows() - 1;
+    fgServices->setRow(row);
+    const QString description = fgAddServices->TextMatrix(source, 0);
+    const QString duration = fgAddServices->TextMatrix(source, 1);
+    const QString charge = fgAddServices->TextMatrix(source, 2);
+    const QString slotCount = QString::number(ParseTime(duration));
+    fgServices->setRowTexts(row, {description, duration, charge, slotCount});
+    fgItemsAdded->setRows(fgItemsAdded->Rows() + 1);
+    fgItemsAdded->setRowTexts(fgItemsAdded->Rows() - 1, {description, charge, slotCount});
+}
+
+// The added services go to the appointment loaded last, whose services the grid shows: its
+// services file (made when missing) and its record, whose total grows by their slots.
+void frmWorkOrders::SaveAddedServices() {
+    imgSave[0]->hide();
+    cmdWorkOrders[kCompleted]->setEnabled(false);
+    QList<ServiceLine> added;
+    for (int r = 1; r < fgItemsAdded->Rows(); ++r) {
+        const QString charge = fgItemsAdded->TextMatrix(r, 1);
+        if (charge.isEmpty()) continue;
+        added.append(ServiceLine{fgItemsAdded->TextMatrix(r, 0), Money::valueOf(charge),
+                                 int(std::nearbyint(fgItemsAdded->TextMatrix(r, 2).toDouble()))});
+    }
+    try {
+        const auto rec = AddServicesToAppointment(app().store(), ApptNo, added);
+        if (!rec) {
+            app().MsgBox(
+                QStringLiteral("Cannot read %1").arg(app().store().fullPath(appointmentFile(ApptNo))),
+                QStringLiteral("File Error"));
+            return;
+        }
+        SchedDate = rec->AppointmentDate;
+        PosNo = QString::number(rec->Assignment);
+        TotalSlots = rec->TotalSlots;
+        StartSlot = rec->StartRow;
+        ReadAppointmentDetails(*rec);
+    } catch (const DataError& e) {
+        showError(e);
+        return;
+    }
+    ServicesAdded = false;
+    ClearGrid(*fgServices);
+    emptyItemsAdded();
+    ReturnToMenu();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hand-over and purge
+
+void frmWorkOrders::HandOver() {
+    try {
+        HandOverToInvoice(app(), ApptNo);
+    } catch (const DataError& e) {
+        showError(e);
+    }
+}
+
+void frmWorkOrders::PurgeAppointments() {
+    if (!app().Ask(QStringLiteral("This will Delete all Appointments\nCreated before ") +
+                       formats::shortDate(app().today()) + QStringLiteral("\nThey cannot be retrieved"),
+                   QStringLiteral("Delete Old Appointments")))
+        return;
+    if (!app().Ask(QStringLiteral("Are you Sure?"), QStringLiteral("Delete Verification"))) return;
+    lstWorkorders->clear();
+    Purge = true;
+    LoadWorkorders();
+    PurgeExpiredAppointments();
+    Purge = false;
+    ResetScreen();
+}
+
+void frmWorkOrders::PurgeExpiredAppointments() {
+    const QDate today = app().today();
+    for (int i = 0; i < lstWorkorders->count(); ++i) {
+        const auto rec = ReadAppointmentHeader(lstWorkorders->item(i)->text());
+        if (!rec || !(SchedDate < today)) continue;
+        try {
+            DeleteSlipFiles(app().store(), ApptNo);
+        } catch (const DataError& e) {
+            showError(e);
+        }
+    }
+}
+
+void frmWorkOrders::showError(const DataError& e) {
+    app().Beep();
+    app().MsgBox(e.message(), QStringLiteral("File Error"));
 }

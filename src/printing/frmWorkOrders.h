@@ -1,21 +1,148 @@
 #pragma once
 
 #include "platform/Form.h"
-class FlexGrid;
-class QCheckBox;
-class QListWidget;
+#include "scheduling/AppointmentFiles.h"
 
+#include <QDate>
+
+#include <array>
+#include <optional>
+
+class FlexGrid;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+// Work orders: lists the appointments of a date, a point of service or both, shows an
+// overview of every appointment on file, loads the ticked appointments, adds catalogue
+// services to the one loaded last, hands it to the invoice form and purges appointments
+// scheduled before today.
 class frmWorkOrders : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmWorkOrders(App& app);
 
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuOverview = nullptr;
+    QAction* mnuInstructions = nullptr;
+
+    QGroupBox* fraFindby = nullptr;
+    // 0 by date, 1 by point of service, 2 by both.
+    std::array<QRadioButton*, 3> optFindBy{};
+    QGroupBox* fraDate = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QGroupBox* fraAssignmentList = nullptr;
     QListWidget* lstAssignments = nullptr;
+    // Appointment keys with a tick box each.
+    QListWidget* lstWorkorders = nullptr;
+    // Labels by their index: 0-4, 8, 9 and 12 exist.
+    std::array<QLabel*, 13> Label1{};
+    QGroupBox* fraOverview = nullptr;
+    FlexGrid* fgOverview = nullptr;
+    FlexGrid* fgServices = nullptr;
+    QGroupBox* fraPicklist = nullptr;
+    FlexGrid* fgPicklist = nullptr;
+    QGroupBox* fraAddServices = nullptr;
     // The catalogue services that can be added, filled by the catalogue form.
     FlexGrid* fgAddServices = nullptr;
+    // Services added since the load and not yet saved: no heading row; description, charge, slots.
+    FlexGrid* fgItemsAdded = nullptr;
+    QGroupBox* fraTerms = nullptr;
     // A work order carries the return-parts instructions when ticked (set by the settings form).
     QCheckBox* ckInstructions = nullptr;
+    QGroupBox* fraTermsandDis = nullptr;
+    // 0 generic, 1 custom; the four options are one group.
+    std::array<QRadioButton*, 2> optTerms{};
+    std::array<QRadioButton*, 2> optDisclaimer{};
+    QCheckBox* ckPick = nullptr;
+    QCheckBox* ckCompletion = nullptr;
+    QCheckBox* ckPrintInvoice = nullptr;
+    QGroupBox* fraInstructions = nullptr;
+    std::array<QLabel*, 2> imgSave{};
+    std::array<QPushButton*, 15> cmdWorkOrders{};
+
+    // Number of appointment files found by the last listing.
+    int AppointmentCount = 0;
+    // Set by the pick-list print.
+    bool Printed = false;
+    // Lines 7 to 15 of the appointment record read last.
+    QString AcctNo, CustomerName, Address, Apt, City, St, Zip, Telephone, Comments;
+    // The next listing lists every appointment (during a purge).
+    bool Purge = false;
+    // The overview has been built since the form was last activated.
+    bool GridLoaded = false;
+
+    // Lines 2 to 6 of the appointment record read last, read by the printed documents.
+    QDate SchedDate;
+    QString ApptNo;
+    QString PosNo;
+    int TotalSlots = 0;
+    int StartSlot = 0;
+
+    // The user's actions.
+    void cmdWorkOrders_Click(int index);
+    void optFindBy_Click(int index);
+    void fgOverview_Click();
+    void lstWorkorders_Click();
+    void fgAddServices_Click();
+    void fgAddServices_MouseUp(Qt::MouseButton button);
+    void mnuOverview_Click();
+    void mnuInstructions_Click();
+
+    void ResetScreen();
+    void LoadWorkorders();
+
+    // Slots to "h:mm" and back, and the slots of the services grid.
+    static QString BuildTime(int slotCount);
+    static int ParseTime(const QString& duration);
+    int TotalServiceSlots() const;
+
+  protected:
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool m_printReturnParts = true;
+    void buildControls();
+    void resetScreen(bool keepSearch);
+    void DisableWorkOrderButtons();
+    int searchOption() const;
+    int selectedAssignment() const;
+    QList<int> tickedEntries() const;
+    void addWorkorder(const QString& key);
+    void fillOverviewRow(int row, const scheduling::AppointmentRecord& rec);
+    void LoadAppointments();
+    void Load();
+    void LoadSelectedWorkorders();
+    int FindOverviewRow(const QString& key) const;
+    std::optional<scheduling::AppointmentRecord> ReadAppointmentHeader(const QString& key);
+    void ReadAppointmentDetails(const scheduling::AppointmentRecord& rec);
+    void LoadServices(const QString& key);
+    void LoadSoldItems(const QString& key);
+    void AddSelectedService();
+    void SaveAddedServices();
+    void ReturnToMenu();
+    void PurgeExpiredAppointments();
+    void PurgeAppointments();
+    void HandOver();
+    void emptyItemsAdded();
+    void showError(const class DataError& e);
+
+    // Settings and shared lists, each read in one place.
+    int workWeek() const;
+    bool showPrompts() const;
+    bool associateSales() const;
+    bool returnPartsTicked() const;
+    QString pointOfServiceName(int number) const;
+
+    QButtonGroup* m_termsGroup = nullptr;
+    QString SelectedService;
+    bool ServicesAdded = false;
 };

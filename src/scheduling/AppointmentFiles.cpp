@@ -7,6 +7,7 @@
 #include "scheduling/SafeText.h"
 
 #include <cmath>
+#include <QRegularExpression>
 
 namespace scheduling {
 
@@ -46,14 +47,15 @@ QString soldItemsFile(const QString& key) {
     return QStringLiteral("/SoldItems/") + key + QStringLiteral(".txt");
 }
 
-QByteArray AppointmentRecord::encode() const {
+QByteArray AppointmentRecord::encode(bool quotedPointOfService) const {
     using C = AppointmentCustomer;
     SeqWriter w;
-    w.write({safetext::forItem(Status)})
-        .write({AppointmentDate})
-        .write({safetext::forItem(ApptNo)})
-        .write({Assignment})
-        .write({TotalSlots})
+    w.write({safetext::forItem(Status)}).write({AppointmentDate}).write({safetext::forItem(ApptNo)});
+    if (quotedPointOfService)
+        w.write({QString::number(Assignment)});
+    else
+        w.write({Assignment});
+    w.write({TotalSlots})
         .write({StartRow})
         .write({padded(Customer.AcctNo, C::kAcctNoWidth)})
         .write({padded(Customer.CustomerName, C::kNameWidth)})
@@ -202,12 +204,20 @@ QStringList ListAppointmentFiles(const DataStore& store) {
     return out;
 }
 
+namespace {
+bool isSoundRecord(const QString& fileName, const AppointmentRecord& rec) {
+    static const QRegularExpression keyForm(QStringLiteral("^([1-8]) - \\d+-\\d+$"));
+    const QRegularExpressionMatch m = keyForm.match(rec.ApptNo);
+    return m.hasMatch() && fileName.chopped(4) == rec.ApptNo && m.captured(1).toInt() == rec.Assignment;
+}
+} // namespace
+
 QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store) {
     QList<ListedAppointment> out;
     const QStringList names = ListAppointmentFiles(store);
     for (const QString& name : names) {
         auto rec = AppointmentRecord::decode(store.read(kAppointmentsFolder + QLatin1Char('/') + name));
-        if (rec) out.append(ListedAppointment{name, *rec});
+        if (rec && isSoundRecord(name, *rec)) out.append(ListedAppointment{name, *rec});
     }
     return out;
 }

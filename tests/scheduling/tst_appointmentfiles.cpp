@@ -1,5 +1,7 @@
 #include "scheduling/AppointmentFiles.h"
 
+#include "scheduling/AddedServices.h"
+
 #include "TestData.h"
 
 #include <QtTest>
@@ -194,13 +196,94 @@ class TestAppointmentFiles : public QObject {
         data.mkdir("/Appointments");
         QVERIFY(ListAppointmentFiles(data.store()).isEmpty());
         for (int n = 1; n <= 300; ++n)
-            data.put(QString("/Appointments/1 - 45-%1.txt").arg(n), kJaneRecord);
+            data.put(
+                QString("/Appointments/1 - 45-%1.txt").arg(n),
+                NewAppointmentRecord(true, QDate(2025, 2, 14), 1, QString("45-%1").arg(n), 4, 1, jane(), "")
+                    .encode());
         data.put("/Appointments/notes.doc", "x");
         data.put("/Appointments/broken.txt", "\"Scheduled\"\r\n");
         QCOMPARE(ListAppointmentFiles(data.store()).size(), 301);
         const auto listed = LoadAppointmentRecords(data.store());
         QCOMPARE(listed.size(), 300);
-        QCOMPARE(listed.first().record.ApptNo, QString("2 - 45-3"));
+        QCOMPARE(listed.first().record.ApptNo, QString("1 - 45-1"));
+    }
+
+    // Line 4 reads the same quoted or not; the rewrite of the work-order form quotes it.
+    void pointOfServiceQuotedOrNot() {
+        QByteArray quoted = kJaneRecord;
+        quoted.replace("\r\n2\r\n6\r\n", "\r\n\"2\"\r\n6\r\n");
+        const auto back = AppointmentRecord::decode(quoted);
+        QVERIFY(back);
+        QCOMPARE(back->Assignment, 2);
+        QCOMPARE(*back, *AppointmentRecord::decode(kJaneRecord));
+        QCOMPARE(back->encode(true), quoted);
+        QCOMPARE(back->encode(), kJaneRecord);
+    }
+
+    // A listed record names the files that are read, rewritten and deleted under its key:
+    // only a record whose key is its file's name and whose point of service is the key's.
+    void listsOnlySoundRecords_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("sound") << "2 - 45-3.txt" << kJaneRecord << true;
+        QByteArray quoted = kJaneRecord;
+        quoted.replace("\r\n2\r\n6\r\n", "\r\n\"2\"\r\n6\r\n");
+        QTest::newRow("quoted point of service") << "2 - 45-3.txt" << quoted << true;
+        QTest::newRow("key of another file") << "2 - 45-4.txt" << kJaneRecord << false;
+        QByteArray other = kJaneRecord;
+        other.replace("\r\n2\r\n6\r\n", "\r\n3\r\n6\r\n");
+        QTest::newRow("point of service not the key's") << "2 - 45-3.txt" << other << false;
+        QByteArray path = kJaneRecord;
+        path.replace("2 - 45-3", "2 - ../45-3");
+        QTest::newRow("key leaves its folder") << "x.txt" << path << false;
+        QByteArray nine = kJaneRecord;
+        nine.replace("2 - 45-3", "9 - 45-3").replace("\r\n2\r\n6\r\n", "\r\n9\r\n6\r\n");
+        QTest::newRow("point of service 9") << "9 - 45-3.txt" << nine << false;
+        QTest::newRow("damaged") << "2 - 45-3.txt" << QByteArray("\"Scheduled\"\r\n") << false;
+    }
+    void listsOnlySoundRecords() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, listed);
+        TempDataFolder data;
+        makeFolders(data);
+        data.put("/Appointments/" + file, bytes);
+        QCOMPARE(LoadAppointmentRecords(data.store()).size(), listed ? 1 : 0);
+    }
+
+    // Added services: appended to the services file (made when missing); the record's own
+    // total grows by their slots, line 4 is quoted, every other line stays.
+    void addServicesToAppointment_data() {
+        QTest::addColumn<QByteArray>("servicesBefore");
+        QTest::newRow("services file") << QByteArray("\"Oil Change\"\r\n40\r\n6\r\n");
+        QTest::newRow("no services file") << QByteArray();
+    }
+    void addServicesToAppointment() {
+        QFETCH(QByteArray, servicesBefore);
+        TempDataFolder data;
+        makeFolders(data);
+        data.put("/Appointments/2 - 45-3.txt", kJaneRecord);
+        if (!servicesBefore.isEmpty()) data.put("/Services/2 - 45-3.txt", servicesBefore);
+        const auto rec = AddServicesToAppointment(
+            data.store(), "2 - 45-3",
+            {ServiceLine{"Wax", Money::fromCents(2250), 6}, ServiceLine{"Wash", Money::fromCents(1000), 1}});
+        QVERIFY(rec);
+        QCOMPARE(rec->TotalSlots, 13);
+        QCOMPARE(data.bytes("/Services/2 - 45-3.txt"),
+                 servicesBefore + "\"Wax\"\r\n22.5\r\n6\r\n\"Wash\"\r\n10\r\n1\r\n");
+        QByteArray expected = kJaneRecord;
+        expected.replace("\r\n2\r\n6\r\n", "\r\n\"2\"\r\n13\r\n");
+        QCOMPARE(data.bytes("/Appointments/2 - 45-3.txt"), expected);
+    }
+
+    void addServicesWithoutRecordWritesNothing() {
+        TempDataFolder data;
+        makeFolders(data);
+        QVERIFY(!AddServicesToAppointment(data.store(), "2 - 45-3",
+                                          {ServiceLine{"Wax", Money::fromCents(2250), 6}}));
+        QVERIFY(!data.exists("/Services/2 - 45-3.txt"));
+        QVERIFY(!data.exists("/Appointments/2 - 45-3.txt"));
     }
 };
 

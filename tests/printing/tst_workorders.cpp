@@ -1,0 +1,582 @@
+// The work-order form: listing and loading appointments, added services, hand-over and purge.
+#include "TestApp.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/ServiceAreaFile.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "platform/FlexGrid.h"
+#include "printing/frmTerms.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/frmCreate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+const QDate kToday(2024, 1, 31); // a Wednesday
+
+AppointmentCustomer customer(const QString& name) {
+    return AppointmentCustomer{"1001", name, "12 Elm St", "", "Springfield", "IL", "62704", "(555)123-4567"};
+}
+
+// A booked appointment: its record and, when given, its services.
+void book(const TempDataFolder& data, int pos, const QString& slip, const QDate& date, int slotCount,
+          const QList<ServiceLine>& services = {}, const QString& status = kStatusScheduled) {
+    AppointmentRecord rec =
+        NewAppointmentRecord(true, date, pos, slip, slotCount, 9, customer("Cust " + slip), "");
+    rec.Status = status;
+    WriteAppointmentFile(data.store(), rec);
+    WriteServicesFile(data.store(), rec.ApptNo, services);
+}
+
+QStringList entries(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QStringList column(const FlexGrid* grid, int col) {
+    QStringList out;
+    for (int r = 1; r < grid->Rows(); ++r)
+        out << grid->TextMatrix(r, col);
+    return out;
+}
+
+void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    QTableWidgetItem* item = grid->item(row - 1, col);
+    grid->scrollToItem(item);
+    const QPoint at = grid->visualItemRect(item).center();
+    if (button == Qt::LeftButton) {
+        QTest::mouseClick(grid->viewport(), button, {}, at);
+    } else {
+        QTest::mousePress(grid->viewport(), button, {}, at);
+        QTest::mouseRelease(grid->viewport(), button, {}, at);
+    }
+}
+
+void tick(QListWidget* list, const QString& key) {
+    list->findItems(key, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+}
+
+// A started program with three points of service and a catalogue of two services.
+struct Fixture {
+    explicit Fixture(const QDate& today = kToday) {
+        t.clock.current = QDateTime(today, QTime(9, 30));
+        for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
+            t.data.mkdir(folder);
+        serviceareafile::write(t.data.store(), {"North", "South", "East"});
+        catalogfiles::write<ServiceRecord>(t.data.store(),
+                                           {{"Rotate Tires", "$15.00", 3}, {"Oil Change", "$40.00", 6}});
+    }
+    frmWorkOrders& open() {
+        if (!started) {
+            if (!t.start()) qFatal("start-up ended the program");
+            t.app.shared().WorkWeek = 5;
+            started = true;
+        }
+        t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
+        return t.app.form<frmWorkOrders>();
+    }
+    TestApp t;
+    bool started = false;
+};
+} // namespace
+
+class TestWorkOrders : public QObject {
+    Q_OBJECT
+  private slots:
+    void menuToSavedServices_data();
+    void menuToSavedServices();
+    void captionsAndFirstStates();
+    void searches_data();
+    void searches();
+    void overviewClicks();
+    void activationOnSaturday();
+    void twoTickedAppointments_data();
+    void twoTickedAppointments();
+    void addingAService();
+    void purge_data();
+    void purge();
+    void handOver_data();
+    void handOver();
+    void resetFromSettingsAndTerms();
+    void durations();
+};
+
+// One appointment from the main menu to its added services: booked with the appointment
+// form, loaded here, a service added, saved.
+void TestWorkOrders::menuToSavedServices_data() {
+    QTest::addColumn<bool>("typedService");
+    QTest::newRow("catalogue service only") << false;
+    QTest::newRow("with a typed service") << true;
+}
+
+void TestWorkOrders::menuToSavedServices() {
+    QFETCH(bool, typedService);
+    Fixture x;
+    CustomerRecord c;
+    c.AcctNo = "1001";
+    c.AcctName = "Acme Garage";
+    c.Address1 = "12 Elm St";
+    c.City = "Springfield";
+    c.ServiceCity = "Springfield";
+    c.State = "IL";
+    c.Zip = "62704";
+    c.Telephone = "(555)123-4567";
+    c.AcctType = "Business";
+    x.t.data.put(CustomerRecord::kFile, c.encode());
+    QVERIFY(x.t.start());
+    x.started = true;
+    x.t.app.shared().WorkWeek = 5;
+
+    x.t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
+    auto& customers = x.t.app.form<frmNewCustomer>();
+    customers.cboAssignments->setCurrentIndex(2);
+    customers.cmdCustomer[1]->click();
+    auto& create = x.t.app.form<frmCreate>();
+    create.lstServices->findItems("Oil Change", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    create.cmdService[11]->click();
+    if (typedService) {
+        create.mnuAddto_Click();
+        create.txtAdditional->setText("Detail");
+        create.txtCost->setText("$25.00");
+        create.lstTime->setCurrentRow(3); // 1:00
+        create.cmdService_Click(5);
+    }
+    create.cmdService[6]->click();
+    create.cmdDay[1]->click();
+    create.cmdService[13]->click();
+    create.fgDaySchedule->setRow(9);
+    create.fgDaySchedule_Click();
+    create.cmdService[2]->click();
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+    const QString key = "3 - 31-1";
+    const QByteArray dayBefore = x.t.data.bytes("/2024/DaySchedules3/32.txt");
+    const int booked = typedService ? 10 : 6;
+
+    frmWorkOrders& f = x.open();
+    QCOMPARE(x.t.app.activeForm(), &f);
+    QVERIFY(entries(f.lstWorkorders).isEmpty()); // nothing today
+    QCOMPARE(column(f.fgOverview, 0), QStringList{key});
+    QVERIFY(f.fraOverview->isVisible());
+    clickCell(f.fgOverview, 1, 0);
+    QCOMPARE(entries(f.lstWorkorders), QStringList{key});
+    f.cmdWorkOrders[5]->click();
+    QCOMPARE(column(f.fgServices, 0), QStringList{"Oil Change"});
+    QCOMPARE(f.fgServices->rowTexts(1), (QStringList{"Oil Change", "1:30", "$40.00", "6"}));
+
+    QVERIFY(f.cmdWorkOrders[6]->isEnabled());
+    f.cmdWorkOrders[6]->click();
+    QCOMPARE(x.t.prompter.texts(),
+             QStringList{"ONLY add Services to Appointments if Time Scheduling is NOT a Factor\n"
+                         "Added Services will NOT appear in Day Schedules, do this ONLY if you plan to\n"
+                         "PRINT a Work Order Now"});
+    QVERIFY(f.fraAddServices->isVisible());
+    const int tires = f.fgAddServices->findItems("Rotate Tires", Qt::MatchExactly).first()->row() + 1;
+    clickCell(f.fgAddServices, tires, 0);
+    clickCell(f.fgAddServices, tires, 0, Qt::RightButton);
+    QCOMPARE(column(f.fgServices, 0), (QStringList{"Oil Change", "Rotate Tires"}));
+    QCOMPARE(f.fgItemsAdded->rowTexts(1), (QStringList{"Rotate Tires", "$15.00", "3"}));
+    QVERIFY(!f.cmdWorkOrders[3]->isEnabled());
+    f.cmdWorkOrders[4]->click();
+    QVERIFY(f.cmdWorkOrders[3]->isEnabled());
+    f.cmdWorkOrders[3]->click();
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+    QVERIFY(!f.isVisible());
+
+    QCOMPARE(x.t.data.bytes("/Services/" + key + ".txt"),
+             QByteArray("\"Oil Change\"\r\n40\r\n6\r\n\"Rotate Tires\"\r\n15\r\n3\r\n"));
+    QCOMPARE(x.t.data.bytes("/Appointments/" + key + ".txt"),
+             QByteArray("\"Scheduled\"\r\n"
+                        "#2024-02-01#\r\n"
+                        "\"3 - 31-1\"\r\n"
+                        "\"3\"\r\n") +
+                 QByteArray::number(booked + 3) +
+                 "\r\n9\r\n"
+                 "\"1001                \"\r\n"
+                 "\"Acme Garage                                  \"\r\n"
+                 "\"12 Elm St                          \"\r\n"
+                 "\"                         \"\r\n"
+                 "\"Springfield         \"\r\n"
+                 "\"IL\"\r\n"
+                 "\"62704     \"\r\n"
+                 "\"(555)123-4567\"\r\n"
+                 "No Customer Instructions\r\n");
+    QCOMPARE(x.t.data.bytes("/2024/DaySchedules3/32.txt"), dayBefore);
+    const auto back = ReadAppointmentFile(x.t.data.store(), key);
+    QVERIFY(back);
+    QCOMPARE(back->Assignment, 3);
+    QCOMPARE(back->TotalSlots, booked + 3);
+    QCOMPARE(f.fgItemsAdded->Rows(), 1);
+}
+
+void TestWorkOrders::captionsAndFirstStates() {
+    Fixture x;
+    QVERIFY(x.t.start());
+    frmWorkOrders& f = x.t.app.form<frmWorkOrders>();
+    QCOMPARE(f.windowTitle(), QString("Work Orders"));
+    QCOMPARE(f.fraOverview->title(), QString("Appointmentsr Overview"));
+    QCOMPARE(f.mnuInstructions->text(), QString("Toggle Instuctions"));
+    QCOMPARE(f.fraTermsandDis->title(), QString("Select Tems and Disclaimer"));
+    QCOMPARE(f.cmdWorkOrders[1]->text(), QString("Load  Appointment(s)"));
+    QVERIFY(f.optFindBy[0]->isChecked());
+    // Enabled as a new form: 0, 1, 2 (printing not yet available: off), 5, 9 to 14.
+    for (int i = 0; i < 15; ++i)
+        QCOMPARE(f.cmdWorkOrders[size_t(i)]->isEnabled(),
+                 QList<int>({0, 1, 5, 9, 10, 11, 12, 13, 14}).contains(i));
+    QVERIFY(f.cmdWorkOrders[7]->isHidden());
+    for (QWidget* w : {static_cast<QWidget*>(f.fraOverview), static_cast<QWidget*>(f.fraPicklist),
+                       static_cast<QWidget*>(f.fraAddServices), static_cast<QWidget*>(f.fraTerms),
+                       static_cast<QWidget*>(f.fraInstructions), static_cast<QWidget*>(f.Label1[2]),
+                       static_cast<QWidget*>(f.imgSave[0]), static_cast<QWidget*>(f.imgSave[1])})
+        QVERIFY(w->isHidden());
+    QCOMPARE(f.fgOverview->rowTexts(0), (QStringList{"Appt No", "   Scheduled", "Account", "Customer",
+                                                     "Service Point", "Assgn", "Status"}));
+    QCOMPARE(f.fgServices->rowTexts(0), (QStringList{"Service Required", "Time", "Price", "Slots"}));
+
+    // The four terms options are one group: a choice clears the others.
+    f.optTerms[1]->setChecked(true);
+    f.optDisclaimer[0]->setChecked(true);
+    QVERIFY(!f.optTerms[1]->isChecked());
+    // An empty appointment folder: nothing listed, no overview, no purge.
+    x.started = true;
+    x.open();
+    QCOMPARE(f.AppointmentCount, 0);
+    QCOMPARE(f.lstWorkorders->count(), 0);
+    QVERIFY(!f.fraOverview->isVisible());
+    QVERIFY(!f.cmdWorkOrders[8]->isEnabled());
+}
+
+// Appointments: yesterday at 1, today at 1 and 2, tomorrow at 2 (files in name order).
+void TestWorkOrders::searches_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("pos"); // row of lstAssignments, -1 none selected
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("message");
+    const QDate tomorrow = kToday.addDays(1);
+    QTest::newRow("date today") << 0 << -1 << kToday << QStringList{"1 - 31-1", "2 - 31-2"} << "";
+    QTest::newRow("date tomorrow") << 0 << 1 << tomorrow << QStringList{"2 - 31-3"} << "";
+    QTest::newRow("point of service 2") << 1 << 1 << kToday << QStringList{"2 - 31-2", "2 - 31-3"} << "";
+    QTest::newRow("point of service 1") << 1 << 0 << kToday << QStringList{"1 - 30-1", "1 - 31-1"} << "";
+    QTest::newRow("point of service 3") << 1 << 2 << kToday << QStringList{} << "";
+    QTest::newRow("date and point of service") << 2 << 1 << tomorrow << QStringList{"2 - 31-3"} << "";
+    const QString none = "Select a Point of Service before loading Work Orders";
+    QTest::newRow("point of service, none selected")
+        << 1 << -1 << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"} << none;
+    QTest::newRow("date and point of service, none selected")
+        << 2 << -1 << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"} << none;
+}
+
+void TestWorkOrders::searches() {
+    QFETCH(int, option);
+    QFETCH(int, pos);
+    QFETCH(QDate, date);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, message);
+    Fixture x;
+    book(x.t.data, 1, "30-1", kToday.addDays(-1), 4);
+    book(x.t.data, 1, "31-1", kToday, 4);
+    book(x.t.data, 2, "31-2", kToday, 4);
+    book(x.t.data, 2, "31-3", kToday.addDays(1), 4);
+    frmWorkOrders& f = x.open();
+    QCOMPARE(f.AppointmentCount, 4);
+    QCOMPARE(column(f.fgOverview, 0), (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
+    QCOMPARE(f.fgOverview->rowTexts(3),
+             (QStringList{"2 - 31-2", "1/31/2024", "1001", "Cust 31-2", "South", "2", "Scheduled"}));
+    QVERIFY(f.cmdWorkOrders[8]->isEnabled()); // yesterday's appointment
+    QCOMPARE(entries(f.lstWorkorders), (QStringList{"1 - 31-1", "2 - 31-2"}));
+
+    f.optFindBy[size_t(option)]->setChecked(true);
+    if (pos >= 0) f.lstAssignments->setCurrentRow(pos);
+    f.DTPicker1->setDate(date);
+    f.cmdWorkOrders[1]->click();
+    QCOMPARE(entries(f.lstWorkorders), keys);
+    QCOMPARE(x.t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(f.optFindBy[size_t(option)]->isChecked());
+    QCOMPARE(f.fraDate->isVisible(), option != 1);
+    QCOMPARE(f.fraAssignmentList->isVisible(), option != 0);
+    for (int i = 0; i < f.lstWorkorders->count(); ++i)
+        QCOMPARE(f.lstWorkorders->item(i)->checkState(), Qt::Unchecked);
+    if (message.isEmpty()) {
+        // A second listing keeps the overview and leaves the purge off.
+        QVERIFY(f.Label1[2]->isVisible());
+        QCOMPARE(f.fgOverview->Rows(), 5);
+        QVERIFY(!f.cmdWorkOrders[8]->isEnabled());
+    }
+}
+
+void TestWorkOrders::overviewClicks() {
+    Fixture x;
+    book(x.t.data, 1, "30-1", kToday.addDays(-1), 4);
+    book(x.t.data, 2, "31-2", kToday, 4);
+    frmWorkOrders& f = x.open();
+    f.mnuInstructions->trigger();
+    QVERIFY(f.fraInstructions->isVisible());
+
+    clickCell(f.fgOverview, 1, 3); // yesterday
+    QCOMPARE(x.t.prompter.texts(),
+             QStringList{"You can not modify this Appointment\nThe Appointment date has passed"});
+    QVERIFY(entries(f.lstWorkorders).isEmpty());
+    QVERIFY(!f.fraInstructions->isVisible());
+    QVERIFY(f.fraOverview->isVisible());
+
+    clickCell(f.fgOverview, 2, 3); // today
+    QCOMPARE(x.t.prompter.shown.size(), 1);
+    QCOMPARE(entries(f.lstWorkorders), QStringList{"2 - 31-2"});
+    QCOMPARE(f.lstWorkorders->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(f.DTPicker1->date(), kToday);
+    QCOMPARE(f.lstAssignments->currentRow(), 1);
+    QVERIFY(f.optFindBy[2]->isChecked());
+    QVERIFY(f.fraDate->isVisible() && f.fraAssignmentList->isVisible());
+    QVERIFY(!f.fraOverview->isVisible());
+    QVERIFY(f.fgServices->TextMatrix(1, 0).isEmpty()); // ticking does not load
+    f.mnuOverview->trigger();
+    QVERIFY(f.fraOverview->isVisible());
+}
+
+void TestWorkOrders::activationOnSaturday() {
+    Fixture x(QDate(2024, 2, 3));
+    book(x.t.data, 1, "34-1", QDate(2024, 2, 3), 4);
+    book(x.t.data, 1, "34-2", QDate(2024, 2, 5), 4);
+    frmWorkOrders& f = x.open();
+    QCOMPARE(f.DTPicker1->date(), QDate(2024, 2, 5));
+    QCOMPARE(entries(f.lstWorkorders), QStringList{"1 - 34-2"});
+    QCOMPARE(f.fgOverview->Rows(), 3);
+}
+
+// Several ticked appointments: the services grid and the save are the last one's.
+void TestWorkOrders::twoTickedAppointments_data() {
+    QTest::addColumn<bool>("lastHasServices");
+    QTest::newRow("services file") << true;
+    QTest::newRow("no services file") << false;
+}
+
+void TestWorkOrders::twoTickedAppointments() {
+    QFETCH(bool, lastHasServices);
+    Fixture x;
+    const QList<ServiceLine> first{{"Wash", Money::fromCents(1000), 2}, {"Wax", Money::fromCents(2000), 4}};
+    const QList<ServiceLine> last{{"Oil Change", Money::fromCents(4000), 6}};
+    book(x.t.data, 1, "31-1", kToday, 6, first);
+    book(x.t.data, 2, "31-2", kToday, 6, lastHasServices ? last : QList<ServiceLine>{});
+    book(x.t.data, 2, "31-3", kToday, 5);
+    const QByteArray firstRecord = x.t.data.bytes("/Appointments/1 - 31-1.txt");
+    const QByteArray firstServices = x.t.data.bytes("/Services/1 - 31-1.txt");
+    frmWorkOrders& f = x.open();
+    QCOMPARE(entries(f.lstWorkorders).size(), 3);
+    tick(f.lstWorkorders, "1 - 31-1");
+    tick(f.lstWorkorders, "2 - 31-2");
+    f.cmdWorkOrders[5]->click();
+    QCOMPARE(f.ApptNo, QString("2 - 31-2"));
+    QCOMPARE(f.CustomerName.trimmed(), QString("Cust 31-2"));
+    QCOMPARE(column(f.fgServices, 0), lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
+
+    x.t.app.shared().ShowPrompts = false;
+    f.cmdWorkOrders[6]->click();
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    clickCell(f.fgAddServices, 1, 0); // Oil Change, first in the catalogue's order
+    clickCell(f.fgAddServices, 1, 0, Qt::RightButton);
+    if (lastHasServices) {
+        QCOMPARE(x.t.prompter.shown.size(), 1);
+        QCOMPARE(x.t.prompter.shown[0].text,
+                 QString("Oil Change already exists\nClick YES to add another entry of this Service"));
+        QCOMPARE(x.t.prompter.shown[0].title, QString("Accept Entry"));
+        QCOMPARE(column(f.fgServices, 0), QStringList{"Oil Change"}); // No: nothing added
+        x.t.prompter.answers.enqueue(true);
+        clickCell(f.fgAddServices, 1, 0, Qt::RightButton);
+    }
+    QCOMPARE(f.fgItemsAdded->Rows(), 2);
+    f.cmdWorkOrders[4]->click();
+    f.cmdWorkOrders[3]->click();
+
+    const QByteArray oil = "\"Oil Change\"\r\n40\r\n6\r\n";
+    QCOMPARE(x.t.data.bytes("/Services/2 - 31-2.txt"), lastHasServices ? oil + oil : oil);
+    const auto rec = ReadAppointmentFile(x.t.data.store(), "2 - 31-2");
+    QCOMPARE(rec->TotalSlots, 12);
+    QCOMPARE(x.t.data.bytes("/Appointments/1 - 31-1.txt"), firstRecord);
+    QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), firstServices);
+    QVERIFY(!x.t.data.exists("/Services/2 - 31-3.txt"));
+}
+
+// The right press does not move the current row; a left release adds nothing.
+void TestWorkOrders::addingAService() {
+    Fixture x;
+    book(x.t.data, 1, "31-1", kToday, 3, {{"Wash", Money::fromCents(1000), 3}});
+    frmWorkOrders& f = x.open();
+    tick(f.lstWorkorders, "1 - 31-1");
+    f.cmdWorkOrders[5]->click();
+    f.cmdWorkOrders[6]->click();
+    clickCell(f.fgAddServices, 2, 0); // Rotate Tires
+    QTableWidgetItem* other = f.fgAddServices->item(0, 0);
+    QTest::mousePress(f.fgAddServices->viewport(), Qt::RightButton, {},
+                      f.fgAddServices->visualItemRect(other).center());
+    QCOMPARE(f.fgAddServices->Row(), 2);
+    QTest::mouseRelease(f.fgAddServices->viewport(), Qt::RightButton, {},
+                        f.fgAddServices->visualItemRect(other).center());
+    QCOMPARE(column(f.fgServices, 0), (QStringList{"Wash", "Rotate Tires"}));
+    QCOMPARE(f.fgServices->Row(), 2);
+    QCOMPARE(f.TotalServiceSlots(), 6);
+    // Menu discards what was not saved.
+    f.cmdWorkOrders[0]->click();
+    QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));
+    QCOMPARE(f.fgItemsAdded->Rows(), 1);
+    QVERIFY(!f.cmdWorkOrders[7]->isEnabled());
+}
+
+// Purge of yesterday, today and tomorrow; either question answered No deletes nothing.
+void TestWorkOrders::purge_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("purged");
+    QTest::newRow("yes, yes") << QList<bool>{true, true} << true;
+    QTest::newRow("no") << QList<bool>{false} << false;
+    QTest::newRow("yes, no") << QList<bool>{true, false} << false;
+}
+
+void TestWorkOrders::purge() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, purged);
+    Fixture x;
+    const QList<ServiceLine> wash{{"Wash", Money::fromCents(1000), 4}};
+    book(x.t.data, 1, "30-1", kToday.addDays(-1), 4, wash);
+    x.t.data.put("/SoldItems/1 - 30-1.txt", "1\r\nBolt\r\n$1.00\r\n");
+    book(x.t.data, 1, "31-1", kToday, 4, wash);
+    book(x.t.data, 2, "31-2", kToday.addDays(1), 4, wash);
+    x.t.data.put("/FileToPrint.txt", "\"1 - 30-1\"\r\n");
+    x.t.data.put("/2024/DaySchedules1/31.txt", "\"x\"\r\n");
+    frmWorkOrders& f = x.open();
+    QVERIFY(f.cmdWorkOrders[8]->isEnabled());
+    for (bool a : answers)
+        x.t.prompter.answers.enqueue(a);
+    f.cmdWorkOrders[8]->click();
+    QCOMPARE(
+        x.t.prompter.shown[0].text,
+        QString("This will Delete all Appointments\nCreated before 1/31/2024\nThey cannot be retrieved"));
+    QCOMPARE(x.t.prompter.shown[0].title, QString("Delete Old Appointments"));
+    if (answers.size() > 1) QCOMPARE(x.t.prompter.shown[1].title, QString("Delete Verification"));
+    for (const char* folder : {"/Appointments/", "/Services/", "/SoldItems/"})
+        QCOMPARE(x.t.data.exists(QString(folder) + "1 - 30-1.txt"), !purged);
+    for (const char* key : {"1 - 31-1", "2 - 31-2"}) {
+        QVERIFY(x.t.data.exists(QString("/Appointments/") + key + ".txt"));
+        QVERIFY(x.t.data.exists(QString("/Services/") + key + ".txt"));
+    }
+    QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"1 - 30-1\"\r\n"));
+    QCOMPARE(x.t.data.bytes("/2024/DaySchedules1/31.txt"), QByteArray("\"x\"\r\n"));
+    QVERIFY(!f.Purge);
+    if (purged) {
+        QVERIFY(entries(f.lstWorkorders).isEmpty());
+        QVERIFY(!f.cmdWorkOrders[8]->isEnabled());
+        QCOMPARE(f.fgOverview->Rows(), 4); // kept until the next activation
+        f.cmdWorkOrders[1]->click();       // lists by the search again
+        QCOMPARE(entries(f.lstWorkorders), QStringList{"1 - 31-1"});
+    } else {
+        QCOMPARE(entries(f.lstWorkorders), QStringList{"1 - 31-1"});
+        QVERIFY(f.cmdWorkOrders[8]->isEnabled());
+    }
+}
+
+// The hand-over of the appointment loaded last; one already invoiced is handed over only
+// when the user says so.
+void TestWorkOrders::handOver_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("handed");
+    QTest::newRow("scheduled") << QString(kStatusScheduled) << false << true;
+    QTest::newRow("invoiced, yes") << QString(kStatusInvoiced) << true << true;
+    QTest::newRow("invoiced, no") << QString(kStatusInvoiced) << false << false;
+}
+
+void TestWorkOrders::handOver() {
+    QFETCH(QString, status);
+    QFETCH(bool, answer);
+    QFETCH(bool, handed);
+    Fixture x;
+    book(x.t.data, 2, "31-2", kToday, 4, {}, status);
+    frmWorkOrders& f = x.open();
+    QVERIFY(!f.cmdWorkOrders[9]->isEnabled());
+    tick(f.lstWorkorders, "2 - 31-2");
+    f.cmdWorkOrders[5]->click();
+    QVERIFY(!f.ckPick->isEnabled()); // no sold items
+    f.lstWorkorders->item(0)->setCheckState(Qt::Unchecked);
+    f.cmdWorkOrders[9]->click();
+    QCOMPARE(x.t.prompter.texts(), QStringList{"Select Work Order(s) to Print from the List Above"});
+    QVERIFY(!f.fraTerms->isVisible());
+    x.t.prompter.shown.clear();
+    tick(f.lstWorkorders, "2 - 31-2");
+    f.cmdWorkOrders[9]->click();
+    QVERIFY(f.fraTerms->isVisible());
+    QVERIFY(!f.cmdWorkOrders[2]->isEnabled());
+    x.t.prompter.answers.enqueue(answer);
+    f.cmdWorkOrders_Click(7);
+    if (status == kStatusInvoiced) {
+        QCOMPARE(x.t.prompter.shown.size(), 1);
+        QCOMPARE(x.t.prompter.shown[0].text,
+                 QString("Appointment 2 - 31-2 has already been Invoiced\nInvoice it again?"));
+        QCOMPARE(x.t.prompter.shown[0].title, QString("Confirm Invoice"));
+    }
+    QCOMPARE(x.t.data.exists("/FileToPrint.txt"), handed);
+    if (handed) {
+        QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"2 - 31-2\"\r\n"));
+        QVERIFY(!f.isVisible());
+        QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmInvoice>());
+    } else {
+        QCOMPARE(x.t.app.activeForm(), &f);
+    }
+}
+
+// The reset offers the custom texts the terms form holds and ticks the return-parts box
+// when the settings ask for it, leaving it alone otherwise.
+void TestWorkOrders::resetFromSettingsAndTerms() {
+    Fixture x;
+    QVERIFY(x.t.start());
+    x.started = true;
+    frmSetup& setup = x.t.app.form<frmSetup>();
+    frmWorkOrders& f = x.t.app.form<frmWorkOrders>();
+    x.t.app.form<frmTerms>().Text1[1]->setPlainText("Our disclaimer");
+    setup.ckReturnParts->setChecked(false);
+    f.ckInstructions->setChecked(true);
+    x.open();
+    QVERIFY(f.ckInstructions->isChecked());
+    QVERIFY(!f.optTerms[1]->isEnabled());
+    QVERIFY(f.optDisclaimer[1]->isEnabled());
+    QVERIFY(!f.fraTermsandDis->isHidden());
+    f.cmdWorkOrders[0]->click();
+
+    setup.ckReturnParts->setChecked(true);
+    f.ckInstructions->setChecked(false);
+    setup.optBusinessType[1]->setChecked(true);
+    x.open();
+    QVERIFY(f.ckInstructions->isChecked());
+    QVERIFY(f.fraTermsandDis->isHidden());
+}
+
+void TestWorkOrders::durations() {
+    const QStringList examples{"0:00", "0:15", "0:30", "0:45", "1:00", "1:15", "1:30", "1:45", "2:00"};
+    for (int slotCount = 0; slotCount <= 32; ++slotCount) {
+        const QString text = frmWorkOrders::BuildTime(slotCount);
+        if (slotCount < examples.size()) QCOMPARE(text, examples[slotCount]);
+        QCOMPARE(frmWorkOrders::ParseTime(text), slotCount);
+    }
+    QCOMPARE(frmWorkOrders::BuildTime(10), QString("2:30"));
+    QCOMPARE(frmWorkOrders::BuildTime(31), QString("7:45"));
+    QCOMPARE(frmWorkOrders::BuildTime(32), QString("8:00"));
+    QCOMPARE(frmWorkOrders::ParseTime("x:30"), 2);
+}
+
+QTEST_MAIN(TestWorkOrders)
+#include "tst_workorders.moc"
