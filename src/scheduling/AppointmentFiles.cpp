@@ -1,9 +1,12 @@
 #include "scheduling/AppointmentFiles.h"
 
+#include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 #include "scheduling/Booking.h"
 #include "scheduling/SafeText.h"
+
+#include <QRegularExpression>
 
 namespace scheduling {
 
@@ -23,6 +26,15 @@ QString padded(const QString& text, int width) {
 
 QString AppointmentKey(int pointOfService, const QString& workSlipNo) {
     return QString::number(pointOfService) + QStringLiteral(" - ") + workSlipNo;
+}
+
+std::optional<int> AppointmentKeyPointOfService(const QString& key) {
+    static const QRegularExpression form(QStringLiteral("^([1-8]) - ([0-9]{1,3})-([0-9]{1,9})$"));
+    const QRegularExpressionMatch m = form.match(key);
+    if (!m.hasMatch()) return std::nullopt;
+    const int day = m.captured(2).toInt();
+    if (day < 1 || day > 366) return std::nullopt;
+    return m.captured(1).toInt();
 }
 
 QString appointmentFile(const QString& key) {
@@ -191,9 +203,21 @@ QStringList ListAppointmentFiles(const DataStore& store) {
 QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store) {
     QList<ListedAppointment> out;
     const QStringList names = ListAppointmentFiles(store);
+    out.reserve(names.size());
     for (const QString& name : names) {
-        auto rec = AppointmentRecord::decode(store.read(kAppointmentsFolder + QLatin1Char('/') + name));
-        if (rec) out.append(ListedAppointment{name, *rec});
+        // Every path is built from the key with ".txt", so the name must end exactly so.
+        if (!name.endsWith(QLatin1String(".txt"))) continue;
+        const QString key = name.chopped(4);
+        const std::optional<int> pointOfService = AppointmentKeyPointOfService(key);
+        if (!pointOfService) continue;
+        std::optional<AppointmentRecord> rec;
+        try {
+            rec = AppointmentRecord::decode(store.read(appointmentFile(key)));
+        } catch (const DataError&) {
+            continue; // unreadable: passed over like a damaged record
+        }
+        if (rec && rec->ApptNo == key && rec->Assignment == *pointOfService)
+            out.append(ListedAppointment{name, *rec});
     }
     return out;
 }

@@ -25,6 +25,9 @@ inline const QString kHandOverFile = QStringLiteral("/FileToPrint.txt");
 
 // "<point of service> - <work-slip number>", e.g. "2 - 45-3".
 QString AppointmentKey(int pointOfService, const QString& workSlipNo);
+// The point of service (1 to 8) of a key of the form "<1-8> - <day 1-366>-<counter>"; nothing
+// for any other text. Only such a key names an appointment's files.
+std::optional<int> AppointmentKeyPointOfService(const QString& key);
 QString appointmentFile(const QString& key); // "/Appointments/<key>.txt"
 QString servicesFile(const QString& key);    // "/Services/<key>.txt"
 QString soldItemsFile(const QString& key);   // "/SoldItems/<key>.txt"
@@ -136,8 +139,10 @@ struct ListedAppointment {
     QString fileName;
     AppointmentRecord record;
 };
-// The readable records of the appointment folder, in the order of ListAppointmentFiles; a
-// damaged record is passed over.
+// The sound records of the appointment folder, every file of it, in the order of
+// ListAppointmentFiles. A record is sound when it reads (lines 1 to 6), its key (line 3) is
+// its file name without ".txt" and has the key form, and its point of service (line 4,
+// quoted or not) is the key's. Others are passed over: their keys name no files.
 QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store);
 
 // The hand-over file: one quoted key, replacing any earlier one.

@@ -193,14 +193,18 @@ class TestAppointmentFiles : public QObject {
         makeFolders(data);
         data.mkdir("/Appointments");
         QVERIFY(ListAppointmentFiles(data.store()).isEmpty());
-        for (int n = 1; n <= 300; ++n)
-            data.put(QString("/Appointments/1 - 45-%1.txt").arg(n), kJaneRecord);
+        for (int n = 1; n <= 300; ++n) {
+            const QString key = QString("2 - 45-%1").arg(n);
+            data.put("/Appointments/" + key + ".txt",
+                     QByteArray(kJaneRecord).replace("2 - 45-3", key.toLatin1()));
+        }
         data.put("/Appointments/notes.doc", "x");
         data.put("/Appointments/broken.txt", "\"Scheduled\"\r\n");
         QCOMPARE(ListAppointmentFiles(data.store()).size(), 301);
         const auto listed = LoadAppointmentRecords(data.store());
         QCOMPARE(listed.size(), 300);
-        QCOMPARE(listed.first().record.ApptNo, QString("2 - 45-3"));
+        QCOMPARE(listed.first().record.ApptNo, QString("2 - 45-1"));
+        QCOMPARE(listed.last().record.ApptNo, QString("2 - 45-99"));
     }
 };
 
