@@ -65,19 +65,31 @@ int main(int argc, char* argv[]) {
     }
 
     const QStringList names = ListAppointmentFiles(app.store());
-    const double readMs = median(7, [&] {
+    const double readMs = median(15, [&] {
         qsizetype bytes = 0;
         for (const QString& name : names)
             bytes += app.store().read(QStringLiteral("/Appointments/") + name).size();
         (void)bytes;
     });
+    const double namesMs = median(15, [&] { (void)ListAppointmentFiles(app.store()).size(); });
+    const double decodeMs = median(15, [&] {
+        int n = 0;
+        for (const QString& name : names)
+            n += AppointmentRecord::decode(app.store().read(QStringLiteral("/Appointments/") + name))
+                     .has_value();
+        (void)n;
+    });
+    const double recordsMs = median(15, [&] { (void)LoadAppointmentRecords(app.store()).size(); });
     frmAppointments& form = app.form<frmAppointments>();
     form.Show();
-    const double listMs = median(7, [&] { form.LoadAppointments(3); });
+    const double listMs = median(15, [&] { form.LoadAppointments(3); });
 
     out << QStringLiteral("appointments, plain read of %1 files:     %2 ms\n")
                .arg(names.size())
                .arg(readMs, 0, 'f', 1);
+    out << QStringLiteral("appointments, folder listed:               %1 ms\n").arg(namesMs, 0, 'f', 1);
+    out << QStringLiteral("appointments, files read and decoded:      %1 ms\n").arg(decodeMs, 0, 'f', 1);
+    out << QStringLiteral("appointments, records read and checked:   %1 ms\n").arg(recordsMs, 0, 'f', 1);
     out << QStringLiteral("appointments, listing routine 3 (%1 rows): %2 ms (%3x)\n")
                .arg(form.fgAppointments->Rows() - 1)
                .arg(listMs, 0, 'f', 1)

@@ -6,8 +6,6 @@
 #include "scheduling/Booking.h"
 #include "scheduling/SafeText.h"
 
-#include <QRegularExpression>
-
 namespace scheduling {
 
 namespace {
@@ -29,12 +27,25 @@ QString AppointmentKey(int pointOfService, const QString& workSlipNo) {
 }
 
 std::optional<int> AppointmentKeyPointOfService(const QString& key) {
-    static const QRegularExpression form(QStringLiteral("^([1-8]) - ([0-9]{1,3})-([0-9]{1,9})$"));
-    const QRegularExpressionMatch m = form.match(key);
-    if (!m.hasMatch()) return std::nullopt;
-    const int day = m.captured(2).toInt();
+    // "<1-8> - <day>-<counter>": the day 1 to 366 in at most three digits, the counter digits.
+    const auto digitsAt = [&](qsizetype from, qsizetype& to) {
+        to = from;
+        while (to < key.size() && key[to] >= QLatin1Char('0') && key[to] <= QLatin1Char('9'))
+            ++to;
+        return to - from;
+    };
+    if (key.size() < 7 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('8') ||
+        !key.mid(1, 3).startsWith(QLatin1String(" - ")))
+        return std::nullopt;
+    qsizetype dayEnd = 0, counterEnd = 0;
+    const qsizetype dayDigits = digitsAt(4, dayEnd);
+    if (dayDigits < 1 || dayDigits > 3 || dayEnd >= key.size() || key[dayEnd] != QLatin1Char('-'))
+        return std::nullopt;
+    const qsizetype counterDigits = digitsAt(dayEnd + 1, counterEnd);
+    if (counterDigits < 1 || counterDigits > 9 || counterEnd != key.size()) return std::nullopt;
+    const int day = key.mid(4, dayDigits).toInt();
     if (day < 1 || day > 366) return std::nullopt;
-    return m.captured(1).toInt();
+    return key[0].digitValue();
 }
 
 QString appointmentFile(const QString& key) {
@@ -201,8 +212,11 @@ QStringList ListAppointmentFiles(const DataStore& store) {
 }
 
 QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store) {
+    return LoadAppointmentRecords(store, ListAppointmentFiles(store));
+}
+
+QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QStringList& names) {
     QList<ListedAppointment> out;
-    const QStringList names = ListAppointmentFiles(store);
     out.reserve(names.size());
     for (const QString& name : names) {
         // Every path is built from the key with ".txt", so the name must end exactly so.

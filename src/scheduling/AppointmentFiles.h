@@ -144,6 +144,8 @@ struct ListedAppointment {
 // its file name without ".txt" and has the key form, and its point of service (line 4,
 // quoted or not) is the key's. Others are passed over: their keys name no files.
 QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store);
+// The same over names already listed by ListAppointmentFiles.
+QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QStringList& names);
 
 // The hand-over file: one quoted key, replacing any earlier one.
 void WriteHandOverFile(const DataStore& store, const QString& key);

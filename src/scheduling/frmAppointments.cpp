@@ -258,8 +258,9 @@ void frmAppointments::LoadAppointments(int r) {
     m_listed.clear();
     QList<ListedAppointment> all;
     try {
-        AppointmentCount = int(ListAppointmentFiles(app().store()).size());
-        if (AppointmentCount > 0) all = LoadAppointmentRecords(app().store());
+        const QStringList names = ListAppointmentFiles(app().store());
+        AppointmentCount = int(names.size());
+        all = LoadAppointmentRecords(app().store(), names);
     } catch (const DataError& e) {
         showError(e);
         return;
