@@ -1,5 +1,6 @@
 #include "scheduling/AppointmentFiles.h"
 
+#include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 #include "scheduling/Booking.h"
@@ -35,6 +36,28 @@ QString padded(const QString& text, int width) {
 
 QString AppointmentKey(int pointOfService, const QString& workSlipNo) {
     return QString::number(pointOfService) + QStringLiteral(" - ") + workSlipNo;
+}
+
+std::optional<int> AppointmentKeyPointOfService(const QString& key) {
+    // "<1-8> - <day>-<counter>": the day 1 to 366 in at most three digits, the counter digits.
+    const auto digitsAt = [&](qsizetype from, qsizetype& to) {
+        to = from;
+        while (to < key.size() && key[to] >= QLatin1Char('0') && key[to] <= QLatin1Char('9'))
+            ++to;
+        return to - from;
+    };
+    if (key.size() < 7 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('8') ||
+        !key.mid(1, 3).startsWith(QLatin1String(" - ")))
+        return std::nullopt;
+    qsizetype dayEnd = 0, counterEnd = 0;
+    const qsizetype dayDigits = digitsAt(4, dayEnd);
+    if (dayDigits < 1 || dayDigits > 3 || dayEnd >= key.size() || key[dayEnd] != QLatin1Char('-'))
+        return std::nullopt;
+    const qsizetype counterDigits = digitsAt(dayEnd + 1, counterEnd);
+    if (counterDigits < 1 || counterDigits > 9 || counterEnd != key.size()) return std::nullopt;
+    const int day = key.mid(4, dayDigits).toInt();
+    if (day < 1 || day > 366) return std::nullopt;
+    return key[0].digitValue();
 }
 
 QString appointmentFile(const QString& key) {
@@ -204,20 +227,27 @@ QStringList ListAppointmentFiles(const DataStore& store) {
     return out;
 }
 
-namespace {
-bool isSoundRecord(const QString& fileName, const AppointmentRecord& rec) {
-    static const QRegularExpression keyForm(QStringLiteral("^([1-8]) - \\d+-\\d+$"));
-    const QRegularExpressionMatch m = keyForm.match(rec.ApptNo);
-    return m.hasMatch() && fileName.chopped(4) == rec.ApptNo && m.captured(1).toInt() == rec.Assignment;
-}
-} // namespace
-
 QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store) {
+    return LoadAppointmentRecords(store, ListAppointmentFiles(store));
+}
+
+QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QStringList& names) {
     QList<ListedAppointment> out;
-    const QStringList names = ListAppointmentFiles(store);
+    out.reserve(names.size());
     for (const QString& name : names) {
-        auto rec = AppointmentRecord::decode(store.read(kAppointmentsFolder + QLatin1Char('/') + name));
-        if (rec && isSoundRecord(name, *rec)) out.append(ListedAppointment{name, *rec});
+        // Every path is built from the key with ".txt", so the name must end exactly so.
+        if (!name.endsWith(QLatin1String(".txt"))) continue;
+        const QString key = name.chopped(4);
+        const std::optional<int> pointOfService = AppointmentKeyPointOfService(key);
+        if (!pointOfService) continue;
+        std::optional<AppointmentRecord> rec;
+        try {
+            rec = AppointmentRecord::decode(store.read(appointmentFile(key)));
+        } catch (const DataError&) {
+            continue; // unreadable: passed over like a damaged record
+        }
+        if (rec && rec->ApptNo == key && rec->Assignment == *pointOfService)
+            out.append(ListedAppointment{name, *rec});
     }
     return out;
 }

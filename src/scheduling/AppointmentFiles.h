@@ -25,6 +25,9 @@ inline const QString kHandOverFile = QStringLiteral("/FileToPrint.txt");
 
 // "<point of service> - <work-slip number>", e.g. "2 - 45-3".
 QString AppointmentKey(int pointOfService, const QString& workSlipNo);
+// The point of service (1 to 8) of a key of the form "<1-8> - <day 1-366>-<counter>"; nothing
+// for any other text. Only such a key names an appointment's files.
+std::optional<int> AppointmentKeyPointOfService(const QString& key);
 QString appointmentFile(const QString& key); // "/Appointments/<key>.txt"
 QString servicesFile(const QString& key);    // "/Services/<key>.txt"
 QString soldItemsFile(const QString& key);   // "/SoldItems/<key>.txt"
@@ -67,19 +70,12 @@ struct AppointmentRecord {
     // Lines 1 to 14 as items, customer fields filled to their widths (a longer text is kept
     // whole), then the comments as a plain line. Double quotes in the texts become single
     // quotes and line breaks become blanks, so the record always keeps its fifteen lines.
-<<<<<<< HEAD
-    QByteArray encode() const;
-    // Nothing when one of lines 1 to 6 is missing or unreadable, or holds a point of service
-    // outside 1 to 8 or a slot count or start slot outside 0 to 48; missing customer lines and
-    // comments read as empty.
-=======
     // The appointment form writes the point of service (line 4) as a number; the work-order
     // form's rewrite writes it as quoted text ("2").
     QByteArray encode(bool quotedPointOfService = false) const;
     // Nothing when one of lines 1 to 6 is missing or unreadable; missing customer lines and
     // comments read as empty. Line 4 reads the same quoted or not, as sibling programs write
     // either.
->>>>>>> i15
     static std::optional<AppointmentRecord> decode(const QByteArray& bytes);
 
     bool operator==(const AppointmentRecord&) const = default;
@@ -146,11 +142,13 @@ struct ListedAppointment {
     QString fileName;
     AppointmentRecord record;
 };
-// The sound records of the appointment folder, in the order of ListAppointmentFiles: a record
-// is listed only when it reads, its key (line 3) is the file's name without ".txt" in the form
-// "<1-8> - <day>-<counter>", and its point of service (line 4) is the key's. Any other file
-// would make the forms read, rewrite or delete the files of another key.
+// The sound records of the appointment folder, every file of it, in the order of
+// ListAppointmentFiles. A record is sound when it reads (lines 1 to 6), its key (line 3) is
+// its file name without ".txt" and has the key form, and its point of service (line 4,
+// quoted or not) is the key's. Others are passed over: their keys name no files.
 QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store);
+// The same over names already listed by ListAppointmentFiles.
+QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QStringList& names);
 
 // The hand-over file: one quoted key, replacing any earlier one.
 void WriteHandOverFile(const DataStore& store, const QString& key);

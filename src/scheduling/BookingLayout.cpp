@@ -6,15 +6,20 @@ namespace scheduling {
 
 QStringList BookingRows(const QString& customerName, const QList<ServiceLine>& services, bool hasSoldItems,
                         int totalSlots) {
-    QStringList rows;
-    if (services.isEmpty() || totalSlots <= 0) return rows;
-    rows << customerName.trimmed() + QLatin1Char('-') + services.first().Description;
-    if (hasSoldItems) rows << QStringLiteral("See Items Required List");
+    QStringList texts;
+    if (totalSlots < 1) return texts;
+    const QString name = customerName.trimmed();
+    texts << (services.isEmpty() ? name : name + QLatin1Char('-') + services.first().Description);
+    if (hasSoldItems) texts << kSeeItemsRequired;
     for (qsizetype i = 1; i < services.size(); ++i)
-        rows << services[i].Description;
-    while (rows.size() < totalSlots)
-        rows << kScheduledFiller;
-    return rows.mid(0, totalSlots);
+        texts << services[i].Description;
+    while (texts.size() < totalSlots)
+        texts << kScheduledFiller;
+    texts.resize(totalSlots);
+    // An empty text would leave a held slot free.
+    for (QString& t : texts)
+        if (t.trimmed().isEmpty() || t == QLatin1String("-")) t = kScheduledFiller;
+    return texts;
 }
 
 } // namespace scheduling

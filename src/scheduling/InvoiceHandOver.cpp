@@ -1,5 +1,6 @@
 #include "scheduling/InvoiceHandOver.h"
 
+#include "core/DataError.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/Form.h"
@@ -8,13 +9,22 @@
 namespace scheduling {
 
 bool HandOverToInvoice(App& app, const QString& key) {
-    const auto rec = ReadAppointmentFile(app.store(), key);
-    if (rec && rec->Status == kStatusInvoiced &&
-        !app.Ask(QStringLiteral("Appointment ") + key +
-                     QStringLiteral(" has already been Invoiced\nInvoice it again?"),
-                 QStringLiteral("Confirm Invoice")))
+    if (!AppointmentKeyPointOfService(key)) return false;
+    const DataStore& store = app.store();
+    try {
+        const std::optional<AppointmentRecord> record = ReadAppointmentFile(store, key);
+        if (record && record->Status == kStatusInvoiced &&
+            !app.Ask(QStringLiteral("Appointment ") + key + QStringLiteral(" has already been Invoiced") +
+                         QLatin1Char('\n') + QStringLiteral("Invoice it again?"),
+                     QStringLiteral("Confirm Invoice")))
+            return false;
+        store.KillIfExists(kHandOverFile);
+        WriteHandOverFile(store, key);
+    } catch (const DataError& e) {
+        app.Beep();
+        app.MsgBox(e.message(), QStringLiteral("File Error"));
         return false;
-    WriteHandOverFile(app.store(), key);
+    }
     if (Form* caller = app.activeForm()) caller->Hide();
     app.form<frmInvoice>().Show();
     return true;

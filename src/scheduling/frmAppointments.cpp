@@ -1,15 +1,557 @@
 #include "scheduling/frmAppointments.h"
 
+#include "core/DataError.h"
+#include "core/Formats.h"
+#include "core/MainMenu.h"
+#include "core/frmStartup.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/Booking.h"
+#include "scheduling/BookingLayout.h"
+#include "scheduling/DayGrid.h"
+#include "scheduling/InvoiceHandOver.h"
+#include "scheduling/Rescheduling.h"
 
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace scheduling;
+
+namespace {
+
+const QString kMarker = QStringLiteral("Schedule Here - Click Re-Schedule");
+const QString kDayHeading = QStringLiteral("Scheduled Appointments for ");
+
+const std::array<const char*, 4> kRoutineCaptions{"Schedule an Appointment", "Re-Schedule an Appointment",
+                                                  "Invoice an Appointment", "Delete an Appointment"};
+const std::array<const char*, 5> kButtonCaptions{"S&chedule", "&Re-Schedule", "&Create Invoice", "&Delete",
+                                                 "&Menu"};
+const std::array<const char*, 4> kInstructions{
+    "Click an Appointment in the Grid to Select it. Click the Calendar to Select a Date. The Day Schedule "
+    "will "
+    "display the Day you Selected. Click on a Time where you wish to Schedule the Appointment",
+    "Click an Appointment in the Grid to Select it. Follow Next Instructions",
+    "Click an Appointment in the Grid to Select it. Click Create Invoice",
+    "Click an Appointment in the Grid to Select it. Click Delete Appointment"};
+
+} // namespace
+
 frmAppointments::frmAppointments(App& app) : Form(app, QStringLiteral("frmAppointments")) {
+    buildControls();
+}
+
+void frmAppointments::buildControls() {
     setWindowTitle(QStringLiteral("Appointments"));
-    auto* layout = new QVBoxLayout(this);
-    lstAssignments = new QListWidget(this);
-    lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
-    layout->addWidget(lstAssignments);
+    auto* root = new QGridLayout(this);
+
+    // Left: the routines and the points of service.
+    auto* left = new QVBoxLayout();
+    root->addLayout(left, 0, 0);
+    left->addWidget(new QLabel(QStringLiteral("Select a Routine"), this));
+    for (int i = 0; i < 4; ++i) {
+        auto* opt = named(new QRadioButton(QString::fromLatin1(kRoutineCaptions[size_t(i)]), this),
+                          QStringLiteral("optRoutine%1").arg(i));
+        // Used as buttons: none stays selected.
+        opt->setAutoExclusive(false);
+        optRoutine[size_t(i)] = opt;
+        left->addWidget(opt);
+        connect(opt, &QRadioButton::clicked, this, [this, i] { optRoutine_Click(i); });
+    }
+    left->addSpacing(12);
+    left->addWidget(new QLabel(QStringLiteral("IMPORTANT: Select a Point of Service"), this));
+    auto* assignLabel = new QLabel(QStringLiteral("Assign Appointmnet to:"), this);
+    left->addWidget(assignLabel);
+    lstAssignments = named(new QListWidget(this), QStringLiteral("lstAssignments"));
+    assignLabel->setBuddy(lstAssignments);
+    left->addWidget(lstAssignments);
+
+    // Middle: the appointments found, the instruction and the buttons.
+    auto* middle = new QVBoxLayout();
+    root->addLayout(middle, 0, 1);
+    fgAppointments = named(new FlexGrid(this), QStringLiteral("fgAppointments"));
+    fgAppointments->setFormatString(QStringLiteral("<Scheduled|<Account|<Appt No.|<Status|<Sort"));
+    fgAppointments->setAccessibleName(QStringLiteral("Appointments found"));
+    fgAppointments->setMinimumWidth(520);
+    fgAppointments->setColumnWidth(0, 90);
+    fgAppointments->setColumnWidth(1, 200);
+    fgAppointments->setColumnWidth(2, 100);
+    fgAppointments->setColumnWidth(3, 90);
+    fgAppointments->horizontalHeader()->setStretchLastSection(true);
+    middle->addWidget(fgAppointments, 1);
+    for (int i = 0; i < 4; ++i) {
+        auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),
+                            QStringLiteral("lblRoutine%1").arg(i));
+        label->setWordWrap(true);
+        lblRoutine[size_t(i)] = label;
+        middle->addWidget(label);
+    }
+    auto* buttons = new QHBoxLayout();
+    middle->addLayout(buttons);
+    for (int i = 0; i < 5; ++i) {
+        auto* b = named(new QPushButton(QString::fromLatin1(kButtonCaptions[size_t(i)]), this),
+                        QStringLiteral("cmdAppointments%1").arg(i));
+        cmdAppointments[size_t(i)] = b;
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdAppointments_Click(i); });
+    }
+
+    // Right: the date and the day schedule.
+    auto* right = new QVBoxLayout();
+    root->addLayout(right, 0, 2);
+    fraCalendar = named(new QGroupBox(this), QStringLiteral("fraCalendar"));
+    auto* calendarLayout = new QVBoxLayout(fraCalendar);
+    auto* calendarLabel =
+        new QLabel(QStringLiteral("Click on the Calendar to Select a New Date"), fraCalendar);
+    calendarLayout->addWidget(calendarLabel);
+    DTPicker1 = named(new QDateEdit(fraCalendar), QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    calendarLabel->setBuddy(DTPicker1);
+    calendarLayout->addWidget(DTPicker1);
+    right->addWidget(fraCalendar);
+
+    fraSchedule = named(new QGroupBox(QStringLiteral("Day Schedule "), this), QStringLiteral("fraSchedule"));
+    auto* scheduleLayout = new QVBoxLayout(fraSchedule);
+    auto* startLabel = new QLabel(QStringLiteral("Click Starting Time for Service Required"), fraSchedule);
+    scheduleLayout->addWidget(startLabel);
+    fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
+    fgDaySchedule->setFormatString(QStringLiteral("^Time|<Scheduled Appointments"));
+    fgDaySchedule->horizontalHeader()->setStretchLastSection(true);
+    fgDaySchedule->setMinimumWidth(380);
+    startLabel->setBuddy(fgDaySchedule);
+    scheduleLayout->addWidget(fgDaySchedule, 1);
+    auto* gridLabel = new QLabel(
+        QStringLiteral("Grid Shows all Services Scheduled for this date, and this Point of Service"),
+        fraSchedule);
+    gridLabel->setWordWrap(true);
+    scheduleLayout->addWidget(gridLabel);
+    cmdService = named(new QPushButton(QStringLiteral("Schedule Service    Save Day Schedule"), fraSchedule),
+                       QStringLiteral("cmdService"));
+    scheduleLayout->addWidget(cmdService);
+    right->addWidget(fraSchedule, 1);
+    root->setColumnStretch(1, 1);
+
+    connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstAssignments_Click(row);
+    });
+    connect(fgAppointments, &QTableWidget::cellClicked, this, [this] { fgAppointments_Click(); });
+    connect(fgDaySchedule, &QTableWidget::cellClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    connect(cmdService, &QPushButton::clicked, this, &frmAppointments::cmdService_Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings read here
+
+bool frmAppointments::showPrompts() const {
+    return app().shared().ShowPrompts;
+}
+
+void frmAppointments::alarm() {
+    app().Beep();
+}
+
+bool frmAppointments::openedForInvoicing() const {
+    return app().shared().MenuMode == mainmenu::kInvoiceAppointment;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and activation
+
+void frmAppointments::Form_Load() {
+    FillTimeColumn(*fgDaySchedule);
+    ClearScheduleColumn(*fgDaySchedule);
+    ClearGrid(*fgAppointments);
+}
+
+void frmAppointments::Form_Activate() {
+    InitForm();
+    HookGridWheel(this, fgDaySchedule);
+    if (openedForInvoicing()) optRoutine_Click(mainmenu::kInvoiceAppointment);
+}
+
+void frmAppointments::Form_Deactivate() {
+    ClearScheduleColumn(*fgDaySchedule);
+    UnhookGridWheel();
+}
+
+void frmAppointments::InitForm() {
+    {
+        // Bookings start from today; no earliest date is set.
+        const QSignalBlocker block(DTPicker1);
+        DTPicker1->setDate(app().today());
+    }
+    DayOfYear = DTPicker1->date().dayOfYear();
+    fraCalendar->hide();
+    fraSchedule->hide();
+    ClearRoutineOptions();
+    ClearGrid(*fgAppointments);
+    m_listed.clear();
+    ClearScheduleColumn(*fgDaySchedule);
+    setDayHeading();
+    for (QLabel* label : lblRoutine)
+        label->hide();
+    for (int i = 0; i < 4; ++i)
+        cmdAppointments[size_t(i)]->setEnabled(false);
+    dropSelection();
+}
+
+void frmAppointments::ClearRoutineOptions() {
+    for (QRadioButton* opt : optRoutine)
+        opt->setChecked(false);
+}
+
+// No appointment selected: no slot chosen, nothing to save, the point of service free again.
+void frmAppointments::dropSelection() {
+    m_selected.reset();
+    m_selectedRow = 0;
+    NewStartRow = 0;
+    cmdService->setEnabled(false);
+    lstAssignments->setEnabled(true);
+    if (Routine == 0 || Routine == 1) cmdAppointments[size_t(Routine)]->setEnabled(false);
+    fgAppointments->clearSelection();
+}
+
+QString frmAppointments::selectedKey() const {
+    return m_selected ? m_selected->ApptNo : QString();
+}
+
+void frmAppointments::showError(const DataError& e) {
+    alarm();
+    app().MsgBox(e.message(), QStringLiteral("File Error"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines and the listing
+
+void frmAppointments::lstAssignments_Click(int row) {
+    Team = row + 1;
+}
+
+void frmAppointments::optRoutine_Click(int index) {
+    if (lstAssignments->currentRow() < 0 && lstAssignments->count() > 0) lstAssignments->setCurrentRow(0);
+    ClearScheduleColumn(*fgDaySchedule);
+    fgAppointments->setTextMatrix(0, 0,
+                                  index == 0 ? QStringLiteral("Created On") : QStringLiteral("Scheduled"));
+    Routine = index;
+    dropSelection();
+    fraSchedule->hide();
+    LoadAppointments(index);
+    ClearRoutineOptions();
+}
+
+void frmAppointments::LoadAppointments(int r) {
+    for (QLabel* label : lblRoutine)
+        label->hide();
+    for (int i = 0; i < 4; ++i)
+        cmdAppointments[size_t(i)]->setEnabled(false);
+    ClearGrid(*fgAppointments);
+    m_listed.clear();
+    QList<ListedAppointment> all;
+    try {
+        const QStringList names = ListAppointmentFiles(app().store());
+        AppointmentCount = int(names.size());
+        all = LoadAppointmentRecords(app().store(), names);
+    } catch (const DataError& e) {
+        showError(e);
+        return;
+    }
+    if (AppointmentCount == 0) {
+        alarm();
+        if (showPrompts()) app().MsgBox(QStringLiteral("No Appointments were Found"));
+        return;
+    }
+    lblRoutine[size_t(r)]->show();
+    if (r == 0 || r == 1) fraCalendar->show();
+    if (r == 0) fraSchedule->show();
+
+    const QDate today = app().today();
+    for (const ListedAppointment& a : std::as_const(all)) {
+        const AppointmentRecord& rec = a.record;
+        bool listed = false;
+        switch (r) {
+        case 0:
+            listed = rec.Status == kStatusUnscheduled;
+            break;
+        case 1:
+            listed = rec.Status == kStatusScheduled && rec.AppointmentDate >= today;
+            break;
+        case 2:
+            listed = rec.Status != kStatusUnscheduled && rec.AppointmentDate <= today;
+            break;
+        default:
+            listed = true;
+            break;
+        }
+        if (listed) m_listed.append(a);
+    }
+    if (m_listed.isEmpty()) {
+        app().MsgBox(QStringLiteral("No Appointments meeting this Criteria were Found"));
+        return;
+    }
+    fgAppointments->setUpdatesEnabled(false);
+    fgAppointments->setRows(int(m_listed.size()) + 1);
+    for (int i = 0; i < m_listed.size(); ++i) {
+        const AppointmentRecord& rec = m_listed[i].record;
+        fgAppointments->setRowTexts(i + 1, {formats::shortDate(rec.AppointmentDate),
+                                            rec.Customer.CustomerName, rec.ApptNo, rec.Status});
+    }
+    fgAppointments->setUpdatesEnabled(true);
+    fgAppointments->clearSelection();
+}
+
+// Reads the selected appointment's record again: a listed one may have changed since.
+bool frmAppointments::ReadAppointmentHeader(const QString& key) {
+    std::optional<AppointmentRecord> rec;
+    try {
+        rec = ReadAppointmentFile(app().store(), key);
+    } catch (const DataError& e) {
+        showError(e);
+        return false;
+    }
+    if (!rec || rec->ApptNo != key || AppointmentKeyPointOfService(key) != rec->Assignment) return false;
+    m_selected = rec;
+    AppointmentDate = rec->AppointmentDate;
+    Appointment = rec->ApptNo;
+    Team = rec->Assignment;
+    TotalSlots = rec->TotalSlots;
+    StartRow = rec->StartRow;
+    return true;
+}
+
+void frmAppointments::ReadAppointmentCustomer() {
+    if (!m_selected) return;
+    const AppointmentCustomer& c = m_selected->Customer;
+    AcctNo = c.AcctNo;
+    CustomerName = c.CustomerName;
+    Address = c.Address;
+    Apt = c.Apt;
+    City = c.City;
+    St = c.St;
+    Zip = c.Zip;
+    Telephone = c.Telephone;
+}
+
+void frmAppointments::fgAppointments_Click() {
+    const int row = fgAppointments->Row();
+    const bool wasSelected = m_selected.has_value();
+    dropSelection();
+    if (wasSelected && Routine == 1) {
+        // The removal was shown only: the day goes back to what its file holds.
+        fraSchedule->hide();
+        ClearScheduleColumn(*fgDaySchedule);
+    }
+    if (row < 1 || row > m_listed.size()) return;
+    const AppointmentRecord& listed = m_listed[row - 1].record;
+    const QString key = listed.ApptNo;
+    if (Routine == 1 && !app().Ask(QStringLiteral("This will Delete Appointment ") + key + QLatin1Char('\n') +
+                                       QStringLiteral("from ") + formats::shortDate(listed.AppointmentDate) +
+                                       QLatin1Char('\n') + QStringLiteral("Then Select a new Date"),
+                                   QStringLiteral("Remove Appointment Slip")))
+        return;
+    if (!ReadAppointmentHeader(key)) {
+        dropSelection();
+        return;
+    }
+    m_selectedRow = row;
+    fgAppointments->setRow(row);
+    if (Routine == 2 || Routine == 3) {
+        cmdAppointments[size_t(Routine)]->setEnabled(true);
+        return;
+    }
+    ReadAppointmentCustomer();
+    // The appointment keeps its point of service: the list shows it and stays on it.
+    selectPointOfService(Team);
+    lstAssignments->setEnabled(false);
+    fraSchedule->show();
+    LoadDaySchedule();
+}
+
+void frmAppointments::selectPointOfService(int pointOfService) {
+    const QSignalBlocker block(lstAssignments);
+    if (pointOfService >= 1 && pointOfService <= lstAssignments->count())
+        lstAssignments->setCurrentRow(pointOfService - 1);
+    else
+        lstAssignments->setCurrentRow(-1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The day grid
+
+void frmAppointments::setDayHeading() {
+    fgDaySchedule->setTextMatrix(0, 1, kDayHeading + formats::shortDate(DTPicker1->date()));
+}
+
+void frmAppointments::DTPicker1_Change() {
+    ClearScheduleColumn(*fgDaySchedule);
+    DayOfYear = DTPicker1->date().dayOfYear();
+    LoadDaySchedule();
+    setDayHeading();
+}
+
+// The day of the point of service and the picked date, as its file holds it; the selected
+// appointment's own booking shows as removed. A slot chosen on another day no longer counts.
+void frmAppointments::LoadDaySchedule() {
+    NewStartRow = 0;
+    cmdService->setEnabled(false);
+    if (m_selected && (Routine == 0 || Routine == 1)) cmdAppointments[size_t(Routine)]->setEnabled(false);
+    if (Team == 0) return;
+    try {
+        if (m_selected)
+            m_day = DayWithoutOwnBooking(app().store(), *m_selected, DTPicker1->date(),
+                                         LoadAppointmentRecords(app().store()));
+        else
+            m_day = scheduling::LoadDaySchedule(app().store(), DTPicker1->date(), Team);
+    } catch (const DataError& e) {
+        m_day = DaySchedule();
+        showError(e);
+    }
+    showDay();
+    setDayHeading();
+}
+
+void frmAppointments::showDay(int markerRow) {
+    DaySchedule shown = m_day;
+    if (markerRow > 0) shown.setSlot(markerRow, kMarker);
+    ShowSchedule(*fgDaySchedule, shown);
+}
+
+void frmAppointments::fgDaySchedule_Click() {
+    if (!m_selected || (Routine != 0 && Routine != 1)) return;
+    const int row = fgDaySchedule->Row();
+    if (const auto refusal = CheckSlotFits(m_day, row, TotalSlots)) {
+        app().MsgBox(refusal->text);
+        alarm();
+        return;
+    }
+    NewStartRow = row;
+    // One marker or preview at a time, over the day as loaded.
+    showDay(Routine == 1 ? row : 0);
+    cmdService->setEnabled(false);
+    cmdAppointments[size_t(Routine)]->setEnabled(true);
+    ReadAppointmentCustomer();
+}
+
+QStringList frmAppointments::bookingRows() const {
+    const DataStore& store = app().store();
+    const QString key = m_selected->ApptNo;
+    return BookingRows(CustomerName, ReadServicesFile(store, key), store.DataFileExists(soldItemsFile(key)),
+                       TotalSlots);
+}
+
+void frmAppointments::PreviewBooking() {
+    StartRow = NewStartRow;
+    QStringList rows;
+    try {
+        rows = bookingRows();
+    } catch (const DataError& e) {
+        showError(e);
+        return;
+    }
+    DaySchedule shown = m_day;
+    for (int i = 0; i < rows.size(); ++i)
+        shown.setSlot(StartRow + i, rows[i]);
+    ShowSchedule(*fgDaySchedule, shown);
+    cmdService->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void frmAppointments::cmdAppointments_Click(int index) {
+    switch (index) {
+    case 0:
+    case 1:
+        if (index == Routine && m_selected && NewStartRow > 0) PreviewBooking();
+        break;
+    case 2:
+        if (Routine == 2 && m_selected) HandOverToInvoice(app(), m_selected->ApptNo);
+        break;
+    case 3:
+        if (Routine == 3 && m_selected) DeleteSelected();
+        break;
+    case 4:
+        ClearGrid(*fgAppointments);
+        m_listed.clear();
+        dropSelection();
+        app().form<frmStartup>().Show();
+        Hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmAppointments::cmdService_Click() {
+    if (!m_selected || NewStartRow < 1 || (Routine != 0 && Routine != 1)) return;
+    try {
+        const QStringList rows = bookingRows();
+        if (const auto refusal =
+                SaveBooking(app().store(), *m_selected, DTPicker1->date(), NewStartRow, rows)) {
+            // The day changed since it was shown: show it as it is now.
+            app().MsgBox(refusal->text);
+            alarm();
+            LoadDaySchedule();
+            return;
+        }
+    } catch (const DataError& e) {
+        showError(e);
+        return;
+    }
+    InitForm();
+}
+
+void frmAppointments::DeleteSelected() {
+    const AppointmentRecord rec = *m_selected;
+    const QString key = rec.ApptNo;
+    const QString date = formats::shortDate(rec.AppointmentDate);
+    const int row = m_selectedRow;
+    bool removed = false;
+    try {
+        if (rec.Status == kStatusScheduled) {
+            if (!app().Ask(QStringLiteral("This will Delete Appointment ") + key + QStringLiteral(" from ") +
+                               date + QStringLiteral(" Day Schedule"),
+                           QStringLiteral("Appointment Deletion")) ||
+                !app().Ask(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Deletion"))) {
+                cmdAppointments[3]->setEnabled(false);
+                return;
+            }
+            RemoveBooking(app().store(), rec);
+            removed = true;
+            app().MsgBox(QStringLiteral("The Appointment has been Removed from ") + date + QLatin1Char('\n') +
+                         QStringLiteral("Now DELETE the Appointment Slip"));
+        }
+        if (app().Ask(QStringLiteral("Delete the Appointment Slip?"), QStringLiteral("Confirm Deletion"))) {
+            DeleteAppointment(key + QStringLiteral(".txt"));
+            optRoutine_Click(3);
+        } else if (removed) {
+            // It no longer holds its slots: it must not claim them.
+            WriteUnscheduled(app().store(), rec);
+            if (row >= 1 && row <= m_listed.size()) {
+                m_listed[row - 1].record.Status = kStatusUnscheduled;
+                m_listed[row - 1].record.StartRow = 0;
+                fgAppointments->setTextMatrix(row, 3, kStatusUnscheduled);
+            }
+        }
+    } catch (const DataError& e) {
+        showError(e);
+    }
+    cmdAppointments[3]->setEnabled(false);
+    m_selected.reset();
+}
+
+void frmAppointments::DeleteAppointment(const QString& fileName) {
+    if (!fileName.endsWith(QLatin1String(".txt"))) return;
+    const QString key = fileName.chopped(4);
+    if (!AppointmentKeyPointOfService(key)) return;
+    DeleteSlipFiles(app().store(), key);
 }

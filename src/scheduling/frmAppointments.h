@@ -1,12 +1,111 @@
 #pragma once
 
 #include "platform/Form.h"
-class QListWidget;
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DaySchedule.h"
 
+#include <QDate>
+#include <QList>
+
+#include <array>
+#include <optional>
+
+class FlexGrid;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// Works on appointments on file: schedules an unscheduled one (routine 0), moves a scheduled
+// one (1), hands one to the invoice form (2) and deletes one (3).
+//
+// Nothing is written before the save: a reschedule shows the removal of the old booking in the
+// day grid only, and the save writes the new day, the old day and the record together.
 class frmAppointments : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmAppointments(App& app);
 
+    std::array<QRadioButton*, 4> optRoutine{};
     QListWidget* lstAssignments = nullptr;
+    FlexGrid* fgAppointments = nullptr;
+    std::array<QPushButton*, 5> cmdAppointments{};
+    std::array<QLabel*, 4> lblRoutine{};
+    QGroupBox* fraCalendar = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QGroupBox* fraSchedule = nullptr;
+    FlexGrid* fgDaySchedule = nullptr;
+    QPushButton* cmdService = nullptr;
+
+    // Number of files the last listing found in the appointment folder.
+    int AppointmentCount = 0;
+    // Key of the last record read.
+    QString Appointment;
+    // The selected appointment's customer block.
+    QString AcctNo, CustomerName, Address, Apt, City, St, Zip, Telephone;
+
+    // What the user does.
+    void optRoutine_Click(int index);
+    void lstAssignments_Click(int row);
+    void fgAppointments_Click();
+    void fgDaySchedule_Click();
+    void cmdAppointments_Click(int index);
+    void cmdService_Click();
+    void DTPicker1_Change();
+
+    // Lists the appointments of routine r into fgAppointments.
+    void LoadAppointments(int r);
+    // Deletes the three files of "<key>.txt".
+    void DeleteAppointment(const QString& fileName);
+
+    int routine() const { return Routine; }
+    int team() const { return Team; }
+    int newStartRow() const { return NewStartRow; }
+    // The key of the selected appointment; empty when none is selected.
+    QString selectedKey() const;
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+
+  private:
+    void buildControls();
+    void InitForm();
+    void ClearRoutineOptions();
+    void dropSelection();
+    bool ReadAppointmentHeader(const QString& key);
+    void ReadAppointmentCustomer();
+    void LoadDaySchedule();
+    void showDay(int markerRow = 0);
+    void setDayHeading();
+    QStringList bookingRows() const;
+    void PreviewBooking();
+    void DeleteSelected();
+    void selectPointOfService(int pointOfService);
+    void showError(const class DataError& e);
+
+    // The settings this form reads.
+    bool showPrompts() const;
+    void alarm();
+    bool openedForInvoicing() const;
+
+    int Routine = 0;
+    int Team = 0;
+    int DayOfYear = 0;
+    QDate AppointmentDate;
+    int TotalSlots = 0;
+    int StartRow = 0;
+    // The last start slot a click in the day grid had accepted; 0 for none.
+    int NewStartRow = 0;
+
+    // The appointments listed, one per grid row from row 1.
+    QList<scheduling::ListedAppointment> m_listed;
+    // The selected appointment's record as read when it was selected.
+    std::optional<scheduling::AppointmentRecord> m_selected;
+    int m_selectedRow = 0;
+    // The day shown, as its file holds it (less the selected appointment's own booking).
+    scheduling::DaySchedule m_day;
 };

@@ -595,8 +595,9 @@ void TestFrmCreate::nextAppointmentAfterSave() {
     QCOMPARE(x.column(f.fgServices, 0), QStringList{""});
 }
 
-// An appointment file that cannot be read stops the listing, not the work-slip counter: the
-// next appointment must not take the number of the one saved before it.
+// A file in the appointment folder that names no appointment (a name no key has, which the
+// data store would even read as a path) is passed over by the listing; the next appointment
+// takes a fresh number, never the one saved before it.
 void TestFrmCreate::failedListingTakesAFreshNumber() {
     Fixture x;
     frmCreate& f = *x.f;
@@ -609,8 +610,8 @@ void TestFrmCreate::failedListingTakesAFreshNumber() {
     QVERIFY(unreadable.open(QIODevice::WriteOnly));
     unreadable.close();
     f.Show();
-    QCOMPARE(x.t.prompter.shown.size(), 1);
-    QCOMPARE(x.t.prompter.shown.first().title, QString("File Error"));
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    QCOMPARE(f.lstWorkorders->count(), 1);
     QCOMPARE(f.appointmentKey(), x.key(2));
 
     x.addServices({"Oil Change"});

@@ -1,0 +1,99 @@
+// The appointments form's listing of every appointment (routine 3) over 3,000 appointment
+// files, beside the plain read of those files as the reference. Prints the medians in
+// milliseconds.
+#include "BenchServices.h"
+
+#include "core/ServiceAreaFile.h"
+#include "core/Startup.h"
+#include "platform/App.h"
+#include "platform/FlexGrid.h"
+#include "platform/SingleInstance.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/frmAppointments.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+using namespace scheduling;
+
+namespace {
+double median(int runs, const std::function<void()>& work) {
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        v.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ::median(v);
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication qapp(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const int files = 3000;
+    BenchServices services;
+    AppConfig config;
+    config.dataFolder = dir.path();
+    App app(config, services.services());
+    app.setQuitHandler([] {});
+    serviceareafile::write(app.store(), {QStringLiteral("North"), QStringLiteral("South")});
+    SingleInstance instance(dir.path());
+    if (!Main(app, instance)) {
+        out << "the program did not start\n";
+        return 1;
+    }
+    const QDate today = QDate::currentDate();
+    for (int n = 0; n < files; ++n) {
+        AppointmentRecord r;
+        r.Status = n % 3 == 0 ? kStatusUnscheduled : kStatusScheduled;
+        r.AppointmentDate = today.addDays(n % 60);
+        r.ApptNo = AppointmentKey(1 + n % 2, QStringLiteral("%1-%2").arg(1 + n % 366).arg(1 + n / 366));
+        r.Assignment = 1 + n % 2;
+        r.TotalSlots = 4;
+        r.StartRow = r.Status == kStatusScheduled ? 1 + n % 40 : 0;
+        r.Customer.CustomerName = QStringLiteral("Customer %1").arg(n);
+        r.Comments = kNoComments;
+        WriteAppointmentFile(app.store(), r);
+    }
+
+    const QStringList names = ListAppointmentFiles(app.store());
+    const double readMs = median(15, [&] {
+        qsizetype bytes = 0;
+        for (const QString& name : names)
+            bytes += app.store().read(QStringLiteral("/Appointments/") + name).size();
+        (void)bytes;
+    });
+    const double namesMs = median(15, [&] { (void)ListAppointmentFiles(app.store()).size(); });
+    const double decodeMs = median(15, [&] {
+        int n = 0;
+        for (const QString& name : names)
+            n += AppointmentRecord::decode(app.store().read(QStringLiteral("/Appointments/") + name))
+                     .has_value();
+        (void)n;
+    });
+    const double recordsMs = median(15, [&] { (void)LoadAppointmentRecords(app.store()).size(); });
+    frmAppointments& form = app.form<frmAppointments>();
+    form.Show();
+    const double listMs = median(15, [&] { form.LoadAppointments(3); });
+
+    out << QStringLiteral("appointments, plain read of %1 files:     %2 ms\n")
+               .arg(names.size())
+               .arg(readMs, 0, 'f', 1);
+    out << QStringLiteral("appointments, folder listed:               %1 ms\n").arg(namesMs, 0, 'f', 1);
+    out << QStringLiteral("appointments, files read and decoded:      %1 ms\n").arg(decodeMs, 0, 'f', 1);
+    out << QStringLiteral("appointments, records read and checked:   %1 ms\n").arg(recordsMs, 0, 'f', 1);
+    out << QStringLiteral("appointments, listing routine 3 (%1 rows): %2 ms (%3x)\n")
+               .arg(form.fgAppointments->Rows() - 1)
+               .arg(listMs, 0, 'f', 1)
+               .arg(listMs / readMs, 0, 'f', 2);
+    app.EndProgram();
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "scheduling/Rescheduling.h"
+
+#include "core/DataError.h"
+#include "core/DataStore.h"
+
+#include <functional>
+
+namespace scheduling {
+
+namespace {
+
+bool isBooked(const AppointmentRecord& r) {
+    return (r.Status == kStatusScheduled || r.Status == kStatusInvoiced) && r.StartRow >= 1 &&
+           r.StartRow <= DaySchedule::kSlots - 1;
+}
+
+DaySchedule emptied(DaySchedule day, const SlotRange& range) {
+    for (int n = range.first; n <= range.last; ++n)
+        day.setSlot(n, QString());
+    return day;
+}
+
+// A file as it was before a save wrote it, to be put back when a later write fails.
+struct Written {
+    QString name;
+    std::optional<QByteArray> before;
+};
+
+void putBack(const DataStore& store, const QList<Written>& written) {
+    // A failure here leaves the first error to report.
+    try {
+        for (auto it = written.rbegin(); it != written.rend(); ++it) {
+            if (it->before)
+                store.write(it->name, *it->before);
+            else
+                store.KillIfExists(it->name);
+        }
+    } catch (const DataError&) {
+    }
+}
+
+} // namespace
+
+bool HoldsBooking(const AppointmentRecord& a) {
+    return a.Status == kStatusScheduled && a.StartRow >= 1 && a.StartRow <= DaySchedule::kSlots;
+}
+
+QList<int> OtherStartSlots(const QList<ListedAppointment>& all, const AppointmentRecord& a) {
+    QList<int> starts;
+    for (const ListedAppointment& l : all) {
+        const AppointmentRecord& r = l.record;
+        if (r.ApptNo != a.ApptNo && r.Assignment == a.Assignment && r.AppointmentDate == a.AppointmentDate &&
+            isBooked(r))
+            starts.append(r.StartRow);
+    }
+    return starts;
+}
+
+SlotRange RemovalRange(const AppointmentRecord& a, const QList<int>& otherStarts) {
+    if (!HoldsBooking(a) || a.TotalSlots < 1) return {};
+    SlotRange range{a.StartRow, qMin(a.StartRow + a.TotalSlots - 1, int(DaySchedule::kSlots))};
+    for (int start : otherStarts)
+        if (start >= range.first && start <= range.last) range.last = start - 1;
+    return range;
+}
+
+DaySchedule DayWithoutOwnBooking(const DataStore& store, const AppointmentRecord& a, const QDate& date,
+                                 const QList<ListedAppointment>& all) {
+    DaySchedule day = LoadDaySchedule(store, date, a.Assignment);
+    if (HoldsBooking(a) && a.AppointmentDate == date)
+        day = emptied(day, RemovalRange(a, OtherStartSlots(all, a)));
+    return day;
+}
+
+std::optional<BookingRefusal> SaveBooking(const DataStore& store, const AppointmentRecord& a,
+                                          const QDate& date, int startRow, const QStringList& rows) {
+    const int pointOfService = a.Assignment;
+    const QList<ListedAppointment> all = LoadAppointmentRecords(store);
+    DaySchedule day = DayWithoutOwnBooking(store, a, date, all);
+    if (auto refusal = CheckSlotFits(day, startRow, a.TotalSlots)) return refusal;
+    for (int i = 0; i < rows.size() && i < a.TotalSlots; ++i)
+        day.setSlot(startRow + i, rows[i]);
+
+    const bool moved = HoldsBooking(a) && a.AppointmentDate != date;
+    const QString newFile = dayScheduleFile(date, pointOfService);
+    const QString oldFile = moved ? dayScheduleFile(a.AppointmentDate, pointOfService) : QString();
+    AppointmentRecord record = a;
+    record.Status = kStatusScheduled;
+    record.AppointmentDate = date;
+    record.StartRow = startRow;
+
+    QList<Written> written;
+    const auto writeFile = [&](const QString& name, const std::function<void()>& write) {
+        Written w{name, store.readIfExists(name)};
+        write();
+        written.append(w);
+    };
+    try {
+        writeFile(newFile, [&] { SaveDaySchedule(store, date, pointOfService, day); });
+        if (moved && store.DataFileExists(oldFile)) {
+            const DaySchedule oldDay = DayWithoutOwnBooking(store, a, a.AppointmentDate, all);
+            writeFile(oldFile, [&] { SaveDaySchedule(store, a.AppointmentDate, pointOfService, oldDay); });
+        }
+        writeFile(appointmentFile(a.ApptNo), [&] { WriteAppointmentFile(store, record); });
+    } catch (const DataError&) {
+        putBack(store, written);
+        throw;
+    }
+    return std::nullopt;
+}
+
+void RemoveBooking(const DataStore& store, const AppointmentRecord& a) {
+    if (!HoldsBooking(a)) return;
+    if (!store.DataFileExists(dayScheduleFile(a.AppointmentDate, a.Assignment))) return;
+    SaveDaySchedule(store, a.AppointmentDate, a.Assignment,
+                    DayWithoutOwnBooking(store, a, a.AppointmentDate, LoadAppointmentRecords(store)));
+}
+
+void WriteUnscheduled(const DataStore& store, AppointmentRecord a) {
+    a.Status = kStatusUnscheduled;
+    a.StartRow = 0;
+    WriteAppointmentFile(store, a);
+}
+
+} // namespace scheduling

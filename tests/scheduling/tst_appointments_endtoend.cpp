@@ -1,0 +1,100 @@
+// An appointment the appointment form saved, moved to another day from the main menu.
+#include "TestApp.h"
+
+#include "core/ServiceAreaFile.h"
+#include "core/frmStartup.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/DaySchedule.h"
+#include "scheduling/frmAppointments.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+void clickCell(FlexGrid* grid, int row, int col) {
+    QTableWidgetItem* item = grid->item(row - 1, col);
+    grid->scrollToItem(item);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+}
+
+QByteArray dayFile(const QMap<int, QByteArray>& filled) {
+    QByteArray out;
+    for (int n = 1; n <= 48; ++n)
+        out += "\"" + filled.value(n) + "\"\r\n";
+    return out;
+}
+
+// As the appointment form writes it: customer fields filled to their widths.
+const QByteArray kRecordHead = "\"Scheduled\"\r\n#2024-02-01#\r\n\"3 - 31-1\"\r\n3\r\n3\r\n9\r\n";
+const QByteArray kRecordTail = "\"1001                \"\r\n"
+                               "\"Acme Garage                                  \"\r\n"
+                               "\"12 Elm St                          \"\r\n"
+                               "\"                         \"\r\n"
+                               "\"Springfield         \"\r\n"
+                               "\"IL\"\r\n"
+                               "\"62704     \"\r\n"
+                               "\"(555)123-4567\"\r\n"
+                               "Back gate, ring twice, then wait\r\n";
+} // namespace
+
+class TestAppointmentsEndToEnd : public QObject {
+    Q_OBJECT
+  private slots:
+    void menuToMovedAppointment();
+};
+
+void TestAppointmentsEndToEnd::menuToMovedAppointment() {
+    TestApp t;
+    t.clock.current = QDateTime(QDate(2024, 1, 31), QTime(9, 30)); // day 31
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    QVERIFY(t.start());
+    t.data.put("/Appointments/3 - 31-1.txt", kRecordHead + kRecordTail);
+    t.data.put("/Services/3 - 31-1.txt", "\"Oil Change\"\r\n40\r\n3\r\n");
+    t.data.put("/SoldItems/3 - 31-1.txt", "2\r\nAir Filter, large\r\n$1,250.00\r\n");
+    t.data.put("/2024/DaySchedules3/32.txt", dayFile({{9, "Acme Garage-Oil Change"},
+                                                      {10, "See Items Required List"},
+                                                      {11, "   ------Scheduled------"},
+                                                      {12, "Bob Smith-Wash"}}));
+    t.data.put("/2024/DaySchedules3/33.txt", dayFile({{1, "Ann Lee-Tires"}}));
+
+    // Main menu, entry 3; routine 1; the appointment; Yes to its removal.
+    auto& menu = t.app.form<frmStartup>();
+    menu.optMainMenuSub[3]->setChecked(true);
+    menu.cmdGoto_Click();
+    auto& f = t.app.form<frmAppointments>();
+    QCOMPARE(t.app.activeForm(), &f);
+    f.optRoutine[1]->click();
+    QCOMPARE(f.fgAppointments->TextMatrix(1, 2), QString("3 - 31-1"));
+    t.prompter.answers.enqueue(true);
+    clickCell(f.fgAppointments, 1, 2);
+    QCOMPARE(f.selectedKey(), QString("3 - 31-1"));
+
+    // Friday 2 February, 9:00 (slot 13).
+    f.DTPicker1->setDate(QDate(2024, 2, 2));
+    QCOMPARE(f.fgDaySchedule->TextMatrix(1, 1), QString("Ann Lee-Tires"));
+    clickCell(f.fgDaySchedule, 13, 1);
+    QVERIFY(f.cmdAppointments[1]->isEnabled());
+    f.cmdAppointments[1]->click();
+    QVERIFY(f.cmdService->isEnabled());
+    f.cmdService->click();
+    QCOMPARE(t.prompter.shown.size(), 1); // the removal question only
+
+    QCOMPARE(t.data.bytes("/2024/DaySchedules3/32.txt"), dayFile({{12, "Bob Smith-Wash"}}));
+    QCOMPARE(t.data.bytes("/2024/DaySchedules3/33.txt"), dayFile({{1, "Ann Lee-Tires"},
+                                                                  {13, "Acme Garage-Oil Change"},
+                                                                  {14, "See Items Required List"},
+                                                                  {15, "   ------Scheduled------"}}));
+    QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"),
+             QByteArray("\"Scheduled\"\r\n#2024-02-02#\r\n\"3 - 31-1\"\r\n3\r\n3\r\n13\r\n") + kRecordTail);
+    QCOMPARE(t.data.bytes("/Services/3 - 31-1.txt"), QByteArray("\"Oil Change\"\r\n40\r\n3\r\n"));
+    QCOMPARE(f.fgAppointments->Rows(), 2);
+    QCOMPARE(f.DTPicker1->date(), QDate(2024, 1, 31));
+}
+
+QTEST_MAIN(TestAppointmentsEndToEnd)
+#include "tst_appointments_endtoend.moc"
