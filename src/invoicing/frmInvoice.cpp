@@ -601,6 +601,13 @@ QString frmInvoice::taxHeading(int which) const {
     return (which == 1 ? s.cboTaxHeading1 : s.cboTaxHeading2)->currentText();
 }
 
+QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
+    QList<LaborOffer> out;
+    for (const frmServices::LaborCategory& c : app().form<frmServices>().LaborCategories())
+        out.append({c.index, c.heading, c.rateText, c.rate});
+    return out;
+}
+
 bool frmInvoice::remittancePaper() const {
     return app().form<frmSetup>().optReturn->isChecked();
 }
@@ -745,6 +752,10 @@ bool frmInvoice::AddInvoiceLine(const LineCells& cells) {
         if (cells[size_t(c)]) fgInvoice->setTextMatrix(row, c, *cells[size_t(c)]);
     LineCount = row;
     return true;
+}
+
+void frmInvoice::RemoveAppointmentFiles(const QString& key) {
+    invoiceappointment::RemoveAppointmentFiles(app().store(), key);
 }
 
 void frmInvoice::InitInvoiceSetup() {
@@ -1078,9 +1089,9 @@ void frmInvoice::ShowTaxLabels() {
 void frmInvoice::LoadLaborHeadings() {
     mnuLabor->setEnabled(true);
     Money sum;
-    std::array<const frmServices::LaborCategory*, 3> offered{};
-    const QList<frmServices::LaborCategory> categories = app().form<frmServices>().LaborCategories();
-    for (const frmServices::LaborCategory& c : categories)
+    std::array<const LaborOffer*, 3> offered{};
+    const QList<LaborOffer> categories = laborCategories();
+    for (const LaborOffer& c : categories)
         if (c.index >= 0 && c.index < 3) offered[size_t(c.index)] = &c;
     for (size_t i = 0; i < 3; ++i) {
         const bool shown = offered[i] != nullptr;

@@ -196,6 +196,8 @@ class frmInvoice : public Form {
     bool AddInvoiceLine(const LineCells& cells);
 
     void LoadInvoiceNumber();
+    // Deletes the appointment's record, services file and sold-items file.
+    void RemoveAppointmentFiles(const QString& key);
     // The instruction panel shown; -1 for none.
     int shownInstructions() const;
 
@@ -240,6 +242,14 @@ class frmInvoice : public Form {
     invoicetotals::TaxSettings taxSettings() const;
     QString taxHeading(int which) const;
     bool remittancePaper() const;
+    // The labor categories the catalogue offers: a heading with a readable rate.
+    struct LaborOffer {
+        int index = 0;
+        QString heading;
+        QString rateText;
+        Money rate;
+    };
+    QList<LaborOffer> laborCategories() const;
     void saveSettings();
 
     void showFileError(const class DataError& e);

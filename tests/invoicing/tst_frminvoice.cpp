@@ -347,6 +347,13 @@ void TestFrmInvoice::numberBoxRefusals() {
     QTest::keyClicks(box, "12.5a/3");
     QCOMPARE(box->text(), QString("1253"));
     QCOMPARE(t.prompter.shown.size(), 1); // once the box holds a number, no message
+    // Left empty: a message and the focus back.
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    box->setFocus();
+    box->clear();
+    f.txtReference->setFocus();
+    QCOMPARE(t.prompter.texts().last(), QString("Enter an Invoice Number"));
+    QCOMPARE(QApplication::focusWidget(), box);
 }
 
 void TestFrmInvoice::continueChecksTheNumber() {
