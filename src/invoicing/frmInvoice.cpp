@@ -11,8 +11,11 @@
 #include "invoicing/InvoiceNumber.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
 
 #include <QCheckBox>
+#include <QLocale>
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
@@ -33,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -239,6 +243,21 @@ void frmInvoice::buildControls() {
     connect(model, &QAbstractItemModel::rowsInserted, this, &frmInvoice::TotalsOutdated);
     connect(model, &QAbstractItemModel::rowsMoved, this, &frmInvoice::TotalsOutdated);
     connect(ckExempt, &QCheckBox::toggled, this, &frmInvoice::TotalsOutdated);
+    for (int index : {0, 1, 3})
+        connect(cmdPost[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdPost_Click(index); });
+    for (int i = 0; i < 3; ++i) {
+        connect(cboDescription[size_t(i)], &QComboBox::currentIndexChanged, this,
+                [this, i] { cboDescription_Click(i); });
+        cboPrice[size_t(i)]->installEventFilter(this);
+        connect(cmdLabor[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdLabor_Click(i); });
+        KeyFilter::install(app(), KeyFilter::Kind::Money, txtHours[size_t(i)]);
+        txtHours[size_t(i)]->installEventFilter(this);
+    }
+    KeyFilter::install(app(), KeyFilter::Kind::Money, txtUnits);
+    txtUnits->installEventFilter(this);
+    // Only the user's choice filters: the catalogue refills the list as it loads.
+    connect(lstCategories, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lstCategories_Click(lstCategories->row(item)); });
     connect(ck2ndTax, &QCheckBox::toggled, this, &frmInvoice::TotalsOutdated);
 }
 
@@ -571,14 +590,16 @@ void frmInvoice::buildInstructions(QWidget* parent, QVBoxLayout* into) {
 bool frmInvoice::taxesKind(int kind) const {
     frmSetup& s = app().form<frmSetup>();
     switch (kind) {
-    case 1:
+    case 0:
         return s.ckServices->isChecked();
-    case 2:
+    case 1:
         return s.ckSalesItems->isChecked();
     case 3:
         return s.ckCustom->isChecked();
-    default:
+    case 4:
         return s.ckLabor->isChecked();
+    default:
+        return false;
     }
 }
 
@@ -606,6 +627,15 @@ QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
     for (const frmServices::LaborCategory& c : app().form<frmServices>().LaborCategories())
         out.append({c.index, c.heading, c.rateText, c.rate});
     return out;
+}
+
+QList<QStringList> frmInvoice::catalogueItemRows() const {
+    const FlexGrid* items = app().form<frmServices>().fgItems;
+    QList<QStringList> rows;
+    for (int r = 1; r < items->Rows(); ++r)
+        rows.append({items->TextMatrix(r, 0), items->TextMatrix(r, 1), items->TextMatrix(r, 3),
+                     items->TextMatrix(r, 5), items->TextMatrix(r, 6)});
+    return rows;
 }
 
 bool frmInvoice::remittancePaper() const {
@@ -647,6 +677,9 @@ void frmInvoice::Form_Activate() {
     ShowTaxLabels();
     cmdInvoiceContinue->setEnabled(false);
     m_finalized = false;
+    // A new invoice has room for lines again.
+    for (QPushButton* post : {cmdPost[0], cmdPost[1], cmdPost[3]})
+        post->setEnabled(LineCount < kMaxLines);
     mnuSetup_Click();
     txtShipto[6]->setFocus();
     if (full) app().MsgBox(kFull);
@@ -706,7 +739,7 @@ bool frmInvoice::LoadAppointmentInvoice() {
     ClearInvoiceGrid();
     Total = Money();
 
-    TaxStatus = taxesKind(1);
+    TaxStatus = taxesKind(0);
     const QString serviceDate = formats::shortDate(CreationDate);
     for (const scheduling::ServiceLine& s : a.services) {
         const QString charge = s.Charge.toCurrencyText();
@@ -714,7 +747,7 @@ bool frmInvoice::LoadAppointmentInvoice() {
                 {QStringLiteral("1"), s.Description, serviceDate, charge, charge, trueFalse(TaxStatus)}))
             break;
     }
-    TaxStatus = taxesKind(2);
+    TaxStatus = taxesKind(1);
     for (const scheduling::SoldItemLine& item : a.soldItems) {
         const Money price = Money::valueOf(item.Price);
         const Money amount = Money::timesQuantity(item.Quantity.trimmed(), price).value_or(Money());
@@ -987,6 +1020,214 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines from the catalogue and labor
+
+QString frmInvoice::SetLineTaxable(int kind) const {
+    return trueFalse(taxesKind(kind));
+}
+
+void frmInvoice::refuseAt(QWidget* box) {
+    app().Beep();
+    box->setFocus();
+}
+
+void frmInvoice::InvoiceFull() {
+    app().Beep();
+    app().MsgBox(kFull);
+}
+
+std::optional<Money> frmInvoice::volumePrice(int k, const QString& units) const {
+    // Only a price picked from the list has a position in the tables; a typed one has none.
+    const int entry = cboPrice[size_t(k)]->currentIndex();
+    if (entry < 0 || cboPrice[size_t(k)]->itemText(entry) != cboPrice[size_t(k)]->currentText())
+        return std::nullopt;
+    const Shared& shared = app().shared();
+    const QList<qint32>& quantities = k == 1 ? shared.ItemDiscountQty : shared.CustomDiscountQty;
+    const QList<Money>& prices = k == 1 ? shared.ItemDiscountPrice : shared.CustomDiscountPrice;
+    const int i = entry + 1;
+    if (i >= quantities.size() || i >= prices.size()) return std::nullopt;
+    const qint32 q = quantities[i];
+    bool ok = false;
+    const double count = QLocale::c().toDouble(units.trimmed(), &ok);
+    if (!ok || q == 0 || count < double(q)) return std::nullopt;
+    return prices[i];
+}
+
+void frmInvoice::cmdPost_Click(int index) {
+    if (index != 0 && index != 1 && index != 3) return;
+    const size_t k = size_t(index == 3 ? 2 : index);
+    // Nothing is ever written past the last line row.
+    if (LineCount >= kMaxLines) {
+        InvoiceFull();
+        return;
+    }
+    cmdPrint->setEnabled(true);
+    const std::optional<Money> listed = Money::parse(cboPrice[k]->currentText());
+    if (!listed) return refuseAt(cboPrice[k]);
+    Money price = *listed;
+    const QString description = cboDescription[k]->currentText();
+    if (description.isEmpty()) return refuseAt(cboDescription[k]);
+    QLineEdit* unitsBox = index == 1 ? txtUnits : index == 3 ? txtCUnits : nullptr;
+    QString units;
+    if (unitsBox) {
+        if (index == 1) lblVolumeNote->hide();
+        units = unitsBox->text();
+        // Units that do not read as a number make no amount.
+        if (units.isEmpty() || !Money::timesQuantity(units.trimmed(), Money())) return refuseAt(unitsBox);
+        if (ckApplyVolumeDiscount->isChecked()) {
+            if (const std::optional<Money> discount = volumePrice(int(k), units)) {
+                price = *discount;
+                if (index == 1) lblVolumeNote->show();
+            }
+        }
+    }
+    LineCells cells;
+    cells[1] = description;
+    cells[3] = price.toCurrencyText();
+    if (!unitsBox) {
+        cells[2] = formats::shortDate(DTPicker1->date());
+        cells[4] = price.toCurrencyText();
+    } else {
+        const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), price);
+        if (!amount) return refuseAt(unitsBox); // beyond the money range
+        cells[0] = units;
+        cells[4] = amount->toCurrencyText();
+    }
+    cells[5] = SetLineTaxable(index);
+    AddInvoiceLine(cells);
+    if (LineCount == kMaxLines) {
+        InvoiceFull();
+        cmdPost[size_t(index)]->setEnabled(false);
+    }
+    ResetEntry(index);
+    if (cboDescription[k]->count() > 0) {
+        cboDescription[k]->setCurrentIndex(0);
+        cboDescription_Click(int(k));
+    }
+    fraServices->hide();
+}
+
+void frmInvoice::ResetEntry(int index) {
+    if (index != 0 && index != 1 && index != 3) return;
+    const size_t k = size_t(index == 3 ? 2 : index);
+    txtUnits->clear();
+    txtCUnits->clear();
+    cboDescription[k]->setCurrentIndex(-1);
+    cboDescription[k]->setEditText(QString());
+    cboPrice[k]->setCurrentIndex(-1);
+    cboPrice[k]->setEditText(QString());
+    cboDescription[k]->setFocus();
+}
+
+void frmInvoice::cboDescription_Click(int index) {
+    if (index < 0 || index > 2) return;
+    const int i = cboDescription[size_t(index)]->currentIndex();
+    if (i < 0) return;
+    if (index == 2) {
+        // The sorted custom list carries the position of each price.
+        const QVariant position = cboDescription[2]->itemData(i);
+        cboPrice[2]->setCurrentIndex(position.isValid() ? position.toInt() : -1);
+        txtCUnits->setFocus();
+        return;
+    }
+    cboPrice[size_t(index)]->setCurrentIndex(i < cboPrice[size_t(index)]->count() ? i : -1);
+    if (index == 1) txtUnits->setFocus();
+}
+
+void frmInvoice::cboPrice_LostFocus(int index) {
+    if (const std::optional<QString> text = Money::currencyTextOf(cboPrice[size_t(index)]->currentText()))
+        cboPrice[size_t(index)]->setEditText(*text);
+}
+
+void frmInvoice::txtUnits_LostFocus() {
+    const QString units = txtUnits->text();
+    if (units.isEmpty() || Money::timesQuantity(units.trimmed(), Money())) return;
+    txtUnits->setText(QStringLiteral("0"));
+    txtUnits->setFocus();
+    app().Beep();
+}
+
+void frmInvoice::lstCategories_Click(int row) {
+    if (row == 0) {
+        app().form<frmServices>().LoadAdditionalItems();
+        return;
+    }
+    if (row < 0 || row >= lstCategories->count()) return;
+    const QString category = lstCategories->item(row)->text();
+    cboDescription[1]->clear();
+    cboPrice[1]->clear();
+    txtUnits->clear();
+    Shared& shared = app().shared();
+    int k = 1;
+    for (const QStringList& r : catalogueItemRows()) {
+        if (r[1] != category) continue;
+        cboDescription[1]->addItem(r[0], k);
+        cboPrice[1]->addItem(r[2]);
+        // A discount that does not read as one is no volume price.
+        const std::optional<Money> discount = Money::parse(r[3]);
+        bool ok = false;
+        const qint32 quantity = r[4].trimmed().toInt(&ok);
+        if (k < shared.ItemDiscountQty.size() && k < shared.ItemDiscountPrice.size()) {
+            shared.ItemDiscountPrice[k] = discount.value_or(Money());
+            shared.ItemDiscountQty[k] = discount && ok ? quantity : 0;
+        }
+        ++k;
+    }
+    cboDescription[1]->setCurrentIndex(-1);
+    cboPrice[1]->setCurrentIndex(-1);
+    cboDescription[1]->setFocus();
+}
+
+void frmInvoice::txtHours_LostFocus(int index) {
+    const size_t i = size_t(index);
+    const QString hours = txtHours[i]->text().trimmed();
+    // An emptied box is no hours at all.
+    const std::optional<Money> charge =
+        hours.isEmpty() ? std::optional<Money>(Money()) : Money::timesQuantity(hours, LaborRate[i]);
+    if (!charge) {
+        txtHours[i]->setText(QStringLiteral("0"));
+        txtHours[i]->setFocus();
+        app().Beep();
+        return;
+    }
+    LaborCharge[i] = *charge;
+    lblLaborCharge[i]->setText(charge->toCurrencyText());
+}
+
+void frmInvoice::cmdLabor_Click(int index) {
+    if (index == 0) {
+        Money sum;
+        for (size_t i = 0; i < 3; ++i) {
+            if (!lblLaborHeading[i]->isHidden() && txtHours[i]->text().trimmed().isEmpty())
+                txtHours_LostFocus(int(i));
+            sum += LaborCharge[i];
+        }
+        lblLaborCharge[3]->setText(sum.toCurrencyText());
+        cmdLabor[1]->setEnabled(true);
+        cmdLabor[1]->setFocus();
+    } else if (index == 1) {
+        QList<LaborOffer> offered;
+        for (const LaborOffer& c : laborCategories())
+            if (c.index >= 0 && c.index < 3 && LaborCharge[size_t(c.index)] != Money()) offered.append(c);
+        // All the charged categories or none.
+        if (LineCount + offered.size() > kMaxLines) {
+            InvoiceFull();
+            return;
+        }
+        for (const LaborOffer& c : offered) {
+            const size_t i = size_t(c.index);
+            AddInvoiceLine({txtHours[i]->text() + QStringLiteral(" Hrs"), c.heading, std::nullopt, c.rateText,
+                            lblLaborCharge[i]->text(), SetLineTaxable(4)});
+            cmdPrint->setEnabled(true);
+        }
+        cmdLabor[1]->setEnabled(false);
+        if (mnuServices->isEnabled()) mnuServices_Click();
+    } else if (index == 2) {
+        ClearLabor();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1281,5 +1522,18 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
         if (left) txtMisc_LostFocus();
     }
     if (watched == txtPrepaid && left) txtPrepaid_LostFocus();
+    // A box that shows "0" is emptied by the first key.
+    if (watched == txtUnits || std::find(txtHours.begin(), txtHours.end(), watched) != txtHours.end()) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (type == QEvent::KeyPress && box->text() == QLatin1String("0") &&
+            !static_cast<QKeyEvent*>(event)->text().isEmpty())
+            box->clear();
+        if (left && box == txtUnits)
+            txtUnits_LostFocus();
+        else if (left)
+            txtHours_LostFocus(int(std::find(txtHours.begin(), txtHours.end(), box) - txtHours.begin()));
+    }
+    for (int i = 0; i < 3; ++i)
+        if (watched == cboPrice[size_t(i)] && left) cboPrice_LostFocus(i);
     return Form::eventFilter(watched, event);
 }

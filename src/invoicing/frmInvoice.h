@@ -169,6 +169,19 @@ class frmInvoice : public Form {
     void cmdReadyPrint_Click();
     void cboPrepaid_Click(int index);
     void cmdPrepaid_Click(int index);
+    // Lines from the catalogue panels (0 services, 1 inventoried items, 3 custom items) and
+    // from the labor panel.
+    void cmdPost_Click(int index);
+    void ResetEntry(int index);
+    void cboDescription_Click(int index);
+    void cboPrice_LostFocus(int index);
+    void txtUnits_LostFocus();
+    void lstCategories_Click(int row);
+    void txtHours_LostFocus(int index);
+    void cmdLabor_Click(int index);
+    // The taxable flag of a line of the kind (0 services, 1 inventoried items, 3 custom
+    // items, 4 labor; any other kind "False"), from the settings at this moment.
+    QString SetLineTaxable(int kind) const;
     // Printing and posting come later: true when the invoice is finalized and would print.
     bool cmdInvoiceContinue_Click();
 
@@ -237,7 +250,7 @@ class frmInvoice : public Form {
     void txtPrepaid_LostFocus();
 
     // The settings and catalogue values the invoice reads, each in one place.
-    bool taxesKind(int kind) const; // 1 services, 2 sales items, 3 custom items, 4 labor
+    bool taxesKind(int kind) const; // 0 services, 1 sales items, 3 custom items, 4 labor
     bool applySecondTax() const;
     invoicetotals::TaxSettings taxSettings() const;
     QString taxHeading(int which) const;
@@ -253,6 +266,15 @@ class frmInvoice : public Form {
     void saveSettings();
 
     void showFileError(const class DataError& e);
+    // Refuses a post at a box: a beep and the focus there.
+    void refuseAt(QWidget* box);
+    // "The Invoice is full", with a beep.
+    void InvoiceFull();
+    // Volume pricing: the discount price when the units reach the entry's discount quantity.
+    std::optional<Money> volumePrice(int k, const QString& units) const;
+    // The catalogue's item grid rows: description, category, price, discount price and
+    // quantity texts.
+    QList<QStringList> catalogueItemRows() const;
 
     bool m_finalized = false;
 };

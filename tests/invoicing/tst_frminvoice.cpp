@@ -81,6 +81,41 @@ void finalize(frmInvoice& f) {
     f.cmdInvoice[9]->click();
 }
 
+// A catalogue with services, two inventoried items of two categories, custom items and labor.
+void startWithCatalogue(TestApp& t,
+                        const LaborRates& labor = {
+                            {{"General Labor", "$40.00"}, {"", "$0.00"}, {"Painting", "$30.00"}}}) {
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(t.data.store(),
+                                       {{"Oil Change", "$40.00", 6}, {"Rotate Tires", "$15.00", 3}});
+    InventoriedItemRecord wiper, bulb;
+    wiper.Description = "Wiper Blade";
+    wiper.Category = "Parts";
+    wiper.Price = Money::fromCents(250);
+    wiper.DiscountPrice = Money::fromCents(200);
+    wiper.DiscountQty = 10;
+    bulb.Description = "Bulb";
+    bulb.Category = "Lights";
+    bulb.Price = Money::fromCents(500);
+    bulb.DiscountPrice = Money::fromCents(400);
+    bulb.DiscountQty = 0;
+    catalogfiles::write<InventoriedItemRecord>(t.data.store(), {bulb, wiper});
+    CustomItemRecord mat, cover;
+    mat.Description = "Mat";
+    mat.Price = Money::fromCents(1000);
+    mat.DiscountPrice = Money::fromCents(800);
+    mat.DiscountQty = 2;
+    cover.Description = "Cover";
+    cover.Price = Money::fromCents(2000);
+    catalogfiles::write<CustomItemRecord>(t.data.store(), {mat, cover});
+    laborfile::save(t.data.store(), labor);
+    QVERIFY(t.start());
+}
+
+void pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+}
+
 } // namespace
 
 class TestFrmInvoice : public QObject {
@@ -109,6 +144,13 @@ class TestFrmInvoice : public QObject {
     void prepaidRefusals_data();
     void prepaidRefusals();
     void paperPrompt();
+    void linePosts_data();
+    void linePosts();
+    void volumePricing_data();
+    void volumePricing();
+    void postRefusals();
+    void limitOfAHundredLines();
+    void labor();
 };
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -698,6 +740,197 @@ void TestFrmInvoice::paperPrompt() {
     f.cmdPrint->click();
     QCOMPARE(f.fraPrintReady->title(), QString("Insert Standard Paper"));
     QVERIFY(f.lblPerfedEdge->isHidden());
+}
+
+void TestFrmInvoice::linePosts_data() {
+    QTest::addColumn<int>("post");
+    QTest::addColumn<bool>("taxed");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("service") << 0 << true
+                             << QStringList{"", "Oil Change", "1/15/2024", "$40.00", "$40.00", "True"};
+    QTest::newRow("service untaxed") << 0 << false << QStringList{"",       "Oil Change", "1/15/2024",
+                                                                  "$40.00", "$40.00",     "False"};
+    QTest::newRow("item") << 1 << true << QStringList{"3", "Wiper Blade", "", "$2.50", "$7.50", "True"};
+    QTest::newRow("custom item, sorted")
+        << 3 << false << QStringList{"3", "Cover", "", "$20.00", "$60.00", "False"};
+}
+
+void TestFrmInvoice::linePosts() {
+    QFETCH(int, post);
+    QFETCH(bool, taxed);
+    QFETCH(QStringList, cells);
+    TestApp t;
+    startWithCatalogue(t);
+    frmSetup& setup = t.app.form<frmSetup>();
+    for (QCheckBox* ck : {setup.ckServices, setup.ckSalesItems, setup.ckCustom, setup.ckLabor})
+        ck->setChecked(!taxed);
+    (post == 0 ? setup.ckServices : post == 1 ? setup.ckSalesItems : setup.ckCustom)->setChecked(taxed);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    f.DTPicker1->setDate(QDate(2024, 1, 15));
+    f.fgInvoice->setTextMatrix(1, 2, "typed"); // a cell the post does not write stays
+    const int k = post == 3 ? 2 : post;
+    pick(f.cboDescription[size_t(k)], post == 1 ? 1 : 0); // Wiper Blade; Cover first in the sorted list
+    if (post != 0) (post == 1 ? f.txtUnits : f.txtCUnits)->setText("3");
+    f.cmdPost[size_t(post)]->click();
+    if (post != 0) cells[2] = "typed";
+    QCOMPARE(row(f, 1), cells);
+    QCOMPARE(f.LineCount, 1);
+    // A settings box changed later leaves the written line alone.
+    setup.ckServices->setChecked(!taxed);
+    setup.ckSalesItems->setChecked(!taxed);
+    setup.ckCustom->setChecked(!taxed);
+    QCOMPARE(row(f, 1), cells);
+    QVERIFY(f.fraServices->isHidden());
+    QCOMPARE(f.cboDescription[size_t(k)]->currentIndex(), 0); // the first entry offered again
+}
+
+void TestFrmInvoice::volumePricing_data() {
+    QTest::addColumn<int>("post");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("typedPrice"); // empty: the listed price
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("note");
+    QTest::newRow("quantity reached") << 1 << 1 << "10" << true << ""
+                                      << "$20.00" << true;
+    QTest::newRow("just under") << 1 << 1 << "9.99" << true << ""
+                                << "$24.98" << false;
+    QTest::newRow("box not ticked") << 1 << 1 << "10" << false << ""
+                                    << "$25.00" << false;
+    QTest::newRow("no volume price") << 1 << 0 << "50" << true << ""
+                                     << "$250.00" << false;
+    QTest::newRow("typed price") << 1 << 1 << "10" << true << "3"
+                                 << "$30.00" << false;
+    QTest::newRow("custom entry carries its position") << 3 << 1 << "2" << true << ""
+                                                       << "$16.00" << false;
+}
+
+void TestFrmInvoice::volumePricing() {
+    QFETCH(int, post);
+    QFETCH(int, entry);
+    QFETCH(QString, units);
+    QFETCH(bool, ticked);
+    QFETCH(QString, typedPrice);
+    QFETCH(QString, amount);
+    QFETCH(bool, note);
+    TestApp t;
+    startWithCatalogue(t);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    f.ckApplyVolumeDiscount->setChecked(ticked);
+    const size_t k = post == 3 ? 2 : 1;
+    pick(f.cboDescription[k], entry); // custom entry 1 is "Mat", price position 0
+    if (!typedPrice.isEmpty()) f.cboPrice[k]->setEditText(typedPrice);
+    (post == 1 ? f.txtUnits : f.txtCUnits)->setText(units);
+    f.cmdPost[size_t(post)]->click();
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 4), amount);
+    QCOMPARE(!f.lblVolumeNote->isHidden(), note);
+}
+
+void TestFrmInvoice::postRefusals() {
+    TestApp t;
+    startWithCatalogue(t);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    int beeps = t.beeper.count;
+    // Custom units that are no number, an empty description, an empty price.
+    pick(f.cboDescription[2], 0);
+    f.txtCUnits->setText("abc");
+    f.cmdPost[3]->click();
+    QCOMPARE(t.beeper.count, ++beeps);
+    f.cboDescription[0]->setEditText("");
+    f.cboPrice[0]->setEditText("$5.00");
+    f.cmdPost[0]->click();
+    QCOMPARE(t.beeper.count, ++beeps);
+    f.cboDescription[0]->setEditText("Custom job");
+    f.cboPrice[0]->setEditText(".");
+    f.cmdPost[0]->click();
+    QCOMPARE(t.beeper.count, ++beeps);
+    QCOMPARE(f.LineCount, 0);
+    QVERIFY(t.prompter.shown.isEmpty());
+    // A post from an empty list of descriptions, typed in.
+    f.cboDescription[2]->clear();
+    f.cboPrice[2]->clear();
+    f.cboDescription[2]->setEditText("Hand made");
+    f.cboPrice[2]->setEditText("12.5");
+    f.txtCUnits->setText("2");
+    f.cmdPost[3]->click();
+    QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
+    // A category filter lists its items with their volume data at positions from 1.
+    f.lstCategories_Click(
+        f.lstCategories->row(f.lstCategories->findItems("Parts", Qt::MatchExactly).first()));
+    QCOMPARE(f.cboDescription[1]->count(), 1);
+    QCOMPARE(f.cboDescription[1]->itemText(0), QString("Wiper Blade"));
+    QCOMPARE(t.app.shared().ItemDiscountQty[1], 10);
+    f.lstCategories_Click(0);
+    QCOMPARE(f.cboDescription[1]->count(), 2);
+    QCOMPARE(t.app.shared().ItemDiscountQty[1], 0);
+}
+
+void TestFrmInvoice::limitOfAHundredLines() {
+    TestApp t;
+    startWithCatalogue(t);
+    QList<SoldItemLine> items;
+    for (int i = 1; i <= 99; ++i)
+        items.append({"1", QString("Item %1").arg(i), "$1.00"});
+    handOver(t, {}, items);
+    auto& f = show(t);
+    QCOMPARE(f.LineCount, 99);
+    pick(f.cboDescription[1], 1);
+    f.txtUnits->setText("1");
+    f.cmdPost[1]->click();
+    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
+    QVERIFY(!f.cmdPost[1]->isEnabled());
+    QVERIFY(f.cmdPost[0]->isEnabled());
+    // Every other add is refused; nothing reaches row 101.
+    pick(f.cboDescription[0], 0);
+    f.cmdPost[0]->click();
+    f.txtHours[0]->setText("1");
+    f.txtHours_LostFocus(0);
+    f.cmdLabor_Click(0);
+    f.cmdLabor_Click(1);
+    QCOMPARE(t.prompter.texts().size(), 3);
+    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(f.fgInvoice->Rows(), 101);
+    // The next invoice has room again.
+    f.cmdInvoice[1]->click();
+    show(t);
+    QVERIFY(f.cmdPost[1]->isEnabled());
+}
+
+void TestFrmInvoice::labor() {
+    TestApp t;
+    startWithCatalogue(t);
+    t.app.form<frmSetup>().ckLabor->setChecked(true);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    QVERIFY(f.mnuLabor->isEnabled());
+    QCOMPARE(f.lblLaborHeading[0]->text(), QString("General Labor at $40.00 per Hour"));
+    QVERIFY(f.lblLaborHeading[1]->isHidden());
+    QVERIFY(!f.lblLaborHeading[2]->isHidden());
+    f.mnuLabor->trigger();
+    f.txtHours[0]->setText("2.5");
+    f.txtHours_LostFocus(0);
+    QCOMPARE(f.lblLaborCharge[0]->text(), QString("$100.00"));
+    f.txtHours[2]->setText("1");
+    f.txtHours_LostFocus(2);
+    // Emptied after a charge: no charge and no line.
+    f.txtHours[2]->clear();
+    f.cmdLabor_Click(0);
+    QCOMPARE(f.lblLaborCharge[3]->text(), QString("$100.00"));
+    f.cmdLabor_Click(1);
+    QCOMPARE(f.LineCount, 1);
+    QCOMPARE(row(f, 1), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
+    QVERIFY(!f.cmdLabor[1]->isEnabled());
+    QVERIFY(!f.fraServices->isHidden());
+    // Zero rates leave the menu item off.
+    TestApp z;
+    startWithCatalogue(z, {{{"General Labor", "$0.00"}, {"", ""}, {"", ""}}});
+    handOver(z, {}, {});
+    QVERIFY(!show(z).mnuLabor->isEnabled());
 }
 
 QTEST_MAIN(TestFrmInvoice)
