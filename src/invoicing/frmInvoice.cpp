@@ -13,6 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLocale>
 
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -254,6 +256,15 @@ void frmInvoice::buildControls() {
         txtHours[size_t(i)]->installEventFilter(this);
     }
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtUnits);
+    fgInvoice->setRow(1);
+    fgInvoice->installEventFilter(this);
+    fgInvoice->viewport()->installEventFilter(this);
+    connect(fgInvoice, &QTableWidget::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
+    connect(mnuDeleteItem, &QAction::triggered, this, &frmInvoice::mnuDeleteItem_Click);
+    connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
+    connect(UpDown1Up, &QToolButton::clicked, this, [this] { UpDown1_Click(true); });
+    connect(UpDown1Down, &QToolButton::clicked, this, [this] { UpDown1_Click(false); });
+    connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this, &frmInvoice::DTPicker1_CloseUp);
     txtUnits->installEventFilter(this);
     // Only the user's choice filters: the catalogue refills the list as it loads.
     connect(lstCategories, &QListWidget::itemClicked, this,
@@ -678,8 +689,7 @@ void frmInvoice::Form_Activate() {
     cmdInvoiceContinue->setEnabled(false);
     m_finalized = false;
     // A new invoice has room for lines again.
-    for (QPushButton* post : {cmdPost[0], cmdPost[1], cmdPost[3]})
-        post->setEnabled(LineCount < kMaxLines);
+    EnablePostButtons();
     mnuSetup_Click();
     txtShipto[6]->setFocus();
     if (full) app().MsgBox(kFull);
@@ -1230,6 +1240,128 @@ void frmInvoice::cmdLabor_Click(int index) {
     }
 }
 
+void frmInvoice::EnablePostButtons() {
+    for (QPushButton* post : {cmdPost[0], cmdPost[1], cmdPost[3]})
+        post->setEnabled(LineCount < kMaxLines);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing lines in the grid
+
+namespace {
+const QString kLaborMessage = QStringLiteral("Labor cannot be changed inside the Invoice Body\n"
+                                             "Delete the Labor Item and Re-enter from the labor Grid)");
+bool isLabor(const QString& units) {
+    return units.contains(QLatin1String("Hrs"));
+}
+} // namespace
+
+void frmInvoice::fgInvoice_Click(int col) {
+    const int r = fgInvoice->Row();
+    const bool hasUnits = !fgInvoice->TextMatrix(r, 0).isEmpty();
+    UpDown1Up->setEnabled(hasUnits);
+    UpDown1Down->setEnabled(hasUnits);
+    if (col == 5 && hasUnits)
+        fgInvoice->setTextMatrix(r, 5,
+                                 fgInvoice->TextMatrix(r, 5) == QLatin1String("True")
+                                     ? QStringLiteral("False")
+                                     : QStringLiteral("True"));
+}
+
+bool frmInvoice::RecomputeLine(int r, bool formatPrice) {
+    const QString units = fgInvoice->TextMatrix(r, 0);
+    const QString priceText = fgInvoice->TextMatrix(r, 3);
+    if (priceText.isEmpty() || isLabor(units)) return true;
+    const std::optional<Money> price = Money::parse(priceText);
+    if (!price) {
+        fgInvoice->setTextMatrix(r, 4, Money::zeroText());
+        return false;
+    }
+    if (formatPrice) fgInvoice->setTextMatrix(r, 3, price->toCurrencyText());
+    if (units.isEmpty()) {
+        fgInvoice->setTextMatrix(r, 4, price->toCurrencyText());
+        return true;
+    }
+    const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), *price);
+    fgInvoice->setTextMatrix(r, 4, amount.value_or(Money()).toCurrencyText());
+    return amount.has_value();
+}
+
+void frmInvoice::fgInvoice_KeyPress(QChar key) {
+    const int r = fgInvoice->Row();
+    const int c = fgInvoice->Col();
+    if (r < 1) return;
+    if (isLabor(fgInvoice->TextMatrix(r, 0))) {
+        app().MsgBox(kLaborMessage);
+        return;
+    }
+    if (c != 0 && c != 3) return;
+    const QString cell = fgInvoice->TextMatrix(r, c);
+    if (key == keyfilters::kBackspace) {
+        if (c == 3)
+            fgInvoice->setTextMatrix(r, 3, Money::zeroText());
+        else
+            fgInvoice->setTextMatrix(r, 0, QString());
+        fgInvoice->setTextMatrix(r, 4, Money::zeroText());
+        return;
+    }
+    if (c == 3) {
+        QString text = cell == Money::zeroText() ? QString() : cell;
+        if (key == QLatin1Char('.') ? text.contains(QLatin1Char('.'))
+                                    : !key.isDigit() || key.unicode() > 127) {
+            app().Beep();
+            if (text.isEmpty()) fgInvoice->setTextMatrix(r, 3, text);
+            return;
+        }
+        fgInvoice->setTextMatrix(r, 3, text + key);
+    } else {
+        if (keyfilters::digit(key) != keyfilters::Verdict::Pass) {
+            app().Beep();
+            return;
+        }
+        fgInvoice->setTextMatrix(r, 0, cell + key);
+    }
+    // The amount follows every edit, so no line shows units and price without their amount.
+    if (!fgInvoice->TextMatrix(r, 0).isEmpty() || c == 3) RecomputeLine(r, false);
+}
+
+void frmInvoice::fgInvoice_Enter() {
+    const int r = fgInvoice->Row();
+    if (r < 1 || fgInvoice->TextMatrix(r, 0).isEmpty() || fgInvoice->TextMatrix(r, 3).isEmpty()) return;
+    if (!RecomputeLine(r, true)) app().Beep();
+}
+
+void frmInvoice::mnuDeleteItem_Click() {
+    const int r = fgInvoice->Row();
+    if (app().Ask(QStringLiteral("Delete item ") + fgInvoice->TextMatrix(r, 1) +
+                      QStringLiteral(" from Invoice?"),
+                  QStringLiteral("Item Deletion")))
+        DeleteInvoiceLine();
+}
+
+void frmInvoice::DeleteInvoiceLine() {
+    fgInvoice->RemoveItem(fgInvoice->Row());
+    fgInvoice->setRows(kMaxLines + 1);
+    if (LineCount > 0) --LineCount;
+    EnablePostButtons();
+}
+
+void frmInvoice::DTPicker1_CloseUp(const QDate& picked) {
+    if (picked > app().today()) {
+        app().Beep();
+        return;
+    }
+    fgInvoice->setTextMatrix(fgInvoice->Row(), 2, formats::shortDate(picked));
+}
+
+void frmInvoice::cmdResetDate_Click() {
+    fgInvoice->setTextMatrix(fgInvoice->Row(), 2, QString());
+}
+
+void frmInvoice::UpDown1_Click(bool up) {
+    MoveGridRow(*fgInvoice, up ? -1 : 0, 6);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Clearing
 
@@ -1498,6 +1630,28 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     };
     const bool left = type == QEvent::FocusOut && byUser();
     const bool entered = type == QEvent::FocusIn && byUser();
+    if (watched == fgInvoice && type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            fgInvoice_Enter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backspace) {
+            fgInvoice_KeyPress(keyfilters::kBackspace);
+            return true;
+        }
+        if (key->text().size() == 1 && key->text()[0].isPrint()) {
+            fgInvoice_KeyPress(key->text()[0]);
+            return true;
+        }
+        return false; // arrows move the current cell
+    }
+    if (watched == fgInvoice->viewport() && type == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // The current row decides, not the row under the mouse.
+        if (mouse->button() == Qt::RightButton && !fgInvoice->TextMatrix(fgInvoice->Row(), 1).isEmpty())
+            mnupopup->popup(mouse->globalPosition().toPoint());
+    }
     if (watched == txtInvoiceNo && type == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.size() != 1 || typed[0] == keyfilters::kBackspace || !typed[0].isPrint()) return false;

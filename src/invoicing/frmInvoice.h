@@ -179,6 +179,15 @@ class frmInvoice : public Form {
     void lstCategories_Click(int row);
     void txtHours_LostFocus(int index);
     void cmdLabor_Click(int index);
+    // Editing lines in the grid.
+    void fgInvoice_Click(int col);
+    void fgInvoice_KeyPress(QChar key);
+    void fgInvoice_Enter();
+    void mnuDeleteItem_Click();
+    void DeleteInvoiceLine();
+    void DTPicker1_CloseUp(const QDate& picked);
+    void cmdResetDate_Click();
+    void UpDown1_Click(bool up);
     // The taxable flag of a line of the kind (0 services, 1 inventoried items, 3 custom
     // items, 4 labor; any other kind "False"), from the settings at this moment.
     QString SetLineTaxable(int kind) const;
@@ -268,6 +277,10 @@ class frmInvoice : public Form {
     void showFileError(const class DataError& e);
     // Refuses a post at a box: a beep and the focus there.
     void refuseAt(QWidget* box);
+    // The amount of a grid line after an edit: units times price, or the price alone for a
+    // line without units. False when the cells cannot be read.
+    bool RecomputeLine(int row, bool formatPrice);
+    void EnablePostButtons();
     // "The Invoice is full", with a beep.
     void InvoiceFull();
     // Volume pricing: the discount price when the units reach the entry's discount quantity.

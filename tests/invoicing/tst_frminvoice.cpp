@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace scheduling;
@@ -151,6 +152,9 @@ class TestFrmInvoice : public QObject {
     void postRefusals();
     void limitOfAHundredLines();
     void labor();
+    void editingCells_data();
+    void editingCells();
+    void deleteMoveToggleDate();
 };
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -895,6 +899,12 @@ void TestFrmInvoice::limitOfAHundredLines() {
     QCOMPARE(t.prompter.texts().size(), 3);
     QCOMPARE(f.LineCount, 100);
     QCOMPARE(f.fgInvoice->Rows(), 101);
+    // A deletion makes room again.
+    f.fgInvoice->setRow(100);
+    f.DeleteInvoiceLine();
+    QCOMPARE(f.LineCount, 99);
+    QVERIFY(f.cmdPost[1]->isEnabled());
+    f.cmdPost[1]->setEnabled(false);
     // The next invoice has room again.
     f.cmdInvoice[1]->click();
     show(t);
@@ -931,6 +941,117 @@ void TestFrmInvoice::labor() {
     startWithCatalogue(z, {{{"General Labor", "$0.00"}, {"", ""}, {"", ""}}});
     handOver(z, {}, {});
     QVERIFY(!show(z).mnuLabor->isEnabled());
+}
+
+void TestFrmInvoice::editingCells_data() {
+    QTest::addColumn<int>("line"); // 1 item "2" x $10.00, 2 service without units, 3 labor
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");      // \b Backspace, \n Enter
+    QTest::addColumn<QStringList>("cells"); // units, price, amount
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("retyped price") << 1 << 3 << "\b12.5\n" << QStringList{"2", "$12.50", "$25.00"} << 0;
+    QTest::newRow("amount follows before Enter")
+        << 1 << 3 << "\b12.5" << QStringList{"2", "12.5", "$25.00"} << 0;
+    QTest::newRow("second point and letters") << 1 << 3 << "\b1.2.x\n"
+                                              << QStringList{"2", "$1.20", "$2.40"} << 2;
+    QTest::newRow("lone point") << 1 << 3 << "\b.\n" << QStringList{"2", ".", "$0.00"} << 1;
+    QTest::newRow("retyped units") << 1 << 0 << "\b3\n" << QStringList{"3", "$10.00", "$30.00"} << 0;
+    QTest::newRow("units emptied") << 1 << 0 << "\b" << QStringList{"", "$10.00", "$0.00"} << 0;
+    QTest::newRow("letters in units") << 1 << 0 << "a." << QStringList{"2", "$10.00", "$20.00"} << 2;
+    QTest::newRow("price of a service") << 2 << 3 << "\b15\n" << QStringList{"", "15", "$15.00"} << 0;
+    QTest::newRow("description column") << 1 << 1 << "ab" << QStringList{"2", "$10.00", "$20.00"} << 0;
+}
+
+void TestFrmInvoice::editingCells() {
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, cells);
+    QFETCH(int, beeps);
+    TestApp t;
+    start(t);
+    handOver(t, {}, {{"2", "Wiper", "$10.00"}});
+    auto& f = show(t);
+    f.AddInvoiceLine({QString(), "Service", "1/31/2024", "$40.00", "$40.00", "True"});
+    f.AddInvoiceLine({"2.5 Hrs", "General Labor", std::nullopt, "$40.00", "$100.00", "True"});
+    f.fgInvoice->setCurrentCell(line - 1, column);
+    const int before = t.beeper.count;
+    for (const QChar c : keys) {
+        if (c == '\b')
+            QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
+        else if (c == '\n')
+            QTest::keyClick(f.fgInvoice, Qt::Key_Return);
+        else
+            QTest::keyClick(f.fgInvoice, c.toLatin1());
+    }
+    QCOMPARE(QStringList({f.fgInvoice->TextMatrix(line, 0), f.fgInvoice->TextMatrix(line, 3),
+                          f.fgInvoice->TextMatrix(line, 4)}),
+             cells);
+    QCOMPARE(t.beeper.count - before, beeps);
+    // Any key on a labor line shows the labor message and changes nothing.
+    f.fgInvoice->setCurrentCell(2, 1);
+    QTest::keyClick(f.fgInvoice, '5');
+    QCOMPARE(t.prompter.texts(), QStringList{"Labor cannot be changed inside the Invoice Body\n"
+                                             "Delete the Labor Item and Re-enter from the labor Grid)"});
+    QCOMPARE(row(f, 3), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
+}
+
+void TestFrmInvoice::deleteMoveToggleDate() {
+    TestApp t;
+    start(t);
+    QList<SoldItemLine> items;
+    for (int i = 1; i <= 5; ++i)
+        items.append({"1", QString("Item %1").arg(i), "$1.00"});
+    handOver(t, {}, items);
+    auto& f = show(t);
+    // Deleting line 3 of 5.
+    f.fgInvoice->setRow(3);
+    t.prompter.answers.enqueue(false);
+    f.mnuDeleteItem_Click();
+    QCOMPARE(f.LineCount, 5);
+    t.prompter.answers.enqueue(true);
+    f.mnuDeleteItem_Click();
+    QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 3 from Invoice?"));
+    QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
+    QCOMPARE(f.LineCount, 4);
+    QCOMPARE(f.fgInvoice->Rows(), 101);
+    QStringList names;
+    for (int r = 1; r <= 5; ++r)
+        names << f.fgInvoice->TextMatrix(r, 1);
+    QCOMPARE(names, QStringList({"Item 1", "Item 2", "Item 4", "Item 5", ""}));
+    // Moves: line 1 up and the last line down do nothing; line 2 up twice swaps back.
+    f.fgInvoice->setRow(1);
+    f.UpDown1_Click(true);
+    f.fgInvoice->setRow(4);
+    f.UpDown1_Click(false);
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 1"));
+    QCOMPARE(f.fgInvoice->TextMatrix(4, 1), QString("Item 5"));
+    f.fgInvoice->setRow(2);
+    f.UpDown1_Click(true);
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 2"));
+    f.UpDown1_Click(true);
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 1"));
+    // Taxable switches on a line with units only.
+    f.fgInvoice->setRow(1);
+    const QString flag = f.fgInvoice->TextMatrix(1, 5);
+    f.fgInvoice_Click(5);
+    QVERIFY(f.fgInvoice->TextMatrix(1, 5) != flag);
+    f.fgInvoice_Click(5);
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 5), flag);
+    f.fgInvoice->setRow(5);
+    f.fgInvoice_Click(5);
+    QCOMPARE(f.fgInvoice->TextMatrix(5, 5), QString());
+    QVERIFY(!f.UpDown1Up->isEnabled());
+    // Service dates: a future one is refused.
+    f.fgInvoice->setRow(2);
+    const int beeps = t.beeper.count;
+    f.DTPicker1_CloseUp(QDate(2024, 2, 1));
+    QCOMPARE(t.beeper.count, beeps + 1);
+    QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString());
+    f.DTPicker1_CloseUp(QDate(2024, 1, 30));
+    QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString("1/30/2024"));
+    f.cmdResetDate->click();
+    QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString());
 }
 
 QTEST_MAIN(TestFrmInvoice)
