@@ -18,7 +18,6 @@
 #include <QLocale>
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -251,6 +250,9 @@ void frmInvoice::buildControls() {
         connect(cboDescription[size_t(i)], &QComboBox::currentIndexChanged, this,
                 [this, i] { cboDescription_Click(i); });
         cboPrice[size_t(i)]->installEventFilter(this);
+        cboDescription[size_t(i)]->lineEdit()->installEventFilter(this);
+        connect(cboDescription[size_t(i)]->lineEdit(), &QLineEdit::textEdited, this,
+                [this, i] { cboDescription_Change(i); });
         connect(cmdLabor[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdLabor_Click(i); });
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtHours[size_t(i)]);
         txtHours[size_t(i)]->installEventFilter(this);
@@ -347,9 +349,8 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
         cboDescription[size_t(i)] = named(new QComboBox(panel), QStringLiteral("cboDescription%1").arg(i));
         cboDescription[size_t(i)]->setEditable(true);
         cboDescription[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
-        // Typing into a description box completes it from its list.
-        cboDescription[size_t(i)]->completer()->setCompletionMode(QCompleter::InlineCompletion);
-        cboDescription[size_t(i)]->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        // Typing into a description box completes it from its list (cboDescription_Change).
+        cboDescription[size_t(i)]->setCompleter(nullptr);
         cboPrice[size_t(i)] = named(new QComboBox(panel), QStringLiteral("cboPrice%1").arg(i));
         cboPrice[size_t(i)]->setEditable(true);
         cboPrice[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
@@ -1147,6 +1148,40 @@ void frmInvoice::cboDescription_Click(int index) {
     if (index == 1) txtUnits->setFocus();
 }
 
+void frmInvoice::cboDescription_Change(int index) {
+    QComboBox* box = cboDescription[size_t(index)];
+    cboPrice[size_t(index)]->setEditText(QString());
+    txtUnits->clear();
+    txtCUnits->clear();
+    if (SuppressCompletion) {
+        SuppressCompletion = false;
+        return;
+    }
+    QLineEdit* edit = box->lineEdit();
+    const QString typed = edit->text();
+    if (typed.isEmpty()) return;
+    int found = -1;
+    for (int i = 0; i < box->count() && found < 0; ++i)
+        if (box->itemText(i).startsWith(typed, Qt::CaseInsensitive)) found = i;
+    if (found < 0) return;
+    const QString entry = box->itemText(found);
+    const qsizetype extra = entry.size() - typed.size();
+    if (extra != 0) {
+        // The typed letters stay as typed; the rest of the entry follows, selected, so the next
+        // letter replaces it.
+        edit->setText(typed + entry.right(extra));
+        edit->setSelection(int(typed.size()), int(extra));
+        return;
+    }
+    // A whole entry typed becomes the chosen entry.
+    if (box->currentIndex() == found) {
+        box->setEditText(entry);
+        cboDescription_Click(index);
+    } else {
+        box->setCurrentIndex(found);
+    }
+}
+
 void frmInvoice::cboPrice_LostFocus(int index) {
     if (const std::optional<QString> text = Money::currencyTextOf(cboPrice[size_t(index)]->currentText()))
         cboPrice[size_t(index)]->setEditText(*text);
@@ -1687,7 +1722,12 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
         else if (left)
             txtHours_LostFocus(int(std::find(txtHours.begin(), txtHours.end(), box) - txtHours.begin()));
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         if (watched == cboPrice[size_t(i)] && left) cboPrice_LostFocus(i);
+        if (watched == cboDescription[size_t(i)]->lineEdit() && type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Delete || key == Qt::Key_Backspace) SuppressCompletion = true;
+        }
+    }
     return Form::eventFilter(watched, event);
 }

@@ -174,6 +174,8 @@ class frmInvoice : public Form {
     void cmdPost_Click(int index);
     void ResetEntry(int index);
     void cboDescription_Click(int index);
+    // Type-ahead: completes the typed text from the box's list.
+    void cboDescription_Change(int index);
     void cboPrice_LostFocus(int index);
     void txtUnits_LostFocus();
     void lstCategories_Click(int row);
@@ -290,4 +292,6 @@ class frmInvoice : public Form {
     QList<QStringList> catalogueItemRows() const;
 
     bool m_finalized = false;
+    // Stops the next completion: set by Delete or Backspace in a description box.
+    bool SuppressCompletion = false;
 };

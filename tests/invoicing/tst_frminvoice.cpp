@@ -155,6 +155,7 @@ class TestFrmInvoice : public QObject {
     void editingCells_data();
     void editingCells();
     void deleteMoveToggleDate();
+    void typeAhead();
 };
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -1052,6 +1053,32 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString("1/30/2024"));
     f.cmdResetDate->click();
     QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString());
+}
+
+void TestFrmInvoice::typeAhead() {
+    TestApp t;
+    startWithCatalogue(t);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    f.mnuServices->trigger();
+    QLineEdit* edit = f.cboDescription[0]->lineEdit();
+    f.cboPrice[0]->setEditText("$9.00");
+    QTest::keyClicks(edit, "oi");
+    QCOMPARE(edit->text(), QString("oil Change"));
+    QCOMPARE(edit->selectedText(), QString("l Change"));
+    QCOMPARE(f.cboPrice[0]->currentText(), QString()); // any change empties the price
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString("oi"));
+    QTest::keyClicks(edit, "l change");
+    QCOMPARE(f.cboDescription[0]->currentIndex(), 0);
+    QCOMPARE(edit->text(), QString("Oil Change"));
+    QCOMPARE(f.cboPrice[0]->currentText(), QString("$40.00"));
+    // A price typed into the box is shown as currency once left.
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.cboPrice[0]->setFocus();
+    f.cboPrice[0]->setEditText("12.5");
+    edit->setFocus();
+    QCOMPARE(f.cboPrice[0]->currentText(), QString("$12.50"));
 }
 
 QTEST_MAIN(TestFrmInvoice)
