@@ -177,7 +177,10 @@ void frmInvoice::buildControls() {
     fgInvoice->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgInvoice->setAccessibleName(QStringLiteral("Invoice lines"));
     // Each column as wide as its heading, trailing blanks included.
-    const QFontMetrics fm = fgInvoice->horizontalHeader()->fontMetrics();
+    // (measured in bold: the heading of the current column is shown in bold).
+    QFont headingFont = fgInvoice->horizontalHeader()->font();
+    headingFont.setBold(true);
+    const QFontMetrics fm(headingFont);
     for (int c = 0; c < fgInvoice->Cols(); ++c)
         fgInvoice->setColumnWidth(c, fm.horizontalAdvance(fgInvoice->TextMatrix(0, c)) + 16);
     fgInvoice->setMinimumWidth(fgInvoice->horizontalHeader()->length() +
