@@ -156,6 +156,7 @@ class TestFrmInvoice : public QObject {
     void editingCells();
     void deleteMoveToggleDate();
     void typeAhead();
+    void roadToFinalize();
 };
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -1079,6 +1080,58 @@ void TestFrmInvoice::typeAhead() {
     f.cboPrice[0]->setEditText("12.5");
     edit->setFocus();
     QCOMPARE(f.cboPrice[0]->currentText(), QString("$12.50"));
+}
+
+// A loaded appointment; a service, items with volume pricing, a custom item and labor added;
+// a price edited, a line deleted; then Finalize.
+void TestFrmInvoice::roadToFinalize() {
+    TestApp t;
+    startWithCatalogue(t);
+    frmSetup& setup = t.app.form<frmSetup>();
+    for (QCheckBox* ck : {setup.ckServices, setup.ckSalesItems, setup.ckCustom, setup.ckLabor})
+        ck->setChecked(true);
+    setup.cboRate1->setEditText("6.0");
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    f.ckApplyVolumeDiscount->setChecked(true);
+    f.cmdInvoice[0]->click();
+    f.mnuServices->trigger();
+    pick(f.cboDescription[0], 1); // Rotate Tires
+    f.cmdPost[0]->click();
+    f.mnuItems->trigger();
+    pick(f.cboDescription[1], 1); // Wiper Blade, $2.50, $2.00 from 10
+    QTest::keyClicks(f.txtUnits, "3");
+    f.cmdPost[1]->click();
+    f.mnuCItems->trigger();
+    pick(f.cboDescription[2], 1); // Mat, $10.00, $8.00 from 2
+    f.txtCUnits->setText("2");
+    f.cmdPost[3]->click();
+    f.mnuLabor->trigger();
+    f.txtHours[0]->setText("2.5");
+    f.txtHours_LostFocus(0);
+    f.cmdLabor_Click(0);
+    f.cmdLabor_Click(1);
+    QCOMPARE(f.LineCount, 5);
+    // The service's price edited, the item line deleted.
+    f.fgInvoice->setCurrentCell(1, 3);
+    QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
+    QTest::keyClicks(f.fgInvoice, "20");
+    QTest::keyClick(f.fgInvoice, Qt::Key_Return);
+    f.fgInvoice->setRow(3);
+    t.prompter.answers.enqueue(true);
+    f.mnuDeleteItem_Click();
+    QStringList lines;
+    for (int r = 1; r <= 5; ++r)
+        lines << f.fgInvoice->rowTexts(r).join('|');
+    QCOMPARE(lines, QStringList({"1|Oil Change|2/1/2024|$40.00|$40.00|True",
+                                 "|Rotate Tires|1/31/2024|20|$20.00|True", "2|Mat||$8.00|$16.00|True",
+                                 "2.5 Hrs|General Labor||$40.00|$100.00|True", "|||||"}));
+    f.cmdPrint->click();
+    finalize(f);
+    QCOMPARE(f.txtTotal->text(), QString("$176.00"));
+    QCOMPARE(f.txtTax->text(), QString("$10.56"));
+    QCOMPARE(f.txtGrandTotal->text(), QString("$186.56"));
+    QVERIFY(f.cmdInvoiceContinue_Click());
 }
 
 QTEST_MAIN(TestFrmInvoice)
