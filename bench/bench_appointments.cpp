@@ -4,7 +4,7 @@
 #include "BenchServices.h"
 
 #include "core/ServiceAreaFile.h"
-#include "core/Startup.h"
+#include "setup/Startup.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/SingleInstance.h"

@@ -4,13 +4,14 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "core/Money.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "customers/AccountNumber.h"
 #include "customers/Contract.h"
 #include "customers/CustomerEntry.h"
 #include "customers/RtfView.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 
@@ -210,11 +211,11 @@ bool frmContract::eventFilter(QObject* watched, QEvent* event) {
 // ---- The data it reads ------------------------------------------------------------------
 
 frmContract::Customer frmContract::customer() const {
-    return {app().CustRec(), app().form<frmNewCustomer>().USAStyle};
+    return {app().data().CustRec(), app().data().settings().usaStyle()};
 }
 
 std::array<QString, 6> frmContract::business() const {
-    const Shared& s = app().shared();
+    const Shared& s = app().data().shared();
     return {s.BusinessName, s.BusinessAddress1, s.BusinessAddress2,
             s.BusinessCity, s.BusinessState,    s.BusinessZip};
 }

@@ -5,11 +5,12 @@
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "core/KeyFilters.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 #include "invoicing/InvoiceAppointment.h"
 #include "invoicing/InvoiceNumber.h"
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 
@@ -1058,9 +1059,12 @@ std::optional<Money> frmInvoice::volumePrice(int k, const QString& units) const 
     const int entry = cboPrice[size_t(k)]->currentIndex();
     if (entry < 0 || cboPrice[size_t(k)]->itemText(entry) != cboPrice[size_t(k)]->currentText())
         return std::nullopt;
-    const Shared& shared = app().shared();
-    const QList<qint32>& quantities = k == 1 ? shared.ItemDiscountQty : shared.CustomDiscountQty;
-    const QList<Money>& prices = k == 1 ? shared.ItemDiscountPrice : shared.CustomDiscountPrice;
+    const Catalogue& catalogue = app().data().catalogue();
+    const bool filtered = k == 1 && m_categoryFiltered;
+    const QList<qint32>& quantities =
+        filtered ? m_filteredDiscountQty : k == 1 ? catalogue.ItemDiscountQty() : catalogue.CustomDiscountQty();
+    const QList<Money>& prices =
+        filtered ? m_filteredDiscountPrice : k == 1 ? catalogue.ItemDiscountPrice() : catalogue.CustomDiscountPrice();
     const int i = entry + 1;
     if (i >= quantities.size() || i >= prices.size()) return std::nullopt;
     const qint32 q = quantities[i];
@@ -1200,6 +1204,7 @@ void frmInvoice::txtUnits_LostFocus() {
 
 void frmInvoice::lstCategories_Click(int row) {
     if (row == 0) {
+        m_categoryFiltered = false;
         app().form<frmServices>().LoadAdditionalItems();
         return;
     }
@@ -1208,7 +1213,10 @@ void frmInvoice::lstCategories_Click(int row) {
     cboDescription[1]->clear();
     cboPrice[1]->clear();
     txtUnits->clear();
-    Shared& shared = app().shared();
+    // The filtered list has volume data of its own, at positions from 1.
+    m_categoryFiltered = true;
+    m_filteredDiscountPrice = {Money()};
+    m_filteredDiscountQty = {0};
     int k = 1;
     for (const QStringList& r : catalogueItemRows()) {
         if (r[1] != category) continue;
@@ -1218,10 +1226,8 @@ void frmInvoice::lstCategories_Click(int row) {
         const std::optional<Money> discount = Money::parse(r[3]);
         bool ok = false;
         const qint32 quantity = r[4].trimmed().toInt(&ok);
-        if (k < shared.ItemDiscountQty.size() && k < shared.ItemDiscountPrice.size()) {
-            shared.ItemDiscountPrice[k] = discount.value_or(Money());
-            shared.ItemDiscountQty[k] = discount && ok ? quantity : 0;
-        }
+        m_filteredDiscountPrice.append(discount.value_or(Money()));
+        m_filteredDiscountQty.append(discount && ok ? quantity : 0);
         ++k;
     }
     cboDescription[1]->setCurrentIndex(-1);
@@ -1733,4 +1739,9 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return Form::eventFilter(watched, event);
+}
+
+qint32 frmInvoice::itemDiscountQtyAt(int position) const {
+    const QList<qint32>& q = m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
+    return position >= 0 && position < q.size() ? q[position] : 0;
 }

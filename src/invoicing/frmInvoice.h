@@ -294,4 +294,12 @@ class frmInvoice : public Form {
     bool m_finalized = false;
     // Stops the next completion: set by Delete or Backspace in a description box.
     bool SuppressCompletion = false;
+    // Volume data of the items listed under a category filter, at positions from 1.
+    bool m_categoryFiltered = false;
+    QList<Money> m_filteredDiscountPrice{Money()};
+    QList<qint32> m_filteredDiscountQty{0};
+
+  public:
+    // The discount quantity the items list offers at a position from 1 (0: none).
+    qint32 itemDiscountQtyAt(int position) const;
 };

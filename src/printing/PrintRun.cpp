@@ -1,6 +1,7 @@
 #include "printing/PrintRun.h"
 
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "printing/PaperPrinter.h"
 
 #include <QPrinter>
@@ -42,7 +43,7 @@ PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialo
     try {
         Printout p(*job, options, app.store(), app.today());
         draw(p);
-        app.shared().PrintColor = p.PrintColor;
+        app.data().shared().PrintColor = p.PrintColor;
         job->endDoc();
         return PrintResult::Printed;
     } catch (const std::exception&) {

@@ -3,7 +3,7 @@
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "platform/App.h"
 #include "platform/KeyFilter.h"
 #include "printing/frmWorkOrders.h"

@@ -2,8 +2,8 @@
 
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 #include "platform/App.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
@@ -68,6 +68,15 @@ const char* const kInstructionTexts[] = {"Click Load Appointments",
 
 frmWorkOrders::frmWorkOrders(App& app) : Form(app, QStringLiteral("frmWorkOrders")) {
     buildControls();
+    // The return-parts box follows the setting whenever the setting changes.
+    const Settings& settings = app.data().settings();
+    m_printReturnParts = settings.printReturnParts();
+    ckInstructions->setChecked(m_printReturnParts);
+    connect(&settings, &Settings::changed, this, [this, &settings] {
+        if (settings.printReturnParts() == m_printReturnParts) return;
+        m_printReturnParts = settings.printReturnParts();
+        ckInstructions->setChecked(m_printReturnParts);
+    });
 }
 
 void frmWorkOrders::buildControls() {
@@ -352,19 +361,19 @@ bool frmWorkOrders::eventFilter(QObject* watched, QEvent* event) {
 // Settings and shared lists
 
 int frmWorkOrders::workWeek() const {
-    return app().shared().WorkWeek;
+    return app().data().shared().WorkWeek;
 }
 bool frmWorkOrders::showPrompts() const {
-    return app().shared().ShowPrompts;
+    return app().data().shared().ShowPrompts;
 }
 bool frmWorkOrders::associateSales() const {
-    return app().form<frmSetup>().optBusinessType[1]->isChecked();
+    return !app().data().settings().shopRepair();
 }
 bool frmWorkOrders::returnPartsTicked() const {
-    return app().form<frmSetup>().ckReturnParts->isChecked();
+    return app().data().settings().printReturnParts();
 }
 QString frmWorkOrders::pointOfServiceName(int number) const {
-    const QStringList& areas = app().shared().ServiceAreas;
+    const QStringList& areas = app().data().shared().ServiceAreas;
     return number >= 1 && number < areas.size() ? areas[number] : QString();
 }
 

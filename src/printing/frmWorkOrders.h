@@ -145,4 +145,5 @@ class frmWorkOrders : public Form {
     QButtonGroup* m_termsGroup = nullptr;
     QString SelectedService;
     bool ServicesAdded = false;
+    bool m_printReturnParts = true;
 };

@@ -3,8 +3,9 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "core/MainMenu.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
@@ -153,7 +154,7 @@ void frmAppointments::buildControls() {
 // Settings read here
 
 bool frmAppointments::showPrompts() const {
-    return app().shared().ShowPrompts;
+    return app().data().shared().ShowPrompts;
 }
 
 void frmAppointments::alarm() {
@@ -161,7 +162,7 @@ void frmAppointments::alarm() {
 }
 
 bool frmAppointments::openedForInvoicing() const {
-    return app().shared().MenuMode == mainmenu::kInvoiceAppointment;
+    return app().data().shared().MenuMode == mainmenu::kInvoiceAppointment;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,8 +2,9 @@
 
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "scheduling/AppointmentFiles.h"
@@ -214,11 +215,11 @@ bool frmBlock::eventFilter(QObject* watched, QEvent* event) {
 // Settings
 
 int frmBlock::workWeek() const {
-    return app().shared().WorkWeek;
+    return app().data().shared().WorkWeek;
 }
 
 int frmBlock::pointsOfService() const {
-    return app().shared().serviceAreaCount();
+    return app().data().shared().serviceAreaCount();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,7 +390,7 @@ void frmBlock::UnscheduleAppointments(const QDate& date, int pointOfService) {
 void frmBlock::cmdSearch_Click() {
     ClearGrid(*fgBlocked);
     QList<QStringList> rows;
-    const QStringList& areas = app().shared().ServiceAreas;
+    const QStringList& areas = app().data().shared().ServiceAreas;
     for (int n = 1; n <= pointsOfService(); ++n) {
         for (QDate d = DTStart->date(); d <= DTEnd->date(); d = d.addDays(1)) {
             if (!app().store().DataFileExists(dayScheduleFile(d, n))) continue;

@@ -2,8 +2,9 @@
 
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DayGrid.h"
@@ -114,15 +115,15 @@ bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
 // Settings
 
 bool frmDisplay::showPrompts() const {
-    return app().shared().ShowPrompts;
+    return app().data().shared().ShowPrompts;
 }
 
 int frmDisplay::pointsOfService() const {
-    return app().shared().serviceAreaCount();
+    return app().data().shared().serviceAreaCount();
 }
 
 int frmDisplay::workWeek() const {
-    return app().shared().WorkWeek;
+    return app().data().shared().WorkWeek;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,7 +186,7 @@ void frmDisplay::lstTeams_Click() {
     for (int i = 1; i <= 4; ++i)
         lblTeam[size_t(i)]->clear();
     clearEvents();
-    const QStringList& areas = app().shared().ServiceAreas;
+    const QStringList& areas = app().data().shared().ServiceAreas;
     for (int i = 1; i <= 4; ++i) {
         const int k = m_rangeEnd - 4 + i;
         if (k >= 1 && k <= pointsOfService()) lblTeam[size_t(i)]->setText(areas.value(k));

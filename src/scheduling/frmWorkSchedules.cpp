@@ -1,10 +1,11 @@
 #include "scheduling/frmWorkSchedules.h"
 
 #include "core/Formats.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 #include "customers/frmDialer.h"
 #include "platform/App.h"
+#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
@@ -159,11 +160,11 @@ bool frmWorkSchedules::eventFilter(QObject* watched, QEvent* event) {
 // Settings
 
 int frmWorkSchedules::workWeek() const {
-    return app().shared().WorkWeek;
+    return app().data().shared().WorkWeek;
 }
 
 bool frmWorkSchedules::associateSales() const {
-    return app().form<frmSetup>().optBusinessType[1]->isChecked();
+    return !app().data().settings().shopRepair();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -188,6 +188,8 @@ void frmSetup::buildBusinessPage() {
     connect(Image5, &PictureBox::clicked, this, &frmSetup::Image5_Click);
     for (int i = 0; i < 2; ++i)
         connect(optBusinessType[i], &QRadioButton::clicked, this, [this, i] { optBusinessType_Click(i); });
+    // The settings model follows the business type however it was set.
+    connect(optBusinessType[1], &QRadioButton::toggled, this, [this] { PublishProgram(); });
 
     tabInfo->addTab(page, QStringLiteral("Business Info"));
 }

@@ -1,10 +1,11 @@
 // The contract form driven as the user drives it: from the main menu through the customer
 // form to the written contract.
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/BusinessData.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "customers/RtfDocument.h"
 #include "customers/frmContract.h"
 #include "customers/frmNewCustomer.h"
@@ -261,7 +262,7 @@ void TestContractForm::unsafeAccountNumber() {
     Road r(QStringLiteral("../x"));
     QVERIFY(r.t.start());
     // Stored by another program: the customer form hands it on as it is.
-    r.t.app.CustRec() = CustomerRecord::decode(r.t.data.bytes(CustomerRecord::kFile));
+    r.t.app.data().CustRec() = CustomerRecord::decode(r.t.data.bytes(CustomerRecord::kFile));
     r.f = &r.t.app.form<frmContract>();
     r.f->Show();
     r.t.prompter.shown.clear();

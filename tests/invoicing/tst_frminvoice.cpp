@@ -1,11 +1,12 @@
 // The invoice form: the handed-over appointment, the number, the panels, totals, terms and
 // pre-payment, through the real forms offscreen.
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
@@ -181,7 +182,7 @@ void TestFrmInvoice::roadFromAppointmentForm() {
     t.data.put(CustomerRecord::kFile, c.encode());
     t.data.put("/SlipCounter.txt", "\"30\",7\r\n");
     QVERIFY(t.start());
-    t.app.shared().WorkWeek = 5;
+    t.app.data().shared().WorkWeek = 5;
     t.app.form<frmSetup>().ckServices->setChecked(true);
     t.app.form<frmSetup>().ckSalesItems->setChecked(false);
 
@@ -869,10 +870,10 @@ void TestFrmInvoice::postRefusals() {
         f.lstCategories->row(f.lstCategories->findItems("Parts", Qt::MatchExactly).first()));
     QCOMPARE(f.cboDescription[1]->count(), 1);
     QCOMPARE(f.cboDescription[1]->itemText(0), QString("Wiper Blade"));
-    QCOMPARE(t.app.shared().ItemDiscountQty[1], 10);
+    QCOMPARE(f.itemDiscountQtyAt(1), 10);
     f.lstCategories_Click(0);
     QCOMPARE(f.cboDescription[1]->count(), 2);
-    QCOMPARE(t.app.shared().ItemDiscountQty[1], 0);
+    QCOMPARE(f.itemDiscountQtyAt(1), 0);
 }
 
 void TestFrmInvoice::limitOfAHundredLines() {

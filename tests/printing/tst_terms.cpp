@@ -3,7 +3,7 @@
 #include "TestApp.h"
 
 #include "core/KeyFilters.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "printing/frmTerms.h"
 #include "printing/frmWorkOrders.h"
 

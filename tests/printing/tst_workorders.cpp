@@ -1,10 +1,11 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "core/frmSetup.h"
-#include "core/frmStartup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
@@ -87,7 +88,7 @@ struct Fixture {
     frmWorkOrders& open() {
         if (!started) {
             if (!t.start()) qFatal("start-up ended the program");
-            t.app.shared().WorkWeek = 5;
+            t.app.data().shared().WorkWeek = 5;
             started = true;
         }
         t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
@@ -143,7 +144,7 @@ void TestWorkOrders::menuToSavedServices() {
     x.t.data.put(CustomerRecord::kFile, c.encode());
     QVERIFY(x.t.start());
     x.started = true;
-    x.t.app.shared().WorkWeek = 5;
+    x.t.app.data().shared().WorkWeek = 5;
 
     x.t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
     auto& customers = x.t.app.form<frmNewCustomer>();
@@ -387,7 +388,7 @@ void TestWorkOrders::twoTickedAppointments() {
     QCOMPARE(f.CustomerName.trimmed(), QString("Cust 31-2"));
     QCOMPARE(column(f.fgServices, 0), lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
 
-    x.t.app.shared().ShowPrompts = false;
+    x.t.app.data().shared().ShowPrompts = false;
     f.cmdWorkOrders[6]->click();
     QVERIFY(x.t.prompter.shown.isEmpty());
     clickCell(f.fgAddServices, 1, 0); // Oil Change, first in the catalogue's order

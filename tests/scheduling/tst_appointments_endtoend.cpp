@@ -2,7 +2,7 @@
 #include "TestApp.h"
 
 #include "core/ServiceAreaFile.h"
-#include "core/frmStartup.h"
+#include "setup/frmStartup.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DaySchedule.h"

@@ -37,7 +37,8 @@ class TestBookingLayout : public QObject {
                                         << QStringList{"Jane Doe-Wash", kItems, "Wax", "Polish", F, F};
         QTest::newRow("more texts than rows") << QStringList{"Wash:1", "Wax:1", "Polish:1"} << true << 3
                                               << QStringList{"Jane Doe-Wash", kItems, "Wax"};
-        QTest::newRow("no services") << QStringList{} << true << 4 << QStringList{};
+        // A missing services file still holds the whole booking.
+        QTest::newRow("no services") << QStringList{} << true << 4 << QStringList{"Jane Doe", kItems, F, F};
         QTest::newRow("no slots") << QStringList{"Wash:1"} << false << 0 << QStringList{};
     }
     void rows() {

@@ -1,3 +1,4 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "core/Formats.h"
@@ -39,8 +40,8 @@ struct Fixture {
         t.clock.current = now;
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!t.start()) qFatal("start-up failed");
-        t.app.shared().WorkWeek = workWeek;
-        t.app.shared().BeepOnError = true;
+        t.app.data().shared().WorkWeek = workWeek;
+        t.app.data().shared().BeepOnError = true;
         f = &t.app.form<frmBlock>();
         f->Show();
     }

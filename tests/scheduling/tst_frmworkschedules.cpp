@@ -1,8 +1,9 @@
+#include "state/DataFolder.h"
 #include "TestApp.h"
 
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
-#include "core/frmSetup.h"
+#include "setup/frmSetup.h"
 #include "customers/frmDialer.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
@@ -46,8 +47,8 @@ struct Fixture {
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!holidayDates.isEmpty()) t.data.put(kHolidaysFile, holidays(holidayDates));
         if (!t.start()) qFatal("start-up failed");
-        t.app.shared().WorkWeek = 5;
-        t.app.shared().BeepOnError = true;
+        t.app.data().shared().WorkWeek = 5;
+        t.app.data().shared().BeepOnError = true;
         f = &t.app.form<frmWorkSchedules>();
     }
     // An appointment of point of service 2 on Thursday unless told otherwise.
