@@ -4,9 +4,12 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "customers/frmDialer.h"
+#include "customers/frmNewCustomer.h"
 #include "platform/App.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
+#include "printing/PrintRun.h"
+#include "printing/SchedulePrint.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
 #include "scheduling/DateRules.h"
@@ -14,6 +17,7 @@
 #include "scheduling/DaySchedule.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -167,6 +171,26 @@ bool frmWorkSchedules::associateSales() const {
     return !app().data().settings().shopRepair();
 }
 
+printing::PrintOptions frmWorkSchedules::printOptions() const {
+    const auto& setup = app().form<frmSetup>();
+    const auto& shared = app().data().shared();
+    printing::PrintOptions o;
+    o.Color = setup.ckColor->isChecked();
+    o.BorderColor = setup.BorderColor();
+    o.TextColor = setup.TextColor();
+    o.FontName = setup.lblFont->text();
+    o.BusinessName = shared.BusinessName;
+    o.BusinessAddress1 = shared.BusinessAddress1;
+    o.BusinessAddress2 = shared.BusinessAddress2;
+    o.BusinessCity = shared.BusinessCity;
+    o.BusinessState = shared.BusinessState;
+    o.BusinessZip = shared.BusinessZip;
+    o.BusinessPhone = shared.BusinessPhone;
+    o.USAStyle = app().data().settings().usaStyle();
+    o.PrintColor = shared.PrintColor;
+    return o;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Loading and activating
 
@@ -274,7 +298,9 @@ void frmWorkSchedules::cmdWorkSchedules_Click(int index) {
         }
         break;
     case 2:
-        // The printout is not built yet: Print does nothing.
+        cmdWorkSchedules[1]->setEnabled(false);
+        cmdWorkSchedules[2]->setEnabled(false);
+        PrintWorkSchedule();
         break;
     case 3:
         ClearGrid(*fgOverview);
@@ -392,6 +418,28 @@ void frmWorkSchedules::PlaceAppointment(const AppointmentRecord& r, int lastRow)
         texts[0] = texts[0].mid(name.size() + 1);
     for (int i = 0; i < int(texts.size()); ++i)
         fgSchedule->setTextMatrix(r.StartRow + i, 2, texts[i]);
+}
+
+void frmWorkSchedules::PrintWorkSchedule() {
+    const printing::PrintOptions options = printOptions();
+    printing::WorkSchedulePage page;
+    page.Date = DTPicker1->date();
+    if (const QListWidgetItem* point = lstAssociates->currentItem()) page.PointOfService = point->text();
+    for (int r = 1; r <= DaySchedule::kSlots && r < fgSchedule->Rows(); ++r)
+        page.Rows.append(
+            {fgSchedule->TextMatrix(r, 0), fgSchedule->TextMatrix(r, 1), fgSchedule->TextMatrix(r, 2)});
+    const auto draw = [&](printing::Printout& p) { PrintSchedulePage(p, page, options.Color ? 1 : 0); };
+    // The printer dialog once; every reprint goes to the printer as chosen.
+    auto dialog = printing::PrinterDialog::Show;
+    for (;;) {
+        if (printing::PrintDocument(app(), QStringLiteral("Report"), dialog, options, draw) !=
+            printing::PrintResult::Printed)
+            return; // the view stays
+        if (app().Ask(QStringLiteral("Did the Schedule Print Correctly?"), QStringLiteral("Confirm Print")))
+            break;
+        dialog = printing::PrinterDialog::WhenNeeded;
+    }
+    ClearScheduleGrid(*fgSchedule);
 }
 
 void frmWorkSchedules::SetFoundLamp(bool found) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "printing/PrinterRoutines.h"
 #include "scheduling/AppointmentFiles.h"
 
 #include <QDate>
@@ -46,6 +47,8 @@ class frmWorkSchedules : public Form {
     QString AcctNo, CustomerName, Address, Apt, City, St, Zip, Telephone, Comments;
 
     void LoadWorkorders();
+    // Prints the day view until the user says it printed correctly, then empties it.
+    void PrintWorkSchedule();
     void cmdWorkSchedules_Click(int index);
     void fgOverview_Click();
     void fgSchedule_MouseUp(Qt::MouseButton button);
@@ -65,6 +68,9 @@ class frmWorkSchedules : public Form {
     // Settings, each read in one place.
     int workWeek() const;
     bool associateSales() const;
+    // What the printout reads of the settings: colour printing, the document font, the
+    // business data and its address style.
+    printing::PrintOptions printOptions() const;
 
     void ListAppointmentFiles();
     void LoadOverview();

@@ -1,4 +1,5 @@
 #include "state/DataFolder.h"
+#include "RecordedJobs.h"
 #include "TestApp.h"
 
 #include "core/Formats.h"
@@ -12,12 +13,16 @@
 #include "scheduling/frmWorkSchedules.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +82,15 @@ struct Fixture {
     }
     QStringList cells(FlexGrid* g, int row) const { return g->rowTexts(row); }
 };
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const QString kPrintedCorrectly = QStringLiteral("Did the Schedule Print Correctly?");
 
 ServiceLine line(const QString& description, int slots) {
     return ServiceLine{description, Money(), slots};
@@ -279,6 +293,104 @@ class TestFrmWorkSchedules : public QObject {
             x.t.data.put(QString("/Appointments/1 - 31-%1.txt").arg(i), record);
         x.f->Show();
         QCOMPARE(x.f->AppointmentCount, 260);
+    }
+
+    void print_data() {
+        QTest::addColumn<bool>("printOk");
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<QStringList>("shown"); // "title: text"
+        QTest::addColumn<bool>("emptied");
+        const QString asked = "Confirm Print: " + kPrintedCorrectly;
+        QTest::newRow("cancel") << false << 0 << QList<bool>{} << 0
+                                << QStringList{"<app>: The Report will not be Printed"} << false;
+        QTest::newRow("printer failure") << true << 5 << QList<bool>{} << 1
+                                         << QStringList{"Print Error: A Print Error has occurred"} << false;
+        QTest::newRow("yes") << true << 0 << QList<bool>{true} << 1 << QStringList{asked} << true;
+        QTest::newRow("no then yes") << true << 0 << QList<bool>{false, true} << 2
+                                     << QStringList{asked, asked} << true;
+    }
+    void print() {
+        QFETCH(bool, printOk);
+        QFETCH(int, failAt);
+        QFETCH(QList<bool>, answers);
+        QFETCH(int, jobs);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, emptied);
+        Fixture x;
+        RecordedJobs recorded;
+        recorded.failAt = failAt;
+        x.t.dialogs.printOk = printOk;
+        for (bool a : answers)
+            x.t.prompter.answers.enqueue(a);
+        x.t.app.form<frmSetup>().ckColor->setChecked(true);
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
+        x.f->Show();
+        x.loadDay(2, kThursday);
+        QVERIFY(x.f->cmdWorkSchedules[2]->isEnabled());
+        x.f->cmdWorkSchedules[2]->click();
+
+        QCOMPARE(x.t.dialogs.printerDialogs, 1); // reprints go without the dialog
+        QCOMPARE(recorded.size(), jobs);
+        QStringList seen;
+        for (const Shown& m : x.t.prompter.shown)
+            seen << (m.title == x.t.app.title() ? "<app>" : m.title) + ": " + m.text;
+        QCOMPARE(seen, shown);
+        QCOMPARE(x.t.prompter.unscripted, 0);
+        for (int i = 0; i < recorded.size(); ++i) {
+            RecordingPrinter& job = recorded[i];
+            QCOMPARE(job.ended, failAt == 0);
+            QVERIFY(job.color);
+            QVERIFY(!job.landscape);
+            if (failAt) continue;
+            QVERIFY(job.texts().contains("South"));
+            QVERIFY(job.texts().contains(formats::shortDate(kThursday)));
+            QVERIFY(job.texts().contains("Tel.  (555)123-4567"));
+            QCOMPARE(job.lines(), recorded[0].lines()); // the same page again
+        }
+        // Emptied after a confirmed print, kept otherwise; either way both buttons wait.
+        QCOMPARE(x.cells(x.f->fgSchedule, 9),
+                 emptied ? (QStringList{"8:00", "", ""}) : (QStringList{"8:00", "Jane Doe", "Tune Up"}));
+        QCOMPARE(x.cells(x.f->fgSchedule, 0), (QStringList{"Time", "Acct Name", "Service"}));
+        QVERIFY(!x.f->cmdWorkSchedules[1]->isEnabled());
+        QVERIFY(!x.f->cmdWorkSchedules[2]->isEnabled());
+    }
+
+    void printsOnePageOfPdf() {
+        Fixture x;
+        QTemporaryDir dir;
+        x.t.dialogs.pdfPath = dir.filePath("day.pdf");
+        x.t.prompter.answers.enqueue(true);
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
+        x.f->Show();
+        x.loadDay(2, kThursday);
+        // Every row with a text of its own, to find each on the page.
+        for (int r = 1; r <= 48; ++r)
+            x.f->fgSchedule->setTextMatrix(r, 2, QStringLiteral("Row%1").arg(r));
+        x.f->cmdWorkSchedules_Click(2);
+        QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
+
+        const QString info = run("pdfinfo", {dir.filePath("day.pdf")});
+        QVERIFY2(!info.isEmpty(), "pdfinfo (poppler-utils) is needed");
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        QVERIFY2(info.contains("612 x 792 pts"), qPrintable(info));
+        const QString html = run("pdftotext", {"-bbox-layout", dir.filePath("day.pdf"), "-"});
+        static const QRegularExpression word(
+            R"re(<word xMin="[\d.]+" yMin="[\d.]+" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+        QMap<QString, double> bottoms; // word -> its lowest edge, points
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            bottoms[m.captured(2)] = qMax(bottoms.value(m.captured(2)), m.captured(1).toDouble());
+        }
+        for (int r = 1; r <= 48; ++r) {
+            const QString w = QStringLiteral("Row%1").arg(r);
+            QVERIFY2(bottoms.contains(w), qPrintable(w));
+            QVERIFY2(bottoms[w] <= 792 - 18, qPrintable(QString("%1 at %2").arg(w).arg(bottoms[w])));
+        }
+        for (const char* w :
+             {"APPOINTMENTS", "START", "ACCOUNT", "SERVICE", "REMARKS", "South", "6:45", "Tel."})
+            QVERIFY2(bottoms.contains(w), w);
     }
 
     void menuReturns() {
