@@ -13,14 +13,22 @@ void MessageBoxPrompter::message(const QString& text, const QString& title) {
 }
 
 bool MessageBoxPrompter::question(const QString& text, const QString& title) {
-    return QMessageBox::question(QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(QApplication::activeWindow(), title, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void SystemBeeper::beep() { QApplication::beep(); }
+void SystemBeeper::beep() {
+    QApplication::beep();
+}
 
 bool QtDialogs::printerSetup(QPrinter& printer) {
+    // Collate preset, the whole document (no page range); Qt's print-to-file (PDF) entry
+    // stays, so a machine without a printer can still print.
+    printer.setCollateCopies(true);
+    printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dlg(&printer, QApplication::activeWindow());
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                   QAbstractPrintDialog::PrintShowPageSize);
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -1,0 +1,58 @@
+#include "core/PrintContext.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+QFont PrintContext::font() const {
+    QFont f(FontName);
+    f.setPixelSize(qMax(1, FontSize) * 20);
+    f.setBold(FontBold);
+    f.setUnderline(FontUnderline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+double PrintContext::textWidth(const QString& text) const {
+    return QFontMetricsF(font()).horizontalAdvance(text);
+}
+
+double PrintContext::textHeight(const QString&) const {
+    return std::round(QFontMetricsF(font()).lineSpacing());
+}
+
+void PrintContext::print(const QString& text) {
+    drawText(CurrentX, CurrentY, text);
+    CurrentY += textHeight(text);
+    CurrentX = 0;
+}
+
+void PrintContext::printContinue(const QString& text) {
+    drawText(CurrentX, CurrentY, text);
+    CurrentX += textWidth(text);
+}
+
+void PrintContext::line(double x1, double y1, double x2, double y2, std::optional<qint32> color) {
+    drawLine(x1, y1, x2, y2, color.value_or(ForeColor), false);
+}
+
+void PrintContext::box(double x1, double y1, double x2, double y2, std::optional<qint32> color) {
+    drawLine(x1, y1, x2, y2, color.value_or(ForeColor), true);
+}
+
+void PrintContext::picture(const QImage& image, double x, double y, double width, double height) {
+    drawPicture(image, x, y, width, height);
+}
+
+void PrintContext::newPage() {
+    startNewPage();
+    ++m_page;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+QColor PrintContext::toColor(qint32 value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}

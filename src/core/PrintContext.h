@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// A failure while a document is drawn or its job started or ended (no destination, a file
+// that cannot be written, a value that cannot be printed). The print run reports it.
+class PrintError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The page a document is drawn on, in twips (1440 to the inch) from the paper's top left
+// edge. Every document draws through this interface: the printer back end puts it on paper
+// (or a PDF file), the test back end records it. The state (position, font, colour, line
+// width, page number) lives here, and both back ends measure text with the one routine
+// below, so a recording shows what the paper shows.
+//
+// Texts are placed with their line's top at the current y. `print` ends the line (y moves
+// down one line height, x goes back to 0); `printContinue` leaves the position behind the
+// text on the same line.
+class PrintContext {
+  public:
+    virtual ~PrintContext() = default;
+
+    // --- State -------------------------------------------------------------------------
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString FontName = QStringLiteral("Arial");
+    int FontSize = 10; // points
+    bool FontBold = false;
+    bool FontUnderline = false;
+    qint32 ForeColor = 0; // 0x00BBGGRR: text, and lines drawn without a colour of their own
+    int DrawWidth = 1;    // line width, see penWidth()
+    // The job's page number, from 1.
+    int Page() const { return m_page; }
+
+    // --- Job set-up (before the first drawing of a job) ---------------------------------
+    virtual void setLandscape(bool landscape) = 0;
+    virtual void setColorMode(bool color) = 0;
+    // Page size as the printer reports it, in twips.
+    virtual double pageWidth() const = 0;
+    virtual double pageHeight() const = 0;
+
+    // --- Text ----------------------------------------------------------------------------
+    void print(const QString& text);
+    void printContinue(const QString& text);
+    // Width and line height of a text in the current font, in twips.
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QString()) const;
+    // The font as drawn and measured: sized in twips (20 to the point), no hinting, so that
+    // widths do not depend on the device's resolution.
+    QFont font() const;
+
+    // --- Drawing -------------------------------------------------------------------------
+    // A line or the outline of a box, in the given colour or else the current fore colour,
+    // with the current line width.
+    void line(double x1, double y1, double x2, double y2, std::optional<qint32> color = std::nullopt);
+    void box(double x1, double y1, double x2, double y2, std::optional<qint32> color = std::nullopt);
+    // A picture scaled into the rectangle.
+    void picture(const QImage& image, double x, double y, double width, double height);
+
+    // --- Pages and the job ---------------------------------------------------------------
+    // Ends the page; the next drawing goes on a new one, at position (0, 0).
+    void newPage();
+    // Ends the job: the pages drawn go to the printer.
+    virtual void endDoc() = 0;
+    // Ends the job so that nothing of it is printed.
+    virtual void killDoc() = 0;
+
+    // The pen width in twips for a line width: one dot of a 600-dot-per-inch printer per
+    // unit, so width 5 is 12 twips and width 6 is 14.4 twips.
+    static double penWidth(int drawWidth) { return drawWidth * 1440.0 / 600.0; }
+    // 0x00BBGGRR as a colour and back.
+    static QColor toColor(qint32 value);
+
+  protected:
+    // What a back end does with the drawing; positions in twips, state as set above.
+    virtual void drawText(double x, double y, const QString& text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2, qint32 color, bool box) = 0;
+    virtual void drawPicture(const QImage& image, double x, double y, double width, double height) = 0;
+    virtual void startNewPage() = 0;
+
+  private:
+    int m_page = 1;
+};

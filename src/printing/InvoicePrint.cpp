@@ -1,0 +1,246 @@
+#include "printing/InvoicePrint.h"
+
+#include "core/DataStore.h"
+#include "core/Formats.h"
+#include "core/Money.h"
+#include "core/SeqFile.h"
+#include "printing/PrintBlocks.h"
+
+namespace printing {
+
+QString NarrativeFile(const QString& invoiceNo) {
+    return QStringLiteral("/VelmarInvoicer/Narratives/") + invoiceNo + QStringLiteral(".txt");
+}
+
+// --- The frame -------------------------------------------------------------------------
+
+void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, const QString& invoiceNo) {
+    // The page is Letter, 12240 twips wide, on every printer this program sets up.
+    p.NarrativeFlag = p.Store.DataFileExists(NarrativeFile(invoiceNo));
+    DrawInvoiceHeaderBox(p);
+    DrawInvoiceRules(p);
+    PrintDocumentTitle(p, title, 0.5, 20);
+    PrintLogo(p, 720);
+    PrintLetterhead(p, 0.75, letterheadTop, 12);
+}
+
+void DrawInvoiceHeaderBox(Printout& p) {
+    p.Printer.DrawWidth = 6;
+    p.Printer.ForeColor = p.Options.BorderColor;
+    p.Printer.box(360, 504, 11880, 5040);
+}
+
+void DrawInvoiceRules(Printout& p) {
+    DrawInvoiceBodyRules(p, p.NarrativeFlag);
+    DrawInvoiceTotalsRules(p);
+    DrawInvoiceColumnRules(p, p.NarrativeFlag);
+}
+
+void DrawInvoiceBodyRules(Printout& p, bool narrative) {
+    const double n = narrative ? 5 : 4;
+    for (double y :
+         {n * 1440, (n + 0.25) * 1440, (n + 0.5) * 1440, (n + 0.75) * 1440, 12240.0, 13680.0, 14400.0})
+        p.Printer.line(360, y, 11880, y);
+}
+
+void DrawInvoiceTotalsRules(Printout& p) {
+    for (int k = 0; k < 5; ++k)
+        p.Printer.line(7920, 12600 + 360 * k, 11880, 12600 + 360 * k);
+}
+
+void DrawInvoiceColumnRules(Printout& p, bool narrative) {
+    const double t = narrative ? 7200 : 5760;
+    PrintContext& pr = p.Printer;
+    pr.line(360, t, 360, 14400);
+    pr.line(1800, t + 720, 1800, 14400);
+    pr.line(7920, t, 7920, 14400);
+    pr.line(10080, t + 720, 10080, 14400);
+    pr.line(11880, t, 11880, 14400);
+    pr.line(3240, t, 3240, 12240);
+}
+
+// --- The contents ----------------------------------------------------------------------
+
+void PrintInvoiceHeader(Printout& p, const QString& acctNo, const QString& invoiceNo,
+                        const QString& invoiceDate, const QString& reference) {
+    PrintContext& pr = p.Printer;
+    auto nextLine = [&](const QString& text) {
+        p.SetPrintPos(5.0, 0);
+        pr.print(text);
+    };
+    p.SetPrintColor(true);
+    p.SetPrintFont(10, true, false);
+    p.SetPrintPos(5.0, 0.9);
+    pr.print(QStringLiteral("Date ") + invoiceDate);
+    nextLine(QStringLiteral("INVOICE NO: ") + invoiceNo);
+    if (p.Options.RemittanceSlip) nextLine(QStringLiteral("Amount Enclosed              _______________"));
+    nextLine(QStringLiteral("Acct: ") + acctNo);
+    // A number prints with the blank that stands for its sign.
+    nextLine(QStringLiteral("Page  ") + QString::number(pr.Page()));
+    p.SetPrintPos(0.9, p.NarrativeFlag ? 5.05 : 4.05);
+    pr.print(QStringLiteral("Reference"));
+    pr.CurrentX = 1872 - pr.textWidth(reference) / 2;
+    pr.CurrentY = (p.NarrativeFlag ? 5.35 : 4.35) * 1440;
+    pr.print(reference);
+    PrintInvoiceMemo(p);
+    PrintInvoiceColumnHeadings(p);
+}
+
+void PrintInvoiceMemo(Printout& p) {
+    PrintContext& pr = p.Printer;
+    if (!p.Store.DataFileExists(kMemoFile)) {
+        pr.ForeColor = kBlack;
+        return;
+    }
+    pr.ForeColor = kBlue;
+    p.SetPrintPos(1.3, 8.6);
+    SeqReader memo(p.Store.read(kMemoFile));
+    while (!memo.atEnd()) {
+        if (pr.CurrentY > 13824) break;
+        p.PrintWrapped(1872, qRound(pr.CurrentY), 5904, memo.line().value_or(QString()));
+    }
+    pr.ForeColor = kBlack;
+}
+
+void PrintInvoiceColumnHeadings(Printout& p) {
+    PrintContext& pr = p.Printer;
+    p.SetPrintColor(true);
+    p.SetPrintPos(0.6, p.NarrativeFlag ? 5.55 : 4.55);
+    pr.printContinue(QStringLiteral("QTY"));
+    p.SetPrintPos(1.5, 0);
+    pr.printContinue(QStringLiteral("DATE"));
+    p.SetPrintPos(3.1, 0);
+    pr.printContinue(QStringLiteral("DESCRIPTION"));
+    p.SetPrintPos(6.1, 0);
+    pr.printContinue(QStringLiteral("PRICE"));
+    p.SetPrintPos(7.5, 0);
+    pr.print(QStringLiteral("TOTAL"));
+}
+
+static QDate readDate(const QString& text, const char* what) {
+    const QDate d = formats::parseShortDate(text.trimmed());
+    if (!d.isValid()) throw PrintError(std::string(what) + " is no date: " + text.toStdString());
+    return d;
+}
+
+void PrintShippedTo(Printout& p, const QString& name, const QString& address, const QString& apt,
+                    const QString& city, const QString& state, const QString& zip, const QString& shipVia,
+                    const QString& shipDate, const QString& leadText) {
+    PrintContext& pr = p.Printer;
+    if (name.isEmpty() && address.isEmpty() && apt.isEmpty() && city.isEmpty() && state.isEmpty() &&
+        zip.isEmpty())
+        return;
+    auto nextLine = [&](const QString& text) {
+        p.SetPrintPos(5.0, 0);
+        pr.print(text);
+    };
+    p.SetPrintColor(true);
+    p.SetPrintPos(5.0, 1.95);
+    pr.print(QStringLiteral("SHIPPED TO:"));
+    p.SetPrintPos(5.0, 0);
+    p.PrintWrapped(7200, qRound(pr.CurrentY), 2520, name);
+    nextLine(address);
+    if (!apt.isEmpty()) nextLine(apt);
+    if (p.Options.USAStyle) {
+        nextLine(city + QLatin1Char(',') + state + QLatin1Char(' ') + zip);
+    } else {
+        nextLine(city);
+        nextLine(zip);
+    }
+    if (shipVia != QLatin1String("None")) {
+        p.SetPrintPos(0.5, p.NarrativeFlag ? 5.3 : 4.3);
+        pr.printContinue(leadText);
+        p.SetPrintPos(2.8, 0);
+        pr.printContinue(shipVia);
+        if (readDate(shipDate, "The ship date") > p.Today) {
+            p.SetPrintPos(6.5, 0);
+            pr.print(QStringLiteral("Sheduled - ") + shipDate);
+        } else {
+            p.SetPrintPos(6.4, 0);
+            pr.print(QStringLiteral("Shipped On - ") + shipDate);
+        }
+    }
+    pr.ForeColor = kBlack;
+}
+
+void PrintInvoiceLines(Printout& p, const InvoicePage& page, const QList<PrintRow>& rows) {
+    PrintContext& pr = p.Printer;
+    p.PageBottom = 11880;
+    p.SetPrintPos(0.75, p.NarrativeFlag ? 5.9 : 4.9);
+    for (p.InvoiceRow = 1; p.InvoiceRow <= rows.size(); ++p.InvoiceRow) {
+        const PrintRow& row = rows.at(p.InvoiceRow - 1);
+        if (pr.CurrentY + pr.textHeight(row[1]) >= p.PageBottom) InvoiceNewPage(p, page);
+        p.SetPrintColor(true);
+        pr.CurrentX = 1224 - pr.textWidth(row[0]);
+        pr.printContinue(row[0]);
+        pr.CurrentX = 2520 - pr.textWidth(row[2]) / 2;
+        pr.printContinue(row[2]);
+        pr.CurrentX = 9360 - pr.textWidth(row[3]);
+        pr.printContinue(row[3]);
+        pr.CurrentX = 11520 - pr.textWidth(row[4]);
+        pr.printContinue(row[4]);
+        p.PrintWrapped(3312, qRound(pr.CurrentY), 4248, row[1]);
+        if (pr.CurrentY + pr.textHeight(row[1]) >= p.PageBottom) InvoiceNewPage(p, page);
+    }
+    if (pr.CurrentY >= p.PageBottom) InvoiceNewPage(p, page);
+    pr.ForeColor = kBlack;
+}
+
+void InvoiceNewPage(Printout& p, const InvoicePage& page) {
+    const QString date = formats::shortDate(readDate(page.InvoiceDate, "The invoice date"));
+    p.Printer.newPage();
+    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
+    PrintInvoiceColumnHeadings(p);
+    PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, date, page.Reference);
+    PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
+    p.SetPrintPos(0.75, p.NarrativeFlag ? 5.9 : 4.9);
+}
+
+static QString currencyText(const QString& amount) {
+    const std::optional<QString> text = Money::currencyTextOf(amount);
+    if (!text) throw PrintError("No amount: " + amount.toStdString());
+    return *text;
+}
+
+void PrintInvoiceTotals(Printout& p, const QString& subTotal, const QString& tax1, const QString& tax2,
+                        const QString& total, const QString& row4Amount, const QString& row5Amount) {
+    PrintContext& pr = p.Printer;
+    auto amount = [&](int row, const QString& text) {
+        const QString shown = currencyText(text);
+        pr.CurrentY = (8.55 + 0.25 * (row - 1)) * 1440;
+        pr.CurrentX = 11520 - pr.textWidth(shown);
+        pr.print(shown);
+    };
+    PrintTotalLabels(p);
+    p.SetPrintFont(10, true, false);
+    p.SetPrintColor(true);
+    amount(1, subTotal);
+    amount(2, tax1);
+    amount(3, tax2);
+    if (!row4Amount.isEmpty()) amount(4, row4Amount);
+    if (!row5Amount.isEmpty()) amount(5, row5Amount);
+    pr.ForeColor = p.Options.Color ? kRed : kBlack;
+    p.SetPrintFont(12, true, false);
+    amount(6, total);
+    QString terms;
+    if (p.Store.DataFileExists(kStatementTermsFile)) {
+        SeqReader r(p.Store.read(kStatementTermsFile));
+        terms = r.line().value_or(QString());
+    }
+    p.SetPrintPos(1.3, 0);
+    pr.print(terms);
+}
+
+void PrintTotalLabels(Printout& p) {
+    p.SetPrintFont(10, true, false);
+    const QString labels[] = {QStringLiteral("Sub-Total"), p.Options.TaxHeading1,
+                              p.Options.TaxHeading2,       QString(),
+                              QStringLiteral("Handling"),  QStringLiteral("Total")};
+    for (int k = 0; k < 6; ++k) {
+        p.SetPrintPos(5.6, 8.55 + 0.25 * k);
+        p.Printer.print(labels[k]);
+    }
+    p.SetPrintFont(10, false, false);
+}
+
+} // namespace printing

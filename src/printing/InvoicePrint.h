@@ -1,0 +1,67 @@
+#pragma once
+
+#include "printing/PrinterRoutines.h"
+
+#include <QList>
+
+#include <array>
+
+// The pages of a printed invoice: the frame of every page and what stands inside it.
+//
+// A caller prints the first page in this order, as one job: PrintInvoiceFrame("INVOICE",
+// 0.4, number); PrintInvoiceHeader; PrintDetachLine (new invoices with a remittance slip);
+// PrintAddressBlock (bill-to, 2.3); PrintShippedTo (reprints); PrintInvoiceLines, which
+// starts the continuation pages it needs; PrintInvoiceTotals on the last page.
+namespace printing {
+
+// One invoice line as printed: units, description, service date, unit price, amount.
+using PrintRow = std::array<QString, 5>;
+
+// What every page of one invoice carries.
+struct InvoicePage {
+    QString AcctNo;
+    QString InvoiceNo;
+    // As printed on the first page; a continuation page reads it as a short date.
+    QString InvoiceDate;
+    QString Reference;
+    // The bill-to address.
+    QString Name, Address, Apt, City, State, Zip;
+    // Handed on to continuation pages, not printed.
+    QString Attention, ShipVia, ShipDate;
+};
+
+inline const QString kMemoFile = QStringLiteral("/InvoiceMemo.txt");
+inline const QString kStatementTermsFile = QStringLiteral("/StatementTerms.txt");
+// The sibling invoicing program's narrative of an invoice.
+QString NarrativeFile(const QString& invoiceNo);
+
+// --- The frame -------------------------------------------------------------------------
+// Sets NarrativeFlag (a narrative on file moves the body 1 inch down), then the header
+// box and rules in the border colour with line width 6, the title, logo and letterhead.
+void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, const QString& invoiceNo);
+void DrawInvoiceHeaderBox(Printout& p);
+void DrawInvoiceRules(Printout& p);
+void DrawInvoiceBodyRules(Printout& p, bool narrative);
+void DrawInvoiceTotalsRules(Printout& p);
+void DrawInvoiceColumnRules(Printout& p, bool narrative);
+
+// --- The contents ----------------------------------------------------------------------
+// The data block (date, number, remittance line, account, page), the reference, the memo
+// and the column headings.
+void PrintInvoiceHeader(Printout& p, const QString& acctNo, const QString& invoiceNo,
+                        const QString& invoiceDate, const QString& reference);
+void PrintInvoiceMemo(Printout& p);
+void PrintInvoiceColumnHeadings(Printout& p);
+void PrintShippedTo(Printout& p, const QString& name, const QString& address, const QString& apt,
+                    const QString& city, const QString& state, const QString& zip, const QString& shipVia,
+                    const QString& shipDate, const QString& leadText);
+// The lines, moving on to continuation pages when a row reaches PageBottom.
+void PrintInvoiceLines(Printout& p, const InvoicePage& page, const QList<PrintRow>& rows);
+void InvoiceNewPage(Printout& p, const InvoicePage& page);
+// Labels, amounts (each read as an amount and printed in the currency format; row 4 and 5
+// only when not empty) and the payment terms line.
+void PrintInvoiceTotals(Printout& p, const QString& subTotal, const QString& tax1, const QString& tax2,
+                        const QString& total, const QString& row4Amount, const QString& row5Amount);
+void PrintTotalLabels(Printout& p);
+
+} // namespace printing

@@ -1,0 +1,108 @@
+#include "printing/PaperPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace printing {
+
+PaperPrinter::PaperPrinter(QPrinter& printer) : m_printer(printer) {
+    m_printer.setPageSize(QPageSize(QPageSize::Letter));
+    m_printer.setFullPage(true);
+    m_printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+PaperPrinter::~PaperPrinter() {
+    if (m_painter.isActive()) killDoc();
+}
+
+void PaperPrinter::setLandscape(bool landscape) {
+    m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void PaperPrinter::setColorMode(bool color) {
+    m_printer.setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
+}
+
+double PaperPrinter::pageWidth() const {
+    return m_printer.pageLayout().fullRectPoints().width() * 20.0;
+}
+
+double PaperPrinter::pageHeight() const {
+    return m_printer.pageLayout().fullRectPoints().height() * 20.0;
+}
+
+bool PaperPrinter::hasDestination(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
+}
+
+QString PaperPrinter::nextFreeFileName(const QString& path) {
+    const QFileInfo fi(path);
+    QString base = fi.completeBaseName();
+    base.remove(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")));
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = fi.dir().filePath(base + QStringLiteral(" (%1)").arg(n) + suffix);
+        if (!QFileInfo::exists(candidate)) return candidate;
+    }
+}
+
+QPainter& PaperPrinter::painter() {
+    if (m_painter.isActive()) return m_painter;
+    if (!hasDestination(m_printer)) throw PrintError("The printer has no destination");
+    if (!m_painter.begin(&m_printer)) throw PrintError("The print job could not be started");
+    const double scale = m_printer.resolution() / 1440.0;
+    m_painter.scale(scale, scale);
+    m_painter.setBrush(Qt::NoBrush);
+    return m_painter;
+}
+
+void PaperPrinter::drawText(double x, double y, const QString& text) {
+    QPainter& p = painter();
+    const QFont f = font();
+    p.setFont(f);
+    p.setPen(toColor(ForeColor));
+    p.drawText(QPointF(x, y + QFontMetricsF(f).ascent()), text);
+}
+
+void PaperPrinter::drawLine(double x1, double y1, double x2, double y2, qint32 color, bool box) {
+    QPainter& p = painter();
+    p.setPen(QPen(toColor(color), penWidth(DrawWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    if (box)
+        p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    else
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PaperPrinter::drawPicture(const QImage& image, double x, double y, double width, double height) {
+    painter().drawImage(QRectF(x, y, width, height), image);
+}
+
+void PaperPrinter::startNewPage() {
+    painter();
+    if (!m_printer.newPage()) throw PrintError("The printer could not start a new page");
+}
+
+void PaperPrinter::endDoc() {
+    if (!m_painter.isActive()) return; // nothing drawn, nothing printed
+    if (!m_painter.end()) throw PrintError("The print job could not be ended");
+    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+        m_printer.setOutputFileName(nextFreeFileName(m_printer.outputFileName()));
+}
+
+void PaperPrinter::killDoc() {
+    if (!m_painter.isActive()) return;
+    m_printer.abort();
+    m_painter.end();
+    // Qt's PDF output cannot be aborted: the half-drawn file goes.
+    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+        QFile::remove(m_printer.outputFileName());
+}
+
+} // namespace printing

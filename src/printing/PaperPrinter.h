@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/PrintContext.h"
+
+#include <QPainter>
+
+class QPrinter;
+
+namespace printing {
+
+// The printer back end: draws a job on a QPrinter (a printer or Qt's PDF output) on Letter
+// paper, positions from the paper's edge, twips scaled to the printer's resolution. The
+// painter starts with the first drawing, so the job's orientation and colour mode are set
+// before it. A job needs a destination; a job written to a file moves the printer's file
+// name on to the next free name, so the next job does not replace it.
+class PaperPrinter : public PrintContext {
+  public:
+    explicit PaperPrinter(QPrinter& printer);
+    ~PaperPrinter() override;
+
+    void setLandscape(bool landscape) override;
+    void setColorMode(bool color) override;
+    double pageWidth() const override;
+    double pageHeight() const override;
+    void endDoc() override;
+    void killDoc() override;
+
+    // True when a job on the printer would have somewhere to go.
+    static bool hasDestination(const QPrinter& printer);
+    // "wo.pdf" -> "wo (2).pdf", "wo (2).pdf" -> "wo (3).pdf" ..., the first not on disk.
+    static QString nextFreeFileName(const QString& path);
+
+  protected:
+    void drawText(double x, double y, const QString& text) override;
+    void drawLine(double x1, double y1, double x2, double y2, qint32 color, bool box) override;
+    void drawPicture(const QImage& image, double x, double y, double width, double height) override;
+    void startNewPage() override;
+
+  private:
+    QPainter& painter();
+
+    QPrinter& m_printer;
+    QPainter m_painter;
+};
+
+} // namespace printing

@@ -1,0 +1,66 @@
+#include "printing/PrinterRoutines.h"
+
+#include <cmath>
+
+namespace printing {
+
+void Printout::SetupPrinter(const QString& orientation, int colorFlag) {
+    Printer.setColorMode(colorFlag != 0);
+    Printer.setLandscape(orientation != QLatin1String("Portrait"));
+    Printer.FontName = Options.FontName;
+    Printer.ForeColor = kBlack;
+    SetPrintFont(0, false, false);
+}
+
+void Printout::SetPrintPos(double x, double y) {
+    if (x > 0) Printer.CurrentX = x * 1440;
+    if (y > 0) Printer.CurrentY = y * 1440;
+}
+
+void Printout::SetPrintFont(int size, bool bold, bool underline) {
+    if (size > 0) Printer.FontSize = size;
+    Printer.FontBold = bold;
+    Printer.FontUnderline = underline;
+}
+
+void Printout::PrintWrapped(int x, int y, int maxWidth, const QString& text) {
+    QString rest = text;
+    Printer.CurrentY = y;
+    do {
+        // Grow the line blank by blank until it gets too wide or no blank is left.
+        qsizetype s = 0, p = 0; // 1-based positions, 0 = none
+        for (;;) {
+            s = p + 1;
+            p = rest.indexOf(QLatin1Char(' '), s - 1) + 1;
+            if (p == 0) break;
+            if (std::round(Printer.textWidth(rest.left(p))) > maxWidth - 20) break;
+        }
+        QString line;
+        if (p == 0) {
+            line = rest;
+            rest.clear();
+        } else {
+            const qsizetype cut = s == 1 ? p : s - 1; // a first word too wide stands alone
+            line = rest.left(cut);
+            rest = rest.mid(cut);
+            qsizetype lead = 0;
+            while (lead < rest.size() && rest.at(lead) == QLatin1Char(' '))
+                ++lead;
+            rest.remove(0, lead);
+        }
+        Printer.CurrentX = x;
+        Printer.print(line);
+    } while (!rest.isEmpty());
+}
+
+void Printout::SetPrintColor(bool highlight) {
+    if (Options.Color) {
+        Printer.ForeColor = highlight ? kBlue : Options.BorderColor;
+        PrintColor = highlight ? Options.TextColor : Options.BorderColor;
+    } else {
+        Printer.ForeColor = kBlack;
+        PrintColor = kBlack;
+    }
+}
+
+} // namespace printing

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/PrintContext.h"
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+class DataStore;
+
+namespace printing {
+
+// What the documents read of the settings at the moment of printing. The caller fills it
+// from the settings when a document starts; nothing here reads a form.
+struct PrintOptions {
+    bool Color = false;     // colour printing ("ckColor" ticked)
+    qint32 BorderColor = 0; // border colour of printed documents, 0x00BBGGRR
+    qint32 TextColor = 0;   // text colour of printed documents, 0x00BBGGRR
+    QString FontName = QStringLiteral("Arial");
+    // The company logo at print size (twips); no logo when the image is null.
+    QImage Logo;
+    double LogoWidth = 1440;
+    double LogoHeight = 1440;
+    // The business data as the letterhead prints it.
+    QString BusinessName, BusinessAddress1, BusinessAddress2, BusinessCity, BusinessState, BusinessZip,
+        BusinessPhone, BusinessInfo, BusinessTaxId;
+    bool BusinessUSAStyle = true; // the business address style is "USA Style Address"
+    bool USAStyle = true;         // customer addresses in the USA style
+    bool RemittanceSlip = false;  // invoices carry a remittance slip
+    QString TaxHeading1 = QStringLiteral("Sales Tax");
+    QString TaxHeading2 = QStringLiteral("Tax");
+    // The shared print colour as it stands when the document starts.
+    qint32 PrintColor = 0;
+};
+
+// One document being drawn: the page, the options, the data folder (for the files the
+// layouts print) and today's date, with the printer routines every layout shares and the
+// variables the layouts keep between their routines. Failures throw (PrintError, or
+// DataError for a file); the print run reports them.
+class Printout {
+  public:
+    Printout(PrintContext& printer, const PrintOptions& options, const DataStore& store, QDate today)
+        : Printer(printer), Options(options), Store(store), Today(today), PrintColor(options.PrintColor) {}
+
+    PrintContext& Printer;
+    const PrintOptions& Options;
+    const DataStore& Store;
+    const QDate Today;
+
+    // Prepares the printer for a document: colour mode when colorFlag is not 0; portrait only
+    // for the text "Portrait" exactly; the document font, black, regular, size unchanged.
+    void SetupPrinter(const QString& orientation, int colorFlag);
+    // Inches; a value of 0 or below leaves that coordinate where it is.
+    void SetPrintPos(double x, double y);
+    // Size in points, unchanged when 0 or below; bold and underline set either way.
+    void SetPrintFont(int size, bool bold, bool underline);
+    // Prints text word-wrapped within maxWidth twips, each line from x, starting at y.
+    // A line ends after a blank; the text after the last blank stays on the line before it,
+    // and a first word wider than the limit takes a line of its own. Empty text prints one
+    // empty line.
+    void PrintWrapped(int x, int y, int maxWidth, const QString& text);
+    // The highlight colour (true) or the ordinary colour (false): with colour printing the
+    // text turns blue or the border colour and PrintColor the text or border colour;
+    // without, both black.
+    void SetPrintColor(bool highlight);
+
+    // The colour the layouts draw their frames with, where they say so.
+    qint32 PrintColor = 0;
+
+    // Variables the layouts keep between their routines.
+    QString DocumentKind;
+    bool NarrativeFlag = false;
+    int InvoiceRow = 0;
+    double PageBottom = 11880;
+    double ServiceRowY = 4.2; // inches
+    int LineX1 = 0, LineX2 = 0, LineY1 = 0, LineY2 = 0;
+};
+
+inline constexpr qint32 kBlack = 0x000000;
+inline constexpr qint32 kBlue = 0xFF0000;
+inline constexpr qint32 kGreen = 0x00FF00;
+inline constexpr qint32 kRed = 0x0000FF;
+
+} // namespace printing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "printing/InvoicePrint.h"
+#include "printing/PrintBlocks.h"
+
+// A new invoice printed as the invoice form prints one: frame, header, detach line (with a
+// remittance slip), bill-to address, lines with their continuation pages, totals.
+inline printing::InvoicePage SampleInvoicePage() {
+    printing::InvoicePage page;
+    page.AcctNo = QStringLiteral("5550100");
+    page.InvoiceNo = QStringLiteral("20240007");
+    page.InvoiceDate = QStringLiteral("1/31/2024");
+    page.Reference = QStringLiteral("3 - 31-2");
+    page.Name = QStringLiteral("Ann Lee");
+    page.Address = QStringLiteral("5 Oak Rd");
+    page.City = QStringLiteral("Dayton");
+    page.State = QStringLiteral("OH");
+    page.Zip = QStringLiteral("45402");
+    page.ShipVia = QStringLiteral("None");
+    return page;
+}
+
+inline QList<printing::PrintRow> SampleRows(int count) {
+    QList<printing::PrintRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows << printing::PrintRow{QString::number(i), QStringLiteral("Service %1").arg(i),
+                                   QStringLiteral("1/31/2024"), QStringLiteral("$%1.00").arg(i * 10),
+                                   QStringLiteral("$%1.00").arg(i * 10)};
+    return rows;
+}
+
+inline void PrintSampleInvoice(printing::Printout& p, const printing::InvoicePage& page,
+                               const QList<printing::PrintRow>& rows) {
+    using namespace printing;
+    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
+    PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, page.InvoiceDate, page.Reference);
+    if (p.Options.RemittanceSlip) PrintDetachLine(p);
+    PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
+    PrintInvoiceLines(p, page, rows);
+    PrintInvoiceTotals(p, QStringLiteral("$1,234.50"), QStringLiteral("6"), QString("0"),
+                       QStringLiteral("$1,240.50"), QString(), QStringLiteral("$0.00"));
+}

@@ -1,0 +1,272 @@
+#include "PrintFixture.h"
+#include "RecordedJobs.h"
+#include "SampleInvoice.h"
+#include "TestApp.h"
+#include "core/DataError.h"
+#include "printing/PaperPrinter.h"
+#include "printing/PrintRun.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace printing;
+
+namespace {
+
+// One word of a PDF page as pdftotext places it, in twips.
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of each page (points x 20 = twips).
+QList<QList<Word>> pdfWords(const QString& file) {
+    const QString html = run("pdftotext", {"-bbox-layout", file, "-"});
+    QList<QList<Word>> pages;
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const QStringList parts = html.split("<page ");
+    for (int i = 1; i < parts.size(); ++i) {
+        QList<Word> words;
+        for (auto it = word.globalMatch(parts[i]); it.hasNext();) {
+            const auto m = it.next();
+            QString text = m.captured(5);
+            text.replace("&amp;", "&").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+            words.append({text, m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20,
+                          m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20});
+        }
+        pages << words;
+    }
+    return pages;
+}
+
+QStringList texts(const QList<Word>& words) {
+    QStringList out;
+    for (const Word& w : words)
+        out << w.text;
+    return out;
+}
+
+PrintOptions invoiceOptions() {
+    PrintOptions o = PrintFixture().options;
+    o.Color = true;
+    return o;
+}
+
+} // namespace
+
+class TestPrintRun : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cancelledDialog();
+    void failures_data();
+    void failures();
+    void printedWithoutDialog();
+    void noDestinationShowsTheDialog();
+    void invoiceToPdf();
+    void fileThatCannotBeWritten();
+    void landscapeAfterPortrait();
+    void nextFreeFileName();
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+void TestPrintRun::init() {
+    // Every test starts with a printer that has nowhere to print yet.
+    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
+    SystemPrinter().setOutputFileName(QString());
+}
+
+void TestPrintRun::cancelledDialog() {
+    TestApp t;
+    RecordedJobs jobs;
+    t.dialogs.printOk = false;
+    bool drawn = false;
+    const PrintResult r = PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(),
+                                        [&](Printout&) { drawn = true; });
+    QCOMPARE(r, PrintResult::Cancelled);
+    QVERIFY(!drawn);
+    QCOMPARE(jobs.size(), 0);
+    QCOMPARE(t.prompter.shown.size(), 1);
+    QCOMPARE(t.prompter.shown[0].text, QString("The Invoice will not be Printed"));
+    QCOMPARE(t.prompter.shown[0].title, t.app.title());
+}
+
+void TestPrintRun::failures_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("printer") << "printer";
+    QTest::newRow("file") << "file";
+    QTest::newRow("data") << "data";
+}
+
+void TestPrintRun::failures() {
+    QFETCH(QString, failure);
+    TestApp t;
+    RecordedJobs jobs;
+    if (failure == "printer") jobs.failAt = 3;
+    t.app.shared().PrintColor = 0x42;
+    const PrintResult r =
+        PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), [&](Printout& p) {
+            p.SetPrintColor(true);
+            for (int i = 0; i < 5; ++i)
+                p.Printer.print("line");
+            if (failure == "file") throw DataError("Cannot read", "/InvoiceMemo.txt");
+            if (failure == "data") PrintInvoiceTotals(p, "no amount", "", "", "", "", "");
+        });
+    QCOMPARE(r, PrintResult::Failed);
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY(jobs[0].killed);
+    QVERIFY(!jobs[0].ended);
+    QCOMPARE(t.prompter.shown.size(), 1);
+    QCOMPARE(t.prompter.shown[0].text, QString("A Print Error has occurred"));
+    QCOMPARE(t.prompter.shown[0].title, QString("Print Error"));
+    QCOMPARE(t.app.shared().PrintColor, 0x42);
+}
+
+void TestPrintRun::printedWithoutDialog() {
+    TestApp t;
+    RecordedJobs jobs;
+    const PrintResult r = PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded,
+                                        invoiceOptions(), [](Printout& p) {
+                                            p.SetupPrinter("Portrait", 1);
+                                            p.SetPrintColor(true);
+                                            p.Printer.print("x");
+                                        });
+    QCOMPARE(r, PrintResult::Printed);
+    QCOMPARE(t.dialogs.printerDialogs, 0);
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY(jobs[0].ended);
+    QVERIFY(!jobs[0].killed);
+    QCOMPARE(jobs[0].texts(), QStringList{"x"});
+    QCOMPARE(t.app.shared().PrintColor, invoiceOptions().TextColor);
+    QVERIFY(t.prompter.shown.isEmpty());
+}
+
+void TestPrintRun::noDestinationShowsTheDialog() {
+    TestApp t;
+    auto draw = [](Printout& p) { p.Printer.print("Summary"); };
+    t.dialogs.printOk = false;
+    QCOMPARE(
+        PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded, invoiceOptions(), draw),
+        PrintResult::Cancelled);
+    QCOMPARE(t.dialogs.printerDialogs, 1);
+    QCOMPARE(t.prompter.texts(), QStringList{"The Work Order Summary Report will not be Printed"});
+    // Chosen once, the destination stays: the next document asks nothing.
+    t.dialogs.printOk = true;
+    t.dialogs.pdfPath = m_dir.filePath("summary.pdf");
+    QCOMPARE(
+        PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded, invoiceOptions(), draw),
+        PrintResult::Printed);
+    QCOMPARE(
+        PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded, invoiceOptions(), draw),
+        PrintResult::Printed);
+    QCOMPARE(t.dialogs.printerDialogs, 2);
+    QVERIFY(QFile::exists(m_dir.filePath("summary.pdf")));
+    QVERIFY(QFile::exists(m_dir.filePath("summary (2).pdf")));
+    QCOMPARE(SystemPrinter().outputFileName(), m_dir.filePath("summary (3).pdf"));
+}
+
+void TestPrintRun::invoiceToPdf() {
+    TestApp t;
+    t.data.put("/InvoiceMemo.txt", "Thank you for your business\r\nPlease call 555-0100\r\n");
+    t.data.put("/VelmarInvoicer/Narratives/20240007.txt", "narrative");
+    t.data.put("/StatementTerms.txt", "Net 30 days\r\n");
+    t.dialogs.pdfPath = m_dir.filePath("inv.pdf");
+    const InvoicePage page = SampleInvoicePage();
+    const QList<PrintRow> rows = SampleRows(20);
+    const PrintResult r =
+        PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), [&](Printout& p) {
+            p.SetupPrinter("Portrait", 1);
+            PrintSampleInvoice(p, page, rows);
+        });
+    QCOMPARE(r, PrintResult::Printed);
+    QVERIFY(t.prompter.shown.isEmpty());
+    const QString file = m_dir.filePath("inv.pdf");
+    const QString info = run("pdfinfo", {file});
+    QVERIFY2(!info.isEmpty(), "pdfinfo (poppler-utils) is needed");
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+612 x 792 pts \\(letter\\)")), qPrintable(info));
+
+    const QList<QList<Word>> pages = pdfWords(file);
+    QCOMPARE(pages.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QStringList words = texts(pages[i]);
+        for (const char* w : {"INVOICE", "Acme", "Repair", "Reference", "QTY", "DESCRIPTION", "TOTAL",
+                              "Thank", "business", "Ann", "Lee", "20240007"})
+            QVERIFY2(words.contains(w), qPrintable(QString("page %1: %2").arg(i + 1).arg(w)));
+        const int pageWord = int(words.indexOf("Page"));
+        QVERIFY(pageWord >= 0);
+        QCOMPARE(words.value(pageWord + 1), QString::number(i + 1));
+        for (const Word& w : pages[i]) {
+            // Every amount ends at 11520 twips; the narrative moves the reference an inch down.
+            if (w.text.startsWith('$') && w.xMin > 10080)
+                QVERIFY2(qAbs(w.xMax - 11520) <= 72,
+                         qPrintable(QString("%1 ends at %2").arg(w.text).arg(w.xMax)));
+            if (w.text == "Reference")
+                QVERIFY2(qAbs(w.yMin - 7272) <= 72, qPrintable(QString::number(w.yMin)));
+        }
+    }
+    const QStringList one = texts(pages[0]), two = texts(pages[1]);
+    QVERIFY(one.contains("Service") && one.contains("$10.00"));
+    QVERIFY(two.contains("$200.00"));   // the last row
+    QVERIFY(two.contains("Sub-Total")); // the totals on the last page only
+    QVERIFY(!one.contains("Sub-Total"));
+    QVERIFY(two.contains("$1,240.50"));
+    QVERIFY(two.contains("Net"));
+    // The file name moved on: the next job goes to a new file.
+    QCOMPARE(SystemPrinter().outputFileName(), m_dir.filePath("inv (2).pdf"));
+}
+
+void TestPrintRun::fileThatCannotBeWritten() {
+    TestApp t;
+    auto draw = [](Printout& p) { p.Printer.print("x"); };
+    t.dialogs.pdfPath = m_dir.filePath("no such folder/x.pdf");
+    QCOMPARE(PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), draw),
+             PrintResult::Failed);
+    QCOMPARE(t.prompter.texts(), QStringList{"A Print Error has occurred"});
+    // The printer stays usable.
+    t.dialogs.pdfPath = m_dir.filePath("after.pdf");
+    QCOMPARE(PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), draw),
+             PrintResult::Printed);
+    QVERIFY(QFile::exists(m_dir.filePath("after.pdf")));
+}
+
+void TestPrintRun::landscapeAfterPortrait() {
+    TestApp t;
+    t.dialogs.pdfPath = m_dir.filePath("days.pdf");
+    for (const char* orientation : {"Landscape", "Portrait"}) {
+        QCOMPARE(PrintDocument(t.app, "Day Schedule", PrinterDialog::WhenNeeded, invoiceOptions(),
+                               [&](Printout& p) {
+                                   p.SetupPrinter(orientation, 0);
+                                   QCOMPARE(p.Printer.pageWidth(),
+                                            orientation == QString("Portrait") ? 12240. : 15840.);
+                                   p.Printer.print("x");
+                               }),
+                 PrintResult::Printed);
+    }
+    QVERIFY(run("pdfinfo", {m_dir.filePath("days.pdf")}).contains("792 x 612 pts"));
+    QVERIFY(run("pdfinfo", {m_dir.filePath("days (2).pdf")}).contains("612 x 792 pts"));
+}
+
+void TestPrintRun::nextFreeFileName() {
+    QFile(m_dir.filePath("wo.pdf")).open(QIODevice::WriteOnly);
+    QCOMPARE(PaperPrinter::nextFreeFileName(m_dir.filePath("wo.pdf")), m_dir.filePath("wo (2).pdf"));
+    QFile(m_dir.filePath("wo (2).pdf")).open(QIODevice::WriteOnly);
+    QCOMPARE(PaperPrinter::nextFreeFileName(m_dir.filePath("wo (2).pdf")), m_dir.filePath("wo (3).pdf"));
+    QCOMPARE(PaperPrinter::nextFreeFileName(m_dir.filePath("wo.pdf")), m_dir.filePath("wo (3).pdf"));
+}
+
+QTEST_MAIN(TestPrintRun)
+#include "tst_print_run.moc"
