@@ -47,6 +47,8 @@ class TestWorkOrderDocuments : public QObject {
     Q_OBJECT
   private slots:
     void printDocuments();
+    void reprintQuestions_data();
+    void reprintQuestions();
     void cancels_data();
     void cancels();
     void failures_data();
@@ -115,6 +117,37 @@ void TestWorkOrderDocuments::printDocuments() {
 
     QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"2 - 31-2\"\r\n"));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmInvoice>());
+}
+
+// After each work order: printed correctly? and, on No, reprint? No and No goes on.
+void TestWorkOrderDocuments::reprintQuestions_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("yes, yes") << QList<bool>{true, true} << QStringList{kWoPrinted, kWoPrinted}
+                              << QStringList{"1 - 31-1", "2 - 31-2"};
+    QTest::newRow("no and no goes on")
+        << QList<bool>{false, false, true} << QStringList{kWoPrinted, kWoReprint, kWoPrinted}
+        << QStringList{"1 - 31-1", "2 - 31-2"};
+    QTest::newRow("last: no, yes, yes")
+        << QList<bool>{true, false, true, true} << QStringList{kWoPrinted, kWoPrinted, kWoReprint, kWoPrinted}
+        << QStringList{"1 - 31-1", "2 - 31-2", "2 - 31-2"};
+}
+
+void TestWorkOrderDocuments::reprintQuestions() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, numbers);
+    Fixture x;
+    RecordedJobs jobs;
+    for (bool a : answers)
+        x.t.prompter.answers << a;
+    x.f->PrintWorkorders();
+    QCOMPARE(x.questions(), asked);
+    QCOMPARE(x.t.prompter.unscripted, 0);
+    QCOMPARE(jobs.size(), numbers.size());
+    for (int i = 0; i < jobs.size(); ++i)
+        QVERIFY(jobs[i].texts().contains("Work Order No " + numbers[i]));
 }
 
 // A cancelled printer dialog: its message, nothing printed, the next document runs.
