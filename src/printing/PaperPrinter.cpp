@@ -54,8 +54,11 @@ QString PaperPrinter::nextFreeFileName(const QString& path) {
 
 QPainter& PaperPrinter::painter() {
     if (m_painter.isActive()) return m_painter;
+    // Layouts that pass over a failed step would swallow these: the end of the job reports them.
+    m_startFailed = true;
     if (!hasDestination(m_printer)) throw PrintError("The printer has no destination");
     if (!m_painter.begin(&m_printer)) throw PrintError("The print job could not be started");
+    m_startFailed = false;
     const double scale = m_printer.resolution() / 1440.0;
     m_painter.scale(scale, scale);
     m_painter.setBrush(Qt::NoBrush);
@@ -90,6 +93,7 @@ void PaperPrinter::startNewPage() {
 }
 
 void PaperPrinter::endDoc() {
+    if (m_startFailed) throw PrintError("The print job could not be started");
     if (!m_painter.isActive()) return; // nothing drawn, nothing printed
     if (!m_painter.end()) throw PrintError("The print job could not be ended");
     if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())

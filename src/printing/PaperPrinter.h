@@ -41,6 +41,7 @@ class PaperPrinter : public PrintContext {
 
     QPrinter& m_printer;
     QPainter m_painter;
+    bool m_startFailed = false; // the job could not start: its end fails too
 };
 
 } // namespace printing

@@ -1,12 +1,16 @@
 #include "printing/frmWorkOrders.h"
 
+#include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
+#include "setup/PictureBox.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "customers/frmNewCustomer.h"
 #include "platform/App.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
+#include "printing/PrintRun.h"
 #include "printing/frmTerms.h"
 #include "scheduling/AddedServices.h"
 #include "scheduling/Booking.h"
@@ -16,12 +20,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -339,8 +345,6 @@ void frmWorkOrders::buildControls() {
     optFindBy[0]->setChecked(true);
     for (int i : {kSave, kCompleted, kAddServices, kHandOver, kPurge})
         cmdWorkOrders[size_t(i)]->setEnabled(false);
-    // The printed documents are not available yet.
-    cmdWorkOrders[kPrintDocuments]->setEnabled(false);
     resize(1100, 720);
 }
 
@@ -675,8 +679,10 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
         LoadAppointments();
         break;
     case kPrintDocuments:
-        // The documents themselves are not printed yet, so the button stays disabled.
         fraTerms->hide();
+        if (ckCompletion->isChecked()) PrintSummaryReport();
+        if (ckPick->isChecked()) PrintPicklist();
+        PrintWorkorders();
         if (ckPrintInvoice->isChecked())
             HandOver();
         else
@@ -871,4 +877,189 @@ void frmWorkOrders::PurgeExpiredAppointments() {
 void frmWorkOrders::showError(const DataError& e) {
     app().Beep();
     app().MsgBox(e.message(), QStringLiteral("File Error"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printed documents
+
+bool frmWorkOrders::colorPrinting() const {
+    return app().form<frmSetup>().ckColor->isChecked();
+}
+
+QString frmWorkOrders::returnPartsText() const {
+    return app().form<frmSetup>().txtReturnParts->toPlainText();
+}
+
+printing::PrintOptions frmWorkOrders::printOptions() const {
+    const frmSetup& setup = app().form<frmSetup>();
+    printing::PrintOptions o;
+    o.Color = colorPrinting();
+    o.BorderColor = setup.BorderColor();
+    o.TextColor = setup.TextColor();
+    o.FontName = setup.lblFont->text();
+    if (setup.Image3->hasPicture()) o.Logo = setup.Image3->picture().toImage();
+    o.LogoWidth = setup.Image3->widthTwips();
+    o.LogoHeight = setup.Image3->heightTwips();
+    QString* business[] = {&o.BusinessName,  &o.BusinessAddress1, &o.BusinessAddress2,
+                           &o.BusinessCity,  &o.BusinessState,    &o.BusinessZip,
+                           &o.BusinessPhone, &o.BusinessInfo,     &o.BusinessTaxId};
+    for (size_t i = 0; i < setup.txtBusiness.size(); ++i)
+        *business[i] = setup.txtBusiness[i]->text();
+    o.BusinessUSAStyle = app().data().settings().usaStyle();
+    o.USAStyle = app().data().settings().usaStyle();
+    o.RemittanceSlip = setup.optReturn->isChecked();
+    o.TaxHeading1 = setup.cboTaxHeading1->currentText();
+    o.TaxHeading2 = setup.cboTaxHeading2->currentText();
+    o.PrintColor = app().data().shared().PrintColor;
+    return o;
+}
+
+printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
+    using Extra = printing::WorkOrderOptions::Extra;
+    const frmTerms& terms = app().form<frmTerms>();
+    printing::WorkOrderOptions o;
+    o.ShopRepair = !associateSales();
+    o.Instructions = ckInstructions->isChecked();
+    if (optDisclaimer[1]->isChecked())
+        o.Choice = Extra::CustomDisclaimer;
+    else if (optDisclaimer[0]->isChecked())
+        o.Choice = Extra::GenericDisclaimer;
+    else if (optTerms[1]->isChecked())
+        o.Choice = Extra::CustomTerms;
+    else if (optTerms[0]->isChecked())
+        o.Choice = Extra::GenericTerms;
+    o.ReturnParts = returnPartsText();
+    o.GenericDisclaimer = terms.Label1[0]->text();
+    o.GenericTerms = terms.Label1[1]->text();
+    o.CustomDisclaimer = terms.Text1[1]->toPlainText();
+    o.CustomTerms = terms.Text1[0]->toPlainText();
+    return o;
+}
+
+QList<std::array<QString, 3>> frmWorkOrders::servicesOnForm() const {
+    QList<std::array<QString, 3>> rows;
+    for (int r = 1; r < fgServices->Rows(); ++r)
+        rows.append(
+            {fgServices->TextMatrix(r, 0), fgServices->TextMatrix(r, 1), fgServices->TextMatrix(r, 2)});
+    return rows;
+}
+
+// The appointment of the key as its files hold it; the one loaded last with the services grid
+// as it stands (added services not saved yet included). A record that cannot be read fails the
+// document.
+printing::WorkOrderData frmWorkOrders::appointmentData(const QString& key) const {
+    const std::optional<AppointmentRecord> rec = ReadAppointmentFile(app().store(), key);
+    if (!rec) throw PrintError("Cannot read the appointment " + key.toStdString());
+    printing::WorkOrderData d;
+    d.SchedDate = rec->AppointmentDate;
+    const AppointmentCustomer& c = rec->Customer;
+    d.AcctNo = c.AcctNo;
+    d.CustomerName = c.CustomerName;
+    d.Address = c.Address;
+    d.Apt = c.Apt;
+    d.City = c.City;
+    d.St = c.St;
+    d.Zip = c.Zip;
+    d.Comments = rec->Comments;
+    if (key == ApptNo) {
+        d.Services = servicesOnForm();
+    } else {
+        for (const ServiceLine& s : ReadServicesFile(app().store(), key))
+            d.Services.append({s.Description, BuildTime(s.Slots), s.Charge.toCurrencyText()});
+    }
+    for (const SoldItemLine& item : ReadSoldItemsFile(app().store(), key))
+        d.SoldItems.append({item.Quantity, item.Description});
+    return d;
+}
+
+// The current entry's appointment (the one loaded last when no entry is current), with the
+// current entry's text as its number.
+printing::WorkOrderData frmWorkOrders::currentEntryData() const {
+    const QListWidgetItem* current = lstWorkorders->currentItem();
+    printing::WorkOrderData d = appointmentData(current ? current->text().trimmed() : ApptNo);
+    d.Number = current ? current->text() : QString();
+    return d;
+}
+
+// Without a destination yet (no dialog shown so far) the printer dialog comes first.
+printing::PrintResult frmWorkOrders::printJob(const QString& document,
+                                              const std::function<void(printing::Printout&)>& draw) {
+    return printing::PrintDocument(app(), document, printing::PrinterDialog::WhenNeeded, printOptions(),
+                                   draw);
+}
+
+bool frmWorkOrders::askReprint(const QString& printed, const QString& printedTitle, const QString& reprint,
+                               const QString& reprintTitle) {
+    if (app().Ask(printed, printedTitle)) return false;
+    return app().Ask(reprint, reprintTitle);
+}
+
+void frmWorkOrders::PrintWorkorders() {
+    static const QString kDocument = QStringLiteral("Work Order");
+    if (!app().dialogs().printerSetup(printing::SystemPrinter())) {
+        app().MsgBox(QStringLiteral("The Work Order will not be Printed"));
+        return;
+    }
+    const printing::WorkOrderOptions options = workOrderOptions();
+    const int color = colorPrinting() ? 1 : 0;
+    const int count = lstWorkorders->count();
+    for (int i = 0; i < count; ++i) {
+        if (lstWorkorders->item(i)->checkState() != Qt::Checked) continue;
+        const QString number = lstWorkorders->item(i)->text().trimmed();
+        do {
+            const auto result = printJob(kDocument, [&](printing::Printout& p) {
+                printing::WorkOrderData d = appointmentData(number);
+                d.Number = number;
+                p.SetupPrinter(QStringLiteral("Portrait"), color);
+                printing::PrintWorkOrder(p, d, options);
+            });
+            if (result != printing::PrintResult::Printed) return;
+        } while (askReprint(
+            QStringLiteral("Was the Work Order Printed Correctly"), QStringLiteral("Printing Confirmation"),
+            QStringLiteral("Would you like to Reprint this Work Order"), QStringLiteral("Print Retry")));
+    }
+}
+
+void frmWorkOrders::PrintPicklist() {
+    if (!app().dialogs().printerSetup(printing::SystemPrinter())) {
+        app().MsgBox(QStringLiteral("The Picklist will not be Printed"));
+        return;
+    }
+    do {
+        const auto result = printJob(QStringLiteral("Picklist"), [&](printing::Printout& p) {
+            printing::PrintPicklist(p, currentEntryData());
+        });
+        if (result != printing::PrintResult::Printed) return;
+    } while (askReprint(QStringLiteral("Was the Picklist printed Correctly?"),
+                        QStringLiteral("Print Confirmation"), QStringLiteral("Would you like to reprint it?"),
+                        QStringLiteral("Reprint Confirmation")));
+}
+
+void frmWorkOrders::PrintSummaryReport() {
+    const int color = colorPrinting() ? 1 : 0;
+    printJob(QStringLiteral("Work Order Summary Report"), [&](printing::Printout& p) {
+        const printing::WorkOrderData d = currentEntryData();
+        p.SetupPrinter(QStringLiteral("Portrait"), color);
+        printing::PrintSummaryReport(p, d);
+    });
+}
+
+void frmWorkOrders::PrintSample() {
+    printing::WorkOrderData d;
+    d.SchedDate = app().today();
+    d.AcctNo = QStringLiteral("12345678");
+    d.Number = QStringLiteral("WO # 12345");
+    d.CustomerName = CustomerName;
+    d.Address = Address;
+    d.Apt = Apt;
+    d.City = City;
+    d.St = St;
+    d.Zip = Zip;
+    d.Services = servicesOnForm();
+    const printing::WorkOrderOptions options = workOrderOptions();
+    const int color = colorPrinting() ? 1 : 0;
+    printJob(QStringLiteral("Work Order"), [&](printing::Printout& p) {
+        p.SetupPrinter(QStringLiteral("Portrait"), color);
+        printing::PrintWorkOrder(p, d, options);
+    });
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "printing/PrintRun.h"
+#include "printing/WorkOrderPrint.h"
 #include "scheduling/AppointmentFiles.h"
 
 #include <QDate>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class FlexGrid;
@@ -99,6 +102,16 @@ class frmWorkOrders : public Form {
     void ResetScreen();
     void LoadWorkorders();
 
+    // The printed documents. The work orders: one per ticked entry, each from its own files
+    // (the appointment loaded last with the services grid as it stands), after one printer
+    // dialog. The pick list and the summary: the current entry's appointment.
+    void PrintWorkorders();
+    void PrintPicklist();
+    void PrintSummaryReport();
+    // A sample work order with today's date, "12345678" and "WO # 12345", the address and
+    // services the form holds and its options as they stand; asks nothing.
+    void PrintSample();
+
     // Slots to "h:mm" and back, and the slots of the services grid.
     static QString BuildTime(int slotCount);
     static int ParseTime(const QString& duration);
@@ -141,6 +154,21 @@ class frmWorkOrders : public Form {
     bool associateSales() const;
     bool returnPartsTicked() const;
     QString pointOfServiceName(int number) const;
+    bool colorPrinting() const;
+    QString returnPartsText() const;
+    printing::PrintOptions printOptions() const;
+    printing::WorkOrderOptions workOrderOptions() const;
+
+    // The documents' data.
+    QList<std::array<QString, 3>> servicesOnForm() const;
+    printing::WorkOrderData appointmentData(const QString& key) const;
+    printing::WorkOrderData currentEntryData() const;
+    // One document as one job; the printer dialog was shown by the caller.
+    printing::PrintResult printJob(const QString& document,
+                                   const std::function<void(printing::Printout&)>& draw);
+    // "Was it printed correctly?" and, on No, "reprint?": true to print it again.
+    bool askReprint(const QString& printed, const QString& printedTitle, const QString& reprint,
+                    const QString& reprintTitle);
 
     QButtonGroup* m_termsGroup = nullptr;
     QString SelectedService;

@@ -370,10 +370,8 @@ void frmSetup::buildLogoPage() {
         cmdLogo[i] = named(new QPushButton(captions[i], page), QStringLiteral("cmdLogo%1").arg(i));
         buttons->addWidget(cmdLogo[i]);
     }
-    // The sample work order comes with the printed work order; until then the button waits.
     cmdLogo[5] =
         named(new QPushButton(QStringLiteral("Print Sample Document"), page), QStringLiteral("cmdLogo5"));
-    cmdLogo[5]->setEnabled(false);
     buttons->addWidget(cmdLogo[5]);
     buttons->addStretch(1);
     cmdLogo[1]->setEnabled(false);
@@ -389,7 +387,7 @@ void frmSetup::buildLogoPage() {
     Image3->setSizeTwips(1440, 1440);
     Image2->setSizeTwips(1440, 1440);
 
-    for (int i : {0, 1, 2})
+    for (int i : {0, 1, 2, 5})
         connect(cmdLogo[i], &QPushButton::clicked, this, [this, i] { cmdLogo_Click(i); });
     connect(UpDown1, &UpDown::UpClick, this, &frmSetup::UpDown1_UpClick);
     connect(UpDown1, &UpDown::DownClick, this, &frmSetup::UpDown1_DownClick);
@@ -1206,6 +1204,10 @@ void frmSetup::SaveLogoSettings() {
 
 void frmSetup::cmdLogo_Click(int index) {
     switch (index) {
+    case 5:
+        // A sample work order with the colours, font and logo as they stand.
+        app().form<frmWorkOrders>().PrintSample();
+        break;
     case 0: {
         const QString path =
             app().dialogs().chooseOpenFile(QStringLiteral("Find"), app().store().folder(), kLogoFilter);

@@ -237,10 +237,10 @@ void TestWorkOrders::captionsAndFirstStates() {
     QCOMPARE(f.fraTermsandDis->title(), QString("Select Tems and Disclaimer"));
     QCOMPARE(f.cmdWorkOrders[1]->text(), QString("Load  Appointment(s)"));
     QVERIFY(f.optFindBy[0]->isChecked());
-    // Enabled as a new form: 0, 1, 2 (printing not yet available: off), 5, 9 to 14.
+    // Enabled as a new form: 0, 1, 2, 5, 9 to 14.
     for (int i = 0; i < 15; ++i)
         QCOMPARE(f.cmdWorkOrders[size_t(i)]->isEnabled(),
-                 QList<int>({0, 1, 5, 9, 10, 11, 12, 13, 14}).contains(i));
+                 QList<int>({0, 1, 2, 5, 9, 10, 11, 12, 13, 14}).contains(i));
     QVERIFY(f.cmdWorkOrders[7]->isHidden());
     for (QWidget* w : {static_cast<QWidget*>(f.fraOverview), static_cast<QWidget*>(f.fraPicklist),
                        static_cast<QWidget*>(f.fraAddServices), static_cast<QWidget*>(f.fraTerms),
@@ -521,7 +521,7 @@ void TestWorkOrders::handOver() {
     tick(f.lstWorkorders, "2 - 31-2");
     f.cmdWorkOrders[9]->click();
     QVERIFY(f.fraTerms->isVisible());
-    QVERIFY(!f.cmdWorkOrders[2]->isEnabled());
+    QVERIFY(f.cmdWorkOrders[2]->isEnabled());
     x.t.prompter.answers.enqueue(answer);
     f.cmdWorkOrders_Click(7);
     if (status == kStatusInvoiced) {

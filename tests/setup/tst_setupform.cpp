@@ -172,7 +172,7 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(!s.Image2->hasPicture() && !s.Image3->hasPicture());
     QCOMPARE(s.Image3->widthTwips(), 1440.0);
     QVERIFY(!s.cmdLogo[1]->isEnabled());
-    QVERIFY(!s.cmdLogo[5]->isEnabled());
+    QVERIFY(s.cmdLogo[5]->isEnabled());
     // Phone and assistance.
     QVERIFY(s.ckPhone->isChecked());
     QCOMPARE(s.txtModemPort->text(), QString("0"));

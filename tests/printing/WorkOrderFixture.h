@@ -1,0 +1,71 @@
+#pragma once
+// Two appointments of different customers booked today and loaded on the work-order form,
+// for the tests of the printed documents.
+#include "state/DataFolder.h"
+#include "TestApp.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/ServiceAreaFile.h"
+#include "setup/frmStartup.h"
+#include "platform/FlexGrid.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/AppointmentFiles.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace workorderfixture {
+using namespace scheduling;
+inline const QDate kToday(2024, 1, 31);
+
+// An appointment of its own customer, with its services and sold items.
+inline void book(const TempDataFolder& data, int pos, const QString& slip, const QDate& date,
+                 const QString& acct, const QString& name, const QString& address,
+                 const QList<ServiceLine>& services, const QList<SoldItemLine>& sold = {}) {
+    const AppointmentCustomer c{acct, name, address, "", "Springfield", "IL", "62704", "(555)123-4567"};
+    const AppointmentRecord rec = NewAppointmentRecord(true, date, pos, slip, 6, 9, c, "Gate " + slip);
+    WriteAppointmentFile(data.store(), rec);
+    WriteServicesFile(data.store(), rec.ApptNo, services);
+    WriteSoldItemsFile(data.store(), rec.ApptNo, sold);
+}
+
+// Two appointments of different customers today, both ticked and loaded, the first the
+// current entry; a service added to the one loaded last.
+struct Fixture {
+    Fixture() {
+        for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
+            t.data.mkdir(folder);
+        serviceareafile::write(t.data.store(), {"North", "South"});
+        catalogfiles::write<ServiceRecord>(t.data.store(), {{"Rotate Tires", "$15.00", 3}});
+        book(t.data, 1, "31-1", kToday, "1001", "Ann Lee", "12 Elm St", {{"Wash", Money::fromCents(1000), 2}},
+             {{"2", "Filter", "$4.00"}});
+        book(t.data, 2, "31-2", kToday, "2002", "Bob Stone", "9 Oak Ave",
+             {{"Oil Change", Money::fromCents(4000), 6}}, {{"1", "Gasket", "$3.00"}});
+        if (!t.start()) qFatal("start-up ended the program");
+        t.app.data().shared().WorkWeek = 5;
+        t.app.data().shared().ShowPrompts = false;
+        t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
+        f = &t.app.form<frmWorkOrders>();
+        for (int i = 0; i < f->lstWorkorders->count(); ++i)
+            f->lstWorkorders->item(i)->setCheckState(Qt::Checked);
+        f->lstWorkorders->setCurrentRow(0);
+        f->cmdWorkOrders[5]->click();
+        f->cmdWorkOrders[6]->click();
+        f->fgAddServices->setRow(1);
+        f->fgAddServices_Click();
+        f->fgAddServices_MouseUp(Qt::RightButton);
+        f->cmdWorkOrders[4]->click();
+        f->cmdWorkOrders[9]->click();
+    }
+    QStringList questions() const {
+        QStringList out;
+        for (const Shown& s : t.prompter.shown)
+            out << (s.question ? "? " : "! ") + s.text + " | " +
+                       (s.title == t.app.title() ? QString() : s.title);
+        return out;
+    }
+    TestApp t;
+    frmWorkOrders* f = nullptr;
+};
+
+} // namespace workorderfixture

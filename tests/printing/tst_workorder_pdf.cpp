@@ -1,0 +1,155 @@
+// Work orders, the summary and the sample on the printer back end, to PDF files read back
+// with poppler's tools.
+#include "TestApp.h"
+#include "WorkOrderFixture.h"
+
+#include "setup/frmSetup.h"
+#include "printing/PaperPrinter.h"
+#include "printing/PrintRun.h"
+
+#include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using workorderfixture::Fixture;
+
+namespace {
+struct Word {
+    QString text;
+    double xMin, xMax; // twips
+};
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of the first page as pdftotext places them.
+QList<Word> firstPageWords(const QString& file) {
+    const QString html = run("pdftotext", {"-bbox-layout", "-f", "1", "-l", "1", file, "-"});
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    QList<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(3), m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20});
+    }
+    return words;
+}
+
+QString joined(const QList<Word>& words) {
+    QStringList out;
+    for (const Word& w : words)
+        out << w.text;
+    return out.join(' ');
+}
+
+const QRegularExpression kLetterPortrait("Page size:\\s+612 x 792 pts \\(letter\\)");
+} // namespace
+
+class TestWorkOrderPdf : public QObject {
+    Q_OBJECT
+  private slots:
+    void sampleAndSummaryWithoutDestination();
+    void twoWorkOrdersToFiles();
+    void summaryPortraitAfterLandscapeJob();
+    void unwritableFile();
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+// Neither the summary nor the sample shows the printer dialog, unless the printer has no
+// destination yet: then they show it, and a cancel says which document is not printed.
+void TestWorkOrderPdf::sampleAndSummaryWithoutDestination() {
+    if (printing::PaperPrinter::hasDestination(printing::SystemPrinter()))
+        QSKIP("a system printer is installed here");
+    Fixture x;
+    x.t.dialogs.printOk = false;
+    x.f->PrintSummaryReport();
+    x.f->PrintSample();
+    QCOMPARE(x.questions(), (QStringList{"! The Work Order Summary Report will not be Printed | ",
+                                         "! The Work Order will not be Printed | "}));
+    QCOMPARE(x.t.dialogs.printerDialogs, 2);
+
+    x.t.prompter.shown.clear();
+    x.t.dialogs.printOk = true;
+    x.t.dialogs.pdfPath = m_dir.filePath("sample.pdf");
+    x.f->PrintSample();
+    x.f->PrintSummaryReport();
+    QCOMPARE(x.t.dialogs.printerDialogs, 3); // the second document goes where the first went
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    const QString sample = joined(firstPageWords(m_dir.filePath("sample.pdf")));
+    QVERIFY2(sample.contains("Work Order No WO # 12345"), qPrintable(sample));
+    QVERIFY(sample.contains("Customer AcctNo 12345678"));
+    QVERIFY(joined(firstPageWords(m_dir.filePath("sample (2).pdf"))).contains("Service performed by:"));
+}
+
+void TestWorkOrderPdf::twoWorkOrdersToFiles() {
+    Fixture x;
+    x.t.dialogs.pdfPath = m_dir.filePath("wo.pdf");
+    x.t.prompter.answers << true << true;
+    x.f->PrintWorkorders();
+    QCOMPARE(x.t.dialogs.printerDialogs, 1);
+    struct Expected {
+        QString file, number, name;
+        QStringList services, prices;
+    };
+    const QList<Expected> expected{
+        {"wo.pdf", "1 - 31-1", "Ann Lee", {"Wash"}, {"$10.00"}},
+        {"wo (2).pdf", "2 - 31-2", "Bob Stone", {"Oil Change", "Rotate Tires"}, {"$40.00", "$15.00"}}};
+    for (const Expected& e : expected) {
+        const QString file = m_dir.filePath(e.file);
+        const QString info = run("pdfinfo", {file});
+        QVERIFY2(!info.isEmpty(), qPrintable("pdfinfo (poppler-utils) cannot read " + file));
+        QVERIFY2(info.contains(kLetterPortrait), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+        const QList<Word> words = firstPageWords(file);
+        const QString text = joined(words);
+        QVERIFY2(text.contains("Work Order No " + e.number), qPrintable(text));
+        QVERIFY(text.contains(e.name));
+        QVERIFY(!text.contains(e.name == "Ann Lee" ? "Bob Stone" : "Ann Lee"));
+        for (const QString& s : e.services)
+            QVERIFY2(text.contains("_____ " + s), qPrintable(s));
+        if (e.services.size() == 1) QVERIFY(!text.contains("Rotate Tires"));
+        for (const QString& price : e.prices) {
+            const auto at =
+                std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == price; });
+            QVERIFY2(at != words.end(), qPrintable(price));
+            QVERIFY2(qAbs(at->xMax - 11520) <= 72, qPrintable(QString::number(at->xMax))); // 0.05 in
+        }
+    }
+}
+
+void TestWorkOrderPdf::summaryPortraitAfterLandscapeJob() {
+    Fixture x;
+    printing::SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
+    printing::SystemPrinter().setOutputFileName(m_dir.filePath("days.pdf"));
+    const auto landscape = printing::PrintDocument(x.t.app, "Schedule", printing::PrinterDialog::WhenNeeded,
+                                                   printing::PrintOptions{}, [](printing::Printout& p) {
+                                                       p.SetupPrinter("Landscape", 0);
+                                                       p.Printer.print("Landscape");
+                                                   });
+    QCOMPARE(landscape, printing::PrintResult::Printed);
+    x.f->PrintSummaryReport();
+    QVERIFY(run("pdfinfo", {m_dir.filePath("days.pdf")}).contains("792 x 612 pts"));
+    QVERIFY(run("pdfinfo", {m_dir.filePath("days (2).pdf")}).contains(kLetterPortrait));
+    QVERIFY(x.t.prompter.shown.isEmpty());
+}
+
+// A file that cannot be written: the print error, and the run ends without a question.
+void TestWorkOrderPdf::unwritableFile() {
+    Fixture x;
+    x.t.dialogs.pdfPath = m_dir.filePath("no such folder/wo.pdf");
+    x.t.prompter.answers << true << true;
+    x.f->PrintWorkorders();
+    QCOMPARE(x.questions(), QStringList{"! A Print Error has occurred | Print Error"});
+}
+
+QTEST_MAIN(TestWorkOrderPdf)
+#include "tst_workorder_pdf.moc"
