@@ -16,6 +16,8 @@ allowed = {
     "catalogue_core": {"core", "catalogue"},
     "customers_core": {"core", "customers"},
     "scheduling_core": {"core", "catalogue", "customers", "scheduling"},
+    "printing_core": {"core", "printing"},
+    "invoicing_core": {"core", "catalogue", "customers", "scheduling", "printing", "invoicing"},
     "state": {"core", "catalogue", "customers", "state"},
 }
 commands = json.load(open(os.path.join(build, "compile_commands.json")))
