@@ -49,6 +49,15 @@ class Money {
         return *this;
     }
     Money operator*(double factor) const { return fromDouble(toDouble() * factor); }
+
+    // Exact products, without floating point, each rounded once to whole cents, half to even
+    // (as toCurrencyText rounds). A quantity is plain decimal text ("3", "0.35", "-2", "1.05");
+    // nothing when it is no such number or the product leaves the money range.
+    static std::optional<Money> timesQuantity(const QString& quantity, Money amount);
+    // The amount times a percentage rate given as plain decimal text ("4.0" is four percent).
+    std::optional<Money> timesPercent(const QString& rate) const;
+    // The amount rounded to whole cents, half to even.
+    Money roundedToCents() const;
     constexpr auto operator<=>(const Money&) const = default;
 
   private:

@@ -1,35 +1,1539 @@
 #include "invoicing/frmInvoice.h"
 
+#include "catalogue/frmServices.h"
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Formats.h"
+#include "core/KeyFilters.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+#include "invoicing/InvoiceAppointment.h"
+#include "invoicing/InvoiceNumber.h"
 #include "platform/App.h"
-#include "platform/LayoutStore.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
+
+#include <QCheckBox>
+#include <QLocale>
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+
+namespace {
+
+const QString kFull = QStringLiteral("The Invoice is full");
+const QString kBoxStyle = QStringLiteral("QLineEdit { background-color: black; color: %1; }");
+const QString kMiscFocusStyle = QStringLiteral("QLineEdit { background-color: #404040; color: red; }");
+const QString kMiscLeftStyle = QStringLiteral("QLineEdit { background-color: white; color: red; }");
+
+// The number box takes a whole number that names the invoice's file: digits only, no leading
+// zero, small enough for the counter to hold the number after it. Typed or pasted alike.
+class InvoiceNumberValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (input.isEmpty() || invoicenumber::typed(input)) return Acceptable;
+        return Invalid;
+    }
+};
+
+QString trueFalse(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The help text of each instruction panel.
+QString instructionText(int n) {
+    switch (n) {
+    case 0:
+        return QStringLiteral("1. Enter To the Attn of:\n"
+                              "2. Enter a Reference such as a Purchase Order No.\n"
+                              "3. You may enter a different Invoice No or use the Next Generated Number\n"
+                              "4. Check all Option Boxes that Apply to this invoice\n"
+                              "5. Click Continue......\n"
+                              "Click Menu to Exit without Creating an Invoice");
+    case 1:
+        return QStringLiteral("MENUS (Top Left)\n"
+                              "OPEN WINDOWS: switch between the Setup, the Invoice Creation and the Print "
+                              "Setup.\n"
+                              "ADD TO INVOICE: add Services, Inventoried Items, Custom Items and Labor.\n"
+                              "Click Continue...... when all items have been added\n"
+                              "If a Service was rendered on a different date, select it from the Calendar");
+    case 2:
+        return QStringLiteral("1. Select Invoice Terms from the drop down box\n"
+                              "2. Add Additional Charge if required\n"
+                              "3. Click Finalize\n"
+                              "4. Review the Summary Data for Completeness\n"
+                              "5. Click Print Invoice to Start Printing the Invoice");
+    case 5:
+        return QStringLiteral(
+            "Press a Radio Button to select the Discount Type you wish to apply to this Invoice.");
+    case 6:
+        return QStringLiteral("Click the Down Arrow to display Inventoried Items in alphabetical order, or "
+                              "start typing an Item, when displayed, click the arrow to accept.");
+    case 8:
+        return QStringLiteral("Enter the Hours performed for each Labor Category.\n"
+                              "When all hours are correct, click Tabulate.");
+    case 9:
+        return QStringLiteral("Select a Service from the list and click Post to Invoice.\n"
+                              "NOTE: If you do not enter Units, the default is (1)");
+    case 11:
+        return QStringLiteral("Click the Down Arrow to display Custom Items in alphabetical order, or start "
+                              "typing an Item, when displayed, click the arrow to accept.");
+    default:
+        return {};
+    }
+}
+
+const std::array<int, 8> kInstructionPanels{0, 1, 2, 5, 6, 8, 9, 11};
+
+} // namespace
 
 frmInvoice::frmInvoice(App& app) : Form(app, QStringLiteral("frmInvoice")) {
-    setWindowTitle(QStringLiteral("Invoice"));
-    auto* layout = new QVBoxLayout(this);
-    cboAssignments = new QComboBox(this);
-    cboAssignments->setObjectName(QStringLiteral("cboAssignments"));
-    layout->addWidget(cboAssignments);
-    for (int i = 0; i < 3; ++i) {
-        // Typing into a description box completes it from its list.
-        cboDescription[i] = new QComboBox(this);
-        cboDescription[i]->setObjectName(QStringLiteral("cboDescription(%1)").arg(i));
-        cboDescription[i]->setEditable(true);
-        cboDescription[i]->setInsertPolicy(QComboBox::NoInsert);
-        cboDescription[i]->completer()->setCompletionMode(QCompleter::InlineCompletion);
-        cboDescription[i]->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-        layout->addWidget(cboDescription[i]);
-        cboPrice[i] = new QComboBox(this);
-        cboPrice[i]->setObjectName(QStringLiteral("cboPrice(%1)").arg(i));
-        cboPrice[i]->setEditable(true);
-        cboPrice[i]->setInsertPolicy(QComboBox::NoInsert);
-        layout->addWidget(cboPrice[i]);
+    buildControls();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+QPushButton* frmInvoice::makeInvoiceButton(int index, const QString& caption, QWidget* parent) {
+    auto* b = named(new QPushButton(caption, parent), QStringLiteral("cmdInvoice%1").arg(index));
+    cmdInvoice[size_t(index)] = b;
+    connect(b, &QPushButton::clicked, this, [this, index] { cmdInvoice_Click(index); });
+    return b;
+}
+
+void frmInvoice::buildControls() {
+    setWindowTitle(QStringLiteral("Invoice Creation"));
+    auto* root = new QVBoxLayout(this);
+
+    menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
+    root->setMenuBar(menuBar);
+    mmuWindow = named(menuBar->addMenu(QStringLiteral("Open Windows")), QStringLiteral("mmuWindow"));
+    mnuSetup = named(mmuWindow->addAction(QStringLiteral("Show Setup")), QStringLiteral("mnuSetup"));
+    mnuCreate =
+        named(mmuWindow->addAction(QStringLiteral("Show Invoice Creation")), QStringLiteral("mnuCreate"));
+    mnuPrint = named(mmuWindow->addAction(QStringLiteral("Show Print Setup")), QStringLiteral("mnuPrint"));
+    mnuToggle = named(menuBar->addMenu(QStringLiteral("Add to Invoice")), QStringLiteral("mnuToggle"));
+    mnuItems = named(mnuToggle->addAction(QStringLiteral("Inventoried Items")), QStringLiteral("mnuItems"));
+    mnuServices = named(mnuToggle->addAction(QStringLiteral("Services")), QStringLiteral("mnuServices"));
+    mnuCItems = named(mnuToggle->addAction(QStringLiteral("Custom Items")), QStringLiteral("mnuCItems"));
+    mnuLabor = named(mnuToggle->addAction(QStringLiteral("Labor")), QStringLiteral("mnuLabor"));
+    mnuClose =
+        named(mnuToggle->addAction(QStringLiteral("Close All Sub-Windows")), QStringLiteral("mnuClose"));
+    // Opened over the grid only; not on the bar.
+    mnupopup = named(new QMenu(QStringLiteral("Popup"), this), QStringLiteral("mnupopup"));
+    mnuDeleteItem =
+        named(mnupopup->addAction(QStringLiteral("Delete Item")), QStringLiteral("mnuDeleteItem"));
+    connect(mnuSetup, &QAction::triggered, this, &frmInvoice::mnuSetup_Click);
+    connect(mnuCreate, &QAction::triggered, this, &frmInvoice::mnuCreate_Click);
+    connect(mnuPrint, &QAction::triggered, this, &frmInvoice::mnuPrint_Click);
+    connect(mnuItems, &QAction::triggered, this, &frmInvoice::mnuItems_Click);
+    connect(mnuServices, &QAction::triggered, this, &frmInvoice::mnuServices_Click);
+    connect(mnuCItems, &QAction::triggered, this, &frmInvoice::mnuCItems_Click);
+    connect(mnuLabor, &QAction::triggered, this, &frmInvoice::mnuLabor_Click);
+    connect(mnuClose, &QAction::triggered, this, &frmInvoice::mnuClose_Click);
+
+    auto* body = new QHBoxLayout();
+    root->addLayout(body);
+
+    // The creation view: sold-to block, grid, service date and the line buttons.
+    auto* view = new QVBoxLayout();
+    body->addLayout(view, 1);
+    auto* soldTo = new QGroupBox(QStringLiteral("Sold To"), this);
+    auto* soldToLayout = new QGridLayout(soldTo);
+    for (int i = 0; i < 6; ++i) {
+        lblCustomer[size_t(i)] = named(new QLabel(soldTo), QStringLiteral("lblCustomer%1").arg(i));
+        soldToLayout->addWidget(lblCustomer[size_t(i)], i < 3 ? i : i - 3, i < 3 ? 0 : 1);
     }
-    lstCategories = new QListWidget(this);
-    lstCategories->setObjectName(QStringLiteral("lstCategories"));
-    layout->addWidget(lstCategories);
+    soldToLayout->addWidget(new QLabel(QStringLiteral("Acct No"), soldTo), 3, 0);
+    lblAcct = named(new QLabel(soldTo), QStringLiteral("lblAcct"));
+    soldToLayout->addWidget(lblAcct, 3, 1);
+    view->addWidget(soldTo);
+
+    fgInvoice = named(new FlexGrid(this), QStringLiteral("fgInvoice"));
+    fgInvoice->setFormatString(QStringLiteral("^ Quantity |<Item Description                                 "
+                                              "|^Service Date|>Unit Price     |>Extension    |Apply Tax"));
+    fgInvoice->setRows(kMaxLines + 1);
+    fgInvoice->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgInvoice->setAccessibleName(QStringLiteral("Invoice lines"));
+    // Each column as wide as its heading, trailing blanks included.
+    const QFontMetrics fm = fgInvoice->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < fgInvoice->Cols(); ++c)
+        fgInvoice->setColumnWidth(c, fm.horizontalAdvance(fgInvoice->TextMatrix(0, c)) + 16);
+    fgInvoice->setMinimumWidth(fgInvoice->horizontalHeader()->length() +
+                               fgInvoice->verticalHeader()->width() +
+                               fgInvoice->verticalScrollBar()->sizeHint().width() + 8);
+    view->addWidget(fgInvoice, 1);
+
+    auto* dateRow = new QHBoxLayout();
+    view->addLayout(dateRow);
+    auto* dateLabel = new QLabel(QStringLiteral("Service Date"), this);
+    dateRow->addWidget(dateLabel);
+    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    dateLabel->setBuddy(DTPicker1);
+    dateRow->addWidget(DTPicker1);
+    cmdResetDate = named(new QPushButton(QStringLiteral("Reset Date"), this), QStringLiteral("cmdResetDate"));
+    dateRow->addWidget(cmdResetDate);
+    dateRow->addStretch();
+    dateRow->addWidget(new QLabel(QStringLiteral("Move Line"), this));
+    UpDown1Up = named(new QToolButton(this), QStringLiteral("UpDown1Up"));
+    UpDown1Up->setArrowType(Qt::UpArrow);
+    UpDown1Up->setAccessibleName(QStringLiteral("Move line up"));
+    UpDown1Down = named(new QToolButton(this), QStringLiteral("UpDown1Down"));
+    UpDown1Down->setArrowType(Qt::DownArrow);
+    UpDown1Down->setAccessibleName(QStringLiteral("Move line down"));
+    dateRow->addWidget(UpDown1Up);
+    dateRow->addWidget(UpDown1Down);
+
+    auto* buttons = new QHBoxLayout();
+    view->addLayout(buttons);
+    cmdRedo = named(new QPushButton(QStringLiteral("&ReDo"), this), QStringLiteral("cmdRedo"));
+    cmdRedo->setToolTip(QStringLiteral("Clears all lines of this Invoice"));
+    cmdPrint =
+        named(new QPushButton(QStringLiteral("Continue..........."), this), QStringLiteral("cmdPrint"));
+    cmdPrint->setToolTip(QStringLiteral("Displays the Print Setup Screen where you can add Shipping, etc"));
+    cmdExit = named(new QPushButton(QStringLiteral("Return to &Menu"), this), QStringLiteral("cmdExit"));
+    cmdExit->setToolTip(QStringLiteral("Returns to the Menu without printing this Invoice"));
+    for (QPushButton* b : {cmdRedo, cmdPrint, cmdExit})
+        buttons->addWidget(b);
+    cmdPrint->hide();
+    connect(cmdRedo, &QPushButton::clicked, this, &frmInvoice::cmdRedo_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmInvoice::cmdPrint_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmInvoice::cmdExit_Click);
+
+    // The panels, one shown at a time, with the instruction panels beneath.
+    auto* side = new QVBoxLayout();
+    body->addLayout(side);
+    side->addWidget(buildSetupPanel());
+    side->addWidget(buildLinePanels(this));
+    side->addWidget(fraItems);
+    side->addWidget(fraCItems);
+    side->addWidget(buildLaborPanel());
+    side->addWidget(buildPrintPanel());
+    buildInstructions(this, side);
+    side->addStretch();
+    for (QGroupBox* panel : {fraServices, fraItems, fraCItems, fraLabor, fraPrintReady})
+        panel->hide();
+
+    // Anything the totals are computed from changes: the invoice must be finalized again.
+    QAbstractItemModel* model = fgInvoice->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, &frmInvoice::TotalsOutdated);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &frmInvoice::TotalsOutdated);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &frmInvoice::TotalsOutdated);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &frmInvoice::TotalsOutdated);
+    connect(ckExempt, &QCheckBox::toggled, this, &frmInvoice::TotalsOutdated);
+    for (int index : {0, 1, 3})
+        connect(cmdPost[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdPost_Click(index); });
+    for (int i = 0; i < 3; ++i) {
+        connect(cboDescription[size_t(i)], &QComboBox::currentIndexChanged, this,
+                [this, i] { cboDescription_Click(i); });
+        cboPrice[size_t(i)]->installEventFilter(this);
+        connect(cmdLabor[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdLabor_Click(i); });
+        KeyFilter::install(app(), KeyFilter::Kind::Money, txtHours[size_t(i)]);
+        txtHours[size_t(i)]->installEventFilter(this);
+    }
+    KeyFilter::install(app(), KeyFilter::Kind::Money, txtUnits);
+    txtUnits->installEventFilter(this);
+    // Only the user's choice filters: the catalogue refills the list as it loads.
+    connect(lstCategories, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lstCategories_Click(lstCategories->row(item)); });
+    connect(ck2ndTax, &QCheckBox::toggled, this, &frmInvoice::TotalsOutdated);
+}
+
+QGroupBox* frmInvoice::buildSetupPanel() {
+    fraSetup = named(new QGroupBox(QStringLiteral("Invoice Setup"), this), QStringLiteral("fraSetup"));
+    auto* g = new QGridLayout(fraSetup);
+    int row = 0;
+    auto addRow = [&](const QString& caption, QWidget* w) {
+        auto* label = new QLabel(caption, fraSetup);
+        label->setBuddy(w);
+        g->addWidget(label, row, 0);
+        g->addWidget(w, row, 1);
+        ++row;
+    };
+    txtShipto[6] = named(new QLineEdit(fraSetup), QStringLiteral("txtShipto6"));
+    addRow(QStringLiteral("To the Attn of:"), txtShipto[6]);
+    txtReference = named(new QLineEdit(fraSetup), QStringLiteral("txtReference"));
+    addRow(QStringLiteral("Reference"), txtReference);
+    txtInvoiceNo = named(new QLineEdit(fraSetup), QStringLiteral("txtInvoiceNo"));
+    txtInvoiceNo->setToolTip(QStringLiteral("Displays the next Invoice Number"));
+    txtInvoiceNo->setReadOnly(true);
+    txtInvoiceNo->setValidator(new InvoiceNumberValidator(txtInvoiceNo));
+    lblInvoiceNo =
+        named(new QLabel(QStringLiteral("Next Invoice No ->"), fraSetup), QStringLiteral("lblInvoiceNo"));
+    lblInvoiceNo->hide();
+    auto* numberRow = new QHBoxLayout();
+    numberRow->addWidget(lblInvoiceNo);
+    auto* invNo = new QLabel(QStringLiteral(" Inv No"), fraSetup);
+    invNo->setBuddy(txtInvoiceNo);
+    numberRow->addWidget(invNo);
+    numberRow->addWidget(txtInvoiceNo);
+    g->addLayout(numberRow, row++, 0, 1, 2);
+    ckExempt =
+        named(new QCheckBox(QStringLiteral("Account is Tax Exempt"), fraSetup), QStringLiteral("ckExempt"));
+    ck2ndTax =
+        named(new QCheckBox(QStringLiteral("Apply 2nd Tax Rate"), fraSetup), QStringLiteral("ck2ndTax"));
+    ckApplyVolumeDiscount = named(new QCheckBox(QStringLiteral("Apply Item Volume Pricing"), fraSetup),
+                                  QStringLiteral("ckApplyVolumeDiscount"));
+    ckPrepaid =
+        named(new QCheckBox(QStringLiteral("Invoice is Pre-Paid"), fraSetup), QStringLiteral("ckPrepaid"));
+    for (QCheckBox* ck : {ckExempt, ck2ndTax, ckApplyVolumeDiscount, ckPrepaid})
+        g->addWidget(ck, row++, 0, 1, 2);
+    cboAssignments = named(new QComboBox(fraSetup), QStringLiteral("cboAssignments"));
+    addRow(QStringLiteral("Select Assigned to:"), cboAssignments);
+    txtAppointment = named(new QLineEdit(fraSetup), QStringLiteral("txtAppointment"));
+    txtAppointment->setReadOnly(true);
+    addRow(QStringLiteral("Appointment No."), txtAppointment);
+
+    auto* soldTo = new QGroupBox(QStringLiteral("Sold To"), fraSetup);
+    auto* s = new QVBoxLayout(soldTo);
+    for (int i = 6; i <= 12; ++i) {
+        lblCustomer[size_t(i)] = named(new QLabel(soldTo), QStringLiteral("lblCustomer%1").arg(i));
+        s->addWidget(lblCustomer[size_t(i)]);
+    }
+    auto* acct = new QHBoxLayout();
+    acct->addWidget(new QLabel(QStringLiteral("Acct No"), soldTo));
+    lblAcctNo = named(new QLabel(soldTo), QStringLiteral("lblAcctNo"));
+    acct->addWidget(lblAcctNo, 1);
+    s->addLayout(acct);
+    g->addWidget(soldTo, row++, 0, 1, 2);
+
+    auto* b = new QHBoxLayout();
+    b->addWidget(makeInvoiceButton(0, QStringLiteral("Continue............."), fraSetup));
+    b->addWidget(makeInvoiceButton(1, QStringLiteral("&Menu"), fraSetup));
+    b->addWidget(makeInvoiceButton(2, QStringLiteral("Reload Next Invoice No"), fraSetup));
+    g->addLayout(b, row++, 0, 1, 2);
+
+    txtInvoiceNo->installEventFilter(this);
+    txtReference->installEventFilter(this);
+    connect(txtInvoiceNo, &QLineEdit::inputRejected, this, [this] { app().Beep(); });
+    return fraSetup;
+}
+
+QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
+    auto makeLists = [this](int i, QWidget* panel, QGridLayout* g, int row) {
+        cboDescription[size_t(i)] = named(new QComboBox(panel), QStringLiteral("cboDescription%1").arg(i));
+        cboDescription[size_t(i)]->setEditable(true);
+        cboDescription[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
+        // Typing into a description box completes it from its list.
+        cboDescription[size_t(i)]->completer()->setCompletionMode(QCompleter::InlineCompletion);
+        cboDescription[size_t(i)]->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        cboPrice[size_t(i)] = named(new QComboBox(panel), QStringLiteral("cboPrice%1").arg(i));
+        cboPrice[size_t(i)]->setEditable(true);
+        cboPrice[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
+        auto* d = new QLabel(QStringLiteral("Description"), panel);
+        d->setBuddy(cboDescription[size_t(i)]);
+        auto* p = new QLabel(QStringLiteral("Price"), panel);
+        p->setBuddy(cboPrice[size_t(i)]);
+        g->addWidget(d, row, 0);
+        g->addWidget(cboDescription[size_t(i)], row, 1);
+        g->addWidget(p, row + 1, 0);
+        g->addWidget(cboPrice[size_t(i)], row + 1, 1);
+    };
+    auto makePost = [this](int i, QWidget* panel) {
+        cmdPost[size_t(i)] = named(new QPushButton(QStringLiteral("Post &to Invoice"), panel),
+                                   QStringLiteral("cmdPost%1").arg(i));
+        return cmdPost[size_t(i)];
+    };
+
+    fraServices = named(new QGroupBox(QStringLiteral("Add Services"), parent), QStringLiteral("fraServices"));
+    auto* sg = new QGridLayout(fraServices);
+    makeLists(0, fraServices, sg, 0);
+    sg->addWidget(makePost(0, fraServices), 2, 1);
+
+    fraItems = named(new QGroupBox(QStringLiteral("Inventoried Items"), parent), QStringLiteral("fraItems"));
+    auto* ig = new QGridLayout(fraItems);
+    lstCategories = named(new QListWidget(fraItems), QStringLiteral("lstCategories"));
+    auto* cat = new QLabel(QStringLiteral("Category"), fraItems);
+    cat->setBuddy(lstCategories);
+    ig->addWidget(cat, 0, 0);
+    ig->addWidget(lstCategories, 0, 1);
+    makeLists(1, fraItems, ig, 1);
+    txtUnits = named(new QLineEdit(fraItems), QStringLiteral("txtUnits"));
+    auto* units = new QLabel(QStringLiteral("Units"), fraItems);
+    units->setBuddy(txtUnits);
+    ig->addWidget(units, 3, 0);
+    ig->addWidget(txtUnits, 3, 1);
+    lblVolumeNote = named(new QLabel(QStringLiteral("Item discount Price will be Applied"), fraItems),
+                          QStringLiteral("Label4_42"));
+    lblVolumeNote->hide();
+    ig->addWidget(lblVolumeNote, 4, 1);
+    ig->addWidget(makePost(1, fraItems), 5, 1);
+    cmdItemscomplete = named(new QPushButton(QStringLiteral("Item Selection Complete"), fraItems),
+                             QStringLiteral("cmdItemscomplete"));
+    ig->addWidget(cmdItemscomplete, 6, 1);
+    connect(cmdItemscomplete, &QPushButton::clicked, this, &frmInvoice::cmdItemscomplete_Click);
+
+    fraCItems = named(new QGroupBox(QStringLiteral("Custom Items"), parent), QStringLiteral("fraCItems"));
+    auto* cg = new QGridLayout(fraCItems);
+    makeLists(2, fraCItems, cg, 0);
+    txtCUnits = named(new QLineEdit(fraCItems), QStringLiteral("txtCUnits"));
+    auto* cunits = new QLabel(QStringLiteral("Units"), fraCItems);
+    cunits->setBuddy(txtCUnits);
+    cg->addWidget(cunits, 2, 0);
+    cg->addWidget(txtCUnits, 2, 1);
+    // The custom post button reads the custom lists (element 2).
+    cg->addWidget(makePost(3, fraCItems), 3, 1);
+    return fraServices;
+}
+
+QGroupBox* frmInvoice::buildLaborPanel() {
+    fraLabor = named(new QGroupBox(QStringLiteral("Labor"), this), QStringLiteral("fraLabor"));
+    fraLabor->setToolTip(QStringLiteral("calculate all labor here"));
+    auto* g = new QGridLayout(fraLabor);
+    g->addWidget(new QLabel(QStringLiteral("Category"), fraLabor), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Hours"), fraLabor), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Amount"), fraLabor), 0, 2);
+    for (int i = 0; i < 4; ++i) {
+        lblLaborHeading[size_t(i)] = named(new QLabel(fraLabor), QStringLiteral("lblLaborHeading%1").arg(i));
+        lblLaborCharge[size_t(i)] =
+            named(new QLabel(Money::zeroText(), fraLabor), QStringLiteral("lblLaborCharge%1").arg(i));
+        g->addWidget(lblLaborHeading[size_t(i)], i + 1, 0);
+        g->addWidget(lblLaborCharge[size_t(i)], i + 1, 2);
+        if (i < 3) {
+            txtHours[size_t(i)] =
+                named(new QLineEdit(QStringLiteral("0"), fraLabor), QStringLiteral("txtHours%1").arg(i));
+            txtHours[size_t(i)]->setToolTip(QStringLiteral("enter hours here"));
+            lblLaborHeading[size_t(i)]->setBuddy(txtHours[size_t(i)]);
+            g->addWidget(txtHours[size_t(i)], i + 1, 1);
+        }
+    }
+    lblLaborHeading[3]->setText(QStringLiteral("Total Labor"));
+    lblLaborCharge[3]->setToolTip(QStringLiteral("labor total "));
+    const std::array<std::pair<QString, QString>, 3> buttons{{
+        {QStringLiteral("Tabulate"), QStringLiteral("tabulate all hours * labor rate")},
+        {QStringLiteral("Post to Invoice"), QStringLiteral("post all labor to the body of the invoice")},
+        {QStringLiteral("Clear/Redo"), QStringLiteral("clear labor, redo")},
+    }};
+    auto* b = new QHBoxLayout();
+    for (int i = 0; i < 3; ++i) {
+        cmdLabor[size_t(i)] =
+            named(new QPushButton(buttons[size_t(i)].first, fraLabor), QStringLiteral("cmdLabor%1").arg(i));
+        cmdLabor[size_t(i)]->setToolTip(buttons[size_t(i)].second);
+        b->addWidget(cmdLabor[size_t(i)]);
+    }
+    cmdLabor[1]->setEnabled(false);
+    g->addLayout(b, 5, 0, 1, 3);
+    return fraLabor;
+}
+
+QGroupBox* frmInvoice::buildPrintPanel() {
+    fraPrintReady = named(new QGroupBox(QStringLiteral("Payments / Summary and Print Setup"), this),
+                          QStringLiteral("fraPrintReady"));
+    auto* root = new QGridLayout(fraPrintReady);
+
+    fraTotals = named(new QGroupBox(QStringLiteral("Summary"), fraPrintReady), QStringLiteral("fraTotals"));
+    auto* t = new QGridLayout(fraTotals);
+    auto box = [this](const QString& name, const QString& colour) {
+        auto* e = named(new QLineEdit(Money::zeroText(), fraTotals), name);
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        e->setStyleSheet(kBoxStyle.arg(colour));
+        return e;
+    };
+    txtTotal = box(QStringLiteral("txtTotal"), QStringLiteral("yellow"));
+    txtTax = box(QStringLiteral("txtTax"), QStringLiteral("cyan"));
+    txtTax2 = box(QStringLiteral("txtTax2"), QStringLiteral("cyan"));
+    txtGrandTotal = box(QStringLiteral("txtGrandTotal"), QStringLiteral("lime"));
+    txtMisc = named(new QLineEdit(Money::zeroText(), fraTotals), QStringLiteral("txtMisc"));
+    txtMisc->setAlignment(Qt::AlignRight);
+    txtMisc->setStyleSheet(kBoxStyle.arg(QStringLiteral("red")));
+    txtMisc->setToolTip(QStringLiteral("Charge that will be added to the Invoice"));
+    lblTotal = named(new QLabel(QStringLiteral("Sub-Total"), fraTotals), QStringLiteral("lblTotal"));
+    lblTax1 = named(new QLabel(QStringLiteral("Tax"), fraTotals), QStringLiteral("Label1_2"));
+    lblTax2 = named(new QLabel(QStringLiteral("2nd Tax "), fraTotals), QStringLiteral("Label1_0"));
+    auto* misc = named(new QLabel(QStringLiteral("Addl Charge"), fraTotals), QStringLiteral("Label2_47"));
+    lblGrandTotal = named(new QLabel(QStringLiteral("TOTAL"), fraTotals), QStringLiteral("lblGrandTotal"));
+    const std::array<std::pair<QLabel*, QLineEdit*>, 5> rows{{{lblTotal, txtTotal},
+                                                              {lblTax1, txtTax},
+                                                              {lblTax2, txtTax2},
+                                                              {misc, txtMisc},
+                                                              {lblGrandTotal, txtGrandTotal}}};
+    int r = 0;
+    for (const auto& [label, edit] : rows) {
+        label->setBuddy(edit);
+        t->addWidget(label, r, 0);
+        t->addWidget(edit, r, 1);
+        ++r;
+        if (edit == txtMisc) {
+            t->addWidget(named(new QLabel(QStringLiteral("Enter Additional Charge Here"), fraTotals),
+                               QStringLiteral("Label2_39")),
+                         r++, 1);
+        }
+    }
+    auto* finalize = makeInvoiceButton(9, QStringLiteral("&Finalize Invoice"), fraTotals);
+    finalize->setToolTip(QStringLiteral("Click to Total All Charges and Post"));
+    t->addWidget(finalize, r, 0);
+    cmdInvoiceContinue = named(new QPushButton(QStringLiteral("&Print Invoice"), fraTotals),
+                               QStringLiteral("cmdInvoiceContinue"));
+    cmdInvoiceContinue->setEnabled(false);
+    t->addWidget(cmdInvoiceContinue, r, 1);
+    connect(cmdInvoiceContinue, &QPushButton::clicked, this, [this] { cmdInvoiceContinue_Click(); });
+    root->addWidget(fraTotals, 0, 0, 3, 1);
+
+    auto* reset = makeInvoiceButton(4, QStringLiteral("Reset Additional Charge"), fraPrintReady);
+    reset->setToolTip(QStringLiteral("Sets the Additional charge to 0"));
+    root->addWidget(reset, 3, 0);
+
+    auto* terms = new QLabel(QStringLiteral("Terms"), fraPrintReady);
+    cboTerms = named(new QComboBox(fraPrintReady), QStringLiteral("cboTerms"));
+    cboTerms->setEditable(true);
+    cboTerms->setInsertPolicy(QComboBox::NoInsert);
+    cboTerms->setToolTip(QStringLiteral("displays default terms and allows selection"));
+    terms->setBuddy(cboTerms);
+    root->addWidget(terms, 0, 1);
+    root->addWidget(cboTerms, 1, 1);
+    cmdReadyPrint = named(new QPushButton(QStringLiteral("Save as Invoice Default Terms"), fraPrintReady),
+                          QStringLiteral("cmdReadyPrint0"));
+    cmdReadyPrint->setToolTip(QStringLiteral("saves the contents of the terms box as defualt"));
+    root->addWidget(cmdReadyPrint, 2, 1);
+    connect(cmdReadyPrint, &QPushButton::clicked, this, &frmInvoice::cmdReadyPrint_Click);
+    cmdCancelPrint = named(new QPushButton(QStringLiteral("Clear Totals/Addons - Redo"), fraPrintReady),
+                           QStringLiteral("cmdCancelPrint"));
+    root->addWidget(cmdCancelPrint, 3, 1);
+    connect(cmdCancelPrint, &QPushButton::clicked, this, &frmInvoice::cmdCancelPrint_Click);
+
+    // A small picture of the printed page with its parts named.
+    auto* page = new QGroupBox(fraPrintReady);
+    page->setStyleSheet(QStringLiteral("QGroupBox { background-color: white; border: 1px solid gray; }"));
+    auto* p = new QGridLayout(page);
+    p->addWidget(new QLabel(QStringLiteral("Logo"), page), 0, 0);
+    p->addWidget(new QLabel(QStringLiteral("From"), page), 0, 1);
+    p->addWidget(new QLabel(QStringLiteral("INVOICE NO"), page), 0, 2);
+    p->addWidget(new QLabel(QStringLiteral("Sold to"), page), 1, 0);
+    p->addWidget(new QLabel(QStringLiteral("Memo"), page), 1, 1);
+    p->addWidget(new QLabel(QStringLiteral("Terms"), page), 2, 0);
+    p->addWidget(new QLabel(QStringLiteral("Totals >"), page), 2, 2);
+    p->addWidget(named(new QLabel(QStringLiteral("Feed direction"), page), QStringLiteral("Label2_5")), 3, 0);
+    lblPerfedEdge = named(new QLabel(QStringLiteral("^ Perfed Edge^"), page), QStringLiteral("Label2_6"));
+    lblPerfedEdge->hide();
+    p->addWidget(lblPerfedEdge, 3, 1, 1, 2);
+    root->addWidget(page, 4, 0, 1, 2);
+
+    fraPrePaid =
+        named(new QGroupBox(QStringLiteral("Invoice Pre-paid"), fraPrintReady), QStringLiteral("fraPrePaid"));
+    auto* pp = new QGridLayout(fraPrePaid);
+    pp->addWidget(new QLabel(QStringLiteral("Enter the Amount Paid and Payment Form"), fraPrePaid), 0, 0, 1,
+                  2);
+    cboPrepaid = named(new QComboBox(fraPrePaid), QStringLiteral("cboPrepaid"));
+    cboPrepaid->setEditable(true);
+    cboPrepaid->setInsertPolicy(QComboBox::NoInsert);
+    auto* form = new QLabel(QStringLiteral("Form"), fraPrePaid);
+    form->setBuddy(cboPrepaid);
+    pp->addWidget(form, 1, 0);
+    pp->addWidget(cboPrepaid, 1, 1);
+    txtPrepaid = named(new QLineEdit(fraPrePaid), QStringLiteral("txtPrepaid"));
+    auto* amount = new QLabel(QStringLiteral("Amount"), fraPrePaid);
+    amount->setBuddy(txtPrepaid);
+    pp->addWidget(amount, 2, 0);
+    pp->addWidget(txtPrepaid, 2, 1);
+    lblPrepaidHint = named(new QLabel(QStringLiteral("Enter the Check # or Credit Card #"), fraPrePaid),
+                           QStringLiteral("Label2_88"));
+    lblPrepaidHint->hide();
+    pp->addWidget(lblPrepaidHint, 3, 0, 1, 2);
+    const QStringList captions{QStringLiteral("Accept/Continue"), QStringLiteral("Cancel")};
+    for (int i = 0; i < 2; ++i) {
+        cmdPrepaid[size_t(i)] =
+            named(new QPushButton(captions[i], fraPrePaid), QStringLiteral("cmdPrepaid%1").arg(i));
+        pp->addWidget(cmdPrepaid[size_t(i)], 4, i);
+        connect(cmdPrepaid[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrepaid_Click(i); });
+    }
+    fraPrePaid->hide();
+    root->addWidget(fraPrePaid, 5, 0, 1, 2);
+    connect(cboPrepaid, &QComboBox::activated, this, &frmInvoice::cboPrepaid_Click);
+
+    txtMisc->installEventFilter(this);
+    txtPrepaid->installEventFilter(this);
+    return fraPrintReady;
+}
+
+void frmInvoice::buildInstructions(QWidget* parent, QVBoxLayout* into) {
+    for (int n : kInstructionPanels) {
+        auto* panel = named(new QGroupBox(QStringLiteral("Instructions"), parent),
+                            QStringLiteral("fraInstructions%1").arg(n));
+        auto* l = new QVBoxLayout(panel);
+        auto* text = new QLabel(instructionText(n), panel);
+        text->setWordWrap(true);
+        l->addWidget(text);
+        if (n == 2) l->addWidget(makeInvoiceButton(3, QStringLiteral("Show Discount Instructions"), panel));
+        if (n == 5) l->addWidget(makeInvoiceButton(10, QStringLiteral("Show Printing Instructions"), panel));
+        fraInstructions[size_t(n)] = panel;
+        panel->setVisible(n == 0);
+        into->addWidget(panel);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The settings and catalogue values the invoice reads
+
+bool frmInvoice::taxesKind(int kind) const {
+    frmSetup& s = app().form<frmSetup>();
+    switch (kind) {
+    case 0:
+        return s.ckServices->isChecked();
+    case 1:
+        return s.ckSalesItems->isChecked();
+    case 3:
+        return s.ckCustom->isChecked();
+    case 4:
+        return s.ckLabor->isChecked();
+    default:
+        return false;
+    }
+}
+
+bool frmInvoice::applySecondTax() const {
+    return app().form<frmSetup>().ckApply2ndTax->isChecked();
+}
+
+invoicetotals::TaxSettings frmInvoice::taxSettings() const {
+    frmSetup& s = app().form<frmSetup>();
+    const Qt::CheckState graduated = s.ckApplyGraduated->checkState();
+    return {s.cboRate1->currentText(), s.cboRate2->currentText(),
+            graduated == Qt::Checked     ? 1
+            : graduated == Qt::Unchecked ? 0
+                                         : 2,
+            s.txtGradulated[0]->text(), s.txtGradulated[1]->text()};
+}
+
+QString frmInvoice::taxHeading(int which) const {
+    frmSetup& s = app().form<frmSetup>();
+    return (which == 1 ? s.cboTaxHeading1 : s.cboTaxHeading2)->currentText();
+}
+
+QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
+    QList<LaborOffer> out;
+    for (const frmServices::LaborCategory& c : app().form<frmServices>().LaborCategories())
+        out.append({c.index, c.heading, c.rateText, c.rate});
+    return out;
+}
+
+QList<QStringList> frmInvoice::catalogueItemRows() const {
+    const FlexGrid* items = app().form<frmServices>().fgItems;
+    QList<QStringList> rows;
+    for (int r = 1; r < items->Rows(); ++r)
+        rows.append({items->TextMatrix(r, 0), items->TextMatrix(r, 1), items->TextMatrix(r, 3),
+                     items->TextMatrix(r, 5), items->TextMatrix(r, 6)});
+    return rows;
+}
+
+bool frmInvoice::remittancePaper() const {
+    return app().form<frmSetup>().optReturn->isChecked();
+}
+
+void frmInvoice::saveSettings() {
+    try {
+        app().form<frmSetup>().SaveSettings();
+    } catch (const DataError& e) {
+        showFileError(e);
+    }
+}
+
+void frmInvoice::showFileError(const DataError& e) {
+    app().Beep();
+    app().MsgBox(e.message(), QStringLiteral("File Error"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and activating
+
+void frmInvoice::Form_Load() {
+    LoadPaymentKinds();
+}
+
+void frmInvoice::Form_Activate() {
+    HookGridWheel(this, fgInvoice);
+    if (!LoadAppointmentInvoice()) return;
+    const bool full = LineCount >= kMaxLines;
+    const DataStore& store = app().store();
+    mnuServices->setEnabled(store.DataFileExists(QStringLiteral("/Services.txt")));
+    mnuItems->setEnabled(store.DataFileExists(QStringLiteral("/VNInventoriedItems.txt")));
+    mnuCItems->setEnabled(store.DataFileExists(QStringLiteral("/CustomItems.txt")));
+    InitInvoiceSetup();
+    SetPostPrintButtons(true);
+    ClearLabor();
+    LoadTermsList();
+    ShowTaxLabels();
+    cmdInvoiceContinue->setEnabled(false);
+    m_finalized = false;
+    // A new invoice has room for lines again.
+    for (QPushButton* post : {cmdPost[0], cmdPost[1], cmdPost[3]})
+        post->setEnabled(LineCount < kMaxLines);
+    mnuSetup_Click();
+    txtShipto[6]->setFocus();
+    if (full) app().MsgBox(kFull);
+}
+
+void frmInvoice::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+bool frmInvoice::LoadAppointmentInvoice() {
+    invoiceappointment::HandOver handOver;
+    try {
+        handOver = invoiceappointment::ReadHandOver(app().store());
+    } catch (const DataError&) {
+        // An unreadable hand-over file hands over nothing.
+    }
+    // A missing appointment must not leave the last customer's invoice on the form: a
+    // posting would go to that customer.
+    if (!handOver.appointment || handOver.appointment->record.ApptNo != handOver.key) {
+        ForgetAppointment();
+        app().Beep();
+        app().MsgBox(handOver.key.isEmpty()
+                         ? QStringLiteral("No Appointment has been handed over for an Invoice")
+                         : QStringLiteral("Appointment %1 could not be found\nNo Invoice can be created")
+                               .arg(handOver.key));
+        ReturnToMenu(false);
+        return false;
+    }
+    const invoiceappointment::Appointment& a = *handOver.appointment;
+    const scheduling::AppointmentRecord& rec = a.record;
+    DeleteKey = handOver.key;
+    Status = rec.Status;
+    CreationDate = rec.AppointmentDate;
+    ApptNo = rec.ApptNo;
+    PosNo = rec.Assignment;
+    TotalSlots = rec.TotalSlots;
+    StartSlot = rec.StartRow;
+    const std::array<QString, 6> values{rec.Customer.CustomerName, rec.Customer.Address, rec.Customer.Apt,
+                                        rec.Customer.City,         rec.Customer.St,      rec.Customer.Zip};
+    for (size_t i = 0; i < 6; ++i) {
+        lblCustomer[i]->setText(values[i].trimmed());
+        lblCustomer[i + 6]->setText(values[i].trimmed());
+    }
+    lblCustomer[12]->setText(rec.Customer.Telephone.trimmed());
+    Comments = rec.Comments;
+    lblAcctNo->setText(rec.Customer.AcctNo);
+    lblAcct->setText(rec.Customer.AcctNo);
+    // A point of service no longer in the list selects nothing and names no associate.
+    if (PosNo >= 1 && PosNo <= cboAssignments->count()) {
+        Associate = cboAssignments->itemText(PosNo - 1).trimmed();
+        cboAssignments->setCurrentIndex(PosNo - 1);
+    } else {
+        Associate.clear();
+        cboAssignments->setCurrentIndex(-1);
+    }
+    txtAppointment->setText(ApptNo);
+    ClearInvoiceGrid();
+    Total = Money();
+
+    TaxStatus = taxesKind(0);
+    const QString serviceDate = formats::shortDate(CreationDate);
+    for (const scheduling::ServiceLine& s : a.services) {
+        const QString charge = s.Charge.toCurrencyText();
+        if (!AddInvoiceLine(
+                {QStringLiteral("1"), s.Description, serviceDate, charge, charge, trueFalse(TaxStatus)}))
+            break;
+    }
+    TaxStatus = taxesKind(1);
+    for (const scheduling::SoldItemLine& item : a.soldItems) {
+        const Money price = Money::valueOf(item.Price);
+        const Money amount = Money::timesQuantity(item.Quantity.trimmed(), price).value_or(Money());
+        if (!AddInvoiceLine({item.Quantity, item.Description, std::nullopt, price.toCurrencyText(),
+                             amount.toCurrencyText(), trueFalse(TaxStatus)}))
+            break;
+    }
+    CalculateTotals();
+    return true;
+}
+
+void frmInvoice::ForgetAppointment() {
+    ClearInvoice();
+    for (QLabel* l : lblCustomer)
+        l->clear();
+    lblAcct->clear();
+    lblAcctNo->clear();
+    txtAppointment->clear();
+    cboAssignments->setCurrentIndex(-1);
+    Status.clear();
+    CreationDate = QDate();
+    ApptNo.clear();
+    DeleteKey.clear();
+    Comments.clear();
+    Associate.clear();
+    PosNo = 0;
+    TotalSlots = 0;
+    StartSlot = 0;
+}
+
+bool frmInvoice::AddInvoiceLine(const LineCells& cells) {
+    if (LineCount >= kMaxLines) return false;
+    const int row = LineCount + 1;
+    for (int c = 0; c < 6; ++c)
+        if (cells[size_t(c)]) fgInvoice->setTextMatrix(row, c, *cells[size_t(c)]);
+    LineCount = row;
+    return true;
+}
+
+void frmInvoice::RemoveAppointmentFiles(const QString& key) {
+    invoiceappointment::RemoveAppointmentFiles(app().store(), key);
+}
+
+void frmInvoice::InitInvoiceSetup() {
+    LoadInvoiceNumber();
+    cmdInvoice[0]->setText(QStringLiteral("Continue......"));
+    cmdInvoice[0]->setToolTip(QStringLiteral("Create this Invoice"));
+    cmdInvoice[2]->setEnabled(true);
+    lblInvoiceNo->show();
+    DTPicker1->setDate(app().today());
+    ClearAddOns();
+}
+
+void frmInvoice::LoadInvoiceNumber() {
+    try {
+        InvoiceCounter = invoicenumber::load(app().store(), app().today().year());
+    } catch (const DataError& e) {
+        showFileError(e);
+    }
+    txtInvoiceNo->setText(QString::number(InvoiceCounter));
+    txtInvoiceNo->setReadOnly(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panels and menus
+
+void frmInvoice::HideSubWindows() {
+    for (QGroupBox* panel : {fraItems, fraCItems, fraLabor, fraServices, fraSetup, fraPrintReady})
+        panel->hide();
+}
+
+void frmInvoice::ShowInstructions(int n) {
+    for (int i : kInstructionPanels)
+        fraInstructions[size_t(i)]->hide();
+    if (n >= 0 && n < int(fraInstructions.size()) && fraInstructions[size_t(n)])
+        fraInstructions[size_t(n)]->show();
+}
+
+int frmInvoice::shownInstructions() const {
+    for (int i : kInstructionPanels)
+        if (!fraInstructions[size_t(i)]->isHidden()) return i;
+    return -1;
+}
+
+void frmInvoice::mnuSetup_Click() {
+    HideSubWindows();
+    ShowInstructions(0);
+    fraPrintReady->hide();
+    fraSetup->show();
+}
+
+void frmInvoice::mnuCreate_Click() {
+    HideSubWindows();
+    ShowInstructions(1);
+}
+
+void frmInvoice::mnuPrint_Click() {
+    HideSubWindows();
+    ShowInstructions(2);
+    fraPrintReady->show();
+    CalculateTotals();
+}
+
+void frmInvoice::mnuItems_Click() {
+    HideSubWindows();
+    ShowInstructions(6);
+    fraItems->show();
+    cboDescription[1]->setFocus();
+    cboDescription[1]->setCurrentIndex(-1);
+    lstCategories->setCurrentRow(-1);
+    lstCategories->clearSelection();
+    cboPrice[1]->setCurrentIndex(-1);
+    txtUnits->clear();
+}
+
+void frmInvoice::mnuServices_Click() {
+    HideSubWindows();
+    ShowInstructions(9);
+    fraServices->show();
+    cboDescription[0]->setFocus();
+    cboDescription[0]->setCurrentIndex(-1);
+    cboPrice[0]->setCurrentIndex(-1);
+}
+
+void frmInvoice::mnuCItems_Click() {
+    HideSubWindows();
+    ShowInstructions(11);
+    fraCItems->show();
+    cboDescription[2]->setFocus();
+    cboDescription[2]->setCurrentIndex(-1);
+    cboPrice[2]->setCurrentIndex(-1);
+    txtCUnits->clear();
+}
+
+void frmInvoice::mnuLabor_Click() {
+    HideSubWindows();
+    ShowInstructions(8);
+    ClearLabor();
+    fraLabor->show();
+    for (QLineEdit* hours : txtHours) {
+        if (hours->isHidden()) continue;
+        hours->setFocus();
+        break;
+    }
+}
+
+void frmInvoice::mnuClose_Click() {
+    HideSubWindows();
+}
+
+void frmInvoice::cmdInvoice_Click(int index) {
+    switch (index) {
+    case 0:
+        if (const std::optional<qint32> typed = invoicenumber::typed(txtInvoiceNo->text()))
+            InvoiceCounter = *typed;
+        if (!CheckInvoiceNumber()) return;
+        if (txtReference->text().isEmpty())
+            txtReference->setText(QStringLiteral("Prepared ") + formats::shortDate(app().today()));
+        mnuCreate_Click();
+        if (!fgInvoice->TextMatrix(1, 1).isEmpty()) {
+            cmdPrint->show();
+            cmdPrint->setEnabled(true);
+        }
+        break;
+    case 1:
+        ReturnToMenu(true);
+        break;
+    case 2:
+        txtInvoiceNo->setText(QString::number(InvoiceCounter));
+        break;
+    case 3:
+        ShowInstructions(5);
+        break;
+    case 4:
+        ClearAdditionalCharge();
+        RequireFinalize();
+        break;
+    case 9:
+        CalculateTotals();
+        ShowTotals();
+        cmdInvoiceContinue->setEnabled(true);
+        m_finalized = true;
+        if (ckPrepaid->isChecked()) {
+            txtPrepaid->setText(txtGrandTotal->text());
+            fraPrePaid->show();
+            cboPrepaid->setCurrentIndex(-1);
+            cboPrepaid->setEditText(QString());
+            lblPrepaidHint->hide();
+            cboPrepaid->setFocus();
+        }
+        break;
+    case 10:
+        ShowInstructions(2);
+        break;
+    default:
+        break;
+    }
+}
+
+// The number names the invoice's file: it must be there, and no posted invoice may hold it.
+bool frmInvoice::CheckInvoiceNumber() {
+    const QString text = txtInvoiceNo->text();
+    QString refusal;
+    if (!invoicenumber::typed(text)) {
+        refusal = QStringLiteral("You have not entered an Invoice Number");
+    } else {
+        bool used = false;
+        try {
+            used = app().store().DataFileExists(invoicenumber::completedFile(text));
+        } catch (const DataError& e) {
+            showFileError(e);
+            return false;
+        }
+        if (used)
+            refusal =
+                QStringLiteral("Invoice No %1 has already been Posted\nEnter a different Invoice Number")
+                    .arg(text);
+    }
+    if (refusal.isEmpty()) return true;
+    app().MsgBox(refusal);
+    mnuSetup_Click();
+    txtInvoiceNo->setFocus();
+    return false;
+}
+
+void frmInvoice::ReturnToMenu(bool saveSettingsFirst) {
+    if (saveSettingsFirst) saveSettings();
+    Hide();
+    app().form<frmStartup>().Show();
+}
+
+void frmInvoice::cmdRedo_Click() {
+    if (!fraPrintReady->isHidden()) fraPrintReady->hide();
+    SetPostPrintButtons(true);
+    ClearInvoice();
+}
+
+void frmInvoice::cmdExit_Click() {
+    ClearInvoice();
+    txtInvoiceNo->clear();
+    ReturnToMenu(true);
+}
+
+void frmInvoice::cmdCancelPrint_Click() {
+    ClearTotals();
+    ClearAddOns();
+    mnuCreate_Click();
+}
+
+void frmInvoice::cmdItemscomplete_Click() {
+    fraItems->hide();
+}
+
+void frmInvoice::cmdPrint_Click() {
+    if (remittancePaper()) {
+        lblPerfedEdge->show();
+        fraPrintReady->setTitle(QStringLiteral("Insert Perforated Response Paper"));
+    } else {
+        lblPerfedEdge->hide();
+        fraPrintReady->setTitle(QStringLiteral("Insert Standard Paper"));
+    }
+    mnuPrint_Click();
+}
+
+bool frmInvoice::cmdInvoiceContinue_Click() {
+    // Printing takes the totals as Finalize showed them; anything changed since needs it again.
+    if (!m_finalized || !cmdInvoiceContinue->isEnabled()) {
+        app().Beep();
+        RequireFinalize();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines from the catalogue and labor
+
+QString frmInvoice::SetLineTaxable(int kind) const {
+    return trueFalse(taxesKind(kind));
+}
+
+void frmInvoice::refuseAt(QWidget* box) {
+    app().Beep();
+    box->setFocus();
+}
+
+void frmInvoice::InvoiceFull() {
+    app().Beep();
+    app().MsgBox(kFull);
+}
+
+std::optional<Money> frmInvoice::volumePrice(int k, const QString& units) const {
+    // Only a price picked from the list has a position in the tables; a typed one has none.
+    const int entry = cboPrice[size_t(k)]->currentIndex();
+    if (entry < 0 || cboPrice[size_t(k)]->itemText(entry) != cboPrice[size_t(k)]->currentText())
+        return std::nullopt;
+    const Shared& shared = app().shared();
+    const QList<qint32>& quantities = k == 1 ? shared.ItemDiscountQty : shared.CustomDiscountQty;
+    const QList<Money>& prices = k == 1 ? shared.ItemDiscountPrice : shared.CustomDiscountPrice;
+    const int i = entry + 1;
+    if (i >= quantities.size() || i >= prices.size()) return std::nullopt;
+    const qint32 q = quantities[i];
+    bool ok = false;
+    const double count = QLocale::c().toDouble(units.trimmed(), &ok);
+    if (!ok || q == 0 || count < double(q)) return std::nullopt;
+    return prices[i];
+}
+
+void frmInvoice::cmdPost_Click(int index) {
+    if (index != 0 && index != 1 && index != 3) return;
+    const size_t k = size_t(index == 3 ? 2 : index);
+    // Nothing is ever written past the last line row.
+    if (LineCount >= kMaxLines) {
+        InvoiceFull();
+        return;
+    }
+    cmdPrint->setEnabled(true);
+    const std::optional<Money> listed = Money::parse(cboPrice[k]->currentText());
+    if (!listed) return refuseAt(cboPrice[k]);
+    Money price = *listed;
+    const QString description = cboDescription[k]->currentText();
+    if (description.isEmpty()) return refuseAt(cboDescription[k]);
+    QLineEdit* unitsBox = index == 1 ? txtUnits : index == 3 ? txtCUnits : nullptr;
+    QString units;
+    if (unitsBox) {
+        if (index == 1) lblVolumeNote->hide();
+        units = unitsBox->text();
+        // Units that do not read as a number make no amount.
+        if (units.isEmpty() || !Money::timesQuantity(units.trimmed(), Money())) return refuseAt(unitsBox);
+        if (ckApplyVolumeDiscount->isChecked()) {
+            if (const std::optional<Money> discount = volumePrice(int(k), units)) {
+                price = *discount;
+                if (index == 1) lblVolumeNote->show();
+            }
+        }
+    }
+    LineCells cells;
+    cells[1] = description;
+    cells[3] = price.toCurrencyText();
+    if (!unitsBox) {
+        cells[2] = formats::shortDate(DTPicker1->date());
+        cells[4] = price.toCurrencyText();
+    } else {
+        const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), price);
+        if (!amount) return refuseAt(unitsBox); // beyond the money range
+        cells[0] = units;
+        cells[4] = amount->toCurrencyText();
+    }
+    cells[5] = SetLineTaxable(index);
+    AddInvoiceLine(cells);
+    if (LineCount == kMaxLines) {
+        InvoiceFull();
+        cmdPost[size_t(index)]->setEnabled(false);
+    }
+    ResetEntry(index);
+    if (cboDescription[k]->count() > 0) {
+        cboDescription[k]->setCurrentIndex(0);
+        cboDescription_Click(int(k));
+    }
+    fraServices->hide();
+}
+
+void frmInvoice::ResetEntry(int index) {
+    if (index != 0 && index != 1 && index != 3) return;
+    const size_t k = size_t(index == 3 ? 2 : index);
+    txtUnits->clear();
+    txtCUnits->clear();
+    cboDescription[k]->setCurrentIndex(-1);
+    cboDescription[k]->setEditText(QString());
+    cboPrice[k]->setCurrentIndex(-1);
+    cboPrice[k]->setEditText(QString());
+    cboDescription[k]->setFocus();
+}
+
+void frmInvoice::cboDescription_Click(int index) {
+    if (index < 0 || index > 2) return;
+    const int i = cboDescription[size_t(index)]->currentIndex();
+    if (i < 0) return;
+    if (index == 2) {
+        // The sorted custom list carries the position of each price.
+        const QVariant position = cboDescription[2]->itemData(i);
+        cboPrice[2]->setCurrentIndex(position.isValid() ? position.toInt() : -1);
+        txtCUnits->setFocus();
+        return;
+    }
+    cboPrice[size_t(index)]->setCurrentIndex(i < cboPrice[size_t(index)]->count() ? i : -1);
+    if (index == 1) txtUnits->setFocus();
+}
+
+void frmInvoice::cboPrice_LostFocus(int index) {
+    if (const std::optional<QString> text = Money::currencyTextOf(cboPrice[size_t(index)]->currentText()))
+        cboPrice[size_t(index)]->setEditText(*text);
+}
+
+void frmInvoice::txtUnits_LostFocus() {
+    const QString units = txtUnits->text();
+    if (units.isEmpty() || Money::timesQuantity(units.trimmed(), Money())) return;
+    txtUnits->setText(QStringLiteral("0"));
+    txtUnits->setFocus();
+    app().Beep();
+}
+
+void frmInvoice::lstCategories_Click(int row) {
+    if (row == 0) {
+        app().form<frmServices>().LoadAdditionalItems();
+        return;
+    }
+    if (row < 0 || row >= lstCategories->count()) return;
+    const QString category = lstCategories->item(row)->text();
+    cboDescription[1]->clear();
+    cboPrice[1]->clear();
+    txtUnits->clear();
+    Shared& shared = app().shared();
+    int k = 1;
+    for (const QStringList& r : catalogueItemRows()) {
+        if (r[1] != category) continue;
+        cboDescription[1]->addItem(r[0], k);
+        cboPrice[1]->addItem(r[2]);
+        // A discount that does not read as one is no volume price.
+        const std::optional<Money> discount = Money::parse(r[3]);
+        bool ok = false;
+        const qint32 quantity = r[4].trimmed().toInt(&ok);
+        if (k < shared.ItemDiscountQty.size() && k < shared.ItemDiscountPrice.size()) {
+            shared.ItemDiscountPrice[k] = discount.value_or(Money());
+            shared.ItemDiscountQty[k] = discount && ok ? quantity : 0;
+        }
+        ++k;
+    }
+    cboDescription[1]->setCurrentIndex(-1);
+    cboPrice[1]->setCurrentIndex(-1);
+    cboDescription[1]->setFocus();
+}
+
+void frmInvoice::txtHours_LostFocus(int index) {
+    const size_t i = size_t(index);
+    const QString hours = txtHours[i]->text().trimmed();
+    // An emptied box is no hours at all.
+    const std::optional<Money> charge =
+        hours.isEmpty() ? std::optional<Money>(Money()) : Money::timesQuantity(hours, LaborRate[i]);
+    if (!charge) {
+        txtHours[i]->setText(QStringLiteral("0"));
+        txtHours[i]->setFocus();
+        app().Beep();
+        return;
+    }
+    LaborCharge[i] = *charge;
+    lblLaborCharge[i]->setText(charge->toCurrencyText());
+}
+
+void frmInvoice::cmdLabor_Click(int index) {
+    if (index == 0) {
+        Money sum;
+        for (size_t i = 0; i < 3; ++i) {
+            if (!lblLaborHeading[i]->isHidden() && txtHours[i]->text().trimmed().isEmpty())
+                txtHours_LostFocus(int(i));
+            sum += LaborCharge[i];
+        }
+        lblLaborCharge[3]->setText(sum.toCurrencyText());
+        cmdLabor[1]->setEnabled(true);
+        cmdLabor[1]->setFocus();
+    } else if (index == 1) {
+        QList<LaborOffer> offered;
+        for (const LaborOffer& c : laborCategories())
+            if (c.index >= 0 && c.index < 3 && LaborCharge[size_t(c.index)] != Money()) offered.append(c);
+        // All the charged categories or none.
+        if (LineCount + offered.size() > kMaxLines) {
+            InvoiceFull();
+            return;
+        }
+        for (const LaborOffer& c : offered) {
+            const size_t i = size_t(c.index);
+            AddInvoiceLine({txtHours[i]->text() + QStringLiteral(" Hrs"), c.heading, std::nullopt, c.rateText,
+                            lblLaborCharge[i]->text(), SetLineTaxable(4)});
+            cmdPrint->setEnabled(true);
+        }
+        cmdLabor[1]->setEnabled(false);
+        if (mnuServices->isEnabled()) mnuServices_Click();
+    } else if (index == 2) {
+        ClearLabor();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+void frmInvoice::ClearInvoice() {
+    ClearInvoiceGrid();
+    ClearAddOns();
+    ClearLabor();
+    ClearEntryFields();
+    DTPicker1->setDate(app().today());
+}
+
+void frmInvoice::ClearInvoiceGrid() {
+    for (int r = 1; r < fgInvoice->Rows(); ++r)
+        for (int c = 0; c < 6; ++c)
+            fgInvoice->setTextMatrix(r, c, QString());
+    LineCount = 0;
+}
+
+void frmInvoice::ClearAddOns() {
+    ClearAdditionalCharge();
+}
+
+void frmInvoice::ClearAdditionalCharge() {
+    txtMisc->setText(Money::zeroText());
+    Misc = Money();
+}
+
+void frmInvoice::ClearLabor() {
+    lblLaborCharge[3]->setText(Money::zeroText());
+    for (size_t i = 0; i < 3; ++i) {
+        if (lblLaborHeading[i]->isHidden()) continue;
+        txtHours[i]->setText(QStringLiteral("0"));
+        lblLaborCharge[i]->setText(Money::zeroText());
+        LaborCharge[i] = Money();
+    }
+}
+
+void frmInvoice::ClearEntryFields() {
+    txtUnits->clear();
+    txtReference->clear();
+    ClearTotals();
+}
+
+void frmInvoice::ClearTotals() {
+    for (QLineEdit* box : {txtTotal, txtTax, txtTax2, txtGrandTotal})
+        box->setText(Money::zeroText());
+    Total = Tax = Tax2 = GrandTotal = TaxableTotal = Money();
+}
+
+void frmInvoice::SetPostPrintButtons(bool flag) {
+    if (!flag) {
+        if (!cmdRedo->isHidden()) cmdRedo->setEnabled(true);
+        if (!cmdPrint->isHidden()) cmdPrint->setEnabled(true);
+    }
+    lblVolumeNote->hide();
+    if (applySecondTax()) {
+        ck2ndTax->show();
+        ck2ndTax->setChecked(true);
+    } else {
+        ck2ndTax->setChecked(false);
+        ck2ndTax->hide();
+    }
+}
+
+void frmInvoice::ResetInvoiceOptions() {
+    for (QCheckBox* ck : {ckExempt, ckApplyVolumeDiscount, ckPrepaid})
+        ck->setChecked(false);
+}
+
+void frmInvoice::RequireFinalize() {
+    cmdInvoiceContinue->setEnabled(false);
+    m_finalized = false;
+    cmdInvoice[9]->setFocus();
+}
+
+void frmInvoice::TotalsOutdated() {
+    cmdInvoiceContinue->setEnabled(false);
+    m_finalized = false;
+}
+
+void frmInvoice::FillEmptyTotals() {
+    for (QLineEdit* box : {txtMisc, txtTotal, txtTax, txtTax2, txtGrandTotal})
+        if (box->text().isEmpty()) box->setText(Money::zeroText());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Totals and taxes
+
+void frmInvoice::ShowTaxLabels() {
+    lblTax1->setText(taxHeading(1));
+    if (taxSettings().ApplyGraduated == 1)
+        lblTax2->setText(QStringLiteral("Tax Surcharge"));
+    else if (applySecondTax())
+        lblTax2->setText(taxHeading(2));
+    LoadLaborHeadings();
+}
+
+void frmInvoice::LoadLaborHeadings() {
+    mnuLabor->setEnabled(true);
+    Money sum;
+    std::array<const LaborOffer*, 3> offered{};
+    const QList<LaborOffer> categories = laborCategories();
+    for (const LaborOffer& c : categories)
+        if (c.index >= 0 && c.index < 3) offered[size_t(c.index)] = &c;
+    for (size_t i = 0; i < 3; ++i) {
+        const bool shown = offered[i] != nullptr;
+        if (shown) {
+            lblLaborHeading[i]->setText(offered[i]->heading + QStringLiteral(" at ") + offered[i]->rateText +
+                                        QStringLiteral(" per Hour"));
+            LaborRate[i] = offered[i]->rate;
+            sum += LaborRate[i];
+        }
+        lblLaborHeading[i]->setVisible(shown);
+        txtHours[i]->setVisible(shown);
+        lblLaborCharge[i]->setVisible(shown);
+    }
+    if (sum == Money()) mnuLabor->setEnabled(false);
+}
+
+void frmInvoice::CalculateTotals() {
+    QList<invoicetotals::LineAmount> lines;
+    for (int r = 1; r <= LineCount; ++r)
+        lines.append({fgInvoice->TextMatrix(r, 4), fgInvoice->TextMatrix(r, 5)});
+    const invoicetotals::Totals t =
+        invoicetotals::calculate(lines, ckExempt->isChecked(), ck2ndTax->isChecked(), taxSettings());
+    Total = t.Total;
+    TaxableTotal = t.TaxableTotal;
+    Tax = t.Tax;
+    Tax2 = t.Tax2;
+    if (t.showSubTotal) txtTotal->setText(Total.toCurrencyText());
+}
+
+void frmInvoice::ShowTotals() {
+    invoicetotals::Totals t;
+    t.Total = Total;
+    t.Tax = Tax;
+    t.Tax2 = Tax2;
+    GrandTotal = invoicetotals::grandTotal(t, Misc, FlatDiscount);
+    txtGrandTotal->setText(GrandTotal.toCurrencyText());
+    txtTotal->setText(Total.toCurrencyText());
+    txtTax->setText(Tax.toCurrencyText());
+    txtTax2->setText(Tax2.toCurrencyText());
+}
+
+void frmInvoice::txtMisc_GotFocus() {
+    Misc = Money();
+    txtMisc->setText(Money::zeroText());
+    txtMisc->setStyleSheet(kMiscFocusStyle);
+}
+
+void frmInvoice::txtMisc_LostFocus() {
+    txtMisc->setStyleSheet(kMiscLeftStyle);
+    const QString text = txtMisc->text();
+    if (!text.isEmpty() && text != Money::zeroText()) {
+        if (const std::optional<Money> charge = invoicetotals::charge(text)) {
+            Misc = *charge;
+            txtMisc->setText(Misc.toCurrencyText());
+        } else {
+            // A charge that is no amount is no charge.
+            app().Beep();
+            Misc = Money();
+            txtMisc->setText(Money::zeroText());
+        }
+    }
+    RequireFinalize();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Terms and pre-payment
+
+void frmInvoice::LoadPaymentKinds() {
+    cboPrepaid->clear();
+    cboPrepaid->addItems(
+        {QStringLiteral("Check # "), QStringLiteral("Credit Card # "), QStringLiteral("Cash")});
+}
+
+void frmInvoice::LoadTermsList() {
+    cboTerms->clear();
+    cboTerms->addItems(statementterms::list());
+    cboTerms->setCurrentIndex(0);
+    SelectDefaultTerms();
+}
+
+void frmInvoice::SelectDefaultTerms() {
+    std::optional<QString> saved;
+    try {
+        saved = statementterms::read(app().store());
+    } catch (const DataError& e) {
+        showFileError(e);
+    }
+    if (!saved) {
+        cboTerms->setCurrentIndex(0);
+        return;
+    }
+    const int found = cboTerms->findText(*saved, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cboTerms->setCurrentIndex(found);
+    if (found < 0) cboTerms->setEditText(*saved);
+}
+
+void frmInvoice::cmdReadyPrint_Click() {
+    try {
+        statementterms::save(app().store(), cboTerms->currentText());
+    } catch (const DataError& e) {
+        showFileError(e);
+    }
+}
+
+void frmInvoice::cboPrepaid_Click(int index) {
+    lblPrepaidHint->hide();
+    if (index == 2) return;
+    // The number is typed behind "Check # " or "Credit Card # ".
+    cboPrepaid->lineEdit()->end(false);
+    lblPrepaidHint->show();
+    cboPrepaid->setFocus();
+}
+
+void frmInvoice::txtPrepaid_LostFocus() {
+    const std::optional<Money> amount = Money::parse(txtPrepaid->text());
+    if (amount && *amount > Money()) txtPrepaid->setText(amount->toCurrencyText());
+}
+
+void frmInvoice::cmdPrepaid_Click(int index) {
+    if (index == 1) {
+        fraPrePaid->hide();
+        if (app().Ask(QStringLiteral("Click YES to Cancel Prepaid Posting"),
+                      QStringLiteral("Cancel PrePaid")))
+            ckPrepaid->setChecked(false);
+        return;
+    }
+    // Posting writes the amount and the kind as they stand: both must be sound.
+    const std::optional<Money> amount = Money::parse(txtPrepaid->text());
+    if (!amount || *amount <= Money()) {
+        app().Beep();
+        txtPrepaid->setFocus();
+        return;
+    }
+    txtPrepaid->setText(amount->toCurrencyText());
+    if (cboPrepaid->currentText().trimmed().isEmpty()) {
+        app().Beep();
+        cboPrepaid->setFocus();
+        return;
+    }
+    cmdInvoiceContinue_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Boxes
+
+void frmInvoice::txtInvoiceNo_LostFocus() {
+    if (!txtInvoiceNo->text().isEmpty()) return;
+    app().MsgBox(QStringLiteral("Enter an Invoice Number"));
+    if (!txtInvoiceNo->isHidden() && !fraSetup->isHidden()) txtInvoiceNo->setFocus();
+}
+
+void frmInvoice::txtReference_LostFocus() {
+    if (txtReference->text().isEmpty())
+        txtReference->setText(QStringLiteral("Prepared ") + formats::shortDate(app().today()));
+}
+
+bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // Going to a message box or a menu and back is neither leaving nor entering a box.
+    const auto byUser = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    const bool left = type == QEvent::FocusOut && byUser();
+    const bool entered = type == QEvent::FocusIn && byUser();
+    if (watched == txtInvoiceNo && type == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.size() != 1 || typed[0] == keyfilters::kBackspace || !typed[0].isPrint()) return false;
+        const QChar key = typed[0];
+        const QString text = txtInvoiceNo->text();
+        if (key.isDigit() && key.unicode() < 128) {
+            if (key == QLatin1Char('0') && text.isEmpty()) return true;
+            return false; // the box's own rule refuses a number too large
+        }
+        if (keyfilters::fileName(key, text) == keyfilters::Verdict::RefuseMessage) {
+            app().Beep();
+            app().MsgBox(keyfilters::invalidKeyMessage(key), keyfilters::kInvalidKeyTitle);
+            txtInvoiceNo->setFocus();
+        }
+        return true;
+    }
+    if (watched == txtInvoiceNo && left) txtInvoiceNo_LostFocus();
+    if (watched == txtReference && left) txtReference_LostFocus();
+    if (watched == txtMisc) {
+        if (entered) txtMisc_GotFocus();
+        if (type == QEvent::KeyPress && txtMisc->text() == Money::zeroText()) txtMisc->clear();
+        if (left) txtMisc_LostFocus();
+    }
+    if (watched == txtPrepaid && left) txtPrepaid_LostFocus();
+    // A box that shows "0" is emptied by the first key.
+    if (watched == txtUnits || std::find(txtHours.begin(), txtHours.end(), watched) != txtHours.end()) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (type == QEvent::KeyPress && box->text() == QLatin1String("0") &&
+            !static_cast<QKeyEvent*>(event)->text().isEmpty())
+            box->clear();
+        if (left && box == txtUnits)
+            txtUnits_LostFocus();
+        else if (left)
+            txtHours_LostFocus(int(std::find(txtHours.begin(), txtHours.end(), box) - txtHours.begin()));
+    }
+    for (int i = 0; i < 3; ++i)
+        if (watched == cboPrice[size_t(i)] && left) cboPrice_LostFocus(i);
+    return Form::eventFilter(watched, event);
 }

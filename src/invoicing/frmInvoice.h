@@ -1,20 +1,280 @@
 #pragma once
 
+#include "core/Money.h"
+#include "invoicing/InvoiceTotals.h"
 #include "platform/Form.h"
 
-#include <array>
-class QComboBox;
-class QListWidget;
+#include <QDate>
+#include <QString>
 
+#include <array>
+#include <optional>
+
+class FlexGrid;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QToolButton;
+
+// Turns the appointment handed over in "/FileToPrint.txt" into an invoice: its customer, its
+// lines, the invoice number, the totals and taxes, the terms and a pre-payment. Every
+// activation starts a fresh invoice from the handed-over appointment.
 class frmInvoice : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmInvoice(App& app);
 
+    // The lines an invoice holds at most: grid rows 1 to 100.
+    static constexpr int kMaxLines = 100;
+    // One line's cells, columns 0 to 5; a cell without a value is left as it is.
+    using LineCells = std::array<std::optional<QString>, 6>;
+
+    // Variables of the invoice.
+    Money Total;
+    int LineCount = 0;
+    Money GrandTotal;
+    Money Tax;
+    Money Tax2;
+    Money Misc;
+    Money Discount;
+    Money FlatDiscount;
+    Money TaxableTotal;
+    qint32 InvoiceCounter = 0;
+    bool TaxStatus = false;
+    QString Status;
+    QDate CreationDate;
+    QString Associate;
+    QString DeleteKey;
+    QString Comments;
+    int TotalSlots = 0;
+    int StartSlot = 0;
+    std::array<Money, 3> LaborCharge{};
+    std::array<Money, 3> LaborRate{};
+    QString ApptNo;
+    int PosNo = 0;
+
+    // Menus.
+    QMenuBar* menuBar = nullptr;
+    QMenu* mmuWindow = nullptr;
+    QAction* mnuSetup = nullptr;
+    QAction* mnuCreate = nullptr;
+    QAction* mnuPrint = nullptr;
+    QMenu* mnuToggle = nullptr;
+    QAction* mnuItems = nullptr;
+    QAction* mnuServices = nullptr;
+    QAction* mnuCItems = nullptr;
+    QAction* mnuLabor = nullptr;
+    QAction* mnuClose = nullptr;
+    QMenu* mnupopup = nullptr;
+    QAction* mnuDeleteItem = nullptr;
+
+    // The creation view.
+    FlexGrid* fgInvoice = nullptr;
+    std::array<QLabel*, 13> lblCustomer{}; // 0-5 creation view, 6-11 and 12 (telephone) setup
+    QLabel* lblAcct = nullptr;
+    QLabel* lblAcctNo = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QPushButton* cmdResetDate = nullptr;
+    QToolButton* UpDown1Up = nullptr;
+    QToolButton* UpDown1Down = nullptr;
+    QPushButton* cmdRedo = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    // The setup panel.
+    QGroupBox* fraSetup = nullptr;
+    std::array<QLineEdit*, 7> txtShipto{}; // element 6: the attention line
+    QLineEdit* txtReference = nullptr;
+    QLineEdit* txtInvoiceNo = nullptr;
+    QLabel* lblInvoiceNo = nullptr;
+    QCheckBox* ckExempt = nullptr;
+    QCheckBox* ck2ndTax = nullptr;
+    QCheckBox* ckApplyVolumeDiscount = nullptr;
+    QCheckBox* ckPrepaid = nullptr;
     QComboBox* cboAssignments = nullptr;
-    // Catalogue lists, filled by the catalogue form: 0 services, 1 inventoried items,
-    // 2 custom items (descriptions sorted, each carrying the position of its price).
+    QLineEdit* txtAppointment = nullptr;
+    std::array<QPushButton*, 11> cmdInvoice{}; // elements 0, 1, 2, 3, 4, 9, 10
+
+    // The line panels. Catalogue lists, filled by the catalogue form: 0 services,
+    // 1 inventoried items, 2 custom items (descriptions sorted, each carrying the position of
+    // its price).
+    QGroupBox* fraServices = nullptr;
+    QGroupBox* fraItems = nullptr;
+    QGroupBox* fraCItems = nullptr;
     std::array<QComboBox*, 3> cboDescription{};
     std::array<QComboBox*, 3> cboPrice{};
     QListWidget* lstCategories = nullptr;
+    QLineEdit* txtUnits = nullptr;
+    QLineEdit* txtCUnits = nullptr;
+    std::array<QPushButton*, 4> cmdPost{}; // elements 0, 1, 3
+    QPushButton* cmdItemscomplete = nullptr;
+    QLabel* lblVolumeNote = nullptr; // Label4(42)
+
+    // The labor panel.
+    QGroupBox* fraLabor = nullptr;
+    std::array<QLabel*, 4> lblLaborHeading{};
+    std::array<QLineEdit*, 3> txtHours{};
+    std::array<QLabel*, 4> lblLaborCharge{};
+    std::array<QPushButton*, 3> cmdLabor{};
+
+    // The print-setup panel.
+    QGroupBox* fraPrintReady = nullptr;
+    QGroupBox* fraTotals = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLineEdit* txtTax = nullptr;
+    QLineEdit* txtTax2 = nullptr;
+    QLineEdit* txtMisc = nullptr;
+    QLineEdit* txtGrandTotal = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* lblTax1 = nullptr; // Label1(2): the first tax heading
+    QLabel* lblTax2 = nullptr; // Label1(0): the second tax heading or "Tax Surcharge"
+    QLabel* lblGrandTotal = nullptr;
+    QPushButton* cmdInvoiceContinue = nullptr;
+    QComboBox* cboTerms = nullptr;
+    QPushButton* cmdReadyPrint = nullptr;
+    QPushButton* cmdCancelPrint = nullptr;
+    QLabel* lblPerfedEdge = nullptr; // Label2(6)
+    QGroupBox* fraPrePaid = nullptr;
+    QComboBox* cboPrepaid = nullptr;
+    QLineEdit* txtPrepaid = nullptr;
+    QLabel* lblPrepaidHint = nullptr; // Label2(88)
+    std::array<QPushButton*, 2> cmdPrepaid{};
+
+    // Instruction panels 0, 1, 2, 5, 6, 8, 9 and 11.
+    std::array<QGroupBox*, 12> fraInstructions{};
+
+    // Menus and buttons.
+    void mnuSetup_Click();
+    void mnuCreate_Click();
+    void mnuPrint_Click();
+    void mnuItems_Click();
+    void mnuServices_Click();
+    void mnuCItems_Click();
+    void mnuLabor_Click();
+    void mnuClose_Click();
+    void cmdInvoice_Click(int index);
+    void cmdRedo_Click();
+    void cmdExit_Click();
+    void cmdCancelPrint_Click();
+    void cmdItemscomplete_Click();
+    void cmdPrint_Click();
+    void cmdReadyPrint_Click();
+    void cboPrepaid_Click(int index);
+    void cmdPrepaid_Click(int index);
+    // Lines from the catalogue panels (0 services, 1 inventoried items, 3 custom items) and
+    // from the labor panel.
+    void cmdPost_Click(int index);
+    void ResetEntry(int index);
+    void cboDescription_Click(int index);
+    void cboPrice_LostFocus(int index);
+    void txtUnits_LostFocus();
+    void lstCategories_Click(int row);
+    void txtHours_LostFocus(int index);
+    void cmdLabor_Click(int index);
+    // The taxable flag of a line of the kind (0 services, 1 inventoried items, 3 custom
+    // items, 4 labor; any other kind "False"), from the settings at this moment.
+    QString SetLineTaxable(int kind) const;
+    // Printing and posting come later: true when the invoice is finalized and would print.
+    bool cmdInvoiceContinue_Click();
+
+    // Clearing.
+    void ClearInvoice();
+    void ClearInvoiceGrid();
+    void ClearAddOns();
+    void ClearAdditionalCharge();
+    void ClearLabor();
+    void ClearEntryFields();
+    void ClearTotals();
+    void SetPostPrintButtons(bool flag);
+    void ResetInvoiceOptions();
+    void RequireFinalize();
+    void FillEmptyTotals();
+
+    // Totals.
+    void CalculateTotals();
+    void ShowTotals();
+    void ShowTaxLabels();
+    void LoadLaborHeadings();
+
+    // The one routine that writes an invoice line: into row LineCount + 1, never past row
+    // 100. False, with nothing written, when the invoice is full.
+    bool AddInvoiceLine(const LineCells& cells);
+
+    void LoadInvoiceNumber();
+    // Deletes the appointment's record, services file and sold-items file.
+    void RemoveAppointmentFiles(const QString& key);
+    // The instruction panel shown; -1 for none.
+    int shownInstructions() const;
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    QGroupBox* buildSetupPanel();
+    QGroupBox* buildLinePanels(QWidget* parent);
+    QGroupBox* buildLaborPanel();
+    QGroupBox* buildPrintPanel();
+    void buildInstructions(QWidget* parent, class QVBoxLayout* into);
+    QPushButton* makeInvoiceButton(int index, const QString& caption, QWidget* parent);
+
+    // Activation.
+    bool LoadAppointmentInvoice();
+    void ForgetAppointment();
+    void InitInvoiceSetup();
+    void LoadTermsList();
+    void SelectDefaultTerms();
+    void LoadPaymentKinds();
+    void HideSubWindows();
+    void ShowInstructions(int n);
+    bool CheckInvoiceNumber();
+    void ReturnToMenu(bool saveSettings);
+    // Anything that changes what the totals are computed from: printing waits for Finalize.
+    void TotalsOutdated();
+
+    void txtInvoiceNo_LostFocus();
+    void txtReference_LostFocus();
+    void txtMisc_GotFocus();
+    void txtMisc_LostFocus();
+    void txtPrepaid_LostFocus();
+
+    // The settings and catalogue values the invoice reads, each in one place.
+    bool taxesKind(int kind) const; // 0 services, 1 sales items, 3 custom items, 4 labor
+    bool applySecondTax() const;
+    invoicetotals::TaxSettings taxSettings() const;
+    QString taxHeading(int which) const;
+    bool remittancePaper() const;
+    // The labor categories the catalogue offers: a heading with a readable rate.
+    struct LaborOffer {
+        int index = 0;
+        QString heading;
+        QString rateText;
+        Money rate;
+    };
+    QList<LaborOffer> laborCategories() const;
+    void saveSettings();
+
+    void showFileError(const class DataError& e);
+    // Refuses a post at a box: a beep and the focus there.
+    void refuseAt(QWidget* box);
+    // "The Invoice is full", with a beep.
+    void InvoiceFull();
+    // Volume pricing: the discount price when the units reach the entry's discount quantity.
+    std::optional<Money> volumePrice(int k, const QString& units) const;
+    // The catalogue's item grid rows: description, category, price, discount price and
+    // quantity texts.
+    QList<QStringList> catalogueItemRows() const;
+
+    bool m_finalized = false;
 };

@@ -11,13 +11,15 @@ Q_DECLARE_METATYPE(keyfilters::Verdict)
 
 class TestFormats : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void moneyText_data();
     void moneyText();
     void moneyParse_data();
     void moneyParse();
     void moneyRoundsHalfToEven();
+    void moneyProducts_data();
+    void moneyProducts();
     void moneyFromLargeAmounts_data();
     void moneyFromLargeAmounts();
     void shortDates();
@@ -37,10 +39,14 @@ void TestFormats::moneyText_data() {
     QTest::addColumn<qint64>("raw");
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("thousands") << qint64(12345000) << "$1,234.50" << "1234.5";
-    QTest::newRow("zero") << qint64(0) << "$0.00" << "0";
-    QTest::newRow("four decimals") << qint64(125) << "$0.01" << "0.0125";
-    QTest::newRow("negative") << qint64(-50000) << "($5.00)" << "-5";
+    QTest::newRow("thousands") << qint64(12345000) << "$1,234.50"
+                               << "1234.5";
+    QTest::newRow("zero") << qint64(0) << "$0.00"
+                          << "0";
+    QTest::newRow("four decimals") << qint64(125) << "$0.01"
+                                   << "0.0125";
+    QTest::newRow("negative") << qint64(-50000) << "($5.00)"
+                              << "-5";
 }
 
 void TestFormats::moneyText() {
@@ -75,11 +81,47 @@ void TestFormats::moneyParse() {
 }
 
 void TestFormats::moneyRoundsHalfToEven() {
-    QCOMPARE(Money::fromDouble(0.00005).raw(), qint64(0));  // 0.5 ten-thousandths -> 0
-    QCOMPARE(Money::fromDouble(0.00015).raw(), qint64(2));  // 1.5 -> 2
+    QCOMPARE(Money::fromDouble(0.00005).raw(), qint64(0));            // 0.5 ten-thousandths -> 0
+    QCOMPARE(Money::fromDouble(0.00015).raw(), qint64(2));            // 1.5 -> 2
     QCOMPARE(Money::fromRaw(125).toCurrencyText(), QString("$0.01")); // 1.25 cents -> 1
     QCOMPARE(Money::fromRaw(150).toCurrencyText(), QString("$0.02")); // 1.5 cents -> 2
     QCOMPARE(Money::fromRaw(250).toCurrencyText(), QString("$0.02")); // 2.5 cents -> 2
+}
+
+void TestFormats::moneyProducts_data() {
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<qint64>("amountRaw");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<QString>("expected"); // empty: refused
+    QTest::newRow("units x price") << "3" << qint64(25000) << false << "$7.50";
+    QTest::newRow("a half cent goes to the even cent") << "0.35" << qint64(1000) << false << "$0.04";
+    QTest::newRow("1.05 x 0.50 ties to even") << "1.05" << qint64(5000) << false << "$0.52";
+    QTest::newRow("rounded once, not twice") << "0.5" << qint64(299) << false << "$0.01";
+    QTest::newRow("hours") << "2.5" << qint64(400000) << false << "$100.00";
+    QTest::newRow("negative units") << "-2" << qint64(12500) << false << "($2.50)";
+    QTest::newRow("lone point") << "." << qint64(10000) << false << "";
+    QTest::newRow("letters") << "3a" << qint64(10000) << false << "";
+    QTest::newRow("two points") << "1.2.3" << qint64(10000) << false << "";
+    QTest::newRow("beyond the money range") << "99999999999999" << qint64(9000000000000) << false << "";
+    QTest::newRow("tax of 10.37 at 4") << "4.0" << qint64(103700) << true << "$0.41";
+    QTest::newRow("tax of 10.00 at 6") << "6" << qint64(100000) << true << "$0.60";
+    QTest::newRow("tax of 1000.01 at 5 ties to even") << "5.0" << qint64(10000100) << true << "$50.00";
+    QTest::newRow("tax of 0.50 at 5 ties up to even") << "5" << qint64(5000) << true << "$0.02";
+    QTest::newRow("tax at a fine rate") << "8.875" << qint64(1000000) << true << "$8.88";
+}
+
+void TestFormats::moneyProducts() {
+    QFETCH(QString, factor);
+    QFETCH(qint64, amountRaw);
+    QFETCH(bool, percent);
+    QFETCH(QString, expected);
+    const Money amount = Money::fromRaw(amountRaw);
+    const std::optional<Money> m =
+        percent ? amount.timesPercent(factor) : Money::timesQuantity(factor, amount);
+    QCOMPARE(m.has_value(), !expected.isEmpty());
+    if (!m) return;
+    QCOMPARE(m->toCurrencyText(), expected);
+    QCOMPARE(m->raw() % 100, qint64(0)); // whole cents
 }
 
 void TestFormats::moneyFromLargeAmounts_data() {

@@ -1,0 +1,72 @@
+#include "invoicing/InvoiceNumber.h"
+
+#include "core/DataStore.h"
+#include "core/SeqFile.h"
+
+#include <cmath>
+
+namespace invoicenumber {
+
+namespace {
+qint32 yearNumber(int year, int counter) {
+    return qint32(year) * 10000 + counter;
+}
+
+// The first item read as a 32-bit whole number (halves to the even one); nothing when it is
+// no number or out of range.
+std::optional<qint32> firstNumber(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    const std::optional<QString> item = r.item();
+    if (!item) return std::nullopt;
+    const std::optional<double> v = seqitem::toNumber(*item);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    const double whole = std::nearbyint(*v); // the default rounding mode: halves to even
+    if (whole < -2147483648.0 || whole > 2147483647.0) return std::nullopt;
+    return qint32(whole);
+}
+} // namespace
+
+qint32 next(const std::optional<QByteArray>& file, int year) {
+    qint32 counter = 0;
+    if (file) {
+        counter = firstNumber(*file).value_or(0);
+        if (counter == 0) counter = yearNumber(year, 0);
+    } else {
+        counter = yearNumber(year, 1);
+    }
+    const QString yearText = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    if (QString::number(counter).left(4) < yearText) counter = yearNumber(year, 1);
+    return counter;
+}
+
+QByteArray encode(qint32 number) {
+    return SeqWriter().write({qint64(number)}).bytes();
+}
+
+void save(const DataStore& store, qint32 number) {
+    store.DeleteDataFile(kFile);
+    store.write(kFile, encode(number));
+}
+
+qint32 load(const DataStore& store, int year) {
+    std::optional<QByteArray> bytes;
+    if (store.DataFileExists(kFile)) bytes = store.read(kFile);
+    const qint32 number = next(bytes, year);
+    save(store, number);
+    return number;
+}
+
+std::optional<qint32> typed(const QString& text) {
+    if (text.isEmpty() || text.size() > 10 || text.startsWith(QLatin1Char('0'))) return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    const qint64 v = text.toLongLong();
+    if (v > kLargest) return std::nullopt;
+    return qint32(v);
+}
+
+QString completedFile(const QString& number) {
+    return QStringLiteral("/CompletedInvoices/") + number + QStringLiteral(".txt");
+}
+
+} // namespace invoicenumber

@@ -1,0 +1,937 @@
+// The invoice form: the handed-over appointment, the number, the panels, totals, terms and
+// pre-payment, through the real forms offscreen.
+#include "TestApp.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/ServiceAreaFile.h"
+#include "core/frmSetup.h"
+#include "core/frmStartup.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/frmCreate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+
+const QString kKey = "3 - 31-1";
+
+scheduling::AppointmentCustomer customer() {
+    scheduling::AppointmentCustomer c;
+    c.AcctNo = "1001";
+    c.CustomerName = "Acme Garage";
+    c.Address = "12 Elm St";
+    c.City = "Springfield";
+    c.St = "IL";
+    c.Zip = "62704";
+    c.Telephone = "(555)123-4567";
+    return c;
+}
+
+// Service areas and a services catalogue, then the start-up.
+void start(TestApp& t) {
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(t.data.store(), {{"Rotate Tires", "$15.00", 3}});
+    QVERIFY(t.start());
+}
+
+// An appointment on file, handed over to the invoice form.
+void handOver(TestApp& t, const QList<ServiceLine>& services, const QList<SoldItemLine>& items,
+              int pointOfService = 3, const QString& key = kKey) {
+    AppointmentRecord rec = NewAppointmentRecord(true, QDate(2024, 2, 1), pointOfService,
+                                                 key.section(" - ", 1), 6, 9, customer(), "");
+    rec.ApptNo = key;
+    t.data.mkdir("/Appointments");
+    t.data.mkdir("/Services");
+    t.data.mkdir("/SoldItems");
+    WriteAppointmentFile(t.data.store(), rec);
+    WriteServicesFile(t.data.store(), key, services);
+    WriteSoldItemsFile(t.data.store(), key, items);
+    WriteHandOverFile(t.data.store(), key);
+}
+
+frmInvoice& show(TestApp& t) {
+    auto& f = t.app.form<frmInvoice>();
+    f.Show();
+    return f;
+}
+
+QStringList row(const frmInvoice& f, int r) {
+    return f.fgInvoice->rowTexts(r);
+}
+
+QList<ServiceLine> oneService(int cents = 4000) {
+    return {{"Oil Change", Money::fromCents(cents), 6}};
+}
+
+void finalize(frmInvoice& f) {
+    f.cmdInvoice[9]->click();
+}
+
+// A catalogue with services, two inventoried items of two categories, custom items and labor.
+void startWithCatalogue(TestApp& t,
+                        const LaborRates& labor = {
+                            {{"General Labor", "$40.00"}, {"", "$0.00"}, {"Painting", "$30.00"}}}) {
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(t.data.store(),
+                                       {{"Oil Change", "$40.00", 6}, {"Rotate Tires", "$15.00", 3}});
+    InventoriedItemRecord wiper, bulb;
+    wiper.Description = "Wiper Blade";
+    wiper.Category = "Parts";
+    wiper.Price = Money::fromCents(250);
+    wiper.DiscountPrice = Money::fromCents(200);
+    wiper.DiscountQty = 10;
+    bulb.Description = "Bulb";
+    bulb.Category = "Lights";
+    bulb.Price = Money::fromCents(500);
+    bulb.DiscountPrice = Money::fromCents(400);
+    bulb.DiscountQty = 0;
+    catalogfiles::write<InventoriedItemRecord>(t.data.store(), {bulb, wiper});
+    CustomItemRecord mat, cover;
+    mat.Description = "Mat";
+    mat.Price = Money::fromCents(1000);
+    mat.DiscountPrice = Money::fromCents(800);
+    mat.DiscountQty = 2;
+    cover.Description = "Cover";
+    cover.Price = Money::fromCents(2000);
+    catalogfiles::write<CustomItemRecord>(t.data.store(), {mat, cover});
+    laborfile::save(t.data.store(), labor);
+    QVERIFY(t.start());
+}
+
+void pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+class TestFrmInvoice : public QObject {
+    Q_OBJECT
+  private slots:
+    void roadFromAppointmentForm();
+    void taxBoxesByLineKind_data();
+    void taxBoxesByLineKind();
+    void activatingTwiceGivesTheSameInvoice();
+    void pointOfServiceOutsideTheList();
+    void tooManyLinesLoadAHundred();
+    void refusesWhatIsNoAppointment_data();
+    void refusesWhatIsNoAppointment();
+    void numberAndReload();
+    void numberBoxRefusals();
+    void continueChecksTheNumber();
+    void clearing_data();
+    void clearing();
+    void terms_data();
+    void terms();
+    void totalsOnTheForm();
+    void changesAfterFinalizeNeedFinalizeAgain_data();
+    void changesAfterFinalizeNeedFinalizeAgain();
+    void additionalCharge();
+    void prepayment();
+    void prepaidRefusals_data();
+    void prepaidRefusals();
+    void paperPrompt();
+    void linePosts_data();
+    void linePosts();
+    void volumePricing_data();
+    void volumePricing();
+    void postRefusals();
+    void limitOfAHundredLines();
+    void labor();
+};
+
+void TestFrmInvoice::roadFromAppointmentForm() {
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(t.data.store(), {{"Oil Change", "$40.00", 6}});
+    InventoriedItemRecord filter;
+    filter.Description = "Air Filter, large";
+    filter.Category = "Parts";
+    filter.Price = Money::fromCents(125000);
+    catalogfiles::write<InventoriedItemRecord>(t.data.store(), {filter});
+    CustomerRecord c;
+    c.AcctNo = "1001";
+    c.AcctName = "Acme Garage";
+    c.Address1 = "12 Elm St";
+    c.City = "Springfield";
+    c.ServiceCity = "Springfield";
+    c.State = "IL";
+    c.Zip = "62704";
+    c.Telephone = "(555)123-4567";
+    c.AcctType = "Business";
+    t.data.put(CustomerRecord::kFile, c.encode());
+    t.data.put("/SlipCounter.txt", "\"30\",7\r\n");
+    QVERIFY(t.start());
+    t.app.shared().WorkWeek = 5;
+    t.app.form<frmSetup>().ckServices->setChecked(true);
+    t.app.form<frmSetup>().ckSalesItems->setChecked(false);
+
+    t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
+    auto& customers = t.app.form<frmNewCustomer>();
+    customers.cboAssignments->setCurrentIndex(2);
+    customers.cmdCustomer[1]->click();
+    auto& create = t.app.form<frmCreate>();
+    create.lstServices->item(0)->setCheckState(Qt::Checked);
+    create.cmdService[11]->click();
+    create.lstCategories->setCurrentRow(0);
+    create.cboItems->setCurrentIndex(0);
+    emit create.cboItems->activated(0);
+    QTest::keyClicks(create.txtQuantity, "2");
+    create.cmdService[9]->click();
+    create.cmdService[6]->click();
+    create.cmdDay[1]->click();
+    create.cmdService[13]->click();
+    QTableWidgetItem* slot = create.fgDaySchedule->item(8, 1);
+    QTest::mouseClick(create.fgDaySchedule->viewport(), Qt::LeftButton, {},
+                      create.fgDaySchedule->visualItemRect(slot).center());
+    create.ckPrintInvoice->setChecked(true);
+    create.cmdService[2]->click();
+
+    auto& f = t.app.form<frmInvoice>();
+    QCOMPARE(t.app.activeForm(), &f);
+    QCOMPARE(f.windowTitle(), QString("Invoice Creation"));
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(f.lblAcctNo->text(), QString("1001                "));
+    QCOMPARE(f.lblAcct->text(), QString("1001                "));
+    QStringList labels;
+    for (QLabel* l : f.lblCustomer)
+        labels << l->text();
+    QCOMPARE(labels, QStringList({"Acme Garage", "12 Elm St", "", "Springfield", "IL", "62704", "Acme Garage",
+                                  "12 Elm St", "", "Springfield", "IL", "62704", "(555)123-4567"}));
+    QCOMPARE(f.txtAppointment->text(), kKey);
+    QCOMPARE(f.cboAssignments->currentIndex(), 2);
+    QCOMPARE(f.Associate, QString("East"));
+    QCOMPARE(f.LineCount, 2);
+    QCOMPARE(f.fgInvoice->Rows(), 101);
+    QCOMPARE(row(f, 1), QStringList({"1", "Oil Change", "2/1/2024", "$40.00", "$40.00", "True"}));
+    QCOMPARE(row(f, 2), QStringList({"2", "Air Filter, large", "", "$1,250.00", "$2,500.00", "False"}));
+    QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(f.txtTotal->text(), QString("$2,540.00"));
+    QCOMPARE(f.Total, Money::fromCents(254000));
+    QCOMPARE(f.TaxableTotal, Money::fromCents(4000));
+    QCOMPARE(f.txtInvoiceNo->text(), QString("20240001"));
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
+    QVERIFY(!f.fraSetup->isHidden());
+    QCOMPARE(f.shownInstructions(), 0);
+    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    QCOMPARE(f.cmdInvoice[0]->text(), QString("Continue......"));
+    QVERIFY(!f.lblInvoiceNo->isHidden());
+    QCOMPARE(f.lblInvoiceNo->text(), QString("Next Invoice No ->"));
+    QCOMPARE(f.fgInvoice->TextMatrix(0, 0), QString(" Quantity "));
+    QCOMPARE(f.fgInvoice->TextMatrix(0, 1), QString("Item Description") + QString(33, ' '));
+    QCOMPARE(f.fgInvoice->TextMatrix(0, 3), QString("Unit Price     "));
+    QCOMPARE(f.fgInvoice->TextMatrix(0, 4), QString("Extension    "));
+    QCOMPARE(f.fgInvoice->ColAlignment(3), 7);
+}
+
+void TestFrmInvoice::taxBoxesByLineKind_data() {
+    QTest::addColumn<bool>("services");
+    QTest::addColumn<bool>("items");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("services only") << true << false;
+    QTest::newRow("items only") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestFrmInvoice::taxBoxesByLineKind() {
+    QFETCH(bool, services);
+    QFETCH(bool, items);
+    TestApp t;
+    start(t);
+    frmSetup& setup = t.app.form<frmSetup>();
+    setup.ckServices->setChecked(services);
+    setup.ckSalesItems->setChecked(items);
+    setup.ckLabor->setChecked(!services); // other kinds' boxes play no part
+    handOver(t, oneService(), {{"3", "Wiper", "2.50"}});
+    auto& f = show(t);
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 5), QString(services ? "True" : "False"));
+    QCOMPARE(row(f, 2), QStringList({"3", "Wiper", "", "$2.50", "$7.50", items ? "True" : "False"}));
+    QCOMPARE(f.TaxableTotal, Money::fromCents((services ? 4000 : 0) + (items ? 750 : 0)));
+}
+
+void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
+    auto& f = show(t);
+    const QStringList first = row(f, 1) + row(f, 2);
+    QVERIFY(f.AddInvoiceLine({"2", "Extra", std::nullopt, "$1.00", "$2.00", "False"}));
+    QTest::keyClicks(f.txtReference, "PO 77");
+    f.cmdInvoice[1]->click(); // Menu
+    QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
+    show(t);
+    QCOMPARE(row(f, 1) + row(f, 2), first);
+    QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(f.LineCount, 2);
+    QCOMPARE(f.txtReference->text(), QString("PO 77")); // an activation keeps the reference
+    QCOMPARE(f.txtInvoiceNo->text(), QString("20240001"));
+}
+
+void TestFrmInvoice::pointOfServiceOutsideTheList() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {}, 7, "7 - 31-1");
+    auto& f = show(t);
+    QCOMPARE(f.cboAssignments->currentIndex(), -1);
+    QCOMPARE(f.Associate, QString());
+    QCOMPARE(f.LineCount, 1);
+}
+
+void TestFrmInvoice::tooManyLinesLoadAHundred() {
+    TestApp t;
+    start(t);
+    QList<SoldItemLine> items;
+    for (int i = 1; i <= 101; ++i)
+        items.append({"1", QString("Item %1").arg(i), "$1.00"});
+    handOver(t, {}, items);
+    auto& f = show(t);
+    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(f.fgInvoice->Rows(), 101);
+    QCOMPARE(f.fgInvoice->TextMatrix(100, 1), QString("Item 100"));
+    QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
+    QVERIFY(!f.AddInvoiceLine({"1", "More", std::nullopt, "$1.00", "$1.00", "False"}));
+}
+
+void TestFrmInvoice::refusesWhatIsNoAppointment_data() {
+    QTest::addColumn<QString>("handOverKey"); // empty: no hand-over file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no hand-over file") << ""
+                                       << "No Appointment has been handed over for an Invoice";
+    QTest::newRow("missing appointment")
+        << "3 - 31-9"
+        << "Appointment 3 - 31-9 could not be found\nNo Invoice can be created";
+    QTest::newRow("path-shaped key") << "../Appointments/3 - 31-1"
+                                     << "Appointment ../Appointments/3 - 31-1 could not be found\n"
+                                        "No Invoice can be created";
+}
+
+void TestFrmInvoice::refusesWhatIsNoAppointment() {
+    QFETCH(QString, handOverKey);
+    QFETCH(QString, message);
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
+    auto& f = show(t);
+    QCOMPARE(f.LineCount, 2);
+    f.cmdInvoice[1]->click();
+    // The next hand-over names no appointment: nothing of the last one stays.
+    t.data.store().KillIfExists(kHandOverFile);
+    if (!handOverKey.isEmpty()) WriteHandOverFile(t.data.store(), handOverKey);
+    show(t);
+    QCOMPARE(t.prompter.texts(), QStringList{message});
+    QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
+    QCOMPARE(f.LineCount, 0);
+    QCOMPARE(row(f, 1), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(f.lblCustomer[0]->text(), QString());
+    QCOMPARE(f.lblAcctNo->text(), QString());
+    QCOMPARE(f.DeleteKey, QString());
+    QCOMPARE(f.ApptNo, QString());
+    QCOMPARE(f.Total, Money());
+    QCOMPARE(f.cboAssignments->currentIndex(), -1);
+}
+
+void TestFrmInvoice::numberAndReload() {
+    TestApp t;
+    start(t);
+    t.data.put("/VNInvoiceNo.txt", "20240457\r\n");
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    QCOMPARE(f.txtInvoiceNo->text(), QString("20240457"));
+    // Typed, not taken: Reload shows the loaded number.
+    f.txtInvoiceNo->clear();
+    QTest::keyClicks(f.txtInvoiceNo, "20245000");
+    f.cmdInvoice[2]->click();
+    QCOMPARE(f.txtInvoiceNo->text(), QString("20240457"));
+    // Typed and taken by Continue: Reload shows the typed number.
+    f.txtInvoiceNo->clear();
+    QTest::keyClicks(f.txtInvoiceNo, "20245000");
+    f.cmdInvoice[0]->click();
+    QCOMPARE(f.InvoiceCounter, 20245000);
+    f.txtInvoiceNo->setText("20249999");
+    f.cmdInvoice[2]->click();
+    QCOMPARE(f.txtInvoiceNo->text(), QString("20245000"));
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
+}
+
+void TestFrmInvoice::numberBoxRefusals() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    QLineEdit* box = f.txtInvoiceNo;
+    // Pasted text that is no whole number is refused whole.
+    for (const QString pasted : {"12/../3", "20240001.5", "99999999999", "2147483647"}) {
+        box->setText("4");
+        box->end(false);
+        box->insert(pasted.mid(1)); // after the first character, as a paste into the box
+        box->selectAll();
+        box->insert(pasted);
+        QCOMPARE(box->text(), QString("4"));
+    }
+    box->clear();
+    QTest::keyClicks(box, "0.");
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(t.prompter.texts(), QStringList{"This character, (.) is invalid for this field"});
+    QCOMPARE(t.prompter.shown.last().title, QString("Invalid Key entry"));
+    QTest::keyClicks(box, "12.5a/3");
+    QCOMPARE(box->text(), QString("1253"));
+    QCOMPARE(t.prompter.shown.size(), 1); // once the box holds a number, no message
+    // Left empty: a message and the focus back.
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    box->setFocus();
+    box->clear();
+    f.txtReference->setFocus();
+    QCOMPARE(t.prompter.texts().last(), QString("Enter an Invoice Number"));
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+void TestFrmInvoice::continueChecksTheNumber() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    t.data.put("/CompletedInvoices/20240001.txt", "posted\r\n");
+    auto& f = show(t);
+    f.cmdInvoice[0]->click();
+    QCOMPARE(t.prompter.texts(),
+             QStringList{"Invoice No 20240001 has already been Posted\nEnter a different Invoice Number"});
+    QVERIFY(!f.fraSetup->isHidden());
+    QVERIFY(f.txtReference->text().isEmpty());
+    // An empty number stays on the setup panel.
+    f.txtInvoiceNo->clear();
+    f.cmdInvoice[0]->click();
+    QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
+    QVERIFY(!f.fraSetup->isHidden());
+    QCOMPARE(f.shownInstructions(), 0);
+    QVERIFY(f.cmdPrint->isHidden());
+    // A free number goes on to the creation view with the default reference.
+    QTest::keyClicks(f.txtInvoiceNo, "20240002");
+    f.cmdInvoice[0]->click();
+    QVERIFY(f.fraSetup->isHidden());
+    QCOMPARE(f.shownInstructions(), 1);
+    QCOMPARE(f.txtReference->text(), QString("Prepared 1/31/2024"));
+    QVERIFY(!f.cmdPrint->isHidden());
+    QVERIFY(f.cmdPrint->isEnabled());
+}
+
+void TestFrmInvoice::clearing_data() {
+    QTest::addColumn<int>("action"); // 0 ReDo, 1 Menu, 2 Return to Menu
+    QTest::addColumn<bool>("linesKept");
+    QTest::addColumn<bool>("numberKept");
+    QTest::addColumn<bool>("referenceKept");
+    QTest::addColumn<bool>("menuShown");
+    QTest::newRow("ReDo") << 0 << false << true << false << false;
+    QTest::newRow("Menu") << 1 << true << true << true << true;
+    QTest::newRow("Return to Menu") << 2 << false << false << false << true;
+}
+
+void TestFrmInvoice::clearing() {
+    QFETCH(int, action);
+    QFETCH(bool, linesKept);
+    QFETCH(bool, numberKept);
+    QFETCH(bool, referenceKept);
+    QFETCH(bool, menuShown);
+    TestApp t;
+    start(t);
+    t.app.form<frmSetup>().ckApply2ndTax->setChecked(true);
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    f.ck2ndTax->setChecked(false);
+    f.ckExempt->setChecked(true);
+    f.txtReference->setText("PO 77");
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    f.txtMisc->setText("$5.00");
+    finalize(f);
+    f.DTPicker1->setDate(QDate(2024, 1, 2));
+    QCOMPARE(f.txtTotal->text(), QString("$40.00"));
+
+    if (action == 0) f.cmdRedo->click();
+    if (action == 1) {
+        f.mnuSetup->trigger();
+        f.cmdInvoice[1]->click();
+    }
+    if (action == 2) f.cmdExit->click();
+
+    QCOMPARE(f.LineCount, linesKept ? 1 : 0);
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 1).isEmpty(), !linesKept);
+    QCOMPARE(f.txtInvoiceNo->text(), numberKept ? QString("20240001") : QString());
+    QCOMPARE(f.txtReference->text(), referenceKept ? QString("PO 77") : QString());
+    QCOMPARE(f.txtMisc->text(), linesKept ? QString("$5.00") : QString("$0.00"));
+    QCOMPARE(f.txtTotal->text(), linesKept ? QString("$40.00") : QString("$0.00"));
+    QCOMPARE(f.DTPicker1->date(), linesKept ? QDate(2024, 1, 2) : QDate(2024, 1, 31));
+    QCOMPARE(t.app.activeForm() == &t.app.form<frmStartup>(), menuShown);
+    QVERIFY(f.ckExempt->isChecked());               // options last until the print step ends
+    QCOMPARE(f.ck2ndTax->isChecked(), action == 0); // ReDo resets it from the settings
+    if (action == 0) QVERIFY(f.fraPrintReady->isHidden());
+}
+
+void TestFrmInvoice::terms_data() {
+    QTest::addColumn<QByteArray>("file"); // "-" for none
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no file") << QByteArray("-") << 0 << "Payment due in Full upon Receipt";
+    QTest::newRow("entry 10 with its blank")
+        << QByteArray(" A Discount has been Applied\r\n") << 10 << " A Discount has been Applied";
+    QTest::newRow("without the blank is typed text")
+        << QByteArray("A Discount has been Applied\r\n") << -1 << "A Discount has been Applied";
+    QTest::newRow("custom text") << QByteArray("Net 45, no discount\r\nsecond line\r\n") << -1
+                                 << "Net 45, no discount";
+}
+
+void TestFrmInvoice::terms() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, index);
+    QFETCH(QString, shown);
+    TestApp t;
+    start(t);
+    if (file != "-") t.data.put("/StatementTerms.txt", file);
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    QCOMPARE(f.cboTerms->count(), 11);
+    QCOMPARE(f.cboTerms->currentIndex(), index);
+    QCOMPARE(f.cboTerms->currentText(), shown);
+    // A choice not saved does not last; a saved one is the file's one line.
+    f.cboTerms->setCurrentIndex(3);
+    f.cmdInvoice[1]->click();
+    show(t);
+    QCOMPARE(f.cboTerms->currentText(), shown);
+    f.cboTerms->setEditText("Due on delivery, \"net\"");
+    f.cmdReadyPrint->click();
+    QCOMPARE(t.data.bytes("/StatementTerms.txt"), QByteArray("Due on delivery, \"net\"\r\n"));
+}
+
+void TestFrmInvoice::totalsOnTheForm() {
+    TestApp t;
+    start(t);
+    frmSetup& setup = t.app.form<frmSetup>();
+    setup.ckServices->setChecked(true);
+    setup.ckApply2ndTax->setChecked(true);
+    setup.cboRate1->setEditText("4.0");
+    setup.cboRate2->setEditText("4.0");
+    setup.cboTaxHeading1->setEditText("State Tax");
+    setup.cboTaxHeading2->setEditText("City Tax");
+    handOver(t, oneService(1037), {});
+    auto& f = show(t);
+    QCOMPARE(f.lblTax1->text(), QString("State Tax"));
+    QCOMPARE(f.lblTax2->text(), QString("City Tax"));
+    f.mnuPrint->trigger();
+    QCOMPARE(f.txtTax->text(), QString("$0.00")); // only Finalize shows the taxes
+    finalize(f);
+    QCOMPARE(f.txtTotal->text(), QString("$10.37"));
+    QCOMPARE(f.txtTax->text(), QString("$0.41"));
+    QCOMPARE(f.txtTax2->text(), QString("$0.41"));
+    QCOMPARE(f.txtGrandTotal->text(), QString("$11.19"));
+    QCOMPARE(f.GrandTotal, Money::fromCents(1119));
+    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    // The graduated scheme names the second box.
+    setup.ckApplyGraduated->setChecked(true);
+    f.cmdInvoice[1]->click();
+    show(t);
+    QCOMPARE(f.lblTax2->text(), QString("Tax Surcharge"));
+    // Empty boxes get zero before the completed file is written.
+    f.txtTax2->clear();
+    f.txtMisc->clear();
+    f.FillEmptyTotals();
+    QCOMPARE(f.txtTax2->text(), QString("$0.00"));
+    QCOMPARE(f.txtMisc->text(), QString("$0.00"));
+}
+
+void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("line deleted") << 0;
+    QTest::newRow("line edited") << 1;
+    QTest::newRow("line added") << 2;
+    QTest::newRow("exempt ticked") << 3;
+    QTest::newRow("second tax unticked") << 4;
+}
+
+void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
+    QFETCH(int, change);
+    TestApp t;
+    start(t);
+    frmSetup& setup = t.app.form<frmSetup>();
+    setup.ckServices->setChecked(true);
+    setup.ckApply2ndTax->setChecked(true);
+    QList<ServiceLine> services;
+    for (int i = 1; i <= 5; ++i)
+        services.append({QString("Service %1").arg(i), Money::fromCents(1000 * i), 1});
+    handOver(t, services, {});
+    auto& f = show(t);
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    finalize(f);
+    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    const QString taxShown = f.txtTax->text();
+    switch (change) {
+    case 0:
+        f.fgInvoice->RemoveItem(3);
+        f.fgInvoice->setRows(101);
+        f.LineCount = 4;
+        break;
+    case 1:
+        f.fgInvoice->setTextMatrix(2, 4, "$99.00");
+        break;
+    case 2:
+        f.AddInvoiceLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
+        break;
+    case 3:
+        f.ckExempt->setChecked(true);
+        break;
+    case 4:
+        f.ck2ndTax->setChecked(false);
+        break;
+    }
+    f.mnuPrint->trigger();
+    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    QCOMPARE(f.txtTax->text(), taxShown);
+    const int beeps = t.beeper.count;
+    QVERIFY(!f.cmdInvoiceContinue_Click()); // printing is refused
+    QCOMPARE(t.beeper.count, beeps + 1);
+    finalize(f);
+    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(f.cmdInvoiceContinue_Click());
+    const Money taxable = f.TaxableTotal;
+    QCOMPARE(f.GrandTotal, f.Total + f.Tax + f.Tax2);
+    QCOMPARE(f.txtTax->text(), taxable.timesPercent("4.0")->toCurrencyText());
+}
+
+void TestFrmInvoice::additionalCharge() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    finalize(f);
+    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.txtMisc->setFocus();
+    QCOMPARE(f.txtMisc->text(), QString("$0.00"));
+    QTest::keyClicks(f.txtMisc, "12.5");
+    f.cmdInvoice[9]->setFocus();
+    QCOMPARE(f.txtMisc->text(), QString("$12.50"));
+    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    finalize(f);
+    QCOMPARE(f.txtGrandTotal->text(), QString("$52.50"));
+    // No amount: a beep and no charge.
+    const int beeps = t.beeper.count;
+    f.txtMisc->setFocus();
+    QTest::keyClicks(f.txtMisc, "abc");
+    f.cmdInvoice[9]->setFocus();
+    QCOMPARE(t.beeper.count, beeps + 1);
+    QCOMPARE(f.txtMisc->text(), QString("$0.00"));
+    QCOMPARE(f.Misc, Money());
+    finalize(f);
+    QCOMPARE(f.txtGrandTotal->text(), QString("$40.00"));
+    // Reset Additional Charge needs Finalize again.
+    f.cmdInvoice[4]->click();
+    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+}
+
+void TestFrmInvoice::prepayment() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(10750), {});
+    auto& f = show(t);
+    QCOMPARE(f.cboPrepaid->count(), 3);
+    QCOMPARE(f.cboPrepaid->itemText(0), QString("Check # "));
+    f.ckPrepaid->setChecked(true);
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    finalize(f);
+    QVERIFY(!f.fraPrePaid->isHidden());
+    QCOMPARE(f.txtPrepaid->text(), QString("$107.50"));
+    QCOMPARE(f.cboPrepaid->currentText(), QString());
+    f.cboPrepaid->setCurrentIndex(0);
+    emit f.cboPrepaid->activated(0);
+    QVERIFY(!f.lblPrepaidHint->isHidden());
+    f.cboPrepaid->setCurrentIndex(2);
+    emit f.cboPrepaid->activated(2);
+    QVERIFY(f.lblPrepaidHint->isHidden());
+    // Cancel answered No: the frame closes and comes back at the next Finalize.
+    t.prompter.answers.enqueue(false);
+    f.cmdPrepaid[1]->click();
+    QVERIFY(f.fraPrePaid->isHidden());
+    QCOMPARE(t.prompter.shown.last().text, QString("Click YES to Cancel Prepaid Posting"));
+    QCOMPARE(t.prompter.shown.last().title, QString("Cancel PrePaid"));
+    QVERIFY(f.ckPrepaid->isChecked());
+    finalize(f);
+    QVERIFY(!f.fraPrePaid->isHidden());
+    // Answered Yes: no longer pre-paid.
+    t.prompter.answers.enqueue(true);
+    f.cmdPrepaid[1]->click();
+    QVERIFY(!f.ckPrepaid->isChecked());
+    finalize(f);
+    QVERIFY(f.fraPrePaid->isHidden());
+}
+
+void TestFrmInvoice::prepaidRefusals_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::newRow("letters") << "abc"
+                             << "Cash" << false << "abc";
+    QTest::newRow("empty") << ""
+                           << "Cash" << false << "";
+    QTest::newRow("lone point") << "."
+                                << "Cash" << false << ".";
+    QTest::newRow("zero") << "0"
+                          << "Cash" << false << "0";
+    QTest::newRow("no kind") << "12.5"
+                             << "" << false << "$12.50";
+    QTest::newRow("sound") << "12.5"
+                           << "Check # 1203" << true << "$12.50";
+}
+
+void TestFrmInvoice::prepaidRefusals() {
+    QFETCH(QString, amount);
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    QFETCH(QString, shownAfter);
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    f.ckPrepaid->setChecked(true);
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    finalize(f);
+    f.txtPrepaid->setText(amount);
+    f.cboPrepaid->setEditText(kind);
+    const int beeps = t.beeper.count;
+    f.cmdPrepaid[0]->click();
+    QCOMPARE(t.beeper.count, beeps + (accepted ? 0 : 1));
+    QCOMPARE(f.txtPrepaid->text(), shownAfter);
+}
+
+void TestFrmInvoice::paperPrompt() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    f.cmdInvoice[0]->click();
+    t.app.form<frmSetup>().optReturn->setChecked(true);
+    f.cmdPrint->click();
+    QCOMPARE(f.fraPrintReady->title(), QString("Insert Perforated Response Paper"));
+    QVERIFY(!f.lblPerfedEdge->isHidden());
+    QCOMPARE(f.shownInstructions(), 2);
+    f.cmdInvoice[3]->click();
+    QCOMPARE(f.shownInstructions(), 5);
+    f.cmdInvoice[10]->click();
+    QCOMPARE(f.shownInstructions(), 2);
+    f.cmdCancelPrint->click();
+    QVERIFY(f.fraPrintReady->isHidden());
+    QCOMPARE(f.shownInstructions(), 1);
+    t.app.form<frmSetup>().optPlain->setChecked(true);
+    f.cmdPrint->click();
+    QCOMPARE(f.fraPrintReady->title(), QString("Insert Standard Paper"));
+    QVERIFY(f.lblPerfedEdge->isHidden());
+}
+
+void TestFrmInvoice::linePosts_data() {
+    QTest::addColumn<int>("post");
+    QTest::addColumn<bool>("taxed");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("service") << 0 << true
+                             << QStringList{"", "Oil Change", "1/15/2024", "$40.00", "$40.00", "True"};
+    QTest::newRow("service untaxed") << 0 << false << QStringList{"",       "Oil Change", "1/15/2024",
+                                                                  "$40.00", "$40.00",     "False"};
+    QTest::newRow("item") << 1 << true << QStringList{"3", "Wiper Blade", "", "$2.50", "$7.50", "True"};
+    QTest::newRow("custom item, sorted")
+        << 3 << false << QStringList{"3", "Cover", "", "$20.00", "$60.00", "False"};
+}
+
+void TestFrmInvoice::linePosts() {
+    QFETCH(int, post);
+    QFETCH(bool, taxed);
+    QFETCH(QStringList, cells);
+    TestApp t;
+    startWithCatalogue(t);
+    frmSetup& setup = t.app.form<frmSetup>();
+    for (QCheckBox* ck : {setup.ckServices, setup.ckSalesItems, setup.ckCustom, setup.ckLabor})
+        ck->setChecked(!taxed);
+    (post == 0 ? setup.ckServices : post == 1 ? setup.ckSalesItems : setup.ckCustom)->setChecked(taxed);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    f.DTPicker1->setDate(QDate(2024, 1, 15));
+    f.fgInvoice->setTextMatrix(1, 2, "typed"); // a cell the post does not write stays
+    const int k = post == 3 ? 2 : post;
+    pick(f.cboDescription[size_t(k)], post == 1 ? 1 : 0); // Wiper Blade; Cover first in the sorted list
+    if (post != 0) (post == 1 ? f.txtUnits : f.txtCUnits)->setText("3");
+    f.cmdPost[size_t(post)]->click();
+    if (post != 0) cells[2] = "typed";
+    QCOMPARE(row(f, 1), cells);
+    QCOMPARE(f.LineCount, 1);
+    // A settings box changed later leaves the written line alone.
+    setup.ckServices->setChecked(!taxed);
+    setup.ckSalesItems->setChecked(!taxed);
+    setup.ckCustom->setChecked(!taxed);
+    QCOMPARE(row(f, 1), cells);
+    QVERIFY(f.fraServices->isHidden());
+    QCOMPARE(f.cboDescription[size_t(k)]->currentIndex(), 0); // the first entry offered again
+}
+
+void TestFrmInvoice::volumePricing_data() {
+    QTest::addColumn<int>("post");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("typedPrice"); // empty: the listed price
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("note");
+    QTest::newRow("quantity reached") << 1 << 1 << "10" << true << ""
+                                      << "$20.00" << true;
+    QTest::newRow("just under") << 1 << 1 << "9.99" << true << ""
+                                << "$24.98" << false;
+    QTest::newRow("box not ticked") << 1 << 1 << "10" << false << ""
+                                    << "$25.00" << false;
+    QTest::newRow("no volume price") << 1 << 0 << "50" << true << ""
+                                     << "$250.00" << false;
+    QTest::newRow("typed price") << 1 << 1 << "10" << true << "3"
+                                 << "$30.00" << false;
+    QTest::newRow("custom entry carries its position") << 3 << 1 << "2" << true << ""
+                                                       << "$16.00" << false;
+}
+
+void TestFrmInvoice::volumePricing() {
+    QFETCH(int, post);
+    QFETCH(int, entry);
+    QFETCH(QString, units);
+    QFETCH(bool, ticked);
+    QFETCH(QString, typedPrice);
+    QFETCH(QString, amount);
+    QFETCH(bool, note);
+    TestApp t;
+    startWithCatalogue(t);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    f.ckApplyVolumeDiscount->setChecked(ticked);
+    const size_t k = post == 3 ? 2 : 1;
+    pick(f.cboDescription[k], entry); // custom entry 1 is "Mat", price position 0
+    if (!typedPrice.isEmpty()) f.cboPrice[k]->setEditText(typedPrice);
+    (post == 1 ? f.txtUnits : f.txtCUnits)->setText(units);
+    f.cmdPost[size_t(post)]->click();
+    QCOMPARE(f.fgInvoice->TextMatrix(1, 4), amount);
+    QCOMPARE(!f.lblVolumeNote->isHidden(), note);
+}
+
+void TestFrmInvoice::postRefusals() {
+    TestApp t;
+    startWithCatalogue(t);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    int beeps = t.beeper.count;
+    // Custom units that are no number, an empty description, an empty price.
+    pick(f.cboDescription[2], 0);
+    f.txtCUnits->setText("abc");
+    f.cmdPost[3]->click();
+    QCOMPARE(t.beeper.count, ++beeps);
+    f.cboDescription[0]->setEditText("");
+    f.cboPrice[0]->setEditText("$5.00");
+    f.cmdPost[0]->click();
+    QCOMPARE(t.beeper.count, ++beeps);
+    f.cboDescription[0]->setEditText("Custom job");
+    f.cboPrice[0]->setEditText(".");
+    f.cmdPost[0]->click();
+    QCOMPARE(t.beeper.count, ++beeps);
+    QCOMPARE(f.LineCount, 0);
+    QVERIFY(t.prompter.shown.isEmpty());
+    // A post from an empty list of descriptions, typed in.
+    f.cboDescription[2]->clear();
+    f.cboPrice[2]->clear();
+    f.cboDescription[2]->setEditText("Hand made");
+    f.cboPrice[2]->setEditText("12.5");
+    f.txtCUnits->setText("2");
+    f.cmdPost[3]->click();
+    QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
+    // A category filter lists its items with their volume data at positions from 1.
+    f.lstCategories_Click(
+        f.lstCategories->row(f.lstCategories->findItems("Parts", Qt::MatchExactly).first()));
+    QCOMPARE(f.cboDescription[1]->count(), 1);
+    QCOMPARE(f.cboDescription[1]->itemText(0), QString("Wiper Blade"));
+    QCOMPARE(t.app.shared().ItemDiscountQty[1], 10);
+    f.lstCategories_Click(0);
+    QCOMPARE(f.cboDescription[1]->count(), 2);
+    QCOMPARE(t.app.shared().ItemDiscountQty[1], 0);
+}
+
+void TestFrmInvoice::limitOfAHundredLines() {
+    TestApp t;
+    startWithCatalogue(t);
+    QList<SoldItemLine> items;
+    for (int i = 1; i <= 99; ++i)
+        items.append({"1", QString("Item %1").arg(i), "$1.00"});
+    handOver(t, {}, items);
+    auto& f = show(t);
+    QCOMPARE(f.LineCount, 99);
+    pick(f.cboDescription[1], 1);
+    f.txtUnits->setText("1");
+    f.cmdPost[1]->click();
+    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
+    QVERIFY(!f.cmdPost[1]->isEnabled());
+    QVERIFY(f.cmdPost[0]->isEnabled());
+    // Every other add is refused; nothing reaches row 101.
+    pick(f.cboDescription[0], 0);
+    f.cmdPost[0]->click();
+    f.txtHours[0]->setText("1");
+    f.txtHours_LostFocus(0);
+    f.cmdLabor_Click(0);
+    f.cmdLabor_Click(1);
+    QCOMPARE(t.prompter.texts().size(), 3);
+    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(f.fgInvoice->Rows(), 101);
+    // The next invoice has room again.
+    f.cmdInvoice[1]->click();
+    show(t);
+    QVERIFY(f.cmdPost[1]->isEnabled());
+}
+
+void TestFrmInvoice::labor() {
+    TestApp t;
+    startWithCatalogue(t);
+    t.app.form<frmSetup>().ckLabor->setChecked(true);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    QVERIFY(f.mnuLabor->isEnabled());
+    QCOMPARE(f.lblLaborHeading[0]->text(), QString("General Labor at $40.00 per Hour"));
+    QVERIFY(f.lblLaborHeading[1]->isHidden());
+    QVERIFY(!f.lblLaborHeading[2]->isHidden());
+    f.mnuLabor->trigger();
+    f.txtHours[0]->setText("2.5");
+    f.txtHours_LostFocus(0);
+    QCOMPARE(f.lblLaborCharge[0]->text(), QString("$100.00"));
+    f.txtHours[2]->setText("1");
+    f.txtHours_LostFocus(2);
+    // Emptied after a charge: no charge and no line.
+    f.txtHours[2]->clear();
+    f.cmdLabor_Click(0);
+    QCOMPARE(f.lblLaborCharge[3]->text(), QString("$100.00"));
+    f.cmdLabor_Click(1);
+    QCOMPARE(f.LineCount, 1);
+    QCOMPARE(row(f, 1), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
+    QVERIFY(!f.cmdLabor[1]->isEnabled());
+    QVERIFY(!f.fraServices->isHidden());
+    // Zero rates leave the menu item off.
+    TestApp z;
+    startWithCatalogue(z, {{{"General Labor", "$0.00"}, {"", ""}, {"", ""}}});
+    handOver(z, {}, {});
+    QVERIFY(!show(z).mnuLabor->isEnabled());
+}
+
+QTEST_MAIN(TestFrmInvoice)
+#include "tst_frminvoice.moc"
