@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 
@@ -24,14 +26,23 @@ double PrintContext::textHeight(const QString&) const {
 }
 
 void PrintContext::print(const QString& text) {
-    drawText(CurrentX, CurrentY, text);
+    printContinue(text);
     CurrentY += textHeight(text);
     CurrentX = 0;
 }
 
 void PrintContext::printContinue(const QString& text) {
-    drawText(CurrentX, CurrentY, text);
-    CurrentX += textWidth(text);
+    // A line break inside the text goes on at the start of the next line, as on paper.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList parts = text.split(lineEnd);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            CurrentY += textHeight(parts[i]);
+            CurrentX = 0;
+        }
+        drawText(CurrentX, CurrentY, parts[i]);
+        CurrentX += textWidth(parts[i]);
+    }
 }
 
 void PrintContext::line(double x1, double y1, double x2, double y2, std::optional<qint32> color) {

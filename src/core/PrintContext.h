@@ -22,7 +22,7 @@ class PrintError : public std::runtime_error {
 //
 // Texts are placed with their line's top at the current y. `print` ends the line (y moves
 // down one line height, x goes back to 0); `printContinue` leaves the position behind the
-// text on the same line.
+// text on the same line. A line break inside a text goes on at x 0 on the next line.
 class PrintContext {
   public:
     virtual ~PrintContext() = default;

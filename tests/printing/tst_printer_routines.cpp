@@ -206,6 +206,15 @@ void TestPrinterRoutines::textAndMeasures() {
                           QStringLiteral("text %1,1440 10b #000000 B").arg(qRound(1440 + w))}));
     QCOMPARE(f.rec.CurrentX, 0.0);
     QCOMPARE(f.rec.CurrentY, 1440 + f.rec.textHeight());
+    // A line break inside a text: the rest at x 0 on the next line, and one more line for the end.
+    f.rec.calls.clear();
+    p.SetPrintPos(1.0, 1.0);
+    f.rec.print("Returned\r\n");
+    QCOMPARE(f.rec.lines(),
+             (QStringList{"text 1440,1440 10b #000000 Returned",
+                          QStringLiteral("text 0,%1 10b #000000 ").arg(qRound(1440 + f.rec.textHeight()))}));
+    QCOMPARE(f.rec.CurrentY, 1440 + 2 * f.rec.textHeight());
+    f.rec.calls.clear();
     // Lines and boxes in the fore colour unless given one; the line width with them.
     f.rec.DrawWidth = 6;
     f.rec.ForeColor = 0xFF;
