@@ -100,6 +100,8 @@ class TestMainMenu : public QObject {
         TestApp t;
         associateSales(t);
         QVERIFY(t.start());
+        // The completed-invoice form goes back to the menu when there is nothing to list.
+        if (form == "frmReprint") t.data.put("/CompletedInvoices/1.txt", "1\r\n");
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
         QTest::mouseDClick(m.optMainMenuSub[index], Qt::LeftButton);
