@@ -22,9 +22,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,7 +35,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+// Column widths from the headings, whose trailing blanks set them.
+inline void fitColumnsToHeadings(FlexGrid& g) {
+    const QFontMetrics fm = g.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < g.Cols(); ++c)
+        g.setColumnWidth(c, fm.horizontalAdvance(g.TextMatrix(0, c)) + 16);
+}
 const QString kFolder = QStringLiteral("/CompletedInvoices");
 const QString kNotFoundTitle = QStringLiteral("Invoice Image Not Found");
 const QString kNotFound =
@@ -59,6 +69,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     fgReceivables->setFormatString(
         QStringLiteral("^Invoice Number           |^Account Number     |Account Name                   "
                        "          |^ Invoice Date|^Amount|^Sort       "));
+    fitColumnsToHeadings(*fgReceivables);
     fgReceivables->setCols(kFileColumn + 1);
     fgReceivables->setColumnHidden(kFileColumn, true);
     fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
@@ -104,6 +115,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     fgItems->setFormatString(
         QStringLiteral("^Units     |<Description                                              |^Date        "
                        "|^Unit Cost     |^Extension              "));
+    fitColumnsToHeadings(*fgItems);
     fgItems->setAccessibleName(QStringLiteral("Invoice lines"));
     d->addWidget(fgItems, 7, 0, 1, 6);
     d->setRowStretch(7, 1);
@@ -262,9 +274,8 @@ bool frmReprint::LoadCompletedInvoices() {
         cmdExit_Click();
         return false;
     }
-    fgReceivables->setRedraw(false);
-    fgReceivables->setRows(int(files.size()) + 1);
-    int row = 1;
+    QList<QStringList> rows;
+    rows.reserve(files.size());
     for (const QString& f : files) {
         const QString rel = kFolder + QLatin1Char('/') + f;
         QByteArray bytes;
@@ -276,10 +287,21 @@ bool frmReprint::LoadCompletedInvoices() {
         const completedinvoice::Invoice& v = r.invoice;
         QString key;
         if (r.badLine == 0) key = completedinvoice::dateKey(formats::parseShortDate(v.date));
-        fgReceivables->setRowTexts(row++, {v.number, v.account, v.soldTo, v.date, v.grandTotal, key, rel});
+        rows.append({v.number, v.account, v.soldTo, v.date, v.grandTotal, key, rel});
     }
+    // First in ascending invoice number (numbers by value, other text after them as text),
+    // sorted here so the grid is filled once.
+    std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
+        bool okA = false, okB = false;
+        const double x = a[0].toDouble(&okA), y = b[0].toDouble(&okB);
+        if (okA && okB) return x < y;
+        return a[0] < b[0];
+    });
+    fgReceivables->setRedraw(false);
+    fgReceivables->setRows(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r)
+        fgReceivables->setRowTexts(r + 1, rows[r]);
     fgReceivables->setCol(0);
-    fgReceivables->Sort(1);
     fgReceivables->setRedraw(true);
     return true;
 }

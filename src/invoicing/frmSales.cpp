@@ -16,14 +16,22 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
+// Column widths from the headings, whose trailing blanks set them.
+inline void fitColumnsToHeadings(FlexGrid& g) {
+    const QFontMetrics fm = g.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < g.Cols(); ++c)
+        g.setColumnWidth(c, fm.horizontalAdvance(g.TextMatrix(0, c)) + 16);
+}
 QString padded(const QString& text, int width) {
     return text.leftJustified(width);
 }
@@ -78,6 +86,7 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
         QStringLiteral("|>") + padded(QStringLiteral("Sub-total"), 12) + QStringLiteral("|>") +
         padded(QStringLiteral("Discount"), 11) + QStringLiteral("|^") + padded(QStringLiteral("Tax"), 10) +
         QStringLiteral("|^") + padded(QStringLiteral("Grand Total"), 14));
+    fitColumnsToHeadings(*fgSales);
     for (int c = 3; c < 7; ++c)
         fgSales->setColAlignment(c, 7);
     fgSales->setAccessibleName(QStringLiteral("Sales records"));

@@ -1,6 +1,7 @@
 // Ledger record layouts, the sales journal's range deletion and the completed-invoice file.
 #include "TestData.h"
 
+#include "core/DataError.h"
 #include "core/SeqFile.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/LedgerRecords.h"
@@ -52,6 +53,7 @@ class TestLedgerRecords : public QObject {
     void journalRangeDeletion_data();
     void journalRangeDeletion();
     void journalReadsWholeRecordsOnly();
+    void failedBackupKeepsTheNewJournal();
     void completedInvoiceRoundTrip();
     void damagedCompletedInvoice_data();
     void damagedCompletedInvoice();
@@ -164,6 +166,16 @@ void TestLedgerRecords::journalReadsWholeRecordsOnly() {
     QVERIFY(readJournal(data.store()).isEmpty());
     data.put(kJournal, journal("A", QDate(2017, 1, 1)).encode() + QByteArray(60, 'x'));
     QCOMPARE(readJournal(data.store()).size(), 1);
+}
+
+void TestLedgerRecords::failedBackupKeepsTheNewJournal() {
+    TempDataFolder data;
+    data.put(kJournal,
+             journal("First", QDate(2017, 2, 1)).encode() + journal("Second", QDate(2017, 3, 10)).encode());
+    data.mkdir("/Backup" + kJournal); // a folder where the backup copy should go
+    QVERIFY_THROWS_EXCEPTION(DataError,
+                             deleteJournalRange(data.store(), QDate(2017, 3, 1), QDate(2017, 3, 31)));
+    QCOMPARE(data.bytes(kJournal), journal("First", QDate(2017, 2, 1)).encode());
 }
 
 void TestLedgerRecords::completedInvoiceRoundTrip() {
