@@ -71,6 +71,7 @@ class TestFrmReprint : public QObject {
     void memo_data();
     void memo();
     void clearMemoRemovesTheBackup();
+    void memoThatCannotBeWrittenStopsTheReprint();
     void reprint();
     void invoicesReport_data();
     void invoicesReport();
@@ -297,6 +298,19 @@ void TestFrmReprint::clearMemoRemovesTheBackup() {
     QVERIFY(!jobs[0].texts().contains("old"));
     f->cmdMemo->click(); // nothing on disk: only the box
     QVERIFY(t->prompter.shown.isEmpty());
+}
+
+void TestFrmReprint::memoThatCannotBeWrittenStopsTheReprint() {
+    t->data.mkdir("/InvoiceMemo.txt"); // a folder in the memo's place
+    show();
+    click("9");
+    f->txtMemo->setPlainText("New memo");
+    RecordedJobs jobs;
+    f->cmdPrint->click();
+    QCOMPARE(jobs.size(), 0);
+    QCOMPARE(t->dialogs.printerDialogs, 0);
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QVERIFY(t->data.isDir("/InvoiceMemo.txt"));
 }
 
 void TestFrmReprint::reprint() {

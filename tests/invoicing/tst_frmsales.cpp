@@ -59,6 +59,7 @@ class TestFrmSales : public QObject {
     void dateMessages();
     void deletesTheRange_data();
     void deletesTheRange();
+    void noJournal();
     void printout_data();
     void printout();
 
@@ -231,6 +232,19 @@ void TestFrmSales::deletesTheRange() {
         QCOMPARE(f->DTPicker1[0]->date(), QDate(2024, 3, 1)); // back to the month to date
         QCOMPARE(column(f->fgSales, 2), QStringList{});
     }
+}
+
+void TestFrmSales::noJournal() {
+    QFile::remove(t->data.full(ledger::kJournal));
+    show();
+    QCOMPARE(f->fgSales->Rows(), 1);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f->lblTotal[i]->text(), QString("$0.00"));
+    QVERIFY(t->data.exists(ledger::kJournal)); // loading leaves an empty journal
+    QFile::remove(t->data.full(ledger::kJournal));
+    f->cmdSales[2]->click();
+    QVERIFY(t->prompter.shown.isEmpty());
+    QVERIFY(!t->data.exists(ledger::kJournal));
 }
 
 void TestFrmSales::printout_data() {
