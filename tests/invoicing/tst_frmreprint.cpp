@@ -75,7 +75,8 @@ class TestFrmReprint : public QObject {
     void reprint();
     void invoicesReport_data();
     void invoicesReport();
-    void reportCancelledAtTheFirstDialog();
+    void reportCancelled_data();
+    void reportCancelled();
 
   private:
     std::unique_ptr<TestApp> t;
@@ -374,14 +375,23 @@ void TestFrmReprint::invoicesReport() {
     QCOMPARE(qRound(p.find(numbers.first())->y), 2880);
 }
 
-void TestFrmReprint::reportCancelledAtTheFirstDialog() {
+void TestFrmReprint::reportCancelled_data() {
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first dialog") << 1 << "The Document will not be Printed";
+    QTest::newRow("second dialog") << 2 << "The Report will not be Printed";
+}
+
+void TestFrmReprint::reportCancelled() {
+    QFETCH(int, cancelAt);
+    QFETCH(QString, message);
     show();
-    t->dialogs.printOk = false;
+    t->dialogs.cancelAt = cancelAt;
     RecordedJobs jobs;
     f->cmdReport->click();
-    QCOMPARE(t->dialogs.printerDialogs, 1);
+    QCOMPARE(t->dialogs.printerDialogs, cancelAt);
     QCOMPARE(jobs.size(), 0);
-    QCOMPARE(t->prompter.texts(), QStringList{"The Document will not be Printed"});
+    QCOMPARE(t->prompter.texts(), QStringList{message});
 }
 
 QTEST_MAIN(TestFrmReprint)
