@@ -1,12 +1,497 @@
 #include "invoicing/frmReprint.h"
 
+#include "core/BusinessData.h"
+#include "core/Cp1252.h"
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Formats.h"
+#include "core/Money.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "customers/AccountNumber.h"
+#include "invoicing/CompletedInvoice.h"
+#include "invoicing/InvoicesReportPrint.h"
+#include "invoicing/InvoicingPrintOptions.h"
+#include "invoicing/frmInvoice.h"
 #include "platform/App.h"
+#include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
+#include "printing/InvoicePrint.h"
+#include "printing/PrintBlocks.h"
+#include "printing/PrintRun.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+// Column widths from the headings, whose trailing blanks set them.
+inline void fitColumnsToHeadings(FlexGrid& g) {
+    const QFontMetrics fm = g.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < g.Cols(); ++c)
+        g.setColumnWidth(c, fm.horizontalAdvance(g.TextMatrix(0, c)) + 16);
+}
+const QString kFolder = QStringLiteral("/CompletedInvoices");
+const QString kNotFoundTitle = QStringLiteral("Invoice Image Not Found");
+const QString kNotFound =
+    QStringLiteral("An Image does not exist for this Transaction\r\nIt most likely is a result of\r\n"
+                   "a Service Attention Completion Posting\r\nor an E-Funds Received\r\n"
+                   "Shown for Reference Only");
+} // namespace
+
 frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
-    setWindowTitle(QStringLiteral("Completed Invoices"));
+    setWindowTitle(QStringLiteral("Completed Invoices Details and Reprint Routine"));
     setLayoutKeys({LayoutStore::kInvoicer, QString(), LayoutStore::kInvoicer});
-    new QVBoxLayout(this);
+    auto* root = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    mnuSort = menu->addAction(QStringLiteral("Toggle Sort Column"));
+    mnuSort->setObjectName(QStringLiteral("mnuSort"));
+    connect(mnuSort, &QAction::triggered, this, [this] { mnuSort_Click(); });
+    root->setMenuBar(menu);
+
+    auto* heading = new QLabel(QStringLiteral("INVOICE REPORT"), this);
+    root->addWidget(heading);
+    root->addWidget(new QLabel(QStringLiteral("Click on an Account to View the Invoice"), this));
+    fgReceivables = named(new FlexGrid(this), QStringLiteral("fgReceivables"));
+    fgReceivables->setFormatString(
+        QStringLiteral("^Invoice Number           |^Account Number     |Account Name                   "
+                       "          |^ Invoice Date|^Amount|^Sort       "));
+    fitColumnsToHeadings(*fgReceivables);
+    fgReceivables->setCols(kFileColumn + 1);
+    fgReceivables->setColumnHidden(kFileColumn, true);
+    fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
+    connect(fgReceivables, &QTableWidget::cellClicked, this, [this] { fgReceivables_Click(); });
+    root->addWidget(fgReceivables, 1);
+
+    fraInvoice = named(new QGroupBox(QStringLiteral("Invoice Details"), this), QStringLiteral("fraInvoice"));
+    fraInvoice->setToolTip(QStringLiteral("Image of the Invoice"));
+    auto* d = new QGridLayout(fraInvoice);
+    auto label = [this](int i, const QString& caption) {
+        Label1[i] = named(new QLabel(caption, fraInvoice), QStringLiteral("Label1(%1)").arg(i));
+        return Label1[i];
+    };
+    const std::array<std::pair<int, int>, 6> fields{
+        {{26, 27}, {16, 17}, {18, 19}, {15, 9}, {30, 32}, {31, 33}}};
+    const std::array<QString, 6> fieldCaptions{
+        QStringLiteral("Invoice No"),    QStringLiteral("Account Number"),
+        QStringLiteral("Creation Date"), QStringLiteral("Reference or PO #"),
+        QStringLiteral("Ship Via"),      QStringLiteral("Date")};
+    for (int i = 0; i < 6; ++i) {
+        d->addWidget(label(fields[size_t(i)].first, fieldCaptions[size_t(i)]), i, 0);
+        d->addWidget(label(fields[size_t(i)].second, QString()), i, 1);
+        Label1[fields[size_t(i)].second]->setMinimumWidth(140);
+        Label1[fields[size_t(i)].second]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    d->addWidget(label(12, QStringLiteral("Billed to")), 0, 2);
+    d->addWidget(label(13, QStringLiteral("Shipped  to")), 0, 4);
+    auto addressColumn = [&](std::array<QLabel*, 6>& labels, const QString& name, int col) {
+        for (int i = 0; i < 6; ++i)
+            labels[size_t(i)] = named(new QLabel(fraInvoice), name + QStringLiteral("(%1)").arg(i));
+        for (int i = 0; i < 4; ++i)
+            d->addWidget(labels[size_t(i)], i + 1, col, 1, 2);
+        d->addWidget(labels[4], 5, col);
+        d->addWidget(labels[5], 5, col + 1);
+    };
+    addressColumn(lblBillTo, QStringLiteral("lblBillTo"), 2);
+    addressColumn(lblShipTo, QStringLiteral("lblShipTo"), 4);
+    d->addWidget(label(20, QStringLiteral("To the Attn of:")), 6, 0);
+    txtAttn = named(new QLineEdit(fraInvoice), QStringLiteral("txtAttn"));
+    Label1[20]->setBuddy(txtAttn);
+    d->addWidget(txtAttn, 6, 1, 1, 3);
+    fgItems = named(new FlexGrid(fraInvoice), QStringLiteral("fgItems"));
+    fgItems->setFormatString(
+        QStringLiteral("^Units     |<Description                                              |^Date        "
+                       "|^Unit Cost     |^Extension              "));
+    fitColumnsToHeadings(*fgItems);
+    fgItems->setAccessibleName(QStringLiteral("Invoice lines"));
+    d->addWidget(fgItems, 7, 0, 1, 6);
+    d->setRowStretch(7, 1);
+    const std::array<std::tuple<int, int, QString>, 7> totals{{{0, 0, QStringLiteral("Item Sub Total")},
+                                                               {1, 1, QString()},
+                                                               {22, 9, QString()},
+                                                               {2, 2, QStringLiteral("Total")},
+                                                               {4, 4, QStringLiteral("Shipping Charge")},
+                                                               {5, 5, QStringLiteral("Handling")},
+                                                               {6, 6, QStringLiteral("Discount Offered")}}};
+    int row = 8;
+    for (const auto& [cap, box, text] : totals) {
+        d->addWidget(label(cap, text), row, 4);
+        lblInvoice[box] = named(new QLabel(fraInvoice), QStringLiteral("lblInvoice(%1)").arg(box));
+        lblInvoice[box]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblInvoice[box]->setMinimumWidth(100);
+        d->addWidget(lblInvoice[box], row, 5);
+        ++row;
+    }
+    lblInvoice[2]->setToolTip(QStringLiteral("Invoice Grand Total"));
+    d->addWidget(label(3, QStringLiteral("The Memo can change This may not be the Original Memo")), 8, 0, 1,
+                 4);
+    txtMemo = named(new QPlainTextEdit(fraInvoice), QStringLiteral("txtMemo"));
+    txtMemo->setToolTip(QStringLiteral("Typically displays Stored Memo"));
+    txtMemo->setAccessibleName(QStringLiteral("Memo"));
+    txtMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    d->addWidget(txtMemo, 9, 0, 5, 4);
+    auto* detailButtons = new QHBoxLayout;
+    cmdMemo = named(new QPushButton(QStringLiteral("Clear&M&emo"), fraInvoice), QStringLiteral("cmdMemo"));
+    cmdMemo->setToolTip(QStringLiteral("Clears the Memo Box"));
+    cmdPrint = named(new QPushButton(QStringLiteral("&RePrint"), fraInvoice), QStringLiteral("cmdPrint"));
+    cmdHide = named(new QPushButton(QStringLiteral("Re-&Select"), fraInvoice), QStringLiteral("cmdHide"));
+    cmdHide->setToolTip(QStringLiteral("Displays the Invoice Selection Grid"));
+    cmdExit[1] = named(new QPushButton(QStringLiteral("&Menu"), fraInvoice), QStringLiteral("cmdExit(1)"));
+    for (QPushButton* b : {cmdMemo, cmdPrint, cmdHide, cmdExit[1]})
+        detailButtons->addWidget(b);
+    d->addLayout(detailButtons, 15, 0, 1, 6);
+    connect(cmdMemo, &QPushButton::clicked, this, [this] { cmdMemo_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
+    connect(cmdExit[1], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    fraInvoice->hide();
+    root->addWidget(fraInvoice, 1);
+
+    fraSort = named(new QGroupBox(QStringLiteral("Sort Option"), this), QStringLiteral("fraSort"));
+    auto* s = new QGridLayout(fraSort);
+    s->addWidget(new QLabel(QStringLiteral("Select Sort by Column"), fraSort), 0, 0, 1, 2);
+    const std::array<QString, 3> cols{QStringLiteral("Invoice Number"), QStringLiteral("Invoice Date"),
+                                      QStringLiteral("Account Name")};
+    auto* colGroup = new QWidget(fraSort);
+    auto* colLayout = new QVBoxLayout(colGroup);
+    for (int i = 0; i < 3; ++i) {
+        optCol[size_t(i)] =
+            named(new QRadioButton(cols[size_t(i)], colGroup), QStringLiteral("optCol(%1)").arg(i));
+        colLayout->addWidget(optCol[size_t(i)]);
+    }
+    auto* dirGroup = new QWidget(fraSort);
+    auto* dirLayout = new QVBoxLayout(dirGroup);
+    optSort[0] =
+        named(new QRadioButton(QStringLiteral("Asending Order"), dirGroup), QStringLiteral("optSort(0)"));
+    optSort[1] =
+        named(new QRadioButton(QStringLiteral("Desending Order"), dirGroup), QStringLiteral("optSort(1)"));
+    dirLayout->addWidget(optSort[0]);
+    dirLayout->addWidget(optSort[1]);
+    optCol[0]->setChecked(true);
+    optSort[0]->setChecked(true);
+    s->addWidget(colGroup, 1, 0);
+    s->addWidget(dirGroup, 1, 1);
+    cmdMode = named(new QPushButton(QStringLiteral("Sort Grid"), fraSort), QStringLiteral("cmdMode"));
+    cmdMode->setToolTip(QStringLiteral("Resorts the Grid"));
+    connect(cmdMode, &QPushButton::clicked, this, [this] { cmdMode_Click(); });
+    s->addWidget(cmdMode, 2, 0, 1, 2);
+    fraSort->hide();
+    root->addWidget(fraSort);
+
+    auto* bottom = new QHBoxLayout;
+    auto* deletion = new QGridLayout;
+    deletion->addWidget(new QLabel(QStringLiteral("INVOICE DELETION"), this), 0, 0, 1, 2);
+    auto* pick = new QLabel(QStringLiteral("Select a Date"), this);
+    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    DTPicker1->setToolTip(QStringLiteral("Invoices prior to this date will be deleted"));
+    pick->setBuddy(DTPicker1);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] {
+        if (!m_setting) DTPicker1_Change();
+    });
+    cmdKill = named(new QPushButton(QStringLiteral("Delete"), this), QStringLiteral("cmdKill"));
+    cmdKill->setToolTip(QStringLiteral("Deletes all Invoices created before the above date"));
+    connect(cmdKill, &QPushButton::clicked, this, [this] { cmdKill_Click(); });
+    deletion->addWidget(pick, 1, 0);
+    deletion->addWidget(DTPicker1, 1, 1);
+    deletion->addWidget(cmdKill, 1, 2);
+    deletion->addWidget(new QLabel(QStringLiteral("All Invoices before this Date will be Deleted"), this), 2,
+                        0, 1, 3);
+    bottom->addLayout(deletion);
+    bottom->addStretch();
+    cmdReport = named(new QPushButton(QStringLiteral("Print&Report"), this), QStringLiteral("cmdReport"));
+    cmdReport->setToolTip(QStringLiteral("Prints all Invoices in Summary Report"));
+    connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
+    cmdExit[0] = named(new QPushButton(QStringLiteral("&Menu"), this), QStringLiteral("cmdExit(0)"));
+    connect(cmdExit[0], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    bottom->addWidget(cmdReport);
+    bottom->addWidget(cmdExit[0]);
+    root->addLayout(bottom);
+    resize(940, 640);
+}
+
+QString frmReprint::taxHeading(int which) const {
+    frmSetup& s = app().form<frmSetup>();
+    return (which == 1 ? s.cboTaxHeading1 : s.cboTaxHeading2)->currentText();
+}
+
+bool frmReprint::usaStyle() const {
+    return app().form<frmSetup>().cmdAddress->text() == kUSAStyleCaption;
+}
+
+void frmReprint::Form_Activate() {
+    InitReprint();
+    LoadCompletedInvoices();
+}
+
+void frmReprint::Form_QueryUnload(bool byUser) {
+    if (byUser) UnhookGridWheel();
+}
+
+void frmReprint::Form_Unload() {
+    UnhookGridWheel();
+}
+
+void frmReprint::InitReprint() {
+    m_setting = true;
+    DTPicker1->setDate(app().today().addDays(1));
+    m_setting = false;
+    Label1[1]->setText(taxHeading(1));
+    Label1[22]->setText(taxHeading(2));
+    const bool usa = usaStyle();
+    for (auto* labels : {&lblBillTo, &lblShipTo}) {
+        (*labels)[4]->setFixedWidth(usa ? 435 * logicalDpiX() / 1440 : 2235 * logicalDpiX() / 1440);
+        (*labels)[5]->setVisible(usa);
+    }
+}
+
+bool frmReprint::LoadCompletedInvoices() {
+    QStringList files;
+    try {
+        for (const QString& f : app().store().fileNames(kFolder))
+            if (f.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) files << f;
+    } catch (const DataError&) {
+        files.clear();
+    }
+    if (files.isEmpty()) {
+        app().MsgBox(QStringLiteral("No Completed Invoices Exist"));
+        cmdExit_Click();
+        return false;
+    }
+    QList<QStringList> rows;
+    rows.reserve(files.size());
+    for (const QString& f : files) {
+        const QString rel = kFolder + QLatin1Char('/') + f;
+        QByteArray bytes;
+        try {
+            bytes = app().store().read(rel);
+        } catch (const DataError&) {
+        }
+        const completedinvoice::Read r = completedinvoice::read(bytes);
+        const completedinvoice::Invoice& v = r.invoice;
+        QString key;
+        if (r.badLine == 0) key = completedinvoice::dateKey(formats::parseShortDate(v.date));
+        rows.append({v.number, v.account, v.soldTo, v.date, v.grandTotal, key, rel});
+    }
+    // First in ascending invoice number (numbers by value, other text after them as text),
+    // sorted here so the grid is filled once.
+    std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
+        bool okA = false, okB = false;
+        const double x = a[0].toDouble(&okA), y = b[0].toDouble(&okB);
+        if (okA && okB) return x < y;
+        return a[0] < b[0];
+    });
+    fgReceivables->setRedraw(false);
+    fgReceivables->setRows(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r)
+        fgReceivables->setRowTexts(r + 1, rows[r]);
+    fgReceivables->setCol(0);
+    fgReceivables->setRedraw(true);
+    return true;
+}
+
+void frmReprint::DTPicker1_Change() {
+    if (DTPicker1->date() > app().today()) {
+        m_setting = true;
+        DTPicker1->setDate(app().today());
+        m_setting = false;
+    }
+}
+
+void frmReprint::fgReceivables_Click() {
+    const int row = fgReceivables->Row();
+    if (row >= 1) {
+        const QString rel = fgReceivables->TextMatrix(row, kFileColumn);
+        const QString number = fgReceivables->TextMatrix(row, 0).trimmed();
+        std::optional<QByteArray> bytes;
+        try {
+            if (!rel.isEmpty() && app().store().DataFileExists(rel)) bytes = app().store().read(rel);
+        } catch (const DataError&) {
+        }
+        const completedinvoice::Read r = bytes ? completedinvoice::read(*bytes) : completedinvoice::Read{};
+        // A file whose first line does not name it is no image of this row's invoice.
+        if (!bytes ||
+            kFolder + QLatin1Char('/') + r.invoice.number.trimmed() + QStringLiteral(".txt") != rel) {
+            app().MsgBox(kNotFound, kNotFoundTitle);
+        } else if (r.badLine != 0) {
+            app().MsgBox(QStringLiteral("%1\r\nLine %2 cannot be read")
+                             .arg(app().store().fullPath(rel))
+                             .arg(r.badLine),
+                         kNotFoundTitle);
+        } else {
+            const completedinvoice::Invoice& v = r.invoice;
+            Label1[19]->setText(fgReceivables->TextMatrix(row, 3));
+            for (int i = 0; i < 6; ++i) {
+                lblBillTo[size_t(i)]->setText(v.billTo[size_t(i)]);
+                lblShipTo[size_t(i)]->setText(v.shipTo[size_t(i)]);
+            }
+            Label1[32]->setText(v.shipVia);
+            Label1[33]->setText(v.shipDate);
+            Label1[27]->setText(v.headerNumber);
+            Label1[17]->setText(v.headerAccount);
+            Label1[9]->setText(v.reference);
+            txtAttn->setText(v.attention);
+            LineCount = int(v.lines.size());
+            ClearGrid(*fgItems);
+            fgItems->setRows(LineCount + 1);
+            for (int i = 0; i < LineCount; ++i) {
+                const auto& l = v.lines[i];
+                fgItems->setRowTexts(i + 1, {l[0], l[1], l[2], l[3], l[4]});
+            }
+            const std::array<int, 7> boxes{0, 1, 9, 2, 4, 5, 6};
+            for (size_t i = 0; i < 7; ++i)
+                lblInvoice[boxes[i]]->setText(Money::valueOf(v.totals[i]).toCurrencyText());
+            fraInvoice->setTitle(QStringLiteral("Details for Invoice ") + fgReceivables->TextMatrix(row, 0));
+            fgReceivables->hide();
+            fraInvoice->show();
+            mnuSort->setEnabled(false);
+        }
+    }
+    fgItems->setCol(1);
+    fgItems->setColAlignment(1, 1);
+}
+
+void frmReprint::cmdHide_Click() {
+    fgReceivables->show();
+    fraInvoice->hide();
+    mnuSort->setEnabled(true);
+}
+
+void frmReprint::mnuSort_Click() {
+    fraSort->show();
+}
+
+void frmReprint::cmdMode_Click() {
+    const int col = optCol[1]->isChecked() ? 5 : optCol[2]->isChecked() ? 2 : 0;
+    fgReceivables->setCol(col);
+    fgReceivables->Sort(optSort[1]->isChecked() ? 2 : 1);
+    fraSort->hide();
+}
+
+void frmReprint::cmdKill_Click() {
+    if (!app().prompter().question(QStringLiteral("This will Delete All Invoices before ") +
+                                       formats::shortDate(DTPicker1->date()),
+                                   QStringLiteral("Delete Invoice Records")))
+        return;
+    DeleteOldInvoices();
+    cmdExit_Click();
+}
+
+void frmReprint::DeleteOldInvoices() {
+    const DataStore& store = app().store();
+    const QDate before = DTPicker1->date();
+    for (int r = 1; r < fgReceivables->Rows(); ++r) {
+        // Only a sound file has a date key; others are never deleted by date.
+        if (fgReceivables->TextMatrix(r, 5).isEmpty()) continue;
+        const QDate d = formats::parseShortDate(fgReceivables->TextMatrix(r, 3));
+        if (!d.isValid() || d >= before) continue;
+        const QString number = fgReceivables->TextMatrix(r, 0).trimmed();
+        try {
+            store.KillIfExists(fgReceivables->TextMatrix(r, kFileColumn));
+            if (accountnumber::isSafe(number)) store.DeleteDataFile(printing::NarrativeFile(number));
+        } catch (const DataError& e) {
+            app().MsgBox(e.message(), QStringLiteral("Delete Invoice Records"));
+        }
+    }
+}
+
+void frmReprint::cmdMemo_Click() {
+    txtMemo->clear();
+    try {
+        // The backup goes too: the invoice page would put it back and print the memo again.
+        app().store().DeleteDataFile(printing::kMemoFile);
+    } catch (const DataError& e) {
+        app().MsgBox(e.message());
+    }
+}
+
+void frmReprint::cmdExit_Click() {
+    app().form<frmStartup>().Show();
+    app().unload(this);
+}
+
+void frmReprint::cmdPrint_Click() {
+    const QString memo = txtMemo->toPlainText();
+    if (!memo.isEmpty()) {
+        try {
+            QString text = memo;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            app().store().write(printing::kMemoFile, cp1252::encode(text + QStringLiteral("\r\n")));
+            app().store().KillIfExists(DataStore::backupName(printing::kMemoFile));
+        } catch (const DataError& e) {
+            app().MsgBox(e.message(), QStringLiteral("Print Error"));
+            return;
+        }
+    }
+    printing::InvoicePage page;
+    page.AcctNo = Label1[17]->text();
+    page.InvoiceNo = Label1[27]->text();
+    page.InvoiceDate = Label1[19]->text();
+    page.Reference = Label1[9]->text();
+    page.Name = lblBillTo[0]->text();
+    page.Address = lblBillTo[1]->text();
+    page.Apt = lblBillTo[2]->text();
+    page.City = lblBillTo[3]->text();
+    page.State = lblBillTo[4]->text();
+    page.Zip = lblBillTo[5]->text();
+    page.Attention = txtAttn->text();
+    page.ShipVia = Label1[32]->text();
+    page.ShipDate = Label1[33]->text();
+    QList<printing::PrintRow> rows;
+    for (int r = 1; r <= LineCount; ++r)
+        rows << printing::PrintRow{fgItems->TextMatrix(r, 0), fgItems->TextMatrix(r, 1),
+                                   fgItems->TextMatrix(r, 2), fgItems->TextMatrix(r, 3),
+                                   fgItems->TextMatrix(r, 4)};
+    std::array<QString, 6> ship;
+    for (size_t i = 0; i < 6; ++i)
+        ship[i] = lblShipTo[i]->text().trimmed();
+    printing::PrintDocument(
+        app(), QStringLiteral("Document"), printing::PrinterDialog::Show, invoicingPrintOptions(app()),
+        [&](printing::Printout& p) {
+            using namespace printing;
+            p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
+            PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
+            app().form<frmInvoice>().txtShipto[6]->setText(page.Attention);
+            PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, page.InvoiceDate, page.Reference);
+            PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
+            PrintShippedTo(p, ship[0], ship[1], ship[2], ship[3], ship[4], ship[5], page.ShipVia,
+                           page.ShipDate, page.Reference);
+            p.Printer.print(QString());
+            PrintInvoiceLines(p, page, rows);
+            PrintInvoiceTotals(p, lblInvoice[0]->text(), lblInvoice[1]->text(), lblInvoice[9]->text(),
+                               lblInvoice[2]->text(), lblInvoice[4]->text(), lblInvoice[5]->text());
+        });
+}
+
+void frmReprint::cmdReport_Click() {
+    // The report comes after a first dialog of its own.
+    if (!app().dialogs().printerSetup(printing::SystemPrinter())) {
+        app().MsgBox(QStringLiteral("The Document will not be Printed"));
+        return;
+    }
+    invoicesreport::Data d;
+    d.title = QStringLiteral("Invoices Report");
+    for (int r = 1; r < fgReceivables->Rows(); ++r)
+        d.rows << invoicesreport::Row{fgReceivables->TextMatrix(r, 0), fgReceivables->TextMatrix(r, 3),
+                                      fgReceivables->TextMatrix(r, 2), fgReceivables->TextMatrix(r, 4)};
+    printing::PrintDocument(app(), QStringLiteral("Report"), printing::PrinterDialog::Show,
+                            invoicingPrintOptions(app()),
+                            [&d](printing::Printout& p) { invoicesreport::PrintInvoicesReport(p, d); });
 }

@@ -104,6 +104,8 @@ class TestMainMenu : public QObject {
         // The day display goes back to the menu when there is no point of service.
         serviceareafile::write(t.data.store(), {"North"});
         QVERIFY(t.start());
+        // The completed-invoice form goes back to the menu when there is nothing to list.
+        if (form == "frmReprint") t.data.put("/CompletedInvoices/1.txt", "1\r\n");
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
         QTest::mouseDClick(m.optMainMenuSub[index], Qt::LeftButton);

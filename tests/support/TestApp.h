@@ -54,7 +54,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     bool printerSetup(QPrinter& printer) override {
         ++printerDialogs;
-        if (!printOk) return false;
+        if (!printOk || printerDialogs == cancelAt) return false;
         if (!pdfPath.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
@@ -67,6 +67,7 @@ public:
 
     int printerDialogs = 0;
     bool printOk = true;
+    int cancelAt = 0; // the dialog (counted from 1) that is cancelled; 0 none
     QString pdfPath;
     std::optional<QColor> color;
     std::optional<QFont> font;

@@ -1,0 +1,167 @@
+// Completed invoices and the sales journal: activation of the completed-invoice form over
+// 10,000 files beside a plain read of those files, and "&Eternity" over a journal of
+// 100,000 records beside filling the sales grid with the same rows of ready texts (and the
+// journal's plain read). Prints the medians in milliseconds.
+#include "BenchServices.h"
+
+#include "core/Formats.h"
+#include "setup/Startup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "invoicing/CompletedInvoice.h"
+#include "invoicing/LedgerRecords.h"
+#include "invoicing/frmReprint.h"
+#include "invoicing/frmSales.h"
+#include "platform/App.h"
+#include "platform/FlexGrid.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+namespace {
+double median(int runs, const std::function<void()>& work) {
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        v.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ::median(v);
+}
+
+bool put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool generate(const QString& folder, int invoices, int records) {
+    QDir().mkpath(folder + QStringLiteral("/CompletedInvoices"));
+    const QDate first(2016, 1, 1);
+    for (int i = 0; i < invoices; ++i) {
+        completedinvoice::Invoice v;
+        v.number = v.headerNumber = QString::number(20160001 + i);
+        v.account = v.headerAccount = QString::number(1000 + i % 977);
+        v.soldTo = QStringLiteral("Customer %1").arg(i % 977);
+        v.date = v.shipDate = formats::shortDate(first.addDays(i % 700));
+        v.grandTotal = QStringLiteral("$%1.00").arg(10 + i % 90);
+        v.billTo = v.shipTo = {v.soldTo,
+                               QStringLiteral("1 Main St"),
+                               QString(),
+                               QStringLiteral("Springfield"),
+                               QStringLiteral("IL"),
+                               QStringLiteral("62701")};
+        v.shipVia = QStringLiteral("None");
+        for (int l = 0; l < 3; ++l)
+            v.lines.append({QStringLiteral("1"), QStringLiteral("Item %1").arg(l), v.date,
+                            QStringLiteral("$5.00"), QStringLiteral("$5.00"), QStringLiteral("True")});
+        v.totals = {v.grandTotal,           QStringLiteral("$0.00"), QStringLiteral("$0.00"),
+                    v.grandTotal,           QStringLiteral("$0.00"), QStringLiteral("$0.00"),
+                    QStringLiteral("$0.00")};
+        if (!put(folder + completedinvoice::fileName(v.number), completedinvoice::write(v))) return false;
+    }
+    QByteArray journal;
+    journal.reserve(qsizetype(records) * ledger::JournalRecord::kLength);
+    for (int i = 0; i < records; ++i) {
+        ledger::JournalRecord j;
+        j.customer = QStringLiteral("Customer %1").arg(i % 977);
+        j.invoice = QString::number(20000001 + i);
+        j.date = QDate(1995, 1, 1).addDays(i % 10000);
+        j.associate = QStringLiteral("North");
+        j.subtotal = Money::fromCents(1000 + i % 500);
+        j.tax = Money::fromCents(70);
+        j.total = j.subtotal + j.tax;
+        journal += j.encode();
+    }
+    return put(folder + ledger::kJournal, journal);
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication qapp(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const int invoices = 10000, records = 100000;
+    if (!generate(dir.path(), invoices, records)) {
+        out << "could not generate the data folder\n";
+        return 1;
+    }
+    BenchServices services;
+    AppConfig config;
+    config.dataFolder = dir.path();
+    App app(config, services.services());
+    app.setQuitHandler([] {});
+    SingleInstance instance(dir.path());
+    if (!Main(app, instance)) {
+        out << "the program did not start\n";
+        return 1;
+    }
+    frmStartup& menu = app.form<frmStartup>();
+
+    const QStringList files = app.store().fileNames(QStringLiteral("/CompletedInvoices"));
+    const double readFilesMs = median(5, [&] {
+        for (const QString& f : files)
+            (void)app.store().read(QStringLiteral("/CompletedInvoices/") + f).size();
+    });
+    int listed = 0;
+    const double activateMs = median(5, [&] {
+        menu.Show();
+        frmReprint& f = app.form<frmReprint>();
+        f.Show();
+        listed = f.fgReceivables->Rows() - 1;
+    });
+
+    const double readJournalMs = median(7, [&] { (void)app.store().read(ledger::kJournal).size(); });
+    app.form<frmSetup>().optBusinessType[1]->setChecked(true);
+    frmSales& sales = app.form<frmSales>();
+    menu.Show();
+    sales.Show();
+    const double eternityMs = median(7, [&] { sales.cmdIncome[3]->click(); });
+    const int shown = sales.fgSales->Rows() - 1;
+    QList<QStringList> ready;
+    for (int r = 1; r <= shown; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << sales.fgSales->TextMatrix(r, c);
+        ready << cells;
+    }
+    const double fillMs = median(7, [&] {
+        FlexGrid& g = *sales.fgSales;
+        g.setRedraw(false);
+        ClearGrid(g);
+        g.setRows(int(ready.size()) + 1);
+        for (int r = 0; r < ready.size(); ++r)
+            g.setRowTexts(r + 1, ready[r]);
+        g.setRedraw(true);
+    });
+
+    out << QStringLiteral("completed invoices, plain read of %1 files:   %2 ms\n")
+               .arg(files.size())
+               .arg(readFilesMs, 0, 'f', 1);
+    out << QStringLiteral("completed invoices, form activation (%1 listed): %2 ms (%3x)\n")
+               .arg(listed)
+               .arg(activateMs, 0, 'f', 1)
+               .arg(activateMs / readFilesMs, 0, 'f', 2);
+    out << QStringLiteral("sales journal, plain read of %1 records:  %2 ms\n")
+               .arg(records)
+               .arg(readJournalMs, 0, 'f', 1);
+    out << QStringLiteral("sales grid filled with %1 ready rows:     %2 ms\n")
+               .arg(shown)
+               .arg(fillMs, 0, 'f', 1);
+    out << QStringLiteral("sales report, Eternity (%1 rows):          %2 ms (%3x)\n")
+               .arg(shown)
+               .arg(eternityMs, 0, 'f', 1)
+               .arg(eternityMs / fillMs, 0, 'f', 2);
+    app.EndProgram();
+    return 0;
+}

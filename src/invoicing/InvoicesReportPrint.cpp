@@ -1,0 +1,70 @@
+#include "invoicing/InvoicesReportPrint.h"
+
+#include "core/Formats.h"
+#include "core/PrintContext.h"
+#include "printing/PrintBlocks.h"
+
+namespace invoicesreport {
+
+using printing::Printout;
+
+void PrintInvoicesReport(Printout& p, const Data& d) {
+    p.SetupPrinter(QStringLiteral("Landscape"), p.Options.Color ? 1 : 0);
+    PrintReportHeader(p, d.title);
+    PrintReportRows(p, d);
+}
+
+void PrintReportHeader(Printout& p, const QString& title) {
+    PrintContext& pc = p.Printer;
+    p.SetPrintFont(14, true, false);
+    pc.CurrentX = (pc.pageWidth() - pc.textWidth(title)) / 2;
+    pc.print(title);
+    p.SetPrintFont(10, false, false);
+    printing::PrintLetterhead(p, 0.75, 0.4, 12);
+    p.SetPrintPos(7.0, 0.5);
+    pc.print(formats::shortDate(p.Today));
+    PrintReportColumnHeadings(p);
+}
+
+void PrintReportColumnHeadings(Printout& p) {
+    PrintContext& pc = p.Printer;
+    p.SetPrintFont(0, true, false);
+    p.SetPrintPos(1.0, 1.75);
+    pc.printContinue(QStringLiteral("Invoice No."));
+    p.SetPrintPos(2.5, 1.75);
+    pc.printContinue(QStringLiteral("Invoice Date"));
+    p.SetPrintPos(3.5, 1.75);
+    pc.printContinue(QStringLiteral("Account Name"));
+    pc.CurrentX = 10800 - pc.textWidth(QStringLiteral("Amount"));
+    pc.printContinue(QStringLiteral("Amount"));
+    p.SetPrintPos(8.0, 1.75);
+    pc.print(QStringLiteral("Comment/Action"));
+    p.SetPrintFont(0, false, false);
+}
+
+void PrintReportRows(Printout& p, const Data& d) {
+    PrintContext& pc = p.Printer;
+    p.SetPrintPos(1.0, 2.0);
+    for (const Row& r : d.rows) {
+        if (pc.CurrentY + pc.textHeight(r.name) >= pc.pageHeight()) ReportNewPage(p, d.title);
+        p.SetPrintFont(10, false, false);
+        pc.CurrentX = 1440;
+        pc.printContinue(r.number);
+        pc.CurrentX = 2.5 * 1440;
+        pc.printContinue(r.date);
+        pc.CurrentX = 3.5 * 1440;
+        pc.printContinue(r.name);
+        pc.CurrentX = 10800 - pc.textWidth(r.amount);
+        pc.printContinue(r.amount);
+        pc.CurrentX = 8.0 * 1440;
+        pc.print(QString(33, QLatin1Char('_')));
+    }
+}
+
+void ReportNewPage(Printout& p, const QString& title) {
+    p.Printer.newPage();
+    PrintReportHeader(p, title);
+    p.SetPrintPos(1.0, 2.0);
+}
+
+} // namespace invoicesreport

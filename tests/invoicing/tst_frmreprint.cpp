@@ -1,0 +1,398 @@
+// Completed invoices: the list, the detail view, deletion, the memo, the reprint and the
+// invoices report.
+#include "RecordedJobs.h"
+#include "TestApp.h"
+
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "invoicing/CompletedInvoice.h"
+#include "invoicing/frmInvoice.h"
+#include "invoicing/frmReprint.h"
+#include "platform/FlexGrid.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+completedinvoice::Invoice invoice(const QString& number, const QString& name, const QString& date,
+                                  int lines = 1) {
+    completedinvoice::Invoice v;
+    v.number = v.headerNumber = number;
+    v.account = v.headerAccount = "1001";
+    v.soldTo = name;
+    v.date = v.shipDate = date;
+    v.grandTotal = "$10.70";
+    v.billTo = v.shipTo = {name, "1 Main St", "", "Springfield", "IL", "62701"};
+    v.shipVia = "None";
+    v.reference = "PO 7, \"rush\"";
+    v.attention = "Front desk, Bob";
+    for (int i = 1; i <= lines; ++i)
+        v.lines.append({QString::number(i), QString("Item %1").arg(i), date, "$10.00", "$10.00", "True"});
+    v.totals = {"$10.00", "$0.70", "$0.00", "$10.70", "$0.00", "12.5", "$0.00"};
+    return v;
+}
+void put(TestApp& t, const completedinvoice::Invoice& v, const QString& file = {}) {
+    t.data.put(completedinvoice::fileName(file.isEmpty() ? v.number : file), completedinvoice::write(v));
+}
+QStringList column(FlexGrid* g, int c) {
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r)
+        out << g->TextMatrix(r, c);
+    return out;
+}
+int rowOf(FlexGrid* g, const QString& number) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 0) == number) return r;
+    return -1;
+}
+} // namespace
+
+class TestFrmReprint : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void listsInNumberOrderWithDateKeys();
+    void sorts_data();
+    void sorts();
+    void noInvoices();
+    void deletesBeforeTheDate();
+    void damagedFilesListedNotDeleted();
+    void showsAnInvoice();
+    void showingMissingOrForeign_data();
+    void showingMissingOrForeign();
+    void memo_data();
+    void memo();
+    void clearMemoRemovesTheBackup();
+    void memoThatCannotBeWrittenStopsTheReprint();
+    void reprint();
+    void invoicesReport_data();
+    void invoicesReport();
+    void reportCancelled_data();
+    void reportCancelled();
+
+  private:
+    std::unique_ptr<TestApp> t;
+    frmReprint* f = nullptr;
+    void show() {
+        f = &t->app.form<frmReprint>();
+        f->Show();
+    }
+    void click(const QString& number) {
+        f->fgReceivables->setRow(rowOf(f->fgReceivables, number));
+        f->fgReceivables_Click();
+    }
+};
+
+void TestFrmReprint::init() {
+    t = std::make_unique<TestApp>();
+    t->clock.current = QDateTime(QDate(2017, 3, 12), QTime(10, 0));
+    QVERIFY(t->start());
+    put(*t, invoice("20170003", "Carol", "3/10/2017", 3));
+    put(*t, invoice("9", "Ann", "1/5/2017"));
+    put(*t, invoice("20160100", "Bob", "12/31/2016"));
+    put(*t, invoice("20160002", "Dave", "2/2/2016"));
+    put(*t, invoice("20170002", "Eve", "3/9/2017"));
+}
+
+void TestFrmReprint::cleanup() {
+    t.reset();
+}
+
+void TestFrmReprint::listsInNumberOrderWithDateKeys() {
+    show();
+    QCOMPARE(f->windowTitle(), QString("Completed Invoices Details and Reprint Routine"));
+    QCOMPARE(column(f->fgReceivables, 0), (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
+    QCOMPARE(column(f->fgReceivables, 5),
+             (QStringList{"2017105", "2016133", "2016466", "2017168", "2017169"}));
+    QCOMPARE(column(f->fgReceivables, 4).first(), QString("$10.70"));
+    QCOMPARE(f->DTPicker1->date(), QDate(2017, 3, 13)); // tomorrow, no handler run
+    QVERIFY(!f->fraInvoice->isVisible());
+}
+
+void TestFrmReprint::sorts_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("date descending") << 1 << 1
+                                     << QStringList{"20170003", "20170002", "9", "20160100", "20160002"};
+    QTest::newRow("date ascending") << 1 << 0
+                                    << QStringList{"20160002", "20160100", "9", "20170002", "20170003"};
+    QTest::newRow("name") << 2 << 0 << QStringList{"9", "20160100", "20170003", "20160002", "20170002"};
+    QTest::newRow("number descending")
+        << 0 << 1 << QStringList{"20170003", "20170002", "20160100", "20160002", "9"};
+}
+
+void TestFrmReprint::sorts() {
+    QFETCH(int, col);
+    QFETCH(int, dir);
+    QFETCH(QStringList, order);
+    show();
+    f->mnuSort->trigger();
+    QVERIFY(f->fraSort->isVisible());
+    f->optCol[size_t(col)]->setChecked(true);
+    f->optSort[size_t(dir)]->setChecked(true);
+    f->cmdMode->click();
+    QVERIFY(!f->fraSort->isVisible());
+    QCOMPARE(column(f->fgReceivables, 0), order);
+}
+
+void TestFrmReprint::noInvoices() {
+    TestApp other;
+    QVERIFY(other.start());
+    other.app.form<frmReprint>().Show();
+    QCOMPARE(other.prompter.texts(), QStringList{"No Completed Invoices Exist"});
+    QVERIFY(other.app.form<frmStartup>().isVisible());
+    QVERIFY(!other.app.loadedForms().contains("frmReprint"));
+}
+
+void TestFrmReprint::deletesBeforeTheDate() {
+    t->data.put("/CustomerData.txt", "customers");
+    put(*t, invoice("..\\CustomerData", "Mallory", "1/1/2017"), "20170050"); // line 1 names another file
+    for (const QString& n : {"20170002", "20170003"}) {
+        t->data.put("/VelmarInvoicer/Narratives/" + n + ".txt", "n");
+        t->data.put("/Backup/VelmarInvoicer/Narratives/" + n + ".txt", "n");
+    }
+    show();
+    f->DTPicker1->setDate(QDate(2017, 3, 10));
+    t->prompter.answers.enqueue(true);
+    f->cmdKill->click();
+    QCOMPARE(t->prompter.shown[0].text, QString("This will Delete All Invoices before 3/10/2017"));
+    QCOMPARE(t->prompter.shown[0].title, QString("Delete Invoice Records"));
+    const QStringList left = t->data.store().fileNames("/CompletedInvoices");
+    QCOMPARE(left, (QStringList{"20170003.txt"}));
+    QVERIFY(t->data.exists("/CustomerData.txt"));
+    QVERIFY(!t->data.exists("/VelmarInvoicer/Narratives/20170002.txt"));
+    QVERIFY(!t->data.exists("/Backup/VelmarInvoicer/Narratives/20170002.txt"));
+    QVERIFY(t->data.exists("/VelmarInvoicer/Narratives/20170003.txt"));
+    QVERIFY(t->app.form<frmStartup>().isVisible());
+}
+
+void TestFrmReprint::damagedFilesListedNotDeleted() {
+    t->data.put("/CompletedInvoices/short.txt", "1\r\n2\r\n");
+    t->data.put("/CompletedInvoices/nodate.txt", "3\r\n1001\r\nX\r\nsoon\r\n$1.00\r\n");
+    QByteArray bad = completedinvoice::write(invoice("4", "Y", "1/1/2017"));
+    bad.replace("\"$0.70\"", "\"lots\"");
+    t->data.put("/CompletedInvoices/4.txt", bad);
+    show();
+    QCOMPARE(f->fgReceivables->Rows(), 9);
+    const int r = rowOf(f->fgReceivables, "4");
+    QCOMPARE(f->fgReceivables->TextMatrix(r, 5), QString());
+    QCOMPARE(f->fgReceivables->TextMatrix(r, 3), QString("1/1/2017"));
+    click("4");
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QVERIFY(t->prompter.shown[0].text.contains("4.txt"));
+    QVERIFY(t->prompter.shown[0].text.contains("Line 31"));
+    QVERIFY(!f->fraInvoice->isVisible());
+    f->DTPicker1->setDate(QDate(2017, 3, 12));
+    t->prompter.answers.enqueue(true);
+    f->cmdKill->click();
+    const QStringList left = t->data.store().fileNames("/CompletedInvoices");
+    QVERIFY(left.contains("4.txt"));
+    QVERIFY(left.contains("short.txt"));
+    QVERIFY(left.contains("nodate.txt"));
+    QVERIFY(!left.contains("9.txt"));
+}
+
+void TestFrmReprint::showsAnInvoice() {
+    show();
+    click("20170003");
+    QVERIFY(f->fraInvoice->isVisible());
+    QVERIFY(!f->fgReceivables->isVisible());
+    QVERIFY(!f->mnuSort->isEnabled());
+    QCOMPARE(f->fraInvoice->title(), QString("Details for Invoice 20170003"));
+    QCOMPARE(f->Label1[27]->text(), QString("20170003"));
+    QCOMPARE(f->Label1[17]->text(), QString("1001"));
+    QCOMPARE(f->Label1[19]->text(), QString("3/10/2017"));
+    QCOMPARE(f->Label1[9]->text(), QString("PO 7, \"rush\""));
+    QCOMPARE(f->Label1[32]->text(), QString("None"));
+    QCOMPARE(f->Label1[33]->text(), QString("3/10/2017"));
+    QCOMPARE(f->txtAttn->text(), QString("Front desk, Bob"));
+    QCOMPARE(f->lblBillTo[0]->text(), QString("Carol"));
+    QCOMPARE(f->lblShipTo[3]->text(), QString("Springfield"));
+    QCOMPARE(f->LineCount, 3);
+    QCOMPARE(f->fgItems->Rows(), 4);
+    QCOMPARE(f->fgItems->TextMatrix(3, 1), QString("Item 3"));
+    QCOMPARE(f->lblInvoice[0]->text(), QString("$10.00"));
+    QCOMPARE(f->lblInvoice[1]->text(), QString("$0.70"));
+    QCOMPARE(f->lblInvoice[2]->text(), QString("$10.70"));
+    QCOMPARE(f->lblInvoice[5]->text(), QString("$12.50"));
+    QCOMPARE(f->lblInvoice[6]->text(), QString("$0.00"));
+    f->cmdHide->click();
+    QVERIFY(f->fgReceivables->isVisible());
+    QVERIFY(f->mnuSort->isEnabled());
+    click("9");
+    QCOMPARE(f->LineCount, 1);
+    QCOMPARE(f->fgItems->Rows(), 2);
+    QCOMPARE(f->lblBillTo[0]->text(), QString("Ann"));
+}
+
+void TestFrmReprint::showingMissingOrForeign_data() {
+    QTest::addColumn<bool>("removeFile");
+    QTest::newRow("deleted since the list was read") << true;
+    QTest::newRow("line 1 names another invoice") << false;
+}
+
+void TestFrmReprint::showingMissingOrForeign() {
+    QFETCH(bool, removeFile);
+    put(*t, invoice("20170002", "Other", "1/1/2017"), "20170077");
+    show();
+    if (removeFile) QFile::remove(t->data.full("/CompletedInvoices/9.txt"));
+    f->fgReceivables->setRow(removeFile ? rowOf(f->fgReceivables, "9") : 5); // the second "20170002" row
+    if (!removeFile)
+        for (int r = 1; r < f->fgReceivables->Rows(); ++r)
+            if (f->fgReceivables->TextMatrix(r, 2) == "Other") f->fgReceivables->setRow(r);
+    f->fgReceivables_Click();
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
+    QVERIFY(t->prompter.shown[0].text.startsWith("An Image does not exist for this Transaction\r\n"));
+    QVERIFY(!f->fraInvoice->isVisible());
+}
+
+void TestFrmReprint::memo_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("printOk");
+    QTest::addColumn<QByteArray>("stored"); // "-" no file
+    QTest::newRow("two lines, comma and quote") << "Thank you, \"friend\"\nCaf\u00e9 open" << true
+                                                << QByteArray("Thank you, \"friend\"\r\nCaf\xe9 open\r\n");
+    QTest::newRow("empty box keeps the old memo") << "" << true << QByteArray("old\r\n");
+    QTest::newRow("cancelled dialog, memo stored") << "New" << false << QByteArray("New\r\n");
+}
+
+void TestFrmReprint::memo() {
+    QFETCH(QString, typed);
+    QFETCH(bool, printOk);
+    QFETCH(QByteArray, stored);
+    t->data.put("/InvoiceMemo.txt", "old\r\n");
+    t->data.put("/Backup/InvoiceMemo.txt", "older\r\n");
+    show();
+    click("20170003");
+    f->txtMemo->setPlainText(typed);
+    t->dialogs.printOk = printOk;
+    RecordedJobs jobs;
+    f->cmdPrint->click();
+    QCOMPARE(t->data.bytes("/InvoiceMemo.txt"), stored);
+    QCOMPARE(jobs.size(), printOk ? 1 : 0);
+    if (!printOk) QCOMPARE(t->prompter.texts(), QStringList{"The Document will not be Printed"});
+    if (printOk) QVERIFY(jobs[0].texts().contains(QString(stored).split("\r\n").first()));
+}
+
+void TestFrmReprint::clearMemoRemovesTheBackup() {
+    t->data.put("/InvoiceMemo.txt", "old\r\n");
+    t->data.put("/Backup/InvoiceMemo.txt", "old\r\n");
+    show();
+    click("9");
+    f->txtMemo->setPlainText("typed");
+    f->cmdMemo->click();
+    QCOMPARE(f->txtMemo->toPlainText(), QString());
+    QVERIFY(!t->data.exists("/InvoiceMemo.txt"));
+    QVERIFY(!t->data.exists("/Backup/InvoiceMemo.txt"));
+    RecordedJobs jobs;
+    f->cmdPrint->click();
+    QVERIFY(!jobs[0].texts().contains("old"));
+    f->cmdMemo->click(); // nothing on disk: only the box
+    QVERIFY(t->prompter.shown.isEmpty());
+}
+
+void TestFrmReprint::memoThatCannotBeWrittenStopsTheReprint() {
+    t->data.mkdir("/InvoiceMemo.txt"); // a folder in the memo's place
+    show();
+    click("9");
+    f->txtMemo->setPlainText("New memo");
+    RecordedJobs jobs;
+    f->cmdPrint->click();
+    QCOMPARE(jobs.size(), 0);
+    QCOMPARE(t->dialogs.printerDialogs, 0);
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QVERIFY(t->data.isDir("/InvoiceMemo.txt"));
+}
+
+void TestFrmReprint::reprint() {
+    show();
+    click("20170003");
+    f->txtAttn->setText("Shop manager");
+    RecordedJobs jobs;
+    f->cmdPrint->click();
+    QCOMPARE(jobs.size(), 1);
+    RecordingPrinter& p = jobs[0];
+    QVERIFY(p.ended);
+    QVERIFY(!p.landscape);
+    const QStringList texts = p.texts();
+    for (const QString& s : {"INVOICE", "Item 1", "Item 2", "Item 3", "$10.70", "$12.50", "Carol"})
+        QVERIFY2(texts.contains(s), qPrintable(s));
+    QCOMPARE(t->app.form<frmInvoice>().txtShipto[6]->text(), QString("Shop manager"));
+    QVERIFY(t->prompter.shown.isEmpty());
+}
+
+void TestFrmReprint::invoicesReport_data() {
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<bool>("sortByName");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one page, after a sort by name") << 0 << true << 1;
+    QTest::newRow("page breaks") << 60 << false << 2;
+}
+
+void TestFrmReprint::invoicesReport() {
+    QFETCH(int, extra);
+    QFETCH(bool, sortByName);
+    QFETCH(int, pages);
+    for (int i = 0; i < extra; ++i)
+        put(*t, invoice(QString::number(30000000 + i), "Z", "1/2/2017"));
+    show();
+    if (sortByName) {
+        f->mnuSort->trigger();
+        f->optCol[2]->setChecked(true);
+        f->cmdMode->click();
+    }
+    RecordedJobs jobs;
+    f->cmdReport->click();
+    QCOMPARE(t->dialogs.printerDialogs, 2);
+    QCOMPARE(jobs.size(), 1);
+    RecordingPrinter& p = jobs[0];
+    QVERIFY(p.landscape);
+    int last = 0;
+    QStringList numbers;
+    for (const auto& c : p.calls) {
+        last = qMax(last, c.page);
+        QVERIFY2(c.kind != RecordingPrinter::Text || c.y + 240 < p.pageHeight(), qPrintable(p.describe(c)));
+        if (c.kind == RecordingPrinter::Text && qRound(c.x) == 1440 && c.y >= 2880) numbers << c.text;
+        if (c.kind == RecordingPrinter::Text && c.text == "$10.70")
+            QCOMPARE(qRound(c.x + p.textWidth(c.text)), 10800);
+    }
+    QCOMPARE(last, pages);
+    for (int page = 1; page <= pages; ++page) {
+        QVERIFY(p.texts(page).contains("Invoices Report"));
+        QVERIFY(p.texts(page).contains("Comment/Action"));
+    }
+    QCOMPARE(numbers, column(f->fgReceivables, 0));
+    QCOMPARE(qRound(p.find(numbers.first())->y), 2880);
+}
+
+void TestFrmReprint::reportCancelled_data() {
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first dialog") << 1 << "The Document will not be Printed";
+    QTest::newRow("second dialog") << 2 << "The Report will not be Printed";
+}
+
+void TestFrmReprint::reportCancelled() {
+    QFETCH(int, cancelAt);
+    QFETCH(QString, message);
+    show();
+    t->dialogs.cancelAt = cancelAt;
+    RecordedJobs jobs;
+    f->cmdReport->click();
+    QCOMPARE(t->dialogs.printerDialogs, cancelAt);
+    QCOMPARE(jobs.size(), 0);
+    QCOMPARE(t->prompter.texts(), QStringList{message});
+}
+
+QTEST_MAIN(TestFrmReprint)
+#include "tst_frmreprint.moc"
