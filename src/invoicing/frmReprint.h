@@ -4,7 +4,6 @@
 
 class frmReprint : public Form {
     Q_OBJECT
-public:
+  public:
     explicit frmReprint(App& app);
-
 };

@@ -1,15 +1,319 @@
 #include "invoicing/frmSales.h"
 
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Formats.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "invoicing/InvoicingPrintOptions.h"
+#include "invoicing/LedgerRecords.h"
+#include "invoicing/SalesReportPrint.h"
 #include "platform/App.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "printing/PrintRun.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+QString padded(const QString& text, int width) {
+    return text.leftJustified(width);
+}
+} // namespace
+
 frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
-    setWindowTitle(QStringLiteral("Sales Report"));
-    auto* layout = new QVBoxLayout(this);
-    cboAssociates = new QComboBox(this);
-    cboAssociates->setObjectName(QStringLiteral("cboAssociates"));
-    layout->addWidget(cboAssociates);
+    setWindowTitle(QStringLiteral("Associate Sales Report"));
+    setLayoutKeys({LayoutStore::kAppointment, LayoutStore::kAppointment, LayoutStore::kAppointment});
+    auto* root = new QVBoxLayout(this);
+
+    auto* dates = new QGridLayout;
+    const std::array<QString, 2> dateCaptions{QStringLiteral("Select Start Date"),
+                                              QStringLiteral("Select End Date")};
+    for (int i = 0; i < 2; ++i) {
+        Label1[i] = named(new QLabel(dateCaptions[i], this), QStringLiteral("Label1(%1)").arg(i));
+        DTPicker1[i] = named(new QDateEdit(this), QStringLiteral("DTPicker1(%1)").arg(i));
+        DTPicker1[i]->setCalendarPopup(true);
+        DTPicker1[i]->setDisplayFormat(formats::shortDateFormat());
+        Label1[i]->setBuddy(DTPicker1[i]);
+        dates->addWidget(Label1[i], 0, i);
+        dates->addWidget(DTPicker1[i], 1, i);
+        connect(DTPicker1[i], &QDateEdit::dateChanged, this, [this, i] {
+            if (!m_setting) DTPicker1_Change(i);
+        });
+    }
+    const std::array<std::pair<QString, QString>, 4> quick{{
+        {QStringLiteral("&L M"), QStringLiteral("Generates a Report for last Month")},
+        {QStringLiteral("M&TD"), QStringLiteral("Generates a Report for this Month")},
+        {QStringLiteral("&YTD"), QStringLiteral("Generates a Report for Current Year")},
+        {QStringLiteral("&Eternity"), QStringLiteral("Generates a Report from 1990 to present day")},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        cmdIncome[i] = named(new QPushButton(quick[i].first, this), QStringLiteral("cmdIncome(%1)").arg(i));
+        cmdIncome[i]->setToolTip(quick[i].second);
+        dates->addWidget(cmdIncome[i], 1, 2 + i);
+        connect(cmdIncome[i], &QPushButton::clicked, this, [this, i] { cmdIncome_Click(i); });
+    }
+    Label1[6] =
+        named(new QLabel(QStringLiteral("Select Sales Associate"), this), QStringLiteral("Label1(6)"));
+    cboAssociates = named(new QComboBox(this), QStringLiteral("cboAssociates"));
+    cboAssociates->setEditable(false);
+    cboAssociates->setMinimumContentsLength(25);
+    Label1[6]->setBuddy(cboAssociates);
+    dates->addWidget(Label1[6], 0, 6);
+    dates->addWidget(cboAssociates, 1, 6);
+    root->addLayout(dates);
+
+    fgSales = named(new FlexGrid(this), QStringLiteral("fgSales"));
+    fgSales->setFormatString(
+        QStringLiteral("^") + padded(QStringLiteral("Receipt No"), 16) + QStringLiteral("|^") +
+        padded(QStringLiteral(" Date"), 13) + QStringLiteral("|<") + padded(QStringLiteral("Account"), 49) +
+        QStringLiteral("|>") + padded(QStringLiteral("Sub-total"), 12) + QStringLiteral("|>") +
+        padded(QStringLiteral("Discount"), 11) + QStringLiteral("|^") + padded(QStringLiteral("Tax"), 10) +
+        QStringLiteral("|^") + padded(QStringLiteral("Grand Total"), 14));
+    for (int c = 3; c < 7; ++c)
+        fgSales->setColAlignment(c, 7);
+    fgSales->setAccessibleName(QStringLiteral("Sales records"));
+    root->addWidget(fgSales, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* totals = new QGridLayout;
+    // Top to bottom: Sub-Total, Tax, Discounts Applied, Total Revenue.
+    const std::array<std::tuple<int, int, QString>, 4> rows{{{2, 0, QStringLiteral("Sub-Total")},
+                                                             {4, 2, QStringLiteral("Tax")},
+                                                             {3, 1, QStringLiteral("Discounts Applied")},
+                                                             {5, 3, QStringLiteral("Total Revenue")}}};
+    int row = 0;
+    for (const auto& [label, total, caption] : rows) {
+        Label1[label] = named(new QLabel(caption, this), QStringLiteral("Label1(%1)").arg(label));
+        lblTotal[total] =
+            named(new QLabel(QStringLiteral("$0.00"), this), QStringLiteral("lblTotal(%1)").arg(total));
+        lblTotal[total]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblTotal[total]->setMinimumWidth(120);
+        totals->addWidget(Label1[label], row, 0);
+        totals->addWidget(lblTotal[total], row, 1);
+        ++row;
+    }
+    bottom->addLayout(totals);
+    bottom->addStretch();
+    auto* commands = new QGridLayout;
+    const std::array<QString, 4> captions{QStringLiteral("&Menu"), QStringLiteral("&Load Grid"),
+                                          QStringLiteral("&Delete Records"), QStringLiteral("&Print Report")};
+    for (int i = 0; i < 4; ++i) {
+        cmdSales[i] = named(new QPushButton(captions[i], this), QStringLiteral("cmdSales(%1)").arg(i));
+        connect(cmdSales[i], &QPushButton::clicked, this, [this, i] { cmdSales_Click(i); });
+    }
+    commands->addWidget(cmdSales[1], 0, 0);
+    commands->addWidget(cmdSales[3], 0, 1);
+    commands->addWidget(cmdSales[2], 1, 0);
+    commands->addWidget(cmdSales[0], 1, 1);
+    Label1[7] =
+        named(new QLabel(QStringLiteral("Records will be Deleted by Date Range Selected Above"), this),
+              QStringLiteral("Label1(7)"));
+    commands->addWidget(Label1[7], 2, 0, 1, 2);
+    bottom->addLayout(commands);
+    root->addLayout(bottom);
+    resize(900, 560);
+}
+
+bool frmSales::associateSales() const {
+    return app().form<frmSetup>().optBusinessType[1]->isChecked();
+}
+
+void frmSales::setPicker(int index, const QDate& date) {
+    m_setting = true;
+    DTPicker1[index]->setDate(date);
+    m_setting = false;
+}
+
+void frmSales::Form_Activate() {
+    HookGridWheel(this, fgSales);
+    initialise();
+}
+
+void frmSales::Form_Deactivate() {
+    UnhookGridWheel();
+}
+
+void frmSales::initialise() {
+    const QDate today = app().today();
+    setPicker(0, QDate(today.year(), today.month(), 1));
+    setPicker(1, today);
+    m_start = DTPicker1[0]->date();
+    m_end = DTPicker1[1]->date();
+    cboAssociates->setCurrentIndex(cboAssociates->count() > 0 ? 0 : -1);
+    const bool show = associateSales();
+    cboAssociates->setVisible(show);
+    Label1[6]->setVisible(show);
+    cmdSales_Click(1);
+}
+
+void frmSales::cmdIncome_Click(int index) {
+    if (index < 0 || index > 3) return;
+    const QDate today = app().today();
+    if (index == 0)
+        cmdIncome_Click(1);
+    else
+        ClearGrid(*fgSales);
+    auto take = [this](int i, const QDate& d) {
+        setPicker(i, d);
+        DTPicker1_Change(i);
+    };
+    switch (index) {
+    case 0: {
+        take(0, today.addMonths(-1).addDays(1 - today.addMonths(-1).day()));
+        QDate end = today;
+        while (end.month() == today.month())
+            end = end.addDays(-1);
+        take(1, end);
+        break;
+    }
+    case 1:
+        take(1, today);
+        take(0, QDate(today.year(), today.month(), 1));
+        break;
+    case 2:
+        take(1, today);
+        take(0, QDate(today.year(), 1, 1));
+        break;
+    case 3:
+        take(1, today);
+        take(0, QDate(1990, 1, 1));
+        break;
+    }
+    LoadSalesGrid();
+}
+
+void frmSales::DTPicker1_Change(int index) {
+    const QDate today = app().today();
+    const QDate picked = DTPicker1[index]->date();
+    if (picked > today) {
+        app().Beep();
+        ShowInvalidCalendarSelection(app());
+        setPicker(index, today);
+        (index == 0 ? m_start : m_end) = today;
+        return;
+    }
+    (index == 0 ? m_start : m_end) = picked;
+    CheckRange();
+}
+
+void frmSales::CheckRange() {
+    if (m_end < m_start) {
+        ShowInvalidCalendarSelection(app());
+        setPicker(1, DTPicker1[0]->date());
+        m_end = DTPicker1[1]->date();
+    }
+}
+
+void frmSales::cmdSales_Click(int index) {
+    switch (index) {
+    case 0:
+        Hide();
+        app().form<frmStartup>().Show();
+        break;
+    case 1:
+        LoadSalesGrid();
+        break;
+    case 2:
+        DeleteRange();
+        break;
+    case 3:
+        PrintSalesReport();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmSales::LoadSalesGrid() {
+    SumSubtotal = SumTax = SumDiscount = SumTotal = Money();
+    QList<ledger::JournalRecord> records;
+    try {
+        // Loading leaves an empty journal behind when there is none.
+        if (!app().store().DataFileExists(ledger::kJournal)) app().store().write(ledger::kJournal, {});
+        records = ledger::readJournal(app().store());
+    } catch (const DataError& e) {
+        app().MsgBox(e.message(), QStringLiteral("Associate Sales Report"));
+    }
+    const QDate from = DTPicker1[0]->date();
+    const QDate to = DTPicker1[1]->date();
+    const bool all = cboAssociates->currentIndex() <= 0;
+    // The journal keeps the name cut to its field, so the entry is compared as stored.
+    const QString associate = ledger::storedAssociate(cboAssociates->currentText());
+    QList<QStringList> rows;
+    for (const ledger::JournalRecord& j : records) {
+        if (j.date < from || j.date > to) continue;
+        if (!all && j.associate.trimmed() != associate) continue;
+        rows.append({j.invoice.trimmed(), formats::shortDate(j.date), j.customer.trimmed(),
+                     j.subtotal.toCurrencyText(), j.discount.toCurrencyText(), j.tax.toCurrencyText(),
+                     (j.total - j.discount).toCurrencyText()});
+        SumDiscount += j.discount;
+        SumTax += j.tax;
+        SumSubtotal += j.subtotal;
+        SumTotal += j.total;
+    }
+    fgSales->setRedraw(false);
+    ClearGrid(*fgSales);
+    fgSales->setRows(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r)
+        fgSales->setRowTexts(r + 1, rows[r]);
+    fgSales->setRedraw(true);
+    lblTotal[0]->setText(SumSubtotal.toCurrencyText());
+    lblTotal[1]->setText(SumDiscount.toCurrencyText());
+    lblTotal[2]->setText(SumTax.toCurrencyText());
+    lblTotal[3]->setText((SumTotal - SumDiscount).toCurrencyText());
+}
+
+void frmSales::DeleteRange() {
+    const DataStore& store = app().store();
+    try {
+        if (!store.DataFileExists(ledger::kJournal)) return;
+        store.DeleteDataFile(ledger::kJournalTemp);
+    } catch (const DataError& e) {
+        app().MsgBox(e.message(), QStringLiteral("Delete Sales Records"));
+        return;
+    }
+    const QDate from = DTPicker1[0]->date();
+    const QDate to = DTPicker1[1]->date();
+    if (!app().prompter().question(QStringLiteral("This will delete all Sales Records \nfrom ") +
+                                       formats::shortDate(from) + QStringLiteral(" to ") +
+                                       formats::shortDate(to),
+                                   QStringLiteral("Delete Sales Records")))
+        return;
+    if (!app().prompter().question(QStringLiteral("Are you Sure?"), QStringLiteral("Delete Verification")))
+        return;
+    try {
+        ledger::deleteJournalRange(store, from, to);
+    } catch (const DataError& e) {
+        app().MsgBox(e.message(), QStringLiteral("Delete Sales Records"));
+    }
+    initialise();
+}
+
+void frmSales::PrintSalesReport() {
+    salesreport::Data d;
+    d.from = formats::shortDate(DTPicker1[0]->date());
+    d.to = formats::shortDate(DTPicker1[1]->date());
+    d.associate = cboAssociates->currentText();
+    for (int r = 1; r < fgSales->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << fgSales->TextMatrix(r, c);
+        if (r == 1 && fgSales->Rows() == 2 && cells.join(QString()).isEmpty())
+            break; // the empty grid's blank row
+        d.rows.append(cells);
+    }
+    for (int i = 0; i < 4; ++i)
+        d.totals[size_t(i)] = lblTotal[i]->text();
+    printing::PrintDocument(app(), QStringLiteral("Report"), printing::PrinterDialog::Show,
+                            invoicingPrintOptions(app()),
+                            [&d](printing::Printout& p) { salesreport::PrintSalesReport(p, d); });
 }

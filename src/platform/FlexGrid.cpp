@@ -188,9 +188,9 @@ void FlexGrid::Sort(int code) {
         for (int c = 0; c < cols; ++c)
             data[size_t(r)].append(item(r, c) ? item(r, c)->text() : QString());
     auto less = [&](const QStringList& a, const QStringList& b) {
-        const QString& x = a[col];
-        const QString& y = b[col];
-        if (code == 1) {
+        const QString& x = code == 2 ? b[col] : a[col];
+        const QString& y = code == 2 ? a[col] : b[col];
+        if (code == 1 || code == 2) {
             bool okx = false, oky = false;
             const double dx = x.toDouble(&okx), dy = y.toDouble(&oky);
             if (okx && oky) return dx < dy;

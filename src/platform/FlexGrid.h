@@ -48,7 +48,7 @@ class FlexGrid : public QTableWidget {
     void setFormatString(const QString& format);
 
     // Sorts the data rows on the current column: 1 generic ascending (numbers as numbers),
-    // 5 text ascending without regard to case.
+    // 2 generic descending, 5 text ascending without regard to case.
     void Sort(int code);
 
     void setRedraw(bool on) { setUpdatesEnabled(on); }

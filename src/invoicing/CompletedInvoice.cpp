@@ -1,0 +1,129 @@
+#include "invoicing/CompletedInvoice.h"
+
+#include "core/Money.h"
+#include "core/SeqFile.h"
+
+namespace completedinvoice {
+
+QString fileName(const QString& number) {
+    return QStringLiteral("/CompletedInvoices/") + number + QStringLiteral(".txt");
+}
+
+QByteArray write(const Invoice& v) {
+    SeqWriter w;
+    w.line(v.number).line(v.account).line(v.soldTo).line(v.date).line(v.grandTotal);
+    for (const QString& s : v.billTo)
+        w.write({s});
+    for (const QString& s : v.shipTo)
+        w.write({s});
+    w.line(v.shipVia)
+        .line(v.shipDate)
+        .line(v.headerNumber)
+        .line(v.headerAccount)
+        .line(v.reference)
+        .line(v.attention);
+    w.line(QString::number(v.lines.size()));
+    for (const Line& l : v.lines)
+        for (const QString& cell : l)
+            w.line(cell);
+    const auto& t = v.totals;
+    w.write({t[0], t[1], t[2], t[3], t[4], t[5], t[6]});
+    return w.bytes();
+}
+
+namespace {
+// Reads plain lines and quoted items, counting lines; stops at the first failure.
+class Lines {
+  public:
+    explicit Lines(const QByteArray& b) : m_r(b) {}
+    int bad = 0;
+    int at = 0; // number of the line last read
+    bool plain(QString& out) {
+        if (bad) return false;
+        ++at;
+        if (m_r.atEnd()) return fail();
+        const std::optional<QString> l = m_r.line();
+        if (!l) return fail();
+        out = *l;
+        return true;
+    }
+    // One line of `n` quoted items.
+    bool items(QString* out, int n) {
+        if (bad) return false;
+        ++at;
+        if (m_r.atEnd()) return fail();
+        for (int i = 0; i < n; ++i) {
+            const std::optional<QString> s = m_r.item();
+            if (!s) return fail();
+            out[i] = *s;
+        }
+        return true;
+    }
+
+  private:
+    bool fail() {
+        bad = at;
+        return false;
+    }
+    SeqReader m_r;
+};
+
+bool readHead(Lines& in, Invoice& v) {
+    return in.plain(v.number) && in.plain(v.account) && in.plain(v.soldTo) && in.plain(v.date) &&
+           in.plain(v.grandTotal);
+}
+} // namespace
+
+Read readSummary(const QByteArray& bytes) {
+    Read r;
+    Lines in(bytes);
+    readHead(in, r.invoice);
+    r.badLine = in.bad;
+    return r;
+}
+
+Read read(const QByteArray& bytes) {
+    Read r;
+    Invoice& v = r.invoice;
+    Lines in(bytes);
+    bool ok = readHead(in, v);
+    for (int i = 0; ok && i < 6; ++i)
+        ok = in.items(&v.billTo[i], 1);
+    for (int i = 0; ok && i < 6; ++i)
+        ok = in.items(&v.shipTo[i], 1);
+    ok = ok && in.plain(v.shipVia) && in.plain(v.shipDate) && in.plain(v.headerNumber) &&
+         in.plain(v.headerAccount) && in.plain(v.reference) && in.plain(v.attention);
+    QString count;
+    ok = ok && in.plain(count);
+    if (ok) {
+        bool isNumber = false;
+        const int n = count.trimmed().toInt(&isNumber);
+        if (!isNumber || n < 0) {
+            r.badLine = in.at;
+            return r;
+        }
+        for (int row = 0; ok && row < n; ++row) {
+            Line l;
+            for (int c = 0; ok && c < 6; ++c)
+                ok = in.plain(l[c]);
+            if (ok) v.lines.append(l);
+        }
+    }
+    ok = ok && in.items(v.totals.data(), 7);
+    r.badLine = in.bad;
+    if (ok) {
+        for (const QString& t : v.totals)
+            if (!Money::parse(t)) {
+                r.badLine = in.at;
+                break;
+            }
+    }
+    return r;
+}
+
+QString dateKey(const QDate& date) {
+    if (!date.isValid()) return {};
+    return QString::number(date.year()) + QString::number(date.dayOfYear() + 100);
+}
+
+} // namespace completedinvoice

@@ -1,0 +1,150 @@
+#include "invoicing/LedgerRecords.h"
+
+#include "core/DataStore.h"
+#include "core/Formats.h"
+#include "core/Record.h"
+
+namespace ledger {
+
+namespace {
+QDate dayOf(RecordReader& r) {
+    const QDateTime d = r.date();
+    return d.isValid() ? d.date() : QDate();
+}
+double dayNumber(const QDate& d) {
+    return d.isValid() ? formats::toOleDate(d) : 0.0;
+}
+} // namespace
+
+QByteArray AccountEntry::encode() const {
+    return RecordWriter(kLength)
+        .text(name, 45)
+        .text(account, 25)
+        .text(date, 15)
+        .text(description, 60)
+        .text(amount, 10)
+        .bytes();
+}
+
+AccountEntry AccountEntry::decode(const QByteArray& record) {
+    RecordReader r(record);
+    AccountEntry e;
+    e.name = r.text(45);
+    e.account = r.text(25);
+    e.date = r.text(15);
+    e.description = r.text(60);
+    e.amount = r.text(10);
+    return e;
+}
+
+QByteArray JournalRecord::encode() const {
+    return RecordWriter(kLength)
+        .text(customer, 30)
+        .text(invoice, 20)
+        .date(dayNumber(date))
+        .text(associate, 25)
+        .money(subtotal)
+        .money(tax)
+        .money(discount)
+        .money(total)
+        .bytes();
+}
+
+JournalRecord JournalRecord::decode(const QByteArray& record) {
+    RecordReader r(record);
+    JournalRecord j;
+    j.customer = r.text(30);
+    j.invoice = r.text(20);
+    j.date = dayOf(r);
+    j.associate = r.text(25);
+    j.subtotal = r.money();
+    j.tax = r.money();
+    j.discount = r.money();
+    j.total = r.money();
+    return j;
+}
+
+QByteArray TaxRecord::encode() const {
+    return RecordWriter(kLength)
+        .text(heading, 20)
+        .text(date, 15)
+        .text(invoiceNumber, 30)
+        .text(amount, 10)
+        .bytes();
+}
+
+TaxRecord TaxRecord::decode(const QByteArray& record) {
+    RecordReader r(record);
+    TaxRecord t;
+    t.heading = r.text(20);
+    t.date = r.text(15);
+    t.invoiceNumber = r.text(30);
+    t.amount = r.text(10);
+    return t;
+}
+
+QByteArray SoldItemRecord::encode() const {
+    return RecordWriter(kLength)
+        .text(description, 60)
+        .date(dayNumber(saleDate))
+        .text(invoiceNumber, 20)
+        .i16(quantity)
+        .bytes();
+}
+
+SoldItemRecord SoldItemRecord::decode(const QByteArray& record) {
+    RecordReader r(record);
+    SoldItemRecord s;
+    s.description = r.text(60);
+    s.saleDate = dayOf(r);
+    s.invoiceNumber = r.text(20);
+    s.quantity = r.i16();
+    return s;
+}
+
+QString accountFile(const QString& account) {
+    return QStringLiteral("/VNActiveAccounts/") + account.trimmed() + QStringLiteral(".txt");
+}
+
+QString taxAmountText(Money amount) {
+    QString t = amount.toPlainText();
+    return t.replace(QLatin1Char('.'), formats::locale().decimalPoint());
+}
+
+QString storedAssociate(const QString& name) {
+    RecordReader r(RecordWriter(25).text(name, 25).bytes());
+    return r.trimmed(25);
+}
+
+QList<JournalRecord> readJournal(const DataStore& store) {
+    QList<JournalRecord> out;
+    const std::optional<QByteArray> all = store.readIfExists(kJournal);
+    if (!all) return out;
+    const qint64 n = all->size() / JournalRecord::kLength; // whole records only
+    out.reserve(n);
+    for (qint64 i = 0; i < n; ++i)
+        out.append(JournalRecord::decode(all->mid(i * JournalRecord::kLength, JournalRecord::kLength)));
+    return out;
+}
+
+qint64 deleteJournalRange(const DataStore& store, const QDate& from, const QDate& to) {
+    const QByteArray all = store.read(kJournal);
+    const qint64 n = all.size() / JournalRecord::kLength;
+    QByteArray kept;
+    kept.reserve(all.size());
+    qint64 count = 0;
+    for (qint64 i = 0; i < n; ++i) {
+        const QByteArray rec = all.mid(i * JournalRecord::kLength, JournalRecord::kLength);
+        const QDate d = JournalRecord::decode(rec).date;
+        if (d < from || d > to) {
+            kept.append(rec);
+            ++count;
+        }
+    }
+    store.write(kJournal, kept);
+    if (!store.folderExists(QStringLiteral("/Backup"))) store.MakeFolder(QStringLiteral("/Backup"));
+    store.CopyDataFile(kJournal, DataStore::backupName(kJournal));
+    return count;
+}
+
+} // namespace ledger

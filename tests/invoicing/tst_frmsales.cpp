@@ -1,0 +1,296 @@
+// The associate sales report: range, associates, totals, deletion and the printout.
+#include "RecordedJobs.h"
+#include "TestApp.h"
+
+#include "core/ServiceAreaFile.h"
+#include "setup/frmSetup.h"
+#include "invoicing/LedgerRecords.h"
+#include "invoicing/frmSales.h"
+#include "platform/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using ledger::JournalRecord;
+
+namespace {
+JournalRecord rec(const QString& customer, const QDate& d, const QString& associate, qint64 cents) {
+    JournalRecord j;
+    j.customer = customer;
+    j.invoice = " 2024" + customer.left(1) + " ";
+    j.date = d;
+    j.associate = associate;
+    j.subtotal = Money::fromCents(cents);
+    j.tax = Money::fromCents(cents / 10);
+    j.total = Money::fromCents(cents + cents / 10);
+    return j;
+}
+void putJournal(TestApp& t, const QList<JournalRecord>& records) {
+    QByteArray all;
+    for (const auto& r : records)
+        all += r.encode();
+    t.data.put(ledger::kJournal, all);
+}
+QStringList column(FlexGrid* g, int c) {
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r)
+        out << g->TextMatrix(r, c);
+    return out;
+}
+const QString kLong = "North Side Service Centre 1"; // 27 characters
+} // namespace
+
+class TestFrmSales : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void activationListsTheMonth();
+    void quickRanges_data();
+    void quickRanges();
+    void associates_data();
+    void associates();
+    void dateMessages_data();
+    void dateMessages();
+    void deletesTheRange_data();
+    void deletesTheRange();
+    void printout_data();
+    void printout();
+
+  private:
+    std::unique_ptr<TestApp> t;
+    frmSales* f = nullptr;
+    void show(bool associateSales = true) {
+        t->app.form<frmSetup>().optBusinessType[associateSales ? 1 : 0]->setChecked(true);
+        f = &t->app.form<frmSales>();
+        f->Show();
+    }
+};
+
+void TestFrmSales::init() {
+    t = std::make_unique<TestApp>();
+    t->clock.current = QDateTime(QDate(2024, 3, 15), QTime(10, 0));
+    serviceareafile::write(t->data.store(), {"North", "south", kLong});
+    QVERIFY(t->start());
+    putJournal(
+        *t, {rec("Alpha", QDate(2024, 3, 1), "North", 1000), rec("Bravo", QDate(2024, 2, 29), "south", 2000),
+             rec("Charlie", QDate(2024, 3, 15), "South", 3000),
+             rec("Delta", QDate(2023, 12, 31), kLong, 4000), rec("Echo", QDate(1990, 1, 1), "North", 500)});
+}
+
+void TestFrmSales::cleanup() {
+    t.reset();
+}
+
+void TestFrmSales::activationListsTheMonth() {
+    show();
+    QCOMPARE(f->windowTitle(), QString("Associate Sales Report"));
+    QCOMPARE(f->DTPicker1[0]->date(), QDate(2024, 3, 1));
+    QCOMPARE(f->DTPicker1[1]->date(), QDate(2024, 3, 15));
+    QCOMPARE(column(f->fgSales, 2), (QStringList{"Alpha", "Charlie"}));
+    QCOMPARE(column(f->fgSales, 0), (QStringList{"2024A", "2024C"}));
+    QCOMPARE(column(f->fgSales, 1), (QStringList{"3/1/2024", "3/15/2024"}));
+    QCOMPARE(column(f->fgSales, 6), (QStringList{"$11.00", "$33.00"}));
+    QCOMPARE(f->lblTotal[0]->text(), QString("$40.00"));
+    QCOMPARE(f->lblTotal[1]->text(), QString("$0.00"));
+    QCOMPARE(f->lblTotal[2]->text(), QString("$4.00"));
+    QCOMPARE(f->lblTotal[3]->text(), QString("$44.00"));
+    QVERIFY(t->prompter.shown.isEmpty()); // the dates the form sets run no handler
+}
+
+void TestFrmSales::quickRanges_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("last month in March of a leap year")
+        << QDate(2024, 3, 15) << 0 << QDate(2024, 2, 1) << QDate(2024, 2, 29) << QStringList{"Bravo"};
+    QTest::newRow("last month in January")
+        << QDate(2024, 1, 10) << 0 << QDate(2023, 12, 1) << QDate(2023, 12, 31) << QStringList{"Delta"};
+    QTest::newRow("month to date") << QDate(2024, 3, 15) << 1 << QDate(2024, 3, 1) << QDate(2024, 3, 15)
+                                   << QStringList{"Alpha", "Charlie"};
+    QTest::newRow("year to date") << QDate(2024, 3, 15) << 2 << QDate(2024, 1, 1) << QDate(2024, 3, 15)
+                                  << QStringList{"Alpha", "Bravo", "Charlie"};
+    QTest::newRow("since 1990, both ends included")
+        << QDate(2024, 3, 15) << 3 << QDate(1990, 1, 1) << QDate(2024, 3, 15)
+        << QStringList{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+}
+
+void TestFrmSales::quickRanges() {
+    QFETCH(QDate, today);
+    QFETCH(int, index);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, listed);
+    t->clock.current = QDateTime(today, QTime(10, 0));
+    show();
+    f->cmdIncome[index]->click();
+    QCOMPARE(f->DTPicker1[0]->date(), from);
+    QCOMPARE(f->DTPicker1[1]->date(), to);
+    QCOMPARE(f->StartDate(), from);
+    QCOMPARE(f->EndDate(), to);
+    QCOMPARE(column(f->fgSales, 2), listed);
+    QVERIFY(t->prompter.shown.isEmpty());
+}
+
+void TestFrmSales::associates_data() {
+    QTest::addColumn<bool>("associateSales");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("entry 0 lists every associate")
+        << true << 0 << QStringList{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+    QTest::newRow("entry 1, letter case counts") << true << 1 << QStringList{"Bravo"};
+    QTest::newRow("a name over 25 characters matches as stored") << true << 2 << QStringList{"Delta"};
+    QTest::newRow("shop or repair: hidden, every record")
+        << false << 0 << QStringList{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+}
+
+void TestFrmSales::associates() {
+    QFETCH(bool, associateSales);
+    QFETCH(int, entry);
+    QFETCH(QStringList, listed);
+    show(associateSales);
+    QCOMPARE(f->cboAssociates->isVisible(), associateSales);
+    f->cmdIncome[3]->click();
+    f->cboAssociates->setCurrentIndex(entry);
+    f->cmdSales[1]->click();
+    QCOMPARE(column(f->fgSales, 2), listed);
+}
+
+void TestFrmSales::dateMessages_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDate>("picked");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("end after today") << 1 << QDate(2024, 3, 16) << QDate(2024, 3, 1) << QDate(2024, 3, 15)
+                                     << 1;
+    QTest::newRow("start after today")
+        << 0 << QDate(2024, 4, 1) << QDate(2024, 3, 15) << QDate(2024, 3, 15) << 1;
+    QTest::newRow("end before start")
+        << 1 << QDate(2024, 2, 1) << QDate(2024, 3, 1) << QDate(2024, 3, 1) << 0;
+}
+
+void TestFrmSales::dateMessages() {
+    QFETCH(int, index);
+    QFETCH(QDate, picked);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(int, beeps);
+    show();
+    const int rows = f->fgSales->Rows();
+    const int before = t->beeper.count;
+    f->DTPicker1[index]->setDate(picked); // as the user picks it
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QCOMPARE(t->prompter.shown[0].text, QString("Your Calendar Selection is Invalid"));
+    QCOMPARE(t->beeper.count - before, beeps);
+    QCOMPARE(f->DTPicker1[0]->date(), start);
+    QCOMPARE(f->DTPicker1[1]->date(), end);
+    QCOMPARE(f->StartDate(), start);
+    QCOMPARE(f->EndDate(), end);
+    QCOMPARE(f->fgSales->Rows(), rows); // nothing reloads
+}
+
+void TestFrmSales::deletesTheRange_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("both Yes") << QList<bool>{true, true} << QStringList{"Bravo", "Delta", "Echo"};
+    QTest::newRow("first No") << QList<bool>{false}
+                              << QStringList{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+    QTest::newRow("second No") << QList<bool>{true, false}
+                               << QStringList{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+}
+
+void TestFrmSales::deletesTheRange() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, kept);
+    t->data.put("/TempFile.txt", "left over");
+    show();
+    f->cmdIncome[3]->click();
+    f->DTPicker1[0]->setDate(QDate(2024, 3, 1));
+    for (bool a : answers)
+        t->prompter.answers.enqueue(a);
+    f->cmdSales[2]->click();
+    QCOMPARE(t->prompter.shown.first().text,
+             QString("This will delete all Sales Records \nfrom 3/1/2024 to 3/15/2024"));
+    QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
+    QVERIFY(!t->data.exists("/TempFile.txt"));
+    QStringList names;
+    for (const auto& j : ledger::readJournal(t->data.store()))
+        names << j.customer.trimmed();
+    QCOMPARE(names, kept);
+    QCOMPARE(t->data.bytes(ledger::kJournal).size(), kept.size() * JournalRecord::kLength);
+    if (answers.size() == 2 && answers[1]) {
+        QCOMPARE(t->data.bytes("/Backup" + ledger::kJournal), t->data.bytes(ledger::kJournal));
+        QCOMPARE(f->DTPicker1[0]->date(), QDate(2024, 3, 1)); // back to the month to date
+        QCOMPARE(column(f->fgSales, 2), QStringList{});
+    }
+}
+
+void TestFrmSales::printout_data() {
+    QTest::addColumn<int>("quick"); // -1: an empty journal
+    QTest::addColumn<int>("extraRecords");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("empty grid") << -1 << 0 << 1;
+    QTest::newRow("two pages") << 3 << 60 << 2;
+    QTest::newRow("last rows leave room for the totals") << 3 << 46 << 1;
+    QTest::newRow("totals moved to a new page") << 3 << 51 << 2;
+}
+
+void TestFrmSales::printout() {
+    QFETCH(int, quick);
+    QFETCH(int, extraRecords);
+    QFETCH(int, pages);
+    if (quick < 0) t->data.put(ledger::kJournal, {});
+    QList<JournalRecord> many;
+    for (int i = 0; i < extraRecords; ++i)
+        many << rec(QString("Row %1").arg(i), QDate(2020, 1, 1), "North", 100);
+    if (extraRecords) putJournal(*t, many);
+    t->app.form<frmSetup>().ckColor->setChecked(true);
+    show();
+    if (quick >= 0) f->cmdIncome[quick]->click();
+    RecordedJobs jobs;
+    f->cmdSales[3]->click();
+    QCOMPARE(jobs.size(), 1);
+    RecordingPrinter& p = jobs[0];
+    QVERIFY(!p.color);
+    QVERIFY(!p.landscape);
+    QVERIFY(p.ended);
+    int last = 0;
+    for (const auto& c : p.calls) {
+        last = qMax(last, c.page);
+        QCOMPARE(c.color, 0); // black throughout
+        QVERIFY2(c.kind != RecordingPrinter::Text || c.y + 240 < p.pageHeight(), qPrintable(p.describe(c)));
+    }
+    QCOMPARE(last, pages);
+    for (int page = 1; page <= pages; ++page) {
+        QVERIFY(p.texts(page).contains("General Sales Report"));
+        QVERIFY(p.texts(page).contains("Sales Report for North"));
+        QVERIFY(p.texts(page).contains("Transaction"));
+    }
+    const auto* label = p.find("Goods Sub Total");
+    QVERIFY(label);
+    QCOMPARE(label->page, pages);
+    QCOMPARE(qRound(label->x), 6480);
+    const QStringList lastTexts = p.texts(pages);
+    QCOMPARE(lastTexts.last(), f->lblTotal[3]->text());
+    if (!extraRecords) {
+        QCOMPARE(lastTexts.mid(lastTexts.size() - 8),
+                 (QStringList{"Goods Sub Total", "$0.00", "Discounts Taken", "$0.00", "Tax Collected",
+                              "$0.00", "Sales Total(before Discounts)", "$0.00"}));
+    } else {
+        const auto* row = p.find("$1.10");
+        QVERIFY(row);
+        QCOMPARE(qRound(row->x + p.textWidth("$1.10")), 11088);
+        QCOMPARE(qRound(p.find("Row 0")->y), 3600);
+    }
+}
+
+QTEST_MAIN(TestFrmSales)
+#include "tst_frmsales.moc"

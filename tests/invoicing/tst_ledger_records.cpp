@@ -1,0 +1,251 @@
+// Ledger record layouts, the sales journal's range deletion and the completed-invoice file.
+#include "TestData.h"
+
+#include "core/SeqFile.h"
+#include "invoicing/CompletedInvoice.h"
+#include "invoicing/LedgerRecords.h"
+
+#include <QtTest>
+
+using namespace ledger;
+
+namespace {
+QByteArray pad(const QByteArray& b, int w) {
+    return b.left(w) + QByteArray(qMax(0, w - int(b.size())), ' ');
+}
+QByteArray le64(qint64 v) {
+    QByteArray b(8, 0);
+    for (int i = 0; i < 8; ++i)
+        b[i] = char((quint64(v) >> (8 * i)) & 0xff);
+    return b;
+}
+QByteArray le16(qint16 v) {
+    return QByteArray(1, char(v & 0xff)) + QByteArray(1, char((quint16(v) >> 8) & 0xff));
+}
+QByteArray oleDay(const QDate& d) {
+    const double v = double(QDate(1899, 12, 30).daysTo(d));
+    QByteArray b(8, 0);
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+JournalRecord journal(const QString& customer, const QDate& d, const QString& associate = "Front") {
+    JournalRecord j;
+    j.customer = customer;
+    j.invoice = "20170001";
+    j.date = d;
+    j.associate = associate;
+    j.subtotal = Money::fromCents(2500);
+    j.tax = Money::fromCents(170);
+    j.total = Money::fromCents(2670);
+    return j;
+}
+} // namespace
+
+class TestLedgerRecords : public QObject {
+    Q_OBJECT
+  private slots:
+    void goldenBytes_data();
+    void goldenBytes();
+    void decodesWhatItEncodes();
+    void storedAssociate_data();
+    void storedAssociate();
+    void journalRangeDeletion_data();
+    void journalRangeDeletion();
+    void journalReadsWholeRecordsOnly();
+    void completedInvoiceRoundTrip();
+    void damagedCompletedInvoice_data();
+    void damagedCompletedInvoice();
+    void dateKey_data();
+    void dateKey();
+};
+
+void TestLedgerRecords::goldenBytes_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("expected");
+    const QString fifty = QString(50, 'N');
+    AccountEntry a{fifty, " 1001 ", "3/10/2017", "20170001", "$123,456.78"};
+    QTest::newRow("account entry: name cut to 45, account untrimmed, amount cut to 10")
+        << a.encode()
+        << pad(QByteArray(45, 'N'), 45) + pad(" 1001 ", 25) + pad("3/10/2017", 15) + pad("20170001", 60) +
+               "$123,456.7";
+    JournalRecord j = journal(fifty, QDate(2017, 3, 10));
+    j.tax = Money::fromCents(120) + Money::fromCents(50);
+    QTest::newRow("journal: name cut to 30, discount before total")
+        << j.encode()
+        << QByteArray(30, 'N') + pad("20170001", 20) + oleDay(QDate(2017, 3, 10)) + pad("Front", 25) +
+               le64(250000) + le64(17000) + le64(0) + le64(267000);
+    TaxRecord t{"Sales Tax", "3/10/2017", "20170001", taxAmountText(Money::fromRaw(4148))};
+    QTest::newRow("tax record") << t.encode()
+                                << pad("Sales Tax", 20) + pad("3/10/2017", 15) + pad("20170001", 30) +
+                                       pad("0.4148", 10);
+    QTest::newRow("tax amount without trailing zeros")
+        << TaxRecord{"", "", "", taxAmountText(Money::fromCents(120))}.encode().mid(65) << pad("1.2", 10);
+    SoldItemRecord s{QString::fromUtf8("Caf\u00e9 filter"), QDate(2017, 3, 10), "20170001", -3};
+    QTest::newRow("sold item: Windows-1252 text, 16-bit quantity")
+        << s.encode()
+        << pad("Caf\xe9 filter", 60) + oleDay(QDate(2017, 3, 10)) + pad("20170001", 20) + le16(-3);
+}
+
+void TestLedgerRecords::goldenBytes() {
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(record, expected);
+}
+
+void TestLedgerRecords::decodesWhatItEncodes() {
+    const JournalRecord j = JournalRecord::decode(journal("Ann Lee", QDate(2016, 2, 29)).encode());
+    QCOMPARE(j.customer.trimmed(), QString("Ann Lee"));
+    QCOMPARE(j.date, QDate(2016, 2, 29));
+    QCOMPARE(j.subtotal, Money::fromCents(2500));
+    QCOMPARE(j.total, Money::fromCents(2670));
+    const SoldItemRecord s =
+        SoldItemRecord::decode(SoldItemRecord{"Filter", QDate(2017, 1, 5), "7", 12}.encode());
+    QCOMPARE(s.saleDate, QDate(2017, 1, 5));
+    QCOMPARE(s.quantity, qint16(12));
+    QCOMPARE(AccountEntry::decode(AccountEntry{"A", "B", "C", "D", "E"}.encode()).description.trimmed(),
+             QString("D"));
+    QCOMPARE(TaxRecord::decode(TaxRecord{"A", "B", "C", "1.2"}.encode()).amount.trimmed(), QString("1.2"));
+    QCOMPARE(accountFile(" 1001 "), QString("/VNActiveAccounts/1001.txt"));
+}
+
+void TestLedgerRecords::storedAssociate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("short") << " Front desk "
+                           << "Front desk";
+    QTest::newRow("30 characters cut to 25") << "North Side Service Centre 123"
+                                             << "North Side Service Centre";
+    QTest::newRow("cut leaves a trailing blank") << "North Side Service Centr  x"
+                                                 << "North Side Service Centr";
+}
+
+void TestLedgerRecords::storedAssociate() {
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(ledger::storedAssociate(name), stored);
+    QCOMPARE(JournalRecord::decode(journal("A", QDate(2017, 1, 1), name).encode()).associate.trimmed(),
+             stored);
+}
+
+void TestLedgerRecords::journalRangeDeletion_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("the middle of three")
+        << QDate(2017, 3, 1) << QDate(2017, 3, 31) << QStringList{"First", "Third"};
+    QTest::newRow("both ends included") << QDate(2017, 2, 1) << QDate(2017, 4, 1) << QStringList{};
+    QTest::newRow("nothing in the range")
+        << QDate(2018, 1, 1) << QDate(2018, 1, 31) << QStringList{"First", "Second", "Third"};
+}
+
+void TestLedgerRecords::journalRangeDeletion() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, kept);
+    TempDataFolder data;
+    const QList<JournalRecord> three{journal("First", QDate(2017, 2, 1)),
+                                     journal("Second", QDate(2017, 3, 10)),
+                                     journal("Third", QDate(2017, 4, 1))};
+    QByteArray all;
+    for (const auto& j : three)
+        all += j.encode();
+    data.put(kJournal, all);
+    QCOMPARE(deleteJournalRange(data.store(), from, to), qint64(kept.size()));
+    QCOMPARE(data.bytes(kJournal).size(), kept.size() * JournalRecord::kLength);
+    QCOMPARE(data.bytes("/Backup" + kJournal), data.bytes(kJournal));
+    QStringList names;
+    for (const auto& j : readJournal(data.store()))
+        names << j.customer.trimmed();
+    QCOMPARE(names, kept);
+}
+
+void TestLedgerRecords::journalReadsWholeRecordsOnly() {
+    TempDataFolder data;
+    QVERIFY(readJournal(data.store()).isEmpty());
+    data.put(kJournal, journal("A", QDate(2017, 1, 1)).encode() + QByteArray(60, 'x'));
+    QCOMPARE(readJournal(data.store()).size(), 1);
+}
+
+void TestLedgerRecords::completedInvoiceRoundTrip() {
+    completedinvoice::Invoice v;
+    v.number = v.headerNumber = "20170012";
+    v.account = v.headerAccount = "1001";
+    v.soldTo = "Ann Lee";
+    v.date = v.shipDate = "3/10/2017";
+    v.grandTotal = "$26.70";
+    v.billTo = v.shipTo = {"Ann Lee", "1 Main St", "", "Springfield", "IL", "62701"};
+    v.shipVia = "None";
+    v.reference = "PO 7, \"urgent\"";
+    v.attention = "Front desk, \"Bob\"";
+    v.lines = {{"1", "Filter", "3/9/2017", "$5.00", "$5.00", "True"},
+               {"", "Service call, \"first\"", "", "$20.00", "$20.00", "False"},
+               {"2 Hrs", "Labor", "3/10/2017", "$0.85", "$1.70", "True"}};
+    v.totals = {"$25.00", "$1.20", "$0.50", "$26.70", "$0.00", "$12.50", "$0.00"};
+    const QByteArray bytes = completedinvoice::write(v);
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 43 + 1); // 43 lines, each ending CR LF
+    QCOMPARE(lines[21], QByteArray("PO 7, \"urgent\"\r"));
+    QCOMPARE(lines[5], QByteArray("\"Ann Lee\"\r"));
+    QCOMPARE(lines[42],
+             QByteArray("\"$25.00\",\"$1.20\",\"$0.50\",\"$26.70\",\"$0.00\",\"$12.50\",\"$0.00\"\r"));
+    const completedinvoice::Read r = completedinvoice::read(bytes);
+    QCOMPARE(r.badLine, 0);
+    QCOMPARE(r.invoice.reference, v.reference);
+    QCOMPARE(r.invoice.attention, v.attention);
+    QCOMPARE(r.invoice.lines, v.lines);
+    QCOMPARE(r.invoice.billTo, v.billTo);
+    QCOMPARE(r.invoice.shipTo, v.shipTo);
+    QCOMPARE(r.invoice.totals, v.totals);
+    QCOMPARE(r.invoice.shipVia, QString("None"));
+    const completedinvoice::Read s = completedinvoice::readSummary(bytes);
+    QCOMPARE(s.badLine, 0);
+    QCOMPARE(s.invoice.grandTotal, QString("$26.70"));
+}
+
+void TestLedgerRecords::damagedCompletedInvoice_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("summaryBad");
+    QTest::addColumn<int>("bad");
+    const QByteArray head = "7\r\n1001\r\nAnn\r\n3/10/2017\r\n$1.00\r\n";
+    QByteArray addr;
+    for (int i = 0; i < 12; ++i)
+        addr += "\"x\"\r\n";
+    const QByteArray mid = "None\r\n3/10/2017\r\n7\r\n1001\r\nref\r\nattn\r\n";
+    const QByteArray totals = "\"$1.00\",\"$0.00\",\"$0.00\",\"$1.00\",\"$0.00\",\"$0.00\",\"$0.00\"\r\n";
+    QTest::newRow("empty file") << QByteArray() << 1 << 1;
+    QTest::newRow("three lines") << QByteArray("7\r\n1001\r\nAnn\r\n") << 4 << 4;
+    QTest::newRow("list lines only") << head << 0 << 6;
+    QTest::newRow("count no number") << head + addr + mid + "many\r\n" + totals << 0 << 24;
+    QTest::newRow("count beyond the lines there")
+        << head + addr + mid + "2\r\n1\r\nA\r\n\r\n$1\r\n$1\r\nTrue\r\n" + totals << 0 << 32;
+    QTest::newRow("total no amount")
+        << head + addr + mid + "0\r\n" +
+               "\"$1.00\",\"x\",\"$0.00\",\"$1.00\",\"$0.00\",\"$0.00\",\"$0.00\"\r\n"
+        << 0 << 25;
+    QTest::newRow("sound, no lines") << head + addr + mid + "0\r\n" + totals << 0 << 0;
+}
+
+void TestLedgerRecords::damagedCompletedInvoice() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, summaryBad);
+    QFETCH(int, bad);
+    QCOMPARE(completedinvoice::readSummary(bytes).badLine, summaryBad);
+    QCOMPARE(completedinvoice::read(bytes).badLine, bad);
+}
+
+void TestLedgerRecords::dateKey_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("5 Jan 2017") << QDate(2017, 1, 5) << "2017105";
+    QTest::newRow("31 Dec 2016, day 366") << QDate(2016, 12, 31) << "2016466";
+    QTest::newRow("no date") << QDate() << "";
+}
+
+void TestLedgerRecords::dateKey() {
+    QFETCH(QDate, date);
+    QFETCH(QString, key);
+    QCOMPARE(completedinvoice::dateKey(date), key);
+}
+
+QTEST_GUILESS_MAIN(TestLedgerRecords)
+#include "tst_ledger_records.moc"
