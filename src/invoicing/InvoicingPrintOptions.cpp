@@ -3,6 +3,7 @@
 #include "core/BusinessData.h"
 #include "setup/frmSetup.h"
 #include "platform/App.h"
+#include "state/DataFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +15,11 @@ printing::PrintOptions invoicingPrintOptions(App& app) {
     o.Color = setup.ckColor->isChecked();
     o.BorderColor = setup.BorderColor();
     o.TextColor = setup.TextColor();
-    o.USAStyle = setup.cmdAddress->text() == kUSAStyleCaption;
+    o.USAStyle = app.data().settings().usaStyle();
     o.BusinessUSAStyle = o.USAStyle;
     o.TaxHeading1 = setup.cboTaxHeading1->currentText();
     o.TaxHeading2 = setup.cboTaxHeading2->currentText();
-    const Shared& s = app.shared();
+    const Shared& s = app.data().shared();
     o.BusinessName = s.BusinessName;
     o.BusinessAddress1 = s.BusinessAddress1;
     o.BusinessAddress2 = s.BusinessAddress2;
