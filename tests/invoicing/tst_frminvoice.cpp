@@ -609,7 +609,10 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     QCOMPARE(t.beeper.count, beeps + 1);
     finalize(f);
     QVERIFY(f.cmdInvoiceContinue->isEnabled());
-    QVERIFY(f.cmdInvoiceContinue_Click());
+    QCOMPARE(t.dialogs.printerDialogs, 0);
+    t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
+    QVERIFY(!f.cmdInvoiceContinue_Click());
+    QCOMPARE(t.dialogs.printerDialogs, 1);
     const Money taxable = f.TaxableTotal;
     QCOMPARE(f.GrandTotal, f.Total + f.Tax + f.Tax2);
     QCOMPARE(f.txtTax->text(), taxable.timesPercent("4.0")->toCurrencyText());
@@ -1132,7 +1135,9 @@ void TestFrmInvoice::roadToFinalize() {
     QCOMPARE(f.txtTotal->text(), QString("$176.00"));
     QCOMPARE(f.txtTax->text(), QString("$10.56"));
     QCOMPARE(f.txtGrandTotal->text(), QString("$186.56"));
-    QVERIFY(f.cmdInvoiceContinue_Click());
+    t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
+    QVERIFY(!f.cmdInvoiceContinue_Click());
+    QCOMPARE(t.dialogs.printerDialogs, 1);
 }
 
 QTEST_MAIN(TestFrmInvoice)
