@@ -61,10 +61,11 @@ QString refusal(const DataStore& store, const Snapshot& s) {
     if (store.DataFileExists(completedinvoice::fileName(number)))
         return QStringLiteral("Invoice No %1 has already been Posted\nEnter a different Invoice Number")
             .arg(number);
-    if (!accountnumber::isSafe(s.acctNo) || !accountnumber::isSafe(s.acct))
-        return QStringLiteral(
-                   "The Account No \"%1\" cannot name an account file\nThe Invoice cannot be posted")
-            .arg(s.acctNo);
+    for (const QString& account : {s.acctNo, s.acct})
+        if (!accountnumber::isSafe(account))
+            return QStringLiteral(
+                       "The Account No \"%1\" cannot name an account file\nThe Invoice cannot be posted")
+                .arg(account);
     auto tooLong = [](const QString& what, const QString& text) {
         return QStringLiteral("The %1 %2 is too long for the account file\nThe Invoice cannot be posted")
             .arg(what, text);
@@ -102,6 +103,8 @@ Result post(const DataStore& store, const Snapshot& s) {
 
     DataChange change(store, QStringLiteral("the invoice %1").arg(number));
     change.makeFolder(kCompletedFolder);
+    // Made at start-up; a folder removed since is made again rather than failing the posting.
+    change.makeFolder(QStringLiteral("/VNActiveAccounts"));
 
     // Sold items: one record per line that names a catalogue item.
     for (const auto& line : s.lines) {
@@ -135,10 +138,13 @@ Result post(const DataStore& store, const Snapshot& s) {
     }
 
     // The account file: made with its "Previous Balance" entry when missing.
+    QStringList made;
     auto postEntry = [&](const QString& account, const QString& name, const QString& amount,
                          const QString& description) {
         const QString file = ledger::accountFile(account);
-        if (!store.DataFileExists(file)) {
+        // The change writes nothing before its commit: a file it makes is made once.
+        if (!made.contains(file) && !store.DataFileExists(file)) {
+            made.append(file);
             ledger::AccountEntry first{name, account, today, QStringLiteral("Previous Balance"),
                                        Money::zeroText()};
             change.appendRecord(file, ledger::AccountEntry::kLength, first.encode());
