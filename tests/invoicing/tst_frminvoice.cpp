@@ -1251,6 +1251,9 @@ void TestFrmInvoice::printFlows_data() {
                             << "Would you like to Retry Printing this Invoice";
     QTest::newRow("print fails") << "fail" << QList<bool>{} << 1 << false << "A Print Error has occurred";
     QTest::newRow("posting fails") << "folder" << QList<bool>{true} << 1 << false << "";
+    QTest::newRow("refused")
+        << "refused" << QList<bool>{} << 0 << false
+        << "The Account No \"../1001\" cannot name an account file\nThe Invoice cannot be posted";
     QTest::newRow("remittance slip") << "slip" << QList<bool>{true, false} << 1 << true << kDeleteQuestion;
 }
 
@@ -1275,6 +1278,7 @@ void TestFrmInvoice::printFlows() {
     if (flow == "cancel") t.dialogs.printOk = false;
     if (flow == "fail") recorded.failAt = 5;
     if (flow == "folder") t.data.put("/CompletedInvoices", "not a folder");
+    if (flow == "refused") f.lblAcct->setText("../1001");
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>(answers);
     f.cmdInvoiceContinue->click();
@@ -1295,6 +1299,7 @@ void TestFrmInvoice::printFlows() {
         QVERIFY(t.prompter.shown.last().text.contains("CompletedInvoices"));
     } else {
         QCOMPARE(t.prompter.shown.last().text, lastShown);
+        if (flow == "refused") QCOMPARE(t.dialogs.printerDialogs, 0);
     }
     const bool ended = posted || flow.isEmpty();
     QCOMPARE(f.isHidden(), ended);
