@@ -1187,7 +1187,11 @@ bool frmInvoice::PostInvoice() {
     }
     ClearInvoice();
     // The stock counts changed: the item lists follow the file (custom items stay listed).
-    app().form<frmServices>().LoadAdditionalItems();
+    try {
+        app().form<frmServices>().LoadAdditionalItems();
+    } catch (const DataError& e) {
+        showFileError(e); // the invoice is posted; only the lists could not be read again
+    }
     for (const QString& item : result.lowStock)
         app().MsgBox(posting::lowStockMessage(item));
     return true;
