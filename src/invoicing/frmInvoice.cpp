@@ -1,18 +1,23 @@
 #include "invoicing/frmInvoice.h"
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "core/KeyFilters.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "invoicing/InvoiceAppointment.h"
 #include "invoicing/InvoiceNumber.h"
+#include "invoicing/InvoicingPrintOptions.h"
 #include "platform/App.h"
-#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "printing/InvoicePrint.h"
+#include "printing/PrintBlocks.h"
+#include "printing/PrintRun.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -726,6 +731,7 @@ bool frmInvoice::LoadAppointmentInvoice() {
     const invoiceappointment::Appointment& a = *handOver.appointment;
     const scheduling::AppointmentRecord& rec = a.record;
     DeleteKey = handOver.key;
+    m_record = rec;
     Status = rec.Status;
     CreationDate = rec.AppointmentDate;
     ApptNo = rec.ApptNo;
@@ -786,6 +792,7 @@ void frmInvoice::ForgetAppointment() {
     CreationDate = QDate();
     ApptNo.clear();
     DeleteKey.clear();
+    m_record.reset();
     Comments.clear();
     Associate.clear();
     PosNo = 0;
@@ -1034,7 +1041,169 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
         RequireFinalize();
         return false;
     }
+    cmdInvoiceContinue->setEnabled(false);
+    m_finalized = false;
+    if (LineCount < 1) {
+        app().MsgBox(QStringLiteral("The Invoice contains no Items"), QStringLiteral("No Items Entered"));
+        mnuCreate_Click();
+        return false;
+    }
+    // Whatever would stop the posting is found before anything is printed.
+    FillEmptyTotals();
+    const QString refused = posting::refusal(app().store(), InvoiceSnapshot());
+    if (!refused.isEmpty()) {
+        app().Beep();
+        app().MsgBox(refused, QStringLiteral("Invoice Not Printed"));
+        return false;
+    }
+    bool posted = false;
+    for (;;) {
+        const printing::PrintResult printed =
+            printing::PrintDocument(app(), QStringLiteral("Report"), printing::PrinterDialog::Show,
+                                    invoicingPrintOptions(app()), [this](printing::Printout& p) {
+                                        p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
+                                        PrintInvoice(p);
+                                    });
+        if (printed != printing::PrintResult::Printed) return false;
+        if (app().Ask(QStringLiteral("Was the Invoice Printed Correctly"),
+                      QStringLiteral("Printing Confirmation"))) {
+            if (!PostInvoice()) return false;
+            posted = true;
+            break;
+        }
+        if (!app().Ask(QStringLiteral("Would you like to Retry Printing this Invoice"),
+                       QStringLiteral("Print Retry")))
+            break;
+    }
+    // Only a billed appointment may be deleted or marked; otherwise it stays as it was.
+    if (posted) {
+        const QString question = QStringLiteral(
+            "Would you like to DELETE the Appointment Files?\r\nThis cannot be reversed, the Day "
+            "Schedule is not DELETED\r\nYou can DELETE these files manually via the Work Order "
+            "Routine\r\n\r\nThe Day Schedule is automatically DELETED\r\nThe Day after it's "
+            "Scheduled Date");
+        try {
+            if (app().Ask(question, QStringLiteral("Delete Appointment Records"))) {
+                RemoveAppointmentFiles(DeleteKey);
+                app().store().KillIfExists(QStringLiteral("/FileToPrint.txt"));
+            } else {
+                MarkAppointmentInvoiced();
+            }
+        } catch (const DataError& e) {
+            showFileError(e);
+        }
+    }
+    SetPostPrintButtons(false);
+    ResetInvoiceOptions();
+    cmdExit_Click();
     return true;
+}
+
+void frmInvoice::PrintInvoice(printing::Printout& p) {
+    using namespace printing;
+    const QString number = txtInvoiceNo->text();
+    const QString today = formats::shortDate(app().today());
+    InvoicePage page;
+    page.AcctNo = lblAcctNo->text();
+    page.InvoiceNo = number;
+    page.InvoiceDate = today;
+    page.Reference = txtReference->text();
+    page.Name = lblCustomer[6]->text();
+    page.Address = lblCustomer[7]->text();
+    page.Apt = lblCustomer[8]->text();
+    page.City = lblCustomer[9]->text();
+    page.State = lblCustomer[10]->text();
+    page.Zip = lblCustomer[11]->text();
+    page.Attention = txtShipto[6]->text();
+    page.ShipVia = QStringLiteral("None");
+    page.ShipDate = today;
+    QList<PrintRow> rows;
+    for (int r = 1; r <= LineCount; ++r)
+        rows.append({fgInvoice->TextMatrix(r, 0), fgInvoice->TextMatrix(r, 1), fgInvoice->TextMatrix(r, 2),
+                     fgInvoice->TextMatrix(r, 3), fgInvoice->TextMatrix(r, 4)});
+    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, number);
+    PrintInvoiceHeader(p, lblAcct->text().trimmed(), number, today, page.Reference);
+    if (remittancePaper()) PrintDetachLine(p);
+    PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
+    PrintInvoiceLines(p, page, rows);
+    PrintInvoiceTotals(p, txtTotal->text(), txtTax->text(), txtTax2->text(), txtGrandTotal->text(), QString(),
+                       txtMisc->text());
+}
+
+posting::Snapshot frmInvoice::InvoiceSnapshot() const {
+    posting::Snapshot s;
+    s.invoiceNo = txtInvoiceNo->text();
+    s.acctNo = lblAcctNo->text();
+    s.acct = lblAcct->text();
+    s.customerName = lblCustomer[0]->text();
+    for (size_t i = 0; i < 6; ++i)
+        s.soldTo[i] = lblCustomer[i + 6]->text();
+    s.reference = txtReference->text();
+    s.attention = txtShipto[6]->text();
+    for (int r = 1; r <= LineCount; ++r) {
+        std::array<QString, 6> line;
+        for (int c = 0; c < 6; ++c)
+            line[size_t(c)] = fgInvoice->TextMatrix(r, c);
+        s.lines.append(line);
+    }
+    s.totalText = txtTotal->text();
+    s.taxText = txtTax->text();
+    s.tax2Text = txtTax2->text();
+    s.grandTotalText = txtGrandTotal->text();
+    s.miscText = txtMisc->text();
+    s.total = Total;
+    s.tax = Tax;
+    s.tax2 = Tax2;
+    s.grandTotal = GrandTotal;
+    s.discount = Discount;
+    s.prepaid = ckPrepaid->isChecked();
+    s.prepaidText = txtPrepaid->text();
+    s.prepaidKind = cboPrepaid->currentText();
+    s.creationDate = CreationDate;
+    s.associate = Associate;
+    frmSetup& setup = app().form<frmSetup>();
+    s.associateSales = setup.optBusinessType[1]->isChecked();
+    s.taxHeading1 = taxHeading(1);
+    s.taxHeading2 = taxHeading(2);
+    const Catalogue& catalogue = app().data().catalogue();
+    for (const InventoriedItemRecord& item : catalogue.items())
+        s.itemNames.append(item.Description);
+    for (const CustomItemRecord& item : catalogue.customItems())
+        s.itemNames.append(item.Description);
+    s.today = app().today();
+    return s;
+}
+
+bool frmInvoice::PostInvoice() {
+    posting::Result result;
+    try {
+        result = posting::post(app().store(), InvoiceSnapshot());
+    } catch (const DataError& e) {
+        app().Beep();
+        app().MsgBox(QStringLiteral("Invoice %1 was not posted: nothing of it was saved.\n%2")
+                         .arg(txtInvoiceNo->text().trimmed(), e.message()),
+                     QStringLiteral("Posting Error"));
+        return false;
+    }
+    ClearInvoice();
+    // The stock counts changed: the item lists follow the file (custom items stay listed).
+    try {
+        app().form<frmServices>().LoadAdditionalItems();
+    } catch (const DataError& e) {
+        showFileError(e); // the invoice is posted; only the lists could not be read again
+    }
+    for (const QString& item : result.lowStock)
+        app().MsgBox(posting::lowStockMessage(item));
+    return true;
+}
+
+void frmInvoice::MarkAppointmentInvoiced() {
+    if (!m_record) return;
+    scheduling::AppointmentRecord record = *m_record;
+    record.Status = QStringLiteral("Invoiced");
+    app().store().write(QStringLiteral("/Appointments/") + record.ApptNo + QStringLiteral(".txt"),
+                        record.encode());
+    m_record = record;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1061,10 +1230,12 @@ std::optional<Money> frmInvoice::volumePrice(int k, const QString& units) const 
         return std::nullopt;
     const Catalogue& catalogue = app().data().catalogue();
     const bool filtered = k == 1 && m_categoryFiltered;
-    const QList<qint32>& quantities =
-        filtered ? m_filteredDiscountQty : k == 1 ? catalogue.ItemDiscountQty() : catalogue.CustomDiscountQty();
-    const QList<Money>& prices =
-        filtered ? m_filteredDiscountPrice : k == 1 ? catalogue.ItemDiscountPrice() : catalogue.CustomDiscountPrice();
+    const QList<qint32>& quantities = filtered ? m_filteredDiscountQty
+                                      : k == 1 ? catalogue.ItemDiscountQty()
+                                               : catalogue.CustomDiscountQty();
+    const QList<Money>& prices = filtered ? m_filteredDiscountPrice
+                                 : k == 1 ? catalogue.ItemDiscountPrice()
+                                          : catalogue.CustomDiscountPrice();
     const int i = entry + 1;
     if (i >= quantities.size() || i >= prices.size()) return std::nullopt;
     const qint32 q = quantities[i];
@@ -1742,6 +1913,7 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
 }
 
 qint32 frmInvoice::itemDiscountQtyAt(int position) const {
-    const QList<qint32>& q = m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
+    const QList<qint32>& q =
+        m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
     return position >= 0 && position < q.size() ? q[position] : 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Money.h"
+#include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceTotals.h"
 #include "platform/Form.h"
+#include "scheduling/AppointmentFiles.h"
 
 #include <QDate>
 #include <QString>
@@ -23,6 +25,9 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolButton;
+namespace printing {
+class Printout;
+}
 
 // Turns the appointment handed over in "/FileToPrint.txt" into an invoice: its customer, its
 // lines, the invoice number, the totals and taxes, the terms and a pre-payment. Every
@@ -195,6 +200,13 @@ class frmInvoice : public Form {
     QString SetLineTaxable(int kind) const;
     // Printing and posting come later: true when the invoice is finalized and would print.
     bool cmdInvoiceContinue_Click();
+    // Draws one copy of the invoice; the print run ends the document.
+    void PrintInvoice(printing::Printout& p);
+    // What posting reads from the form.
+    posting::Snapshot InvoiceSnapshot() const;
+    // Posts the invoice (all or nothing); false, with the failure shown, when it was not posted.
+    bool PostInvoice();
+    void MarkAppointmentInvoiced();
 
     // Clearing.
     void ClearInvoice();
@@ -292,6 +304,8 @@ class frmInvoice : public Form {
     QList<QStringList> catalogueItemRows() const;
 
     bool m_finalized = false;
+    // The appointment record as read at activation; rewritten as "Invoiced" when kept.
+    std::optional<scheduling::AppointmentRecord> m_record;
     // Stops the next completion: set by Delete or Backspace in a description box.
     bool SuppressCompletion = false;
     // Volume data of the items listed under a category filter, at positions from 1.

@@ -1,17 +1,19 @@
 // The invoice form: the handed-over appointment, the number, the panels, totals, terms and
 // pre-payment, through the real forms offscreen.
-#include "state/DataFolder.h"
+#include "RecordedJobs.h"
 #include "TestApp.h"
+#include "invoicing/LedgerRecords.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/frmCreate.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +126,10 @@ class TestFrmInvoice : public QObject {
     Q_OBJECT
   private slots:
     void roadFromAppointmentForm();
+    void roadToPrintedInvoice_data();
+    void roadToPrintedInvoice();
+    void printFlows_data();
+    void printFlows();
     void taxBoxesByLineKind_data();
     void taxBoxesByLineKind();
     void activatingTwiceGivesTheSameInvoice();
@@ -160,8 +166,9 @@ class TestFrmInvoice : public QObject {
     void roadToFinalize();
 };
 
-void TestFrmInvoice::roadFromAppointmentForm() {
-    TestApp t;
+// A customer booked on the appointment form with a service and two sold items, handed over
+// to the invoice form.
+void roadToInvoice(TestApp& t) {
     serviceareafile::write(t.data.store(), {"North", "South", "East"});
     catalogfiles::write<ServiceRecord>(t.data.store(), {{"Oil Change", "$40.00", 6}});
     InventoriedItemRecord filter;
@@ -206,7 +213,11 @@ void TestFrmInvoice::roadFromAppointmentForm() {
                       create.fgDaySchedule->visualItemRect(slot).center());
     create.ckPrintInvoice->setChecked(true);
     create.cmdService[2]->click();
+}
 
+void TestFrmInvoice::roadFromAppointmentForm() {
+    TestApp t;
+    roadToInvoice(t);
     auto& f = t.app.form<frmInvoice>();
     QCOMPARE(t.app.activeForm(), &f);
     QCOMPARE(f.windowTitle(), QString("Invoice Creation"));
@@ -609,7 +620,10 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     QCOMPARE(t.beeper.count, beeps + 1);
     finalize(f);
     QVERIFY(f.cmdInvoiceContinue->isEnabled());
-    QVERIFY(f.cmdInvoiceContinue_Click());
+    QCOMPARE(t.dialogs.printerDialogs, 0);
+    t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
+    QVERIFY(!f.cmdInvoiceContinue_Click());
+    QCOMPARE(t.dialogs.printerDialogs, 1);
     const Money taxable = f.TaxableTotal;
     QCOMPARE(f.GrandTotal, f.Total + f.Tax + f.Tax2);
     QCOMPARE(f.txtTax->text(), taxable.timesPercent("4.0")->toCurrencyText());
@@ -1132,7 +1146,168 @@ void TestFrmInvoice::roadToFinalize() {
     QCOMPARE(f.txtTotal->text(), QString("$176.00"));
     QCOMPARE(f.txtTax->text(), QString("$10.56"));
     QCOMPARE(f.txtGrandTotal->text(), QString("$186.56"));
-    QVERIFY(f.cmdInvoiceContinue_Click());
+    t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
+    QVERIFY(!f.cmdInvoiceContinue_Click());
+    QCOMPARE(t.dialogs.printerDialogs, 1);
+}
+
+namespace {
+QByteArray pad(const QByteArray& b, int w) {
+    return b.left(w) + QByteArray(qMax(0, w - int(b.size())), ' ');
+}
+QByteArray entry(const QByteArray& what, const QByteArray& amount) {
+    return pad("Acme Garage", 45) + pad("1001", 25) + pad("1/31/2024", 15) + pad(what, 60) + pad(amount, 10);
+}
+const QString kDeleteQuestion =
+    "Would you like to DELETE the Appointment Files?\r\nThis cannot be reversed, the Day Schedule is not "
+    "DELETED\r\nYou can DELETE these files manually via the Work Order Routine\r\n\r\nThe Day Schedule is "
+    "automatically DELETED\r\nThe Day after it's Scheduled Date";
+} // namespace
+
+void TestFrmInvoice::roadToPrintedInvoice_data() {
+    QTest::addColumn<bool>("deleteFiles");
+    QTest::newRow("Yes, Yes") << true;
+    QTest::newRow("Yes, No") << false;
+}
+
+// From the appointment form to a printed and posted invoice, printed to a PDF file.
+void TestFrmInvoice::roadToPrintedInvoice() {
+    QFETCH(bool, deleteFiles);
+    TestApp t;
+    roadToInvoice(t);
+    auto& f = t.app.form<frmInvoice>();
+    const QString apptFile = "/Appointments/" + kKey + ".txt";
+    const QByteArray appointment = t.data.bytes(apptFile);
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    finalize(f);
+    const QString grand = f.txtGrandTotal->text();
+    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    QTemporaryDir pdfDir;
+    t.dialogs.pdfPath = pdfDir.filePath("invoice.pdf");
+    t.prompter.shown.clear();
+    t.prompter.answers.enqueue(true);
+    t.prompter.answers.enqueue(deleteFiles);
+    f.cmdInvoiceContinue->click();
+    QCOMPARE(t.prompter.unscripted, 0);
+    QCOMPARE(t.dialogs.printerDialogs, 1);
+    QFile pdf(t.dialogs.pdfPath);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
+    // The low-stock message comes once the posting is complete.
+    QCOMPARE(t.prompter.texts(),
+             QStringList({"Was the Invoice Printed Correctly",
+                          "Item Air Filter, large may be low in Inventory", kDeleteQuestion}));
+    QCOMPARE(t.prompter.shown[0].title, QString("Printing Confirmation"));
+    QCOMPARE(t.prompter.shown[2].title, QString("Delete Appointment Records"));
+    // Every file the posting writes.
+    QCOMPARE(t.data.bytes("/VNActiveAccounts/1001.txt"),
+             entry("Previous Balance", "$0.00") + entry("20240001", grand.toLatin1()));
+    const QByteArray sold = t.data.bytes("/SoldItems.txt");
+    QCOMPARE(sold.size(), 90);
+    const ledger::SoldItemRecord item = ledger::SoldItemRecord::decode(sold);
+    QCOMPARE(item.description.trimmed(), QString("Air Filter, large"));
+    QCOMPARE(item.invoiceNumber.trimmed(), QString("20240001"));
+    QCOMPARE(item.quantity, qint16(2));
+    QCOMPARE(item.saleDate, QDate(2024, 1, 31));
+    QCOMPARE(InventoriedItemRecord::decode(t.data.bytes(InventoriedItemRecord::kFile)).OnHand, qint16(0));
+    QVERIFY(t.prompter.texts().contains("Item Air Filter, large may be low in Inventory"));
+    const QList<QByteArray> completed = t.data.bytes("/CompletedInvoices/20240001.txt").split('\n');
+    QCOMPARE(completed.size() - 1, 24 + 6 * 2 + 1);
+    QCOMPARE(completed[0], QByteArray("20240001\r"));
+    QCOMPARE(completed[4], grand.toLatin1() + "\r");
+    QCOMPARE(completed[31], QByteArray("Air Filter, large\r"));
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240002\r\n"));
+    QVERIFY(!t.data.exists("/AssociateJournal.txt"));
+    QVERIFY(!t.data.exists("/VKPaymentRecords.txt"));
+    if (deleteFiles) {
+        QVERIFY(!t.data.exists(apptFile));
+        QVERIFY(!t.data.exists("/Services/" + kKey + ".txt"));
+        QVERIFY(!t.data.exists("/SoldItems/" + kKey + ".txt"));
+        QVERIFY(!t.data.exists("/FileToPrint.txt"));
+    } else {
+        // Only the status changes.
+        QList<QByteArray> lines = appointment.split('\n');
+        lines[0] = "\"Invoiced\"\r";
+        QCOMPARE(t.data.bytes(apptFile), lines.join('\n'));
+        QVERIFY(t.data.exists("/FileToPrint.txt"));
+    }
+    QVERIFY(f.isHidden());
+    QCOMPARE(f.LineCount, 0);
+    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+}
+
+void TestFrmInvoice::printFlows_data() {
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<bool>("posted");
+    QTest::addColumn<QString>("lastShown");
+    QTest::newRow("cancel") << "cancel" << QList<bool>{} << 0 << false << "The Report will not be Printed";
+    QTest::newRow("Yes, Yes") << "" << QList<bool>{true, true} << 1 << true << kDeleteQuestion;
+    QTest::newRow("No, Yes, then Yes, No")
+        << "" << QList<bool>{false, true, true, false} << 2 << true << kDeleteQuestion;
+    QTest::newRow("No, No") << "" << QList<bool>{false, false} << 1 << false
+                            << "Would you like to Retry Printing this Invoice";
+    QTest::newRow("print fails") << "fail" << QList<bool>{} << 1 << false << "A Print Error has occurred";
+    QTest::newRow("posting fails") << "folder" << QList<bool>{true} << 1 << false << "";
+    QTest::newRow("refused")
+        << "refused" << QList<bool>{} << 0 << false
+        << "The Account No \"../1001\" cannot name an account file\nThe Invoice cannot be posted";
+    QTest::newRow("remittance slip") << "slip" << QList<bool>{true, false} << 1 << true << kDeleteQuestion;
+}
+
+// The questions after printing: a cancel or a failure keeps the invoice on the form; posting
+// happens once, after "printed correctly"; the appointment is touched only once posted.
+void TestFrmInvoice::printFlows() {
+    QFETCH(QString, flow);
+    QFETCH(QList<bool>, answers);
+    QFETCH(int, jobs);
+    QFETCH(bool, posted);
+    QFETCH(QString, lastShown);
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    RecordedJobs recorded;
+    auto& f = show(t);
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    finalize(f);
+    const QByteArray appointment = t.data.bytes("/Appointments/" + kKey + ".txt");
+    t.app.form<frmSetup>().optReturn->setChecked(flow == "slip");
+    if (flow == "cancel") t.dialogs.printOk = false;
+    if (flow == "fail") recorded.failAt = 5;
+    if (flow == "folder") t.data.put("/CompletedInvoices", "not a folder");
+    if (flow == "refused") f.lblAcct->setText("../1001");
+    t.prompter.shown.clear();
+    t.prompter.answers = QQueue<bool>(answers);
+    f.cmdInvoiceContinue->click();
+    QCOMPARE(t.prompter.unscripted, 0);
+    QCOMPARE(recorded.size(), jobs);
+    for (int i = 0; i < recorded.size(); ++i) {
+        QCOMPARE(recorded[i].ended, flow != "fail");
+        if (flow == "fail") continue;
+        QVERIFY(recorded[i].find("INVOICE"));
+        QVERIFY(recorded[i].find("Oil Change"));
+    }
+    QCOMPARE(t.data.exists("/CompletedInvoices/20240001.txt"), posted);
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray(posted ? "20240002\r\n" : "20240001\r\n"));
+    QCOMPARE(t.data.bytes("/VNActiveAccounts/1001.txt").size(), posted ? 310 : 0);
+    if (flow == "folder") {
+        QCOMPARE(t.prompter.shown.last().title, QString("Posting Error"));
+        QVERIFY(t.prompter.shown.last().text.startsWith("Invoice 20240001 was not posted"));
+        QVERIFY(t.prompter.shown.last().text.contains("CompletedInvoices"));
+    } else {
+        QCOMPARE(t.prompter.shown.last().text, lastShown);
+        if (flow == "refused") QCOMPARE(t.dialogs.printerDialogs, 0);
+    }
+    const bool ended = posted || flow.isEmpty();
+    QCOMPARE(f.isHidden(), ended);
+    QCOMPARE(f.LineCount, ended ? 0 : 1);
+    if (!posted) QCOMPARE(t.data.bytes("/Appointments/" + kKey + ".txt"), appointment);
+    if (!ended) QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    if (flow != "fail" && jobs > 0)
+        QCOMPARE(recorded[0].find("Detach Here and Return Top Section") != nullptr, flow == "slip");
 }
 
 QTEST_MAIN(TestFrmInvoice)

@@ -1,0 +1,227 @@
+#include "invoicing/InvoicePosting.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Formats.h"
+#include "customers/AccountNumber.h"
+#include "invoicing/CompletedInvoice.h"
+#include "invoicing/InvoiceNumber.h"
+#include "invoicing/LedgerRecords.h"
+
+#include <QtEndian>
+
+#include <cmath>
+
+namespace posting {
+
+namespace {
+
+constexpr int kEntryAmountWidth = 10;
+constexpr int kOnHandOffset = 86; // description 50, category 20, cost 8, price 8
+const QString kCompletedFolder = QStringLiteral("/CompletedInvoices");
+
+bool isLabor(const QString& units) {
+    return units.contains(QStringLiteral("Hrs"));
+}
+
+} // namespace
+
+QString lowStockMessage(const QString& item) {
+    return QStringLiteral("Item ") + item + QStringLiteral(" may be low in Inventory");
+}
+
+std::optional<QString> entryAmount(const QString& text) {
+    if (text.size() <= kEntryAmountWidth) return text;
+    QString ungrouped = text;
+    ungrouped.remove(QLatin1Char(','));
+    if (ungrouped.size() <= kEntryAmountWidth) return ungrouped;
+    return std::nullopt;
+}
+
+std::optional<qint16> unitsOf(const QString& units) {
+    const QString t = units.trimmed();
+    if (t.isEmpty()) return qint16(0);
+    bool ok = false;
+    const float v = t.toFloat(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    const double q = std::nearbyint(double(v)); // halves to even
+    if (q < -32768.0 || q > 32767.0) return std::nullopt;
+    return qint16(q);
+}
+
+QString refusal(const DataStore& store, const Snapshot& s) {
+    const QString number = s.invoiceNo.trimmed();
+    const std::optional<qint32> n = invoicenumber::typed(number);
+    if (!n)
+        return QStringLiteral(
+                   "The Invoice No \"%1\" cannot be used\nAn Invoice No is a whole number of at most "
+                   "10 digits, below 2147483647")
+            .arg(s.invoiceNo);
+    if (store.DataFileExists(completedinvoice::fileName(number)))
+        return QStringLiteral("Invoice No %1 has already been Posted\nEnter a different Invoice Number")
+            .arg(number);
+    for (const QString& account : {s.acctNo, s.acct})
+        if (!accountnumber::isSafe(account))
+            return QStringLiteral(
+                       "The Account No \"%1\" cannot name an account file\nThe Invoice cannot be posted")
+                .arg(account);
+    auto tooLong = [](const QString& what, const QString& text) {
+        return QStringLiteral("The %1 %2 is too long for the account file\nThe Invoice cannot be posted")
+            .arg(what, text);
+    };
+    if (!entryAmount(s.grandTotalText)) return tooLong(QStringLiteral("Grand Total"), s.grandTotalText);
+    if (s.prepaid) {
+        const std::optional<Money> paid = Money::parse(s.prepaidText);
+        if (!paid || *paid <= Money())
+            return QStringLiteral("The amount paid \"%1\" is not an amount\nThe Invoice cannot be posted")
+                .arg(s.prepaidText);
+        if (s.prepaidKind.trimmed().isEmpty())
+            return QStringLiteral("The kind of payment is missing\nThe Invoice cannot be posted");
+        if (!entryAmount(s.prepaidText)) return tooLong(QStringLiteral("amount paid"), s.prepaidText);
+    }
+    for (int r = 0; r < s.lines.size(); ++r) {
+        const QString& units = s.lines[r][0];
+        if (isLabor(units)) continue;
+        if (!unitsOf(units))
+            return QStringLiteral(
+                       "The units \"%1\" of line %2 are not a number of at most 32767\nThe Invoice "
+                       "cannot be posted")
+                .arg(units)
+                .arg(r + 1);
+    }
+    return QString();
+}
+
+Result post(const DataStore& store, const Snapshot& s) {
+    const QString number = s.invoiceNo.trimmed();
+    const std::optional<qint32> typed = invoicenumber::typed(number);
+    if (!typed) throw DataError(refusal(store, s), invoicenumber::kFile);
+    Result result;
+    result.number = *typed;
+    const QString today = formats::shortDate(s.today);
+
+    DataChange change(store, QStringLiteral("the invoice %1").arg(number));
+    change.makeFolder(kCompletedFolder);
+    // Made at start-up; a folder removed since is made again rather than failing the posting.
+    change.makeFolder(QStringLiteral("/VNActiveAccounts"));
+
+    // Sold items: one record per line that names a catalogue item.
+    for (const auto& line : s.lines) {
+        const QString description = line[1].trimmed();
+        bool listed = false;
+        for (const QString& name : s.itemNames)
+            if (name.trimmed() == description) {
+                listed = true;
+                break;
+            }
+        if (!listed) continue;
+        ledger::SoldItemRecord sold;
+        sold.description = description;
+        sold.saleDate = s.today;
+        sold.invoiceNumber = number;
+        sold.quantity = isLabor(line[0]) ? 0 : unitsOf(line[0]).value_or(0);
+        change.appendRecord(ledger::kSoldItems, ledger::SoldItemRecord::kLength, sold.encode());
+    }
+
+    if (s.associateSales) {
+        ledger::JournalRecord j;
+        j.customer = s.soldTo[0];
+        j.invoice = number;
+        j.date = s.creationDate;
+        j.associate = s.associate;
+        j.subtotal = s.total;
+        j.tax = s.tax + s.tax2;
+        j.discount = s.discount;
+        j.total = s.grandTotal;
+        change.appendRecord(ledger::kJournal, ledger::JournalRecord::kLength, j.encode());
+    }
+
+    // The account file: made with its "Previous Balance" entry when missing.
+    QStringList made;
+    auto postEntry = [&](const QString& account, const QString& name, const QString& amount,
+                         const QString& description) {
+        const QString file = ledger::accountFile(account);
+        // The change writes nothing before its commit: a file it makes is made once.
+        if (!made.contains(file) && !store.DataFileExists(file)) {
+            made.append(file);
+            ledger::AccountEntry first{name, account, today, QStringLiteral("Previous Balance"),
+                                       Money::zeroText()};
+            change.appendRecord(file, ledger::AccountEntry::kLength, first.encode());
+        }
+        ledger::AccountEntry e{name, account, today, description, *entryAmount(amount)};
+        change.appendRecord(file, ledger::AccountEntry::kLength, e.encode());
+    };
+    postEntry(s.acctNo, s.soldTo[0], s.grandTotalText, number);
+    if (s.prepaid) {
+        postEntry(s.acct, s.customerName, s.prepaidText, QStringLiteral("Payment Received"));
+        // The payment record names the check or card: it carries the amount paid.
+        ledger::AccountEntry p{s.customerName, s.acct, formats::shortDate(s.creationDate), s.prepaidKind,
+                               *entryAmount(s.prepaidText)};
+        change.appendRecord(ledger::kPaymentRecords, ledger::AccountEntry::kLength, p.encode());
+    }
+
+    completedinvoice::Invoice inv;
+    inv.number = number;
+    inv.account = s.acctNo.trimmed();
+    inv.soldTo = s.soldTo[0].trimmed();
+    inv.date = today;
+    inv.grandTotal = s.grandTotalText;
+    for (size_t i = 0; i < 6; ++i)
+        inv.billTo[i] = inv.shipTo[i] = s.soldTo[i].trimmed();
+    inv.shipVia = QStringLiteral("None");
+    inv.shipDate = today;
+    inv.headerNumber = number;
+    inv.headerAccount = s.acctNo.trimmed();
+    inv.reference = s.reference.trimmed();
+    inv.attention = s.attention.trimmed();
+    for (const auto& line : s.lines)
+        inv.lines.append(line);
+    auto orZero = [](const QString& t) { return t.isEmpty() ? Money::zeroText() : t; };
+    inv.totals = {orZero(s.totalText), orZero(s.taxText),  orZero(s.tax2Text), orZero(s.grandTotalText),
+                  Money::zeroText(),   orZero(s.miscText), Money::zeroText()};
+    change.write(completedinvoice::fileName(number), completedinvoice::write(inv));
+
+    // Stock: each line with units lowers the first record of its name; a count never goes
+    // below zero.
+    const QList<QByteArray> stock =
+        catalogfiles::readRecordBytes(store, InventoriedItemRecord::kFile, InventoriedItemRecord::kLength);
+    if (!stock.isEmpty()) {
+        QList<QByteArray> records = stock;
+        QList<bool> changed(records.size(), false);
+        for (const auto& line : s.lines) {
+            if (isLabor(line[0]) || line[0].trimmed().isEmpty()) continue;
+            const QString description = line[1].trimmed();
+            for (int i = 0; i < records.size(); ++i) {
+                InventoriedItemRecord item = InventoriedItemRecord::decode(records[i]);
+                if (item.Description.trimmed() != description) continue;
+                int onHand = int(item.OnHand) - int(*unitsOf(line[0]));
+                if (onHand < 0) {
+                    onHand = 0;
+                    result.lowStock.append(item.Description.trimmed());
+                }
+                onHand = qBound(-32768, onHand, 32767);
+                qToLittleEndian<qint16>(qint16(onHand), records[i].data() + kOnHandOffset);
+                changed[i] = true;
+                break;
+            }
+        }
+        for (int i = 0; i < records.size(); ++i)
+            if (changed[i])
+                change.writeRecord(InventoriedItemRecord::kFile, InventoriedItemRecord::kLength, i + 1,
+                                   records[i]);
+    }
+
+    auto taxRecord = [&](const QString& heading, Money amount) {
+        ledger::TaxRecord t{heading, today, number, ledger::taxAmountText(amount)};
+        change.appendRecord(ledger::kTaxRecords, ledger::TaxRecord::kLength, t.encode());
+    };
+    if (s.tax > Money()) taxRecord(s.taxHeading1, s.tax);
+    if (s.tax2 > Money()) taxRecord(s.taxHeading2, s.tax2);
+
+    change.write(invoicenumber::kFile, invoicenumber::encode(result.number + 1));
+    change.commit();
+    return result;
+}
+
+} // namespace posting

@@ -1,0 +1,66 @@
+#pragma once
+
+// Posting a printed invoice: the sold items, the associate sales journal, the account file,
+// the payment records, the completed-invoice file, the stock counts, the tax records and the
+// next invoice number, made in one change of the data folder (all of it or nothing).
+
+#include "core/Money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class DataStore;
+
+namespace posting {
+
+// Everything posting reads from the invoice form, as the form holds it.
+struct Snapshot {
+    QString invoiceNo;             // text of the number box
+    QString acctNo;                // account as the lines' page headers show it
+    QString acct;                  // account of the pre-payment
+    QString customerName;          // name of the pre-payment entries
+    std::array<QString, 6> soldTo; // name, address, apartment, city, state, zip
+    QString reference, attention;
+    QList<std::array<QString, 6>> lines; // units, description, date, unit price, amount, taxable
+    QString totalText, taxText, tax2Text, grandTotalText, miscText;
+    Money total, tax, tax2, grandTotal, discount;
+    bool prepaid = false;
+    QString prepaidText; // the amount paid
+    QString prepaidKind; // payment kind and number
+    QDate creationDate;  // the appointment's date
+    QString associate;
+    bool associateSales = false;
+    QString taxHeading1, taxHeading2;
+    QStringList itemNames; // inventoried then custom item names, as the catalogue lists them
+    QDate today;
+};
+
+// An amount as an account entry stores it in its 10 characters: the text itself, or without
+// its digit grouping when that is too long; nothing when even that does not fit.
+std::optional<QString> entryAmount(const QString& text);
+
+// The units of a line as a whole number (halves to even); nothing for text that is no number
+// or lies outside 16 bits. Empty units give 0.
+std::optional<qint16> unitsOf(const QString& units);
+
+// Why the invoice cannot be posted (empty: it can). Checked before anything is printed.
+QString refusal(const DataStore& store, const Snapshot& s);
+
+struct Result {
+    qint32 number = 0;
+    QStringList lowStock; // item names whose stock fell below zero (set to zero)
+};
+
+// Posts the invoice; throws DataError naming the file, with every file as it was, when it
+// cannot. The invoice must have passed refusal().
+Result post(const DataStore& store, const Snapshot& s);
+
+// "Item <name> may be low in Inventory"
+QString lowStockMessage(const QString& item);
+
+} // namespace posting

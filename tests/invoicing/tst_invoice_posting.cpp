@@ -1,0 +1,421 @@
+// Posting an invoice: the records written, the checks made before printing, and a posting
+// that is made whole or not at all.
+#include "TestData.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/DataError.h"
+#include "core/DataStore.h"
+#include "invoicing/CompletedInvoice.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/LedgerRecords.h"
+
+#include <QDirIterator>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace posting;
+
+namespace {
+
+QByteArray pad(const QByteArray& b, int w) {
+    return b.left(w) + QByteArray(qMax(0, w - int(b.size())), ' ');
+}
+
+QByteArray entry(const QByteArray& name, const QByteArray& acct, const QByteArray& date,
+                 const QByteArray& what, const QByteArray& amount) {
+    return pad(name, 45) + pad(acct, 25) + pad(date, 15) + pad(what, 60) + pad(amount, 10);
+}
+
+std::array<QString, 6> line(const QString& units, const QString& description, const QString& amount,
+                            const QString& date = "1/31/2024") {
+    return {units, description, date, amount, amount, "True"};
+}
+
+// A shop invoice of three lines for account 5550100: a service, two wiper blades, labor.
+Snapshot invoice() {
+    Snapshot s;
+    s.invoiceNo = "20240007";
+    s.acctNo = s.acct = "5550100";
+    s.customerName = "Ann Lee";
+    s.soldTo = {"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"};
+    s.reference = "Car, \"blue\"";
+    s.attention = "Front desk";
+    s.lines = {line("", "Oil Change", "$20.00"), line("2", "Wiper Blade", "$5.00", ""),
+               line("1.5 Hrs", "General Labor", "$60.00", "")};
+    s.total = Money::fromCents(8500);
+    s.tax = Money::fromCents(120);
+    s.tax2 = Money();
+    s.grandTotal = Money::fromCents(8620);
+    s.totalText = "$85.00";
+    s.taxText = "$1.20";
+    s.tax2Text = "$0.00";
+    s.grandTotalText = "$86.20";
+    s.miscText = "$12.50";
+    s.creationDate = QDate(2024, 1, 30);
+    s.associate = "Front";
+    s.taxHeading1 = "State Tax";
+    s.taxHeading2 = "City Tax";
+    s.itemNames = {"Wiper Blade", "Mat"};
+    s.today = QDate(2024, 1, 31);
+    return s;
+}
+
+InventoriedItemRecord item(const QString& name, qint16 onHand) {
+    InventoriedItemRecord r;
+    r.Description = name;
+    r.Category = "Parts";
+    r.Price = Money::fromCents(250);
+    r.OnHand = onHand;
+    return r;
+}
+
+QMap<QString, QByteArray> snapshot(const QString& root) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = path.mid(root.size());
+        QFile f(path);
+        files[rel] = QFileInfo(path).isDir() ? QByteArray("<folder>")
+                                             : (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return files;
+}
+
+// The folder of the all-or-nothing cases: an associate sales invoice, pre-paid, two taxes,
+// stock, an account file and ledgers already there.
+Snapshot fullInvoice() {
+    Snapshot s = invoice();
+    s.associateSales = true;
+    s.prepaid = true;
+    s.prepaidText = "$20.00";
+    s.prepaidKind = "Check 1234";
+    s.tax2 = Money::fromCents(50);
+    s.tax2Text = "$0.50";
+    s.grandTotal = Money::fromCents(8670);
+    s.grandTotalText = "$86.70";
+    return s;
+}
+
+void fillFull(const TempDataFolder& d) {
+    catalogfiles::write(d.store(), QList<InventoriedItemRecord>{item("Mat", 9), item("Wiper Blade", 5)});
+    d.put("/VNActiveAccounts/5550100.txt",
+          entry("Ann Lee", "5550100", "1/2/2024", "Previous Balance", "$0.00"));
+    d.put("/SoldItems.txt", QByteArray(90, 'x') + "cut");
+    d.put("/VNInvoiceNo.txt", "20240007\r\n");
+}
+
+int callCount(const std::function<void()>& fn) {
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString&, bool) { ++n; });
+    fn();
+    DataStore::setFaultHook({});
+    return n;
+}
+
+} // namespace
+
+class TestInvoicePosting : public QObject {
+    Q_OBJECT
+  private slots:
+    void goldenBytes();
+    void entryAmounts_data();
+    void entryAmounts();
+    void refusals_data();
+    void refusals();
+    void shopAndAssociateSales();
+    void prepaid();
+    void stock_data();
+    void stock();
+    void customItemAfterPosting();
+    void secondTaxOnly();
+    void nameListedTwiceWritesOneRecord();
+    void failingEachChange();
+    void crashAtEachChange();
+};
+
+void TestInvoicePosting::goldenBytes() {
+    TempDataFolder d;
+    const Result r = post(d.store(), invoice());
+    QCOMPARE(r.number, 20240007);
+    QCOMPARE(d.bytes("/VNActiveAccounts/5550100.txt"),
+             entry("Ann Lee", "5550100", "1/31/2024", "Previous Balance", "$0.00") +
+                 entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$86.20"));
+    // One sold-items record: the wiper blades, two of them, under the invoice's number.
+    const QByteArray sold = d.bytes("/SoldItems.txt");
+    QCOMPARE(sold.size(), 90);
+    const ledger::SoldItemRecord s = ledger::SoldItemRecord::decode(sold);
+    QCOMPARE(s.description.trimmed(), QString("Wiper Blade"));
+    QCOMPARE(s.invoiceNumber.trimmed(), QString("20240007"));
+    QCOMPARE(s.quantity, qint16(2));
+    QCOMPARE(s.saleDate, QDate(2024, 1, 31));
+    QCOMPARE(d.bytes("/TaxRecords.txt"),
+             pad("State Tax", 20) + pad("1/31/2024", 15) + pad("20240007", 30) + pad("1.2", 10));
+    QVERIFY(!d.exists("/AssociateJournal.txt"));
+    QVERIFY(!d.exists("/VKPaymentRecords.txt"));
+    QCOMPARE(d.bytes("/VNInvoiceNo.txt"), QByteArray("20240008\r\n"));
+    // The completed invoice: 24 + 6 x 3 + 1 lines.
+    const QByteArray file = d.bytes("/CompletedInvoices/20240007.txt");
+    const QList<QByteArray> lines = file.split('\n');
+    QCOMPARE(lines.size() - 1, 43);
+    QCOMPARE(lines[21], QByteArray("Car, \"blue\"\r"));
+    QCOMPARE(lines[24], QByteArray("\r")); // the service's empty units
+    QCOMPARE(lines[42],
+             QByteArray("\"$85.00\",\"$1.20\",\"$0.00\",\"$86.20\",\"$0.00\",\"$12.50\",\"$0.00\"\r"));
+    QCOMPARE(lines[17], QByteArray("None\r"));
+    QCOMPARE(lines.mid(5, 6), lines.mid(11, 6));
+    const completedinvoice::Read back = completedinvoice::read(file);
+    QCOMPARE(back.badLine, 0);
+    QCOMPARE(back.invoice.reference, QString("Car, \"blue\""));
+}
+
+void TestInvoicePosting::entryAmounts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // "-": refused
+    QTest::newRow("fits") << "$26.20"
+                          << "$26.20";
+    QTest::newRow("ten") << "$23,456.78"
+                         << "$23,456.78";
+    QTest::newRow("grouped too long") << "$123,456.78"
+                                      << "$123456.78";
+    QTest::newRow("negative grouped") << "-$23,456.78"
+                                      << "-$23456.78";
+    QTest::newRow("too long ungrouped") << "$1,234,567.89"
+                                        << "-";
+}
+
+void TestInvoicePosting::entryAmounts() {
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QCOMPARE(entryAmount(text).value_or("-"), stored);
+}
+
+void TestInvoicePosting::refusals_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("number not digits") << "number"
+                                       << "2024A";
+    QTest::newRow("number leading zero") << "number"
+                                         << "020240007";
+    QTest::newRow("number too large") << "number"
+                                      << "2147483647";
+    QTest::newRow("number empty") << "number"
+                                  << "";
+    QTest::newRow("number used") << "used"
+                                 << "";
+    QTest::newRow("account is a path") << "account"
+                                       << "../5550100";
+    QTest::newRow("prepaid account is a path") << "acct"
+                                               << "a/b";
+    QTest::newRow("grand total too long") << "grand"
+                                          << "$12,345,678.00";
+    QTest::newRow("paid not an amount") << "paid"
+                                        << "abc";
+    QTest::newRow("paid zero") << "paid"
+                               << "$0.00";
+    QTest::newRow("paid too long") << "paid"
+                                   << "$12,345,678.00";
+    QTest::newRow("no payment kind") << "kind"
+                                     << " ";
+    QTest::newRow("units beyond 16 bits") << "units"
+                                          << "40000";
+    QTest::newRow("units a lone point") << "units"
+                                        << ".";
+    QTest::newRow("units not a number") << "units"
+                                        << "two";
+}
+
+// A refused invoice names its cause and nothing is written.
+void TestInvoicePosting::refusals() {
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    TempDataFolder d;
+    Snapshot s = invoice();
+    s.prepaid = true;
+    s.prepaidText = "$20.00";
+    s.prepaidKind = "Cash";
+    QCOMPARE(refusal(d.store(), s), QString());
+    if (field == "number") s.invoiceNo = value;
+    if (field == "used") d.put("/CompletedInvoices/20240007.txt", "x");
+    if (field == "account") s.acctNo = value;
+    if (field == "acct") s.acct = value;
+    if (field == "grand") s.grandTotalText = value;
+    if (field == "paid") s.prepaidText = value;
+    if (field == "kind") s.prepaidKind = value;
+    if (field == "units") s.lines[1][0] = value;
+    const auto before = snapshot(d.path());
+    const QString why = refusal(d.store(), s);
+    QVERIFY(!why.isEmpty());
+    if (!value.trimmed().isEmpty()) QVERIFY2(why.contains(value), qPrintable(why));
+    QCOMPARE(snapshot(d.path()), before);
+}
+
+void TestInvoicePosting::shopAndAssociateSales() {
+    for (bool associate : {false, true}) {
+        TempDataFolder d;
+        Snapshot s = invoice();
+        s.associateSales = associate;
+        post(d.store(), s);
+        QCOMPARE(d.exists("/AssociateJournal.txt"), associate);
+        if (!associate) continue;
+        const QList<ledger::JournalRecord> j = ledger::readJournal(d.store());
+        QCOMPARE(j.size(), 1);
+        QCOMPARE(j[0].customer.trimmed(), QString("Ann Lee"));
+        QCOMPARE(j[0].invoice.trimmed(), QString("20240007"));
+        QCOMPARE(j[0].date, QDate(2024, 1, 30));
+        QCOMPARE(j[0].associate.trimmed(), QString("Front"));
+        QCOMPARE(j[0].subtotal, Money::fromCents(8500));
+        QCOMPARE(j[0].tax, Money::fromCents(120));
+        QCOMPARE(j[0].total, Money::fromCents(8620));
+    }
+}
+
+// $26.20 billed, $20.00 paid: the payment record agrees with the check it names.
+void TestInvoicePosting::prepaid() {
+    TempDataFolder d;
+    Snapshot s = invoice();
+    s.grandTotalText = "$26.20";
+    s.prepaid = true;
+    s.prepaidText = "$20.00";
+    s.prepaidKind = "Check 1234";
+    post(d.store(), s);
+    const QByteArray account = d.bytes("/VNActiveAccounts/5550100.txt");
+    QCOMPARE(account.size(), 3 * 155);
+    QCOMPARE(account.mid(155, 155), entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$26.20"));
+    QCOMPARE(account.mid(310), entry("Ann Lee", "5550100", "1/31/2024", "Payment Received", "$20.00"));
+    QCOMPARE(account,
+             entry("Ann Lee", "5550100", "1/31/2024", "Previous Balance", "$0.00") +
+                 entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$26.20") +
+                 entry("Ann Lee", "5550100", "1/31/2024", "Payment Received", "$20.00"));
+    QCOMPARE(d.bytes("/VKPaymentRecords.txt"),
+             entry("Ann Lee", "5550100", "1/30/2024", "Check 1234", "$20.00"));
+}
+
+void TestInvoicePosting::stock_data() {
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("recorded");
+    QTest::addColumn<bool>("low");
+    QTest::newRow("2") << "2" << 3 << 2 << false;
+    QTest::newRow("7") << "7" << 0 << 7 << true;
+    QTest::newRow("2.5") << "2.5" << 3 << 2 << false;
+    QTest::newRow("3.5") << "3.5" << 1 << 4 << false;
+}
+
+void TestInvoicePosting::stock() {
+    QFETCH(QString, units);
+    QFETCH(int, left);
+    QFETCH(int, recorded);
+    QFETCH(bool, low);
+    TempDataFolder d;
+    catalogfiles::write(d.store(), QList<InventoriedItemRecord>{item("Mat", 9), item("Wiper Blade", 5)});
+    const QByteArray before = d.bytes(InventoriedItemRecord::kFile);
+    Snapshot s = invoice();
+    s.lines[1][0] = units;
+    const Result r = post(d.store(), s);
+    const QByteArray after = d.bytes(InventoriedItemRecord::kFile);
+    QCOMPARE(after.left(104), before.left(104)); // another item untouched
+    InventoriedItemRecord expected = item("Wiper Blade", qint16(left));
+    QCOMPARE(after.mid(104), expected.encode());
+    QCOMPARE(ledger::SoldItemRecord::decode(d.bytes("/SoldItems.txt")).quantity, qint16(recorded));
+    QCOMPARE(r.lowStock, low ? QStringList{"Wiper Blade"} : QStringList());
+    QCOMPARE(lowStockMessage("Wiper Blade"), QString("Item Wiper Blade may be low in Inventory"));
+}
+
+// A custom item's line is recorded as sold whenever the catalogue lists it, also after a
+// posting has reloaded the stock.
+void TestInvoicePosting::customItemAfterPosting() {
+    TempDataFolder d;
+    catalogfiles::write(d.store(), QList<InventoriedItemRecord>{item("Wiper Blade", 5)});
+    post(d.store(), invoice());
+    Snapshot next = invoice();
+    next.invoiceNo = "20240008";
+    next.lines = {line("2", "Mat", "$20.00", "")};
+    post(d.store(), next);
+    const QByteArray sold = d.bytes("/SoldItems.txt");
+    QCOMPARE(sold.size(), 180);
+    QCOMPARE(ledger::SoldItemRecord::decode(sold.mid(90)).description.trimmed(), QString("Mat"));
+    QCOMPARE(d.bytes("/VNInvoiceNo.txt"), QByteArray("20240009\r\n"));
+}
+
+void TestInvoicePosting::secondTaxOnly() {
+    TempDataFolder d;
+    Snapshot s = invoice();
+    s.tax = Money();
+    s.tax2 = Money::fromRaw(4148);
+    post(d.store(), s);
+    QCOMPARE(d.bytes("/TaxRecords.txt"),
+             pad("City Tax", 20) + pad("1/31/2024", 15) + pad("20240007", 30) + pad("0.4148", 10));
+}
+
+void TestInvoicePosting::nameListedTwiceWritesOneRecord() {
+    TempDataFolder d;
+    Snapshot s = invoice();
+    s.itemNames = {"Wiper Blade", "Mat", "Wiper Blade "};
+    post(d.store(), s);
+    QCOMPARE(d.bytes("/SoldItems.txt").size(), 90);
+}
+
+// Every change to a file fails in turn: the folder stays as it was, and posting again after
+// the failure posts once.
+void TestInvoicePosting::failingEachChange() {
+    TempDataFolder clean;
+    fillFull(clean);
+    const int calls = callCount([&] { post(clean.store(), fullInvoice()); });
+    const auto posted = snapshot(clean.path());
+    QVERIFY(calls > 10);
+    for (int failAt = 0; failAt < calls; ++failAt) {
+        TempDataFolder d;
+        fillFull(d);
+        const auto before = snapshot(d.path());
+        int n = 0;
+        DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+            if (n++ == failAt) throw DataError("Cannot write " + path, path);
+        });
+        bool failed = false;
+        try {
+            post(d.store(), fullInvoice());
+        } catch (const DataError& e) {
+            failed = !e.path().isEmpty();
+        }
+        DataStore::setFaultHook({});
+        QVERIFY2(failed, qPrintable(QString::number(failAt)));
+        QCOMPARE(snapshot(d.path()), before);
+        post(d.store(), fullInvoice());
+        QCOMPARE(snapshot(d.path()), posted);
+    }
+}
+
+// The program ends at each change to a file (a copy of the folder is taken there): the next
+// start undoes the posting and names the invoice.
+void TestInvoicePosting::crashAtEachChange() {
+    TempDataFolder d;
+    fillFull(d);
+    const auto before = snapshot(d.path());
+    QTemporaryDir copies;
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+        std::filesystem::copy(d.path().toStdString(),
+                              (copies.path() + "/" + QString::number(n++)).toStdString(),
+                              std::filesystem::copy_options::recursive);
+    });
+    post(d.store(), fullInvoice());
+    DataStore::setFaultHook({});
+    QVERIFY(n > 10);
+    int named = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString root = copies.path() + "/" + QString::number(i);
+        const QString message = DataStore(root).RecoverUnfinishedChange();
+        if (!message.isEmpty()) {
+            QVERIFY2(message.contains("the invoice 20240007"), qPrintable(message));
+            ++named;
+        }
+        QCOMPARE(snapshot(root), before);
+    }
+    QVERIFY(named > 0);
+}
+
+QTEST_APPLESS_MAIN(TestInvoicePosting)
+#include "tst_invoice_posting.moc"
