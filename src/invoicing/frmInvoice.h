@@ -11,6 +11,7 @@
 #include <optional>
 
 class FlexGrid;
+class Settings;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -232,6 +233,11 @@ class frmInvoice : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    const Settings& settings() const;
+    void FillServiceLists();
+    void FillItemLists();
+    void FillCategoryList();
+    void FillCustomLists();
     void buildControls();
     QGroupBox* buildSetupPanel();
     QGroupBox* buildLinePanels(QWidget* parent);

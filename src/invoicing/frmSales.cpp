@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/LayoutStore.h"
+#include "setup/ServiceAreas.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -12,4 +13,5 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     cboAssociates = new QComboBox(this);
     cboAssociates->setObjectName(QStringLiteral("cboAssociates"));
     layout->addWidget(cboAssociates);
+    FollowServiceAreas(app, cboAssociates);
 }
