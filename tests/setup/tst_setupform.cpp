@@ -938,7 +938,8 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     s.cboTaxHeading1->setEditText("VAT");
     s.optReturn->setChecked(true);
     s.Image3->setPicture(picture(20, 10));
-    printing::PrintOptions o = printing::PrintOptionsFromSettings(t.app.data().settings(), t.app.data().shared());
+    printing::PrintOptions o =
+        printing::PrintOptionsFromSettings(t.app.data().settings(), t.app.data().shared());
     QCOMPARE(o.BusinessName, QString("Corner Shop"));
     QVERIFY(o.Color);
     QCOMPARE(o.TaxHeading1, QString("VAT"));
