@@ -55,11 +55,17 @@ QList<int> Catalogue::serviceListOrder() const {
     return order;
 }
 
-QStringList Catalogue::categories() const {
-    QStringList out;
-    for (const InventoriedItemRecord& r : m_items)
-        if (!r.Category.isEmpty() && !out.contains(r.Category)) out << r.Category;
-    return out;
+QList<QStringList> Catalogue::serviceListRows() const {
+    QList<QStringList> rows;
+    for (int k : serviceListOrder())
+        rows << serviceRow(m_services[k]);
+    return rows;
+}
+
+void Catalogue::addCategory(const QString& category) {
+    if (category.isEmpty() || m_categories.contains(category)) return;
+    m_categories << category;
+    emit edited();
 }
 
 void Catalogue::setServiceRows(const QList<QStringList>& rows) {
@@ -86,6 +92,7 @@ void Catalogue::readServices(const DataStore& store) {
 }
 
 void Catalogue::readItems(const DataStore& store) {
+    m_itemsFile = store.DataFileExists(InventoriedItemRecord::kFile);
     m_items = catalogfiles::read<InventoriedItemRecord>(store);
     const int n = int(m_items.size());
     m_itemDiscountPrice = QList<Money>(n + 1, Money());
@@ -96,6 +103,9 @@ void Catalogue::readItems(const DataStore& store) {
         m_itemDiscountQty[i + 1] = m_items[i].DiscountQty;
     }
     m_itemRows = rowsOf(m_items, &itemRow);
+    m_categories.clear();
+    for (const InventoriedItemRecord& r : m_items)
+        if (!r.Category.isEmpty() && !m_categories.contains(r.Category)) m_categories << r.Category;
 }
 
 void Catalogue::readCustomItems(const DataStore& store) {
@@ -121,26 +131,35 @@ void Catalogue::load(const DataStore& store) {
     readItems(store);
     readCustomItems(store);
     readLabor(store);
+    emit servicesLoaded();
+    emit itemsLoaded();
+    emit customItemsLoaded();
     emit loaded();
 }
 
 void Catalogue::loadServices(const DataStore& store) {
     readServices(store);
+    emit servicesLoaded();
     emit loaded();
 }
 
 void Catalogue::loadItems(const DataStore& store) {
     readItems(store);
+    emit itemsLoaded();
     emit loaded();
 }
 
 void Catalogue::loadCustomItems(const DataStore& store) {
     readCustomItems(store);
+    emit customItemsLoaded();
     emit loaded();
 }
 
 void Catalogue::loadLabor(const DataStore& store) {
     readLabor(store);
+    emit servicesLoaded();
+    emit itemsLoaded();
+    emit customItemsLoaded();
     emit loaded();
 }
 

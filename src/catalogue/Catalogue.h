@@ -13,7 +13,7 @@ class DataStore;
 // rates and the volume-discount tables. It is read from its files at the catalogue form's
 // load and after each of its saves (loaded()); the catalogue form passes on each edit as it
 // is made (edited()), so other forms read the entries as its grids and labor boxes show them.
-// The forms that offer catalogue entries fill their lists from here on loaded().
+// The forms that offer catalogue entries fill their lists from here as each file is read.
 class Catalogue : public QObject {
     Q_OBJECT
   public:
@@ -27,8 +27,14 @@ class Catalogue : public QObject {
     // The services in the order the other forms offer them (by description, regardless of
     // case), as positions into services(); at most the lists' limit.
     QList<int> serviceListOrder() const;
-    // The item categories in the order of the items, each once, empty ones left out.
-    QStringList categories() const;
+    // The services' rows (description, charge, duration) in that order.
+    QList<QStringList> serviceListRows() const;
+    // Whether the inventoried items' file was there at the last read.
+    bool hasItemsFile() const { return m_itemsFile; }
+    // The item categories in the order of the items, each once, empty ones left out,
+    // followed by those the catalogue form has given to new entries since (edited()).
+    const QStringList& categories() const { return m_categories; }
+    void addCategory(const QString& category);
 
     // Volume-discount tables: element k (from 1) holds the discount price or quantity of
     // record k of its file, that is of price entry k - 1 of the invoice's price list;
@@ -69,6 +75,10 @@ class Catalogue : public QObject {
     static QList<CustomItemRecord> keepAsRead(const QList<CustomItemRecord>& read, const QList<QStringList>& rows);
 
   signals:
+    // Each read of a file emits the signal of its entries, then loaded().
+    void servicesLoaded();
+    void itemsLoaded();
+    void customItemsLoaded();
     void loaded();
     void edited();
 
@@ -83,6 +93,8 @@ class Catalogue : public QObject {
     QList<CustomItemRecord> m_customItems;
     LaborRates m_labor;
     bool m_laborFile = false;
+    bool m_itemsFile = false;
+    QStringList m_categories;
     QList<Money> m_itemDiscountPrice{Money()};
     QList<qint32> m_itemDiscountQty{0};
     QList<Money> m_customDiscountPrice{Money()};

@@ -95,8 +95,9 @@ QList<QStringList> gridRows(const FlexGrid* grid) {
     return rows;
 }
 
-// Adds an entry to a list that keeps itself sorted, without changing the text of its box.
-void addSorted(QComboBox* box, const QString& text, const QVariant& data = {}) {
+} // namespace
+
+void frmServices::addSorted(QComboBox* box, const QString& text, const QVariant& data) {
     QStringList entries;
     for (int i = 0; i < box->count(); ++i)
         entries << box->itemText(i);
@@ -109,10 +110,7 @@ void addSorted(QComboBox* box, const QString& text, const QVariant& data = {}) {
     }
 }
 
-void noSelection(std::initializer_list<QComboBox*> boxes) {
-    for (QComboBox* b : boxes)
-        if (b) b->setCurrentIndex(-1);
-}
+namespace {
 
 const QString kMessageLaborRate = QStringLiteral("Labor Rate must be greater than Zero");
 const QString kMessageFullList =
@@ -437,144 +435,49 @@ void frmServices::Form_Load() {
     if (store.DataFileExists(CustomItemRecord::kFile)) LoadCustomItems();
 }
 
-void frmServices::ClearServiceLists() {
-    if (auto* inv = other<frmInvoice>()) {
-        inv->cboDescription[0]->clear();
-        inv->cboPrice[0]->clear();
-    }
-    if (auto* create = other<frmCreate>()) {
-        create->cboServicesCost->clear();
-        create->cboTime->clear();
-        create->lstServices->clear();
-    }
+// The appointment, invoice and work-order forms offer the catalogue's entries: they are
+// loaded with the catalogue's lists and fill them as each file is read.
+void frmServices::LoadOfferingForms(bool workOrders) {
+    other<frmInvoice>();
+    other<frmCreate>();
+    if (workOrders) other<frmWorkOrders>();
 }
 
 void frmServices::LoadServices() {
-    ClearServiceLists();
+    LoadOfferingForms(true);
     setLocked(3, false);
     app().data().catalogue().loadServices(app().store());
     const QList<ServiceRecord>& records = app().data().catalogue().services();
-    const ServiceOrder order = serviceOrder(records);
-
-    auto* inv = other<frmInvoice>();
-    auto* create = other<frmCreate>();
-    auto* work = other<frmWorkOrders>();
-    FlexGrid* add = work ? work->fgAddServices : nullptr;
-    const int listed = std::min(int(records.size()), kMaxEntries);
-    if (add) {
-        add->setRows(1);
-        add->setRows(listed + 1);
-    }
-    // The other forms offer the services in order of description, regardless of case.
-    for (int k = 0; k < listed; ++k) {
-        const QStringList row = serviceRow(records[order.lists[k]]);
-        if (inv) {
-            inv->cboDescription[0]->addItem(row[0], k);
-            inv->cboPrice[0]->addItem(row[1]);
-        }
-        if (create) {
-            auto* item = new QListWidgetItem(row[0], create->lstServices);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-            create->cboServicesCost->addItem(row[1]);
-            create->cboTime->addItem(row[2]);
-        }
-        if (add) add->setRowTexts(k + 1, {row[0], row[2], row[1]});
-    }
-    if (add && listed > 0) add->setRow(1);
-    if (inv) noSelection({inv->cboDescription[0], inv->cboPrice[0]});
-    if (create) noSelection({create->cboServicesCost, create->cboTime});
-
-    fillGrid(fgServices, records, order.grid, &serviceRow);
+    fillGrid(fgServices, records, serviceOrder(records).grid, &serviceRow);
     PublishRows();
-}
-
-void frmServices::ClearItemLists() {
-    cboCategory->clear();
-    if (auto* inv = other<frmInvoice>()) {
-        inv->cboDescription[1]->clear();
-        inv->cboPrice[1]->clear();
-        inv->lstCategories->clear();
-        inv->lstCategories->addItem(QStringLiteral("All"));
-    }
-    if (auto* create = other<frmCreate>()) {
-        create->cboItems->clear();
-        create->cboItemPrices->clear();
-        create->lstCategories->clear();
-    }
 }
 
 void frmServices::LoadAdditionalItems() {
-    ClearItemLists();
+    LoadOfferingForms(false);
+    cboCategory->clear();
     setLocked(9, false);
     app().data().catalogue().loadItems(app().store());
     m_items = app().data().catalogue().items();
-    const int n = int(m_items.size());
-
-    auto* inv = other<frmInvoice>();
     QStringList categories;
-    for (int i = 0; i < n; ++i) {
-        const QStringList row = itemRow(m_items[i]);
-        AddCategory(row[1]);
-        if (inv && i < kMaxEntries) {
-            inv->cboDescription[1]->addItem(row[0], i);
-            inv->cboPrice[1]->addItem(row[3]);
-        }
-        categories << row[1];
+    for (const InventoriedItemRecord& record : m_items) {
+        AddCategory(record.Category);
+        categories << record.Category;
     }
-    if (inv) noSelection({inv->cboDescription[1], inv->cboPrice[1]});
     // The catalogue grid groups the items by category; the other lists keep the record order.
     fillGrid(fgItems, m_items, genericOrder(categories), &itemRow);
     PublishRows();
-    FillCreateItemLists();
-}
-
-void frmServices::ClearCustomLists() {
-    if (auto* inv = other<frmInvoice>()) {
-        inv->cboDescription[2]->clear();
-        inv->cboPrice[2]->clear();
-    }
 }
 
 void frmServices::LoadCustomItems() {
-    ClearCustomLists();
+    LoadOfferingForms(false);
     setLocked(19, false);
     app().data().catalogue().loadCustomItems(app().store());
     m_customItems = app().data().catalogue().customItems();
-    const int n = int(m_customItems.size());
-
-    auto* inv = other<frmInvoice>();
     QStringList descriptions;
-    for (int i = 0; i < n; ++i) {
-        const QStringList row = customRow(m_customItems[i]);
-        if (inv && i < kMaxEntries) {
-            // The sorted description carries the position of its price.
-            addSorted(inv->cboDescription[2], row[0], i);
-            inv->cboPrice[2]->addItem(row[1]);
-        }
-        descriptions << row[0];
-    }
-    if (inv) noSelection({inv->cboDescription[2], inv->cboPrice[2]});
+    for (const CustomItemRecord& record : m_customItems)
+        descriptions << record.Description;
     fillGrid(fgCustom, m_customItems, genericOrder(descriptions), &customRow);
     PublishRows();
-    FillCreateItemLists();
-}
-
-void frmServices::FillCreateItemLists() {
-    auto* create = other<frmCreate>();
-    if (!create) return;
-    // Always the inventoried items followed by the custom items, each in record order.
-    create->cboItems->clear();
-    create->cboItemPrices->clear();
-    for (int i = 0; i < m_items.size() && i < kMaxEntries; ++i) {
-        create->cboItems->addItem(m_items[i].Description, i);
-        create->cboItemPrices->addItem(m_items[i].Price.toCurrencyText());
-    }
-    for (int i = 0; i < m_customItems.size() && i < kMaxEntries; ++i) {
-        create->cboItems->addItem(m_customItems[i].Description, i);
-        create->cboItemPrices->addItem(m_customItems[i].Price.toCurrencyText());
-    }
-    noSelection({create->cboItems, create->cboItemPrices});
 }
 
 void frmServices::AddCategory(const QString& category) {
@@ -582,36 +485,32 @@ void frmServices::AddCategory(const QString& category) {
     for (int i = 0; i < cboCategory->count(); ++i)
         if (cboCategory->itemText(i) == category) return;
     addSorted(cboCategory, category);
-    if (auto* inv = other<frmInvoice>()) inv->lstCategories->addItem(category);
-    if (auto* create = other<frmCreate>()) create->lstCategories->addItem(category);
+    app().data().catalogue().addCategory(category);
 }
 
 // A catalogue file that is gone takes its entries out of every list built from it.
 void frmServices::ForgetServices() {
-    ClearServiceLists();
-    if (auto* work = other<frmWorkOrders>()) work->fgAddServices->setRows(1);
+    LoadOfferingForms(true);
     fgServices->setRows(1);
     app().data().catalogue().loadServices(app().store());
     PublishRows();
 }
 
 void frmServices::ForgetItems() {
-    ClearItemLists();
-    if (auto* inv = other<frmInvoice>()) inv->lstCategories->clear();
+    LoadOfferingForms(false);
+    cboCategory->clear();
     m_items.clear();
     fgItems->setRows(1);
     app().data().catalogue().loadItems(app().store());
     PublishRows();
-    FillCreateItemLists();
 }
 
 void frmServices::ForgetCustomItems() {
-    ClearCustomLists();
+    LoadOfferingForms(false);
     m_customItems.clear();
     fgCustom->setRows(1);
     app().data().catalogue().loadCustomItems(app().store());
     PublishRows();
-    FillCreateItemLists();
 }
 
 void frmServices::SaveCatalog() {

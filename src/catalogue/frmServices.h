@@ -3,6 +3,8 @@
 #include "catalogue/CatalogueRecords.h"
 #include "platform/Form.h"
 
+#include <QVariant>
+
 #include <array>
 
 class FlexGrid;
@@ -16,11 +18,15 @@ class QTabWidget;
 
 // The catalogue: services, inventoried sales items, custom items and labor rates. Its grids
 // are the working copy of the catalogue while the program runs; SaveCatalog writes the files
-// from them and rebuilds the catalogue lists of the appointment, work-order and invoice forms.
+// from them and reads them again, and the forms offering catalogue entries refill their lists.
 class frmServices : public Form {
     Q_OBJECT
   public:
     explicit frmServices(App& app);
+
+    // Adds an entry to a list that keeps itself sorted regardless of case, without changing
+    // the text of its box.
+    static void addSorted(QComboBox* box, const QString& text, const QVariant& data = {});
 
     // Pages of tabServices.
     enum Page { ItemsPage = 0, CustomPage = 1, ServicesPage = 2, LaborPage = 3, InstructionsPage = 4 };
@@ -56,9 +62,7 @@ class frmServices : public Form {
     void LoadAdditionalItems();
     void LoadCustomItems();
     void AddCategory(const QString& category);
-    void ClearServiceLists();
-    void ClearItemLists();
-    void ClearCustomLists();
+    void LoadOfferingForms(bool workOrders);
 
     void LoadLabor();
     void SaveLabor();
@@ -129,7 +133,6 @@ class frmServices : public Form {
     void PublishLabor();
     void ForgetItems();
     void ForgetCustomItems();
-    void FillCreateItemLists();
     FlexGrid* grid(int editor) const;
     bool anyModifying() const;
     void TakeFocusBack(QWidget* box);

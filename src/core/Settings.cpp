@@ -38,6 +38,17 @@ void Settings::setReturnPartsText(const QString& text) {
     if (assign(m_returnParts, text)) emit changed();
 }
 
+void Settings::setTaxCustomItems(bool taxed) {
+    if (assign(m_taxCustomItems, taxed)) emit changed();
+}
+
+void Settings::setLogo(const QImage& logo, double width, double height) {
+    m_logo = logo;
+    m_logoWidth = width;
+    m_logoHeight = height;
+    emit changed();
+}
+
 void Settings::load(const DataStore& store, const QString& exeName) {
     m_program = ProgramSettings::read(store, exeName).value_or(ProgramSettings::defaults());
     m_business = BusinessData::read(store).value_or(BusinessData());

@@ -5,6 +5,7 @@
 #include "core/ProgramSettings.h"
 #include "core/TaxSettings.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -26,6 +27,13 @@ class Settings : public QObject {
     // The return-parts text with CRLF line breaks; the default text while no file holds one.
     const QString& returnPartsText() const { return m_returnParts; }
 
+    // Custom sales items are taxed (ticked unless the settings form unticks it).
+    bool taxCustomItems() const { return m_taxCustomItems; }
+    // The company logo at its print size (twips); a null image for none.
+    const QImage& logo() const { return m_logo; }
+    double logoWidth() const { return m_logoWidth; }
+    double logoHeight() const { return m_logoHeight; }
+
     // Shorthands of the program settings.
     bool shopRepair() const { return m_program.ShopRepair; }
     bool printReturnParts() const { return m_program.PrintReturnParts == 1; }
@@ -36,6 +44,8 @@ class Settings : public QObject {
     void setTaxes(const TaxSettings& t);
     void setPrintColors(const PrintColors& p);
     void setReturnPartsText(const QString& text);
+    void setTaxCustomItems(bool taxed);
+    void setLogo(const QImage& logo, double width, double height);
 
     // Reads every file through its codec; a missing file leaves the defaults. Emits changed().
     void load(const DataStore& store, const QString& exeName);
@@ -52,4 +62,8 @@ class Settings : public QObject {
     TaxSettings m_taxes;
     PrintColors m_printColors;
     QString m_returnParts = returnparts::kDefaultText;
+    bool m_taxCustomItems = true;
+    QImage m_logo;
+    double m_logoWidth = 1440;
+    double m_logoHeight = 1440;
 };

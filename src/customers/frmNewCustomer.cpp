@@ -18,6 +18,7 @@
 #include "platform/LayoutStore.h"
 #include "platform/TypingLimit.h"
 #include "scheduling/frmCreate.h"
+#include "setup/ServiceAreas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,7 @@ frmNewCustomer::frmNewCustomer(App& app) : Form(app, QStringLiteral("frmNewCusto
     connect(&app.data().settings(), &Settings::changed, this,
             [this] { USAStyle = this->app().data().settings().usaStyle(); });
     buildControls();
+    FollowServiceAreas(app, cboAssignments);
 }
 
 frmNewCustomer::~frmNewCustomer() {
@@ -954,15 +956,6 @@ void frmNewCustomer::SearchCustomers(int option, const QString& criteria, bool l
     } else {
         fraCustomersFound->show();
     }
-}
-
-void frmNewCustomer::AddFoundRow(qint64 row, qint64 record) {
-    const CustomerRecord r = m_files->read(record);
-    fgCustomersFound->setColAlignment(1, 1);
-    fgCustomersFound->setRows(int(row + 1));
-    fgCustomersFound->setTextMatrix(int(row), 0, r.displayName());
-    fgCustomersFound->setTextMatrix(int(row), 1, r.Telephone.trimmed());
-    fgCustomersFound->setTextMatrix(int(row), 2, QString::number(record));
 }
 
 void frmNewCustomer::ShowCompleteList() {

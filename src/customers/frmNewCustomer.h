@@ -108,7 +108,6 @@ class frmNewCustomer : public Form {
     void SaveCustomer();
     void NewCustomer(const QString& telephone);
     void SearchCustomers(int option, const QString& criteria, bool listAll, qint64& found);
-    void AddFoundRow(qint64 row, qint64 record);
     void ShowCompleteList();
     void LoadAuxHeadings();
     void LoadAuxData();

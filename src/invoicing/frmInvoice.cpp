@@ -1,6 +1,7 @@
 #include "invoicing/frmInvoice.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueRules.h"
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/DataStore.h"
@@ -18,6 +19,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
+#include "setup/ServiceAreas.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -116,6 +118,7 @@ const std::array<int, 8> kInstructionPanels{0, 1, 2, 5, 6, 8, 9, 11};
 
 frmInvoice::frmInvoice(App& app) : Form(app, QStringLiteral("frmInvoice")) {
     buildControls();
+    FollowServiceAreas(app, cboAssignments);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -281,6 +284,69 @@ void frmInvoice::buildControls() {
     connect(lstCategories, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstCategories_Click(lstCategories->row(item)); });
     connect(ck2ndTax, &QCheckBox::toggled, this, &frmInvoice::TotalsOutdated);
+
+    const Catalogue& catalogue = this->app().data().catalogue();
+    connect(&catalogue, &Catalogue::servicesLoaded, this, &frmInvoice::FillServiceLists);
+    connect(&catalogue, &Catalogue::itemsLoaded, this, &frmInvoice::FillItemLists);
+    connect(&catalogue, &Catalogue::customItemsLoaded, this, &frmInvoice::FillCustomLists);
+    connect(&catalogue, &Catalogue::edited, this, &frmInvoice::FillCategoryList);
+    FillServiceLists();
+    FillItemLists();
+    FillCustomLists();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The catalogue lists, filled each time a catalogue file is read
+
+// The services in order of description, regardless of case; each entry carries its position.
+void frmInvoice::FillServiceLists() {
+    cboDescription[0]->clear();
+    cboPrice[0]->clear();
+    const QList<QStringList> rows = app().data().catalogue().serviceListRows();
+    for (int k = 0; k < rows.size(); ++k) {
+        cboDescription[0]->addItem(rows[k][0], k);
+        cboPrice[0]->addItem(rows[k][1]);
+    }
+    cboDescription[0]->setCurrentIndex(-1);
+    cboPrice[0]->setCurrentIndex(-1);
+}
+
+// The inventoried items in record order; the categories behind "All" once the file was read.
+void frmInvoice::FillItemLists() {
+    const Catalogue& catalogue = app().data().catalogue();
+    cboDescription[1]->clear();
+    cboPrice[1]->clear();
+    lstCategories->clear();
+    if (catalogue.hasItemsFile()) lstCategories->addItem(QStringLiteral("All"));
+    FillCategoryList();
+    for (int i = 0; i < catalogue.items().size() && i < catalogue::kMaxEntries; ++i) {
+        const QStringList row = catalogue::itemRow(catalogue.items()[i]);
+        cboDescription[1]->addItem(row[0], i);
+        cboPrice[1]->addItem(row[3]);
+    }
+    cboDescription[1]->setCurrentIndex(-1);
+    cboPrice[1]->setCurrentIndex(-1);
+}
+
+// Adds the categories the list does not hold yet, in the catalogue's order.
+void frmInvoice::FillCategoryList() {
+    for (const QString& category : app().data().catalogue().categories())
+        if (lstCategories->findItems(category, Qt::MatchExactly).isEmpty()) lstCategories->addItem(category);
+}
+
+// The custom items' descriptions sorted, each carrying the position of its price; the prices
+// in record order.
+void frmInvoice::FillCustomLists() {
+    const Catalogue& catalogue = app().data().catalogue();
+    cboDescription[2]->clear();
+    cboPrice[2]->clear();
+    for (int i = 0; i < catalogue.customItems().size() && i < catalogue::kMaxEntries; ++i) {
+        const QStringList row = catalogue::customRow(catalogue.customItems()[i]);
+        frmServices::addSorted(cboDescription[2], row[0], i);
+        cboPrice[2]->addItem(row[1]);
+    }
+    cboDescription[2]->setCurrentIndex(-1);
+    cboPrice[2]->setCurrentIndex(-1);
 }
 
 QGroupBox* frmInvoice::buildSetupPanel() {
@@ -608,39 +674,39 @@ void frmInvoice::buildInstructions(QWidget* parent, QVBoxLayout* into) {
 // ---------------------------------------------------------------------------------------------
 // The settings and catalogue values the invoice reads
 
+const Settings& frmInvoice::settings() const {
+    app().form<frmSetup>(); // loaded here, as it always was
+    return app().data().settings();
+}
+
 bool frmInvoice::taxesKind(int kind) const {
-    frmSetup& s = app().form<frmSetup>();
+    const ProgramSettings& p = settings().program();
     switch (kind) {
     case 0:
-        return s.ckServices->isChecked();
+        return p.Services != 0;
     case 1:
-        return s.ckSalesItems->isChecked();
+        return p.SalesItems != 0;
     case 3:
-        return s.ckCustom->isChecked();
+        return settings().taxCustomItems();
     case 4:
-        return s.ckLabor->isChecked();
+        return p.Labor != 0;
     default:
         return false;
     }
 }
 
 bool frmInvoice::applySecondTax() const {
-    return app().form<frmSetup>().ckApply2ndTax->isChecked();
+    return settings().program().Apply2ndTax != 0;
 }
 
 invoicetotals::TaxSettings frmInvoice::taxSettings() const {
-    frmSetup& s = app().form<frmSetup>();
-    const Qt::CheckState graduated = s.ckApplyGraduated->checkState();
-    return {s.cboRate1->currentText(), s.cboRate2->currentText(),
-            graduated == Qt::Checked     ? 1
-            : graduated == Qt::Unchecked ? 0
-                                         : 2,
-            s.txtGradulated[0]->text(), s.txtGradulated[1]->text()};
+    const Settings& s = settings();
+    return {s.taxes().Rate1, s.taxes().Rate2, s.program().ApplyGraduated, s.program().Graduated0,
+            s.program().Graduated1};
 }
 
 QString frmInvoice::taxHeading(int which) const {
-    frmSetup& s = app().form<frmSetup>();
-    return (which == 1 ? s.cboTaxHeading1 : s.cboTaxHeading2)->currentText();
+    return which == 1 ? settings().taxes().Heading1 : settings().taxes().Heading2;
 }
 
 QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
@@ -651,16 +717,16 @@ QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
 }
 
 QList<QStringList> frmInvoice::catalogueItemRows() const {
-    const FlexGrid* items = app().form<frmServices>().fgItems;
+    // The catalogue's items as its grid shows them now.
+    app().form<frmServices>();
     QList<QStringList> rows;
-    for (int r = 1; r < items->Rows(); ++r)
-        rows.append({items->TextMatrix(r, 0), items->TextMatrix(r, 1), items->TextMatrix(r, 3),
-                     items->TextMatrix(r, 5), items->TextMatrix(r, 6)});
+    for (const QStringList& r : app().data().catalogue().itemRows())
+        rows.append({r.value(0), r.value(1), r.value(3), r.value(5), r.value(6)});
     return rows;
 }
 
 bool frmInvoice::remittancePaper() const {
-    return app().form<frmSetup>().optReturn->isChecked();
+    return settings().program().Return;
 }
 
 void frmInvoice::saveSettings() {

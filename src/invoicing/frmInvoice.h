@@ -13,6 +13,7 @@
 #include <optional>
 
 class FlexGrid;
+class Settings;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -244,6 +245,11 @@ class frmInvoice : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    const Settings& settings() const;
+    void FillServiceLists();
+    void FillItemLists();
+    void FillCategoryList();
+    void FillCustomLists();
     void buildControls();
     QGroupBox* buildSetupPanel();
     QGroupBox* buildLinePanels(QWidget* parent);

@@ -13,6 +13,7 @@
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "printing/PrintRun.h"
+#include "setup/ServiceAreas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -77,6 +78,7 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     Label1[6]->setBuddy(cboAssociates);
     dates->addWidget(Label1[6], 0, 6);
     dates->addWidget(cboAssociates, 1, 6);
+    FollowServiceAreas(app, cboAssociates);
     root->addLayout(dates);
 
     fgSales = named(new FlexGrid(this), QStringLiteral("fgSales"));

@@ -45,11 +45,6 @@ class Form : public QWidget {
   protected:
     friend class App;
 
-    // Gives a control the name the program knows it by, and returns it.
-    template <class W> W* named(W* widget, const QString& name) {
-        widget->setObjectName(name);
-        return widget;
-    }
     // The form's event handlers; the base versions do nothing.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

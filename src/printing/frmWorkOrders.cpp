@@ -1,5 +1,6 @@
 #include "printing/frmWorkOrders.h"
 
+#include "catalogue/Catalogue.h"
 #include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
@@ -10,12 +11,14 @@
 #include "platform/App.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
+#include "printing/PrintOptionsFromSettings.h"
 #include "printing/PrintRun.h"
 #include "printing/frmTerms.h"
 #include "scheduling/AddedServices.h"
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/InvoiceHandOver.h"
+#include "setup/ServiceAreas.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -83,6 +86,7 @@ frmWorkOrders::frmWorkOrders(App& app) : Form(app, QStringLiteral("frmWorkOrders
         m_printReturnParts = settings.printReturnParts();
         ckInstructions->setChecked(m_printReturnParts);
     });
+    FollowServiceAreas(app, lstAssignments);
 }
 
 void frmWorkOrders::buildControls() {
@@ -260,6 +264,8 @@ void frmWorkOrders::buildControls() {
     addLayout->addWidget(fgAddServices);
     addLayout->addWidget(cmdWorkOrders[kCompleted], 0, Qt::AlignRight);
     fraAddServices->hide();
+    connect(&this->app().data().catalogue(), &Catalogue::servicesLoaded, this, &frmWorkOrders::FillAddServices);
+    FillAddServices();
     panels->addWidget(fraAddServices);
 
     fraPicklist = named(new QGroupBox(QStringLiteral("Parts Required for This Appointment"), this),
@@ -883,7 +889,8 @@ void frmWorkOrders::showError(const DataError& e) {
 // Printed documents
 
 bool frmWorkOrders::colorPrinting() const {
-    return app().form<frmSetup>().ckColor->isChecked();
+    app().form<frmSetup>(); // loaded here, as it always was
+    return app().data().settings().printColors().Color;
 }
 
 QString frmWorkOrders::returnPartsText() const {
@@ -891,27 +898,8 @@ QString frmWorkOrders::returnPartsText() const {
 }
 
 printing::PrintOptions frmWorkOrders::printOptions() const {
-    const frmSetup& setup = app().form<frmSetup>();
-    printing::PrintOptions o;
-    o.Color = colorPrinting();
-    o.BorderColor = setup.BorderColor();
-    o.TextColor = setup.TextColor();
-    o.FontName = setup.lblFont->text();
-    if (setup.Image3->hasPicture()) o.Logo = setup.Image3->picture().toImage();
-    o.LogoWidth = setup.Image3->widthTwips();
-    o.LogoHeight = setup.Image3->heightTwips();
-    QString* business[] = {&o.BusinessName,  &o.BusinessAddress1, &o.BusinessAddress2,
-                           &o.BusinessCity,  &o.BusinessState,    &o.BusinessZip,
-                           &o.BusinessPhone, &o.BusinessInfo,     &o.BusinessTaxId};
-    for (size_t i = 0; i < setup.txtBusiness.size(); ++i)
-        *business[i] = setup.txtBusiness[i]->text();
-    o.BusinessUSAStyle = app().data().settings().usaStyle();
-    o.USAStyle = app().data().settings().usaStyle();
-    o.RemittanceSlip = setup.optReturn->isChecked();
-    o.TaxHeading1 = setup.cboTaxHeading1->currentText();
-    o.TaxHeading2 = setup.cboTaxHeading2->currentText();
-    o.PrintColor = app().data().shared().PrintColor;
-    return o;
+    app().form<frmSetup>(); // loaded here, as it always was
+    return printing::PrintOptionsFromSettings(app().data().settings(), app().data().shared());
 }
 
 printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
@@ -1062,4 +1050,14 @@ void frmWorkOrders::PrintSample() {
         p.SetupPrinter(QStringLiteral("Portrait"), color);
         printing::PrintWorkOrder(p, d, options);
     });
+}
+
+// The catalogue's services in order of description, regardless of case, one row each.
+void frmWorkOrders::FillAddServices() {
+    const QList<QStringList> rows = app().data().catalogue().serviceListRows();
+    fgAddServices->setRows(1);
+    fgAddServices->setRows(int(rows.size()) + 1);
+    for (int k = 0; k < rows.size(); ++k)
+        fgAddServices->setRowTexts(k + 1, {rows[k][0], rows[k][2], rows[k][1]});
+    if (!rows.isEmpty()) fgAddServices->setRow(1);
 }

@@ -123,6 +123,7 @@ class frmWorkOrders : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void FillAddServices();
     void buildControls();
     void resetScreen(bool keepSearch);
     void DisableWorkOrderButtons();

@@ -12,6 +12,7 @@
 #include "scheduling/DayGrid.h"
 #include "scheduling/InvoiceHandOver.h"
 #include "scheduling/Rescheduling.h"
+#include "setup/ServiceAreas.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -48,6 +49,7 @@ const std::array<const char*, 4> kInstructions{
 
 frmAppointments::frmAppointments(App& app) : Form(app, QStringLiteral("frmAppointments")) {
     buildControls();
+    FollowServiceAreas(app, lstAssignments);
 }
 
 void frmAppointments::buildControls() {

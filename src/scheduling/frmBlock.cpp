@@ -12,6 +12,7 @@
 #include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/ScheduleFolders.h"
+#include "setup/ServiceAreas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,6 +205,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     connect(cmdHideGrid, &QPushButton::clicked, fraBlockedDays, &QWidget::hide);
     connect(DTStart, &QDateEdit::dateChanged, this, &frmBlock::DTStart_Click);
     connect(DTEnd, &QDateEdit::dateChanged, this, &frmBlock::DTEnd_Click);
+    FollowServiceAreas(app, lstAssignto, QStringLiteral("All Assignments"));
 }
 
 bool frmBlock::eventFilter(QObject* watched, QEvent* event) {

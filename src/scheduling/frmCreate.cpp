@@ -1,6 +1,8 @@
 #include "state/DataFolder.h"
 #include "scheduling/frmCreate.h"
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueRules.h"
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
@@ -15,6 +17,7 @@
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DayGrid.h"
+#include "setup/ServiceAreas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,10 +80,6 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
     lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
     lstServices = new QListWidget(this);
     lstServices->setObjectName(QStringLiteral("lstServices"));
-    cboServicesCost = new QComboBox(this);
-    cboServicesCost->setObjectName(QStringLiteral("cboServicesCost"));
-    cboTime = new QComboBox(this);
-    cboTime->setObjectName(QStringLiteral("cboTime"));
     lstCategories = new QListWidget(this);
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
     cboItems = new QComboBox(this);
@@ -88,6 +87,7 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
     cboItemPrices = new QComboBox(this);
     cboItemPrices->setObjectName(QStringLiteral("cboItemPrices"));
     buildControls();
+    FollowServiceAreas(app, lstAssignments);
 }
 
 QPushButton* frmCreate::makeButton(int index, const QString& caption, QWidget* parent) {
@@ -128,10 +128,6 @@ void frmCreate::buildControls() {
     left->addWidget(lstAssignments);
     left->addWidget(new QLabel(QStringLiteral("Services"), this));
     left->addWidget(lstServices);
-    left->addWidget(cboServicesCost);
-    left->addWidget(cboTime);
-    cboServicesCost->hide();
-    cboTime->hide();
     left->addWidget(makeButton(11, QStringLiteral("Add Service to Appointment"), this));
     left->addWidget(new QLabel(QStringLiteral("Item Categories"), this));
     left->addWidget(lstCategories);
@@ -295,6 +291,60 @@ void frmCreate::buildControls() {
     txtAdditional->installEventFilter(this);
     fgServices->viewport()->installEventFilter(this);
     fgItems->viewport()->installEventFilter(this);
+
+    const Catalogue& catalogue = this->app().data().catalogue();
+    connect(&catalogue, &Catalogue::servicesLoaded, this, &frmCreate::FillServiceList);
+    connect(&catalogue, &Catalogue::itemsLoaded, this, [this] {
+        lstCategories->clear();
+        FillCategoryList();
+        FillItemLists();
+    });
+    connect(&catalogue, &Catalogue::customItemsLoaded, this, &frmCreate::FillItemLists);
+    connect(&catalogue, &Catalogue::edited, this, &frmCreate::FillCategoryList);
+    FillServiceList();
+    FillCategoryList();
+    FillItemLists();
+}
+
+// The services in the order of the list.
+void frmCreate::FillServiceList() {
+    lstServices->clear();
+    for (const QStringList& row : app().data().catalogue().serviceListRows()) {
+        auto* item = new QListWidgetItem(row[0], lstServices);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+// Adds the categories the list does not hold yet, in the catalogue's order.
+void frmCreate::FillCategoryList() {
+    for (const QString& category : app().data().catalogue().categories())
+        if (lstCategories->findItems(category, Qt::MatchExactly).isEmpty()) lstCategories->addItem(category);
+}
+
+// The inventoried items followed by the custom items, each in record order.
+void frmCreate::FillItemLists() {
+    const Catalogue& catalogue = app().data().catalogue();
+    cboItems->clear();
+    cboItemPrices->clear();
+    for (int i = 0; i < catalogue.items().size() && i < catalogue::kMaxEntries; ++i) {
+        cboItems->addItem(catalogue.items()[i].Description, i);
+        cboItemPrices->addItem(catalogue.items()[i].Price.toCurrencyText());
+    }
+    for (int i = 0; i < catalogue.customItems().size() && i < catalogue::kMaxEntries; ++i) {
+        cboItems->addItem(catalogue.customItems()[i].Description, i);
+        cboItemPrices->addItem(catalogue.customItems()[i].Price.toCurrencyText());
+    }
+    cboItems->setCurrentIndex(-1);
+    cboItemPrices->setCurrentIndex(-1);
+}
+
+QString frmCreate::serviceCharge(int position) const {
+    return app().data().catalogue().serviceListRows().value(position).value(1);
+}
+
+QString frmCreate::serviceTime(int position) const {
+    return app().data().catalogue().serviceListRows().value(position).value(2);
 }
 
 bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
@@ -408,12 +458,8 @@ void frmCreate::UncheckServices() {
 void frmCreate::LoadWorkorders() {
     lstWorkorders->clear();
     const QList<ListedAppointment> listed = LoadAppointmentRecords(app().store());
-    AppointmentCount = int(ListAppointmentFiles(app().store()).size());
-    for (const ListedAppointment& a : listed) {
-        AcctNo = a.record.Customer.AcctNo;
-        CustomerName = a.record.Customer.CustomerName;
+    for (const ListedAppointment& a : listed)
         lstWorkorders->addItem(a.record.ApptNo);
-    }
 }
 
 void frmCreate::LoadWorkSlipCounter() {
@@ -576,8 +622,8 @@ void frmCreate::cmdService_Click(int index) {
         // One row per ticked service, each with its own charge and time.
         for (int i : ticked) {
             AddServiceToGrid(i);
-            ServiceSlots = TimeTextToSlots(cboTime->itemText(i));
-            TotalCost += Money::valueOf(cboServicesCost->itemText(i));
+            ServiceSlots = TimeTextToSlots(serviceTime(i));
+            TotalCost += Money::valueOf(serviceCharge(i));
             SlotsNeeded += ServiceSlots;
             lstServices->item(i)->setCheckState(Qt::Unchecked);
         }
@@ -666,8 +712,7 @@ void frmCreate::lstServices_Click() {
 }
 
 void frmCreate::AddServiceToGrid(int position) {
-    appendRow(*fgServices, {lstServices->item(position)->text(), cboServicesCost->itemText(position),
-                            cboTime->itemText(position)});
+    appendRow(*fgServices, {lstServices->item(position)->text(), serviceCharge(position), serviceTime(position)});
 }
 
 void frmCreate::txtAdditional_GotFocus() {
@@ -886,7 +931,6 @@ void frmCreate::fgDaySchedule_Click() {
         app().ShowFileError(e);
         return;
     }
-    ScheduledFlag = true;
     m_bookingKey = key;
     StartRow = row;
     const TypedService typed = typedService();
@@ -943,7 +987,6 @@ bool frmCreate::SaveAppointment(bool scheduled) {
 
 void frmCreate::SaveScheduled() {
     if (!EventScheduled) return;
-    ScheduledFlag = true;
     const QString key = appointmentKey();
     if (!SaveAppointment(true)) return;
     ClearScheduleColumn(*fgDaySchedule);
@@ -966,7 +1009,6 @@ void frmCreate::SaveScheduled() {
 }
 
 void frmCreate::SaveUnscheduled() {
-    ScheduledFlag = false;
     if (SaveAppointment(false)) ReturnToMenu();
 }
 

@@ -31,11 +31,13 @@ class frmCreate : public Form {
   public:
     explicit frmCreate(App& app);
 
+    // The charge and duration texts of the service at a position of lstServices.
+    QString serviceCharge(int position) const;
+    QString serviceTime(int position) const;
+
     QListWidget* lstAssignments = nullptr;
-    // Catalogue lists, filled by the catalogue form.
+    // Catalogue lists, filled from the catalogue each time it is read.
     QListWidget* lstServices = nullptr;
-    QComboBox* cboServicesCost = nullptr;
-    QComboBox* cboTime = nullptr;
     QListWidget* lstCategories = nullptr;
     QComboBox* cboItems = nullptr;
     QComboBox* cboItemPrices = nullptr;
@@ -85,10 +87,6 @@ class frmCreate : public Form {
     bool EventScheduled = false;
     // The work-slip counter; its WorkSlipNo numbers the appointment being created.
     scheduling::WorkSlipCounter WorkSlip;
-    int AppointmentCount = 0;
-    // Account number and customer name of the last appointment file listed.
-    QString AcctNo;
-    QString CustomerName;
 
     // The running totals.
     int slotsNeeded() const { return SlotsNeeded; }
@@ -130,6 +128,9 @@ class frmCreate : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void FillServiceList();
+    void FillCategoryList();
+    void FillItemLists();
     void buildControls();
     QPushButton* makeButton(int index, const QString& caption, QWidget* parent);
     void BuildTimeList();
@@ -161,7 +162,6 @@ class frmCreate : public Form {
     int SlotsNeeded = 0;
     int StartRow = 0;
     int ServiceSlots = 0;
-    bool ScheduledFlag = false;
     bool AdditionalAdded = false;
     Money TotalCost;
     bool m_changingDate = false;

@@ -8,6 +8,7 @@
 #include "platform/App.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
+#include "printing/PrintOptionsFromSettings.h"
 #include "printing/PrintRun.h"
 #include "printing/SchedulePrint.h"
 #include "scheduling/Booking.h"
@@ -15,6 +16,7 @@
 #include "scheduling/DateRules.h"
 #include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
+#include "setup/ServiceAreas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -152,6 +154,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
         if (row >= 0) lstAssociates_Click();
     });
     connect(fgOverview, &QTableWidget::cellClicked, this, [this] { fgOverview_Click(); });
+    FollowServiceAreas(app, lstAssociates);
 }
 
 bool frmWorkSchedules::eventFilter(QObject* watched, QEvent* event) {
@@ -172,23 +175,8 @@ bool frmWorkSchedules::associateSales() const {
 }
 
 printing::PrintOptions frmWorkSchedules::printOptions() const {
-    const auto& setup = app().form<frmSetup>();
-    const auto& shared = app().data().shared();
-    printing::PrintOptions o;
-    o.Color = setup.ckColor->isChecked();
-    o.BorderColor = setup.BorderColor();
-    o.TextColor = setup.TextColor();
-    o.FontName = setup.lblFont->text();
-    o.BusinessName = shared.BusinessName;
-    o.BusinessAddress1 = shared.BusinessAddress1;
-    o.BusinessAddress2 = shared.BusinessAddress2;
-    o.BusinessCity = shared.BusinessCity;
-    o.BusinessState = shared.BusinessState;
-    o.BusinessZip = shared.BusinessZip;
-    o.BusinessPhone = shared.BusinessPhone;
-    o.USAStyle = app().data().settings().usaStyle();
-    o.PrintColor = shared.PrintColor;
-    return o;
+    app().form<frmSetup>(); // loaded here, as it always was
+    return printing::PrintOptionsFromSettings(app().data().settings(), app().data().shared());
 }
 
 // ---------------------------------------------------------------------------------------------

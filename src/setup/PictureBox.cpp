@@ -32,6 +32,7 @@ void PictureBox::setSizeTwips(double width, double height) {
 }
 
 void PictureBox::refresh() {
+    emit changed();
     const QSize size(std::max(1, toPixels(m_width)), std::max(1, toPixels(m_height)));
     if (m_stretch || !m_picture.isNull()) setFixedSize(size);
     if (m_picture.isNull())

@@ -27,6 +27,8 @@ class PictureBox : public QLabel {
 
   signals:
     void clicked();
+    // The picture or its size changed.
+    void changed();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,6 +9,13 @@
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"
 #include "customers/AccountNumber.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "invoicing/frmSales.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmCreate.h"
+#include "scheduling/frmWorkSchedules.h"
 #include "platform/App.h"
 #include "platform/SingleInstance.h"
 #include "printing/frmTerms.h"
@@ -90,6 +97,15 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmTerms>();
         app.form<frmSetup>();
         app.form<frmSplash>().repaint();
+        // The forms with a point-of-service list are loaded in this order; each follows the list.
+        app.form<frmInvoice>();
+        app.form<frmNewCustomer>();
+        app.form<frmCreate>();
+        app.form<frmWorkOrders>();
+        app.form<frmWorkSchedules>();
+        app.form<frmSales>();
+        app.form<frmBlock>();
+        app.form<frmAppointments>();
         LoadServiceAreas(app);
         const QDate today = app.today();
         const int areas = app.data().shared().serviceAreaCount();

@@ -120,6 +120,51 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
         m_lastTab = tabInfo->currentIndex();
         tabInfo_Click(previous);
     });
+    FollowShownSettings();
+    FollowServiceAreas(app, cboAssignments);
+}
+
+// The settings model follows the boxes as the user changes them.
+void frmSetup::FollowShownSettings() {
+    for (QCheckBox* box : {ckSalesItems, ckServices, ckLabor, ckShipping, ckMisc, ckApply2ndTax, ckManualInvoiceNo,
+                           ckApplyGraduated})
+        connect(box, &QCheckBox::toggled, this, [this] { PublishProgram(); });
+    for (QRadioButton* option : {optPlain, optReturn})
+        connect(option, &QRadioButton::toggled, this, [this] { PublishProgram(); });
+    for (QLineEdit* box : txtGradulated)
+        connect(box, &QLineEdit::textChanged, this, [this] { PublishProgram(); });
+    connect(ckCustom, &QCheckBox::toggled, this,
+            [this](bool taxed) { app().data().settings().setTaxCustomItems(taxed); });
+    for (QComboBox* box : {cboTaxHeading1, cboTaxHeading2, cboRate1, cboRate2})
+        connect(box, &QComboBox::currentTextChanged, this, &frmSetup::PublishTaxes);
+    for (QCheckBox* box : {ckApply1stTax, ckApply2ndTax})
+        connect(box, &QCheckBox::toggled, this, &frmSetup::PublishTaxes);
+    connect(ckColor, &QCheckBox::toggled, this, &frmSetup::PublishPrintColors);
+    connect(cboCopies, &QComboBox::currentTextChanged, this, &frmSetup::PublishPrintColors);
+    for (QLineEdit* box : txtBusiness)
+        connect(box, &QLineEdit::textChanged, this, &frmSetup::PublishBusiness);
+    connect(Image3, &PictureBox::changed, this, &frmSetup::PublishLogo);
+    app().data().settings().setTaxCustomItems(ckCustom->isChecked());
+}
+
+void frmSetup::PublishTaxes() {
+    app().data().settings().setTaxes(ShownTaxes());
+}
+
+void frmSetup::PublishPrintColors() {
+    app().data().settings().setPrintColors(ShownPrintColors());
+}
+
+void frmSetup::PublishBusiness() {
+    BusinessData data;
+    for (int i = 0; i < 9; ++i)
+        data.items[i] = txtBusiness[i]->text();
+    app().data().settings().setBusiness(data);
+}
+
+void frmSetup::PublishLogo() {
+    app().data().settings().setLogo(Image3->hasPicture() ? Image3->picture().toImage() : QImage(),
+                                    Image3->widthTwips(), Image3->heightTwips());
 }
 
 // ---------------------------------------------------------------- pages
@@ -958,9 +1003,10 @@ void frmSetup::LoadTaxSettings() {
         ckApply1stTax->setChecked(false);
         ckApply2ndTax->setChecked(false);
     }
+    PublishTaxes();
 }
 
-void frmSetup::SaveTaxSettings() {
+TaxSettings frmSetup::ShownTaxes() const {
     TaxSettings t;
     t.Heading1 = cboTaxHeading1->currentText();
     t.Heading2 = cboTaxHeading2->currentText();
@@ -968,7 +1014,11 @@ void frmSetup::SaveTaxSettings() {
     t.Rate2 = cboRate2->currentText();
     t.Apply1st = value(ckApply1stTax);
     t.Apply2nd = value(ckApply2ndTax);
-    t.write(app().store());
+    return t;
+}
+
+void frmSetup::SaveTaxSettings() {
+    ShownTaxes().write(app().store());
 }
 
 bool frmSetup::refuseBadGraduatedAmount(int i) {
@@ -1096,11 +1146,13 @@ void frmSetup::cmdDelete_Click() {
 void frmSetup::setBorderColor(qint32 color) {
     m_borderColor = color;
     txtBorders->setStyleSheet(QStringLiteral("background-color: %1").arg(fromColorValue(color).name()));
+    PublishPrintColors();
 }
 
 void frmSetup::setTextColor(qint32 color) {
     m_textColor = color;
     txtData->setStyleSheet(QStringLiteral("background-color: %1").arg(fromColorValue(color).name()));
+    PublishPrintColors();
 }
 
 void frmSetup::LoadPrintColors() {
@@ -1111,17 +1163,22 @@ void frmSetup::LoadPrintColors() {
     lblFont->setText(p.Font);
     ckColor->setChecked(p.Color);
     cboCopies->setEditText(QString::number(p.Copies));
+    PublishPrintColors();
 }
 
-void frmSetup::SavePrintColors() {
-    app().data().shared().PrintColor = m_borderColor;
+PrintColors frmSetup::ShownPrintColors() const {
     PrintColors p;
     p.Border = m_borderColor;
     p.Text = m_textColor;
     p.Font = lblFont->text();
     p.Color = ckColor->isChecked();
     p.Copies = parseCopies(cboCopies->currentText()).value_or(p.Copies);
-    p.write(app().store());
+    return p;
+}
+
+void frmSetup::SavePrintColors() {
+    app().data().shared().PrintColor = m_borderColor;
+    ShownPrintColors().write(app().store());
 }
 
 void frmSetup::cmdChange_Click(int index) {
@@ -1135,6 +1192,7 @@ void frmSetup::cmdChange_Click(int index) {
     } else if (index == 2) {
         const auto font = app().dialogs().chooseFont(QFont(lblFont->text()));
         if (font) lblFont->setText(font->family());
+        PublishPrintColors();
     } else if (index == 3) {
         // Change takes the same checks as Add, so that the lists and the file agree.
         const int i = AssignmentIndex;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
+#include "core/TaxSettings.h"
 #include "platform/Form.h"
 
 #include <QString>
@@ -199,6 +201,13 @@ class frmSetup : public Form {
     bool checkBeforeSave();
     QString settingsFileName() const;
     void PublishProgram(std::optional<bool> shopRepair = std::nullopt);
+    TaxSettings ShownTaxes() const;
+    PrintColors ShownPrintColors() const;
+    void PublishTaxes();
+    void PublishPrintColors();
+    void PublishBusiness();
+    void PublishLogo();
+    void FollowShownSettings();
 
     qint32 m_borderColor = 0;
     qint32 m_textColor = 0;

@@ -25,6 +25,15 @@ class DataFolder : public QObject {
     // customer the customer form last showed or saved.
     CustomerRecord& CustRec() { return m_custRec; }
     Shared& shared() { return m_shared; }
+    // Puts a new list of points of service (shared().ServiceAreas) in force; the forms
+    // showing the list refill it.
+    void setServiceAreas(const QStringList& areas) {
+        m_shared.ServiceAreas = areas;
+        emit serviceAreasChanged();
+    }
+
+  signals:
+    void serviceAreasChanged();
 
   private:
     const DataStore& m_store;

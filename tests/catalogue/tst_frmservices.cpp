@@ -62,6 +62,21 @@ QStringList texts(const QListWidget* list) {
     return out;
 }
 
+// The charge or duration texts the appointment form takes for each service of its list.
+QStringList charges(const frmCreate& f) {
+    QStringList out;
+    for (int i = 0; i < f.lstServices->count(); ++i)
+        out << f.serviceCharge(i);
+    return out;
+}
+
+QStringList times(const frmCreate& f) {
+    QStringList out;
+    for (int i = 0; i < f.lstServices->count(); ++i)
+        out << f.serviceTime(i);
+    return out;
+}
+
 QStringList column(const FlexGrid* grid, int col) {
     QStringList out;
     for (int r = 1; r < grid->Rows(); ++r)
@@ -152,8 +167,8 @@ class TestFrmServices : public QObject {
         QCOMPARE(texts(inv.cboPrice[0]), (QStringList{"$3.25", "$4.00", "$9.50"}));
         QCOMPARE(texts(cr.lstServices), services);
         QCOMPARE(cr.lstServices->item(0)->checkState(), Qt::Unchecked);
-        QCOMPARE(texts(cr.cboServicesCost), (QStringList{"$3.25", "$4.00", "$9.50"}));
-        QCOMPARE(texts(cr.cboTime), (QStringList{"1:30", "0:30", "0:15"}));
+        QCOMPARE(charges(cr), (QStringList{"$3.25", "$4.00", "$9.50"}));
+        QCOMPARE(times(cr), (QStringList{"1:30", "0:30", "0:15"}));
         QCOMPARE(c.addServices()->Rows(), 4);
         QCOMPARE(row(c.addServices(), 3), (QStringList{"Zebra stripes", "0:15", "$9.50"}));
         QCOMPARE(column(f.fgServices, 0), (QStringList{"Zebra stripes", "apple pie", "banana split"}));
@@ -243,7 +258,7 @@ class TestFrmServices : public QObject {
         // The reload shows the stored 0 as a quarter hour and fills the other forms.
         QCOMPARE(row(f.fgServices, 2), (QStringList{"Look", "$5.00", "0:15"}));
         QCOMPARE(texts(c.invoice().cboDescription[0]), (QStringList{"Haircut", "Look"}));
-        QCOMPARE(texts(c.create().cboTime), (QStringList{"1:30", "0:15"}));
+        QCOMPARE(times(c.create()), (QStringList{"1:30", "0:15"}));
     }
 
     void modifyRewritesTheRowAndLocksDelete() {
@@ -412,7 +427,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(c.create().cboItems->count(), 0);
         QCOMPARE(c.create().cboItemPrices->count(), 0);
         QCOMPARE(c.create().lstServices->count(), 0);
-        QCOMPARE(c.create().cboTime->count(), 0);
+        QVERIFY(c.create().serviceTime(0).isEmpty());
         QCOMPARE(c.create().lstCategories->count(), 0);
         QCOMPARE(c.addServices()->Rows(), 1);
         QCOMPARE(f.cboCategory->count(), 0);

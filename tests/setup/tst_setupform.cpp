@@ -10,6 +10,7 @@
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "invoicing/frmSales.h"
+#include "printing/PrintOptionsFromSettings.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/frmAppointments.h"
 #include "scheduling/frmBlock.h"
@@ -90,6 +91,8 @@ class TestSetupForm : public QObject {
     Q_OBJECT
   private slots:
     void firstStartDefaults();
+    void printOptionsFollowTheShownSettings();
+    void formLoadedLaterShowsThePointsOfService();
     void storedSettingsApplied();
     void workWeekCodes_data();
     void workWeekCodes();
@@ -922,6 +925,41 @@ void TestSetupForm::returnPartsText() {
     // A double quote would cut the text short in its file: the key is refused.
     QTest::keyClicks(s.txtReturnParts, "\"");
     QCOMPARE(s.txtReturnParts->toPlainText(), QString("Return all parts\nin the box\n"));
+}
+
+// What the settings form shows, saved or not, is what documents print with.
+void TestSetupForm::printOptionsFollowTheShownSettings() {
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.txtBusiness[0]->setText("Corner Shop");
+    s.ckColor->setChecked(false);
+    s.ckColor->setChecked(true);
+    s.cboTaxHeading1->setEditText("VAT");
+    s.optReturn->setChecked(true);
+    s.Image3->setPicture(picture(20, 10));
+    printing::PrintOptions o =
+        printing::PrintOptionsFromSettings(t.app.data().settings(), t.app.data().shared());
+    QCOMPARE(o.BusinessName, QString("Corner Shop"));
+    QVERIFY(o.Color);
+    QCOMPARE(o.TaxHeading1, QString("VAT"));
+    QVERIFY(o.RemittanceSlip);
+    QCOMPARE(o.Logo.size(), QSize(20, 10));
+    s.ckColor->setChecked(false);
+    s.optPlain->setChecked(true);
+    s.Image3->clearPicture();
+    o = printing::PrintOptionsFromSettings(t.app.data().settings(), t.app.data().shared());
+    QVERIFY(!o.Color);
+    QVERIFY(!o.RemittanceSlip);
+    QVERIFY(o.Logo.isNull());
+}
+
+void TestSetupForm::formLoadedLaterShowsThePointsOfService() {
+    TestApp t;
+    t.data.put("/ServiceAreas.txt", quotedLines({"Bay 1", "Bay 2"}));
+    QVERIFY(t.start());
+    t.app.unloadForm<frmBlock>();
+    QCOMPARE(nineLists(t.app)[7], (QStringList{"Bay 1", "Bay 2", "All Assignments"}));
 }
 
 QTEST_MAIN(TestSetupForm)
