@@ -38,6 +38,10 @@ void Settings::setReturnPartsText(const QString& text) {
     if (assign(m_returnParts, text)) emit changed();
 }
 
+void Settings::setPhone(const PhoneSettings& p) {
+    if (assign(m_phone, p)) emit changed();
+}
+
 void Settings::load(const DataStore& store, const QString& exeName) {
     m_program = ProgramSettings::read(store, exeName).value_or(ProgramSettings::defaults());
     m_business = BusinessData::read(store).value_or(BusinessData());

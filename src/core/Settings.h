@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BusinessData.h"
+#include "core/PhoneSettings.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/TaxSettings.h"
@@ -25,6 +26,8 @@ class Settings : public QObject {
     const PrintColors& printColors() const { return m_printColors; }
     // The return-parts text with CRLF line breaks; the default text while no file holds one.
     const QString& returnPartsText() const { return m_returnParts; }
+    // The modem found at start-up and the phone settings files.
+    const PhoneSettings& phone() const { return m_phone; }
 
     // Shorthands of the program settings.
     bool shopRepair() const { return m_program.ShopRepair; }
@@ -36,6 +39,7 @@ class Settings : public QObject {
     void setTaxes(const TaxSettings& t);
     void setPrintColors(const PrintColors& p);
     void setReturnPartsText(const QString& text);
+    void setPhone(const PhoneSettings& p);
 
     // Reads every file through its codec; a missing file leaves the defaults. Emits changed().
     void load(const DataStore& store, const QString& exeName);
@@ -52,4 +56,5 @@ class Settings : public QObject {
     TaxSettings m_taxes;
     PrintColors m_printColors;
     QString m_returnParts = returnparts::kDefaultText;
+    PhoneSettings m_phone;
 };
