@@ -17,6 +17,7 @@ packages=(
   xauth
   clang-format
   unrtf
+  socat
 )
 
 missing=()

@@ -49,6 +49,10 @@ void Settings::setLogo(const QImage& logo, double width, double height) {
     emit changed();
 }
 
+void Settings::setPhone(const PhoneSettings& p) {
+    if (assign(m_phone, p)) emit changed();
+}
+
 void Settings::load(const DataStore& store, const QString& exeName) {
     m_program = ProgramSettings::read(store, exeName).value_or(ProgramSettings::defaults());
     m_business = BusinessData::read(store).value_or(BusinessData());

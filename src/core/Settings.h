@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BusinessData.h"
+#include "core/PhoneSettings.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/TaxSettings.h"
@@ -26,6 +27,8 @@ class Settings : public QObject {
     const PrintColors& printColors() const { return m_printColors; }
     // The return-parts text with CRLF line breaks; the default text while no file holds one.
     const QString& returnPartsText() const { return m_returnParts; }
+    // The modem found at start-up and the phone settings files.
+    const PhoneSettings& phone() const { return m_phone; }
 
     // Custom sales items are taxed (ticked unless the settings form unticks it).
     bool taxCustomItems() const { return m_taxCustomItems; }
@@ -46,6 +49,7 @@ class Settings : public QObject {
     void setReturnPartsText(const QString& text);
     void setTaxCustomItems(bool taxed);
     void setLogo(const QImage& logo, double width, double height);
+    void setPhone(const PhoneSettings& p);
 
     // Reads every file through its codec; a missing file leaves the defaults. Emits changed().
     void load(const DataStore& store, const QString& exeName);
@@ -66,4 +70,5 @@ class Settings : public QObject {
     QImage m_logo;
     double m_logoWidth = 1440;
     double m_logoHeight = 1440;
+    PhoneSettings m_phone;
 };

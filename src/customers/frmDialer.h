@@ -1,17 +1,82 @@
 #pragma once
 
+#include "customers/SpeedNumbers.h"
 #include "platform/Form.h"
 
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
+// Dials a customer through the modem found at start-up, so that the user takes the call on
+// the telephone behind the modem; keeps ten speed-dial entries.
 class frmDialer : public Form {
     Q_OBJECT
   public:
     explicit frmDialer(App& app);
 
-    // The number to dial and the name it belongs to, filled by the form that opens the dialer.
-    QLabel* lblNumber = nullptr;
+    // The one way to call someone: fills in the name and number and shows the dialer
+    // modally. The calling form is not activated again when the dialer closes, so what was
+    // typed there stays.
+    static void Call(App& app, const QString& name, const QString& number);
+
+    // True when the number may go to the modem: at least one digit, and only digits,
+    // * # , W P T (either case), blanks and - ( ) . +
+    static bool IsDialable(const QString& number);
+
+    enum class State { Ready, Dialing, PickUp };
+    State state() const { return m_state; }
+
     QLabel* lblName = nullptr;
+    QLabel* lblNumber = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* cmdNewDial = nullptr;
+    QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHangup = nullptr;
+    QCheckBox* ckDial1 = nullptr;
+    std::array<QPushButton*, SpeedNumbers::kSlots> cmdDialer{};
+    QGroupBox* fraSpeedDial = nullptr;
+    std::array<QLineEdit*, 2> txtDialer{};
+    std::array<QPushButton*, 5> cmdSpeedDialer{};
+    QPushButton* cmdHelp = nullptr;
+    QGroupBox* fraHelp = nullptr;
+    QLineEdit* Text1 = nullptr;
+    std::array<QLabel*, 4> Label2{}; // item 3: the port
+    QLabel* Image2 = nullptr;
+
+    // Form-level variables.
+    std::array<QString, SpeedNumbers::kSlots> SpeedName;
+    std::array<QString, SpeedNumbers::kSlots> SpeedNumber;
+    int SelectedSlot = 0;
+    QString SavedName;
+    QString SavedNumber;
+    bool CancelRequested = false;
+    QString ModemReply;
+
+    void ResetDialer();
+    void LoadSpeedNumbers();
+    void SaveSpeedNumbers();
+    void CancelDial();
+    void cmdNewDial_Click();
+    void cmdCancel_Click();
+    void cmdHangup_Click();
+    void ckDial1_Click();
+    void cmdDialer_Click(int index);
+    void cmdSpeedDialer_Click(int index);
+    void cmdHelp_Click();
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+  private:
+    void showModemStatus();
+    void HangUp();
+    void MSComm1_ReadyRead();
+
+    State m_state = State::Ready;
 };

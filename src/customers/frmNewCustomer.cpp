@@ -1,5 +1,6 @@
 #include "state/DataFolder.h"
 #include "customers/frmNewCustomer.h"
+#include "customers/frmDialer.h"
 
 #include "core/DataError.h"
 #include "core/DataStore.h"
@@ -163,7 +164,8 @@ void frmNewCustomer::buildControls() {
     Image1[0] = named(new QLabel(this), QStringLiteral("Image1_0"));
     Image1[1] = named(new QLabel(QStringLiteral("\u260E"), this), QStringLiteral("Image1_1"));
     Image1[1]->setToolTip(QStringLiteral("Call Account Phone or Cell"));
-    Image1[1]->hide(); // until the dialer can take the call
+    Image1[1]->hide(); // shown when a modem answered at start-up
+    Image1[1]->installEventFilter(this);
     addRow(Image1[0], Image1[1]);
 
     // Navigation, finding and leaving.
@@ -374,6 +376,7 @@ void frmNewCustomer::Form_Load() {
 
 void frmNewCustomer::Form_Activate() {
     HookGridWheel(this, fgCustomersFound);
+    Image1[1]->setVisible(app().data().settings().phone().modemFound());
     ResetContractCycleRecords();
     guarded([&] { LoadAuxHeadings(); });
     switch (app().data().shared().MenuMode) {
@@ -1115,6 +1118,21 @@ void frmNewCustomer::txtHeading_DblClick(int index) {
     txtHeading[index]->clear();
 }
 
+void frmNewCustomer::Image1_Click(int index) {
+    if (index != 1) return;
+    // The customer as last loaded or saved, not the boxes.
+    const CustomerRecord& rec = app().data().CustRec();
+    const QString phone = rec.Telephone.trimmed();
+    const QString cell = rec.Cell.trimmed();
+    QString number = phone.isEmpty() ? cell : phone;
+    if (!phone.isEmpty() && !cell.isEmpty())
+        number = app().Ask(QStringLiteral("Click YES to dial Phone,\nClick NO to dial Cell"),
+                           QStringLiteral("Select Phone or Cell"))
+                     ? phone
+                     : cell;
+    frmDialer::Call(app(), CurrentCustomer, number);
+}
+
 void frmNewCustomer::lblClear_Click(int index) {
     txtAux[index]->clear();
 }
@@ -1155,6 +1173,10 @@ bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
+    }
+    if (type == QEvent::MouseButtonPress && watched == Image1[1]) {
+        Image1_Click(1);
+        return true;
     }
     if (type == QEvent::MouseButtonPress) {
         for (int i = 0; i < 6; ++i)

@@ -139,6 +139,8 @@ class frmNewCustomer : public Form {
     void txtAux_DblClick(int index);
     void txtHeading_DblClick(int index);
     void lblClear_Click(int index);
+    // Item 1, the dial picture: calls the stored customer's telephone or cell.
+    void Image1_Click(int index);
     void txtCustomer_GotFocus(int index);
     void txtCustomer_LostFocus(int index);
     void cboAccounts_Change();

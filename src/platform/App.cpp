@@ -4,6 +4,7 @@
 
 #include "platform/Form.h"
 #include "platform/LayoutStore.h"
+#include "platform/SerialLine.h"
 #include "state/DataFolder.h"
 
 #include <QCoreApplication>
@@ -74,14 +75,19 @@ void App::EndProgram() {
     if (m_ending) return;
     m_ending = true;
     while (!m_loaded.empty()) unload(m_loaded.back().form);
+    // The modem leaves the line as the program ends.
+    if (m_services.serial && m_services.serial->isOpen()) {
+        m_services.serial->write(QByteArrayLiteral("ATH\r"));
+        m_services.serial->close();
+    }
     if (m_quit) m_quit();
 }
 
-void App::activate(Form* form) {
+void App::activate(Form* form, bool runActivate) {
     if (m_active == form) return;
     if (m_active) deactivate(m_active);
     m_active = form;
-    form->Form_Activate();
+    if (runActivate) form->Form_Activate();
 }
 
 void App::deactivate(Form* form) {

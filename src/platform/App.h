@@ -42,6 +42,7 @@ public:
     Prompter& prompter() { return *m_services.prompter; }
     const Clock& clock() const { return *m_services.clock; }
     Dialogs& dialogs() { return *m_services.dialogs; }
+    SerialLine& serial() { return *m_services.serial; }
     QDate today() const { return m_services.clock->today(); }
 
     // The beep that goes with refused keys and errors: only when the alarm setting is on.
@@ -79,7 +80,8 @@ public:
 
     // Activation model (see Form).
     Form* activeForm() const { return m_active; }
-    void activate(Form* form);
+    // runActivate false: the form becomes the active form without its Form_Activate.
+    void activate(Form* form, bool runActivate = true);
     void deactivate(Form* form);
 
 private:

@@ -19,7 +19,7 @@ void Form::Show() {
     m_app.activate(this);
 }
 
-void Form::ShowModal() {
+void Form::ShowModal(bool reactivateCaller) {
     Form* previous = m_app.activeForm();
     setWindowModality(Qt::ApplicationModal);
     Show();
@@ -28,7 +28,7 @@ void Form::ShowModal() {
     if (isVisible()) loop.exec();
     m_modalLoop = nullptr;
     setWindowModality(Qt::NonModal);
-    if (previous && !m_app.ending() && previous->isVisible()) m_app.activate(previous);
+    if (previous && !m_app.ending() && previous->isVisible()) m_app.activate(previous, reactivateCaller);
 }
 
 void Form::Hide() {

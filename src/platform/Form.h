@@ -28,8 +28,9 @@ class Form : public QWidget {
     // Shows the form (not modal) and makes it the active form.
     void Show();
     // Shows the form modally over the active form; returns when the form is hidden or
-    // unloaded, and the form that was active before is activated again.
-    void ShowModal();
+    // unloaded, and the form that was active before is activated again (or, with
+    // reactivateCaller false, becomes the active form again without its activation work).
+    void ShowModal(bool reactivateCaller = true);
     void Hide();
     bool isActiveForm() const;
 

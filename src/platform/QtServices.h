@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/QtSerialLine.h"
 #include "platform/Services.h"
 
 class MessageBoxPrompter : public Prompter {
@@ -32,5 +33,7 @@ struct QtServices {
     SystemClock clock;
     SystemBeeper beeper;
     QtDialogs dialogs;
-    Services services() { return {&prompter, &clock, &beeper, &dialogs}; }
+    // The ports' devices may be set by APPOINTMENTS_COM_PORTS ("3=/dev/...,5=").
+    QtSerialLine serial{ComPortDevices(qEnvironmentVariable("APPOINTMENTS_COM_PORTS"))};
+    Services services() { return {&prompter, &clock, &beeper, &dialogs, &serial}; }
 };

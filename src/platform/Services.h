@@ -8,6 +8,7 @@
 #include <optional>
 
 class QPrinter;
+class SerialLine;
 class QWidget;
 
 // The program's contact with the user and the machine, behind small interfaces so that
@@ -51,4 +52,5 @@ struct Services {
     Clock* clock = nullptr;
     Beeper* beeper = nullptr;
     Dialogs* dialogs = nullptr;
+    SerialLine* serial = nullptr; // the modem's line (SerialLine.h)
 };

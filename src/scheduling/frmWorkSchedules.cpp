@@ -446,8 +446,5 @@ void frmWorkSchedules::fgSchedule_MouseUp(Qt::MouseButton button) {
     const QString tel = fgSchedule->TextMatrix(row, 1);
     if (!tel.startsWith(kTelPrefix)) return;
     app().Beep();
-    auto& dialer = app().form<frmDialer>();
-    dialer.lblNumber->setText(tel.mid(kTelPrefix.size()).trimmed());
-    dialer.lblName->setText(fgSchedule->TextMatrix(row - 1, 1));
-    dialer.ShowModal();
+    frmDialer::Call(app(), fgSchedule->TextMatrix(row - 1, 1), tel.mid(kTelPrefix.size()).trimmed());
 }

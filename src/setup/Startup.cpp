@@ -118,6 +118,7 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmStartup>();
         app.form<frmServices>();
         app.form<frmAppointments>();
+        app.form<frmSplash>().StartupDone = true;
     } catch (const DataError& e) {
         app.MsgBox(QStringLiteral("The program cannot start:\n%1").arg(e.message()), app.title());
         return false;

@@ -1,5 +1,6 @@
 #include "state/DataFolder.h"
 #include "setup/frmSetup.h"
+#include "setup/PhoneRoutines.h"
 
 #include "core/BusinessData.h"
 #include "core/DataError.h"
@@ -681,7 +682,7 @@ void frmSetup::Form_Load() {
     InitAddressStyle();
     LoadPrintColors();
     InitTaxLists();
-    // The modem probe and the phone settings files belong to the dialer.
+    LoadPhoneSettings(*this);
 }
 
 void frmSetup::Form_Activate() {
@@ -736,6 +737,7 @@ void frmSetup::cmdQuit_Click() {
         SaveTaxSettings();
         SaveSettings();
         SavePrintColors();
+        SavePhoneSettings(*this);
         SaveCompanyLogo();
         SaveLogoSettings();
     } catch (const DataError& e) {

@@ -55,6 +55,9 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     progress->addWidget(lblLoading);
     progress->addWidget(ProgressBar1, 1);
     layout->addLayout(progress);
+    lblProgress = named(new QLabel(this), QStringLiteral("lblProgress"));
+    lblProgress->hide();
+    layout->addWidget(lblProgress);
 
     const QStringList running{QStringLiteral("Velmarsoft Programs share files."),
                               QStringLiteral("Exit all other Velmarsoft Programs"),
@@ -137,7 +140,13 @@ void frmSplash::Timer1_Timer() {
     }
 }
 
+void frmSplash::ShowProgress(const QString& line) {
+    lblProgress->setText(line);
+    lblProgress->setHidden(line.isEmpty());
+}
+
 void frmSplash::cmdContinue_Click(int) {
+    if (!StartupDone) return;
     bool present = false;
     try {
         present = SetupFilesExist(app().store(), app().config().exeName);
@@ -154,6 +163,7 @@ void frmSplash::cmdContinue_Click(int) {
 }
 
 void frmSplash::Image1_Click(int index) {
+    if (!StartupDone) return;
     if (index == 1) fraWelcome->hide();
     app().form<frmSetup>().Show();
     app().unload(this);

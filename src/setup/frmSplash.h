@@ -28,6 +28,12 @@ class frmSplash : public Form {
     QLabel* lblVersion = nullptr;
     QGroupBox* fraWelcome = nullptr;
 
+    // The line that tells what start-up is busy with; empty hides it.
+    QLabel* lblProgress = nullptr;
+    void ShowProgress(const QString& line);
+    // Set when start-up has loaded everything: the buttons act only from then on.
+    bool StartupDone = false;
+
     void Timer1_Timer();
     void cmdContinue_Click(int index);
     void Image1_Click(int index);

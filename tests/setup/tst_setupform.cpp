@@ -177,7 +177,7 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(!s.cmdLogo[1]->isEnabled());
     QVERIFY(s.cmdLogo[5]->isEnabled());
     // Phone and assistance.
-    QVERIFY(s.ckPhone->isChecked());
+    QVERIFY(!s.ckPhone->isChecked()); // no modem answered and no "/Phone.txt"
     QCOMPARE(s.txtModemPort->text(), QString("0"));
     QVERIFY(s.ckPrompts->isChecked() && s.ckAlarms->isChecked());
     QVERIFY(t.app.data().shared().ShowPrompts && t.app.data().shared().BeepOnError);

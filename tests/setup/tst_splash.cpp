@@ -83,6 +83,17 @@ class TestSplash : public QObject {
         QCOMPARE(s.ProgressBar1->value(), 100);
     }
 
+    // Before start-up has loaded everything the buttons do nothing.
+    void buttonsWaitForStartup() {
+        TestApp t;
+        frmSplash& s = t.app.form<frmSplash>();
+        s.cmdContinue_Click(0);
+        QVERIFY(s.fraWelcome->isHidden());
+        s.Image1_Click(0);
+        QVERIFY(t.app.isLoaded<frmSplash>());
+        QVERIFY(!t.app.isLoaded<frmSetup>());
+    }
+
     // First start: Continue opens the welcome panel; the logo then opens the settings form,
     // whose save leads to the main menu.
     void firstStartLeadsThroughTheSettings() {

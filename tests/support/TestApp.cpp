@@ -15,7 +15,7 @@ AppConfig configFor(const QString& folder) {
 }
 } // namespace
 
-TestApp::TestApp() : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs}) {
+TestApp::TestApp() : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs, &serial}) {
     QuietOffscreenWarnings();
     app.setQuitHandler([this] { quitCalled = true; });
 }

@@ -2,6 +2,7 @@
 
 #include "TestData.h"
 #include "platform/App.h"
+#include "platform/QtSerialLine.h"
 #include "platform/Services.h"
 
 #include <QPrinter>
@@ -87,6 +88,8 @@ public:
     FixedClock clock;
     CountingBeeper beeper;
     ScriptedDialogs dialogs;
+    // No port has a device unless the test gives it one (a fake modem's link).
+    QtSerialLine serial{{}};
     App app;
     bool quitCalled = false;
 

@@ -1,0 +1,82 @@
+#include "platform/QtSerialLine.h"
+
+#include <QSerialPort>
+#include <QStringList>
+
+QMap<int, QString> ComPortDevices(const QString& overrides) {
+    QMap<int, QString> devices;
+    for (int n = 1; n <= 16; ++n) {
+        if (n <= 4)
+            devices[n] = QStringLiteral("/dev/ttyS%1").arg(n - 1);
+        else if (n <= 10)
+            devices[n] = QStringLiteral("/dev/ttyACM%1").arg(n - 5);
+        else
+            devices[n] = QStringLiteral("/dev/ttyUSB%1").arg(n - 11);
+    }
+    for (const QString& entry : overrides.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        bool ok = false;
+        const int n = entry.left(eq).trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 16) continue;
+        devices[n] = entry.mid(eq + 1).trimmed();
+    }
+    return devices;
+}
+
+QtSerialLine::QtSerialLine(QMap<int, QString> devices)
+    : m_devices(std::move(devices)), m_port(new QSerialPort(this)) {
+    connect(m_port, &QSerialPort::readyRead, this, &SerialLine::readyRead);
+}
+
+QtSerialLine::~QtSerialLine() {
+    close();
+}
+
+bool QtSerialLine::open(int portNumber) {
+    close();
+    const QString device = m_devices.value(portNumber);
+    if (device.isEmpty()) return false;
+    m_port->setPortName(device);
+    if (!m_port->open(QIODevice::ReadWrite)) return false;
+    m_port->setBaudRate(QSerialPort::Baud9600);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_number = portNumber;
+    return true;
+}
+
+bool QtSerialLine::isOpen() const {
+    return m_port->isOpen();
+}
+
+bool QtSerialLine::write(const QByteArray& bytes) {
+    if (!m_port->isOpen()) return false;
+    if (m_port->write(bytes) != bytes.size()) return false;
+    m_port->flush();
+    return true;
+}
+
+qint64 QtSerialLine::bytesAvailable() const {
+    return m_port->isOpen() ? m_port->bytesAvailable() : 0;
+}
+
+QByteArray QtSerialLine::readAll() {
+    return m_port->isOpen() ? m_port->readAll() : QByteArray();
+}
+
+void QtSerialLine::clear() {
+    if (!m_port->isOpen()) return;
+    m_port->clear(QSerialPort::Input);
+    m_port->readAll();
+}
+
+void QtSerialLine::close() {
+    if (m_port->isOpen()) {
+        m_port->flush();
+        m_port->close();
+    }
+    m_number = 0;
+}

@@ -1,0 +1,139 @@
+#include "setup/PhoneRoutines.h"
+
+#include "core/DataError.h"
+#include "core/PhoneSettings.h"
+#include "platform/App.h"
+#include "platform/SerialLine.h"
+#include "setup/frmSetup.h"
+#include "setup/frmSplash.h"
+#include "state/DataFolder.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+Settings& settingsOf(frmSetup& setup) {
+    return setup.app().data().settings();
+}
+
+void reportDamaged(App& app, const QString& file) {
+    app.ShowFileError(
+        DataError(QStringLiteral("An item of %1 could not be read; its default is used.").arg(file), file));
+}
+
+void showProgress(App& app, const QString& line) {
+    if (app.isLoaded<frmSplash>()) app.form<frmSplash>().ShowProgress(line);
+}
+} // namespace
+
+bool WaitForInput(SerialLine& line, qint64 count, int ms) {
+    if (line.bytesAvailable() >= count) return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&line, &SerialLine::readyRead, &loop, [&] {
+        if (line.bytesAvailable() >= count) loop.quit();
+    });
+    timer.start(ms);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return line.bytesAvailable() >= count;
+}
+
+void LoadPhoneSettings(frmSetup& setup) {
+    App& app = setup.app();
+    DetectModem(setup);
+    PhoneSettings phone = settingsOf(setup).phone();
+    try {
+        if (const auto items = phonefile::read(app.store(), phone.ModemPort)) {
+            phone.PhoneDaisyChained = items->PhoneDaisyChained;
+            phone.ModemPort = items->ModemPort;
+            // A stored False unticks the box too, so that the next save keeps it.
+            setup.ckPhone->setChecked(phone.PhoneDaisyChained);
+            if (items->damaged) reportDamaged(app, phonefile::kFile);
+        } else {
+            setup.ckPhone->setChecked(false);
+            phone.PhoneDaisyChained = false;
+        }
+    } catch (const DataError& e) {
+        app.ShowFileError(e);
+    }
+    settingsOf(setup).setPhone(phone);
+    LoadCallerIdSetting(setup);
+}
+
+bool DetectModem(frmSetup& setup) {
+    App& app = setup.app();
+    SerialLine& line = app.serial();
+    int found = 0;
+    for (int n = 1; n <= 16 && !found; ++n) {
+        if (line.isOpen() && line.portNumber() == n) continue;
+        showProgress(app, QStringLiteral("Looking for a modem on COM %1...").arg(n));
+        if (!line.open(n)) continue;
+        // Only what answers this "AT" counts.
+        line.clear();
+        if (line.write(QByteArrayLiteral("AT\r")) && WaitForInput(line, 2, kProbeWaitMs)) found = n;
+        line.close();
+    }
+    showProgress(app, QString());
+    PhoneSettings phone = settingsOf(setup).phone();
+    if (!found) {
+        phone.ModemStatus = QStringLiteral("Modem Not Detected Or In Use.");
+        settingsOf(setup).setPhone(phone);
+        DisablePhoneFeatures(setup);
+        return false;
+    }
+    phone.ModemPort = found;
+    phone.DetectedPort = found;
+    phone.ModemStatus = QStringLiteral("Your Modem Comm Port Is %1.").arg(found);
+    settingsOf(setup).setPhone(phone);
+    setup.txtModemPort->setText(QString::number(found));
+    if (line.open(found)) {
+        line.clear();
+        line.write(QByteArrayLiteral("AT#CID=1\r"));
+    }
+    return true;
+}
+
+void DisablePhoneFeatures(frmSetup& setup) {
+    // The customer form's dial picture follows the settings (no modem found).
+    setup.ckPhone->setChecked(false);
+    PhoneSettings phone = settingsOf(setup).phone();
+    phone.PhoneDaisyChained = false;
+    settingsOf(setup).setPhone(phone);
+    setup.lblCallid->hide();
+    setup.ckCallerID->setChecked(true);
+    setup.SSTab1->setTabEnabled(2, false);
+}
+
+void LoadCallerIdSetting(frmSetup& setup) {
+    App& app = setup.app();
+    try {
+        if (const auto item = callidfile::read(app.store())) {
+            PhoneSettings phone = settingsOf(setup).phone();
+            phone.CallerIdEnabled = item->CallerIdEnabled;
+            settingsOf(setup).setPhone(phone);
+            if (item->damaged) reportDamaged(app, callidfile::kFile);
+        }
+    } catch (const DataError& e) {
+        app.ShowFileError(e);
+    }
+    setup.lblCallid->show();
+    setup.ckCallerID->setChecked(true);
+}
+
+void SavePhoneSettings(frmSetup& setup) {
+    PhoneSettings phone = settingsOf(setup).phone();
+    phone.PhoneDaisyChained = setup.ckPhone->isChecked();
+    settingsOf(setup).setPhone(phone);
+    phonefile::write(setup.app().store(), phone.PhoneDaisyChained, phone.ModemPort);
+    SaveCallerIdSetting(setup);
+}
+
+void SaveCallerIdSetting(frmSetup& setup) {
+    callidfile::write(setup.app().store(), settingsOf(setup).phone().CallerIdEnabled);
+}

@@ -1,0 +1,302 @@
+#include "FakeModem.h"
+#include "TestApp.h"
+#include "customers/CustomerRecord.h"
+#include "customers/SpeedNumbers.h"
+#include "customers/frmDialer.h"
+#include "customers/frmNewCustomer.h"
+#include "state/DataFolder.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+bool waitUntil(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// A started application with a fake modem on COM3.
+struct ModemApp {
+    explicit ModemApp(const QStringList& args) : com3(dir.path(), 3, args) {
+        t.serial.setDevices({{3, com3.link()}});
+        ok = com3.started() && t.start() && com3.waitFor("AT#CID=1\r");
+    }
+    QTemporaryDir dir;
+    FakeModem com3;
+    TestApp t;
+    bool ok = false;
+};
+
+// Runs `inside` once the modal dialer is up, then lets the call return.
+void whileDialerShows(App& app, const std::function<void(frmDialer&)>& inside) {
+    QTimer::singleShot(0, [&app, inside] {
+        frmDialer& d = app.form<frmDialer>();
+        inside(d);
+        if (app.isLoaded<frmDialer>()) d.cmdHangup->click();
+    });
+}
+} // namespace
+
+class TestDialer : public QObject {
+    Q_OBJECT
+  private slots:
+    // From the customer form: prefix, dial, "OK", talk; the typed boxes stay.
+    void callFromTheCustomerForm() {
+        ModemApp m({"modem", "ok"});
+        QVERIFY(m.ok);
+        App& app = m.t.app;
+        frmNewCustomer& customers = app.form<frmNewCustomer>();
+        customers.Show();
+        app.data().CustRec().Telephone = " 555-1234 ";
+        app.data().CustRec().Cell.clear();
+        customers.CurrentCustomer = "Anna Smith";
+        customers.txtCustomer[1]->setText("typed, not saved");
+        bool pickedUp = false;
+        QString name;
+        QTimer::singleShot(0, [&] {
+            frmDialer& d = app.form<frmDialer>();
+            name = d.lblName->text();
+            d.ckDial1->click();
+            d.cmdNewDial->click();
+            pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
+            QCOMPARE(d.lblStatus->text(), QString("Pickup Receiver - Then Click Hangup"));
+            d.cmdCancel->click();
+        });
+        customers.Image1_Click(1);
+        QVERIFY(pickedUp);
+        QCOMPARE(name, QString("Anna Smith"));
+        QVERIFY(!app.isLoaded<frmDialer>());
+        QVERIFY(!m.t.serial.isOpen());
+        QVERIFY(m.com3.waitFor("ATDT1-555-1234;\rATH\r"));
+        QCOMPARE(customers.txtCustomer[1]->text(), QString("typed, not saved"));
+    }
+
+    void replies_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("pickUp");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("OK") << "ok" << true << "Pickup Receiver - Then Click Hangup";
+        QTest::newRow("OK in two pieces") << "split" << true << "Pickup Receiver - Then Click Hangup";
+        QTest::newRow("BUSY") << "busy" << false << "BUSY";
+        QTest::newRow("NO CARRIER") << "nocarrier" << false << "NO CARRIER";
+        QTest::newRow("silence") << "silent" << false << "Dialing..... 555-1234";
+    }
+    void replies() {
+        QFETCH(QString, reply);
+        QFETCH(bool, pickUp);
+        QFETCH(QString, status);
+        ModemApp m({"modem", reply});
+        QVERIFY(m.ok);
+        App& app = m.t.app;
+        QString shown;
+        frmDialer::State state{};
+        bool dialVisible = false;
+        whileDialerShows(app, [&](frmDialer& d) {
+            d.cmdNewDial->click();
+            waitUntil([&] { return d.state() != frmDialer::State::Dialing; }, 700);
+            state = d.state();
+            shown = d.lblStatus->text();
+            dialVisible = !d.cmdNewDial->isHidden();
+        });
+        frmDialer::Call(app, "Anna Smith", "555-1234");
+        QCOMPARE(shown, status);
+        QCOMPARE(state == frmDialer::State::PickUp, pickUp);
+        QCOMPARE(dialVisible, !pickUp && reply != "silent");
+        // Leaving ends the wait: the hang-up goes out and the port is closed.
+        QVERIFY(m.com3.waitFor("ATDT555-1234;\rATH\r"));
+        QVERIFY(!m.t.serial.isOpen());
+    }
+
+    void numbers_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("dialable");
+        QTest::newRow("command after ;") << "555-1234;ATH" << false;
+        QTest::newRow("line break") << "555-1234\rATZ" << false;
+        QTest::newRow("letters") << "1-800-FLOWERS" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no digit") << "-( )" << false;
+        QTest::newRow("written") << "(555) 123-4567" << true;
+        QTest::newRow("codes and pause") << "*67,555-1234#" << true;
+        QTest::newRow("wait letters") << "9w555.1234 p+T" << true;
+    }
+    void numbers() {
+        QFETCH(QString, number);
+        QFETCH(bool, dialable);
+        QCOMPARE(frmDialer::IsDialable(number), dialable);
+        if (dialable) return;
+        ModemApp m({"modem", "ok"});
+        QVERIFY(m.ok);
+        QString status;
+        whileDialerShows(m.t.app, [&](frmDialer& d) {
+            d.cmdNewDial->click();
+            status = d.lblStatus->text();
+        });
+        frmDialer::Call(m.t.app, "X", number);
+        QCOMPARE(status, QString("This number cannot be dialed"));
+        QCOMPARE(m.t.beeper.count, 1);
+        QVERIFY(m.com3.waitFor("ATH\r"));
+        QVERIFY(!m.com3.received().contains("ATDT"));
+    }
+
+    // Which number the dial picture takes from the stored customer.
+    void dialPicture_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("phone only") << " 555-1234 "
+                                    << "" << false << "555-1234" << false;
+        QTest::newRow("cell only") << ""
+                                   << "555-9876 " << false << "555-9876" << false;
+        QTest::newRow("both, Yes") << "555-1234"
+                                   << "555-9876" << true << "555-1234" << true;
+        QTest::newRow("both, No") << "555-1234"
+                                  << "555-9876" << false << "555-9876" << true;
+        QTest::newRow("neither") << ""
+                                 << "" << false << "" << false;
+    }
+    void dialPicture() {
+        QFETCH(QString, phone);
+        QFETCH(QString, cell);
+        QFETCH(bool, answer);
+        QFETCH(QString, number);
+        QFETCH(bool, asked);
+        TestApp t;
+        QVERIFY(t.start());
+        frmNewCustomer& customers = t.app.form<frmNewCustomer>();
+        customers.Show();
+        t.prompter.shown.clear();
+        t.app.data().CustRec().Telephone = phone;
+        t.app.data().CustRec().Cell = cell;
+        t.prompter.answers.enqueue(answer);
+        QString shown;
+        bool dialEnabled = true;
+        QString status;
+        whileDialerShows(t.app, [&](frmDialer& d) {
+            shown = d.lblNumber->text();
+            dialEnabled = d.cmdNewDial->isEnabled();
+            status = d.Text1->text();
+        });
+        customers.Image1_Click(1);
+        QCOMPARE(shown, number);
+        QCOMPARE(t.prompter.shown.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(t.prompter.shown[0].text, QString("Click YES to dial Phone,\nClick NO to dial Cell"));
+            QCOMPARE(t.prompter.shown[0].title, QString("Select Phone or Cell"));
+        }
+        // No modem: nothing can be dialed.
+        QVERIFY(!dialEnabled);
+        QCOMPARE(status, QString("Modem Not Detected Or In Use."));
+    }
+
+    // A port held by someone else: the dialer opens without the dial button.
+    void portInUse() {
+        ModemApp m({"modem", "ok"});
+        QVERIFY(m.ok);
+        m.t.serial.close();
+        QSerialPort other(m.com3.link());
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        bool enabled = true;
+        QString status;
+        whileDialerShows(m.t.app, [&](frmDialer& d) {
+            enabled = d.cmdNewDial->isEnabled();
+            status = d.Text1->text();
+        });
+        frmDialer::Call(m.t.app, "X", "555-1234");
+        QVERIFY(!enabled);
+        QCOMPARE(status, QString("Modem Not Detected Or In Use."));
+    }
+
+    void speedNumbersFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("three") << QByteArray("A\r\n1\r\nB\r\n2\r\nC\r\n3\r\n") << QStringList{"A", "B", "C"}
+                               << QStringList{"1", "2", "3"};
+        QTest::newRow("odd") << QByteArray("A\r\n1\r\nB\r\n") << QStringList{"A", "B"}
+                             << QStringList{"1", ""};
+        QByteArray twelve;
+        QStringList names, numbers;
+        for (int i = 0; i < 12; ++i) {
+            twelve += "N" + QByteArray::number(i) + "\r\n" + QByteArray::number(i) + "\r\n";
+            if (i < 10) names << QString("N%1").arg(i), numbers << QString::number(i);
+        }
+        QTest::newRow("over ten") << twelve << names << numbers;
+        QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{};
+    }
+    void speedNumbersFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, numbers);
+        const SpeedNumbers s = SpeedNumbers::decode(bytes);
+        for (int i = 0; i < SpeedNumbers::kSlots; ++i) {
+            QCOMPARE(s.SpeedName[i], names.value(i));
+            QCOMPARE(s.SpeedNumber[i], numbers.value(i));
+        }
+    }
+
+    // Entries saved into buttons 0, 3 and 7; deleting 3 closes them up. Pasted breaks become blanks.
+    void speedDial() {
+        TestApp t;
+        QVERIFY(t.start());
+        whileDialerShows(t.app, [&](frmDialer& d) {
+            for (int slot : {0, 3, 7}) {
+                d.cmdDialer[slot]->click();
+                QVERIFY(!d.fraSpeedDial->isHidden());
+                d.txtDialer[0]->setText(QString("Name %1").arg(slot));
+                d.txtDialer[1]->setText(slot == 7 ? QString("555\r\n0107") : QString("555-010%1").arg(slot));
+                d.cmdSpeedDialer[0]->click();
+                QVERIFY(d.fraSpeedDial->isHidden());
+            }
+            QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
+                     QByteArray("Name 0\r\n555-0100\r\nName 3\r\n555-0103\r\nName 7\r\n555 0107\r\n"));
+            t.prompter.answers.enqueue(true);
+            d.cmdDialer[3]->click();
+            QVERIFY(d.cmdSpeedDialer[2]->isEnabled());
+            d.cmdSpeedDialer[2]->click();
+            QCOMPARE(t.prompter.shown.last().text,
+                     QString("This will delete SpeedDial entry  Name 3\nAre you Sure"));
+            QCOMPARE(d.cmdDialer[1]->text(), QString("Name 7"));
+            QVERIFY(d.cmdDialer[2]->text().isEmpty());
+            // Restore after two speed-dial clicks brings back the first one's entry.
+            d.lblName->setText("Anna");
+            d.lblNumber->setText("555-1234");
+            d.ckDial1->click();
+            QCOMPARE(d.lblNumber->text(), QString("1-555-1234"));
+            d.cmdDialer[0]->click();
+            QCOMPARE(d.lblNumber->text(), QString("555-0100"));
+            QVERIFY(d.ckDial1->isChecked());
+            d.cmdDialer[1]->click();
+            d.cmdSpeedDialer[3]->click();
+            QCOMPARE(d.lblName->text(), QString("Name 0"));
+            // A free button and "Load Current Player" store the recipient at once.
+            d.cmdDialer[5]->click();
+            d.cmdSpeedDialer[4]->click();
+            QVERIFY(d.fraSpeedDial->isHidden());
+            QCOMPARE(d.cmdDialer[5]->text(), QString("Name 0"));
+        });
+        frmDialer::Call(t.app, "Anna", "555-1234");
+        QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
+                 QByteArray("Name 0\r\n555-0100\r\nName 7\r\n555 0107\r\nName 0\r\n555-0100\r\n"));
+    }
+};
+
+QTEST_MAIN(TestDialer)
+#include "tst_dialer.moc"
