@@ -4,6 +4,7 @@
 #include "core/Formats.h"
 #include "setup/frmStartup.h"
 #include "platform/App.h"
+#include "scheduling/DateControls.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
@@ -46,19 +47,6 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(formats::shortDateFormat());
-    return picker;
-}
-
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
 } // namespace
 
 frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {

@@ -6,6 +6,7 @@
 #include "customers/frmDialer.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
+#include "scheduling/DateControls.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintOptionsFromSettings.h"
@@ -42,19 +43,6 @@ using namespace scheduling;
 namespace {
 const QString kTelPrefix = QStringLiteral("Tel.  ");
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(formats::shortDateFormat());
-    return picker;
-}
-
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 // A booked appointment has its place in the day from its start slot on.
 bool isPlaced(const AppointmentRecord& r) {

@@ -1,0 +1,24 @@
+#include "scheduling/DateControls.h"
+
+#include "core/Formats.h"
+
+#include <QDateEdit>
+#include <QLabel>
+
+namespace scheduling {
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(formats::shortDateFormat());
+    return picker;
+}
+
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace scheduling

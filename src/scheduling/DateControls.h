@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QDateEdit;
+class QLabel;
+class QWidget;
+
+// Small builders shared by the scheduling forms.
+namespace scheduling {
+
+// A date picker with a calendar, showing dates in the program's short date form.
+QDateEdit* datePicker(QWidget* parent, const QString& name);
+// A label that names its buddy control (for the keyboard and assistive technology).
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent);
+
+} // namespace scheduling
