@@ -1,5 +1,6 @@
 #include "state/DataFolder.h"
 #include "catalogue/frmServices.h"
+#include "platform/TabOrder.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
@@ -180,6 +181,7 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
     // The first showing has the custom items in front; afterwards the page last shown.
     tabServices->setCurrentIndex(CustomPage);
     connect(tabServices, &QTabWidget::currentChanged, this, &frmServices::tabServices_Click);
+    SetTabOrderFromLayout(this);
 }
 
 QPushButton* frmServices::makeButton(int index, const QString& caption) {
@@ -256,9 +258,10 @@ void frmServices::buildItemsPage(QWidget* page) {
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
+    // Save comes first after the boxes, so Tab reaches it before Add New clears them.
+    buttons->addWidget(makeButton(13, QStringLiteral("Save Sales Item")));
     buttons->addWidget(makeButton(8, QStringLiteral("Add New")));
     buttons->addWidget(makeButton(9, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(13, QStringLiteral("Save Sales Item")));
     buttons->addWidget(makeButton(11, QStringLiteral("Clear Item")));
     buttons->addWidget(makeButton(24, QStringLiteral("Clear Prices")));
     buttons->addWidget(makeButton(25, QStringLiteral("No Discount")));
@@ -320,9 +323,10 @@ void frmServices::buildCustomPage(QWidget* page) {
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
+    // Save comes first after the boxes, so Tab reaches it before Add New clears them.
+    buttons->addWidget(makeButton(22, QStringLiteral("Save Custom Item")));
     buttons->addWidget(makeButton(18, QStringLiteral("Add New")));
     buttons->addWidget(makeButton(19, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(22, QStringLiteral("Save Custom Item")));
     buttons->addWidget(makeButton(21, QStringLiteral(" Clear Item")));
     buttons->addWidget(makeButton(23, QStringLiteral("Cancel Add New or Modify ")));
     buttons->addWidget(makeButton(20, QStringLiteral("Delete Item")));
@@ -359,9 +363,10 @@ void frmServices::buildServicesPage(QWidget* page) {
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
+    // Save comes first after the boxes, so Tab reaches it before Add New clears them.
+    buttons->addWidget(makeButton(4, QStringLiteral("Save")));
     buttons->addWidget(makeButton(1, QStringLiteral("Add New")));
     buttons->addWidget(makeButton(3, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(4, QStringLiteral("Save")));
     buttons->addWidget(makeButton(5, QStringLiteral("Clear")));
     buttons->addWidget(makeButton(7, QStringLiteral("Cancel Add New or Modify")));
     buttons->addWidget(makeButton(2, QStringLiteral("Delete Item")));

@@ -67,7 +67,8 @@ const QString kInstructions =
                    "4. Click \"Create Appointment\" to see the summary.\n"
                    "5. Save it unscheduled, or choose a date, click \"Schedule Appointment for This Date\", "
                    "click the starting time in the day schedule and save the day schedule.\n"
-                   "A right-click removes the selected row of the services or items list.");
+                   "A right-click removes the selected row of the services or items list; "
+                   "on the first item it empties the items list.");
 
 } // namespace
 
@@ -775,7 +776,12 @@ void frmCreate::fgServices_MouseDown(Qt::MouseButton button) {
 }
 
 void frmCreate::fgItems_MouseDown(Qt::MouseButton button) {
-    if (button == Qt::RightButton) removeCurrentRow(*fgItems);
+    if (button != Qt::RightButton) return;
+    // Row 1 is the gesture for "remove every item"; any other row removes only itself.
+    if (fgItems->Row() == 1)
+        ClearGrid(*fgItems);
+    else
+        removeCurrentRow(*fgItems);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -969,4 +975,3 @@ void frmCreate::SaveUnscheduled() {
     ScheduledFlag = false;
     if (SaveAppointment(false)) ReturnToMenu();
 }
-

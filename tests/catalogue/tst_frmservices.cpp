@@ -1,4 +1,5 @@
 #include "state/DataFolder.h"
+#include "TabChain.h"
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/frmServices.h"
@@ -657,6 +658,33 @@ class TestFrmServices : public QObject {
         f.Image1_Click();
         QCOMPARE(f.tabServices->currentIndex(), int(frmServices::ItemsPage));
         QCOMPARE(QApplication::focusWidget(), f.cmdServices[8]);
+    }
+
+    // From the first box of each editor, Tab goes through the boxes as they stand and then Save.
+    void tabFollowsTheEditors_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("addNew");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("items") << int(frmServices::ItemsPage) << 8
+                               << QStringList{"txtDescription(1)", "cboCategory",     "txtCost",
+                                              "txtCharge(1)",      "txtOnHand",       "txtCharge(2)",
+                                              "txtDiscountQty",    "txtReorderAmount", "txtReorderAt",
+                                              "ckClearItem",       "cmdServices(13)"};
+        QTest::newRow("services") << int(frmServices::ServicesPage) << 1
+                                  << QStringList{"txtDescription(0)", "txtCharge(0)", "lstTime", "cmdServices(4)"};
+    }
+    void tabFollowsTheEditors() {
+        QFETCH(int, page);
+        QFETCH(int, addNew);
+        QFETCH(QStringList, chain);
+        CatalogueForm c;
+        frmServices& f = c.start();
+        f.Show();
+        f.tabServices->setCurrentIndex(page);
+        c.click(addNew);
+        auto* first = f.findChild<QWidget*>(chain.first());
+        QVERIFY(first);
+        QCOMPARE(tabChain(&f, first, int(chain.size())), chain);
     }
 
     void laborRates() {

@@ -379,12 +379,15 @@ void TestFrmCreate::salesItems() {
     QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Air Filter", "Wax", ""}));
     QCOMPARE(x.column(f.fgItems, 2), (QStringList{"$20.00", "$8.00", ""}));
 
-    // A right-click on row 1 removes that item only; the grid keeps its one blank row.
+    // A right-click on row 2 removes that item; on row 1 it empties the whole grid.
+    x.addItem("Supplies", 0, "1");
+    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Air Filter", "Wax", "Wax", ""}));
+    f.fgItems->setRow(2);
+    f.fgItems_MouseDown(Qt::RightButton);
+    QCOMPARE(x.column(f.fgItems, 0), (QStringList{"3", "1", ""}));
     f.fgItems->setRow(1);
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Wax", ""}));
-    f.fgItems->setRow(1);
-    f.fgItems_MouseDown(Qt::RightButton);
+    QCOMPARE(x.column(f.fgItems, 1), QStringList{""});
     f.fgItems_MouseDown(Qt::RightButton);
     QCOMPARE(x.column(f.fgItems, 1), QStringList{""});
     QCOMPARE(x.t.prompter.shown.size(), 1);
