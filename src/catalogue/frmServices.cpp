@@ -219,6 +219,7 @@ void frmServices::buildItemsPage(QWidget* page) {
     fgItems->setObjectName(QStringLiteral("fgItems"));
     fgItems->setFormatString(QStringLiteral(
         "<Description|<Category|>Cost (Unit)|>Price|>On-Hand|>Disc Price|>Disc Qty|>Reorder|>When At"));
+    FitGridColumns(*fgItems, 0);
     fgItems->setRows(1);
     layout->addWidget(fgItems);
 
@@ -302,6 +303,7 @@ void frmServices::buildCustomPage(QWidget* page) {
     fgCustom = new FlexGrid(page);
     fgCustom->setObjectName(QStringLiteral("fgCustom"));
     fgCustom->setFormatString(QStringLiteral("<Description|>Price|>Discount Price|>Discount Qty"));
+    FitGridColumns(*fgCustom, 0);
     fgCustom->setRows(1);
     layout->addWidget(fgCustom);
 
@@ -344,6 +346,7 @@ void frmServices::buildServicesPage(QWidget* page) {
     fgServices = new FlexGrid(page);
     fgServices->setObjectName(QStringLiteral("fgServices"));
     fgServices->setFormatString(QStringLiteral("<Service Description|>Charge|^Allotted Time"));
+    FitGridColumns(*fgServices, 0);
     fgServices->setRows(1);
     layout->addWidget(fgServices);
 

@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -268,9 +269,10 @@ void frmCreate::buildControls() {
     grid->addWidget(fraSchedule, 0, 2);
     for (FlexGrid* g : {fgServices, fgItems, fgItemSummary, fgDaySchedule})
         g->horizontalHeader()->setStretchLastSection(true);
-    fgServices->setColumnWidth(0, 220);
-    fgItems->setColumnWidth(1, 200);
-    fgItemSummary->setColumnWidth(1, 200);
+    // The columns take the width of their texts; the names take what is left.
+    FitGridColumns(*fgServices, 0);
+    FitGridColumns(*fgItems, 1);
+    FitGridColumns(*fgItemSummary, 1);
 
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     lstWorkorders->hide();
@@ -818,6 +820,12 @@ void frmCreate::CreateSummary() {
     TotalCost = s.TotalCost;
     lblCost->setText(TotalCost.toCurrencyText());
     fraSummary->show();
+    // The window grows to hold the panel, within the screen.
+    const QSize wanted = size().expandedTo(sizeHint());
+    if (const QScreen* screen = this->screen())
+        resize(wanted.boundedTo(screen->availableGeometry().size()));
+    else
+        resize(wanted);
 }
 
 void frmCreate::ShowTimeRequired() {

@@ -10,6 +10,7 @@
 #include "scheduling/frmCreate.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -685,6 +686,29 @@ class TestFrmServices : public QObject {
         auto* first = f.findChild<QWidget*>(chain.first());
         QVERIFY(first);
         QCOMPARE(tabChain(&f, first, int(chain.size())), chain);
+    }
+
+    // At the form's first size every heading and cell of the lists shows whole.
+    void listTextsAreNotCut() {
+        CatalogueForm c({service("Bicycle tune-up with wheel truing", "$145.00", 8)},
+                        {item("Shampoo for long and curly hair", "Hair care", 425, 399, 10)},
+                        {custom("Gift wrapping with ribbon and card", 100, 90, 3)});
+        frmServices& f = c.start();
+        f.Show();
+        const std::pair<int, FlexGrid*> grids[] = {{frmServices::ServicesPage, f.fgServices},
+                                                   {frmServices::ItemsPage, f.fgItems},
+                                                   {frmServices::CustomPage, f.fgCustom}};
+        for (auto [page, grid] : grids) {
+            f.tabServices->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (int col = 0; col < grid->Cols(); ++col)
+                for (int r = 0; r < grid->Rows(); ++r) {
+                    const QString text = grid->TextMatrix(r, col);
+                    const QFontMetrics fm(r == 0 ? grid->horizontalHeader()->font() : grid->font());
+                    QVERIFY2(grid->columnWidth(col) >= fm.horizontalAdvance(text) + 6,
+                             qPrintable(grid->objectName() + QStringLiteral(": ") + text));
+                }
+        }
     }
 
     void laborRates() {

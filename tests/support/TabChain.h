@@ -8,10 +8,12 @@
 // no other. An unnamed inner control (the box of an editable list) goes by its parent's name.
 inline QStringList tabChain(QWidget* window, QWidget* first, int steps) {
     auto reachable = [window](QWidget* w) {
-        return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+        return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+               !w->focusProxy();
     };
     auto name = [](QWidget* w) {
-        return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+        return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
+                                                              : w->objectName();
     };
     QStringList names;
     QWidget* w = first;
