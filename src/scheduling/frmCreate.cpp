@@ -1,5 +1,6 @@
 #include "state/DataFolder.h"
 #include "scheduling/frmCreate.h"
+#include "platform/TabOrder.h"
 
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
@@ -90,6 +91,7 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
     cboItemPrices = new QComboBox(this);
     cboItemPrices->setObjectName(QStringLiteral("cboItemPrices"));
     buildControls();
+    SetTabOrderFromLayout(this);
 }
 
 QPushButton* frmCreate::makeButton(int index, const QString& caption, QWidget* parent) {

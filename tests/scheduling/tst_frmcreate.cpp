@@ -1,4 +1,5 @@
 #include "state/DataFolder.h"
+#include "TabChain.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -123,6 +124,17 @@ struct Fixture {
 class TestFrmCreate : public QObject {
     Q_OBJECT
   private slots:
+    void tabFollowsTheLayout() {
+        Fixture x;
+        frmCreate& f = *x.f;
+        f.Show();
+        // Point of service, services, then the sales items from category to quantity and their
+        // buttons, then the form's buttons.
+        QCOMPARE(tabChain(&f, f.lstAssignments, 11),
+                 (QStringList{"lstAssignments", "lstServices", "lstCategories", "cboItems", "cboItemPrices",
+                              "txtQuantity", "cmdService10", "cmdService9", "cmdService6", "cmdService12",
+                              "cmdService0"}));
+    }
     void activation();
     void dateButtons_data();
     void dateButtons();
