@@ -1,5 +1,6 @@
 #include "state/DataFolder.h"
 #include "catalogue/frmServices.h"
+#include "platform/TabOrder.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
@@ -178,6 +179,7 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
     // The first showing has the custom items in front; afterwards the page last shown.
     tabServices->setCurrentIndex(CustomPage);
     connect(tabServices, &QTabWidget::currentChanged, this, &frmServices::tabServices_Click);
+    SetTabOrderFromLayout(this);
 }
 
 QPushButton* frmServices::makeButton(int index, const QString& caption) {
@@ -215,6 +217,7 @@ void frmServices::buildItemsPage(QWidget* page) {
     fgItems->setObjectName(QStringLiteral("fgItems"));
     fgItems->setFormatString(QStringLiteral(
         "<Description|<Category|>Cost (Unit)|>Price|>On-Hand|>Disc Price|>Disc Qty|>Reorder|>When At"));
+    FitGridColumns(*fgItems, 0);
     fgItems->setRows(1);
     layout->addWidget(fgItems);
 
@@ -254,9 +257,10 @@ void frmServices::buildItemsPage(QWidget* page) {
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
+    // Save comes first after the boxes, so Tab reaches it before Add New clears them.
+    buttons->addWidget(makeButton(13, QStringLiteral("Save Sales Item")));
     buttons->addWidget(makeButton(8, QStringLiteral("Add New")));
     buttons->addWidget(makeButton(9, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(13, QStringLiteral("Save Sales Item")));
     buttons->addWidget(makeButton(11, QStringLiteral("Clear Item")));
     buttons->addWidget(makeButton(24, QStringLiteral("Clear Prices")));
     buttons->addWidget(makeButton(25, QStringLiteral("No Discount")));
@@ -297,6 +301,7 @@ void frmServices::buildCustomPage(QWidget* page) {
     fgCustom = new FlexGrid(page);
     fgCustom->setObjectName(QStringLiteral("fgCustom"));
     fgCustom->setFormatString(QStringLiteral("<Description|>Price|>Discount Price|>Discount Qty"));
+    FitGridColumns(*fgCustom, 0);
     fgCustom->setRows(1);
     layout->addWidget(fgCustom);
 
@@ -318,9 +323,10 @@ void frmServices::buildCustomPage(QWidget* page) {
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
+    // Save comes first after the boxes, so Tab reaches it before Add New clears them.
+    buttons->addWidget(makeButton(22, QStringLiteral("Save Custom Item")));
     buttons->addWidget(makeButton(18, QStringLiteral("Add New")));
     buttons->addWidget(makeButton(19, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(22, QStringLiteral("Save Custom Item")));
     buttons->addWidget(makeButton(21, QStringLiteral(" Clear Item")));
     buttons->addWidget(makeButton(23, QStringLiteral("Cancel Add New or Modify ")));
     buttons->addWidget(makeButton(20, QStringLiteral("Delete Item")));
@@ -338,6 +344,7 @@ void frmServices::buildServicesPage(QWidget* page) {
     fgServices = new FlexGrid(page);
     fgServices->setObjectName(QStringLiteral("fgServices"));
     fgServices->setFormatString(QStringLiteral("<Service Description|>Charge|^Allotted Time"));
+    FitGridColumns(*fgServices, 0);
     fgServices->setRows(1);
     layout->addWidget(fgServices);
 
@@ -357,9 +364,10 @@ void frmServices::buildServicesPage(QWidget* page) {
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
+    // Save comes first after the boxes, so Tab reaches it before Add New clears them.
+    buttons->addWidget(makeButton(4, QStringLiteral("Save")));
     buttons->addWidget(makeButton(1, QStringLiteral("Add New")));
     buttons->addWidget(makeButton(3, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(4, QStringLiteral("Save")));
     buttons->addWidget(makeButton(5, QStringLiteral("Clear")));
     buttons->addWidget(makeButton(7, QStringLiteral("Cancel Add New or Modify")));
     buttons->addWidget(makeButton(2, QStringLiteral("Delete Item")));

@@ -1,4 +1,5 @@
 #include "state/DataFolder.h"
+#include "platform/TabOrder.h"
 #include "customers/frmNewCustomer.h"
 #include "customers/frmDialer.h"
 
@@ -352,6 +353,7 @@ void frmNewCustomer::buildControls() {
     cboAccounts->lineEdit()->installEventFilter(this);
     connect(cboAccounts->lineEdit(), &QLineEdit::textChanged, this, [this] { cboAccounts_Change(); });
     connect(cboAccounts, &QComboBox::activated, this, &frmNewCustomer::cboAccounts_Click);
+    SetTabOrderFromLayout(this);
 }
 
 // ---- Loading and activation -------------------------------------------------------------
@@ -625,9 +627,15 @@ void frmNewCustomer::LoadCustomer() {
 void frmNewCustomer::SaveCustomer() {
     SaveOK = true;
     try {
-        const auto check = customerentry::checkSave(entry(), app().data().CustRec(), [&](const QString& number) {
-            return m_files->findAccount(number, CurrentRecord, Qt::CaseInsensitive) > 0;
-        });
+        // A number is checked against the other customers only when it is new or changed from
+        // the record as loaded: a file may already hold two customers with one number.
+        const bool stored = CurrentRecord >= 1 && CurrentRecord <= m_files->count();
+        const QString loadedNumber = app().data().CustRec().AcctNo.trimmed();
+        const auto check =
+            customerentry::checkSave(entry(), app().data().CustRec(), [&](const QString& number) {
+                if (stored && number.trimmed() == loadedNumber) return false;
+                return m_files->findAccount(number, CurrentRecord, Qt::CaseInsensitive) > 0;
+            });
         if (check.name) txtCustomer[1]->setText(*check.name);
         if (check.acctNo) txtCustomer[0]->setText(*check.acctNo);
         for (const auto& m : check.messages)
@@ -637,6 +645,11 @@ void frmNewCustomer::SaveCustomer() {
             SaveOK = false;
             return;
         }
+        // An individual saved before any load has no full name yet: build it as a load would.
+        if (lbLType->text() != kBusiness && txtCustomer[1]->text().trimmed().isEmpty())
+            txtCustomer[1]->setText(
+                BuildFullName(cboTitle->currentText().trimmed(), txtCustomer[8]->text().trimmed(),
+                              txtCustomer[9]->text().trimmed(), txtCustomer[10]->text().trimmed()));
         CustomerRecord& rec = app().data().CustRec();
         rec = customerentry::toRecord(entry(), USAStyle, rec);
         // The customer and its contract and cycle records are saved together or not at all.

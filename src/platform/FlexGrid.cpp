@@ -261,3 +261,10 @@ void MoveGridRow(FlexGrid& grid, int direction, int columnCount) {
     }
     grid.setRow(r);
 }
+
+void FitGridColumns(FlexGrid& grid, int stretch) {
+    QHeaderView* header = grid.horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int c = 0; c < grid.Cols(); ++c)
+        header->setSectionResizeMode(c, c == stretch ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}

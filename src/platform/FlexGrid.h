@@ -72,3 +72,6 @@ void GridMouseWheel(int wheelDelta, FlexGrid* grid);
 void ClearGrid(FlexGrid& grid);
 // Swaps the current row with the one below (0) or above (-1); the current row stays.
 void MoveGridRow(FlexGrid& grid, int direction, int columnCount);
+
+// Columns take the width of their heading and cells; column `stretch` takes the room left over.
+void FitGridColumns(FlexGrid& grid, int stretch = 0);

@@ -29,8 +29,9 @@ std::optional<int> within(std::optional<qint64> value, int low, int high) {
     return int(*value);
 }
 
+// As the customer file holds it: cut to the width, or filled with blanks to it.
 QString padded(const QString& text, int width) {
-    return safetext::forItem(text).leftJustified(width, QLatin1Char(' '));
+    return safetext::forItem(text).leftJustified(width, QLatin1Char(' '), true);
 }
 } // namespace
 

@@ -67,11 +67,10 @@ struct AppointmentRecord {
     AppointmentCustomer Customer;
     QString Comments; // line 15, a plain line
 
-    // Lines 1 to 14 as items, customer fields filled to their widths (a longer text is kept
-    // whole), then the comments as a plain line. Double quotes in the texts become single
-    // quotes and line breaks become blanks, so the record always keeps its fifteen lines.
-    // The appointment form writes the point of service (line 4) as a number; the work-order
-    // form's rewrite writes it as quoted text ("2").
+    // Lines 1 to 14 as items, customer fields cut or filled to their widths, then the comments as a plain
+    // line. Double quotes in the texts become single quotes and line breaks become blanks, so the record
+    // always keeps its fifteen lines. The appointment form writes the point of service (line 4) as a number;
+    // the work-order form's rewrite writes it as quoted text ("2").
     QByteArray encode(bool quotedPointOfService = false) const;
     // Nothing when one of lines 1 to 6 is missing or unreadable; missing customer lines and
     // comments read as empty. Line 4 reads the same quoted or not, as sibling programs write

@@ -1,5 +1,6 @@
 #include "state/DataFolder.h"
 #include "scheduling/frmCreate.h"
+#include "platform/TabOrder.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
@@ -24,6 +25,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,7 +72,8 @@ const QString kInstructions =
                    "4. Click \"Create Appointment\" to see the summary.\n"
                    "5. Save it unscheduled, or choose a date, click \"Schedule Appointment for This Date\", "
                    "click the starting time in the day schedule and save the day schedule.\n"
-                   "A right-click removes the selected row of the services or items list.");
+                   "A right-click removes the selected row of the services or items list; "
+                   "on the first item it empties the items list.");
 
 } // namespace
 
@@ -88,6 +91,7 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
     cboItemPrices->setObjectName(QStringLiteral("cboItemPrices"));
     buildControls();
     FollowServiceAreas(app, lstAssignments);
+    SetTabOrderFromLayout(this);
 }
 
 QPushButton* frmCreate::makeButton(int index, const QString& caption, QWidget* parent) {
@@ -263,9 +267,10 @@ void frmCreate::buildControls() {
     grid->addWidget(fraSchedule, 0, 2);
     for (FlexGrid* g : {fgServices, fgItems, fgItemSummary, fgDaySchedule})
         g->horizontalHeader()->setStretchLastSection(true);
-    fgServices->setColumnWidth(0, 220);
-    fgItems->setColumnWidth(1, 200);
-    fgItemSummary->setColumnWidth(1, 200);
+    // The columns take the width of their texts; the names take what is left.
+    FitGridColumns(*fgServices, 0);
+    FitGridColumns(*fgItems, 1);
+    FitGridColumns(*fgItemSummary, 1);
 
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     lstWorkorders->hide();
@@ -820,7 +825,12 @@ void frmCreate::fgServices_MouseDown(Qt::MouseButton button) {
 }
 
 void frmCreate::fgItems_MouseDown(Qt::MouseButton button) {
-    if (button == Qt::RightButton) removeCurrentRow(*fgItems);
+    if (button != Qt::RightButton) return;
+    // Row 1 is the gesture for "remove every item"; any other row removes only itself.
+    if (fgItems->Row() == 1)
+        ClearGrid(*fgItems);
+    else
+        removeCurrentRow(*fgItems);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -857,6 +867,12 @@ void frmCreate::CreateSummary() {
     TotalCost = s.TotalCost;
     lblCost->setText(TotalCost.toCurrencyText());
     fraSummary->show();
+    // The window grows to hold the panel, within the screen.
+    const QSize wanted = size().expandedTo(sizeHint());
+    if (const QScreen* screen = this->screen())
+        resize(wanted.boundedTo(screen->availableGeometry().size()));
+    else
+        resize(wanted);
 }
 
 void frmCreate::ShowTimeRequired() {
@@ -1011,4 +1027,3 @@ void frmCreate::SaveScheduled() {
 void frmCreate::SaveUnscheduled() {
     if (SaveAppointment(false)) ReturnToMenu();
 }
-

@@ -120,6 +120,8 @@ void frmSplash::Form_Load() {
     fraWelcome->setTitle(QStringLiteral("Welcome to ") + app().title());
     lblProductName[2]->setText(app().title());
     lblProductName[3]->setText(app().title());
+    // Only the stored position is kept: the window takes the size of what it shows.
+    resize(sizeHint());
 }
 
 void frmSplash::Form_Activate() {
@@ -159,6 +161,7 @@ void frmSplash::cmdContinue_Click(int) {
         app().unload(this);
     } else {
         fraWelcome->show();
+        adjustSize();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "state/DataFolder.h"
+#include "TabChain.h"
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/frmServices.h"
@@ -9,6 +10,7 @@
 #include "scheduling/frmCreate.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -672,6 +674,56 @@ class TestFrmServices : public QObject {
         f.Image1_Click();
         QCOMPARE(f.tabServices->currentIndex(), int(frmServices::ItemsPage));
         QCOMPARE(QApplication::focusWidget(), f.cmdServices[8]);
+    }
+
+    // From the first box of each editor, Tab goes through the boxes as they stand and then Save.
+    void tabFollowsTheEditors_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("addNew");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("items") << int(frmServices::ItemsPage) << 8
+                               << QStringList{"txtDescription(1)", "cboCategory",     "txtCost",
+                                              "txtCharge(1)",      "txtOnHand",       "txtCharge(2)",
+                                              "txtDiscountQty",    "txtReorderAmount", "txtReorderAt",
+                                              "ckClearItem",       "cmdServices(13)"};
+        QTest::newRow("services") << int(frmServices::ServicesPage) << 1
+                                  << QStringList{"txtDescription(0)", "txtCharge(0)", "lstTime", "cmdServices(4)"};
+    }
+    void tabFollowsTheEditors() {
+        QFETCH(int, page);
+        QFETCH(int, addNew);
+        QFETCH(QStringList, chain);
+        CatalogueForm c;
+        frmServices& f = c.start();
+        f.Show();
+        f.tabServices->setCurrentIndex(page);
+        c.click(addNew);
+        auto* first = f.findChild<QWidget*>(chain.first());
+        QVERIFY(first);
+        QCOMPARE(tabChain(&f, first, int(chain.size())), chain);
+    }
+
+    // At the form's first size every heading and cell of the lists shows whole.
+    void listTextsAreNotCut() {
+        CatalogueForm c({service("Bicycle tune-up with wheel truing", "$145.00", 8)},
+                        {item("Shampoo for long and curly hair", "Hair care", 425, 399, 10)},
+                        {custom("Gift wrapping with ribbon and card", 100, 90, 3)});
+        frmServices& f = c.start();
+        f.Show();
+        const std::pair<int, FlexGrid*> grids[] = {{frmServices::ServicesPage, f.fgServices},
+                                                   {frmServices::ItemsPage, f.fgItems},
+                                                   {frmServices::CustomPage, f.fgCustom}};
+        for (auto [page, grid] : grids) {
+            f.tabServices->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (int col = 0; col < grid->Cols(); ++col)
+                for (int r = 0; r < grid->Rows(); ++r) {
+                    const QString text = grid->TextMatrix(r, col);
+                    const QFontMetrics fm(r == 0 ? grid->horizontalHeader()->font() : grid->font());
+                    QVERIFY2(grid->columnWidth(col) >= fm.horizontalAdvance(text) + 6,
+                             qPrintable(grid->objectName() + QStringLiteral(": ") + text));
+                }
+        }
     }
 
     void laborRates() {

@@ -1,14 +1,15 @@
 // The customer form driven as the user drives it, on a whole application.
-#include "state/DataFolder.h"
+#include "TabChain.h"
 #include "TestApp.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/ContractCycle.h"
 #include "customers/CustomerFiles.h"
 #include "customers/frmContract.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/frmCreate.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +105,9 @@ class TestCustomerForm : public QObject {
     void refusedAccountNumbersWriteNothing();
     void accountNumberFromTelephone();
     void duplicateQuestionWhenLeavingTheBox();
+    void tabFollowsTheLayout();
+    void numbersSharedInTheFileDoNotTrapTheUser();
+    void newIndividualSavedAtOnceGetsItsFullName();
     void addNewStopsWhenTheSaveFails();
     void cancelAddNewKeepsWhatWasSaved();
     void pendingNewCustomerIsKeptWhenLeaving_data();
@@ -338,6 +342,58 @@ void TestCustomerForm::duplicateQuestionWhenLeavingTheBox() {
     x.type(0, QStringLiteral("A2 ")); // a typed trailing blank is another number here
     x.f->txtCustomer_LostFocus(0);
     QCOMPARE(x.shown(), QStringList());
+}
+
+void TestCustomerForm::tabFollowsTheLayout() {
+    Fixture x({individual("A1", "Ann", "K", "Lee")});
+    x.open();
+    x.f->LoadCustomer();
+    QCOMPARE(tabChain(x.f, x.f->txtCustomer[0], 16),
+             (QStringList{"txtCustomer_0", "cmdAcctType", "cboTitle", "txtCustomer_8", "txtCustomer_9",
+                          "txtCustomer_10", "txtCustomer_2", "txtCustomer_3", "cboCity", "cboStates",
+                          "txtCustomer_5", "txtCustomer_6", "txtCustomer_11", "txtCustomer_7",
+                          "cboAssignments", x.f->cmdNav[0]->objectName()}));
+}
+
+void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
+    // Another program may write two customers with one number: leaving either unchanged is quiet.
+    Fixture x({business("100", "One"), business("100", "Two"), business("A3", "Three")});
+    x.open();
+    const QByteArray before = x.file();
+    x.f->cmdNav[2]->click();
+    QCOMPARE(x.shown(), QStringList());
+    QCOMPARE(x.f->CurrentRecord, 2);
+    x.f->cmdCustomer[0]->click();
+    QCOMPARE(x.shown(), QStringList());
+    QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
+    QCOMPARE(x.file(), before);
+
+    // A number changed to one of them is still refused.
+    x.open();
+    x.f->CurrentRecord = 3;
+    x.f->LoadCustomer();
+    x.type(0, QStringLiteral("100"));
+    x.f->cmdNav[2]->click();
+    QCOMPARE(x.shown(),
+             QStringList{"The Account Number 100 belongs to another Customer.\nEnter a different Number"});
+    QCOMPARE(x.f->CurrentRecord, 3);
+    QCOMPARE(x.file(), before);
+}
+
+void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
+    Fixture x(five());
+    x.open();
+    x.f->cmdNew->click();
+    x.f->SetAccountType(QStringLiteral("Individual"));
+    x.type(0, QStringLiteral("B7"));
+    x.f->cboTitle->setCurrentIndex(x.f->cboTitle->findText(QStringLiteral("Mrs")));
+    x.type(8, QStringLiteral("Ann"));
+    x.type(9, QStringLiteral("K"));
+    x.type(10, QStringLiteral("Lee"));
+    x.f->SaveCustomer();
+    QVERIFY(x.f->SaveOK);
+    QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Mrs Ann K. Lee"));
+    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Mrs Ann K. Lee"));
 }
 
 void TestCustomerForm::addNewStopsWhenTheSaveFails() {

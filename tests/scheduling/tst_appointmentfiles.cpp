@@ -70,6 +70,24 @@ class TestAppointmentFiles : public QObject {
         QCOMPARE(back->encode(), kJaneRecord);
     }
 
+    // Every customer field is cut to its width, as the customer file holds it.
+    void overlongCustomerFieldsAreCut() {
+        AppointmentCustomer c = jane();
+        c.City = "Springfield Township Heights";
+        c.St = "Illinois";
+        c.CustomerName = QString(50, 'N');
+        c.Telephone = "(555)123-4567 ext 9";
+        const QByteArray bytes =
+            NewAppointmentRecord(true, QDate(2025, 2, 17), 2, "45-3", 6, 9, c, "Gate code 1234, ring twice")
+                .encode();
+        QByteArray expected = kJaneRecord;
+        expected.replace("\"Springfield         \"", "\"Springfield Township\"");
+        expected.replace("\"IL\"", "\"Il\"");
+        expected.replace("\"Jane Doe                                     \"",
+                         "\"" + QByteArray(45, 'N') + "\"");
+        QCOMPARE(bytes, expected);
+    }
+
     void unscheduledRecord() {
         const AppointmentRecord rec =
             NewAppointmentRecord(false, QDate(2025, 2, 14), 1, "45-1", 4, 17, jane(), "");

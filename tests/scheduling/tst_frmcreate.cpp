@@ -1,4 +1,5 @@
 #include "state/DataFolder.h"
+#include "TabChain.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -123,6 +124,17 @@ struct Fixture {
 class TestFrmCreate : public QObject {
     Q_OBJECT
   private slots:
+    void tabFollowsTheLayout() {
+        Fixture x;
+        frmCreate& f = *x.f;
+        f.Show();
+        // Point of service, services, then the sales items from category to quantity and their
+        // buttons, then the form's buttons.
+        QCOMPARE(tabChain(&f, f.lstAssignments, 11),
+                 (QStringList{"lstAssignments", "lstServices", "lstCategories", "cboItems", "cboItemPrices",
+                              "txtQuantity", "cmdService10", "cmdService9", "cmdService6", "cmdService12",
+                              "cmdService0"}));
+    }
     void activation();
     void dateButtons_data();
     void dateButtons();
@@ -379,12 +391,15 @@ void TestFrmCreate::salesItems() {
     QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Air Filter", "Wax", ""}));
     QCOMPARE(x.column(f.fgItems, 2), (QStringList{"$20.00", "$8.00", ""}));
 
-    // A right-click on row 1 removes that item only; the grid keeps its one blank row.
+    // A right-click on row 2 removes that item; on row 1 it empties the whole grid.
+    x.addItem("Supplies", 0, "1");
+    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Air Filter", "Wax", "Wax", ""}));
+    f.fgItems->setRow(2);
+    f.fgItems_MouseDown(Qt::RightButton);
+    QCOMPARE(x.column(f.fgItems, 0), (QStringList{"3", "1", ""}));
     f.fgItems->setRow(1);
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Wax", ""}));
-    f.fgItems->setRow(1);
-    f.fgItems_MouseDown(Qt::RightButton);
+    QCOMPARE(x.column(f.fgItems, 1), QStringList{""});
     f.fgItems_MouseDown(Qt::RightButton);
     QCOMPARE(x.column(f.fgItems, 1), QStringList{""});
     QCOMPARE(x.t.prompter.shown.size(), 1);
