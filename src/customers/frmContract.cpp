@@ -11,6 +11,7 @@
 #include "customers/RtfView.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
@@ -69,6 +70,8 @@ QString withCrLf(QString text) {
 
 frmContract::frmContract(App& app) : Form(app, QStringLiteral("frmContract")) {
     buildControls();
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 void frmContract::buildControls() {

@@ -2,6 +2,7 @@
 
 #include "core/DataError.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "platform/LayoutStore.h"
 #include "platform/SerialLine.h"
 #include "setup/frmSetup.h"
@@ -145,6 +146,8 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     for (int i = 0; i < 5; ++i)
         connect(cmdSpeedDialer[i], &QPushButton::clicked, this, [this, i] { cmdSpeedDialer_Click(i); });
     connect(&app.serial(), &SerialLine::readyRead, this, &frmDialer::MSComm1_ReadyRead);
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 void frmDialer::Call(App& app, const QString& name, const QString& number) {

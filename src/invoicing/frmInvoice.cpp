@@ -11,6 +11,7 @@
 #include "invoicing/InvoiceNumber.h"
 #include "invoicing/InvoicingPrintOptions.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "printing/InvoicePrint.h"
@@ -119,6 +120,8 @@ const std::array<int, 8> kInstructionPanels{0, 1, 2, 5, 6, 8, 9, 11};
 frmInvoice::frmInvoice(App& app) : Form(app, QStringLiteral("frmInvoice")) {
     buildControls();
     FollowServiceAreas(app, cboAssignments);
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 // ---------------------------------------------------------------------------------------------

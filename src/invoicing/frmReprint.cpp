@@ -14,6 +14,7 @@
 #include "invoicing/InvoicingPrintOptions.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 #include "printing/InvoicePrint.h"
@@ -224,6 +225,8 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     bottom->addWidget(cmdExit[0]);
     root->addLayout(bottom);
     resize(940, 640);
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 QString frmReprint::taxHeading(int which) const {

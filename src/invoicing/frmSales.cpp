@@ -9,6 +9,7 @@
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/SalesReportPrint.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
@@ -132,6 +133,8 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     bottom->addLayout(commands);
     root->addLayout(bottom);
     resize(900, 560);
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 bool frmSales::associateSales() const {

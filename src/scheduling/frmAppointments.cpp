@@ -5,6 +5,7 @@
 #include "core/MainMenu.h"
 #include "setup/frmStartup.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/Booking.h"
@@ -50,6 +51,8 @@ const std::array<const char*, 4> kInstructions{
 frmAppointments::frmAppointments(App& app) : Form(app, QStringLiteral("frmAppointments")) {
     buildControls();
     FollowServiceAreas(app, lstAssignments);
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 void frmAppointments::buildControls() {

@@ -4,6 +4,7 @@
 #include "core/Formats.h"
 #include "setup/frmStartup.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "scheduling/DateControls.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
@@ -194,6 +195,8 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     connect(DTStart, &QDateEdit::dateChanged, this, &frmBlock::DTStart_Click);
     connect(DTEnd, &QDateEdit::dateChanged, this, &frmBlock::DTEnd_Click);
     FollowServiceAreas(app, lstAssignto, QStringLiteral("All Assignments"));
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 bool frmBlock::eventFilter(QObject* watched, QEvent* event) {

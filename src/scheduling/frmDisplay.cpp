@@ -4,6 +4,7 @@
 #include "core/ServiceAreaFile.h"
 #include "setup/frmStartup.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/DateRules.h"
@@ -100,6 +101,8 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
         }
         UpDown1_Change(value > 1);
     });
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {

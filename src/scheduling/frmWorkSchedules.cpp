@@ -6,6 +6,7 @@
 #include "customers/frmDialer.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "scheduling/DateControls.h"
 #include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
@@ -143,6 +144,8 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     });
     connect(fgOverview, &QTableWidget::cellClicked, this, [this] { fgOverview_Click(); });
     FollowServiceAreas(app, lstAssociates);
+    // Tab follows the layout.
+    SetTabOrderFromLayout(this);
 }
 
 bool frmWorkSchedules::eventFilter(QObject* watched, QEvent* event) {
