@@ -7,18 +7,18 @@
 
 // Services for the benchmarks: no message boxes, no beeps, the real clock.
 class NullPrompter : public Prompter {
-public:
+  public:
     void message(const QString&, const QString&) override {}
     bool question(const QString&, const QString&) override { return false; }
 };
 
 class NowClock : public Clock {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 class NoBeep : public Beeper {
-public:
+  public:
     void beep() override {}
 };
 

@@ -35,7 +35,8 @@ bool generateLargeDataFolder(const QString& folder, int customers, int pointsOfS
         store.write(QStringLiteral("/CycleInfo.txt"), QByteArray(qsizetype(customers) * 69, ' '));
 
         QStringList names;
-        for (int n = 1; n <= pointsOfService; ++n) names << QStringLiteral("Bay %1").arg(n);
+        for (int n = 1; n <= pointsOfService; ++n)
+            names << QStringLiteral("Bay %1").arg(n);
         serviceareafile::write(store, names);
 
         SeqWriter day;
@@ -45,7 +46,8 @@ bool generateLargeDataFolder(const QString& folder, int customers, int pointsOfS
         const int days = QDate(year, 12, 31).dayOfYear();
         for (int n = 1; n <= pointsOfService; ++n) {
             store.MakeFolder(schedulefolders::dayScheduleFolder(year, n));
-            for (int d = 1; d <= days; ++d) store.write(schedulefolders::dayScheduleFile(year, n, d), day.bytes());
+            for (int d = 1; d <= days; ++d)
+                store.write(schedulefolders::dayScheduleFile(year, n, d), day.bytes());
         }
     } catch (...) {
         return false;

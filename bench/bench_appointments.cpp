@@ -4,12 +4,12 @@
 #include "BenchServices.h"
 
 #include "core/ServiceAreaFile.h"
-#include "setup/Startup.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/SingleInstance.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/frmAppointments.h"
+#include "setup/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

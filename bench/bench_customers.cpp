@@ -1,17 +1,17 @@
 // The customer form on a customer file of 32,767 records: activation (account list filled
 // and sorted, record loaded) and searches over all records, beside the plain read of the
 // file as the reference. Prints the medians in milliseconds.
-#include "state/DataFolder.h"
 #include "BenchServices.h"
 #include "DataGenerator.h"
+#include "state/DataFolder.h"
 
-#include "setup/Startup.h"
-#include "setup/frmStartup.h"
 #include "customers/CustomerRecord.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/SingleInstance.h"
+#include "setup/Startup.h"
+#include "setup/frmStartup.h"
 
 #include "platform/QuietOffscreen.h"
 

@@ -5,9 +5,6 @@
 #include "BenchServices.h"
 
 #include "core/Formats.h"
-#include "setup/Startup.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/frmReprint.h"
@@ -15,6 +12,9 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/SingleInstance.h"
+#include "setup/Startup.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "BenchServices.h"
 #include "DataGenerator.h"
 
-#include "setup/Startup.h"
 #include "platform/App.h"
 #include "platform/SingleInstance.h"
+#include "setup/Startup.h"
 
 #include "platform/QuietOffscreen.h"
 

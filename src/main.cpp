@@ -1,9 +1,9 @@
 #include "core/DataError.h"
-#include "setup/Startup.h"
 #include "platform/App.h"
 #include "platform/QtServices.h"
 #include "platform/SafeApplication.h"
 #include "platform/SingleInstance.h"
+#include "setup/Startup.h"
 
 #include <QFileInfo>
 
@@ -19,9 +19,10 @@ int main(int argc, char* argv[]) {
     config.exeName = QFileInfo(QApplication::applicationFilePath()).completeBaseName();
     App app(config, services.services());
     qapp.setErrorHandler([&app](const DataError& e) {
-        app.MsgBox(QStringLiteral("A data file could not be read or written; nothing further was changed.\n%1")
-                       .arg(e.message()),
-                   QStringLiteral("File Error"));
+        app.MsgBox(
+            QStringLiteral("A data file could not be read or written; nothing further was changed.\n%1")
+                .arg(e.message()),
+            QStringLiteral("File Error"));
     });
     SingleInstance instance(config.dataFolder);
     if (!Main(app, instance)) return 0;

@@ -45,7 +45,8 @@ QList<InventoriedItemRecord> Catalogue::keepAsRead(const QList<InventoriedItemRe
                                                    const QList<QStringList>& rows) {
     return keep(read, rows, &itemRow, &itemFromRow);
 }
-QList<CustomItemRecord> Catalogue::keepAsRead(const QList<CustomItemRecord>& read, const QList<QStringList>& rows) {
+QList<CustomItemRecord> Catalogue::keepAsRead(const QList<CustomItemRecord>& read,
+                                              const QList<QStringList>& rows) {
     return keep(read, rows, &customRow, &customFromRow);
 }
 

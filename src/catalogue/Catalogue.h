@@ -72,7 +72,8 @@ class Catalogue : public QObject {
     static QList<ServiceRecord> keepAsRead(const QList<ServiceRecord>& read, const QList<QStringList>& rows);
     static QList<InventoriedItemRecord> keepAsRead(const QList<InventoriedItemRecord>& read,
                                                    const QList<QStringList>& rows);
-    static QList<CustomItemRecord> keepAsRead(const QList<CustomItemRecord>& read, const QList<QStringList>& rows);
+    static QList<CustomItemRecord> keepAsRead(const QList<CustomItemRecord>& read,
+                                              const QList<QStringList>& rows);
 
   signals:
     // Each read of a file emits the signal of its entries, then loaded().

@@ -1,18 +1,18 @@
-#include "state/DataFolder.h"
 #include "catalogue/frmServices.h"
 #include "platform/TabOrder.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "setup/frmStartup.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/frmCreate.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -765,9 +765,8 @@ void frmServices::SaveService() {
         fgServices->setRows(target + 1);
     }
     const QListWidgetItem* time = lstTime->currentItem();
-    fgServices->setRowTexts(target,
-                {txtDescription[0]->text(), *Money::currencyTextOf(txtCharge[0]->text()),
-                 time ? time->text() : durationTexts().first()});
+    fgServices->setRowTexts(target, {txtDescription[0]->text(), *Money::currencyTextOf(txtCharge[0]->text()),
+                                     time ? time->text() : durationTexts().first()});
     ClearEditor(0);
     DisableEditor(0);
     m_mode[0] = EditorMode::Locked;
@@ -821,9 +820,9 @@ void frmServices::SaveItem() {
     }
     AddCategory(cboCategory->currentText());
     fgItems->setRowTexts(fgItems->Row(),
-                {txtDescription[1]->text(), cboCategory->currentText(), *cost, *price,
-                 QString::number(*onHand), *discountPrice, QString::number(*discountQty),
-                 QString::number(*reorder), QString::number(*reorderAt)});
+                         {txtDescription[1]->text(), cboCategory->currentText(), *cost, *price,
+                          QString::number(*onHand), *discountPrice, QString::number(*discountQty),
+                          QString::number(*reorder), QString::number(*reorderAt)});
     ClearEditor(1);
     if (!ckClearItem->isChecked()) {
         cboCategory->setCurrentIndex(-1);
@@ -869,7 +868,7 @@ void frmServices::SaveCustomItem() {
         fgCustom->setRow(fgCustom->Rows() - 1);
     }
     fgCustom->setRowTexts(fgCustom->Row(),
-                {txtDescription[2]->text(), *price, *discountPrice, QString::number(*discountQty)});
+                          {txtDescription[2]->text(), *price, *discountPrice, QString::number(*discountQty)});
     ClearEditor(3);
     DisableEditor(2);
     m_mode[2] = EditorMode::Locked;
@@ -1049,7 +1048,8 @@ void frmServices::txtCharge_LostFocus(int index) {
 
 void frmServices::txtCost_LostFocus() {
     if (txtCost->text().isEmpty()) return;
-    if (const std::optional<QString> amount = Money::currencyTextOf(txtCost->text())) txtCost->setText(*amount);
+    if (const std::optional<QString> amount = Money::currencyTextOf(txtCost->text()))
+        txtCost->setText(*amount);
 }
 
 void frmServices::txtDiscountQty_LostFocus() {

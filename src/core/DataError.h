@@ -7,13 +7,13 @@
 // A failure of the file system (a file that cannot be read, written, made or renamed).
 // Core routines throw it; the forms catch it where the user acted and show `what`.
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(const QString& message, const QString& path)
         : std::runtime_error(message.toStdString()), m_message(message), m_path(path) {}
     QString message() const { return m_message; }
     QString path() const { return m_path; }
 
-private:
+  private:
     QString m_message;
     QString m_path;
 };

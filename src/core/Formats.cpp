@@ -21,8 +21,10 @@ QLocale locale() {
 }
 
 void setLocale(const QLocale& loc) {
-    if (loc.language() == QLocale::C) overrideLocale().reset();
-    else overrideLocale() = loc;
+    if (loc.language() == QLocale::C)
+        overrideLocale().reset();
+    else
+        overrideLocale() = loc;
 }
 
 QString shortDateFormat() {
@@ -32,7 +34,9 @@ QString shortDateFormat() {
     return f;
 }
 
-QString shortDate(const QDate& date) { return locale().toString(date, shortDateFormat()); }
+QString shortDate(const QDate& date) {
+    return locale().toString(date, shortDateFormat());
+}
 
 QDate parseShortDate(const QString& text) {
     QDate d = locale().toDate(text.trimmed(), shortDateFormat());
@@ -40,9 +44,13 @@ QDate parseShortDate(const QString& text) {
     return d;
 }
 
-QString dayName(const QDate& date) { return locale().dayName(date.dayOfWeek(), QLocale::LongFormat); }
+QString dayName(const QDate& date) {
+    return locale().dayName(date.dayOfWeek(), QLocale::LongFormat);
+}
 
-double toOleDate(const QDate& d) { return double(kOleEpoch.daysTo(d)); }
+double toOleDate(const QDate& d) {
+    return double(kOleEpoch.daysTo(d));
+}
 
 double toOleDate(const QDateTime& dt) {
     const double days = toOleDate(dt.date());
@@ -63,7 +71,8 @@ QString plainNumber(double value) {
     if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
     QString s = QString::number(value, 'f', 15 - int(std::floor(std::log10(std::fabs(value)))) - 1);
     if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
         if (s.endsWith(QLatin1Char('.'))) s.chop(1);
     }
     return s;
@@ -81,9 +90,12 @@ bool isNumeric(const QString& input) {
     if (t.isEmpty()) return false;
     bool digit = false, point = false;
     for (QChar c : t) {
-        if (c.isDigit()) digit = true;
-        else if (c == QLatin1Char('.') && !point) point = true;
-        else return false;
+        if (c.isDigit())
+            digit = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return false;
     }
     return digit;
 }

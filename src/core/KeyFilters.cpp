@@ -24,7 +24,9 @@ Verdict fileName(QChar key, const QString& text) {
     return Verdict::Pass;
 }
 
-Verdict quote(QChar key) { return key == QLatin1Char('"') ? Verdict::RefuseMessage : Verdict::Pass; }
+Verdict quote(QChar key) {
+    return key == QLatin1Char('"') ? Verdict::RefuseMessage : Verdict::Pass;
+}
 
 QString invalidKeyMessage(QChar key) {
     return QStringLiteral("This character, (") + key + QStringLiteral(") is invalid for this field");
@@ -32,7 +34,8 @@ QString invalidKeyMessage(QChar key) {
 
 } // namespace keyfilters
 
-QString BuildFullName(const QString& title, const QString& first, const QString& middle, const QString& last) {
+QString BuildFullName(const QString& title, const QString& first, const QString& middle,
+                      const QString& last) {
     QString out;
     if (!title.trimmed().isEmpty()) out += title.trimmed() + QLatin1Char(' ');
     if (!first.trimmed().isEmpty()) out += first.trimmed() + QLatin1Char(' ');

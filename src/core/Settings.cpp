@@ -56,8 +56,8 @@ void Settings::setPhone(const PhoneSettings& p) {
 void Settings::load(const DataStore& store, const QString& exeName) {
     m_program = ProgramSettings::read(store, exeName).value_or(ProgramSettings::defaults());
     m_business = BusinessData::read(store).value_or(BusinessData());
-    m_addressStyle = ::InitAddressStyle(m_business.items[BusinessData::Name], m_business.items[BusinessData::Zip],
-                                        AddressStyle::USA);
+    m_addressStyle = ::InitAddressStyle(m_business.items[BusinessData::Name],
+                                        m_business.items[BusinessData::Zip], AddressStyle::USA);
     m_taxes = TaxSettings::read(store).value_or(TaxSettings());
     m_printColors = PrintColors::read(store).value_or(PrintColors());
     m_returnParts = returnparts::read(store).value_or(returnparts::kDefaultText);

@@ -46,4 +46,3 @@ void TaxSettings::write(const DataStore& store) const {
     store.KillIfExists(DataStore::backupName(kFile));
     store.write(kFile, encode());
 }
-

@@ -27,4 +27,3 @@ struct TaxSettings {
     // Deletes the backup copy and rewrites the file.
     void write(const DataStore& store) const;
 };
-

@@ -4,17 +4,17 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "core/Money.h"
-#include "setup/frmStartup.h"
 #include "customers/AccountNumber.h"
 #include "customers/Contract.h"
 #include "customers/CustomerEntry.h"
 #include "customers/RtfView.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
-#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/TabOrder.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

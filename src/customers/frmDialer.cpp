@@ -2,9 +2,9 @@
 
 #include "core/DataError.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
 #include "platform/LayoutStore.h"
 #include "platform/SerialLine.h"
+#include "platform/TabOrder.h"
 #include "setup/frmSetup.h"
 #include "state/DataFolder.h"
 

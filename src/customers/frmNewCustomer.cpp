@@ -1,14 +1,12 @@
-#include "state/DataFolder.h"
-#include "platform/TabOrder.h"
 #include "customers/frmNewCustomer.h"
 #include "customers/frmDialer.h"
+#include "platform/TabOrder.h"
+#include "state/DataFolder.h"
 
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/KeyFilters.h"
 #include "core/SeqFile.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/AccountNumber.h"
 #include "customers/AuxData.h"
 #include "customers/CustomerFiles.h"
@@ -21,6 +19,8 @@
 #include "platform/TypingLimit.h"
 #include "scheduling/frmCreate.h"
 #include "setup/ServiceAreas.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,16 +11,16 @@
 #include "invoicing/InvoiceNumber.h"
 #include "invoicing/InvoicingPrintOptions.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/TabOrder.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
 #include "printing/PrintRun.h"
+#include "setup/ServiceAreas.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
-#include "setup/ServiceAreas.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

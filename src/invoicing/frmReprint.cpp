@@ -6,20 +6,20 @@
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "core/Money.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/AccountNumber.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/InvoicesReportPrint.h"
 #include "invoicing/InvoicingPrintOptions.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
+#include "platform/TabOrder.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
 #include "printing/PrintRun.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QComboBox>
 #include <QDateEdit>

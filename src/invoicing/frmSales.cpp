@@ -3,18 +3,18 @@
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/Formats.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "invoicing/InvoicingPrintOptions.h"
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/SalesReportPrint.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "platform/TabOrder.h"
 #include "printing/PrintRun.h"
 #include "setup/ServiceAreas.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QComboBox>
 #include <QDateEdit>

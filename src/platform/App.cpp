@@ -17,7 +17,8 @@ App::App(AppConfig config, Services services)
 
 App::~App() {
     // Forms left loaded (tests) are deleted without their unload work.
-    for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it) delete it->form;
+    for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it)
+        delete it->form;
 }
 
 void App::Beep() {
@@ -67,14 +68,16 @@ void App::unload(Form* form) {
 
 QStringList App::loadedForms() const {
     QStringList names;
-    for (const Loaded& l : m_loaded) names << l.form->objectName();
+    for (const Loaded& l : m_loaded)
+        names << l.form->objectName();
     return names;
 }
 
 void App::EndProgram() {
     if (m_ending) return;
     m_ending = true;
-    while (!m_loaded.empty()) unload(m_loaded.back().form);
+    while (!m_loaded.empty())
+        unload(m_loaded.back().form);
     // The modem leaves the line as the program ends.
     if (m_services.serial && m_services.serial->isOpen()) {
         m_services.serial->write(QByteArrayLiteral("ATH\r"));

@@ -18,8 +18,8 @@ class DataFolder;
 class Form;
 
 struct AppConfig {
-    QString dataFolder;                                    // the executable's folder
-    QString exeName = QStringLiteral("appointments");      // without extension
+    QString dataFolder;                               // the executable's folder
+    QString exeName = QStringLiteral("appointments"); // without extension
     QString title = QStringLiteral(APP_PRODUCT_NAME);
     QString version = QStringLiteral(APP_VERSION);
 };
@@ -30,7 +30,7 @@ struct AppConfig {
 // EndProgram unloads them last-loaded first.
 class App : public QObject {
     Q_OBJECT
-public:
+  public:
     App(AppConfig config, Services services);
     ~App() override;
 
@@ -84,7 +84,7 @@ public:
     void activate(Form* form, bool runActivate = true);
     void deactivate(Form* form);
 
-private:
+  private:
     Form* find(const std::type_index& type) const;
     void load(const std::type_index& type, Form* form);
 

@@ -37,7 +37,9 @@ void Form::Hide() {
     if (m_modalLoop) m_modalLoop->quit();
 }
 
-bool Form::isActiveForm() const { return m_app.activeForm() == this; }
+bool Form::isActiveForm() const {
+    return m_app.activeForm() == this;
+}
 
 void Form::closeEvent(QCloseEvent* event) {
     // The program never closes a form this way: a close event is the user's.

@@ -60,25 +60,40 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     QChar ch;
-    if (key->key() == Qt::Key_Backspace) ch = keyfilters::kBackspace;
-    else if (key->text().size() == 1 && key->text().at(0).isPrint()) ch = key->text().at(0);
-    else return false; // navigation and editing keys are not characters
+    if (key->key() == Qt::Key_Backspace)
+        ch = keyfilters::kBackspace;
+    else if (key->text().size() == 1 && key->text().at(0).isPrint())
+        ch = key->text().at(0);
+    else
+        return false; // navigation and editing keys are not characters
     if (m_kind == Kind::Money && ch == keyfilters::kBackspace) return false;
 
     auto* box = qobject_cast<QWidget*>(parent());
     const QString text = currentText(box);
     keyfilters::Verdict v = keyfilters::Verdict::Pass;
     switch (m_kind) {
-    case Kind::Money: v = keyfilters::money(ch, text); break;
-    case Kind::Digit: v = keyfilters::digit(ch); break;
-    case Kind::FileName: v = keyfilters::fileName(ch, text); break;
-    case Kind::Quote: v = keyfilters::quote(ch); break;
+    case Kind::Money:
+        v = keyfilters::money(ch, text);
+        break;
+    case Kind::Digit:
+        v = keyfilters::digit(ch);
+        break;
+    case Kind::FileName:
+        v = keyfilters::fileName(ch, text);
+        break;
+    case Kind::Quote:
+        v = keyfilters::quote(ch);
+        break;
     }
     Q_UNUSED(watched);
     switch (v) {
-    case keyfilters::Verdict::Pass: return false;
-    case keyfilters::Verdict::Refuse: return true;
-    case keyfilters::Verdict::RefuseBeep: m_app.Beep(); return true;
+    case keyfilters::Verdict::Pass:
+        return false;
+    case keyfilters::Verdict::Refuse:
+        return true;
+    case keyfilters::Verdict::RefuseBeep:
+        m_app.Beep();
+        return true;
     case keyfilters::Verdict::RefuseMessage:
         m_app.Beep();
         m_app.MsgBox(keyfilters::invalidKeyMessage(ch), keyfilters::kInvalidKeyTitle);
@@ -88,4 +103,6 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ShowInvalidCalendarSelection(App& app) { app.MsgBox(QStringLiteral("Your Calendar Selection is Invalid")); }
+void ShowInvalidCalendarSelection(App& app) {
+    app.MsgBox(QStringLiteral("Your Calendar Selection is Invalid"));
+}

@@ -13,16 +13,16 @@ class QWidget;
 // for the money filter, as its callers let them through.
 class KeyFilter : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Kind { Money, Digit, FileName, Quote };
     KeyFilter(App& app, Kind kind, QWidget* box);
 
     static void install(App& app, Kind kind, QWidget* box) { new KeyFilter(app, kind, box); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void refusePastedQuotes(QWidget* box);
     App& m_app;
     Kind m_kind;

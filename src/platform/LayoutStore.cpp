@@ -12,7 +12,8 @@ namespace LayoutStore {
 void restore(QWidget* form, const QString& appKey) {
     if (!form || appKey.isEmpty()) return;
     QSettings settings(kOrganisation, appKey);
-    const QByteArray geometry = settings.value(form->objectName() + QStringLiteral("/geometry")).toByteArray();
+    const QByteArray geometry =
+        settings.value(form->objectName() + QStringLiteral("/geometry")).toByteArray();
     if (!geometry.isEmpty()) form->restoreGeometry(geometry);
 }
 

@@ -4,23 +4,23 @@
 #include "platform/Services.h"
 
 class MessageBoxPrompter : public Prompter {
-public:
+  public:
     void message(const QString& text, const QString& title) override;
     bool question(const QString& text, const QString& title) override;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 class SystemBeeper : public Beeper {
-public:
+  public:
     void beep() override;
 };
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     bool printerSetup(QPrinter& printer) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;

@@ -15,7 +15,7 @@ class QWidget;
 // tests can script and record them. Production versions are in QtServices.h.
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     // A message box with an OK button; waits until it is closed.
     virtual void message(const QString& text, const QString& title) = 0;
@@ -24,20 +24,20 @@ public:
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }
 };
 
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // The printer dialog; false when the user cancels.
     virtual bool printerSetup(QPrinter& printer) = 0;

@@ -1,8 +1,8 @@
 #include "printing/PrintRun.h"
 
 #include "platform/App.h"
-#include "state/DataFolder.h"
 #include "printing/PaperPrinter.h"
+#include "state/DataFolder.h"
 
 #include <QPrinter>
 

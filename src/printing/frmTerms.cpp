@@ -3,10 +3,10 @@
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
-#include "setup/frmStartup.h"
 #include "platform/App.h"
 #include "platform/KeyFilter.h"
 #include "printing/frmWorkOrders.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,12 +4,8 @@
 #include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "setup/PictureBox.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
-#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/PrintRun.h"
@@ -18,7 +14,11 @@
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/InvoiceHandOver.h"
+#include "setup/PictureBox.h"
 #include "setup/ServiceAreas.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -264,7 +264,8 @@ void frmWorkOrders::buildControls() {
     addLayout->addWidget(fgAddServices);
     addLayout->addWidget(cmdWorkOrders[kCompleted], 0, Qt::AlignRight);
     fraAddServices->hide();
-    connect(&this->app().data().catalogue(), &Catalogue::servicesLoaded, this, &frmWorkOrders::FillAddServices);
+    connect(&this->app().data().catalogue(), &Catalogue::servicesLoaded, this,
+            &frmWorkOrders::FillAddServices);
     FillAddServices();
     panels->addWidget(fraAddServices);
 

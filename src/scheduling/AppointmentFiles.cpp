@@ -7,8 +7,8 @@
 #include "scheduling/DaySchedule.h"
 #include "scheduling/SafeText.h"
 
-#include <cmath>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace scheduling {
 

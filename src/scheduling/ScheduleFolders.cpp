@@ -5,7 +5,9 @@
 
 namespace schedulefolders {
 
-QString yearFolder(int year) { return QStringLiteral("/%1").arg(year, 4, 10, QLatin1Char('0')); }
+QString yearFolder(int year) {
+    return QStringLiteral("/%1").arg(year, 4, 10, QLatin1Char('0'));
+}
 
 QString dayScheduleFolder(int year, int pointOfService) {
     return yearFolder(year) + QStringLiteral("\\DaySchedules%1").arg(pointOfService);
@@ -17,7 +19,8 @@ QString dayScheduleFile(int year, int pointOfService, int dayOfYear) {
 
 void CreateDayScheduleFolders(const DataStore& store, const QDate& date, int pointsOfService) {
     store.MakeFolder(yearFolder(date.year()));
-    for (int n = 1; n <= pointsOfService; ++n) store.MakeFolder(dayScheduleFolder(date.year(), n));
+    for (int n = 1; n <= pointsOfService; ++n)
+        store.MakeFolder(dayScheduleFolder(date.year(), n));
 }
 
 void PurgeLastYearSchedules(const DataStore& store, int currentYear, int pointsOfService) {
@@ -25,11 +28,14 @@ void PurgeLastYearSchedules(const DataStore& store, int currentYear, int pointsO
     if (!store.folderExists(yearFolder(year))) return;
     for (int n = 1; n <= pointsOfService; ++n)
         for (int d = 1; d <= 366; ++d)
-            if (store.fileExists(dayScheduleFile(year, n, d))) store.KillIfExists(dayScheduleFile(year, n, d));
-    for (int n = 1; n <= pointsOfService; ++n) store.removeFolderIfEmpty(dayScheduleFolder(year, n));
+            if (store.fileExists(dayScheduleFile(year, n, d)))
+                store.KillIfExists(dayScheduleFile(year, n, d));
+    for (int n = 1; n <= pointsOfService; ++n)
+        store.removeFolderIfEmpty(dayScheduleFolder(year, n));
 }
 
-void PurgePastDaySchedules(const DataStore& store, const QDate& today, int todayDayOfYear, int pointsOfService) {
+void PurgePastDaySchedules(const DataStore& store, const QDate& today, int todayDayOfYear,
+                           int pointsOfService) {
     int first = 1;
     if (store.DataFileExists(kLastPurged)) {
         SeqReader r(store.read(kLastPurged));
@@ -46,7 +52,8 @@ void CreateYearTeamFolders(const DataStore& store, const QString& year, int poin
     const QString folder = QStringLiteral("\\") + year;
     if (store.folderExists(folder)) return;
     store.MakeFolder(folder);
-    for (int n = 1; n <= pointsOfService; ++n) store.MakeFolder(folder + QStringLiteral("\\Team#%1").arg(n));
+    for (int n = 1; n <= pointsOfService; ++n)
+        store.MakeFolder(folder + QStringLiteral("\\Team#%1").arg(n));
 }
 
 } // namespace schedulefolders

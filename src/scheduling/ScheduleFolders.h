@@ -20,7 +20,8 @@ void CreateDayScheduleFolders(const DataStore& store, const QDate& date, int poi
 void PurgeLastYearSchedules(const DataStore& store, int currentYear, int pointsOfService);
 // Deletes this year's day files from the last-purge day up to yesterday, after recording
 // today as the last-purge day. A last-purge file that holds no number counts as day 1.
-void PurgePastDaySchedules(const DataStore& store, const QDate& today, int todayDayOfYear, int pointsOfService);
+void PurgePastDaySchedules(const DataStore& store, const QDate& today, int todayDayOfYear,
+                           int pointsOfService);
 // For a later year: the year folder and its "\Team#<n>" folders, unless the year folder exists.
 void CreateYearTeamFolders(const DataStore& store, const QString& year, int pointsOfService);
 

@@ -3,17 +3,17 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "core/MainMenu.h"
-#include "setup/frmStartup.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
-#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
+#include "platform/TabOrder.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
 #include "scheduling/DayGrid.h"
 #include "scheduling/InvoiceHandOver.h"
 #include "scheduling/Rescheduling.h"
 #include "setup/ServiceAreas.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -2,19 +2,19 @@
 
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "setup/frmStartup.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
-#include "scheduling/DateControls.h"
-#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/TabOrder.h"
 #include "scheduling/AppointmentFiles.h"
+#include "scheduling/DateControls.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/ScheduleFolders.h"
 #include "setup/ServiceAreas.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QAction>
 #include <QApplication>

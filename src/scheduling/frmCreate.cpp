@@ -1,13 +1,12 @@
-#include "state/DataFolder.h"
 #include "scheduling/frmCreate.h"
 #include "platform/TabOrder.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
@@ -19,13 +18,13 @@
 #include "scheduling/DateRules.h"
 #include "scheduling/DayGrid.h"
 #include "setup/ServiceAreas.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
-#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -717,7 +717,8 @@ void frmCreate::lstServices_Click() {
 }
 
 void frmCreate::AddServiceToGrid(int position) {
-    appendRow(*fgServices, {lstServices->item(position)->text(), serviceCharge(position), serviceTime(position)});
+    appendRow(*fgServices,
+              {lstServices->item(position)->text(), serviceCharge(position), serviceTime(position)});
 }
 
 void frmCreate::txtAdditional_GotFocus() {

@@ -2,14 +2,14 @@
 
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmStartup.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
-#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
+#include "platform/TabOrder.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QDateEdit>
 #include <QEvent>

@@ -1,24 +1,24 @@
 #include "scheduling/frmWorkSchedules.h"
 
 #include "core/Formats.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/frmDialer.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
-#include "platform/TabOrder.h"
-#include "scheduling/DateControls.h"
-#include "state/DataFolder.h"
 #include "platform/FlexGrid.h"
+#include "platform/TabOrder.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/PrintRun.h"
 #include "printing/SchedulePrint.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
+#include "scheduling/DateControls.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
 #include "setup/ServiceAreas.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,7 +43,6 @@ using namespace scheduling;
 
 namespace {
 const QString kTelPrefix = QStringLiteral("Tel.  ");
-
 
 // A booked appointment has its place in the day from its start slot on.
 bool isPlaced(const AppointmentRecord& r) {

@@ -1,23 +1,23 @@
-#include "state/DataFolder.h"
 #include "setup/frmSetup.h"
 #include "setup/PhoneRoutines.h"
+#include "state/DataFolder.h"
 
 #include "core/BusinessData.h"
 #include "core/DataError.h"
-#include "setup/PictureBox.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/ServiceAreas.h"
 #include "core/TaxSettings.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
-#include "platform/TypingLimit.h"
 #include "platform/LayoutStore.h"
+#include "platform/TypingLimit.h"
 #include "printing/frmWorkOrders.h"
+#include "setup/PictureBox.h"
+#include "setup/ServiceAreas.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,8 +127,8 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
 
 // The settings model follows the boxes as the user changes them.
 void frmSetup::FollowShownSettings() {
-    for (QCheckBox* box : {ckSalesItems, ckServices, ckLabor, ckShipping, ckMisc, ckApply2ndTax, ckManualInvoiceNo,
-                           ckApplyGraduated})
+    for (QCheckBox* box : {ckSalesItems, ckServices, ckLabor, ckShipping, ckMisc, ckApply2ndTax,
+                           ckManualInvoiceNo, ckApplyGraduated})
         connect(box, &QCheckBox::toggled, this, [this] { PublishProgram(); });
     for (QRadioButton* option : {optPlain, optReturn})
         connect(option, &QRadioButton::toggled, this, [this] { PublishProgram(); });
@@ -193,7 +193,8 @@ void frmSetup::buildBusinessPage() {
         7, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Example : ABN - 123456789"), page), 10, 1);
     txtBusiness[8]->setToolTip(QStringLiteral("Enter your FEIN or VAT if desired"));
-    for (int i = 0; i < 9; ++i) m_limits[i] = new TypingLimit(txtBusiness[i], 0);
+    for (int i = 0; i < 9; ++i)
+        m_limits[i] = new TypingLimit(txtBusiness[i], 0);
     m_limits[5]->setLimit(10);
     m_limits[6]->setLimit(12);
     for (int i : {0, 1, 2, 6, 7, 8})
@@ -694,7 +695,9 @@ void frmSetup::Form_Deactivate() {
     UnhookGridWheel();
 }
 
-int frmSetup::businessLimit(int index) const { return m_limits[index]->limit(); }
+int frmSetup::businessLimit(int index) const {
+    return m_limits[index]->limit();
+}
 
 bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {

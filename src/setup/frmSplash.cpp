@@ -1,12 +1,12 @@
 #include "setup/frmSplash.h"
 
 #include "core/DataError.h"
-#include "setup/PictureBox.h"
 #include "core/ProgramSettings.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "platform/App.h"
 #include "platform/LayoutStore.h"
+#include "setup/PictureBox.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,11 +1,9 @@
-#include "state/DataFolder.h"
 #include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/MainMenu.h"
-#include "setup/PictureBox.h"
-#include "setup/frmSetup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmReprint.h"
 #include "invoicing/frmSales.h"
@@ -16,6 +14,8 @@
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmWorkSchedules.h"
+#include "setup/PictureBox.h"
+#include "setup/frmSetup.h"
 
 #include <QButtonGroup>
 #include <QEvent>

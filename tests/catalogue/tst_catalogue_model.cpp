@@ -75,8 +75,9 @@ class TestCatalogueModel : public QObject {
     // as 1.2345, and a changed entry as its boxes show it.
     void formSaveKeepsFourDecimals() {
         TestApp t;
-        catalogfiles::write(t.data.store(), QList<InventoriedItemRecord>{item("Comb", "Tools", kFourPlaces, 150),
-                                                                         item("Gel", "Hair", kFourPlaces, 300)});
+        catalogfiles::write(t.data.store(),
+                            QList<InventoriedItemRecord>{item("Comb", "Tools", kFourPlaces, 150),
+                                                         item("Gel", "Hair", kFourPlaces, 300)});
         QVERIFY(t.start());
         frmServices& f = t.app.form<frmServices>();
         QCOMPARE(f.fgItems->TextMatrix(2, 2), QStringLiteral("$1.23"));

@@ -1,17 +1,17 @@
-#include "state/DataFolder.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/frmServices.h"
-#include "setup/frmStartup.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/frmCreate.h"
+#include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -96,8 +96,8 @@ QStringList row(const FlexGrid* grid, int r) {
 // A whole program started on a data folder that holds the given catalogue.
 struct CatalogueForm {
     explicit CatalogueForm(const QList<ServiceRecord>& services = {},
-                       const QList<InventoriedItemRecord>& items = {},
-                       const QList<CustomItemRecord>& customs = {}) {
+                           const QList<InventoriedItemRecord>& items = {},
+                           const QList<CustomItemRecord>& customs = {}) {
         if (!services.isEmpty()) catalogfiles::write(t.data.store(), services);
         if (!items.isEmpty()) catalogfiles::write(t.data.store(), items);
         if (!customs.isEmpty()) catalogfiles::write(t.data.store(), customs);
@@ -155,10 +155,10 @@ class TestFrmServices : public QObject {
 
     void listsOfOtherForms() {
         CatalogueForm c({service("banana split", "$4.00", 2), service("Zebra stripes", "$9.50", 0),
-                     service("apple pie", "$3.25", 6)},
-                    {item("Shampoo", "Hair", 425, 399, 10), item("Comb", "", 150),
-                     item("Scissors", "Tools", 1200), item("Gel", "Hair", 300)},
-                    {custom("Zed", 100, 90, 3), custom("alpha", 200), custom("Mid", 300, 250, 6)});
+                         service("apple pie", "$3.25", 6)},
+                        {item("Shampoo", "Hair", 425, 399, 10), item("Comb", "", 150),
+                         item("Scissors", "Tools", 1200), item("Gel", "Hair", 300)},
+                        {custom("Zed", 100, 90, 3), custom("alpha", 200), custom("Mid", 300, 250, 6)});
         frmServices& f = c.start();
         frmInvoice& inv = c.invoice();
         frmCreate& cr = c.create();
@@ -265,7 +265,7 @@ class TestFrmServices : public QObject {
 
     void modifyRewritesTheRowAndLocksDelete() {
         CatalogueForm c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 8)},
-                    {item("Comb", "Tools", 150)});
+                        {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
         c.clickRow(f.fgServices, 2);
@@ -338,8 +338,8 @@ class TestFrmServices : public QObject {
         QFETCH(QString, title);
         QFETCH(QString, file);
         CatalogueForm c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4)},
-                    {item("Comb", "Tools", 150), item("Brush", "Tools", 250)},
-                    {custom("Wrap", 100), custom("Bow", 50)});
+                        {item("Comb", "Tools", 150), item("Brush", "Tools", 250)},
+                        {custom("Wrap", 100), custom("Bow", 50)});
         frmServices& f = c.start();
         f.Show();
         FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
@@ -366,7 +366,7 @@ class TestFrmServices : public QObject {
 
     void deletingTheLastEntryEmptiesEveryList() {
         CatalogueForm c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150, 100, 4)},
-                    {custom("Wrap", 100, 80, 2)});
+                        {custom("Wrap", 100, 80, 2)});
         c.t.data.put("/Backup/CustomItems.txt", c.t.data.bytes("/CustomItems.txt"));
         c.t.data.put("/Backup/Services.txt", c.t.data.bytes("/Services.txt"));
         frmServices& f = c.start();
@@ -441,8 +441,9 @@ class TestFrmServices : public QObject {
     }
 
     void deleteWithNoRowChosenDeletesNothing() {
-        CatalogueForm c({service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4), service("Gamma", "$3.00", 4)},
-                    {item("Comb", "Tools", 150), item("Brush", "Tools", 250)});
+        CatalogueForm c(
+            {service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4), service("Gamma", "$3.00", 4)},
+            {item("Comb", "Tools", 150), item("Brush", "Tools", 250)});
         frmServices& f = c.start();
         f.Show();
         c.clickRow(f.fgServices, 3);
@@ -682,12 +683,13 @@ class TestFrmServices : public QObject {
         QTest::addColumn<int>("addNew");
         QTest::addColumn<QStringList>("chain");
         QTest::newRow("items") << int(frmServices::ItemsPage) << 8
-                               << QStringList{"txtDescription(1)", "cboCategory",     "txtCost",
-                                              "txtCharge(1)",      "txtOnHand",       "txtCharge(2)",
+                               << QStringList{"txtDescription(1)", "cboCategory",      "txtCost",
+                                              "txtCharge(1)",      "txtOnHand",        "txtCharge(2)",
                                               "txtDiscountQty",    "txtReorderAmount", "txtReorderAt",
                                               "ckClearItem",       "cmdServices(13)"};
         QTest::newRow("services") << int(frmServices::ServicesPage) << 1
-                                  << QStringList{"txtDescription(0)", "txtCharge(0)", "lstTime", "cmdServices(4)"};
+                                  << QStringList{"txtDescription(0)", "txtCharge(0)", "lstTime",
+                                                 "cmdServices(4)"};
     }
     void tabFollowsTheEditors() {
         QFETCH(int, page);

@@ -14,7 +14,7 @@
 
 class TestDataStore : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void existsRestoresFromBackup();
     void existsIgnoresFoldersAndMissingFiles();
     void deleteDataFileTakesBackupToo();
@@ -122,7 +122,7 @@ void TestDataStore::replaceAndCopy() {
     d.put("/TempFile.txt", "again");
     QVERIFY_THROWS_EXCEPTION(DataError, d.store().ReplaceDataFile("/TempFile.txt", "/AssociateJournal.txt"));
     QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("kept records")); // never onto an existing name
-    d.store().moveOnto("/TempFile.txt", "/AssociateJournal.txt"); // unless asked to replace it
+    d.store().moveOnto("/TempFile.txt", "/AssociateJournal.txt");           // unless asked to replace it
     QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("again"));
     QVERIFY(!d.exists("/TempFile.txt"));
 }
@@ -177,10 +177,18 @@ void TestDataStore::fullDiskKeepsOldFile() {
     bool failed = false;
     try {
         switch (kind) {
-        case 0: d.store().write(name, QByteArray(40, 'x')); break;
-        case 1: serviceareafile::write(d.store(), {"Front Desk", "Bay 2"}); break;
-        case 2: RecordFile(d.store(), name, 9).write(2, QByteArray(9, 'x')); break;
-        case 3: d.store().append(name, QByteArray(9, 'x')); break;
+        case 0:
+            d.store().write(name, QByteArray(40, 'x'));
+            break;
+        case 1:
+            serviceareafile::write(d.store(), {"Front Desk", "Bay 2"});
+            break;
+        case 2:
+            RecordFile(d.store(), name, 9).write(2, QByteArray(9, 'x'));
+            break;
+        case 3:
+            d.store().append(name, QByteArray(9, 'x'));
+            break;
         }
     } catch (const DataError&) {
         failed = true;
@@ -262,7 +270,8 @@ void TestDataStore::seqReaderTypedAndPastEnd() {
 void TestDataStore::windows1252RoundTrip() {
     const QString text = QString::fromUtf8("Caf\u00e9 \u20ac5 \u201cquoted\u201d");
     const QByteArray bytes = SeqWriter().line(text).bytes();
-    QCOMPARE(bytes, QByteArray("Caf\xe9 \x80" "5 \x93quoted\x94\r\n"));
+    QCOMPARE(bytes, QByteArray("Caf\xe9 \x80"
+                               "5 \x93quoted\x94\r\n"));
     QCOMPARE(SeqReader(bytes).line(), std::optional<QString>(text));
 }
 

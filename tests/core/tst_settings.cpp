@@ -1,8 +1,8 @@
 #include "TestData.h"
 
-#include "core/Money.h"
 #include "core/BusinessData.h"
 #include "core/MainMenu.h"
+#include "core/Money.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"

@@ -1,14 +1,14 @@
 // The contract form driven as the user drives it: from the main menu through the customer
 // form to the written contract.
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/BusinessData.h"
-#include "setup/frmStartup.h"
 #include "customers/RtfDocument.h"
 #include "customers/frmContract.h"
 #include "customers/frmNewCustomer.h"
+#include "setup/frmStartup.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -3,12 +3,12 @@
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/frmInvoice.h"
 #include "invoicing/frmReprint.h"
 #include "platform/FlexGrid.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QAction>
 #include <QDateEdit>

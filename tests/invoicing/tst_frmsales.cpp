@@ -3,10 +3,10 @@
 #include "TestApp.h"
 
 #include "core/ServiceAreaFile.h"
-#include "setup/frmSetup.h"
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/frmSales.h"
 #include "platform/FlexGrid.h"
+#include "setup/frmSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

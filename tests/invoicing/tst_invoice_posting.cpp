@@ -285,10 +285,9 @@ void TestInvoicePosting::prepaid() {
     QCOMPARE(account.size(), 3 * 155);
     QCOMPARE(account.mid(155, 155), entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$26.20"));
     QCOMPARE(account.mid(310), entry("Ann Lee", "5550100", "1/31/2024", "Payment Received", "$20.00"));
-    QCOMPARE(account,
-             entry("Ann Lee", "5550100", "1/31/2024", "Previous Balance", "$0.00") +
-                 entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$26.20") +
-                 entry("Ann Lee", "5550100", "1/31/2024", "Payment Received", "$20.00"));
+    QCOMPARE(account, entry("Ann Lee", "5550100", "1/31/2024", "Previous Balance", "$0.00") +
+                          entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$26.20") +
+                          entry("Ann Lee", "5550100", "1/31/2024", "Payment Received", "$20.00"));
     QCOMPARE(d.bytes("/VKPaymentRecords.txt"),
              entry("Ann Lee", "5550100", "1/30/2024", "Check 1234", "$20.00"));
 }

@@ -49,7 +49,8 @@ class TestFormTabOrder : public QObject {
         QVERIFY(expected.size() > 1);
         QWidget* first = nullptr;
         for (QWidget* w : LayoutTabOrder(&f))
-            if (w->isVisibleTo(&f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            if (w->isVisibleTo(&f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                !w->focusProxy()) {
                 first = w;
                 break;
             }

@@ -1,5 +1,5 @@
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "core/GridMath.h"
 #include "platform/FlexGrid.h"

@@ -7,7 +7,7 @@
 // A file failure that escapes a click handler is reported, and the program goes on.
 class TestSafeApplication : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void failureInHandlerIsReported() {
         auto* app = static_cast<SafeApplication*>(QCoreApplication::instance());
         QStringList reported;
@@ -16,7 +16,8 @@ private slots:
         int clicks = 0;
         connect(&button, &QPushButton::clicked, this, [&] {
             ++clicks;
-            throw DataError(QStringLiteral("Cannot write /x/Services.txt"), QStringLiteral("/x/Services.txt"));
+            throw DataError(QStringLiteral("Cannot write /x/Services.txt"),
+                            QStringLiteral("/x/Services.txt"));
         });
         QTest::mouseClick(&button, Qt::LeftButton);
         QTest::mouseClick(&button, Qt::LeftButton);

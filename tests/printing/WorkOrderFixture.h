@@ -1,15 +1,15 @@
 #pragma once
 // Two appointments of different customers booked today and loaded on the work-order form,
 // for the tests of the printed documents.
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmStartup.h"
 #include "platform/FlexGrid.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
+#include "setup/frmStartup.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,4 +1,3 @@
-#include "state/DataFolder.h"
 #include "PrintFixture.h"
 #include "RecordedJobs.h"
 #include "SampleInvoice.h"
@@ -6,6 +5,7 @@
 #include "core/DataError.h"
 #include "printing/PaperPrinter.h"
 #include "printing/PrintRun.h"
+#include "state/DataFolder.h"
 
 #include <QPrinter>
 #include <QProcess>

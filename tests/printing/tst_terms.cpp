@@ -3,9 +3,9 @@
 #include "TestApp.h"
 
 #include "core/KeyFilters.h"
-#include "setup/frmStartup.h"
 #include "printing/frmTerms.h"
 #include "printing/frmWorkOrders.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QLabel>

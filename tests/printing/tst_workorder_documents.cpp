@@ -6,12 +6,12 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

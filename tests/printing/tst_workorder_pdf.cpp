@@ -3,9 +3,9 @@
 #include "TestApp.h"
 #include "WorkOrderFixture.h"
 
-#include "setup/frmSetup.h"
 #include "printing/PaperPrinter.h"
 #include "printing/PrintRun.h"
+#include "setup/frmSetup.h"
 
 #include <QCheckBox>
 #include <QPrinter>

@@ -1,11 +1,9 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
@@ -13,6 +11,8 @@
 #include "printing/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/frmCreate.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

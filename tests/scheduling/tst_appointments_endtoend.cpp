@@ -2,11 +2,11 @@
 #include "TestApp.h"
 
 #include "core/ServiceAreaFile.h"
-#include "setup/frmStartup.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/frmAppointments.h"
+#include "setup/frmStartup.h"
 
 #include <QDateEdit>
 #include <QPushButton>

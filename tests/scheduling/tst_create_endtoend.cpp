@@ -1,13 +1,13 @@
 // One appointment from the main menu to its files, through the real forms.
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/frmCreate.h"
+#include "setup/frmStartup.h"
 
 #include <QComboBox>
 #include <QDateEdit>

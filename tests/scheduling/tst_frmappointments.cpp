@@ -1,8 +1,7 @@
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "core/ServiceAreaFile.h"
-#include "setup/frmStartup.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
@@ -10,6 +9,7 @@
 #include "scheduling/BookingLayout.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/frmAppointments.h"
+#include "setup/frmStartup.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,10 +1,9 @@
-#include "state/DataFolder.h"
 #include "TabChain.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
@@ -13,6 +12,7 @@
 #include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/frmCreate.h"
+#include "setup/frmStartup.h"
 
 #include <QAction>
 #include <QCheckBox>

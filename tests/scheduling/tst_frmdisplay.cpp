@@ -1,13 +1,13 @@
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "core/ServiceAreaFile.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/frmDisplay.h"
+#include "setup/ServiceAreas.h"
+#include "setup/frmStartup.h"
 
 #include <QDateEdit>
 #include <QLabel>

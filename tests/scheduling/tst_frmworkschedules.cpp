@@ -1,16 +1,16 @@
-#include "state/DataFolder.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmSetup.h"
 #include "customers/frmDialer.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/frmWorkSchedules.h"
+#include "setup/frmSetup.h"
 
 #include <QAction>
 #include <QCheckBox>

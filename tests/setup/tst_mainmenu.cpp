@@ -1,5 +1,5 @@
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "core/MainMenu.h"
 #include "core/ProgramSettings.h"

@@ -1,12 +1,9 @@
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
-#include "setup/PictureBox.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "invoicing/frmSales.h"
@@ -16,6 +13,9 @@
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmCreate.h"
 #include "scheduling/frmWorkSchedules.h"
+#include "setup/PictureBox.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

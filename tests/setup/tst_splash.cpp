@@ -1,9 +1,9 @@
 #include "TestApp.h"
 
 #include "core/BusinessData.h"
-#include "setup/PictureBox.h"
 #include "core/ServiceAreaFile.h"
 #include "core/TaxSettings.h"
+#include "setup/PictureBox.h"
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"

@@ -1,13 +1,9 @@
-#include "state/DataFolder.h"
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
 #include "core/DataError.h"
 #include "core/SeqFile.h"
 #include "core/ServiceAreaFile.h"
-#include "setup/ServiceAreas.h"
-#include "setup/Startup.h"
-#include "platform/SingleInstance.h"
-#include "setup/frmSetup.h"
 #include "customers/CustomerRecord.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
@@ -19,6 +15,9 @@
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmCreate.h"
 #include "scheduling/frmWorkSchedules.h"
+#include "setup/ServiceAreas.h"
+#include "setup/Startup.h"
+#include "setup/frmSetup.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "TestApp.h"
 
-#include "setup/Startup.h"
 #include "platform/QuietOffscreen.h"
 #include "platform/SingleInstance.h"
+#include "setup/Startup.h"
 
 #include <QStandardPaths>
 

@@ -19,7 +19,7 @@ struct Shown {
 // Records every message box; answers questions from a script (No when nothing is scripted,
 // and the unscripted question is recorded so the test can see it).
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     void message(const QString& text, const QString& title) override { shown.append({text, title, false}); }
     bool question(const QString& text, const QString& title) override {
         shown.append({text, title, true});
@@ -31,7 +31,8 @@ public:
     }
     QStringList texts() const {
         QStringList t;
-        for (const Shown& s : shown) t << s.text;
+        for (const Shown& s : shown)
+            t << s.text;
         return t;
     }
     QList<Shown> shown;
@@ -40,19 +41,19 @@ public:
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     QDateTime now() const override { return current; }
     QDateTime current{QDate(2024, 1, 31), QTime(10, 0)};
 };
 
 class CountingBeeper : public Beeper {
-public:
+  public:
     void beep() override { ++count; }
     int count = 0;
 };
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     bool printerSetup(QPrinter& printer) override {
         ++printerDialogs;
         if (!printOk || printerDialogs == cancelAt) return false;
@@ -77,7 +78,7 @@ public:
 
 // A whole application on a temporary data folder with scripted services.
 class TestApp {
-public:
+  public:
     TestApp();
     ~TestApp();
     // Runs the start-up sequence; false when it ended the program.
@@ -93,6 +94,6 @@ public:
     App app;
     bool quitCalled = false;
 
-private:
+  private:
     class SingleInstance* m_instance = nullptr;
 };
