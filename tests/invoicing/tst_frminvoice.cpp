@@ -1,6 +1,7 @@
 // The invoice form: the handed-over appointment, the number, the panels, totals, terms and
 // pre-payment, through the real forms offscreen.
 #include "RecordedJobs.h"
+#include "SampleCustomer.h"
 #include "TestApp.h"
 #include "invoicing/LedgerRecords.h"
 #include "state/DataFolder.h"
@@ -176,16 +177,7 @@ void roadToInvoice(TestApp& t) {
     filter.Category = "Parts";
     filter.Price = Money::fromCents(125000);
     catalogfiles::write<InventoriedItemRecord>(t.data.store(), {filter});
-    CustomerRecord c;
-    c.AcctNo = "1001";
-    c.AcctName = "Acme Garage";
-    c.Address1 = "12 Elm St";
-    c.City = "Springfield";
-    c.ServiceCity = "Springfield";
-    c.State = "IL";
-    c.Zip = "62704";
-    c.Telephone = "(555)123-4567";
-    c.AcctType = "Business";
+    CustomerRecord c = acmeGarage();
     t.data.put(CustomerRecord::kFile, c.encode());
     t.data.put("/SlipCounter.txt", "\"30\",7\r\n");
     QVERIFY(t.start());

@@ -1,4 +1,5 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
+#include "SampleCustomer.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -131,16 +132,7 @@ void TestWorkOrders::menuToSavedServices_data() {
 void TestWorkOrders::menuToSavedServices() {
     QFETCH(bool, typedService);
     Fixture x;
-    CustomerRecord c;
-    c.AcctNo = "1001";
-    c.AcctName = "Acme Garage";
-    c.Address1 = "12 Elm St";
-    c.City = "Springfield";
-    c.ServiceCity = "Springfield";
-    c.State = "IL";
-    c.Zip = "62704";
-    c.Telephone = "(555)123-4567";
-    c.AcctType = "Business";
+    CustomerRecord c = acmeGarage();
     x.t.data.put(CustomerRecord::kFile, c.encode());
     QVERIFY(x.t.start());
     x.started = true;

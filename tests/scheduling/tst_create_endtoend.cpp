@@ -1,4 +1,5 @@
 // One appointment from the main menu to its files, through the real forms.
+#include "SampleCustomer.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -19,16 +20,7 @@
 
 namespace {
 QByteArray customerFile() {
-    CustomerRecord c;
-    c.AcctNo = "1001";
-    c.AcctName = "Acme Garage";
-    c.Address1 = "12 Elm St";
-    c.City = "Springfield";
-    c.ServiceCity = "Springfield";
-    c.State = "IL";
-    c.Zip = "62704";
-    c.Telephone = "(555)123-4567";
-    c.AcctType = "Business";
+    CustomerRecord c = acmeGarage();
     c.Assignment = 0;
     return c.encode();
 }
