@@ -1230,8 +1230,7 @@ posting::Snapshot frmInvoice::InvoiceSnapshot() const {
     s.prepaidKind = cboPrepaid->currentText();
     s.creationDate = CreationDate;
     s.associate = Associate;
-    frmSetup& setup = app().form<frmSetup>();
-    s.associateSales = setup.optBusinessType[1]->isChecked();
+    s.associateSales = !app().data().settings().shopRepair();
     s.taxHeading1 = taxHeading(1);
     s.taxHeading2 = taxHeading(2);
     const Catalogue& catalogue = app().data().catalogue();

@@ -20,6 +20,7 @@
 #include "printing/PrintRun.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -235,7 +236,7 @@ QString frmReprint::taxHeading(int which) const {
 }
 
 bool frmReprint::usaStyle() const {
-    return app().form<frmSetup>().cmdAddress->text() == kUSAStyleCaption;
+    return app().data().settings().usaStyle();
 }
 
 void frmReprint::Form_Activate() {

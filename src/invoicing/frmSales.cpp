@@ -15,6 +15,7 @@
 #include "setup/ServiceAreas.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -138,7 +139,7 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
 }
 
 bool frmSales::associateSales() const {
-    return app().form<frmSetup>().optBusinessType[1]->isChecked();
+    return !app().data().settings().shopRepair();
 }
 
 void frmSales::setPicker(int index, const QDate& date) {
