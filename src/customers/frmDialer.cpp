@@ -178,7 +178,7 @@ void frmDialer::Form_Activate() {
     ResetDialer();
     SerialLine& line = app().serial();
     if (!line.isOpen()) {
-        const int port = app().form<frmSetup>().txtModemPort->text().trimmed().toInt();
+        const int port = app().data().settings().phone().ModemPort;
         if (port > 0) line.open(port);
     }
     // Without the modem's line nothing can be dialed; speed dial still works.

@@ -1985,3 +1985,7 @@ qint32 frmInvoice::itemDiscountQtyAt(int position) const {
         m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
     return position >= 0 && position < q.size() ? q[position] : 0;
 }
+
+void frmInvoice::SetAttention(const QString& text) {
+    txtShipto[6]->setText(text);
+}

@@ -136,7 +136,7 @@ void frmTerms::Form_Load() {
     ckTerms->setChecked(!Text1[0]->toPlainText().isEmpty());
     if (!Text1[1]->toPlainText().isEmpty()) {
         ckDisclaimer->setChecked(true);
-        app().form<frmWorkOrders>().optDisclaimer[1]->setChecked(true);
+        app().form<frmWorkOrders>().SelectCustomDisclaimer();
     }
 }
 

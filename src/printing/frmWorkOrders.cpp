@@ -895,7 +895,8 @@ bool frmWorkOrders::colorPrinting() const {
 }
 
 QString frmWorkOrders::returnPartsText() const {
-    return app().form<frmSetup>().txtReturnParts->toPlainText();
+    QString text = app().data().settings().returnPartsText();
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 printing::PrintOptions frmWorkOrders::printOptions() const {
@@ -1061,4 +1062,8 @@ void frmWorkOrders::FillAddServices() {
     for (int k = 0; k < rows.size(); ++k)
         fgAddServices->setRowTexts(k + 1, {rows[k][0], rows[k][2], rows[k][1]});
     if (!rows.isEmpty()) fgAddServices->setRow(1);
+}
+
+void frmWorkOrders::SelectCustomDisclaimer() {
+    optDisclaimer[1]->setChecked(true);
 }

@@ -30,6 +30,8 @@ class QRadioButton;
 class frmWorkOrders : public Form {
     Q_OBJECT
   public:
+    // Selects the custom disclaimer (the terms form does when one is on file).
+    void SelectCustomDisclaimer();
     explicit frmWorkOrders(App& app);
 
     QMenuBar* menuBar = nullptr;

@@ -304,6 +304,10 @@ void frmSetup::buildOptionsPage() {
     txtReturnParts = named(new QPlainTextEdit(fraWorkOrders), QStringLiteral("txtReturnParts"));
     txtReturnParts->setPlainText(toBoxText(returnparts::kDefaultText));
     KeyFilter::install(app(), KeyFilter::Kind::Quote, txtReturnParts);
+    // The settings model follows the text as it is typed.
+    connect(txtReturnParts, &QPlainTextEdit::textChanged, this, [this] {
+        app().data().settings().setReturnPartsText(toFileText(txtReturnParts->toPlainText()));
+    });
     fv->addWidget(txtReturnParts);
     auto* rb = new QHBoxLayout;
     cmdReturn[0] = named(new QPushButton(QStringLiteral("Save &Instructions"), fraWorkOrders),
@@ -642,6 +646,11 @@ void frmSetup::buildOperationsPage() {
     txtModemPort = named(new QLineEdit(QStringLiteral("0"), phone), QStringLiteral("txtModemPort"));
     txtModemPort->setFixedWidth(px(600));
     port->addWidget(txtModemPort);
+    connect(txtModemPort, &QLineEdit::textChanged, this, [this](const QString& text) {
+        PhoneSettings phone = app().data().settings().phone();
+        phone.ModemPort = text.trimmed().toInt();
+        app().data().settings().setPhone(phone);
+    });
     port->addStretch(1);
     ph->addLayout(port);
     ckCallerID = named(new QCheckBox(QStringLiteral("Using Caller ID"), phone), QStringLiteral("ckCallerID"));
