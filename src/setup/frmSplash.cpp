@@ -14,13 +14,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
 frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     setLayoutKeys({LayoutStore::kSplash, QString(), LayoutStore::kSplash});
-    setMinimumWidth(560);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -121,7 +121,26 @@ void frmSplash::Form_Load() {
     lblProductName[2]->setText(app().title());
     lblProductName[3]->setText(app().title());
     // Only the stored position is kept: the window takes the size of what it shows.
-    resize(sizeHint());
+    FitToContent();
+}
+
+// The wrapped welcome lines need a height that depends on the width, which a window's
+// minimum size does not follow: the window is made as tall as its content at its width
+// (wider when the screen is too short), and no smaller than that.
+void frmSplash::FitToContent() {
+    QLayout* content = layout();
+    content->activate();
+    setMinimumSize(0, 0);
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    int width = std::max({560, sizeHint().width(), minimumSizeHint().width()});
+    int height = content->totalHeightForWidth(width);
+    while (height > screen.height() && width < screen.width()) {
+        width = std::min(screen.width(), width + 40);
+        height = content->totalHeightForWidth(width);
+    }
+    if (height < 0) height = sizeHint().height();
+    setMinimumSize(width, height);
+    resize(width, height);
 }
 
 void frmSplash::Form_Activate() {
@@ -138,13 +157,16 @@ void frmSplash::Timer1_Timer() {
             ProgressBar1->hide();
             lblLoading->hide();
             Timer1->stop();
+            FitToContent();
         }
     }
 }
 
 void frmSplash::ShowProgress(const QString& line) {
     lblProgress->setText(line);
+    if (lblProgress->isHidden() == line.isEmpty()) return;
     lblProgress->setHidden(line.isEmpty());
+    FitToContent();
 }
 
 void frmSplash::cmdContinue_Click(int) {
@@ -161,7 +183,7 @@ void frmSplash::cmdContinue_Click(int) {
         app().unload(this);
     } else {
         fraWelcome->show();
-        adjustSize();
+        FitToContent();
     }
 }
 

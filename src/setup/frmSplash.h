@@ -37,6 +37,8 @@ class frmSplash : public Form {
     void Timer1_Timer();
     void cmdContinue_Click(int index);
     void Image1_Click(int index);
+    // Sizes the window to what it shows.
+    void FitToContent();
 
   protected:
     void Form_Load() override;

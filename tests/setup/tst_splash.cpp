@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -163,6 +164,34 @@ class TestSplash : public QObject {
         QVERIFY(!s.fraWelcome->isHidden());
         QVERIFY(s.isActiveForm());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
+    }
+
+    // The welcome panel's small logo is shown whole: its box lies inside the panel and the
+    // window, its picture fits the box, and the window cannot be made too small for it.
+    void welcomeLogoIsWhole_data() {
+        QTest::addColumn<QSize>("resizedTo"); // empty: as opened
+        QTest::newRow("as opened") << QSize();
+        QTest::newRow("window made smaller") << QSize(300, 200);
+    }
+    void welcomeLogoIsWhole() {
+        QFETCH(QSize, resizedTo);
+        TestApp t;
+        QVERIFY(t.start());
+        frmSplash& s = t.app.form<frmSplash>();
+        s.cmdContinue[0]->click();
+        if (resizedTo.isValid()) s.resize(resizedTo);
+        QApplication::processEvents();
+        PictureBox* logo = s.Image1[1];
+        const QRect box(logo->mapTo(s.fraWelcome, QPoint(0, 0)), logo->size());
+        QVERIFY2(
+            s.fraWelcome->contentsRect().contains(box),
+            qPrintable(QString("box bottom %1, panel %2").arg(box.bottom()).arg(s.fraWelcome->height())));
+        QVERIFY(s.rect().contains(QRect(s.fraWelcome->pos(), s.fraWelcome->size())));
+        QVERIFY(!logo->pixmap().isNull());
+        QVERIFY(logo->contentsRect().width() >= logo->pixmap().width());
+        QVERIFY(logo->contentsRect().height() >= logo->pixmap().height());
+        // The wrapped lines above it get the height they need at the window's width.
+        QVERIFY(s.height() >= s.layout()->totalHeightForWidth(s.width()));
     }
 
     void logoOpensTheSettingsDirectly() {
