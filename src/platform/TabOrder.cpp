@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -41,7 +42,9 @@ void collectLayout(QLayout* layout, QList<QWidget*>& out) {
 void collectWidget(QWidget* w, QList<QWidget*>& out) {
     if (w->isWindow()) return;
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-        out << tabs;
+        // Its tab bar, not the widget itself: the widget's focus passes to the bar, and Qt would
+        // take every page control as part of it when ordering.
+        if (auto* bar = tabs->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) out << bar;
         for (int i = 0; i < tabs->count(); ++i)
             collectWidget(tabs->widget(i), out);
         return;

@@ -115,6 +115,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
         labelFor(QStringLiteral("Click to Load Date Range"), cmdWorkSchedules[3], fraOverview), 1, 2);
     overview->addWidget(cmdWorkSchedules[3], 2, 2);
     fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
+    fgOverview->setAccessibleName(QStringLiteral("Scheduled Appointments"));
     fgOverview->setFormatString(QStringLiteral("<Scheduled|<Account No|<Customer|<Service Point"));
     fgOverview->horizontalHeader()->setStretchLastSection(true);
     fgOverview->setColumnWidth(2, 200);

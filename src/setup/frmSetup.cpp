@@ -13,6 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "platform/TabOrder.h"
 #include "platform/TypingLimit.h"
 #include "printing/frmWorkOrders.h"
 #include "setup/PictureBox.h"
@@ -34,6 +35,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,6 +125,7 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
     });
     FollowShownSettings();
     FollowServiceAreas(app, cboAssignments);
+    SetTabOrderFromLayout(this);
 }
 
 // The settings model follows the boxes as the user changes them.
@@ -171,8 +174,11 @@ void frmSetup::PublishLogo() {
 // ---------------------------------------------------------------- pages
 
 void frmSetup::buildBusinessPage() {
+    // The business boxes down the left, the address style and business type beside them.
     auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
+    auto* columns = new QHBoxLayout(page);
+    auto* grid = new QGridLayout;
+    columns->addLayout(grid);
     const QStringList labels{QStringLiteral("Company Name"),  QStringLiteral("Address 1"),
                              QStringLiteral("Address 2"),     QStringLiteral("City"),
                              QStringLiteral("State"),         QStringLiteral("Postal Zip Code"),
@@ -183,14 +189,15 @@ void frmSetup::buildBusinessPage() {
         txtBusiness[i] = named(new QLineEdit(page), QStringLiteral("txtBusiness%1").arg(i));
         KeyFilter::install(app(), KeyFilter::Kind::Quote, txtBusiness[i]);
         txtBusiness[i]->installEventFilter(this);
+        lblAddress[i]->setBuddy(txtBusiness[i]);
         const int row = i < 7 ? i : i + 1;
         grid->addWidget(lblAddress[i], row, 0);
-        grid->addWidget(txtBusiness[i], row, 1, Qt::AlignLeft);
+        if (i != 5) grid->addWidget(txtBusiness[i], row, 1, Qt::AlignLeft);
     }
     grid->addWidget(
         new QLabel(QStringLiteral("Use these Fields to enter additional Information about your Company"),
                    page),
-        7, 0, 1, 3);
+        7, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Example : ABN - 123456789"), page), 10, 1);
     txtBusiness[8]->setToolTip(QStringLiteral("Enter your FEIN or VAT if desired"));
     for (int i = 0; i < 9; ++i)
@@ -202,10 +209,18 @@ void frmSetup::buildBusinessPage() {
     txtBusiness[5]->setFixedWidth(px(1500));
     lblPostal =
         named(new QLabel(QStringLiteral("Postal Code is Mandatory"), page), QStringLiteral("lblPostal"));
-    grid->addWidget(lblPostal, 5, 2);
+    auto* postal = new QHBoxLayout;
+    postal->addWidget(txtBusiness[5]);
+    postal->addWidget(lblPostal);
+    postal->addStretch(1);
+    grid->addLayout(postal, 5, 1);
+    grid->setRowStretch(11, 1);
 
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    columns->addStretch(1);
     cmdAddress = named(new QPushButton(kUSAStyleCaption, page), QStringLiteral("cmdAddress"));
-    grid->addWidget(cmdAddress, 0, 2);
+    right->addWidget(cmdAddress);
     Image4 = named(new PictureBox(page), QStringLiteral("Image4"));
     Image4->setPicture(style()->standardPixmap(QStyle::SP_DialogResetButton));
     Image4->setToolTip(QStringLiteral("Clear All business Data"));
@@ -216,7 +231,7 @@ void frmSetup::buildBusinessPage() {
     pictures->addWidget(Image4);
     pictures->addWidget(Image5);
     pictures->addStretch(1);
-    grid->addLayout(pictures, 1, 2);
+    right->addLayout(pictures);
 
     auto* type = new QGroupBox(QStringLiteral("Select a Business Style"), page);
     auto* typeLayout = new QVBoxLayout(type);
@@ -226,9 +241,8 @@ void frmSetup::buildBusinessPage() {
                                QStringLiteral("optBusinessType1"));
     typeLayout->addWidget(optBusinessType[0]);
     typeLayout->addWidget(optBusinessType[1]);
-    grid->addWidget(type, 2, 2, 3, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(11, 1);
+    right->addWidget(type);
+    right->addStretch(1);
 
     connect(cmdAddress, &QPushButton::clicked, this, &frmSetup::cmdAddress_Click);
     connect(Image4, &PictureBox::clicked, this, &frmSetup::Image4_Click);
@@ -300,8 +314,10 @@ void frmSetup::buildOptionsPage() {
     fv->addWidget(ckEstimate);
     fv->addWidget(ckTerms);
     fv->addWidget(ckReturnParts);
-    fv->addWidget(new QLabel(QStringLiteral("Enter Here"), fraWorkOrders));
+    auto* enterHere = new QLabel(QStringLiteral("Enter Here"), fraWorkOrders);
+    fv->addWidget(enterHere);
     txtReturnParts = named(new QPlainTextEdit(fraWorkOrders), QStringLiteral("txtReturnParts"));
+    enterHere->setBuddy(txtReturnParts);
     txtReturnParts->setPlainText(toBoxText(returnparts::kDefaultText));
     KeyFilter::install(app(), KeyFilter::Kind::Quote, txtReturnParts);
     // The settings model follows the text as it is typed.
@@ -341,8 +357,11 @@ void frmSetup::buildOptionsPage() {
     fi->addWidget(ckShipping);
     fi->addWidget(ckMisc);
     iv->addWidget(fraInvoiceOptions);
-    iv->addWidget(new QLabel(QStringLiteral("Invoice Numbering Scheme"), invoice));
+    auto* numbering = new QLabel(QStringLiteral("Invoice Numbering Scheme"), invoice);
+    iv->addWidget(numbering);
     ckManualInvoiceNo = named(new QCheckBox(invoice), QStringLiteral("ckManualInvoiceNo"));
+    numbering->setBuddy(ckManualInvoiceNo);
+    ckManualInvoiceNo->setAccessibleName(numbering->text());
     iv->addWidget(ckManualInvoiceNo);
     iv->addWidget(new QLabel(QStringLiteral("Unchecked - Program creates Invoice No's"), invoice));
     iv->addWidget(new QLabel(QStringLiteral("Checked - Manual once  then increments"), invoice));
@@ -404,6 +423,10 @@ void frmSetup::buildLogoPage() {
     UpDown2->setToolTip(QStringLiteral("Width"));
     UpDown1 = named(new UpDown(Qt::Vertical, frame), QStringLiteral("UpDown1"));
     UpDown1->setToolTip(QStringLiteral("Height"));
+    UpDown2->upButton()->setAccessibleName(QStringLiteral("Wider"));
+    UpDown2->downButton()->setAccessibleName(QStringLiteral("Narrower"));
+    UpDown1->upButton()->setAccessibleName(QStringLiteral("Shorter"));
+    UpDown1->downButton()->setAccessibleName(QStringLiteral("Taller"));
     fg->addWidget(UpDown2, 2, 0);
     fg->addWidget(UpDown1, 0, 2, 2, 1);
     grid->addWidget(frame, 1, 0);
@@ -413,6 +436,7 @@ void frmSetup::buildLogoPage() {
     scroll->setWidget(Image2);
     scroll->setAlignment(Qt::AlignCenter);
     scroll->setMinimumSize(px(1800), px(1800));
+    scroll->setFocusPolicy(Qt::NoFocus); // it only shows the picture
     grid->addWidget(scroll, 1, 1);
 
     auto* buttons = new QVBoxLayout;
@@ -451,7 +475,8 @@ void frmSetup::buildLogoPage() {
 void frmSetup::buildPointsOfServicePage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Enter a New Point of Service  here"), page), 0, 0);
+    auto* enterLabel = new QLabel(QStringLiteral("Enter a New Point of Service  here"), page);
+    grid->addWidget(enterLabel, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("(Click Add)"), page), 0, 1);
     cboAssignments = named(new QComboBox(page), QStringLiteral("cboAssignments"));
     cboAssignments->setEditable(true);
@@ -460,6 +485,7 @@ void frmSetup::buildPointsOfServicePage() {
     cboAssignments->setMinimumWidth(px(3600));
     KeyFilter::install(app(), KeyFilter::Kind::Quote, cboAssignments);
     grid->addWidget(cboAssignments, 1, 0);
+    enterLabel->setBuddy(cboAssignments);
     grid->addWidget(new QLabel(QStringLiteral("(Displays Above)"), page), 2, 0);
     grid->addWidget(
         new QLabel(QStringLiteral("Click an Existing Point of Service here to Change or Delete it"), page), 3,
@@ -507,10 +533,14 @@ void frmSetup::buildOperationsPage() {
     // Printing.
     auto* printing = new QWidget;
     auto* pg = new QGridLayout(printing);
-    pg->addWidget(new QLabel(QStringLiteral("Border / Frame Color"), printing), 0, 0);
+    auto* borderLabel = new QLabel(QStringLiteral("Border / Frame Color"), printing);
+    pg->addWidget(borderLabel, 0, 0);
     txtBorders = named(new QLineEdit(printing), QStringLiteral("txtBorders"));
-    pg->addWidget(new QLabel(QStringLiteral("Text Color"), printing), 1, 0);
+    borderLabel->setBuddy(txtBorders);
+    auto* textLabel = new QLabel(QStringLiteral("Text Color"), printing);
+    pg->addWidget(textLabel, 1, 0);
     txtData = named(new QLineEdit(printing), QStringLiteral("txtData"));
+    textLabel->setBuddy(txtData);
     for (QLineEdit* swatch : {txtBorders, txtData}) {
         swatch->setReadOnly(true);
         swatch->setFocusPolicy(Qt::NoFocus);
@@ -532,8 +562,10 @@ void frmSetup::buildOperationsPage() {
     ckColor = named(new QCheckBox(QStringLiteral("Print"), printing), QStringLiteral("ckColor"));
     ckColor->setToolTip(QStringLiteral("Headings, totals etc are printed in highlighting colors"));
     pg->addWidget(ckColor, 3, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Print Copies"), printing), 4, 0);
+    auto* copiesLabel = new QLabel(QStringLiteral("Print Copies"), printing);
+    pg->addWidget(copiesLabel, 4, 0);
     cboCopies = named(new QComboBox(printing), QStringLiteral("cboCopies"));
+    copiesLabel->setBuddy(cboCopies);
     cboCopies->setEditable(true);
     cboCopies->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 1; i <= 5; ++i)
@@ -558,21 +590,35 @@ void frmSetup::buildOperationsPage() {
     auto* tg = new QGridLayout(tax);
     tg->addWidget(new QLabel(QStringLiteral("Tax Heading"), tax), 0, 1);
     tg->addWidget(new QLabel(QStringLiteral("Tax Rate (%)"), tax), 0, 2);
-    tg->addWidget(new QLabel(QStringLiteral("Primary Tax"), tax), 1, 0);
-    tg->addWidget(new QLabel(QStringLiteral("Secondary Tax"), tax), 2, 0);
-    cboTaxHeading1 = named(new QComboBox(tax), QStringLiteral("cboTaxHeading1"));
-    cboTaxHeading1->setToolTip(QStringLiteral("Enter or Select the 1st tax category"));
-    cboRate1 = named(new QComboBox(tax), QStringLiteral("cboRate1"));
-    cboRate1->setToolTip(QStringLiteral("Enter or Select the 1st tax rate to apply"));
-    cboTaxHeading2 = named(new QComboBox(tax), QStringLiteral("cboTaxHeading2"));
-    cboTaxHeading2->setToolTip(QStringLiteral("Enter or Select the 2nd tax category"));
-    cboRate2 = named(new QComboBox(tax), QStringLiteral("cboRate2"));
-    cboRate2->setToolTip(QStringLiteral("Enter or Select the 2nd tax rate to apply"));
-    for (QComboBox* c : {cboTaxHeading1, cboRate1, cboTaxHeading2, cboRate2}) {
+    auto* primary = new QLabel(QStringLiteral("Primary Tax"), tax);
+    auto* secondary = new QLabel(QStringLiteral("Secondary Tax"), tax);
+    tg->addWidget(primary, 1, 0);
+    tg->addWidget(secondary, 2, 0);
+    // Each list is made editable as it is made, so that its typing box follows it in the focus
+    // chain (the tab order below relies on that).
+    auto editableList = [this, tax](const QString& name, const QString& tip, const QString& spoken) {
+        auto* c = named(new QComboBox(tax), name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        c->setToolTip(tip);
+        c->setAccessibleName(spoken);
         KeyFilter::install(app(), KeyFilter::Kind::Quote, c);
-    }
+        return c;
+    };
+    cboTaxHeading1 =
+        editableList(QStringLiteral("cboTaxHeading1"), QStringLiteral("Enter or Select the 1st tax category"),
+                     QStringLiteral("Primary Tax Heading"));
+    cboRate1 =
+        editableList(QStringLiteral("cboRate1"), QStringLiteral("Enter or Select the 1st tax rate to apply"),
+                     QStringLiteral("Primary Tax Rate (%)"));
+    cboTaxHeading2 =
+        editableList(QStringLiteral("cboTaxHeading2"), QStringLiteral("Enter or Select the 2nd tax category"),
+                     QStringLiteral("Secondary Tax Heading"));
+    cboRate2 =
+        editableList(QStringLiteral("cboRate2"), QStringLiteral("Enter or Select the 2nd tax rate to apply"),
+                     QStringLiteral("Secondary Tax Rate (%)"));
+    primary->setBuddy(cboTaxHeading1);
+    secondary->setBuddy(cboTaxHeading2);
     ckApply1stTax =
         named(new QCheckBox(QStringLiteral("Apply 1st Tax"), tax), QStringLiteral("ckApply1stTax"));
     ckApply2ndTax =
@@ -590,34 +636,42 @@ void frmSetup::buildOperationsPage() {
     ckSalesItems->setToolTip(QStringLiteral("Tax will be calculated on Services prices"));
     ckLabor = named(new QCheckBox(QStringLiteral("Tax Labor"), tax), QStringLiteral("ckLabor"));
     ckLabor->setToolTip(QStringLiteral("Tax will be calculated on Labor"));
-    tg->addWidget(ckServices, 3, 1);
-    tg->addWidget(ckSalesItems, 4, 1);
-    tg->addWidget(ckLabor, 5, 1);
+    // What is taxed, then the graduated scheme beside it.
+    auto* kinds = new QVBoxLayout;
+    kinds->addWidget(ckServices);
+    kinds->addWidget(ckSalesItems);
+    kinds->addWidget(ckLabor);
+    tg->addLayout(kinds, 3, 1, Qt::AlignTop);
     ckApplyGraduated = named(new QCheckBox(QStringLiteral("Apply Graduated Tax Scheme"), tax),
                              QStringLiteral("ckApplyGraduated"));
     ckApplyGraduated->setToolTip(QStringLiteral("A specialized Tax System used in some countries"));
-    tg->addWidget(ckApplyGraduated, 3, 2, 1, 2);
+    auto* graduated = new QVBoxLayout;
+    graduated->addWidget(ckApplyGraduated);
     cmdGraduatedTax[0] = named(new QPushButton(QStringLiteral("View/Create a Graduated Tax Scheme"), tax),
                                QStringLiteral("cmdGraduatedTax0"));
     cmdGraduatedTax[0]->setToolTip(QStringLiteral("International Users only"));
-    tg->addWidget(cmdGraduatedTax[0], 4, 2, 1, 2);
+    graduated->addWidget(cmdGraduatedTax[0]);
+    tg->addLayout(graduated, 3, 2, 1, 2, Qt::AlignTop);
 
     fraGraduated =
         named(new QGroupBox(QStringLiteral("Graduated Tax Levels"), tax), QStringLiteral("fraGraduated"));
     fraGraduated->setToolTip(QStringLiteral("A specialized Tax system"));
     auto* gg = new QGridLayout(fraGraduated);
-    gg->addWidget(
-        new QLabel(QStringLiteral("Apply Primary Tax Rate to all Sales up to  a Total of:"), fraGraduated), 0,
-        0);
+    auto* upTo =
+        new QLabel(QStringLiteral("Apply Primary Tax Rate to all Sales up to  a Total of:"), fraGraduated);
+    gg->addWidget(upTo, 0, 0);
     txtGradulated[0] = named(new QLineEdit(fraGraduated), QStringLiteral("txtGradulated0"));
     txtGradulated[0]->setToolTip(QStringLiteral("Max amount of primary rate"));
     gg->addWidget(txtGradulated[0], 0, 1);
+    upTo->setBuddy(txtGradulated[0]);
     gg->addWidget(new QLabel(QStringLiteral("when Primary Amount is exceeded"), fraGraduated), 1, 0);
     gg->addWidget(new QLabel(QStringLiteral("Apply Secondary Tax Rate when exceeded"), fraGraduated), 2, 0);
-    gg->addWidget(new QLabel(QStringLiteral("Apply a Surcharge of:"), fraGraduated), 3, 0);
+    auto* surcharge = new QLabel(QStringLiteral("Apply a Surcharge of:"), fraGraduated);
+    gg->addWidget(surcharge, 3, 0);
     txtGradulated[1] = named(new QLineEdit(fraGraduated), QStringLiteral("txtGradulated1"));
     txtGradulated[1]->setToolTip(QStringLiteral("Flat surcharge when 1st total is exceeded"));
     gg->addWidget(txtGradulated[1], 3, 1);
+    surcharge->setBuddy(txtGradulated[1]);
     cmdGraduatedTax[1] =
         named(new QPushButton(QStringLiteral("Save Graduated Tax Scheme and Close Window"), fraGraduated),
               QStringLiteral("cmdGraduatedTax1"));
@@ -626,8 +680,8 @@ void frmSetup::buildOperationsPage() {
     gg->addWidget(cmdGraduatedTax[1], 4, 0);
     gg->addWidget(cmdGraduatedTax[2], 4, 1);
     fraGraduated->hide();
-    tg->addWidget(fraGraduated, 6, 0, 1, 4);
-    tg->setRowStretch(7, 1);
+    tg->addWidget(fraGraduated, 4, 0, 1, 4);
+    tg->setRowStretch(5, 1);
     for (int i = 0; i < 3; ++i)
         connect(cmdGraduatedTax[i], &QPushButton::clicked, this, [this, i] { cmdGraduatedTax_Click(i); });
     for (QLineEdit* box : txtGradulated)
@@ -642,8 +696,10 @@ void frmSetup::buildOperationsPage() {
               QStringLiteral("ckPhone"));
     ph->addWidget(ckPhone);
     auto* port = new QHBoxLayout;
-    port->addWidget(new QLabel(QStringLiteral("COM Port #"), phone));
+    auto* portLabel = new QLabel(QStringLiteral("COM Port #"), phone);
+    port->addWidget(portLabel);
     txtModemPort = named(new QLineEdit(QStringLiteral("0"), phone), QStringLiteral("txtModemPort"));
+    portLabel->setBuddy(txtModemPort);
     txtModemPort->setFixedWidth(px(600));
     port->addWidget(txtModemPort);
     connect(txtModemPort, &QLineEdit::textChanged, this, [this](const QString& text) {

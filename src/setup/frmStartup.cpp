@@ -8,6 +8,7 @@
 #include "invoicing/frmReprint.h"
 #include "invoicing/frmSales.h"
 #include "platform/App.h"
+#include "platform/TabOrder.h"
 #include "printing/frmTerms.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/frmAppointments.h"
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,7 +71,13 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     layout->addWidget(product);
 
     auto* routines = new QGroupBox(QStringLiteral("Appointment Routines"), this);
-    auto* grid = new QGridLayout(routines);
+    // Two columns, read down the first and then the second.
+    auto* columns = new QHBoxLayout(routines);
+    std::array<QVBoxLayout*, 2> column{new QVBoxLayout, new QVBoxLayout};
+    for (QVBoxLayout* c : column) {
+        columns->addLayout(c);
+        c->setAlignment(Qt::AlignTop);
+    }
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < mainmenu::kRoutineCount; ++i) {
         auto* opt = new QRadioButton(mainmenu::routines()[i].caption, routines);
@@ -77,7 +85,7 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
         opt->setToolTip(mainmenu::routines()[i].tip);
         opt->installEventFilter(this);
         group->addButton(opt, i);
-        grid->addWidget(opt, i % 7, i / 7);
+        column[size_t(i / 7)]->addWidget(opt);
         optMainMenuSub[i] = opt;
     }
     layout->addWidget(routines);
@@ -96,6 +104,7 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     Image1[1]->setPicture(ProductLogo(48));
     filesLayout->addWidget(Image1[1], 0, 2, 2, 1);
     layout->addWidget(files);
+    SetTabOrderFromLayout(this);
 
     connect(cmdGoto, &QPushButton::clicked, this, &frmStartup::cmdGoto_Click);
     connect(Image1[1], &PictureBox::clicked, this, [this] { Image1_Click(1); });

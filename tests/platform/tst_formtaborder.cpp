@@ -1,4 +1,5 @@
-// Tab moves through each form's controls in the order its layout shows them.
+// Tab moves through each form's controls in the order its layout shows them, and every input
+// has a name a screen reader can say.
 #include "TabChain.h"
 #include "TestApp.h"
 
@@ -12,49 +13,188 @@
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmWorkSchedules.h"
+#include "setup/frmSetup.h"
+#include "setup/frmSplash.h"
+#include "setup/frmStartup.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <functional>
 
+// Shows the form (on the page the row looks at) and returns it.
 using FormOf = std::function<Form&(App&)>;
 Q_DECLARE_METATYPE(FormOf)
 
+namespace {
+
+FormOf settingsPage(int page, int subPage = -1) {
+    return [page, subPage](App& a) -> Form& {
+        frmSetup& s = a.form<frmSetup>();
+        s.Show();
+        s.tabInfo->setCurrentIndex(page);
+        if (page == 2) s.SSTab2->setCurrentIndex(subPage);
+        if (page == 5) s.SSTab1->setCurrentIndex(subPage);
+        return s;
+    };
+}
+
+// The control Tab lands on for `w`: its focus proxy, if any.
+QWidget* landing(QWidget* w) {
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+bool reachable(QWidget* window, QWidget* w) {
+    return w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// As tabChain names it.
+QString nameOf(QWidget* w) {
+    const bool inner = w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
+    return inner && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+}
+
+// The controls a user types into or picks from, and the boxes and arrows without a caption.
+bool isInput(QWidget* w) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text().isEmpty() && (button->isCheckable() || qobject_cast<QToolButton*>(w));
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+           qobject_cast<QCalendarWidget*>(w);
+}
+
+// An input inside another (the box of an editable list, a grid's scroll bars, a calendar's
+// month arrows) is named by it.
+bool insideAnInput(QWidget* w, QWidget* window) {
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (isInput(p) && !qobject_cast<QAbstractButton*>(p)) return true;
+    return false;
+}
+
+} // namespace
+
 class TestFormTabOrder : public QObject {
     Q_OBJECT
-  private slots:
-    void tabFollowsTheLayout_data() {
+  private:
+    static void forms() {
         QTest::addColumn<FormOf>("formOf");
-        QTest::newRow("appointments") << FormOf([](App& a) -> Form& { return a.form<frmAppointments>(); });
-        QTest::newRow("invoice") << FormOf([](App& a) -> Form& { return a.form<frmInvoice>(); });
-        QTest::newRow("contract") << FormOf([](App& a) -> Form& { return a.form<frmContract>(); });
-        QTest::newRow("day schedules") << FormOf([](App& a) -> Form& { return a.form<frmWorkSchedules>(); });
-        QTest::newRow("days off") << FormOf([](App& a) -> Form& { return a.form<frmBlock>(); });
-        QTest::newRow("day display") << FormOf([](App& a) -> Form& { return a.form<frmDisplay>(); });
-        QTest::newRow("sales report") << FormOf([](App& a) -> Form& { return a.form<frmSales>(); });
-        QTest::newRow("completed invoices") << FormOf([](App& a) -> Form& { return a.form<frmReprint>(); });
-        QTest::newRow("dialer") << FormOf([](App& a) -> Form& { return a.form<frmDialer>(); });
+        // The chain the form must give, where it is fixed beyond the layout; empty: the layout's.
+        QTest::addColumn<QStringList>("fixed");
+        QTest::newRow("appointments")
+            << FormOf([](App& a) -> Form& { return a.form<frmAppointments>(); }) << QStringList();
+        QTest::newRow("invoice") << FormOf([](App& a) -> Form& { return a.form<frmInvoice>(); })
+                                 << QStringList();
+        QTest::newRow("contract") << FormOf([](App& a) -> Form& { return a.form<frmContract>(); })
+                                  << QStringList();
+        QTest::newRow("day schedules")
+            << FormOf([](App& a) -> Form& { return a.form<frmWorkSchedules>(); }) << QStringList();
+        QTest::newRow("days off") << FormOf([](App& a) -> Form& { return a.form<frmBlock>(); })
+                                  << QStringList();
+        QTest::newRow("day display") << FormOf([](App& a) -> Form& { return a.form<frmDisplay>(); })
+                                     << QStringList();
+        QTest::newRow("sales report")
+            << FormOf([](App& a) -> Form& { return a.form<frmSales>(); }) << QStringList();
+        QTest::newRow("completed invoices")
+            << FormOf([](App& a) -> Form& { return a.form<frmReprint>(); }) << QStringList();
+        QTest::newRow("dialer") << FormOf([](App& a) -> Form& { return a.form<frmDialer>(); })
+                                << QStringList();
+        // The main menu: the routines down the first column and then the second (the sales report
+        // is off for a shop), then Goto.
+        QTest::newRow("main menu") << FormOf([](App& a) -> Form& {
+            frmStartup& m = a.form<frmStartup>();
+            m.Show();
+            return m;
+        }) << QStringList{"optMainMenuSub0", "optMainMenuSub1",  "optMainMenuSub2",  "optMainMenuSub3",
+                          "optMainMenuSub5", "optMainMenuSub6",  "optMainMenuSub7",  "optMainMenuSub8",
+                          "optMainMenuSub9", "optMainMenuSub10", "optMainMenuSub11", "optMainMenuSub12",
+                          "cmdGoto"};
+        // The business boxes top to bottom, then the address style and business type beside them.
+        QStringList business{"tabInfo"};
+        for (int i = 0; i < 9; ++i)
+            business << QString("txtBusiness%1").arg(i);
+        business << "cmdAddress"
+                 << "optBusinessType0"
+                 << "optBusinessType1"
+                 << "cmdQuit";
+        QTest::newRow("settings: business info") << settingsPage(0) << business;
+        QTest::newRow("settings: setup help") << settingsPage(1) << QStringList();
+        QTest::newRow("settings: work orders") << settingsPage(2, 0) << QStringList();
+        QTest::newRow("settings: invoice options") << settingsPage(2, 1) << QStringList();
+        QTest::newRow("settings: work days") << settingsPage(2, 2) << QStringList();
+        QTest::newRow("settings: logo") << settingsPage(3) << QStringList();
+        QTest::newRow("settings: points of service") << settingsPage(4) << QStringList();
+        QTest::newRow("settings: printing") << settingsPage(5, 0) << QStringList();
+        // Each tax's heading, rate and box across, then what is taxed, then the graduated scheme.
+        QTest::newRow("settings: taxation")
+            << settingsPage(5, 1)
+            << QStringList{"tabInfo",          "SSTab1",         "cboTaxHeading1", "cboRate1",
+                           "ckApply1stTax",    "cboTaxHeading2", "cboRate2",       "ckApply2ndTax",
+                           "ckServices",       "ckSalesItems",   "ckLabor",        "ckApplyGraduated",
+                           "cmdGraduatedTax0", "cmdQuit"};
+        QTest::newRow("settings: phone and modem") << settingsPage(5, 2) << QStringList();
+        QTest::newRow("settings: assistance") << settingsPage(5, 3) << QStringList();
     }
+
+  private slots:
+    void tabFollowsTheLayout_data() { forms(); }
     void tabFollowsTheLayout() {
         QFETCH(FormOf, formOf);
+        QFETCH(QStringList, fixed);
         TestApp t;
         QVERIFY(t.start());
         Form& f = formOf(t.app);
         f.show();
         QStringList expected;
-        for (QWidget* w : LayoutTabOrder(&f))
-            if (w->isVisibleTo(&f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-                expected << (w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
-                                                                            : w->objectName());
-        QVERIFY(expected.size() > 1);
         QWidget* first = nullptr;
-        for (QWidget* w : LayoutTabOrder(&f))
-            if (w->isVisibleTo(&f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-                !w->focusProxy()) {
-                first = w;
-                break;
-            }
-        QCOMPARE(tabChain(&f, first, int(expected.size())), expected);
+        QSet<QWidget*> seen;
+        for (QWidget* w : LayoutTabOrder(&f)) {
+            w = landing(w);
+            if (!reachable(&f, w) || seen.contains(w)) continue;
+            seen << w;
+            if (!first) first = w;
+            expected << nameOf(w);
+        }
+        QVERIFY(expected.size() > 1);
+        // Joined, so that a failure shows the whole order.
+        if (!fixed.isEmpty()) QCOMPARE(expected.join(", "), fixed.join(", "));
+        QCOMPARE(tabChain(&f, first, int(expected.size()) + 1).join(", "), expected.join(", "));
+        f.hide();
+    }
+
+    void everyInputIsNamed_data() {
+        forms();
+        QTest::newRow("splash") << FormOf([](App& a) -> Form& { return a.form<frmSplash>(); })
+                                << QStringList();
+    }
+    void everyInputIsNamed() {
+        QFETCH(FormOf, formOf);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        f.show();
+        QSet<QWidget*> buddies;
+        for (QLabel* label : f.findChildren<QLabel*>())
+            if (label->buddy()) buddies << label->buddy();
+        QStringList unnamed;
+        for (QWidget* w : f.findChildren<QWidget*>()) {
+            if (!isInput(w) || insideAnInput(w, &f) || !w->isVisibleTo(&f)) continue;
+            if (w->accessibleName().isEmpty() && !buddies.contains(w)) unnamed << nameOf(w);
+        }
+        QCOMPARE(unnamed.join(", "), QString());
         f.hide();
     }
 };
