@@ -8,6 +8,7 @@
 #include "setup/frmStartup.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -86,19 +87,31 @@ class TestMainMenu : public QObject {
         QCOMPARE(t.app.activeForm()->objectName(), QString("frmServices"));
     }
 
+    // Each routine opens its form, and the form's Menu button leads back to the menu.
     void routines_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("form");
-        const char* forms[] = {"frmNewCustomer",   "frmTerms",       "frmAppointments", "frmAppointments",
-                               "frmSales",         "frmNewCustomer", "frmServices",     "frmNewCustomer",
-                               "frmWorkSchedules", "frmWorkOrders",  "frmBlock",        "frmDisplay",
-                               "frmReprint"};
+        QTest::addColumn<QString>("back");
+        const char* forms[][2] = {{"frmNewCustomer", "cmdCustomer_0"},
+                                  {"frmTerms", "Command1(0)"},
+                                  {"frmAppointments", "cmdAppointments4"},
+                                  {"frmAppointments", "cmdAppointments4"},
+                                  {"frmSales", "cmdSales(0)"},
+                                  {"frmNewCustomer", "cmdCustomer_0"},
+                                  {"frmServices", "cmdServices(0)"},
+                                  {"frmNewCustomer", "cmdCustomer_0"},
+                                  {"frmWorkSchedules", "cmdWorkSchedules0"},
+                                  {"frmWorkOrders", "cmdWorkOrders(0)"},
+                                  {"frmBlock", "cmdExit"},
+                                  {"frmDisplay", "cmdMenu"},
+                                  {"frmReprint", "cmdExit(0)"}};
         for (int i = 0; i < 13; ++i)
-            QTest::addRow("%d", i) << i << QString(forms[i]);
+            QTest::addRow("%d", i) << i << QString(forms[i][0]) << QString(forms[i][1]);
     }
     void routines() {
         QFETCH(int, index);
         QFETCH(QString, form);
+        QFETCH(QString, back);
         TestApp t;
         associateSales(t);
         // The day display goes back to the menu when there is no point of service.
@@ -112,7 +125,19 @@ class TestMainMenu : public QObject {
         QCOMPARE(t.app.data().shared().MenuMode, index);
         QVERIFY(!m.isVisible());
         QVERIFY(t.app.loadedForms().contains(form));
-        QVERIFY2(t.app.activeForm() && t.app.activeForm()->objectName() == form, qPrintable(form));
+        QPointer<Form> opened = t.app.activeForm();
+        QVERIFY2(opened && opened->objectName() == form, qPrintable(form));
+
+        auto* button = opened->findChild<QPushButton*>(back);
+        QVERIFY2(button, qPrintable(back));
+        QVERIFY(button->isVisibleTo(opened));
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->text().remove('&').contains("Menu"));
+        t.prompter.answers.enqueue(true); // a question on the way out is answered Yes
+        button->click();
+        QVERIFY(m.isActiveForm());
+        QVERIFY(!opened || !opened->isVisible()); // the completed-invoice form unloads itself
+        QVERIFY(!t.quitCalled);
     }
 
     void salesReportOnlyForAssociateSales() {
