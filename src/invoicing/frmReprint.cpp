@@ -71,9 +71,10 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     fgReceivables->setFormatString(
         QStringLiteral("^Invoice Number           |^Account Number     |Account Name                   "
                        "          |^ Invoice Date|^Amount|^Sort       "));
-    fitColumnsToHeadings(*fgReceivables);
     fgReceivables->setCols(kFileColumn + 1);
     fgReceivables->setColumnHidden(kFileColumn, true);
+    // As wide as the headings (their trailing blanks count) and the invoices listed.
+    FitGridColumns(*fgReceivables, 2);
     fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
     connect(fgReceivables, &QTableWidget::cellClicked, this, [this] { fgReceivables_Click(); });
     root->addWidget(fgReceivables, 1);

@@ -29,12 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Column widths from the headings, whose trailing blanks set them.
-inline void fitColumnsToHeadings(FlexGrid& g) {
-    const QFontMetrics fm = g.horizontalHeader()->fontMetrics();
-    for (int c = 0; c < g.Cols(); ++c)
-        g.setColumnWidth(c, fm.horizontalAdvance(g.TextMatrix(0, c)) + 16);
-}
 QString padded(const QString& text, int width) {
     return text.leftJustified(width);
 }
@@ -90,7 +84,8 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
         QStringLiteral("|>") + padded(QStringLiteral("Sub-total"), 12) + QStringLiteral("|>") +
         padded(QStringLiteral("Discount"), 11) + QStringLiteral("|^") + padded(QStringLiteral("Tax"), 10) +
         QStringLiteral("|^") + padded(QStringLiteral("Grand Total"), 14));
-    fitColumnsToHeadings(*fgSales);
+    // As wide as the headings (their trailing blanks count) and the records.
+    FitGridColumns(*fgSales, 2);
     for (int c = 3; c < 7; ++c)
         fgSales->setColAlignment(c, 7);
     fgSales->setAccessibleName(QStringLiteral("Sales records"));

@@ -262,9 +262,79 @@ void MoveGridRow(FlexGrid& grid, int direction, int columnCount) {
     grid.setRow(r);
 }
 
+namespace {
+
+// Keeps a grid's stretching column as wide as the room the other columns leave, and never
+// narrower than its own texts (a plain stretching column would cut them when the room is short).
+class StretchColumn : public QObject {
+  public:
+    StretchColumn(FlexGrid& grid, int column) : QObject(&grid), m_grid(grid), m_column(column) {
+        setObjectName(QStringLiteral("StretchColumn"));
+        grid.viewport()->installEventFilter(this);
+        QAbstractItemModel* model = grid.model();
+        connect(model, &QAbstractItemModel::dataChanged, this, &StretchColumn::schedule);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &StretchColumn::schedule);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &StretchColumn::schedule);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &StretchColumn::schedule);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &StretchColumn::schedule);
+        connect(model, &QAbstractItemModel::modelReset, this, &StretchColumn::schedule);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &StretchColumn::schedule);
+        connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int) {
+            if (logical != m_column) schedule();
+        });
+        schedule();
+    }
+    void setColumn(int column) {
+        m_column = column;
+        schedule();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) schedule();
+        return false;
+    }
+
+  private:
+    void schedule() {
+        if (m_pending) return;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pending = false;
+                apply();
+            },
+            Qt::QueuedConnection);
+    }
+    void apply() {
+        if (m_column < 0 || m_column >= m_grid.Cols()) return;
+        QHeaderView* header = m_grid.horizontalHeader();
+        int others = 0;
+        for (int c = 0; c < m_grid.Cols(); ++c)
+            if (c != m_column && !header->isSectionHidden(c)) others += header->sectionSize(c);
+        const QAbstractItemView& view = m_grid;
+        const int content = std::max(view.sizeHintForColumn(m_column), header->sectionSizeHint(m_column));
+        const int width = std::max(content, m_grid.viewport()->width() - others);
+        if (header->sectionSize(m_column) != width) header->resizeSection(m_column, width);
+    }
+
+    FlexGrid& m_grid;
+    int m_column;
+    bool m_pending = false;
+};
+
+} // namespace
+
 void FitGridColumns(FlexGrid& grid, int stretch) {
     QHeaderView* header = grid.horizontalHeader();
     header->setStretchLastSection(false);
     for (int c = 0; c < grid.Cols(); ++c)
-        header->setSectionResizeMode(c, c == stretch ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(c,
+                                     c == stretch ? QHeaderView::Interactive : QHeaderView::ResizeToContents);
+    if (QObject* keeper =
+            grid.findChild<QObject*>(QStringLiteral("StretchColumn"), Qt::FindDirectChildrenOnly))
+        static_cast<StretchColumn*>(keeper)->setColumn(stretch);
+    else if (stretch >= 0)
+        new StretchColumn(grid, stretch);
 }

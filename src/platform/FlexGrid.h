@@ -73,5 +73,6 @@ void ClearGrid(FlexGrid& grid);
 // Swaps the current row with the one below (0) or above (-1); the current row stays.
 void MoveGridRow(FlexGrid& grid, int direction, int columnCount);
 
-// Columns take the width of their heading and cells; column `stretch` takes the room left over.
+// Columns take the width of their heading and cells; column `stretch` takes the room left over,
+// but never less than its own texts need (a negative `stretch`: none stretches).
 void FitGridColumns(FlexGrid& grid, int stretch = 0);

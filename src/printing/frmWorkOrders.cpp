@@ -328,14 +328,9 @@ void frmWorkOrders::buildControls() {
     for (FlexGrid* g : {fgOverview, fgServices, fgPicklist, fgAddServices, fgItemsAdded})
         g->horizontalHeader()->setStretchLastSection(true);
     fgOverview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    fgServices->setColumnWidth(0, 150);
-    fgServices->setColumnWidth(1, 55);
-    fgServices->setColumnWidth(2, 80);
-    fgAddServices->setColumnWidth(1, 55);
-    fgAddServices->setColumnWidth(0, 180);
+    for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
+        FitGridColumns(*g, 0);
     fgPicklist->setColumnWidth(1, 200);
-    fgItemsAdded->setColumnWidth(0, 150);
-    fgItemsAdded->setColumnWidth(1, 80);
 
     // Tab order as the layout reads: search, lists, commands, then the right-hand side.
     QList<QWidget*> order{optFindBy[0], optFindBy[1], optFindBy[2], DTPicker1, lstAssignments, lstWorkorders};

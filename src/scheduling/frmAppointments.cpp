@@ -87,11 +87,7 @@ void frmAppointments::buildControls() {
     fgAppointments->setFormatString(QStringLiteral("<Scheduled|<Account|<Appt No.|<Status|<Sort"));
     fgAppointments->setAccessibleName(QStringLiteral("Appointments found"));
     fgAppointments->setMinimumWidth(520);
-    fgAppointments->setColumnWidth(0, 90);
-    fgAppointments->setColumnWidth(1, 200);
-    fgAppointments->setColumnWidth(2, 100);
-    fgAppointments->setColumnWidth(3, 90);
-    fgAppointments->horizontalHeader()->setStretchLastSection(true);
+    FitGridColumns(*fgAppointments, 1);
     middle->addWidget(fgAppointments, 1);
     for (int i = 0; i < 4; ++i) {
         auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),

@@ -78,10 +78,9 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
                                    QStringLiteral("lblTeam%1").arg(i));
         auto* grid = named(new FlexGrid(this), QStringLiteral("fgHours%1").arg(i));
         grid->setFormatString(QStringLiteral(">Time|<Event"));
-        grid->horizontalHeader()->setStretchLastSection(true);
+        FitGridColumns(*grid, 1);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setToolTip(QStringLiteral("Displays Appointments for this Date, this Point of Service"));
-        grid->setColumnWidth(0, 50);
         grid->setMinimumSize(220, 420);
         grid->installEventFilter(this);
         lblTeam[size_t(i)]->setBuddy(grid);

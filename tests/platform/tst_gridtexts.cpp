@@ -1,0 +1,141 @@
+// At a form's first size, no heading or cell text of its grids is cut: columns take the width of
+// their texts or share the room left over.
+#include "TestApp.h"
+
+#include "core/Formats.h"
+#include "core/Money.h"
+#include "invoicing/frmInvoice.h"
+#include "invoicing/frmReprint.h"
+#include "invoicing/frmSales.h"
+#include "platform/FlexGrid.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmAppointments.h"
+#include "scheduling/frmDisplay.h"
+#include "scheduling/frmWorkSchedules.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTest>
+
+#include <functional>
+
+// Shows the form with the panel that holds the grid and returns it.
+using FormOf = std::function<Form&(App&)>;
+Q_DECLARE_METATYPE(FormOf)
+
+namespace {
+
+template <class F> FormOf plain() {
+    return [](App& a) -> Form& {
+        F& f = a.form<F>();
+        f.show();
+        return f;
+    };
+}
+
+FormOf workOrdersWith(QGroupBox* frmWorkOrders::*panel) {
+    return [panel](App& a) -> Form& {
+        frmWorkOrders& f = a.form<frmWorkOrders>();
+        f.show();
+        (f.*panel)->show();
+        return f;
+    };
+}
+
+FormOf daySchedulesOverview() {
+    return [](App& a) -> Form& {
+        frmWorkSchedules& f = a.form<frmWorkSchedules>();
+        f.show();
+        f.fraOverview->show();
+        f.fgSchedule->hide();
+        return f;
+    };
+}
+
+// Long but real values: a 45-character customer name field, a 20-character account number,
+// the widest amounts an invoice shows.
+const QString kName = QStringLiteral("Springfield Township Heights Landscaping Co");
+const QString kAccount = QStringLiteral("ACCT-2024-0001234567");
+QString date() {
+    return formats::shortDate(QDate(2024, 12, 31));
+}
+QString amount() {
+    return Money::fromCents(1234567).toCurrencyText();
+}
+
+} // namespace
+
+class TestGridTexts : public QObject {
+    Q_OBJECT
+  private slots:
+    void textsAreNotCut_data() {
+        QTest::addColumn<FormOf>("formOf");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("invoice lines")
+            << plain<frmInvoice>() << "fgInvoice"
+            << QStringList{"12", "Bicycle tune-up with wheel truing", date(), amount(), amount(), "Yes"};
+        QTest::newRow("sales") << plain<frmSales>() << "fgSales"
+                               << QStringList{"20241234", date(),   kName,   amount(),
+                                              amount(),   amount(), amount()};
+        QTest::newRow("completed invoices") << plain<frmReprint>() << "fgReceivables"
+                                            << QStringList{"20241234", kAccount, kName, date(), amount()};
+        QTest::newRow("completed invoice lines")
+            << plain<frmReprint>() << "fgItems"
+            << QStringList{"12", "Bicycle tune-up with wheel truing", date(), amount(), amount()};
+        QTest::newRow("work orders: overview")
+            << workOrdersWith(&frmWorkOrders::fraOverview) << "fgOverview"
+            << QStringList{"8 - 366-12", date(),       kAccount, kName, "North Side Service Bay",
+                           "8",          "Unscheduled"};
+        QTest::newRow("work orders: services")
+            << workOrdersWith(&frmWorkOrders::fraAddServices) << "fgServices"
+            << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount(), "47"};
+        QTest::newRow("work orders: services to add")
+            << workOrdersWith(&frmWorkOrders::fraAddServices) << "fgAddServices"
+            << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount()};
+        QTest::newRow("work orders: pick list") << workOrdersWith(&frmWorkOrders::fraPicklist) << "fgPicklist"
+                                                << QStringList{"12", "Shampoo for long and curly hair"};
+        QTest::newRow("day schedules: overview")
+            << daySchedulesOverview() << "fgOverview"
+            << QStringList{date(), kAccount, kName, "North Side Service Bay"};
+        QTest::newRow("day schedules: day")
+            << plain<frmWorkSchedules>() << "fgSchedule"
+            << QStringList{"11:45", kName, "Bicycle tune-up with wheel truing"};
+        QTest::newRow("day display") << plain<frmDisplay>() << "fgHours1" << QStringList{"11:45", kName};
+        QTest::newRow("appointments") << plain<frmAppointments>() << "fgAppointments"
+                                      << QStringList{date(), kName, "8 - 366-12", "Unscheduled"};
+        QTest::newRow("appointments: day") << plain<frmAppointments>() << "fgDaySchedule"
+                                           << QStringList{"11:45", "Scheduled Appointments for " + date()};
+    }
+    void textsAreNotCut() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, row);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        auto* g = f.findChild<FlexGrid*>(grid);
+        QVERIFY(g);
+        if (g->Rows() < 2) g->setRows(2);
+        g->setRowTexts(1, row);
+        QApplication::processEvents();
+        QStringList cut;
+        for (int c = 0; c < g->Cols(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            for (int r : {0, 1}) {
+                const QString text = g->TextMatrix(r, c).trimmed();
+                const QFontMetrics fm(r == 0 ? g->horizontalHeader()->font() : g->font());
+                if (g->columnWidth(c) < fm.horizontalAdvance(text) + 6)
+                    cut << QStringLiteral("%1 (%2 < %3)")
+                               .arg(text)
+                               .arg(g->columnWidth(c))
+                               .arg(fm.horizontalAdvance(text) + 6);
+            }
+        }
+        QCOMPARE(cut.join(", "), QString());
+    }
+};
+
+QTEST_MAIN(TestGridTexts)
+#include "tst_gridtexts.moc"
