@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -86,8 +87,21 @@ void frmAppointments::buildControls() {
     fgAppointments = named(new FlexGrid(this), QStringLiteral("fgAppointments"));
     fgAppointments->setFormatString(QStringLiteral("<Scheduled|<Account|<Appt No.|<Status|<Sort"));
     fgAppointments->setAccessibleName(QStringLiteral("Appointments found"));
-    fgAppointments->setMinimumWidth(520);
     FitGridColumns(*fgAppointments, 1);
+    {
+        // Wide enough for a whole row: a date, a name filling its field, a slip number, a status.
+        const QFontMetrics fm(fgAppointments->font());
+        const QHeaderView* header = fgAppointments->horizontalHeader();
+        const int widest[] = {fm.horizontalAdvance(formats::shortDate(QDate(2024, 12, 31))),
+                              fm.averageCharWidth() * AppointmentCustomer::kNameWidth,
+                              fm.horizontalAdvance(QStringLiteral("8 - 366-99")),
+                              fm.horizontalAdvance(QStringLiteral("Unscheduled")), 0};
+        int width =
+            2 * fgAppointments->frameWidth() + fgAppointments->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < fgAppointments->Cols(); ++c)
+            width += std::max(header->sectionSizeHint(c), widest[c] + 12);
+        fgAppointments->setMinimumWidth(width);
+    }
     middle->addWidget(fgAppointments, 1);
     for (int i = 0; i < 4; ++i) {
         auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),
