@@ -338,3 +338,16 @@ void FitGridColumns(FlexGrid& grid, int stretch) {
     else if (stretch >= 0)
         new StretchColumn(grid, stretch);
 }
+
+void FitGridWidthTo(FlexGrid& grid, const QStringList& widest) {
+    const QFontMetrics fm(grid.font());
+    const QHeaderView* header = grid.horizontalHeader();
+    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    if (!grid.verticalHeader()->isHidden()) width += grid.verticalHeader()->sizeHint().width();
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (grid.isColumnHidden(c)) continue;
+        const int text = c < widest.size() ? fm.horizontalAdvance(widest[c]) : 0;
+        width += std::max(header->sectionSizeHint(c), text + 12); // the cell's margins
+    }
+    grid.setMinimumWidth(width);
+}

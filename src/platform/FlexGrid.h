@@ -76,3 +76,6 @@ void MoveGridRow(FlexGrid& grid, int direction, int columnCount);
 // Columns take the width of their heading and cells; column `stretch` takes the room left over,
 // but never less than its own texts need (a negative `stretch`: none stretches).
 void FitGridColumns(FlexGrid& grid, int stretch = 0);
+// Makes the grid at least as wide as its headings and `widest` (one text per column, as long as
+// the column holds) need, so that such a row shows whole without scrolling sideways.
+void FitGridWidthTo(FlexGrid& grid, const QStringList& widest);

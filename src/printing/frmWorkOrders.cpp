@@ -11,6 +11,7 @@
 #include "printing/PrintRun.h"
 #include "printing/frmTerms.h"
 #include "scheduling/AddedServices.h"
+#include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/InvoiceHandOver.h"
@@ -328,6 +329,12 @@ void frmWorkOrders::buildControls() {
     for (FlexGrid* g : {fgOverview, fgServices, fgPicklist, fgAddServices, fgItemsAdded})
         g->horizontalHeader()->setStretchLastSection(true);
     fgOverview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wide enough for a whole row: an account number and a name filling their fields.
+    FitGridWidthTo(*fgOverview,
+                   {QStringLiteral("8 - 366-99"), formats::shortDate(QDate(2024, 12, 31)),
+                    QString(AppointmentCustomer::kAcctNoWidth, QLatin1Char('0')),
+                    QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')), QString(20, QLatin1Char('n')),
+                    QStringLiteral("8"), QStringLiteral("Unscheduled")});
     for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
         FitGridColumns(*g, 0);
     fgPicklist->setColumnWidth(1, 200);

@@ -24,7 +24,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -88,20 +87,10 @@ void frmAppointments::buildControls() {
     fgAppointments->setFormatString(QStringLiteral("<Scheduled|<Account|<Appt No.|<Status|<Sort"));
     fgAppointments->setAccessibleName(QStringLiteral("Appointments found"));
     FitGridColumns(*fgAppointments, 1);
-    {
-        // Wide enough for a whole row: a date, a name filling its field, a slip number, a status.
-        const QFontMetrics fm(fgAppointments->font());
-        const QHeaderView* header = fgAppointments->horizontalHeader();
-        const int widest[] = {fm.horizontalAdvance(formats::shortDate(QDate(2024, 12, 31))),
-                              fm.averageCharWidth() * AppointmentCustomer::kNameWidth,
-                              fm.horizontalAdvance(QStringLiteral("8 - 366-99")),
-                              fm.horizontalAdvance(QStringLiteral("Unscheduled")), 0};
-        int width =
-            2 * fgAppointments->frameWidth() + fgAppointments->verticalScrollBar()->sizeHint().width();
-        for (int c = 0; c < fgAppointments->Cols(); ++c)
-            width += std::max(header->sectionSizeHint(c), widest[c] + 12);
-        fgAppointments->setMinimumWidth(width);
-    }
+    // Wide enough for a whole row: a date, a name filling its field, a slip number, a status.
+    FitGridWidthTo(*fgAppointments, {formats::shortDate(QDate(2024, 12, 31)),
+                                     QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')),
+                                     QStringLiteral("8 - 366-99"), QStringLiteral("Unscheduled")});
     middle->addWidget(fgAppointments, 1);
     for (int i = 0; i < 4; ++i) {
         auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),

@@ -9,6 +9,7 @@
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/PrintRun.h"
 #include "printing/SchedulePrint.h"
+#include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
 #include "scheduling/DateControls.h"
@@ -118,15 +119,19 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     fgOverview->setAccessibleName(QStringLiteral("Scheduled Appointments"));
     fgOverview->setFormatString(QStringLiteral("<Scheduled|<Account No|<Customer|<Service Point"));
     FitGridColumns(*fgOverview, 2);
-    fgOverview->setMinimumWidth(600);
+    // Wide enough for a whole row: a date, an account number and a name filling their fields.
+    const QString longName(AppointmentCustomer::kNameWidth, QLatin1Char('n'));
+    FitGridWidthTo(*fgOverview, {formats::shortDate(QDate(2024, 12, 31)),
+                                 QString(AppointmentCustomer::kAcctNoWidth, QLatin1Char('0')), longName,
+                                 QString(20, QLatin1Char('n'))});
     fgOverview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     overview->addWidget(fgOverview, 3, 0, 1, 3);
     right->addWidget(fraOverview);
     fgSchedule = named(new FlexGrid(this), QStringLiteral("fgSchedule"));
     fgSchedule->setFormatString(QStringLiteral(">Time|<Acct Name|<Service"));
     FitGridColumns(*fgSchedule, 2);
+    FitGridWidthTo(*fgSchedule, {QStringLiteral("11:45"), longName, longName});
     fgSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fgSchedule->setMinimumWidth(560);
     right->addWidget(fgSchedule);
     fgSchedule->hide();
     fgSchedule->viewport()->installEventFilter(this);

@@ -43,6 +43,15 @@ FormOf workOrdersWith(QGroupBox* frmWorkOrders::*panel) {
     };
 }
 
+FormOf completedInvoiceShown() {
+    return [](App& a) -> Form& {
+        frmReprint& f = a.form<frmReprint>();
+        f.show();
+        f.fraInvoice->show();
+        return f;
+    };
+}
+
 FormOf daySchedulesOverview() {
     return [](App& a) -> Form& {
         frmWorkSchedules& f = a.form<frmWorkSchedules>();
@@ -73,45 +82,56 @@ class TestGridTexts : public QObject {
         QTest::addColumn<FormOf>("formOf");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QStringList>("row");
+        // The whole row shows without scrolling sideways (the day display's four grids side by
+        // side scroll instead).
+        QTest::addColumn<bool>("whole");
         QTest::newRow("invoice lines")
             << plain<frmInvoice>() << "fgInvoice"
-            << QStringList{"12", "Bicycle tune-up with wheel truing", date(), amount(), amount(), "Yes"};
+            << QStringList{"12", "Bicycle tune-up with wheel truing", date(), amount(), amount(), "Yes"}
+            << true;
         QTest::newRow("sales") << plain<frmSales>() << "fgSales"
                                << QStringList{"20241234", date(),   kName,   amount(),
-                                              amount(),   amount(), amount()};
-        QTest::newRow("completed invoices") << plain<frmReprint>() << "fgReceivables"
-                                            << QStringList{"20241234", kAccount, kName, date(), amount()};
+                                              amount(),   amount(), amount()}
+                               << true;
+        QTest::newRow("completed invoices")
+            << plain<frmReprint>() << "fgReceivables"
+            << QStringList{"20241234", kAccount, kName, date(), amount()} << true;
         QTest::newRow("completed invoice lines")
-            << plain<frmReprint>() << "fgItems"
-            << QStringList{"12", "Bicycle tune-up with wheel truing", date(), amount(), amount()};
+            << completedInvoiceShown() << "fgItems"
+            << QStringList{"12", "Bicycle tune-up with wheel truing", date(), amount(), amount()} << true;
         QTest::newRow("work orders: overview")
             << workOrdersWith(&frmWorkOrders::fraOverview) << "fgOverview"
             << QStringList{"8 - 366-12", date(),       kAccount, kName, "North Side Service Bay",
-                           "8",          "Unscheduled"};
+                           "8",          "Unscheduled"}
+            << true;
         QTest::newRow("work orders: services")
             << workOrdersWith(&frmWorkOrders::fraAddServices) << "fgServices"
-            << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount(), "47"};
+            << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount(), "47"} << true;
         QTest::newRow("work orders: services to add")
             << workOrdersWith(&frmWorkOrders::fraAddServices) << "fgAddServices"
-            << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount()};
-        QTest::newRow("work orders: pick list") << workOrdersWith(&frmWorkOrders::fraPicklist) << "fgPicklist"
-                                                << QStringList{"12", "Shampoo for long and curly hair"};
+            << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount()} << true;
+        QTest::newRow("work orders: pick list")
+            << workOrdersWith(&frmWorkOrders::fraPicklist) << "fgPicklist"
+            << QStringList{"12", "Shampoo for long and curly hair"} << true;
         QTest::newRow("day schedules: overview")
             << daySchedulesOverview() << "fgOverview"
-            << QStringList{date(), kAccount, kName, "North Side Service Bay"};
+            << QStringList{date(), kAccount, kName, "North Side Service Bay"} << true;
         QTest::newRow("day schedules: day")
             << plain<frmWorkSchedules>() << "fgSchedule"
-            << QStringList{"11:45", kName, "Bicycle tune-up with wheel truing"};
-        QTest::newRow("day display") << plain<frmDisplay>() << "fgHours1" << QStringList{"11:45", kName};
+            << QStringList{"11:45", kName, "Bicycle tune-up with wheel truing"} << true;
+        QTest::newRow("day display") << plain<frmDisplay>() << "fgHours1" << QStringList{"11:45", kName}
+                                     << false;
         QTest::newRow("appointments") << plain<frmAppointments>() << "fgAppointments"
-                                      << QStringList{date(), kName, "8 - 366-12", "Unscheduled"};
-        QTest::newRow("appointments: day") << plain<frmAppointments>() << "fgDaySchedule"
-                                           << QStringList{"11:45", "Scheduled Appointments for " + date()};
+                                      << QStringList{date(), kName, "8 - 366-12", "Unscheduled"} << true;
+        QTest::newRow("appointments: day")
+            << plain<frmAppointments>() << "fgDaySchedule"
+            << QStringList{"11:45", "Scheduled Appointments for " + date()} << true;
     }
     void textsAreNotCut() {
         QFETCH(FormOf, formOf);
         QFETCH(QString, grid);
         QFETCH(QStringList, row);
+        QFETCH(bool, whole);
         TestApp t;
         QVERIFY(t.start());
         Form& f = formOf(t.app);
@@ -119,7 +139,9 @@ class TestGridTexts : public QObject {
         QVERIFY(g);
         if (g->Rows() < 2) g->setRows(2);
         g->setRowTexts(1, row);
-        QApplication::processEvents();
+        // Columns settle after the layout and a scroll bar that may come with it.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
         QStringList cut;
         for (int c = 0; c < g->Cols(); ++c) {
             if (g->isColumnHidden(c)) continue;
@@ -133,6 +155,12 @@ class TestGridTexts : public QObject {
                                .arg(fm.horizontalAdvance(text) + 6);
             }
         }
+        // And the whole row shows without scrolling sideways.
+        int width = 0;
+        for (int c = 0; c < g->Cols(); ++c)
+            if (!g->isColumnHidden(c)) width += g->columnWidth(c);
+        if (whole && width > g->viewport()->width())
+            cut << QStringLiteral("row %1 > %2").arg(width).arg(g->viewport()->width());
         QCOMPARE(cut.join(", "), QString());
     }
 };
