@@ -329,11 +329,12 @@ void frmWorkOrders::buildControls() {
     for (FlexGrid* g : {fgOverview, fgServices, fgPicklist, fgAddServices, fgItemsAdded})
         g->horizontalHeader()->setStretchLastSection(true);
     fgOverview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Wide enough for a whole row: an account number and a name filling their fields.
+    // Wide enough for a whole row: an account number and a name filling their fields, a short
+    // point-of-service name.
     FitGridWidthTo(*fgOverview,
                    {QStringLiteral("8 - 366-99"), formats::shortDate(QDate(2024, 12, 31)),
                     QString(AppointmentCustomer::kAcctNoWidth, QLatin1Char('0')),
-                    QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')), QString(20, QLatin1Char('n')),
+                    QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')), QString(12, QLatin1Char('n')),
                     QStringLiteral("8"), QStringLiteral("Unscheduled")});
     for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
         FitGridColumns(*g, 0);
