@@ -14,6 +14,7 @@
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/TypingLimit.h"
+#include "platform/UpDown.h"
 #include "printing/frmWorkOrders.h"
 #include "setup/PictureBox.h"
 #include "setup/ServiceAreas.h"
