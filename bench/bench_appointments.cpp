@@ -21,19 +21,6 @@
 
 using namespace scheduling;
 
-namespace {
-double median(int runs, const std::function<void()>& work) {
-    std::vector<double> v;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        v.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ::median(v);
-}
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QTextStream out(stdout);

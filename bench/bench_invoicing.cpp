@@ -29,17 +29,6 @@
 #include <vector>
 
 namespace {
-double median(int runs, const std::function<void()>& work) {
-    std::vector<double> v;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        v.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ::median(v);
-}
-
 bool put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();

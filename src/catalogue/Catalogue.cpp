@@ -87,6 +87,14 @@ void Catalogue::setLaborShown(const LaborRates& rates) {
     emit edited();
 }
 
+QList<Catalogue::LaborCategory> Catalogue::laborCategories() const {
+    QList<LaborCategory> out;
+    for (size_t i = 0; i < m_laborShown.size(); ++i)
+        if (const std::optional<Money> rate = laborfile::offeredRate(m_laborShown[i]))
+            out.append({int(i), m_laborShown[i].heading, m_laborShown[i].rate, *rate});
+    return out;
+}
+
 void Catalogue::readServices(const DataStore& store) {
     m_services = catalogfiles::read<ServiceRecord>(store);
     m_serviceRows = rowsOf(m_services, &serviceRow);

@@ -49,6 +49,16 @@ class Catalogue : public QObject {
     const QList<QStringList>& itemRows() const { return m_itemRows; }
     const QList<QStringList>& customRows() const { return m_customRows; }
     const LaborRates& laborShown() const { return m_laborShown; }
+    // The labor categories an invoice may offer, from the labor boxes as shown: a heading
+    // with a readable rate, in box order. A heading whose rate is empty or no amount is left
+    // out.
+    struct LaborCategory {
+        int index = 0;
+        QString heading;
+        QString rateText;
+        Money rate;
+    };
+    QList<LaborCategory> laborCategories() const;
     void setServiceRows(const QList<QStringList>& rows);
     void setItemRows(const QList<QStringList>& rows);
     void setCustomRows(const QList<QStringList>& rows);

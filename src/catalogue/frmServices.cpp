@@ -1091,13 +1091,7 @@ void frmServices::ClearLabor() {
 }
 
 QList<frmServices::LaborCategory> frmServices::LaborCategories() const {
-    QList<LaborCategory> out;
-    for (size_t i = 0; i < 3; ++i) {
-        const LaborRate rate{txtLabor[i]->text(), txtLaborRate[i]->text()};
-        if (const std::optional<Money> m = laborfile::offeredRate(rate))
-            out.append({int(i), rate.heading, rate.rate, *m});
-    }
-    return out;
+    return app().data().catalogue().laborCategories();
 }
 
 // A heading whose rate is empty or no amount cannot go to an invoice.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRecords.h"
 #include "platform/Form.h"
 
@@ -67,14 +68,8 @@ class frmServices : public Form {
     void LoadLabor();
     void SaveLabor();
     void ClearLabor();
-    // The labor categories the invoice may offer: a heading with a readable rate. A heading
-    // whose rate is empty or no amount is left out.
-    struct LaborCategory {
-        int index;
-        QString heading;
-        QString rateText;
-        Money rate;
-    };
+    // The labor categories the invoice may offer, as the labor boxes show them now.
+    using LaborCategory = Catalogue::LaborCategory;
     QList<LaborCategory> LaborCategories() const;
 
     void EnableEditor(int which);

@@ -14,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/TabOrder.h"
+#include "platform/UpDown.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
 #include "printing/PrintRun.h"
@@ -213,14 +214,10 @@ void frmInvoice::buildControls() {
     dateRow->addWidget(cmdResetDate);
     dateRow->addStretch();
     dateRow->addWidget(new QLabel(QStringLiteral("Move Line"), this));
-    UpDown1Up = named(new QToolButton(this), QStringLiteral("UpDown1Up"));
-    UpDown1Up->setArrowType(Qt::UpArrow);
-    UpDown1Up->setAccessibleName(QStringLiteral("Move line up"));
-    UpDown1Down = named(new QToolButton(this), QStringLiteral("UpDown1Down"));
-    UpDown1Down->setArrowType(Qt::DownArrow);
-    UpDown1Down->setAccessibleName(QStringLiteral("Move line down"));
-    dateRow->addWidget(UpDown1Up);
-    dateRow->addWidget(UpDown1Down);
+    UpDown1 = named(new UpDown(Qt::Vertical, this), QStringLiteral("UpDown1"));
+    UpDown1->setAccessibleName(QStringLiteral("Move Items up or down in grid"));
+    UpDown1->setToolTip(QStringLiteral("Move Items up or down in grid"));
+    dateRow->addWidget(UpDown1);
 
     auto* buttons = new QHBoxLayout();
     view->addLayout(buttons);
@@ -279,8 +276,8 @@ void frmInvoice::buildControls() {
     connect(fgInvoice, &QTableWidget::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
     connect(mnuDeleteItem, &QAction::triggered, this, &frmInvoice::mnuDeleteItem_Click);
     connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
-    connect(UpDown1Up, &QToolButton::clicked, this, [this] { UpDown1_Click(true); });
-    connect(UpDown1Down, &QToolButton::clicked, this, [this] { UpDown1_Click(false); });
+    connect(UpDown1, &UpDown::UpClick, this, &frmInvoice::UpDown1_UpClick);
+    connect(UpDown1, &UpDown::DownClick, this, &frmInvoice::UpDown1_DownClick);
     connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this, &frmInvoice::DTPicker1_CloseUp);
     txtUnits->installEventFilter(this);
     // Only the user's choice filters: the catalogue refills the list as it loads.
@@ -713,10 +710,8 @@ QString frmInvoice::taxHeading(int which) const {
 }
 
 QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
-    QList<LaborOffer> out;
-    for (const frmServices::LaborCategory& c : app().form<frmServices>().LaborCategories())
-        out.append({c.index, c.heading, c.rateText, c.rate});
-    return out;
+    app().form<frmServices>(); // the catalogue is read as its form loads
+    return app().data().catalogue().laborCategories();
 }
 
 QList<QStringList> frmInvoice::catalogueItemRows() const {
@@ -874,6 +869,7 @@ bool frmInvoice::AddInvoiceLine(const LineCells& cells) {
     const int row = LineCount + 1;
     for (int c = 0; c < 6; ++c)
         if (cells[size_t(c)]) fgInvoice->setTextMatrix(row, c, *cells[size_t(c)]);
+    setUnitsErased(row, false); // a line written anew
     LineCount = row;
     return true;
 }
@@ -1542,13 +1538,28 @@ bool isLabor(const QString& units) {
 void frmInvoice::fgInvoice_Click(int col) {
     const int r = fgInvoice->Row();
     const bool hasUnits = !fgInvoice->TextMatrix(r, 0).isEmpty();
-    UpDown1Up->setEnabled(hasUnits);
-    UpDown1Down->setEnabled(hasUnits);
+    UpDown1->setEnabled(hasUnits);
     if (col == 5 && hasUnits)
         fgInvoice->setTextMatrix(r, 5,
                                  fgInvoice->TextMatrix(r, 5) == QLatin1String("True")
                                      ? QStringLiteral("False")
                                      : QStringLiteral("True"));
+}
+
+namespace {
+// The item data role of the units cell that marks units emptied by Backspace.
+constexpr int kUnitsErasedRole = Qt::UserRole + 1;
+} // namespace
+
+bool frmInvoice::unitsErased(int row) const {
+    const QTableWidgetItem* units = row >= 1 ? fgInvoice->item(row - 1, 0) : nullptr;
+    return units && units->data(kUnitsErasedRole).toBool();
+}
+
+void frmInvoice::setUnitsErased(int row, bool erased) {
+    if (row < 1 || row >= fgInvoice->Rows() || erased == unitsErased(row)) return;
+    if (!fgInvoice->item(row - 1, 0)) fgInvoice->setTextMatrix(row, 0, QString());
+    fgInvoice->item(row - 1, 0)->setData(kUnitsErasedRole, erased ? QVariant(true) : QVariant());
 }
 
 bool frmInvoice::RecomputeLine(int r, bool formatPrice) {
@@ -1562,7 +1573,9 @@ bool frmInvoice::RecomputeLine(int r, bool formatPrice) {
     }
     if (formatPrice) fgInvoice->setTextMatrix(r, 3, price->toCurrencyText());
     if (units.isEmpty()) {
-        fgInvoice->setTextMatrix(r, 4, price->toCurrencyText());
+        // A line that never had units is priced whole; one whose units were erased waits
+        // for new units.
+        fgInvoice->setTextMatrix(r, 4, unitsErased(r) ? Money::zeroText() : price->toCurrencyText());
         return true;
     }
     const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), *price);
@@ -1581,10 +1594,12 @@ void frmInvoice::fgInvoice_KeyPress(QChar key) {
     if (c != 0 && c != 3) return;
     const QString cell = fgInvoice->TextMatrix(r, c);
     if (key == keyfilters::kBackspace) {
-        if (c == 3)
+        if (c == 3) {
             fgInvoice->setTextMatrix(r, 3, Money::zeroText());
-        else
+        } else {
             fgInvoice->setTextMatrix(r, 0, QString());
+            setUnitsErased(r, true);
+        }
         fgInvoice->setTextMatrix(r, 4, Money::zeroText());
         return;
     }
@@ -1603,6 +1618,7 @@ void frmInvoice::fgInvoice_KeyPress(QChar key) {
             return;
         }
         fgInvoice->setTextMatrix(r, 0, cell + key);
+        setUnitsErased(r, false);
     }
     // The amount follows every edit, so no line shows units and price without their amount.
     if (!fgInvoice->TextMatrix(r, 0).isEmpty() || c == 3) RecomputeLine(r, false);
@@ -1641,8 +1657,12 @@ void frmInvoice::cmdResetDate_Click() {
     fgInvoice->setTextMatrix(fgInvoice->Row(), 2, QString());
 }
 
-void frmInvoice::UpDown1_Click(bool up) {
-    MoveGridRow(*fgInvoice, up ? -1 : 0, 6);
+void frmInvoice::UpDown1_UpClick() {
+    MoveGridRow(*fgInvoice, -1, 6);
+}
+
+void frmInvoice::UpDown1_DownClick() {
+    MoveGridRow(*fgInvoice, 0, 6);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1657,9 +1677,11 @@ void frmInvoice::ClearInvoice() {
 }
 
 void frmInvoice::ClearInvoiceGrid() {
-    for (int r = 1; r < fgInvoice->Rows(); ++r)
+    for (int r = 1; r < fgInvoice->Rows(); ++r) {
         for (int c = 0; c < 6; ++c)
             fgInvoice->setTextMatrix(r, c, QString());
+        setUnitsErased(r, false);
+    }
     LineCount = 0;
 }
 

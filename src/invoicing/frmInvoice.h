@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Catalogue.h"
 #include "core/Money.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceTotals.h"
@@ -25,7 +26,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QToolButton;
+class UpDown;
 namespace printing {
 class Printout;
 }
@@ -91,8 +92,7 @@ class frmInvoice : public Form {
     QLabel* lblAcctNo = nullptr;
     QDateEdit* DTPicker1 = nullptr;
     QPushButton* cmdResetDate = nullptr;
-    QToolButton* UpDown1Up = nullptr;
-    QToolButton* UpDown1Down = nullptr;
+    UpDown* UpDown1 = nullptr;
     QPushButton* cmdRedo = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdExit = nullptr;
@@ -197,7 +197,8 @@ class frmInvoice : public Form {
     void DeleteInvoiceLine();
     void DTPicker1_CloseUp(const QDate& picked);
     void cmdResetDate_Click();
-    void UpDown1_Click(bool up);
+    void UpDown1_UpClick();
+    void UpDown1_DownClick();
     // The taxable flag of a line of the kind (0 services, 1 inventoried items, 3 custom
     // items, 4 labor; any other kind "False"), from the settings at this moment.
     QString SetLineTaxable(int kind) const;
@@ -286,13 +287,9 @@ class frmInvoice : public Form {
     invoicetotals::TaxSettings taxSettings() const;
     QString taxHeading(int which) const;
     bool remittancePaper() const;
-    // The labor categories the catalogue offers: a heading with a readable rate.
-    struct LaborOffer {
-        int index = 0;
-        QString heading;
-        QString rateText;
-        Money rate;
-    };
+    // The labor categories the catalogue offers, as its labor boxes show them now (saved or
+    // not): a heading with a readable rate.
+    using LaborOffer = Catalogue::LaborCategory;
     QList<LaborOffer> laborCategories() const;
     void saveSettings();
 
@@ -302,6 +299,11 @@ class frmInvoice : public Form {
     // The amount of a grid line after an edit: units times price, or the price alone for a
     // line without units. False when the cells cannot be read.
     bool RecomputeLine(int row, bool formatPrice);
+    // A line whose units were emptied by Backspace keeps a zero amount on a price edit until
+    // units are typed again. The mark is kept on the line's units cell, so it moves and goes
+    // with the line.
+    bool unitsErased(int row) const;
+    void setUnitsErased(int row, bool erased);
     void EnablePostButtons();
     // "The Invoice is full", with a beep.
     void InvoiceFull();

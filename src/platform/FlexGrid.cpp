@@ -254,10 +254,12 @@ void MoveGridRow(FlexGrid& grid, int direction, int columnCount) {
     } else {
         return;
     }
+    // Whole cells change places, so whatever a cell carries besides its text goes with it.
     for (int c = 0; c < columnCount; ++c) {
-        const QString a = grid.TextMatrix(r, c);
-        grid.setTextMatrix(r, c, grid.TextMatrix(other, c));
-        grid.setTextMatrix(other, c, a);
+        QTableWidgetItem* a = grid.takeItem(r - 1, c);
+        QTableWidgetItem* b = grid.takeItem(other - 1, c);
+        grid.setItem(r - 1, c, b);
+        grid.setItem(other - 1, c, a);
     }
     grid.setRow(r);
 }

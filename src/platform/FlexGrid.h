@@ -70,7 +70,8 @@ void GridMouseWheel(int wheelDelta, FlexGrid* grid);
 
 // Empties the data rows and leaves the heading row and one empty data row.
 void ClearGrid(FlexGrid& grid);
-// Swaps the current row with the one below (0) or above (-1); the current row stays.
+// Swaps the current row's cells with those of the row below (0) or above (-1), each cell whole
+// (its text and any data it carries); the current row stays.
 void MoveGridRow(FlexGrid& grid, int direction, int columnCount);
 
 // Columns take the width of their heading and cells; column `stretch` takes the room left over,

@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QToolButton;
-
 // A picture control: shows a picture and reports clicks. Sizes are in twips (15 to the
 // pixel at 96 dots per inch). A stretching picture keeps the size it is given; any other
 // takes the size of the picture it shows.
@@ -39,24 +37,6 @@ class PictureBox : public QLabel {
     bool m_stretch;
     double m_width = 1440;
     double m_height = 1440;
-};
-
-// An up-down control: two arrow buttons that report their clicks.
-class UpDown : public QWidget {
-    Q_OBJECT
-  public:
-    explicit UpDown(Qt::Orientation orientation, QWidget* parent = nullptr);
-
-    QToolButton* upButton() const { return m_up; }
-    QToolButton* downButton() const { return m_down; }
-
-  signals:
-    void UpClick();
-    void DownClick();
-
-  private:
-    QToolButton* m_up;
-    QToolButton* m_down;
 };
 
 // The program's own logo picture, drawn at the given size in pixels.

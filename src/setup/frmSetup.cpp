@@ -15,6 +15,7 @@
 #include "platform/LayoutStore.h"
 #include "platform/TabOrder.h"
 #include "platform/TypingLimit.h"
+#include "platform/UpDown.h"
 #include "printing/frmWorkOrders.h"
 #include "setup/PictureBox.h"
 #include "setup/ServiceAreas.h"

@@ -92,6 +92,33 @@ class TestCatalogueModel : public QObject {
         QCOMPARE(atEnd, back);
     }
 
+    // The labor categories offered, from the labor boxes as shown: "index heading rate".
+    void laborCategories_data() {
+        QTest::addColumn<QStringList>("boxes"); // heading and rate text of boxes 0 to 2
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("first only") << QStringList{"General Labor", "$40.00", "", "$9.00", "", ""}
+                                    << QStringList{"0 General Labor $40.00"};
+        QTest::newRow("two in box order") << QStringList{"", "", "Painting", "$30.00", "Overtime", "$0.00"}
+                                          << QStringList{"1 Painting $30.00", "2 Overtime $0.00"};
+        QTest::newRow("rate empty or no amount")
+            << QStringList{"A", "", "B", ".", "C", "abc"} << QStringList{};
+    }
+    void laborCategories() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, offered);
+        Catalogue c;
+        LaborRates shown;
+        for (size_t i = 0; i < 3; ++i)
+            shown[i] = {boxes[int(2 * i)], boxes[int(2 * i + 1)]};
+        c.setLaborShown(shown);
+        QStringList got;
+        for (const Catalogue::LaborCategory& l : c.laborCategories()) {
+            QCOMPARE(l.rateText, shown[size_t(l.index)].rate);
+            got << QStringLiteral("%1 %2 %3").arg(l.index).arg(l.heading).arg(l.rate.toCurrencyText());
+        }
+        QCOMPARE(got, offered);
+    }
+
     // Settings: load from the files, a signal on change, save writes the same bytes.
     void settingsRoundTrip() {
         TempDataFolder d;

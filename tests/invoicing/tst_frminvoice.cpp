@@ -7,10 +7,12 @@
 #include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
+#include "catalogue/frmServices.h"
 #include "core/ServiceAreaFile.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/FlexGrid.h"
+#include "platform/UpDown.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/frmCreate.h"
 #include "setup/frmSetup.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -86,7 +89,7 @@ void finalize(frmInvoice& f) {
     f.cmdInvoice[9]->click();
 }
 
-// A catalogue with services, two inventoried items of two categories, custom items and labor.
+// A catalogue with services, three inventoried items of two categories, custom items and labor.
 void startWithCatalogue(TestApp& t,
                         const LaborRates& labor = {
                             {{"General Labor", "$40.00"}, {"", "$0.00"}, {"Painting", "$30.00"}}}) {
@@ -104,7 +107,12 @@ void startWithCatalogue(TestApp& t,
     bulb.Price = Money::fromCents(500);
     bulb.DiscountPrice = Money::fromCents(400);
     bulb.DiscountQty = 0;
-    catalogfiles::write<InventoriedItemRecord>(t.data.store(), {bulb, wiper});
+    InventoriedItemRecord fuse = wiper;
+    fuse.Description = "Fuse";
+    fuse.Price = Money::fromCents(150);
+    fuse.DiscountPrice = Money::fromCents(100);
+    fuse.DiscountQty = 5;
+    catalogfiles::write<InventoriedItemRecord>(t.data.store(), {bulb, wiper, fuse});
     CustomItemRecord mat, cover;
     mat.Description = "Mat";
     mat.Price = Money::fromCents(1000);
@@ -160,9 +168,13 @@ class TestFrmInvoice : public QObject {
     void postRefusals();
     void limitOfAHundredLines();
     void labor();
+    void laborLines_data();
+    void laborLines();
     void editingCells_data();
     void editingCells();
     void deleteMoveToggleDate();
+    void erasedUnitsGoWithTheLine();
+    void deleteThroughThePopup();
     void typeAhead();
     void roadToFinalize();
 };
@@ -806,18 +818,21 @@ void TestFrmInvoice::volumePricing_data() {
     QTest::addColumn<QString>("typedPrice"); // empty: the listed price
     QTest::addColumn<QString>("amount");
     QTest::addColumn<bool>("note");
+    QTest::addColumn<QString>("category"); // empty: all items listed
     QTest::newRow("quantity reached") << 1 << 1 << "10" << true << ""
-                                      << "$20.00" << true;
+                                      << "$20.00" << true << "";
     QTest::newRow("just under") << 1 << 1 << "9.99" << true << ""
-                                << "$24.98" << false;
+                                << "$24.98" << false << "";
     QTest::newRow("box not ticked") << 1 << 1 << "10" << false << ""
-                                    << "$25.00" << false;
+                                    << "$25.00" << false << "";
     QTest::newRow("no volume price") << 1 << 0 << "50" << true << ""
-                                     << "$250.00" << false;
+                                     << "$250.00" << false << "";
     QTest::newRow("typed price") << 1 << 1 << "10" << true << "3"
-                                 << "$30.00" << false;
+                                 << "$30.00" << false << "";
     QTest::newRow("custom entry carries its position") << 3 << 1 << "2" << true << ""
-                                                       << "$16.00" << false;
+                                                       << "$16.00" << false << "";
+    QTest::newRow("second item under a filter uses position 2") << 1 << 1 << "5" << true << ""
+                                                                << "$5.00" << true << "Parts";
 }
 
 void TestFrmInvoice::volumePricing() {
@@ -828,11 +843,15 @@ void TestFrmInvoice::volumePricing() {
     QFETCH(QString, typedPrice);
     QFETCH(QString, amount);
     QFETCH(bool, note);
+    QFETCH(QString, category);
     TestApp t;
     startWithCatalogue(t);
     handOver(t, {}, {});
     auto& f = show(t);
     f.ckApplyVolumeDiscount->setChecked(ticked);
+    if (!category.isEmpty())
+        f.lstCategories_Click(
+            f.lstCategories->row(f.lstCategories->findItems(category, Qt::MatchExactly).first()));
     const size_t k = post == 3 ? 2 : 1;
     pick(f.cboDescription[k], entry); // custom entry 1 is "Mat", price position 0
     if (!typedPrice.isEmpty()) f.cboPrice[k]->setEditText(typedPrice);
@@ -874,11 +893,12 @@ void TestFrmInvoice::postRefusals() {
     // A category filter lists its items with their volume data at positions from 1.
     f.lstCategories_Click(
         f.lstCategories->row(f.lstCategories->findItems("Parts", Qt::MatchExactly).first()));
-    QCOMPARE(f.cboDescription[1]->count(), 1);
+    QCOMPARE(f.cboDescription[1]->count(), 2);
     QCOMPARE(f.cboDescription[1]->itemText(0), QString("Wiper Blade"));
     QCOMPARE(f.itemDiscountQtyAt(1), 10);
+    QCOMPARE(f.itemDiscountQtyAt(2), 5);
     f.lstCategories_Click(0);
-    QCOMPARE(f.cboDescription[1]->count(), 2);
+    QCOMPARE(f.cboDescription[1]->count(), 3);
     QCOMPARE(f.itemDiscountQtyAt(1), 0);
 }
 
@@ -901,11 +921,14 @@ void TestFrmInvoice::limitOfAHundredLines() {
     // Every other add is refused; nothing reaches row 101.
     pick(f.cboDescription[0], 0);
     f.cmdPost[0]->click();
+    pick(f.cboDescription[2], 0);
+    f.txtCUnits->setText("1");
+    f.cmdPost[3]->click();
     f.txtHours[0]->setText("1");
     f.txtHours_LostFocus(0);
     f.cmdLabor_Click(0);
     f.cmdLabor_Click(1);
-    QCOMPARE(t.prompter.texts().size(), 3);
+    QCOMPARE(t.prompter.texts(), QStringList(4, "The Invoice is full"));
     QCOMPARE(f.LineCount, 100);
     QCOMPARE(f.fgInvoice->Rows(), 101);
     // A deletion makes room again.
@@ -950,12 +973,70 @@ void TestFrmInvoice::labor() {
     startWithCatalogue(z, {{{"General Labor", "$0.00"}, {"", ""}, {"", ""}}});
     handOver(z, {}, {});
     QVERIFY(!show(z).mnuLabor->isEnabled());
+    // Labor typed into the catalogue form and not saved yet is offered at the next invoice;
+    // a heading whose rate is no amount is not.
+    auto& catalogue = z.app.form<frmServices>();
+    catalogue.txtLabor[1]->setText("Overtime");
+    catalogue.txtLaborRate[1]->setText("$60.00");
+    catalogue.txtLabor[2]->setText("Painting");
+    catalogue.txtLaborRate[2]->setText(".");
+    z.app.form<frmInvoice>().cmdInvoice[1]->click();
+    handOver(z, {}, {});
+    auto& g = show(z);
+    QVERIFY(g.mnuLabor->isEnabled());
+    QCOMPARE(g.lblLaborHeading[1]->text(), QString("Overtime at $60.00 per Hour"));
+    QVERIFY(g.lblLaborHeading[2]->isHidden());
+    QVERIFY(!z.data.exists("/Labor.txt") || !z.data.bytes("/Labor.txt").contains("Overtime"));
+}
+
+// The categories the catalogue offers, their rows and the lines posted, in category order; the
+// lines' taxable flag follows "Tax Labor" alone.
+void TestFrmInvoice::laborLines_data() {
+    QTest::addColumn<QStringList>("categories"); // heading and rate of the three boxes
+    QTest::addColumn<QStringList>("hours");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("only heading 0") << QStringList{"General Labor", "$40.00", "", "", "", ""}
+                                    << QStringList{"2.5", "", ""}
+                                    << QStringList{"2.5 Hrs|General Labor||$40.00|$100.00|False"};
+    QTest::newRow("two categories in order")
+        << QStringList{"General Labor", "$40.00", "", "", "Painting", "$30.00"} << QStringList{"1", "", "2"}
+        << QStringList{"1 Hrs|General Labor||$40.00|$40.00|False", "2 Hrs|Painting||$30.00|$60.00|False"};
+}
+
+void TestFrmInvoice::laborLines() {
+    QFETCH(QStringList, categories);
+    QFETCH(QStringList, hours);
+    QFETCH(QStringList, lines);
+    LaborRates rates;
+    for (size_t i = 0; i < 3; ++i)
+        rates[i] = {categories[int(2 * i)], categories[int(2 * i + 1)]};
+    TestApp t;
+    startWithCatalogue(t, rates);
+    frmSetup& setup = t.app.form<frmSetup>();
+    for (QCheckBox* ck : {setup.ckServices, setup.ckSalesItems, setup.ckCustom})
+        ck->setChecked(true);
+    setup.ckLabor->setChecked(false);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    f.mnuLabor->trigger();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(f.txtHours[size_t(i)]->isHidden(), rates[size_t(i)].heading.isEmpty());
+        if (f.txtHours[size_t(i)]->isHidden()) continue;
+        f.txtHours[size_t(i)]->setText(hours[i]);
+        f.txtHours_LostFocus(i);
+    }
+    f.cmdLabor_Click(0);
+    f.cmdLabor_Click(1);
+    QStringList posted;
+    for (int r = 1; r <= f.LineCount; ++r)
+        posted << row(f, r).join('|');
+    QCOMPARE(posted, lines);
 }
 
 void TestFrmInvoice::editingCells_data() {
     QTest::addColumn<int>("line"); // 1 item "2" x $10.00, 2 service without units, 3 labor
     QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("keys");      // \b Backspace, \n Enter
+    QTest::addColumn<QString>("keys");      // \b Backspace, \n Enter, > to the price, < to the units
     QTest::addColumn<QStringList>("cells"); // units, price, amount
     QTest::addColumn<int>("beeps");
     QTest::newRow("retyped price") << 1 << 3 << "\b12.5\n" << QStringList{"2", "$12.50", "$25.00"} << 0;
@@ -968,6 +1049,12 @@ void TestFrmInvoice::editingCells_data() {
     QTest::newRow("units emptied") << 1 << 0 << "\b" << QStringList{"", "$10.00", "$0.00"} << 0;
     QTest::newRow("letters in units") << 1 << 0 << "a." << QStringList{"2", "$10.00", "$20.00"} << 2;
     QTest::newRow("price of a service") << 2 << 3 << "\b15\n" << QStringList{"", "15", "$15.00"} << 0;
+    QTest::newRow("units erased, price retyped") << 1 << 0 << "\b>\b15\n"
+                                                 << QStringList{"", "15", "$0.00"} << 0;
+    QTest::newRow("units erased, price appended")
+        << 1 << 0 << "\b>5" << QStringList{"", "$10.005", "$0.00"} << 0;
+    QTest::newRow("units typed again") << 1 << 0 << "\b>\b15<3\n"
+                                       << QStringList{"3", "$15.00", "$45.00"} << 0;
     QTest::newRow("description column") << 1 << 1 << "ab" << QStringList{"2", "$10.00", "$20.00"} << 0;
 }
 
@@ -986,7 +1073,9 @@ void TestFrmInvoice::editingCells() {
     f.fgInvoice->setCurrentCell(line - 1, column);
     const int before = t.beeper.count;
     for (const QChar c : keys) {
-        if (c == '\b')
+        if (c == '>' || c == '<')
+            f.fgInvoice->setCurrentCell(line - 1, c == '>' ? 3 : 0);
+        else if (c == '\b')
             QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
         else if (c == '\n')
             QTest::keyClick(f.fgInvoice, Qt::Key_Return);
@@ -1030,15 +1119,15 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(names, QStringList({"Item 1", "Item 2", "Item 4", "Item 5", ""}));
     // Moves: line 1 up and the last line down do nothing; line 2 up twice swaps back.
     f.fgInvoice->setRow(1);
-    f.UpDown1_Click(true);
+    f.UpDown1->upButton()->click();
     f.fgInvoice->setRow(4);
-    f.UpDown1_Click(false);
+    f.UpDown1->downButton()->click();
     QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 1"));
     QCOMPARE(f.fgInvoice->TextMatrix(4, 1), QString("Item 5"));
     f.fgInvoice->setRow(2);
-    f.UpDown1_Click(true);
+    f.UpDown1->upButton()->click();
     QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 2"));
-    f.UpDown1_Click(true);
+    f.UpDown1->upButton()->click();
     QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 1"));
     // Taxable switches on a line with units only.
     f.fgInvoice->setRow(1);
@@ -1050,7 +1139,7 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     f.fgInvoice->setRow(5);
     f.fgInvoice_Click(5);
     QCOMPARE(f.fgInvoice->TextMatrix(5, 5), QString());
-    QVERIFY(!f.UpDown1Up->isEnabled());
+    QVERIFY(!f.UpDown1->isEnabled());
     // Service dates: a future one is refused.
     f.fgInvoice->setRow(2);
     const int beeps = t.beeper.count;
@@ -1061,6 +1150,77 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString("1/30/2024"));
     f.cmdResetDate->click();
     QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString());
+}
+
+// Units erased by Backspace stay with their line through a move and a deletion, until units
+// are typed again; a line written anew into a marked row is priced as its own.
+void TestFrmInvoice::erasedUnitsGoWithTheLine() {
+    TestApp t;
+    start(t);
+    handOver(t, {}, {{"1", "Item 1", "$1.00"}, {"2", "Item 2", "$2.00"}, {"3", "Item 3", "$3.00"}});
+    auto& f = show(t);
+    const auto keys = [&f](int row, int col, const QString& typed) {
+        f.fgInvoice->setCurrentCell(row - 1, col);
+        for (const QChar c : typed)
+            if (c == '\b')
+                QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
+            else
+                QTest::keyClick(f.fgInvoice, c.toLatin1());
+    };
+    const auto line = [&f](int row) { return f.fgInvoice->rowTexts(row).mid(0, 5); };
+    keys(2, 0, "\b");
+    f.fgInvoice->setRow(3); // line 3 up: the erased line goes to row 3
+    f.UpDown1->upButton()->click();
+    keys(3, 3, "\b9");
+    QCOMPARE(line(3), QStringList({"", "Item 2", "", "9", "$0.00"}));
+    keys(2, 3, "\b9");
+    QCOMPARE(line(2), QStringList({"3", "Item 3", "", "9", "$27.00"}));
+    f.fgInvoice->setRow(1);
+    t.prompter.answers.enqueue(true);
+    f.mnuDeleteItem_Click(); // the erased line moves up to row 2
+    keys(2, 3, "5");
+    QCOMPARE(line(2), QStringList({"", "Item 2", "", "95", "$0.00"}));
+    keys(2, 0, "4");
+    QCOMPARE(line(2), QStringList({"4", "Item 2", "", "95", "$380.00"}));
+    keys(2, 3, "\b7");
+    QCOMPARE(line(2), QStringList({"4", "Item 2", "", "7", "$28.00"}));
+    // Units erased in the empty row after the last line; a service posted there is its own line.
+    keys(3, 0, "\b");
+    f.AddInvoiceLine({std::nullopt, "Service", std::nullopt, "$40.00", "$40.00", "True"});
+    keys(3, 3, "\b5");
+    QCOMPARE(line(3), QStringList({"", "Service", "", "5", "$5.00"}));
+}
+
+// A right-button release over the grid opens the popup for the current line; its one item asks
+// before deleting. A left-button release, or a current row without a description, opens nothing.
+void TestFrmInvoice::deleteThroughThePopup() {
+    TestApp t;
+    start(t);
+    handOver(t, {}, {{"1", "Item 1", "$1.00"}, {"2", "Item 2", "$2.00"}});
+    auto& f = show(t);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWidget* viewport = f.fgInvoice->viewport();
+    const auto release = [&](int row, Qt::MouseButton button) {
+        f.fgInvoice->setCurrentCell(row - 1, 1);
+        const QRect cell = f.fgInvoice->visualRect(f.fgInvoice->model()->index(row - 1, 1));
+        QTest::mouseRelease(viewport, button, {}, cell.center());
+        return f.mnupopup->isVisible();
+    };
+    QVERIFY(!release(2, Qt::LeftButton));
+    QVERIFY(!release(3, Qt::RightButton));
+    for (const bool yes : {false, true}) {
+        QVERIFY(release(2, Qt::RightButton));
+        t.prompter.answers.enqueue(yes);
+        QTest::mouseClick(f.mnupopup, Qt::LeftButton, {},
+                          f.mnupopup->actionGeometry(f.mnuDeleteItem).center());
+        QTRY_VERIFY(!f.mnupopup->isVisible());
+        QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 2 from Invoice?"));
+        QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
+        QCOMPARE(f.LineCount, yes ? 1 : 2);
+        QCOMPARE(f.fgInvoice->TextMatrix(2, 1), yes ? QString() : QString("Item 2"));
+    }
+    QCOMPARE(t.prompter.shown.size(), 2);
+    QCOMPARE(f.fgInvoice->Rows(), 101);
 }
 
 void TestFrmInvoice::typeAhead() {

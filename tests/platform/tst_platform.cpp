@@ -188,8 +188,12 @@ void TestPlatform::moveGridRow() {
     QFETCH(QString, firsts);
     FlexGrid g;
     fill(g, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"", ""}, {"", ""}});
+    for (int r = 1; r <= 3; ++r)
+        g.item(r - 1, 0)->setData(Qt::UserRole, g.TextMatrix(r, 0)); // what a cell carries
     g.setRow(row);
     MoveGridRow(g, direction, 2);
+    for (int r = 1; r <= 3; ++r)
+        QCOMPARE(g.item(r - 1, 0)->data(Qt::UserRole).toString(), g.TextMatrix(r, 0));
     QStringList col0;
     for (int r = 1; r < g.Rows(); ++r)
         col0 << g.TextMatrix(r, 0);

@@ -7,6 +7,7 @@
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "invoicing/frmSales.h"
+#include "platform/UpDown.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/frmWorkOrders.h"
 #include "scheduling/frmAppointments.h"
