@@ -10,7 +10,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class DataError;
@@ -100,4 +102,5 @@ class App : public QObject {
     Form* m_active = nullptr;
     bool m_ending = false;
     std::function<void()> m_quit;
+    std::set<std::pair<QString, qint64>> m_damageShown; // damaged files told of: path, item
 };
