@@ -12,10 +12,10 @@ struct PhoneSettings {
     int ModemPort = 0;              // the port found, then item 2 of "/Phone.txt"; 0 for none
     bool PhoneDaisyChained = false; // item 1 of "/Phone.txt"
     bool CallerIdEnabled = false;   // the only item of "/CallID.txt"
-    int DetectedPort = 0;           // the port a modem answered on at start-up; 0 for none
+    int detectedPort = 0;           // the port a modem answered on at start-up; 0 for none
     QString ModemStatus = QStringLiteral("Modem Not Detected Or In Use."); // the dialer's status box
 
-    bool modemFound() const { return DetectedPort > 0; }
+    bool modemFound() const { return detectedPort > 0; }
     bool operator==(const PhoneSettings&) const = default;
 };
 

@@ -88,7 +88,7 @@ bool DetectModem(frmSetup& setup) {
         return false;
     }
     phone.ModemPort = found;
-    phone.DetectedPort = found;
+    phone.detectedPort = found;
     phone.ModemStatus = QStringLiteral("Your Modem Comm Port Is %1.").arg(found);
     settingsOf(setup).setPhone(phone);
     setup.txtModemPort->setText(QString::number(found));
