@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/BusinessData.h"
 #include "core/DataError.h"
+#include "core/PhoneSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/SeqFile.h"
 #include "core/ServiceAreaFile.h"
@@ -280,6 +281,8 @@ class TestDamagedFiles : public QObject {
         QTest::newRow("day cut short") << "day" << dayScheduleFile(kDay, 2) << day(12)
                                        << "The file {path} is damaged: it ends before item 13.";
         QTest::newRow("day sound") << "day" << dayScheduleFile(kDay, 2) << day(48) << QString();
+        QTest::newRow("modem port") << "phone" << phonefile::kFile << QByteArray("#TRUE#\r\nabc\r\n")
+                                    << "The file {path} is damaged: item 2, on line 2, cannot be read.";
         QTest::newRow("holidays") << "holidays" << kHolidaysFile
                                   << QByteArray("#2025-01-01#\r\n#2025-02-30#\r\n")
                                   << "The file {path} is damaged: item 2, on line 2, cannot be read.";
@@ -318,6 +321,8 @@ class TestDamagedFiles : public QObject {
             QCOMPARE(ReadSoldItemsFile(store, "2 - 45-3").size(), 1);
         } else if (reader == "day") {
             QCOMPARE(LoadDaySchedule(store, kDay, 2).slot(3), QString("Booked"));
+        } else if (reader == "phone") {
+            QCOMPARE(phonefile::read(store, 3)->ModemPort, 3); // the port found takes its place
         } else if (reader == "holidays") {
             QCOMPARE(ReadHolidays(store), QSet<QDate>{QDate(2025, 1, 1)});
         } else {
