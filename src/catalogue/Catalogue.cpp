@@ -131,7 +131,13 @@ void Catalogue::readCustomItems(const DataStore& store) {
 
 void Catalogue::readLabor(const DataStore& store) {
     m_laborFile = store.DataFileExists(laborfile::kFile);
-    m_labor = m_laborFile ? laborfile::decode(store.read(laborfile::kFile)) : laborfile::defaults();
+    if (m_laborFile) {
+        std::optional<SeqFault> fault;
+        m_labor = laborfile::decode(store.read(laborfile::kFile), &fault);
+        store.reportDamaged(laborfile::kFile, fault);
+    } else {
+        m_labor = laborfile::defaults();
+    }
     m_laborShown = m_labor;
 }
 

@@ -106,13 +106,14 @@ QByteArray encode(const LaborRates& rates) {
     return w.bytes();
 }
 
-LaborRates decode(const QByteArray& bytes) {
+LaborRates decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     SeqReader r(bytes);
     LaborRates out;
     for (LaborRate& rate : out) {
-        rate.heading = r.item().value_or(QString());
-        rate.rate = r.item().value_or(Money().toCurrencyText());
+        rate.heading = r.text().value_or(QString());
+        rate.rate = r.text().value_or(Money().toCurrencyText());
     }
+    if (fault) *fault = r.fault();
     return out;
 }
 

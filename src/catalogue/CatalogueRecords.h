@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "core/SeqFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -110,8 +111,9 @@ inline const QString kGeneralLabor = QStringLiteral("General Labor");
 LaborRates defaults();
 // Three lines of two quoted items.
 QByteArray encode(const LaborRates& rates);
-// Items missing from a short file read as an empty heading with a zero rate.
-LaborRates decode(const QByteArray& bytes);
+// Items missing from a short file read as an empty heading with a zero rate; `fault`, when
+// given, receives the first one.
+LaborRates decode(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
 
 // Saves the file whole; its backup copy goes.
 void save(const DataStore& store, const LaborRates& rates);

@@ -10,17 +10,21 @@ QByteArray BusinessData::encode() const {
     return w.bytes();
 }
 
-BusinessData BusinessData::decode(const QByteArray& bytes) {
+BusinessData BusinessData::decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     BusinessData d;
     SeqReader r(bytes);
     for (QString& item : d.items)
         item = r.text().value_or(QString());
+    if (fault) *fault = r.fault();
     return d;
 }
 
 std::optional<BusinessData> BusinessData::read(const DataStore& store) {
     if (!store.DataFileExists(kFile)) return std::nullopt;
-    return decode(store.read(kFile));
+    std::optional<SeqFault> fault;
+    BusinessData d = decode(store.read(kFile), &fault);
+    store.reportDamaged(kFile, fault);
+    return d;
 }
 
 void BusinessData::write(const DataStore& store) const {

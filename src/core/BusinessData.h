@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SeqFile.h"
+
 #include <QString>
 
 #include <array>
@@ -15,7 +17,8 @@ struct BusinessData {
     inline static const QString kFile = QStringLiteral("\\MyBusinessData.txt");
 
     QByteArray encode() const;
-    static BusinessData decode(const QByteArray& bytes);
+    // `fault`, when given, receives the first item that could not be read.
+    static BusinessData decode(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
     // The data, or nothing when the file is missing (a backup copy is put back first).
     static std::optional<BusinessData> read(const DataStore& store);
     // Overwrites the file; its backup copy is left alone.

@@ -4,16 +4,43 @@
 
 #include <stdexcept>
 
-// A failure of the file system (a file that cannot be read, written, made or renamed).
-// Core routines throw it; the forms catch it where the user acted and show `what`.
+// A failure of the file system (a file that cannot be read, written, made or renamed), or a
+// data file whose contents are damaged at a known place. Core routines throw or hand it on;
+// the forms show it through the application's one file-error path.
 class DataError : public std::runtime_error {
   public:
+    enum class Kind { Failure, Damaged };
+
     DataError(const QString& message, const QString& path)
         : std::runtime_error(message.toStdString()), m_message(message), m_path(path) {}
+
+    // An item of a sequential file that could not be read: `missing` when the file ends before
+    // it. `path` is the file's full path; items and lines count from 1.
+    static DataError damaged(const QString& path, qint64 item, qint64 line, bool missing) {
+        const QString message =
+            missing ? QStringLiteral("The file %1 is damaged: it ends before item %2.").arg(path).arg(item)
+                    : QStringLiteral("The file %1 is damaged: item %2, on line %3, cannot be read.")
+                          .arg(path)
+                          .arg(item)
+                          .arg(line);
+        DataError e(message, path);
+        e.m_kind = Kind::Damaged;
+        e.m_item = item;
+        e.m_line = line;
+        return e;
+    }
+
     QString message() const { return m_message; }
     QString path() const { return m_path; }
+    Kind kind() const { return m_kind; }
+    // Where a damaged file could not be read (0 for a failure of the file system).
+    qint64 item() const { return m_item; }
+    qint64 line() const { return m_line; }
 
   private:
     QString m_message;
     QString m_path;
+    Kind m_kind = Kind::Failure;
+    qint64 m_item = 0;
+    qint64 m_line = 0;
 };

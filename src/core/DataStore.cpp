@@ -35,6 +35,12 @@ DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
         m_folder.chop(1);
 }
 
+void DataStore::reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const {
+    if (!fault || !m_damageHandler) return;
+    m_damageHandler(
+        DataError::damaged(fullPath(name), fault->item, fault->line, fault->kind == SeqFault::Kind::Missing));
+}
+
 QString DataStore::fullPath(const QString& relative) const {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SeqFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class DataError;
 
 // The data folder and its file routines. Every data file and folder is named by a
 // relative name that starts with "/" or "\" (mixed freely); both become the native
@@ -78,8 +82,16 @@ class DataStore {
     // there was nothing to undo.
     QString RecoverUnfinishedChange() const;
 
+    // Damaged contents. A reader that met an item it could not read tells it here, with the
+    // file's relative name; the handler (the application's file-error path) shows it. Without
+    // a handler nothing is shown. A file read as it is still yields what the reader made of it.
+    using DamageHandler = std::function<void(const DataError&)>;
+    void setDamageHandler(DamageHandler handler) { m_damageHandler = std::move(handler); }
+    void reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const;
+
   private:
     QString m_folder;
+    DamageHandler m_damageHandler;
 };
 
 // One all-or-nothing change to the data files. Steps are collected first and nothing is

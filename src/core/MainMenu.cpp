@@ -3,7 +3,7 @@
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 
-#include <QDesktopServices>
+#include <QUrl>
 
 namespace mainmenu {
 
@@ -93,18 +93,8 @@ QByteArray internetShortcut(const QString& address) {
 
 } // namespace mainmenu
 
-namespace {
-std::function<void(const QUrl&)>& opener() {
-    static std::function<void(const QUrl&)> open = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    return open;
-}
-} // namespace
-
-void setWebPageOpener(std::function<void(const QUrl&)> open) {
-    opener() = std::move(open);
-}
-
-void OpenWebPage(const DataStore& store, const QString& address) {
+void OpenWebPage(const DataStore& store, const QString& address,
+                 const std::function<void(const QUrl&)>& open) {
     store.write(mainmenu::kShortcutFile, mainmenu::internetShortcut(address));
-    opener()(QUrl(address));
+    open(QUrl(address));
 }

@@ -65,7 +65,7 @@ QByteArray internetShortcut(const QString& address);
 
 } // namespace mainmenu
 
-// Writes "\Temp.url" for the address and opens the address in the user's web browser.
-void OpenWebPage(const DataStore& store, const QString& address);
-// What opens an address in the browser (QDesktopServices by default); tests replace it.
-void setWebPageOpener(std::function<void(const QUrl&)> opener);
+// Writes "\Temp.url" for the address, then opens the address with `open` (the user's web
+// browser).
+void OpenWebPage(const DataStore& store, const QString& address,
+                 const std::function<void(const QUrl&)>& open);

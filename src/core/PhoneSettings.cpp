@@ -17,7 +17,9 @@ Items decode(const QByteArray& bytes, int foundPort) {
     } else {
         items.ModemPort = foundPort;
         items.damaged = true;
+        if (n) r.markDamaged();
     }
+    items.fault = r.fault();
     return items;
 }
 
@@ -27,7 +29,9 @@ QByteArray encode(bool daisyChained, int modemPort) {
 
 std::optional<Items> read(const DataStore& store, int foundPort) {
     if (!store.DataFileExists(kFile)) return std::nullopt;
-    return decode(store.read(kFile), foundPort);
+    Items items = decode(store.read(kFile), foundPort);
+    store.reportDamaged(kFile, items.fault);
+    return items;
 }
 
 void write(const DataStore& store, bool daisyChained, int modemPort) {
@@ -46,12 +50,15 @@ Item decode(const QByteArray& bytes) {
         item.CallerIdEnabled = *b;
     else
         item.damaged = true;
+    item.fault = r.fault();
     return item;
 }
 
 std::optional<Item> read(const DataStore& store) {
     if (!store.DataFileExists(kFile)) return std::nullopt;
-    return decode(store.read(kFile));
+    Item item = decode(store.read(kFile));
+    store.reportDamaged(kFile, item.fault);
+    return item;
 }
 
 void write(const DataStore& store, bool enabled) {

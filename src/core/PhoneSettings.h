@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SeqFile.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,10 +14,10 @@ struct PhoneSettings {
     int ModemPort = 0;              // the port found, then item 2 of "/Phone.txt"; 0 for none
     bool PhoneDaisyChained = false; // item 1 of "/Phone.txt"
     bool CallerIdEnabled = false;   // the only item of "/CallID.txt"
-    int DetectedPort = 0;           // the port a modem answered on at start-up; 0 for none
+    int detectedPort = 0;           // the port a modem answered on at start-up; 0 for none
     QString ModemStatus = QStringLiteral("Modem Not Detected Or In Use."); // the dialer's status box
 
-    bool modemFound() const { return DetectedPort > 0; }
+    bool modemFound() const { return detectedPort > 0; }
     bool operator==(const PhoneSettings&) const = default;
 };
 
@@ -25,11 +27,13 @@ inline const QString kFile = QStringLiteral("/Phone.txt");
 struct Items {
     bool PhoneDaisyChained = false;
     int ModemPort = 0;
-    bool damaged = false; // an item could not be read and took its default
+    bool damaged = false;          // an item could not be read and took its default
+    std::optional<SeqFault> fault; // the first such item, unless the file is empty
 };
 // An unreadable item takes its default: False, and `foundPort` for the port.
 Items decode(const QByteArray& bytes, int foundPort);
 QByteArray encode(bool daisyChained, int modemPort);
+// A damaged item is told to the store (DataStore::reportDamaged) with its place.
 std::optional<Items> read(const DataStore& store, int foundPort);
 // Deletes the file and its backup copy, then writes it whole.
 void write(const DataStore& store, bool daisyChained, int modemPort);
@@ -41,6 +45,7 @@ inline const QString kFile = QStringLiteral("/CallID.txt");
 struct Item {
     bool CallerIdEnabled = false;
     bool damaged = false;
+    std::optional<SeqFault> fault;
 };
 Item decode(const QByteArray& bytes);
 std::optional<Item> read(const DataStore& store);

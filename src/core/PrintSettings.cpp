@@ -19,22 +19,32 @@ QByteArray PrintColors::encode() const {
     return w.bytes();
 }
 
-PrintColors PrintColors::decode(const QByteArray& bytes) {
+PrintColors PrintColors::decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     PrintColors p;
     SeqReader r(bytes);
     for (qint32* colour : {&p.Border, &p.Text}) {
         const auto n = r.number();
-        if (n && *n >= -2147483648.0 && *n <= 2147483647.0) *colour = qint32(std::llround(*n));
+        if (n && *n >= -2147483648.0 && *n <= 2147483647.0)
+            *colour = qint32(std::llround(*n));
+        else if (n)
+            r.markDamaged();
     }
     p.Font = r.text().value_or(p.Font);
     if (const auto b = r.boolean()) p.Color = *b;
-    if (const auto n = r.number(); n && *n >= -0.5 && *n < 255.5) p.Copies = int(std::llround(*n));
+    if (const auto n = r.number(); n && *n >= -0.5 && *n < 255.5)
+        p.Copies = int(std::llround(*n));
+    else if (n)
+        r.markDamaged();
+    if (fault) *fault = r.fault();
     return p;
 }
 
 std::optional<PrintColors> PrintColors::read(const DataStore& store) {
     if (!store.DataFileExists(kFile)) return std::nullopt;
-    return decode(store.read(kFile));
+    std::optional<SeqFault> fault;
+    PrintColors p = decode(store.read(kFile), &fault);
+    store.reportDamaged(kFile, fault);
+    return p;
 }
 
 void PrintColors::write(const DataStore& store) const {
@@ -69,19 +79,26 @@ QByteArray LogoSize::encode() const {
     return SeqWriter().write({double(float(Width)), double(float(Height))}).bytes();
 }
 
-LogoSize LogoSize::decode(const QByteArray& bytes) {
+LogoSize LogoSize::decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     LogoSize s;
     SeqReader r(bytes);
     for (double* v : {&s.Width, &s.Height}) {
         const auto n = r.number();
-        if (n && std::fabs(*n) < 1e7) *v = double(float(*n));
+        if (n && std::fabs(*n) < 1e7)
+            *v = double(float(*n));
+        else if (n)
+            r.markDamaged();
     }
+    if (fault) *fault = r.fault();
     return s;
 }
 
 std::optional<LogoSize> LogoSize::read(const DataStore& store) {
     if (!store.DataFileExists(kFile)) return std::nullopt;
-    return decode(store.read(kFile));
+    std::optional<SeqFault> fault;
+    LogoSize s = decode(store.read(kFile), &fault);
+    store.reportDamaged(kFile, fault);
+    return s;
 }
 
 void LogoSize::write(const DataStore& store) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SeqFile.h"
+
 #include <QColor>
 #include <QString>
 
@@ -22,7 +24,8 @@ struct PrintColors {
     inline static const QString kFile = QStringLiteral("/PrintColors.txt");
 
     QByteArray encode() const;
-    static PrintColors decode(const QByteArray& bytes);
+    // `fault`, when given, receives the first item that could not be read.
+    static PrintColors decode(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
     static std::optional<PrintColors> read(const DataStore& store);
     // Deletes the backup copy and rewrites the file.
     void write(const DataStore& store) const;
@@ -47,7 +50,8 @@ struct LogoSize {
     inline static const QString kFile = QStringLiteral("/LogoSettings.txt");
 
     QByteArray encode() const;
-    static LogoSize decode(const QByteArray& bytes);
+    // `fault`, when given, receives the first item that could not be read.
+    static LogoSize decode(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
     static std::optional<LogoSize> read(const DataStore& store);
     void write(const DataStore& store) const;
 

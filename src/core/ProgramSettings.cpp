@@ -11,17 +11,19 @@
 
 namespace {
 // A Byte or Integer item: whole numbers within the target's range only.
+// An item that cannot be read leaves the target as it is and is noted as the reader's fault.
 void readWhole(SeqReader& r, int& target, qint64 min, qint64 max) {
-    const auto text = r.item();
+    const auto text = r.text();
     if (!text) return;
     const auto n = seqitem::toNumber(*text);
-    if (!n || *n < double(min) - 0.5 || *n > double(max) + 0.5) return;
+    if (!n || *n < double(min) - 0.5 || *n > double(max) + 0.5) {
+        r.markDamaged();
+        return;
+    }
     target = int(std::llround(*n));
 }
 void readBool(SeqReader& r, bool& target) {
-    const auto text = r.item();
-    if (!text) return;
-    if (const auto b = seqitem::toBool(*text)) target = *b;
+    if (const auto b = r.boolean()) target = *b;
 }
 void readFlag(SeqReader& r, int& target) {
     // Items 14 and 15: written as 0/1, read back as Booleans.
@@ -30,7 +32,7 @@ void readFlag(SeqReader& r, int& target) {
     target = b ? 1 : 0;
 }
 void readText(SeqReader& r, QString& target) {
-    if (const auto text = r.item()) target = *text;
+    if (const auto text = r.text()) target = *text;
 }
 constexpr qint64 kByteMax = 255;
 constexpr qint64 kIntMin = std::numeric_limits<qint16>::min();
@@ -55,7 +57,7 @@ QByteArray ProgramSettings::encode() const {
     return w.bytes();
 }
 
-ProgramSettings ProgramSettings::decode(const QByteArray& bytes) {
+ProgramSettings ProgramSettings::decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     ProgramSettings s = defaults();
     SeqReader r(bytes);
     readWhole(r, s.SalesItems, 0, kByteMax);
@@ -77,13 +79,17 @@ ProgramSettings ProgramSettings::decode(const QByteArray& bytes) {
     readWhole(r, s.PrintEstimate, 0, kByteMax);
     readWhole(r, s.PrintReturnParts, 0, kByteMax);
     readWhole(r, s.PrintTerms, 0, kByteMax);
+    if (fault) *fault = r.fault();
     return s;
 }
 
 std::optional<ProgramSettings> ProgramSettings::read(const DataStore& store, const QString& exeName) {
     const QString name = fileName(exeName);
     if (!store.DataFileExists(name)) return std::nullopt;
-    return decode(store.read(name));
+    std::optional<SeqFault> fault;
+    ProgramSettings s = decode(store.read(name), &fault);
+    store.reportDamaged(name, fault);
+    return s;
 }
 
 void ProgramSettings::write(const DataStore& store, const QString& exeName) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SeqFile.h"
+
 #include <QString>
 
 #include <optional>
@@ -35,7 +37,8 @@ struct ProgramSettings {
     static QString fileName(const QString& exeName);
     QByteArray encode() const;
     // A short or damaged line keeps the default of every item it lacks or cannot give.
-    static ProgramSettings decode(const QByteArray& bytes);
+    // `fault`, when given, receives the first item that could not be read.
+    static ProgramSettings decode(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
 
     // The settings, or nothing when the file is missing (a backup copy is put back first).
     static std::optional<ProgramSettings> read(const DataStore& store, const QString& exeName);

@@ -10,6 +10,13 @@ const QByteArray kCrLf("\r\n");
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
+// Line ends within a quoted item: CR LF counts as one, as does a lone CR or LF.
+qint64 lineEndsIn(const QByteArray& text) {
+    qint64 n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++n;
+    return n;
+}
 } // namespace
 
 QString SeqItem::text() const {
@@ -57,9 +64,23 @@ bool SeqReader::atEnd() const {
     return p >= m_bytes.size();
 }
 
+void SeqReader::skipLineEnd() {
+    const qsizetype n = m_bytes.size();
+    if (m_pos < n && m_bytes[m_pos] == '\r') {
+        ++m_pos;
+        if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
+        ++m_line;
+    } else if (m_pos < n && m_bytes[m_pos] == '\n') {
+        ++m_pos;
+        ++m_line;
+    }
+}
+
 std::optional<QString> SeqReader::item() {
     if (atEnd()) return std::nullopt;
     const qsizetype n = m_bytes.size();
+    ++m_items;
+    m_itemLine = m_line;
     // Skip leading blanks and, at a line start, the previous line's end.
     while (m_pos < n && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
         ++m_pos;
@@ -68,6 +89,7 @@ std::optional<QString> SeqReader::item() {
         const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
         const qsizetype end = close < 0 ? n : close;
         value = m_bytes.mid(m_pos + 1, end - m_pos - 1);
+        m_line += lineEndsIn(value);
         m_pos = close < 0 ? n : close + 1;
         // Anything up to the next comma or line end is skipped.
         while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos]))
@@ -81,15 +103,10 @@ std::optional<QString> SeqReader::item() {
             value.chop(1);
     }
     // Consume the separator behind the item.
-    if (m_pos < n) {
-        if (m_bytes[m_pos] == ',')
-            ++m_pos;
-        else if (m_bytes[m_pos] == '\r') {
-            ++m_pos;
-            if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
-        } else if (m_bytes[m_pos] == '\n')
-            ++m_pos;
-    }
+    if (m_pos < n && m_bytes[m_pos] == ',')
+        ++m_pos;
+    else
+        skipLineEnd();
     return cp1252::decode(value);
 }
 
@@ -97,11 +114,12 @@ std::optional<QString> SeqReader::line() {
     if (m_pos >= m_bytes.size()) return std::nullopt;
     const qsizetype n = m_bytes.size();
     const qsizetype start = m_pos;
+    ++m_items;
+    m_itemLine = m_line;
     while (m_pos < n && !isLineEnd(m_bytes[m_pos]))
         ++m_pos;
     const QByteArray value = m_bytes.mid(start, m_pos - start);
-    if (m_pos < n && m_bytes[m_pos] == '\r') ++m_pos;
-    if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
+    skipLineEnd();
     return cp1252::decode(value);
 }
 
@@ -137,36 +155,65 @@ std::optional<QDate> toDate(const QString& item) {
 
 } // namespace seqitem
 
+void SeqReader::markMissing() {
+    // Nothing read at all: the file is empty, which is no damage.
+    if (!m_fault && m_items > 0) m_fault = SeqFault{SeqFault::Kind::Missing, m_items + 1, m_line};
+}
+
+void SeqReader::markDamaged() {
+    if (!m_fault && m_items > 0) m_fault = SeqFault{SeqFault::Kind::Unreadable, m_items, m_itemLine};
+}
+
+std::optional<QString> SeqReader::typedItem() {
+    auto s = item();
+    if (!s) markMissing();
+    return s;
+}
+
+namespace {
+template <class T> std::optional<T> orDamaged(SeqReader& r, std::optional<T> value) {
+    if (!value) r.markDamaged();
+    return value;
+}
+} // namespace
+
+std::optional<QString> SeqReader::text() {
+    return typedItem();
+}
+
 std::optional<qint64> SeqReader::integer() {
-    auto n = number();
+    auto s = typedItem();
+    if (!s) return std::nullopt;
+    const auto n = seqitem::toNumber(*s);
     // A number no 64-bit integer holds is a damaged item, read as none.
-    if (!n || !std::isfinite(*n)) return std::nullopt;
+    if (!n || !std::isfinite(*n)) return orDamaged<qint64>(*this, std::nullopt);
     const double rounded = std::nearbyint(*n);
-    if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) return std::nullopt;
+    if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0)
+        return orDamaged<qint64>(*this, std::nullopt);
     return qint64(rounded);
 }
 
 std::optional<double> SeqReader::number() {
-    auto s = item();
+    auto s = typedItem();
     if (!s) return std::nullopt;
-    return seqitem::toNumber(*s);
+    return orDamaged(*this, seqitem::toNumber(*s));
 }
 
 std::optional<bool> SeqReader::boolean() {
-    auto s = item();
+    auto s = typedItem();
     if (!s) return std::nullopt;
-    return seqitem::toBool(*s);
+    return orDamaged(*this, seqitem::toBool(*s));
 }
 
 std::optional<QDate> SeqReader::date() {
-    auto s = item();
+    auto s = typedItem();
     if (!s) return std::nullopt;
-    return seqitem::toDate(*s);
+    return orDamaged(*this, seqitem::toDate(*s));
 }
 
 std::optional<Money> SeqReader::money() {
-    auto s = item();
+    auto s = typedItem();
     if (!s) return std::nullopt;
     if (s->trimmed().isEmpty()) return Money();
-    return Money::parse(*s);
+    return orDamaged(*this, Money::parse(*s));
 }

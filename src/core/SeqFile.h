@@ -46,6 +46,17 @@ class SeqWriter {
     QByteArray m_bytes;
 };
 
+// Where a sequential file could not be read as its reader asked: the file ended before an
+// item (Missing), or an item held no value of the kind asked for (Unreadable). Items are
+// numbered from 1 in reading order (a whole line read counts as one item); lines from 1.
+struct SeqFault {
+    enum class Kind { Missing, Unreadable };
+    Kind kind = Kind::Unreadable;
+    qint64 item = 0;
+    qint64 line = 0;
+    bool operator==(const SeqFault&) const = default;
+};
+
 class SeqReader {
   public:
     explicit SeqReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
@@ -60,17 +71,36 @@ class SeqReader {
     std::optional<QString> line();
 
     // Typed reads; a missing or unreadable item gives nothing, and so does a number out of
-    // the type's range.
-    std::optional<QString> text() { return item(); }
+    // the type's range. Each such item is noted as the reader's fault (the first one counts).
+    // A file holding no item at all is empty, not damaged: reads from it note nothing.
+    std::optional<QString> text();
     std::optional<qint64> integer();
     std::optional<double> number();
     std::optional<bool> boolean();
     std::optional<QDate> date();
     std::optional<Money> money();
 
+    // The number of the last item (or line) read, 0 before the first read, and the line it
+    // began on, so that a caller can say where it stopped.
+    qint64 itemNumber() const { return m_items; }
+    qint64 lineNumber() const { return m_itemLine; }
+    // The caller found the last item read unusable (a value out of its range, say), or
+    // expected another item where the file ends.
+    void markDamaged();
+    void markMissing();
+    // The first item that could not be read, if any.
+    const std::optional<SeqFault>& fault() const { return m_fault; }
+
   private:
+    void skipLineEnd();
+    std::optional<QString> typedItem();
+
     QByteArray m_bytes;
     qsizetype m_pos = 0;
+    qint64 m_items = 0;
+    qint64 m_line = 1;     // the line at m_pos
+    qint64 m_itemLine = 0; // the line the last item began on
+    std::optional<SeqFault> m_fault;
 };
 
 // Conversions of one item's text, shared by the typed reads.

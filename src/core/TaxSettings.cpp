@@ -23,7 +23,7 @@ QByteArray TaxSettings::encode() const {
     return w.bytes();
 }
 
-TaxSettings TaxSettings::decode(const QByteArray& bytes) {
+TaxSettings TaxSettings::decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     TaxSettings t;
     SeqReader r(bytes);
     t.Heading1 = r.text().value_or(t.Heading1);
@@ -32,14 +32,21 @@ TaxSettings TaxSettings::decode(const QByteArray& bytes) {
     t.Rate2 = r.text().value_or(t.Rate2);
     for (int* apply : {&t.Apply1st, &t.Apply2nd}) {
         const auto n = r.number();
-        if (n && std::fabs(*n) < 32768) *apply = int(std::llround(*n));
+        if (n && std::fabs(*n) < 32768)
+            *apply = int(std::llround(*n));
+        else if (n)
+            r.markDamaged();
     }
+    if (fault) *fault = r.fault();
     return t;
 }
 
 std::optional<TaxSettings> TaxSettings::read(const DataStore& store) {
     if (!store.DataFileExists(kFile)) return std::nullopt;
-    return decode(store.read(kFile));
+    std::optional<SeqFault> fault;
+    TaxSettings t = decode(store.read(kFile), &fault);
+    store.reportDamaged(kFile, fault);
+    return t;
 }
 
 void TaxSettings::write(const DataStore& store) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SeqFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,8 @@ struct TaxSettings {
     static QStringList headingList();
 
     QByteArray encode() const;
-    static TaxSettings decode(const QByteArray& bytes);
+    // `fault`, when given, receives the first item that could not be read.
+    static TaxSettings decode(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
     static std::optional<TaxSettings> read(const DataStore& store);
     // Deletes the backup copy and rewrites the file.
     void write(const DataStore& store) const;

@@ -170,7 +170,7 @@ void frmDialer::Form_Load() {
 void frmDialer::showModemStatus() {
     const PhoneSettings& phone = app().data().settings().phone();
     Text1->setText(phone.ModemStatus);
-    if (phone.modemFound()) Label2[3]->setText(QStringLiteral("COM Port # %1").arg(phone.DetectedPort));
+    if (phone.modemFound()) Label2[3]->setText(QStringLiteral("COM Port # %1").arg(phone.detectedPort));
 }
 
 void frmDialer::Form_Activate() {

@@ -50,7 +50,13 @@ void save(const DataStore& store, qint32 number) {
 
 qint32 load(const DataStore& store, int year) {
     std::optional<QByteArray> bytes;
-    if (store.DataFileExists(kFile)) bytes = store.read(kFile);
+    if (store.DataFileExists(kFile)) {
+        bytes = store.read(kFile);
+        // A counter that is no number starts the year's numbers again; the user is told.
+        SeqReader r(*bytes);
+        if (r.text() && !firstNumber(*bytes)) r.markDamaged();
+        store.reportDamaged(kFile, r.fault());
+    }
     const qint32 number = next(bytes, year);
     save(store, number);
     return number;

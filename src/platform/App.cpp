@@ -13,6 +13,10 @@ App::App(AppConfig config, Services services)
     : m_config(std::move(config)), m_services(services), m_store(m_config.dataFolder),
       m_data(std::make_unique<DataFolder>(m_store)) {
     m_quit = [] { QCoreApplication::exit(0); };
+    // A damaged data file is told once per place: the same file is often read again and again.
+    m_store.setDamageHandler([this](const DataError& error) {
+        if (m_damageShown.insert({error.path(), error.item()}).second) ShowFileError(error);
+    });
 }
 
 App::~App() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataStore.h"
+#include "platform/GridWheelHook.h"
 #include "platform/Services.h"
 
 #include <QObject>
@@ -10,7 +11,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class DataError;
@@ -43,6 +46,7 @@ class App : public QObject {
     const Clock& clock() const { return *m_services.clock; }
     Dialogs& dialogs() { return *m_services.dialogs; }
     SerialLine& serial() { return *m_services.serial; }
+    Browser& browser() { return *m_services.browser; }
     QDate today() const { return m_services.clock->today(); }
 
     // The beep that goes with refused keys and errors: only when the alarm setting is on.
@@ -78,6 +82,9 @@ class App : public QObject {
     // What ends the program after EndProgram (the event loop's exit by default).
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
 
+    // The one grid that pages with the mouse wheel.
+    GridWheelHook& wheelHook() { return m_wheelHook; }
+
     // Activation model (see Form).
     Form* activeForm() const { return m_active; }
     // runActivate false: the form becomes the active form without its Form_Activate.
@@ -100,4 +107,6 @@ class App : public QObject {
     Form* m_active = nullptr;
     bool m_ending = false;
     std::function<void()> m_quit;
+    GridWheelHook m_wheelHook;
+    std::set<std::pair<QString, qint64>> m_damageShown; // damaged files told of: path, item
 };

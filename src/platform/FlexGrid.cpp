@@ -11,9 +11,6 @@
 #include <algorithm>
 
 namespace {
-QPointer<QWidget> g_hookedForm;
-QPointer<FlexGrid> g_wheelGrid;
-
 Qt::Alignment alignmentFor(int code) {
     switch (code) {
     case 1:
@@ -206,7 +203,7 @@ void FlexGrid::Sort(int code) {
 
 void FlexGrid::wheelEvent(QWheelEvent* event) {
     // Only the vertical wheel pages; a sideways scroll keeps its usual meaning.
-    if (g_hookedForm && g_wheelGrid == this && event->angleDelta().y() != 0) {
+    if (m_wheelHook && m_wheelHook->grid() == this && event->angleDelta().y() != 0) {
         GridMouseWheel(event->angleDelta().y(), this);
         event->accept();
         return;
@@ -214,18 +211,21 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
     QTableWidget::wheelEvent(event);
 }
 
-void HookGridWheel(QWidget* form, FlexGrid* grid) {
-    if (g_hookedForm) UnhookGridWheel();
-    g_hookedForm = form;
-    g_wheelGrid = grid;
+void GridWheelHook::hook(QWidget* form, FlexGrid* grid) {
+    unhook();
+    m_form = form;
+    m_grid = grid;
+    if (grid) grid->m_wheelHook = this;
 }
 
-void UnhookGridWheel() {
-    g_hookedForm = nullptr;
+FlexGrid* GridWheelHook::grid() const {
+    return m_form ? m_grid.data() : nullptr;
 }
 
-FlexGrid* hookedWheelGrid() {
-    return g_hookedForm ? g_wheelGrid.data() : nullptr;
+void GridWheelHook::unhook() {
+    if (m_grid && m_grid->m_wheelHook == this) m_grid->m_wheelHook = nullptr;
+    m_form = nullptr;
+    m_grid = nullptr;
 }
 
 void GridMouseWheel(int wheelDelta, FlexGrid* grid) {

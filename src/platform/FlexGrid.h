@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GridWheelHook.h"
+
 #include <QTableWidget>
 
 class QWidget;
@@ -57,14 +59,12 @@ class FlexGrid : public QTableWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    friend class GridWheelHook;
     QTableWidgetItem* cell(int row, int col) const;
     std::vector<int> m_alignment;
+    const GridWheelHook* m_wheelHook = nullptr; // the hook that made this grid page, if any
 };
 
-// One grid at a time scrolls by pages with the mouse wheel: the one its form hooked last.
-void HookGridWheel(QWidget* form, FlexGrid* grid);
-void UnhookGridWheel();
-FlexGrid* hookedWheelGrid();
 // Scrolls the grid one page: up for a positive delta, down otherwise.
 void GridMouseWheel(int wheelDelta, FlexGrid* grid);
 

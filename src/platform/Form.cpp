@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/App.h"
+#include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 
 #include <QCloseEvent>
@@ -47,4 +48,12 @@ void Form::closeEvent(QCloseEvent* event) {
     if (m_app.ending()) return;
     Form_QueryUnload(true);
     m_app.EndProgram();
+}
+
+void Form::HookGridWheel(QWidget* form, FlexGrid* grid) {
+    m_app.wheelHook().hook(form, grid);
+}
+
+void Form::UnhookGridWheel() {
+    m_app.wheelHook().unhook();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class FlexGrid;
+
 class App;
 
 // Gives a control the name the program knows it by, and returns it.
@@ -53,6 +55,11 @@ class Form : public QWidget {
     // byUser: the user closed the window (close box, system menu, close key).
     virtual void Form_QueryUnload(bool byUser) { Q_UNUSED(byUser); }
     virtual void Form_Unload() {}
+
+    // The grid of this form that pages with the mouse wheel (one grid at a time in the
+    // program, held by the application), and its release.
+    void HookGridWheel(QWidget* form, FlexGrid* grid);
+    void UnhookGridWheel();
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -47,4 +48,8 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
 
 QString QtDialogs::chooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+void SystemBrowser::open(const QUrl& url) {
+    QDesktopServices::openUrl(url);
 }

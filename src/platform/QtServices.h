@@ -27,6 +27,11 @@ class QtDialogs : public Dialogs {
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
 };
 
+class SystemBrowser : public Browser {
+  public:
+    void open(const QUrl& url) override;
+};
+
 // The production services, owned together.
 struct QtServices {
     MessageBoxPrompter prompter;
@@ -35,5 +40,6 @@ struct QtServices {
     QtDialogs dialogs;
     // The ports' devices may be set by APPOINTMENTS_COM_PORTS ("3=/dev/...,5=").
     QtSerialLine serial{ComPortDevices(qEnvironmentVariable("APPOINTMENTS_COM_PORTS"))};
-    Services services() { return {&prompter, &clock, &beeper, &dialogs, &serial}; }
+    SystemBrowser browser;
+    Services services() { return {&prompter, &clock, &beeper, &dialogs, &serial, &browser}; }
 };

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -47,10 +48,18 @@ class Dialogs {
     virtual QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
 };
 
+class Browser {
+  public:
+    virtual ~Browser() = default;
+    // Opens the address in the user's web browser, without waiting for it.
+    virtual void open(const QUrl& url) = 0;
+};
+
 struct Services {
     Prompter* prompter = nullptr;
     Clock* clock = nullptr;
     Beeper* beeper = nullptr;
     Dialogs* dialogs = nullptr;
     SerialLine* serial = nullptr; // the modem's line (SerialLine.h)
+    Browser* browser = nullptr;
 };

@@ -40,7 +40,7 @@ void PrintScheduleHeader(Printout& p, const WorkSchedulePage& page) {
     p.SetPrintPos(5.0, 0);
     pr.print(o.BusinessName);
     p.SetPrintPos(1.0, 0);
-    pr.printContinue(page.PointOfService);
+    pr.printContinue(page.pointOfService);
     pr.FontSize = kScheduleBodySize;
     p.SetPrintPos(5.0, 0);
     pr.print(o.BusinessAddress1);

@@ -13,7 +13,7 @@ namespace printing {
 // rows 1 to 48, each the time label, the customer or telephone line and the service text.
 struct WorkSchedulePage {
     QDate Date;
-    QString PointOfService;
+    QString pointOfService;
     QList<QStringList> Rows;
 };
 

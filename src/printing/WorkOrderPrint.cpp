@@ -68,14 +68,14 @@ void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
         if (o.Instructions)
             step([&] {
                 p.SetPrintFont(10, false, false);
-                p.PrintWrapped(720, 11664, 10368, o.ReturnParts);
+                p.PrintWrapped(720, 11664, 10368, o.returnParts);
             });
         p.SetPrintFont(8, false, false);
         QString disclaimer, terms;
-        if (o.Choice == Extra::CustomDisclaimer) disclaimer = o.CustomDisclaimer;
-        if (o.Choice == Extra::GenericDisclaimer) disclaimer = o.GenericDisclaimer;
-        if (o.Choice == Extra::CustomTerms) terms = o.CustomTerms;
-        if (o.Choice == Extra::GenericTerms) terms = o.GenericTerms;
+        if (o.choice == Extra::CustomDisclaimer) disclaimer = o.CustomDisclaimer;
+        if (o.choice == Extra::GenericDisclaimer) disclaimer = o.GenericDisclaimer;
+        if (o.choice == Extra::CustomTerms) terms = o.CustomTerms;
+        if (o.choice == Extra::GenericTerms) terms = o.GenericTerms;
         if (!disclaimer.isEmpty()) step([&] { p.PrintWrapped(720, 11880, 10368, disclaimer); });
         if (!terms.isEmpty()) step([&] { p.PrintWrapped(720, 12960, 10368, terms); });
     }

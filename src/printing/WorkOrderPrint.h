@@ -29,8 +29,8 @@ struct WorkOrderOptions {
     enum class Extra { None, GenericDisclaimer, CustomDisclaimer, GenericTerms, CustomTerms };
     bool ShopRepair = true;    // not an "Associate Sales Oriented" business
     bool Instructions = false; // print the return-parts instructions
-    Extra Choice = Extra::None;
-    QString ReturnParts;
+    Extra choice = Extra::None;
+    QString returnParts;
     QString GenericDisclaimer, CustomDisclaimer, GenericTerms, CustomTerms;
 };
 

@@ -914,14 +914,14 @@ printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
     o.ShopRepair = !associateSales();
     o.Instructions = ckInstructions->isChecked();
     if (optDisclaimer[1]->isChecked())
-        o.Choice = Extra::CustomDisclaimer;
+        o.choice = Extra::CustomDisclaimer;
     else if (optDisclaimer[0]->isChecked())
-        o.Choice = Extra::GenericDisclaimer;
+        o.choice = Extra::GenericDisclaimer;
     else if (optTerms[1]->isChecked())
-        o.Choice = Extra::CustomTerms;
+        o.choice = Extra::CustomTerms;
     else if (optTerms[0]->isChecked())
-        o.Choice = Extra::GenericTerms;
-    o.ReturnParts = returnPartsText();
+        o.choice = Extra::GenericTerms;
+    o.returnParts = returnPartsText();
     o.GenericDisclaimer = terms.Label1[0]->text();
     o.GenericTerms = terms.Label1[1]->text();
     o.CustomDisclaimer = terms.Text1[1]->toPlainText();

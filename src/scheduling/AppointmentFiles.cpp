@@ -22,11 +22,21 @@ Money chargeOf(const QString& item) {
         return std::isfinite(*v) && std::fabs(*v) <= Money::kLargest ? Money::fromDouble(*v) : Money();
     return Money::valueOf(item);
 }
+bool chargeReadable(const QString& item) {
+    if (auto v = seqitem::toNumber(item)) return std::isfinite(*v) && std::fabs(*v) <= Money::kLargest;
+    return Money::parse(item).has_value();
+}
 
 // An integer item that must lie within [low, high]; outside it the item is damaged.
 std::optional<int> within(std::optional<qint64> value, int low, int high) {
     if (!value || *value < low || *value > high) return std::nullopt;
     return int(*value);
+}
+std::optional<int> within(SeqReader& r, int low, int high) {
+    const auto value = r.integer();
+    const auto in = within(value, low, high);
+    if (value && !in) r.markDamaged();
+    return in;
 }
 
 // As the customer file holds it: cut to the width, or filled with blanks to it.
@@ -93,16 +103,18 @@ QByteArray AppointmentRecord::encode(bool quotedPointOfService) const {
     return w.bytes();
 }
 
-std::optional<AppointmentRecord> AppointmentRecord::decode(const QByteArray& bytes) {
+std::optional<AppointmentRecord> AppointmentRecord::decode(const QByteArray& bytes,
+                                                           std::optional<SeqFault>* fault) {
     SeqReader r(bytes);
     AppointmentRecord rec;
     auto status = r.text();
     auto date = r.date();
     auto key = r.text();
     // A point of service, a length and a start slot the day schedules cannot hold: a damaged record.
-    auto pos = within(r.integer(), 1, 8);
-    auto total = within(r.integer(), 0, DaySchedule::kSlots);
-    auto start = within(r.integer(), 0, DaySchedule::kSlots);
+    auto pos = within(r, 1, 8);
+    auto total = within(r, 0, DaySchedule::kSlots);
+    auto start = within(r, 0, DaySchedule::kSlots);
+    if (fault) *fault = r.fault();
     if (!status || !date || !key || !pos || !total || !start) return std::nullopt;
     rec.Status = *status;
     rec.AppointmentDate = *date;
@@ -114,7 +126,10 @@ std::optional<AppointmentRecord> AppointmentRecord::decode(const QByteArray& byt
          {&rec.Customer.AcctNo, &rec.Customer.CustomerName, &rec.Customer.Address, &rec.Customer.Apt,
           &rec.Customer.City, &rec.Customer.St, &rec.Customer.Zip, &rec.Customer.Telephone})
         *field = r.text().value_or(QString());
-    rec.Comments = r.line().value_or(QString());
+    const auto comments = r.line();
+    if (!comments) r.markMissing();
+    rec.Comments = comments.value_or(QString());
+    if (fault) *fault = r.fault();
     return rec;
 }
 
@@ -140,7 +155,10 @@ void WriteAppointmentFile(const DataStore& store, const AppointmentRecord& recor
 std::optional<AppointmentRecord> ReadAppointmentFile(const DataStore& store, const QString& key) {
     const QString name = appointmentFile(key);
     if (!store.DataFileExists(name)) return std::nullopt;
-    return AppointmentRecord::decode(store.read(name));
+    std::optional<SeqFault> fault;
+    auto rec = AppointmentRecord::decode(store.read(name), &fault);
+    store.reportDamaged(name, fault);
+    return rec;
 }
 
 ServiceLine ServiceLine::fromTexts(const QString& description, const QString& chargeText,
@@ -155,18 +173,21 @@ QByteArray encodeServices(const QList<ServiceLine>& services) {
     return w.bytes();
 }
 
-QList<ServiceLine> decodeServices(const QByteArray& bytes) {
+QList<ServiceLine> decodeServices(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     SeqReader r(bytes);
     QList<ServiceLine> out;
     while (!r.atEnd()) {
         auto description = r.text();
-        auto charge = r.item();
+        auto charge = r.text();
+        if (charge && !chargeReadable(*charge)) r.markDamaged();
         auto count = r.integer();
         if (!description || !charge || !count) break;
         // A slot count no day holds is damaged and reads as none.
         out.append(
             ServiceLine{*description, chargeOf(*charge), within(count, 0, DaySchedule::kSlots).value_or(0)});
+        if (*count < 0 || *count > DaySchedule::kSlots) r.markDamaged();
     }
+    if (fault) *fault = r.fault();
     return out;
 }
 
@@ -178,7 +199,10 @@ void WriteServicesFile(const DataStore& store, const QString& key, const QList<S
 QList<ServiceLine> ReadServicesFile(const DataStore& store, const QString& key) {
     const QString name = servicesFile(key);
     if (!store.DataFileExists(name)) return {};
-    return decodeServices(store.read(name));
+    std::optional<SeqFault> fault;
+    QList<ServiceLine> lines = decodeServices(store.read(name), &fault);
+    store.reportDamaged(name, fault);
+    return lines;
 }
 
 QByteArray encodeSoldItems(const QList<SoldItemLine>& items) {
@@ -190,16 +214,20 @@ QByteArray encodeSoldItems(const QList<SoldItemLine>& items) {
     return w.bytes();
 }
 
-QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes) {
+QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     SeqReader r(bytes);
     QList<SoldItemLine> out;
     while (!r.atEnd()) {
         auto quantity = r.line();
         auto description = r.line();
         auto price = r.line();
-        if (!quantity || !description || !price) break;
+        if (!quantity || !description || !price) {
+            r.markMissing(); // an item cut short
+            break;
+        }
         out.append(SoldItemLine{*quantity, *description, *price});
     }
+    if (fault) *fault = r.fault();
     return out;
 }
 
@@ -211,7 +239,10 @@ void WriteSoldItemsFile(const DataStore& store, const QString& key, const QList<
 QList<SoldItemLine> ReadSoldItemsFile(const DataStore& store, const QString& key) {
     const QString name = soldItemsFile(key);
     if (!store.DataFileExists(name)) return {};
-    return decodeSoldItems(store.read(name));
+    std::optional<SeqFault> fault;
+    QList<SoldItemLine> items = decodeSoldItems(store.read(name), &fault);
+    store.reportDamaged(name, fault);
+    return items;
 }
 
 void DeleteSlipFiles(const DataStore& store, const QString& key) {
@@ -243,7 +274,9 @@ QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QS
         if (!pointOfService) continue;
         std::optional<AppointmentRecord> rec;
         try {
-            rec = AppointmentRecord::decode(store.read(appointmentFile(key)));
+            std::optional<SeqFault> fault;
+            rec = AppointmentRecord::decode(store.read(appointmentFile(key)), &fault);
+            store.reportDamaged(appointmentFile(key), fault);
         } catch (const DataError&) {
             continue; // unreadable: passed over like a damaged record
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "core/SeqFile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -75,7 +76,9 @@ struct AppointmentRecord {
     // Nothing when one of lines 1 to 6 is missing or unreadable; missing customer lines and
     // comments read as empty. Line 4 reads the same quoted or not, as sibling programs write
     // either.
-    static std::optional<AppointmentRecord> decode(const QByteArray& bytes);
+    // `fault`, when given, receives the first item that could not be read.
+    static std::optional<AppointmentRecord> decode(const QByteArray& bytes,
+                                                   std::optional<SeqFault>* fault = nullptr);
 
     bool operator==(const AppointmentRecord&) const = default;
 };
@@ -108,7 +111,7 @@ struct ServiceLine {
 // slots. Also the form in which further services are appended to an existing file.
 QByteArray encodeServices(const QList<ServiceLine>& services);
 // Reads whole services to the end; an incomplete last service is dropped.
-QList<ServiceLine> decodeServices(const QByteArray& bytes);
+QList<ServiceLine> decodeServices(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
 // Writes the services file of the key; with no services nothing is written and an existing
 // file stays as it was.
 void WriteServicesFile(const DataStore& store, const QString& key, const QList<ServiceLine>& services);
@@ -126,7 +129,7 @@ struct SoldItemLine {
 // Per item three plain lines (no quotes), each read back whole, so commas survive.
 QByteArray encodeSoldItems(const QList<SoldItemLine>& items);
 // Reads whole items to the end; an incomplete last item is dropped.
-QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes);
+QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
 // With no items nothing is written.
 void WriteSoldItemsFile(const DataStore& store, const QString& key, const QList<SoldItemLine>& items);
 QList<SoldItemLine> ReadSoldItemsFile(const DataStore& store, const QString& key);

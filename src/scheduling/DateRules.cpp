@@ -30,6 +30,7 @@ QSet<QDate> ReadHolidays(const DataStore& store) {
     SeqReader r(store.read(kHolidaysFile));
     while (!r.atEnd())
         if (auto d = r.date()) holidays.insert(*d);
+    store.reportDamaged(kHolidaysFile, r.fault());
     return holidays;
 }
 

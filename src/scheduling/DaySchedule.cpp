@@ -46,7 +46,7 @@ QByteArray DaySchedule::encode() const {
     return w.bytes();
 }
 
-DaySchedule DaySchedule::decode(const QByteArray& bytes) {
+DaySchedule DaySchedule::decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     SeqReader r(bytes);
     QStringList texts;
     for (int n = 0; n < kSlots; ++n) {
@@ -54,6 +54,7 @@ DaySchedule DaySchedule::decode(const QByteArray& bytes) {
         if (!t) break;
         texts.append(*t);
     }
+    if (fault) *fault = r.fault();
     return DaySchedule(texts);
 }
 
@@ -79,7 +80,10 @@ QString dayScheduleFile(const QDate& date, int pointOfService) {
 DaySchedule LoadDaySchedule(const DataStore& store, const QDate& date, int pointOfService) {
     const QString name = dayScheduleFile(date, pointOfService);
     if (!store.DataFileExists(name)) return DaySchedule();
-    return DaySchedule::decode(store.read(name));
+    std::optional<SeqFault> fault;
+    DaySchedule day = DaySchedule::decode(store.read(name), &fault);
+    store.reportDamaged(name, fault);
+    return day;
 }
 
 std::optional<QString> DamagedDaySchedule(const DataStore& store, const QDate& date, int pointOfService) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SeqFile.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -34,7 +36,7 @@ class DaySchedule {
     QByteArray encode() const;
     // Reads up to 48 items; a short or damaged file leaves the missing slots free (it is shown
     // as read, see holdsAllSlots).
-    static DaySchedule decode(const QByteArray& bytes);
+    static DaySchedule decode(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
     // True when the file holds all 48 slots.
     static bool holdsAllSlots(const QByteArray& bytes);
 

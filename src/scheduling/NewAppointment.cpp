@@ -19,14 +19,14 @@ AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedSer
     AppointmentSummary s;
     for (const ServiceRow& row : services) {
         if (row.Name.isEmpty()) continue;
-        s.ServicesText += row.Name + QLatin1String("\r\n");
+        s.servicesText += row.Name + QLatin1String("\r\n");
         s.TotalCost += Money::valueOf(row.Charge);
         s.SlotsNeeded += TimeTextToSlots(row.Time);
     }
     if (typed.Added) s.SlotsNeeded += typed.Slots;
     if (!typed.Text.isEmpty()) {
-        s.ServicesText += typed.Text;
-        s.TotalCost += Money::valueOf(typed.CostText);
+        s.servicesText += typed.Text;
+        s.TotalCost += Money::valueOf(typed.costText);
     }
     for (const ItemRow& row : items) {
         if (row.Quantity.isEmpty()) continue;
@@ -55,7 +55,7 @@ void SaveNewAppointment(const DataStore& store, const NewAppointment& a) {
             SaveDaySchedule(store, a.Record.AppointmentDate, a.Record.Assignment, *a.Day);
             dayWritten = true;
         }
-        if (a.WriteServices) {
+        if (a.writeServices) {
             if (a.Services.isEmpty()) DiscardUnsavedServices(store, key);
             WriteServicesFile(store, key, a.Services);
         }

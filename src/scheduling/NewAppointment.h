@@ -41,13 +41,13 @@ QStringList TypedServiceTimes();
 // The service typed in by hand, with the customer's comments panel state.
 struct TypedService {
     QString Text;       // its description
-    QString CostText;   // its price, as shown
+    QString costText;   // its price, as shown
     int Slots = 0;      // 0 when no time is chosen
     bool Added = false; // the panel was closed with something in it
 };
 
 struct AppointmentSummary {
-    QString ServicesText; // each service name and CR LF, then the typed service's text
+    QString servicesText; // each service name and CR LF, then the typed service's text
     QList<ItemRow> Items;
     Money TotalCost;
     int SlotsNeeded = 0;
@@ -70,7 +70,7 @@ ItemTotal CalculateItemTotal(const QString& priceText, const QString& quantityTe
 struct NewAppointment {
     AppointmentRecord Record;
     // Unscheduled saves write the services file here; a booking has written it already.
-    bool WriteServices = false;
+    bool writeServices = false;
     QList<ServiceLine> Services;
     QList<SoldItemLine> SoldItems;
     // Scheduled: the whole day of Record.AppointmentDate at point of service Record.Assignment.

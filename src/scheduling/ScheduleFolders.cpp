@@ -39,7 +39,11 @@ void PurgePastDaySchedules(const DataStore& store, const QDate& today, int today
     int first = 1;
     if (store.DataFileExists(kLastPurged)) {
         SeqReader r(store.read(kLastPurged));
-        if (auto v = r.integer(); v && *v >= 1 && *v <= 366) first = int(*v);
+        if (auto v = r.integer(); v && *v >= 1 && *v <= 366)
+            first = int(*v);
+        else if (v)
+            r.markDamaged();
+        store.reportDamaged(kLastPurged, r.fault());
     }
     store.write(kLastPurged, SeqWriter().write({todayDayOfYear}).bytes());
     for (int n = 1; n <= pointsOfService; ++n)

@@ -38,7 +38,11 @@ void WorkSlipCounter::LoadWorkSlipCounter(const DataStore& store, const QDate& t
         const auto stamp = r.text();
         const auto counter = r.integer();
         if (stamp) DayStamp = stamp->trimmed();
-        if (counter && *counter >= 1 && *counter <= kMaxCounter) SlipCounter = int(*counter);
+        if (counter && *counter >= 1 && *counter <= kMaxCounter)
+            SlipCounter = int(*counter);
+        else if (counter)
+            r.markDamaged();
+        store.reportDamaged(kFile, r.fault());
     }
     // Only the day of the year is compared: the same day a year later restarts nothing, and
     // the numbers still in use from then are skipped below.

@@ -469,12 +469,12 @@ void frmCreate::LoadWorkorders() {
 
 void frmCreate::LoadWorkSlipCounter() {
     // A load that fails leaves no number, so nothing is booked or saved under an old one.
-    WorkSlip.WorkSlipNo.clear();
-    WorkSlip.LoadWorkSlipCounter(app().store(), app().today());
+    m_workSlip.WorkSlipNo.clear();
+    m_workSlip.LoadWorkSlipCounter(app().store(), app().today());
 }
 
 QString frmCreate::appointmentKey() const {
-    return AppointmentKey(Assignment, WorkSlip.WorkSlipNo);
+    return AppointmentKey(Assignment, m_workSlip.WorkSlipNo);
 }
 
 void frmCreate::ResetForm() {
@@ -754,7 +754,7 @@ void frmCreate::AddTypedService() {
 TypedService frmCreate::typedService() const {
     TypedService t;
     t.Text = txtAdditional->text();
-    t.CostText = txtCost->text();
+    t.costText = txtCost->text();
     t.Slots = lstTime->currentRow() >= 0 ? lstTime->currentRow() + 1 : 0;
     t.Added = AdditionalAdded;
     return t;
@@ -859,7 +859,7 @@ void frmCreate::CreateSummary() {
     // The totals are made afresh from what the grids and the typed service hold now.
     const AppointmentSummary s = MakeSummary(serviceRows(), typedService(), itemRows(*fgItems));
     txtServicesSummary->setPlainText(
-        QString(s.ServicesText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QString(s.servicesText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     SlotsNeeded = s.SlotsNeeded;
     ShowTimeRequired();
     ClearItemSummaryRow();
@@ -939,7 +939,7 @@ void frmCreate::fgDaySchedule_Click() {
         services.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
     QString key;
     try {
-        if (WorkSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
+        if (m_workSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
         key = appointmentKey();
         // A services file left by an earlier booking of this appointment goes when it has none now.
         if (services.isEmpty()) DiscardUnsavedServices(app().store(), key);
@@ -965,17 +965,17 @@ void frmCreate::fgDaySchedule_Click() {
 bool frmCreate::SaveAppointment(bool scheduled) {
     const DataStore& store = app().store();
     try {
-        if (WorkSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
+        if (m_workSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
         if (txtComments->toPlainText().isEmpty()) txtComments->setPlainText(kNoComments);
         AppointmentCustomer customer{lblCustomer[0]->text(), lblCustomer[1]->text(), lblCustomer[2]->text(),
                                      lblCustomer[3]->text(), lblCustomer[4]->text(), lblCustomer[5]->text(),
                                      lblCustomer[6]->text(), lblCustomer[7]->text()};
         NewAppointment a;
         a.Record = NewAppointmentRecord(scheduled, scheduled ? m_dayShown : DTPicker1->date(), Assignment,
-                                        WorkSlip.WorkSlipNo, SlotsNeeded, StartRow, customer,
+                                        m_workSlip.WorkSlipNo, SlotsNeeded, StartRow, customer,
                                         txtComments->toPlainText());
         if (!scheduled) {
-            a.WriteServices = true;
+            a.writeServices = true;
             for (const ServiceRow& s : serviceRows())
                 a.Services.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
         }
@@ -992,7 +992,7 @@ bool frmCreate::SaveAppointment(bool scheduled) {
     }
     m_bookingKey.clear();
     try {
-        WorkSlip.UpcountSlipCounter(store);
+        m_workSlip.UpcountSlipCounter(store);
     } catch (const DataError& e) {
         // The appointment is saved; the next activation moves past its number.
         app().ShowFileError(e);

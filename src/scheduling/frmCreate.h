@@ -85,9 +85,6 @@ class frmCreate : public Form {
     int Assignment = 0;
     // A booking has been placed in the day shown.
     bool EventScheduled = false;
-    // The work-slip counter; its WorkSlipNo numbers the appointment being created.
-    scheduling::WorkSlipCounter WorkSlip;
-
     // The running totals.
     int slotsNeeded() const { return SlotsNeeded; }
     Money totalCost() const { return TotalCost; }
@@ -159,6 +156,8 @@ class frmCreate : public Form {
     QList<scheduling::ItemRow> itemRows(const FlexGrid& grid) const;
     scheduling::TypedService typedService() const;
 
+    // The work-slip counter; its WorkSlipNo numbers the appointment being created.
+    scheduling::WorkSlipCounter m_workSlip;
     int SlotsNeeded = 0;
     int StartRow = 0;
     int ServiceSlots = 0;

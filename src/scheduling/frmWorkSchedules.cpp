@@ -404,7 +404,7 @@ void frmWorkSchedules::PrintWorkSchedule() {
     const printing::PrintOptions options = printOptions();
     printing::WorkSchedulePage page;
     page.Date = DTPicker1->date();
-    if (const QListWidgetItem* point = lstAssociates->currentItem()) page.PointOfService = point->text();
+    if (const QListWidgetItem* point = lstAssociates->currentItem()) page.pointOfService = point->text();
     for (int r = 1; r <= DaySchedule::kSlots && r < fgSchedule->Rows(); ++r)
         page.Rows.append(
             {fgSchedule->TextMatrix(r, 0), fgSchedule->TextMatrix(r, 1), fgSchedule->TextMatrix(r, 2)});

@@ -20,7 +20,8 @@ Settings& settingsOf(frmSetup& setup) {
     return setup.app().data().settings();
 }
 
-void reportDamaged(App& app, const QString& file) {
+// An empty file; an item that could not be read has been told with its place as it was read.
+void reportEmpty(App& app, const QString& file) {
     app.ShowFileError(
         DataError(QStringLiteral("An item of %1 could not be read; its default is used.").arg(file), file));
 }
@@ -54,7 +55,7 @@ void LoadPhoneSettings(frmSetup& setup) {
             phone.ModemPort = items->ModemPort;
             // A stored False unticks the box too, so that the next save keeps it.
             setup.ckPhone->setChecked(phone.PhoneDaisyChained);
-            if (items->damaged) reportDamaged(app, phonefile::kFile);
+            if (items->damaged && !items->fault) reportEmpty(app, phonefile::kFile);
         } else {
             setup.ckPhone->setChecked(false);
             phone.PhoneDaisyChained = false;
@@ -88,7 +89,7 @@ bool DetectModem(frmSetup& setup) {
         return false;
     }
     phone.ModemPort = found;
-    phone.DetectedPort = found;
+    phone.detectedPort = found;
     phone.ModemStatus = QStringLiteral("Your Modem Comm Port Is %1.").arg(found);
     settingsOf(setup).setPhone(phone);
     setup.txtModemPort->setText(QString::number(found));
@@ -117,7 +118,7 @@ void LoadCallerIdSetting(frmSetup& setup) {
             PhoneSettings phone = settingsOf(setup).phone();
             phone.CallerIdEnabled = item->CallerIdEnabled;
             settingsOf(setup).setPhone(phone);
-            if (item->damaged) reportDamaged(app, callidfile::kFile);
+            if (item->damaged && !item->fault) reportEmpty(app, callidfile::kFile);
         }
     } catch (const DataError& e) {
         app.ShowFileError(e);

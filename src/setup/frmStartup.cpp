@@ -215,7 +215,7 @@ void frmStartup::orderPage(int order) {
     const mainmenu::OrderEntry entry = mainmenu::orderEntry(mainmenu::Order(order));
     if (!entry.prompt.isEmpty() && !app().Ask(entry.prompt, entry.title)) return;
     try {
-        OpenWebPage(app().store(), entry.address);
+        OpenWebPage(app().store(), entry.address, [this](const QUrl& url) { app().browser().open(url); });
     } catch (const DataError& e) {
         app().MsgBox(e.message());
     }

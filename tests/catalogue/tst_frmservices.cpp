@@ -728,6 +728,36 @@ class TestFrmServices : public QObject {
         }
     }
 
+    // A damaged labor file is told through the one file-error path (its title, the beep by the
+    // alarm setting), naming the file and the item, once per place; the boxes show what was read.
+    void damagedLaborFileTold() {
+        CatalogueForm c;
+        c.t.data.put("/Labor.txt", "\"General Labor\",\"$25.00\"\r\n\"Travel\"\r\n");
+        const auto told = [&c] {
+            QStringList out;
+            for (const Shown& s : c.t.prompter.shown)
+                if (s.title == "File Error") out << s.text;
+            return out;
+        };
+        frmServices& f = c.start();
+        const QString path = c.t.data.full("/Labor.txt");
+        QCOMPARE(told(), QStringList{"The file " + path + " is damaged: it ends before item 4."});
+        QCOMPARE(f.txtLabor[1]->text(), QStringLiteral("Travel"));
+
+        c.t.app.data().shared().BeepOnError = true;
+        const int beeps = c.t.beeper.count;
+        c.t.data.put("/Labor.txt",
+                     "\"General Labor\",\"$25.00\"\r\n\"Travel\",\"$30.00\"\r\n\"Mileage\"\r\n");
+        f.cmdServices_Click(16); // the labor page's Cancel reads the file again
+        QCOMPARE(told().size(), 2);
+        QCOMPARE(told().last(), "The file " + path + " is damaged: it ends before item 6.");
+        QCOMPARE(c.t.beeper.count, beeps + 1);
+        QCOMPARE(f.txtLabor[2]->text(), QStringLiteral("Mileage"));
+        f.cmdServices_Click(16);
+        QCOMPARE(told().size(), 2); // told once
+        QVERIFY(c.t.data.bytes("/Labor.txt").endsWith("\"Mileage\"\r\n"));
+    }
+
     void laborRates() {
         CatalogueForm c;
         frmServices& f = c.start();

@@ -34,6 +34,10 @@ class TestDataStore : public QObject {
     void seqReaderItems();
     void seqReaderPlainLineVersusItems();
     void seqReaderTypedAndPastEnd();
+    void seqReaderFaults_data();
+    void seqReaderFaults();
+    void damagedFileReported_data();
+    void damagedFileReported();
     void windows1252RoundTrip();
     void recordGoldenBytes();
     void recordFileInPlaceAndRewrite();
@@ -265,6 +269,118 @@ void TestDataStore::seqReaderTypedAndPastEnd() {
     QCOMPARE(r.money(), std::optional<Money>(Money::fromCents(1250)));
     QCOMPARE(r.money(), std::optional<Money>(Money::fromCents(123450)));
     QVERIFY(!r.item());
+}
+
+// Reads scripted by letter (t text, i integer, n number, b Boolean, d date, m money, l line);
+// where the reader stands after them, and the first item it could not read.
+void TestDataStore::seqReaderFaults_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<qint64>("itemNumber");
+    QTest::addColumn<qint64>("lineNumber");
+    QTest::addColumn<std::optional<SeqFault>>("fault");
+    using K = SeqFault::Kind;
+    const std::optional<SeqFault> none;
+    QTest::newRow("sound") << QByteArray("\"a\",1,#TRUE#\r\n#2024-01-31#,2.5\r\n") << "tibdm" << 5LL << 2LL
+                           << none;
+    QTest::newRow("no number on line 2") << QByteArray("\"a\",1\r\nx,2\r\n") << "tini" << 4LL << 2LL
+                                         << std::optional(SeqFault{K::Unreadable, 3, 2});
+    QTest::newRow("ends before item 3")
+        << QByteArray("\"a\",1\r\n") << "tii" << 2LL << 1LL << std::optional(SeqFault{K::Missing, 3, 2});
+    QTest::newRow("ends without line end")
+        << QByteArray("\"a\",1") << "tit" << 2LL << 1LL << std::optional(SeqFault{K::Missing, 3, 1});
+    QTest::newRow("empty file") << QByteArray() << "tii" << 0LL << 0LL << none;
+    QTest::newRow("only a line end") << QByteArray("\r\n") << "t" << 0LL << 0LL << none;
+    QTest::newRow("bad date") << QByteArray("#2024-13-45#\r\n") << "d" << 1LL << 1LL
+                              << std::optional(SeqFault{K::Unreadable, 1, 1});
+    QTest::newRow("bad Boolean") << QByteArray("1,maybe\r\n") << "ib" << 2LL << 1LL
+                                 << std::optional(SeqFault{K::Unreadable, 2, 1});
+    QTest::newRow("integer out of range")
+        << QByteArray("1e300\r\n") << "i" << 1LL << 1LL << std::optional(SeqFault{K::Unreadable, 1, 1});
+    QTest::newRow("bad money") << QByteArray("\"abc\"\r\n") << "m" << 1LL << 1LL
+                               << std::optional(SeqFault{K::Unreadable, 1, 1});
+    QTest::newRow("first fault counts")
+        << QByteArray("x\r\ny\r\n") << "nn" << 2LL << 2LL << std::optional(SeqFault{K::Unreadable, 1, 1});
+    QTest::newRow("lone line feeds") << QByteArray("1\n2\nx\n") << "iii" << 3LL << 3LL
+                                     << std::optional(SeqFault{K::Unreadable, 3, 3});
+    QTest::newRow("whole lines count as items")
+        << QByteArray("one\r\ntwo\r\n") << "lli" << 2LL << 2LL << std::optional(SeqFault{K::Missing, 3, 3});
+    QTest::newRow("line breaks inside quotes") << QByteArray("\"a\r\nb\r\n\",x\r\n") << "tn" << 2LL << 3LL
+                                               << std::optional(SeqFault{K::Unreadable, 2, 3});
+    QTest::newRow("empty numbers read as zero") << QByteArray(", \r\n") << "nn" << 2LL << 1LL << none;
+}
+
+void TestDataStore::seqReaderFaults() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reads);
+    QFETCH(qint64, itemNumber);
+    QFETCH(qint64, lineNumber);
+    QFETCH(std::optional<SeqFault>, fault);
+    SeqReader r(bytes);
+    for (const QChar c : reads) {
+        switch (c.toLatin1()) {
+        case 't':
+            r.text();
+            break;
+        case 'i':
+            r.integer();
+            break;
+        case 'n':
+            r.number();
+            break;
+        case 'b':
+            r.boolean();
+            break;
+        case 'd':
+            r.date();
+            break;
+        case 'm':
+            r.money();
+            break;
+        case 'l':
+            r.line();
+            break;
+        default:
+            QFAIL("unknown read");
+        }
+    }
+    QCOMPARE(r.itemNumber(), itemNumber);
+    QCOMPARE(r.lineNumber(), lineNumber);
+    QCOMPARE(r.fault(), fault);
+}
+
+// The store hands a reader's fault to its handler as a damaged-file error naming the file's
+// full path and the place; without a fault, or without a handler, nothing happens.
+void TestDataStore::damagedFileReported_data() {
+    QTest::addColumn<std::optional<SeqFault>>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unreadable") << std::optional(SeqFault{SeqFault::Kind::Unreadable, 7, 2})
+                                << "The file {path} is damaged: item 7, on line 2, cannot be read.";
+    QTest::newRow("missing") << std::optional(SeqFault{SeqFault::Kind::Missing, 3, 2})
+                             << "The file {path} is damaged: it ends before item 3.";
+    QTest::newRow("sound") << std::optional<SeqFault>() << QString();
+}
+
+void TestDataStore::damagedFileReported() {
+    QFETCH(std::optional<SeqFault>, fault);
+    QFETCH(QString, message);
+    TempDataFolder d;
+    DataStore store(d.path());
+    store.reportDamaged("/TaxSettings.txt", fault); // no handler: nothing to do
+    QList<DataError> told;
+    store.setDamageHandler([&](const DataError& e) { told.append(e); });
+    store.reportDamaged("/TaxSettings.txt", fault);
+    if (message.isEmpty()) {
+        QVERIFY(told.isEmpty());
+        return;
+    }
+    QCOMPARE(told.size(), 1);
+    const QString path = d.full("/TaxSettings.txt");
+    QCOMPARE(told[0].message(), QString(message).replace("{path}", path));
+    QCOMPARE(told[0].path(), path);
+    QCOMPARE(told[0].kind(), DataError::Kind::Damaged);
+    QCOMPARE(told[0].item(), fault->item);
+    QCOMPARE(told[0].line(), fault->line);
 }
 
 void TestDataStore::windows1252RoundTrip() {

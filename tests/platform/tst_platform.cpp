@@ -217,6 +217,7 @@ void TestPlatform::sortCodes() {
 }
 
 void TestPlatform::wheelPagesOnlyTheHookedGrid() {
+    GridWheelHook hook;
     QWidget form;
     FlexGrid g(&form);
     g.setCols(1);
@@ -226,7 +227,7 @@ void TestPlatform::wheelPagesOnlyTheHookedGrid() {
     const int page = gridmath::wheelPage(g.gridHeight(), g.RowHeight(0));
     QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    HookGridWheel(&form, &g);
+    hook.hook(&form, &g);
     QApplication::sendEvent(g.viewport(), &down);
     QCOMPARE(g.TopRow(), 1 + page);
     QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
@@ -237,8 +238,8 @@ void TestPlatform::wheelPagesOnlyTheHookedGrid() {
                          Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(g.viewport(), &sideways);
     QCOMPARE(g.TopRow(), 1); // a sideways scroll is no notch down
-    UnhookGridWheel();
-    QCOMPARE(hookedWheelGrid(), nullptr);
+    hook.unhook();
+    QCOMPARE(hook.grid(), nullptr);
 }
 
 void TestPlatform::keyFilterRefusesWithMessage() {

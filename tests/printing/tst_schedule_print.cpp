@@ -18,7 +18,7 @@ class ShortPage : public RecordingPrinter {
 WorkSchedulePage sampleDay() {
     WorkSchedulePage page;
     page.Date = QDate(2024, 2, 1);
-    page.PointOfService = QStringLiteral("South");
+    page.pointOfService = QStringLiteral("South");
     const QString times[] = {"00", "15", "30", "45"};
     for (int r = 1; r <= 48; ++r) {
         const int hour = r <= 24 ? 6 + (r - 1) / 4 : 1 + (r - 25) / 4;

@@ -27,7 +27,7 @@ WorkOrderData sample(int services) {
 
 WorkOrderOptions texts() {
     WorkOrderOptions o;
-    o.ReturnParts = "Return parts";
+    o.returnParts = "Return parts";
     o.GenericDisclaimer = "Generic disclaimer";
     o.CustomDisclaimer = "Custom disclaimer";
     o.GenericTerms = "Generic terms";
@@ -87,7 +87,7 @@ void TestWorkOrderPrint::lowerArea() {
     PrintFixture f;
     WorkOrderOptions o = texts();
     o.ShopRepair = shop;
-    o.Choice = choice;
+    o.choice = choice;
     o.Instructions = instructions;
     if (emptyCustom) o.CustomTerms = o.CustomDisclaimer = "";
     PrintWorkOrder(f.start(), sample(1), o);

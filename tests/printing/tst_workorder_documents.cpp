@@ -182,7 +182,8 @@ void TestWorkOrderDocuments::cancels() {
 }
 
 // A summary that cannot end is reported and the work orders still print; a ticked record
-// that cannot be read ends the work-order run with the print error and no question.
+// that cannot be read is reported with its file and place (once), and ends the work-order run
+// with the print error and no question.
 void TestWorkOrderDocuments::failures_data() {
     QTest::addColumn<bool>("summaryFails");
     QTest::addColumn<QStringList>("shown");
@@ -190,7 +191,11 @@ void TestWorkOrderDocuments::failures_data() {
     QTest::newRow("summary job cannot end")
         << true << QStringList{kPrintError, kWoPrinted, kWoPrinted} << QList<bool>{false, true, true};
     QTest::newRow("first ticked record unreadable")
-        << false << QStringList{kPrintError, kPrintError} << QList<bool>{false, false};
+        << false
+        << QStringList{"! The file {data}/Appointments/1 - 31-1.txt is damaged: it ends before item 2. | "
+                       "File Error",
+                       kPrintError, kPrintError}
+        << QList<bool>{false, false};
 }
 
 void TestWorkOrderDocuments::failures() {
@@ -211,6 +216,7 @@ void TestWorkOrderDocuments::failures() {
     x.t.prompter.answers << true << true;
     f.cmdWorkOrders[2]->click();
     printing::setJobFactory({});
+    shown.replaceInStrings("{data}", x.t.data.path());
     QCOMPARE(x.questions(), shown);
     QCOMPARE(int(jobs.size()), ended.size());
     for (int i = 0; i < ended.size(); ++i) {

@@ -1,10 +1,16 @@
 #include "TestData.h"
 
+#include "catalogue/Catalogue.h"
+#include "core/BusinessData.h"
 #include "core/DataError.h"
+#include "core/PhoneSettings.h"
+#include "core/ProgramSettings.h"
 #include "core/SeqFile.h"
 #include "core/ServiceAreaFile.h"
+#include "core/TaxSettings.h"
 #include "customers/CustomerFiles.h"
 #include "scheduling/AppointmentFiles.h"
+#include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/ScheduleFolders.h"
 
@@ -226,6 +232,105 @@ class TestDamagedFiles : public QObject {
                 " is damaged: it does not hold its 48 time slots.\nNothing can be booked into this day.");
         QVERIFY_THROWS_EXCEPTION(DataError, SaveDaySchedule(d.store(), kDay, 2, booked));
         QCOMPARE(d.bytes(file), bytes);
+    }
+
+    // Each reader tells the store of the first item it could not read, naming the file and the
+    // place, and still reads what it read before (a default or a skipped record). Sound and
+    // empty files are told of nothing.
+    void readersTellWhereTheyStopped_data() {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message"); // {path}: the file's full path; empty: nothing told
+        const QString settings = ProgramSettings::fileName("appointments");
+        const QByteArray program = "4,5,6,7,8,#TRUE#,#FALSE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#FALSE#,1,0,";
+        QTest::newRow("settings sound") << "program" << settings << program + "1\r\n" << QString();
+        QTest::newRow("settings empty") << "program" << settings << QByteArray() << QString();
+        QTest::newRow("settings byte out of range")
+            << "program" << settings << program + "300\r\n"
+            << "The file {path} is damaged: item 19, on line 1, cannot be read.";
+        QTest::newRow("settings cut short") << "program" << settings << QByteArray("4,5,6\r\n")
+                                            << "The file {path} is damaged: it ends before item 4.";
+        QTest::newRow("taxes") << "tax" << TaxSettings::kFile
+                               << QByteArray("\"Sales Tax\",\"GST\",\"4.0\",\"5.0\",x,1\r\n")
+                               << "The file {path} is damaged: item 5, on line 1, cannot be read.";
+        QTest::newRow("business data")
+            << "business" << BusinessData::kFile << QByteArray("\"A\",\"B\",\"C\"\r\n")
+            << "The file {path} is damaged: it ends before item 4.";
+        QTest::newRow("labor rates") << "labor" << laborfile::kFile
+                                     << QByteArray("\"General Labor\",\"$25.00\"\r\n\"Travel\"\r\n")
+                                     << "The file {path} is damaged: it ends before item 4.";
+        QTest::newRow("appointment point of service 9")
+            << "appointment" << appointmentFile("2 - 45-3") << record("9", "6", "9")
+            << "The file {path} is damaged: item 4, on line 4, cannot be read.";
+        QTest::newRow("appointment cut short")
+            << "appointment" << appointmentFile("2 - 45-3") << record("2", "6", "9").left(40)
+            << "The file {path} is damaged: it ends before item 5.";
+        QTest::newRow("appointment sound")
+            << "appointment" << appointmentFile("2 - 45-3") << record("2", "6", "9") << QString();
+        QTest::newRow("services slot count")
+            << "services" << servicesFile("2 - 45-3")
+            << QByteArray("\"Tune-up\"\r\n45.5\r\n4\r\n\"Oil\"\r\n9\r\n70000\r\n")
+            << "The file {path} is damaged: item 6, on line 6, cannot be read.";
+        QTest::newRow("services charge 1e300")
+            << "services" << servicesFile("2 - 45-3") << QByteArray("\"Tune-up\"\r\n1e300\r\n4\r\n")
+            << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        QTest::newRow("sold items cut short")
+            << "sold" << soldItemsFile("2 - 45-3") << QByteArray("1\r\nFilter\r\n$4.00\r\n2\r\nOil\r\n")
+            << "The file {path} is damaged: it ends before item 6.";
+        QTest::newRow("day cut short") << "day" << dayScheduleFile(kDay, 2) << day(12)
+                                       << "The file {path} is damaged: it ends before item 13.";
+        QTest::newRow("day sound") << "day" << dayScheduleFile(kDay, 2) << day(48) << QString();
+        QTest::newRow("modem port") << "phone" << phonefile::kFile << QByteArray("#TRUE#\r\nabc\r\n")
+                                    << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        QTest::newRow("holidays") << "holidays" << kHolidaysFile
+                                  << QByteArray("#2025-01-01#\r\n#2025-02-30#\r\n")
+                                  << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+    }
+    void readersTellWhereTheyStopped() {
+        QFETCH(QString, reader);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        TempDataFolder d;
+        d.put(file, bytes);
+        DataStore store(d.path());
+        QStringList told;
+        store.setDamageHandler([&](const DataError& e) {
+            QCOMPARE(e.kind(), DataError::Kind::Damaged);
+            QCOMPARE(e.path(), d.full(file));
+            told << e.message();
+        });
+        if (reader == "program") {
+            const auto s = ProgramSettings::read(store, "appointments");
+            QVERIFY(s);
+            QCOMPARE(s->PrintTerms, ProgramSettings::defaults().PrintTerms); // the default kept
+        } else if (reader == "tax") {
+            QCOMPARE(TaxSettings::read(store)->Apply1st, TaxSettings().Apply1st);
+        } else if (reader == "business") {
+            QCOMPARE(BusinessData::read(store)->items[2], QString("C"));
+        } else if (reader == "labor") {
+            Catalogue c;
+            c.load(store);
+            QCOMPARE(c.labor()[1].heading, QString("Travel"));
+        } else if (reader == "appointment") {
+            QCOMPARE(bool(ReadAppointmentFile(store, "2 - 45-3")), message.isEmpty());
+        } else if (reader == "services") {
+            QCOMPARE(ReadServicesFile(store, "2 - 45-3").first().Description, QString("Tune-up"));
+        } else if (reader == "sold") {
+            QCOMPARE(ReadSoldItemsFile(store, "2 - 45-3").size(), 1);
+        } else if (reader == "day") {
+            QCOMPARE(LoadDaySchedule(store, kDay, 2).slot(3), QString("Booked"));
+        } else if (reader == "phone") {
+            QCOMPARE(phonefile::read(store, 3)->ModemPort, 3); // the port found takes its place
+        } else if (reader == "holidays") {
+            QCOMPARE(ReadHolidays(store), QSet<QDate>{QDate(2025, 1, 1)});
+        } else {
+            QFAIL("unknown reader");
+        }
+        QCOMPARE(told, message.isEmpty() ? QStringList()
+                                         : QStringList{QString(message).replace("{path}", d.full(file))});
+        QCOMPARE(d.bytes(file), bytes); // nothing written back
     }
 };
 

@@ -157,12 +157,12 @@ class TestFrmDisplay : public QObject {
     void wheelFollowsGridFocus() {
         Fixture x(4);
         x.open();
-        QCOMPARE(hookedWheelGrid(), nullptr);
+        QCOMPARE(x.t.app.wheelHook().grid(), nullptr);
         QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
         QCoreApplication::sendEvent(x.f->fgHours[3], &in);
-        QCOMPARE(hookedWheelGrid(), x.f->fgHours[3]);
+        QCOMPARE(x.t.app.wheelHook().grid(), x.f->fgHours[3]);
         QCoreApplication::sendEvent(x.f->fgHours[3], &out);
-        QCOMPARE(hookedWheelGrid(), nullptr);
+        QCOMPARE(x.t.app.wheelHook().grid(), nullptr);
     }
 
     void decemberToJanuary() {

@@ -80,7 +80,7 @@ class TestNewAppointment : public QObject {
         QFETCH(TypedService, typed);
         QFETCH(QList<ItemRow>, items);
         const AppointmentSummary s = MakeSummary(services, typed, items);
-        QTEST(s.ServicesText, "text");
+        QTEST(s.servicesText, "text");
         QTEST(s.TotalCost.toCurrencyText(), "cost");
         QTEST(s.SlotsNeeded, "slots");
         QList<ItemRow> kept;
@@ -168,7 +168,7 @@ class TestNewAppointment : public QObject {
         NewAppointment a = scheduledAppointment();
         a.Record = NewAppointmentRecord(false, QDate(2024, 2, 14), 2, "31-1", 6, 10, a.Record.Customer, "");
         a.Day.reset();
-        a.WriteServices = true;
+        a.writeServices = true;
         a.Services = {{"Oil Change", Money::fromCents(4000), 6}};
         SaveNewAppointment(data.store(), a);
         QCOMPARE(data.bytes("/Services/2 - 31-1.txt"), QByteArray("\"Oil Change\"\r\n40\r\n6\r\n"));

@@ -30,11 +30,6 @@ void associateSales(TestApp& t) {
 class TestMainMenu : public QObject {
     Q_OBJECT
   private slots:
-    void init() {
-        opened.clear();
-        setWebPageOpener([this](const QUrl& url) { opened << url; });
-    }
-
     void captionsAndMenus() {
         TestApp t;
         QVERIFY(t.start());
@@ -213,12 +208,12 @@ class TestMainMenu : public QObject {
             QCOMPARE(t.prompter.shown[0].title, title);
             QVERIFY(t.prompter.shown[0].question);
             QVERIFY(!t.data.exists("/Temp.url"));
-            QVERIFY(opened.isEmpty());
+            QVERIFY(t.browser.opened.isEmpty());
             t.prompter.answers.enqueue(true);
         }
         action->trigger();
-        QCOMPARE(opened.size(), 1);
-        const QString address = opened[0].toString();
+        QCOMPARE(t.browser.opened.size(), 1);
+        const QString address = t.browser.opened[0].toString();
         QVERIFY(address.startsWith("https://www.example.com/"));
         QCOMPARE(t.data.bytes("/Temp.url"), "[InternetShortcut]\r\nURL = " + address.toLatin1() + "\r\n");
         QCOMPARE(t.prompter.shown.size(), prompt.isEmpty() ? 0 : 2);
@@ -229,7 +224,7 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         t.app.form<frmStartup>().mnuSlips->trigger();
         QVERIFY(t.prompter.shown.isEmpty());
-        QVERIFY(opened.isEmpty());
+        QVERIFY(t.browser.opened.isEmpty());
         QVERIFY(!t.data.exists("/Temp.url"));
     }
 
@@ -254,9 +249,6 @@ class TestMainMenu : public QObject {
         QVERIFY(t.quitCalled);
         QVERIFY(t.app.loadedForms().isEmpty());
     }
-
-  private:
-    QList<QUrl> opened;
 };
 
 QTEST_MAIN(TestMainMenu)

@@ -15,7 +15,8 @@ AppConfig configFor(const QString& folder) {
 }
 } // namespace
 
-TestApp::TestApp() : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs, &serial}) {
+TestApp::TestApp()
+    : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs, &serial, &browser}) {
     QuietOffscreenWarnings();
     app.setQuitHandler([this] { quitCalled = true; });
 }

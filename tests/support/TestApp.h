@@ -76,6 +76,13 @@ class ScriptedDialogs : public Dialogs {
     QString openFile;
 };
 
+// Records the addresses opened in the web browser.
+class RecordingBrowser : public Browser {
+  public:
+    void open(const QUrl& url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
 // A whole application on a temporary data folder with scripted services.
 class TestApp {
   public:
@@ -89,6 +96,7 @@ class TestApp {
     FixedClock clock;
     CountingBeeper beeper;
     ScriptedDialogs dialogs;
+    RecordingBrowser browser;
     // No port has a device unless the test gives it one (a fake modem's link).
     QtSerialLine serial{{}};
     App app;
