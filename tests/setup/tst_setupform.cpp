@@ -1,3 +1,4 @@
+#include "ServiceAreaLists.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -34,30 +35,6 @@ namespace {
 const QString kSettings = "/appointmentsSettings.txt";
 const QByteArray kDefaultLine = "1,0,0,0,0,#TRUE#,#FALSE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n";
 
-QStringList entries(QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-QStringList entries(QListWidget* w) {
-    QStringList l;
-    for (int i = 0; i < w->count(); ++i)
-        l << w->item(i)->text();
-    return l;
-}
-// The nine point-of-service lists ("All Assignments" stays on the days-off list).
-QList<QStringList> nineLists(App& app) {
-    return {entries(app.form<frmSetup>().cboAssignments),
-            entries(app.form<frmInvoice>().cboAssignments),
-            entries(app.form<frmNewCustomer>().cboAssignments),
-            entries(app.form<frmCreate>().lstAssignments),
-            entries(app.form<frmWorkOrders>().lstAssignments),
-            entries(app.form<frmWorkSchedules>().lstAssociates),
-            entries(app.form<frmSales>().cboAssociates),
-            entries(app.form<frmBlock>().lstAssignto),
-            entries(app.form<frmAppointments>().lstAssignments)};
-}
 QByteArray quotedLines(const QStringList& names) {
     QByteArray b;
     for (const QString& n : names)

@@ -1,3 +1,4 @@
+#include "ServiceAreaLists.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -24,31 +25,6 @@
 #include <QtTest>
 
 namespace {
-QStringList entries(QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-QStringList entries(QListWidget* w) {
-    QStringList l;
-    for (int i = 0; i < w->count(); ++i)
-        l << w->item(i)->text();
-    return l;
-}
-// The nine point-of-service lists, "All Assignments" taken off the days-off list.
-QList<QStringList> nineLists(App& app) {
-    QStringList block = entries(app.form<frmBlock>().lstAssignto);
-    return {entries(app.form<frmSetup>().cboAssignments),
-            entries(app.form<frmInvoice>().cboAssignments),
-            entries(app.form<frmNewCustomer>().cboAssignments),
-            entries(app.form<frmCreate>().lstAssignments),
-            entries(app.form<frmWorkOrders>().lstAssignments),
-            entries(app.form<frmWorkSchedules>().lstAssociates),
-            entries(app.form<frmSales>().cboAssociates),
-            block,
-            entries(app.form<frmAppointments>().lstAssignments)};
-}
 QByteArray customers(const QStringList& accounts) {
     QByteArray all;
     for (const QString& a : accounts) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "invoicing/frmSales.h"
+#include "platform/App.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmAppointments.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmCreate.h"
+#include "scheduling/frmWorkSchedules.h"
+#include "setup/frmSetup.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QStringList>
+
+// The entries of a list as the user sees them.
+inline QStringList entries(const QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+inline QStringList entries(const QListWidget* w) {
+    QStringList l;
+    for (int i = 0; i < w->count(); ++i)
+        l << w->item(i)->text();
+    return l;
+}
+
+// The nine point-of-service lists, in a fixed order; the days-off list (index 7) keeps its
+// closing "All Assignments".
+inline QList<QStringList> nineLists(App& app) {
+    return {entries(app.form<frmSetup>().cboAssignments),
+            entries(app.form<frmInvoice>().cboAssignments),
+            entries(app.form<frmNewCustomer>().cboAssignments),
+            entries(app.form<frmCreate>().lstAssignments),
+            entries(app.form<frmWorkOrders>().lstAssignments),
+            entries(app.form<frmWorkSchedules>().lstAssociates),
+            entries(app.form<frmSales>().cboAssociates),
+            entries(app.form<frmBlock>().lstAssignto),
+            entries(app.form<frmAppointments>().lstAssignments)};
+}
