@@ -1,7 +1,11 @@
 #include "setup/PictureBox.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 PictureBox::PictureBox(QWidget* parent, bool stretch) : QLabel(parent), m_stretch(stretch) {
     setAlignment(Qt::AlignCenter);
@@ -48,6 +52,46 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mousePressEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusPolicy() & Qt::TabFocus) {
+            event->accept();
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void PictureBox::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&PictureBox::clicked)) setFocusPolicy(Qt::StrongFocus);
+    QLabel::connectNotify(signal);
+}
+
+bool PictureBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange &&
+        (accessibleName().isEmpty() || accessibleName() == m_spokenTip)) {
+        m_spokenTip = toolTip();
+        setAccessibleName(m_spokenTip);
+    }
+    return QLabel::event(event);
 }
 
 QPixmap ProductLogo(int pixels) {

@@ -6,7 +6,8 @@
 
 // A picture control: shows a picture and reports clicks. Sizes are in twips (15 to the
 // pixel at 96 dots per inch). A stretching picture keeps the size it is given; any other
-// takes the size of the picture it shows.
+// takes the size of the picture it shows. A picture that answers clicks is also reached with
+// Tab and clicked with Space or Enter; its tooltip is its spoken name unless it is given one.
 class PictureBox : public QLabel {
     Q_OBJECT
   public:
@@ -30,6 +31,10 @@ class PictureBox : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    bool event(QEvent* event) override;
 
   private:
     void refresh();
@@ -37,6 +42,7 @@ class PictureBox : public QLabel {
     bool m_stretch;
     double m_width = 1440;
     double m_height = 1440;
+    QString m_spokenTip; // the tooltip taken as the spoken name
 };
 
 // The program's own logo picture, drawn at the given size in pixels.

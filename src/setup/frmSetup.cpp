@@ -94,8 +94,10 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
     buildOperationsPage();
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Toggles Tabs  >"), this));
+    auto* toggles = new QLabel(QStringLiteral("Toggles Tabs  >"), this);
+    bottom->addWidget(toggles);
     Image1[0] = named(new PictureBox(this), QStringLiteral("Image1_0"));
+    toggles->setBuddy(Image1[0]);
     Image1[0]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
     bottom->addWidget(Image1[0]);
     bottom->addStretch(1);
@@ -117,7 +119,8 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
         box->setChecked(true);
 
     connect(cmdQuit, &QPushButton::clicked, this, &frmSetup::cmdQuit_Click);
-    for (int i : {0, 1, 3, 4, 5})
+    // The two logos on the points-of-service page only decorate it.
+    for (int i : {0, 1, 3})
         connect(Image1[i], &PictureBox::clicked, this, [this, i] { Image1_Click(i); });
     connect(tabInfo, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = m_lastTab;
@@ -287,8 +290,10 @@ QTabWidget* frmSetup::addSubTabs(QWidget* page, const QString& name, int picture
     v->addWidget(tabs);
     auto* step = new QHBoxLayout;
     step->addStretch(1);
-    step->addWidget(new QLabel(QStringLiteral("Toggles Sub Tabs  >"), page));
+    auto* toggles = new QLabel(QStringLiteral("Toggles Sub Tabs  >"), page);
+    step->addWidget(toggles);
     Image1[picture] = named(new PictureBox(page), QStringLiteral("Image1_%1").arg(picture));
+    toggles->setBuddy(Image1[picture]);
     Image1[picture]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
     step->addWidget(Image1[picture]);
     v->addLayout(step);

@@ -13,6 +13,7 @@
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmWorkSchedules.h"
+#include "setup/PictureBox.h"
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"
@@ -74,7 +75,8 @@ bool isInput(QWidget* w) {
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
            qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w) ||
-           qobject_cast<QCalendarWidget*>(w);
+           qobject_cast<QCalendarWidget*>(w) ||
+           (qobject_cast<PictureBox*>(w) && (w->focusPolicy() & Qt::TabFocus));
 }
 
 // An input inside another (the box of an editable list, a grid's scroll bars, a calendar's
@@ -113,22 +115,29 @@ class TestFormTabOrder : public QObject {
         QTest::newRow("dialer") << FormOf([](App& a) -> Form& { return a.form<frmDialer>(); })
                                 << QStringList();
         // The main menu: the routines down the first column and then the second (the sales report
-        // is off for a shop), then Goto.
+        // is off for a shop), then Goto and the logo that opens the settings.
         QTest::newRow("main menu") << FormOf([](App& a) -> Form& {
             frmStartup& m = a.form<frmStartup>();
             m.Show();
             return m;
-        }) << QStringList{"optMainMenuSub0", "optMainMenuSub1",  "optMainMenuSub2",  "optMainMenuSub3",
-                          "optMainMenuSub5", "optMainMenuSub6",  "optMainMenuSub7",  "optMainMenuSub8",
-                          "optMainMenuSub9", "optMainMenuSub10", "optMainMenuSub11", "optMainMenuSub12",
-                          "cmdGoto"};
-        // The business boxes top to bottom, then the address style and business type beside them.
+        }) << QStringList{"optMainMenuSub0",  "optMainMenuSub1",
+                          "optMainMenuSub2",  "optMainMenuSub3",
+                          "optMainMenuSub5",  "optMainMenuSub6",
+                          "optMainMenuSub7",  "optMainMenuSub8",
+                          "optMainMenuSub9",  "optMainMenuSub10",
+                          "optMainMenuSub11", "optMainMenuSub12",
+                          "cmdGoto",          "Image1"};
+        // The business boxes top to bottom, then the address style, the clear and reload pictures
+        // and the business type beside them; the page-toggling arrow before the way back.
         QStringList business{"tabInfo"};
         for (int i = 0; i < 9; ++i)
             business << QString("txtBusiness%1").arg(i);
         business << "cmdAddress"
+                 << "Image4"
+                 << "Image5"
                  << "optBusinessType0"
                  << "optBusinessType1"
+                 << "Image1_0"
                  << "cmdQuit";
         QTest::newRow("settings: business info") << settingsPage(0) << business;
         QTest::newRow("settings: setup help") << settingsPage(1) << QStringList();
@@ -144,7 +153,7 @@ class TestFormTabOrder : public QObject {
             << QStringList{"tabInfo",          "SSTab1",         "cboTaxHeading1", "cboRate1",
                            "ckApply1stTax",    "cboTaxHeading2", "cboRate2",       "ckApply2ndTax",
                            "ckServices",       "ckSalesItems",   "ckLabor",        "ckApplyGraduated",
-                           "cmdGraduatedTax0", "cmdQuit"};
+                           "cmdGraduatedTax0", "Image1_3",       "Image1_0",       "cmdQuit"};
         QTest::newRow("settings: phone and modem") << settingsPage(5, 2) << QStringList();
         QTest::newRow("settings: assistance") << settingsPage(5, 3) << QStringList();
     }
@@ -173,6 +182,31 @@ class TestFormTabOrder : public QObject {
         if (!fixed.isEmpty()) QCOMPARE(expected.join(", "), fixed.join(", "));
         QCOMPARE(tabChain(&f, first, int(expected.size()) + 1).join(", "), expected.join(", "));
         f.hide();
+    }
+
+    // A picture that answers clicks answers Space and Enter as well; the settings form's
+    // page arrow steps to the next page, the main menu's logo opens the settings.
+    void picturesAnswerTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+    void picturesAnswerTheKeyboard() {
+        QFETCH(int, key);
+        TestApp t;
+        QVERIFY(t.start());
+        frmSetup& s = t.app.form<frmSetup>();
+        s.Show();
+        s.tabInfo->setCurrentIndex(0);
+        QTest::keyClick(s.Image1[0], Qt::Key(key));
+        QCOMPARE(s.tabInfo->currentIndex(), 1);
+        s.Hide();
+        frmStartup& menu = t.app.form<frmStartup>();
+        menu.Show();
+        auto* logo = menu.findChild<PictureBox*>("Image1");
+        QVERIFY(logo && (logo->focusPolicy() & Qt::TabFocus));
+        QTest::keyClick(logo, Qt::Key(key));
+        QVERIFY(s.isVisible());
     }
 
     void everyInputIsNamed_data() {
