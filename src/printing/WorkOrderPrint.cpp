@@ -146,6 +146,13 @@ void PrintSummaryReport(Printout& p, const WorkOrderData& d) {
         pr.print(blank);
         pr.CurrentY += down;
     };
+    auto writeInLines = [&] {
+        for (int i = 0; i < 9; ++i)
+            step([&] {
+                pr.print(QString());
+                PrintWriteInLine(p);
+            });
+    };
     const QString time = QStringLiteral("_______:_______"), reading = QStringLiteral("_______________");
     step([&] { DrawHeaderBox(p); });
     step([&] { PrintDocumentTitle(p, QStringLiteral("Work Order Summary Report"), 0.5, 20); });
@@ -173,21 +180,13 @@ void PrintSummaryReport(Printout& p, const WorkOrderData& d) {
         p.SetPrintPos(0.5, 4.3);
         pr.print(QStringLiteral("List any Anomalies prior to Commencement"));
     });
-    for (int i = 0; i < 9; ++i)
-        step([&] {
-            pr.print(QString());
-            PrintWriteInLine(p);
-        });
+    writeInLines();
     step([&] {
         pr.print(QString());
         p.SetPrintPos(0.5, 0);
         pr.print(QStringLiteral("List any Services not Performed and the Reason"));
     });
-    for (int i = 0; i < 9; ++i)
-        step([&] {
-            pr.print(QString());
-            PrintWriteInLine(p);
-        });
+    writeInLines();
     step([&] {
         pr.print(QString());
         pr.print(QString());
