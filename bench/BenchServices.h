@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/QtSerialLine.h"
 #include "platform/Services.h"
 
 #include <QElapsedTimer>
@@ -8,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-// Services for the benchmarks: no message boxes, no beeps, the real clock.
+// Services for the benchmarks: no message boxes, no beeps, no modem, the real clock.
 class NullPrompter : public Prompter {
   public:
     void message(const QString&, const QString&) override {}
@@ -29,7 +30,8 @@ struct BenchServices {
     NullPrompter prompter;
     NowClock clock;
     NoBeep beeper;
-    Services services() { return {&prompter, &clock, &beeper, nullptr}; }
+    QtSerialLine serial{{}}; // no port has a device: no modem is found
+    Services services() { return {&prompter, &clock, &beeper, nullptr, &serial}; }
 };
 
 // The middle of a set of timings.

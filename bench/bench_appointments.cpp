@@ -1,15 +1,13 @@
 // The appointments form's listing of every appointment (routine 3) over 3,000 appointment
 // files, beside the plain read of those files as the reference. Prints the medians in
 // milliseconds.
-#include "BenchServices.h"
+#include "BenchProgram.h"
 
+#include "core/DataStore.h"
 #include "core/ServiceAreaFile.h"
-#include "platform/App.h"
 #include "platform/FlexGrid.h"
-#include "platform/SingleInstance.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/frmAppointments.h"
-#include "setup/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,14 +24,10 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     QTemporaryDir dir;
     const int files = 3000;
-    BenchServices services;
-    AppConfig config;
-    config.dataFolder = dir.path();
-    App app(config, services.services());
-    app.setQuitHandler([] {});
-    serviceareafile::write(app.store(), {QStringLiteral("North"), QStringLiteral("South")});
-    SingleInstance instance(dir.path());
-    if (!Main(app, instance)) {
+    serviceareafile::write(DataStore(dir.path()), {QStringLiteral("North"), QStringLiteral("South")});
+    BenchProgram program(dir.path());
+    App& app = program.app;
+    if (!program.start()) {
         out << "the program did not start\n";
         return 1;
     }

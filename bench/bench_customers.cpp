@@ -1,19 +1,14 @@
 // The customer form on a customer file of 32,767 records: activation (account list filled
 // and sorted, record loaded) and searches over all records, beside the plain read of the
 // file as the reference. Prints the medians in milliseconds.
-#include "BenchServices.h"
+#include "BenchProgram.h"
 #include "DataGenerator.h"
 #include "state/DataFolder.h"
 
 #include "customers/CustomerRecord.h"
 #include "customers/frmNewCustomer.h"
-#include "platform/App.h"
 #include "platform/FlexGrid.h"
-#include "platform/SingleInstance.h"
-#include "setup/Startup.h"
 #include "setup/frmStartup.h"
-
-#include "platform/QuietOffscreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +25,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
-    QuietOffscreenWarnings();
     QTextStream out(stdout);
     QTemporaryDir dir;
     const int customers = 32767;
@@ -38,13 +32,9 @@ int main(int argc, char* argv[]) {
         out << "could not generate the large data folder\n";
         return 1;
     }
-    BenchServices services;
-    AppConfig config;
-    config.dataFolder = dir.path();
-    App app(config, services.services());
-    app.setQuitHandler([] {});
-    SingleInstance instance(dir.path());
-    if (!Main(app, instance)) {
+    BenchProgram program(dir.path());
+    App& app = program.app;
+    if (!program.start()) {
         out << "the program did not start\n";
         return 1;
     }

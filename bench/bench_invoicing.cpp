@@ -2,17 +2,14 @@
 // 10,000 files beside a plain read of those files, and "&Eternity" over a journal of
 // 100,000 records beside filling the sales grid with the same rows of ready texts (and the
 // journal's plain read). Prints the medians in milliseconds.
-#include "BenchServices.h"
+#include "BenchProgram.h"
 
 #include "core/Formats.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/frmReprint.h"
 #include "invoicing/frmSales.h"
-#include "platform/App.h"
 #include "platform/FlexGrid.h"
-#include "platform/SingleInstance.h"
-#include "setup/Startup.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
@@ -85,13 +82,9 @@ int main(int argc, char* argv[]) {
         out << "could not generate the data folder\n";
         return 1;
     }
-    BenchServices services;
-    AppConfig config;
-    config.dataFolder = dir.path();
-    App app(config, services.services());
-    app.setQuitHandler([] {});
-    SingleInstance instance(dir.path());
-    if (!Main(app, instance)) {
+    BenchProgram program(dir.path());
+    App& app = program.app;
+    if (!program.start()) {
         out << "the program did not start\n";
         return 1;
     }

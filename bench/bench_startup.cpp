@@ -1,13 +1,7 @@
 // Start-up on an empty data folder and on a large one (a second start, as every start
 // after the first). Prints both figures in milliseconds.
-#include "BenchServices.h"
+#include "BenchProgram.h"
 #include "DataGenerator.h"
-
-#include "platform/App.h"
-#include "platform/SingleInstance.h"
-#include "setup/Startup.h"
-
-#include "platform/QuietOffscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,17 +15,12 @@
 
 namespace {
 double startOnce(const QString& folder) {
-    BenchServices services;
-    AppConfig config;
-    config.dataFolder = folder;
-    App app(config, services.services());
-    SingleInstance instance(folder);
+    BenchProgram program(folder);
     QElapsedTimer t;
     t.start();
-    Main(app, instance);
+    program.start();
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    app.setQuitHandler([] {});
-    app.EndProgram();
+    program.app.EndProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ms;
 }
@@ -40,7 +29,6 @@ double startOnce(const QString& folder) {
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
-    QuietOffscreenWarnings();
     QTextStream out(stdout);
     QTemporaryDir empty, large;
     startOnce(empty.path()); // the first start makes the folder tree
