@@ -164,7 +164,7 @@ void SeqReader::markDamaged() {
     if (!m_fault && m_items > 0) m_fault = SeqFault{SeqFault::Kind::Unreadable, m_items, m_itemLine};
 }
 
-std::optional<QString> SeqReader::typedItem() {
+std::optional<QString> SeqReader::text() {
     auto s = item();
     if (!s) markMissing();
     return s;
@@ -177,12 +177,8 @@ template <class T> std::optional<T> orDamaged(SeqReader& r, std::optional<T> val
 }
 } // namespace
 
-std::optional<QString> SeqReader::text() {
-    return typedItem();
-}
-
 std::optional<qint64> SeqReader::integer() {
-    auto s = typedItem();
+    auto s = text();
     if (!s) return std::nullopt;
     const auto n = seqitem::toNumber(*s);
     // A number no 64-bit integer holds is a damaged item, read as none.
@@ -194,25 +190,25 @@ std::optional<qint64> SeqReader::integer() {
 }
 
 std::optional<double> SeqReader::number() {
-    auto s = typedItem();
+    auto s = text();
     if (!s) return std::nullopt;
     return orDamaged(*this, seqitem::toNumber(*s));
 }
 
 std::optional<bool> SeqReader::boolean() {
-    auto s = typedItem();
+    auto s = text();
     if (!s) return std::nullopt;
     return orDamaged(*this, seqitem::toBool(*s));
 }
 
 std::optional<QDate> SeqReader::date() {
-    auto s = typedItem();
+    auto s = text();
     if (!s) return std::nullopt;
     return orDamaged(*this, seqitem::toDate(*s));
 }
 
 std::optional<Money> SeqReader::money() {
-    auto s = typedItem();
+    auto s = text();
     if (!s) return std::nullopt;
     if (s->trimmed().isEmpty()) return Money();
     return orDamaged(*this, Money::parse(*s));

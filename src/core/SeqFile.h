@@ -93,7 +93,6 @@ class SeqReader {
 
   private:
     void skipLineEnd();
-    std::optional<QString> typedItem();
 
     QByteArray m_bytes;
     qsizetype m_pos = 0;
