@@ -4,8 +4,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPen>
 
 PictureBox::PictureBox(QWidget* parent, bool stretch) : QLabel(parent), m_stretch(stretch) {
     setAlignment(Qt::AlignCenter);
@@ -74,10 +73,10 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 void PictureBox::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;
-    QStylePainter p(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // A frame in the highlight colour over the picture's edge: the picture fills the box.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void PictureBox::connectNotify(const QMetaMethod& signal) {
