@@ -64,31 +64,31 @@ void prepare(const QString& root, bool large) {
         put(root + QStringLiteral("/CompletedInvoices/%1.txt").arg(10000000 + i), invoice);
 }
 
-posting::Snapshot invoice(int number) {
-    posting::Snapshot s;
-    s.invoiceNo = QString::number(number);
-    s.acctNo = s.acct = "5550100";
-    s.customerName = "Ann Lee";
-    s.soldTo = {"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"};
+// An invoice of ten sold items, pre-paid, under an associate.
+struct Invoice {
+    InvoiceDocument doc;
+    posting::Context context;
+};
+
+Invoice invoice(int number) {
+    Invoice s;
+    InvoiceDocument& d = s.doc;
+    d.setInvoiceNo(QString::number(number));
+    d.setAccount("5550100");
+    d.setSoldTo({"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"});
     for (int i = 0; i < 10; ++i) {
-        s.lines.append({"2", QStringLiteral("Item %1").arg(i * 4), "", "$2.50", "$5.00", "True"});
-        s.itemNames.append(QStringLiteral("Item %1").arg(i * 4));
+        d.addLine({"2", QStringLiteral("Item %1").arg(i * 4), "", "$2.50", "$5.00", "True"});
+        s.context.itemNames.append(QStringLiteral("Item %1").arg(i * 4));
     }
-    s.total = Money::fromCents(5000);
-    s.tax = Money::fromCents(200);
-    s.tax2 = Money::fromCents(50);
-    s.grandTotal = Money::fromCents(5250);
-    s.totalText = "$50.00";
-    s.taxText = "$2.00";
-    s.tax2Text = "$0.50";
-    s.grandTotalText = "$52.50";
-    s.prepaid = true;
-    s.prepaidText = "$52.50";
-    s.prepaidKind = "Cash";
-    s.associateSales = true;
-    s.creationDate = s.today = QDate(2024, 1, 31);
-    s.taxHeading1 = "State Tax";
-    s.taxHeading2 = "City Tax";
+    d.setSummary(
+        {Money::fromCents(5000), Money::fromCents(200), Money::fromCents(50), Money::fromCents(5250)});
+    d.setPrepaid(true);
+    d.setPayment("$52.50", "Cash");
+    s.context.associateSales = true;
+    d.setCreationDate(QDate(2024, 1, 31));
+    s.context.today = QDate(2024, 1, 31);
+    s.context.taxHeading1 = "State Tax";
+    s.context.taxHeading2 = "City Tax";
     return s;
 }
 
@@ -98,7 +98,8 @@ double medianPosting(const QString& root, int firstNumber, int runs) {
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        posting::post(store, invoice(firstNumber + i));
+        const Invoice inv = invoice(firstNumber + i);
+        posting::post(store, inv.doc, inv.context);
         v.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(v.begin(), v.end());

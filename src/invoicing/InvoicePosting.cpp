@@ -50,56 +50,61 @@ std::optional<qint16> unitsOf(const QString& units) {
     return qint16(q);
 }
 
-QString refusal(const DataStore& store, const Snapshot& s) {
-    const QString number = s.invoiceNo.trimmed();
+QString refusal(const DataStore& store, const InvoiceDocument& s) {
+    const QString number = s.invoiceNo().trimmed();
     const std::optional<qint32> n = invoicenumber::typed(number);
     if (!n)
         return QStringLiteral(
                    "The Invoice No \"%1\" cannot be used\nAn Invoice No is a whole number of at most "
                    "10 digits, below 2147483647")
-            .arg(s.invoiceNo);
+            .arg(s.invoiceNo());
     if (store.DataFileExists(completedinvoice::fileName(number)))
         return QStringLiteral("Invoice No %1 has already been Posted\nEnter a different Invoice Number")
             .arg(number);
-    for (const QString& account : {s.acctNo, s.acct})
-        if (!accountnumber::isSafe(account))
-            return QStringLiteral(
-                       "The Account No \"%1\" cannot name an account file\nThe Invoice cannot be posted")
-                .arg(account);
+    if (!accountnumber::isSafe(s.account()))
+        return QStringLiteral(
+                   "The Account No \"%1\" cannot name an account file\nThe Invoice cannot be posted")
+            .arg(s.account());
     auto tooLong = [](const QString& what, const QString& text) {
         return QStringLiteral("The %1 %2 is too long for the account file\nThe Invoice cannot be posted")
             .arg(what, text);
     };
-    if (!entryAmount(s.grandTotalText)) return tooLong(QStringLiteral("Grand Total"), s.grandTotalText);
-    if (s.prepaid) {
-        const std::optional<Money> paid = Money::parse(s.prepaidText);
+    const QString grandTotal = s.summary().GrandTotal.toCurrencyText();
+    if (!entryAmount(grandTotal)) return tooLong(QStringLiteral("Grand Total"), grandTotal);
+    if (s.prepaid()) {
+        const std::optional<Money> paid = Money::parse(s.paidAmount());
         if (!paid || *paid <= Money())
             return QStringLiteral("The amount paid \"%1\" is not an amount\nThe Invoice cannot be posted")
-                .arg(s.prepaidText);
-        if (s.prepaidKind.trimmed().isEmpty())
+                .arg(s.paidAmount());
+        if (s.paymentKind().trimmed().isEmpty())
             return QStringLiteral("The kind of payment is missing\nThe Invoice cannot be posted");
-        if (!entryAmount(s.prepaidText)) return tooLong(QStringLiteral("amount paid"), s.prepaidText);
+        if (!entryAmount(s.paidAmount())) return tooLong(QStringLiteral("amount paid"), s.paidAmount());
     }
-    for (int r = 0; r < s.lines.size(); ++r) {
-        const QString& units = s.lines[r][0];
+    for (int r = 1; r <= s.lineCount(); ++r) {
+        const QString units = s.cell(r, 0);
         if (isLabor(units)) continue;
         if (!unitsOf(units))
             return QStringLiteral(
                        "The units \"%1\" of line %2 are not a number of at most 32767\nThe Invoice "
                        "cannot be posted")
                 .arg(units)
-                .arg(r + 1);
+                .arg(r);
     }
     return QString();
 }
 
-Result post(const DataStore& store, const Snapshot& s) {
-    const QString number = s.invoiceNo.trimmed();
+Result post(const DataStore& store, const InvoiceDocument& s, const Context& context) {
+    const QString number = s.invoiceNo().trimmed();
     const std::optional<qint32> typed = invoicenumber::typed(number);
     if (!typed) throw DataError(refusal(store, s), invoicenumber::kFile);
     Result result;
     result.number = *typed;
-    const QString today = formats::shortDate(s.today);
+    const QString today = formats::shortDate(context.today);
+    const QList<InvoiceDocument::Cells> lines = s.lines();
+    const InvoiceDocument::Summary& totals = s.summary();
+    const std::array<QString, 6>& soldTo = s.soldTo();
+    const QString account = s.account();
+    const QString grandTotalText = totals.GrandTotal.toCurrencyText();
 
     DataChange change(store, QStringLiteral("the invoice %1").arg(number));
     change.makeFolder(kCompletedFolder);
@@ -107,10 +112,10 @@ Result post(const DataStore& store, const Snapshot& s) {
     change.makeFolder(QStringLiteral("/VNActiveAccounts"));
 
     // Sold items: one record per line that names a catalogue item.
-    for (const auto& line : s.lines) {
+    for (const auto& line : lines) {
         const QString description = line[1].trimmed();
         bool listed = false;
-        for (const QString& name : s.itemNames)
+        for (const QString& name : context.itemNames)
             if (name.trimmed() == description) {
                 listed = true;
                 break;
@@ -118,22 +123,22 @@ Result post(const DataStore& store, const Snapshot& s) {
         if (!listed) continue;
         ledger::SoldItemRecord sold;
         sold.description = description;
-        sold.saleDate = s.today;
+        sold.saleDate = context.today;
         sold.invoiceNumber = number;
         sold.quantity = isLabor(line[0]) ? 0 : unitsOf(line[0]).value_or(0);
         change.appendRecord(ledger::kSoldItems, ledger::SoldItemRecord::kLength, sold.encode());
     }
 
-    if (s.associateSales) {
+    if (context.associateSales) {
         ledger::JournalRecord j;
-        j.customer = s.soldTo[0];
+        j.customer = soldTo[0];
         j.invoice = number;
-        j.date = s.creationDate;
-        j.associate = s.associate;
-        j.subtotal = s.total;
-        j.tax = s.tax + s.tax2;
-        j.discount = s.discount;
-        j.total = s.grandTotal;
+        j.date = s.creationDate();
+        j.associate = s.associate();
+        j.subtotal = totals.Total;
+        j.tax = totals.Tax + totals.Tax2;
+        j.discount = s.discount();
+        j.total = totals.GrandTotal;
         change.appendRecord(ledger::kJournal, ledger::JournalRecord::kLength, j.encode());
     }
 
@@ -152,34 +157,38 @@ Result post(const DataStore& store, const Snapshot& s) {
         ledger::AccountEntry e{name, account, today, description, *entryAmount(amount)};
         change.appendRecord(file, ledger::AccountEntry::kLength, e.encode());
     };
-    postEntry(s.acctNo, s.soldTo[0], s.grandTotalText, number);
-    if (s.prepaid) {
-        postEntry(s.acct, s.customerName, s.prepaidText, QStringLiteral("Payment Received"));
+    postEntry(account, soldTo[0], grandTotalText, number);
+    if (s.prepaid()) {
+        postEntry(account, soldTo[0], s.paidAmount(), QStringLiteral("Payment Received"));
         // The payment record names the check or card: it carries the amount paid.
-        ledger::AccountEntry p{s.customerName, s.acct, formats::shortDate(s.creationDate), s.prepaidKind,
-                               *entryAmount(s.prepaidText)};
+        ledger::AccountEntry p{soldTo[0], account, formats::shortDate(s.creationDate()), s.paymentKind(),
+                               *entryAmount(s.paidAmount())};
         change.appendRecord(ledger::kPaymentRecords, ledger::AccountEntry::kLength, p.encode());
     }
 
     completedinvoice::Invoice inv;
     inv.number = number;
-    inv.account = s.acctNo.trimmed();
-    inv.soldTo = s.soldTo[0].trimmed();
+    inv.account = account.trimmed();
+    inv.soldTo = soldTo[0].trimmed();
     inv.date = today;
-    inv.grandTotal = s.grandTotalText;
+    inv.grandTotal = grandTotalText;
     for (size_t i = 0; i < 6; ++i)
-        inv.billTo[i] = inv.shipTo[i] = s.soldTo[i].trimmed();
+        inv.billTo[i] = inv.shipTo[i] = soldTo[i].trimmed();
     inv.shipVia = QStringLiteral("None");
     inv.shipDate = today;
     inv.headerNumber = number;
-    inv.headerAccount = s.acctNo.trimmed();
-    inv.reference = s.reference.trimmed();
-    inv.attention = s.attention.trimmed();
-    for (const auto& line : s.lines)
+    inv.headerAccount = account.trimmed();
+    inv.reference = s.reference().trimmed();
+    inv.attention = s.attention().trimmed();
+    for (const auto& line : lines)
         inv.lines.append(line);
-    auto orZero = [](const QString& t) { return t.isEmpty() ? Money::zeroText() : t; };
-    inv.totals = {orZero(s.totalText), orZero(s.taxText),  orZero(s.tax2Text), orZero(s.grandTotalText),
-                  Money::zeroText(),   orZero(s.miscText), Money::zeroText()};
+    inv.totals = {totals.Total.toCurrencyText(),
+                  totals.Tax.toCurrencyText(),
+                  totals.Tax2.toCurrencyText(),
+                  grandTotalText,
+                  Money::zeroText(),
+                  s.charge().toCurrencyText(),
+                  Money::zeroText()};
     change.write(completedinvoice::fileName(number), completedinvoice::write(inv));
 
     // Stock: each line with units lowers the first record of its name; a count never goes
@@ -189,7 +198,7 @@ Result post(const DataStore& store, const Snapshot& s) {
     if (!stock.isEmpty()) {
         QList<QByteArray> records = stock;
         QList<bool> changed(records.size(), false);
-        for (const auto& line : s.lines) {
+        for (const auto& line : lines) {
             if (isLabor(line[0]) || line[0].trimmed().isEmpty()) continue;
             const QString description = line[1].trimmed();
             for (int i = 0; i < records.size(); ++i) {
@@ -216,8 +225,8 @@ Result post(const DataStore& store, const Snapshot& s) {
         ledger::TaxRecord t{heading, today, number, ledger::taxAmountText(amount)};
         change.appendRecord(ledger::kTaxRecords, ledger::TaxRecord::kLength, t.encode());
     };
-    if (s.tax > Money()) taxRecord(s.taxHeading1, s.tax);
-    if (s.tax2 > Money()) taxRecord(s.taxHeading2, s.tax2);
+    if (totals.Tax > Money()) taxRecord(context.taxHeading1, totals.Tax);
+    if (totals.Tax2 > Money()) taxRecord(context.taxHeading2, totals.Tax2);
 
     change.write(invoicenumber::kFile, invoicenumber::encode(result.number + 1));
     change.commit();

@@ -5,6 +5,7 @@
 // next invoice number, made in one change of the data folder (all of it or nothing).
 
 #include "core/Money.h"
+#include "invoicing/InvoiceDocument.h"
 
 #include <QDate>
 #include <QList>
@@ -18,22 +19,8 @@ class DataStore;
 
 namespace posting {
 
-// Everything posting reads from the invoice form, as the form holds it.
-struct Snapshot {
-    QString invoiceNo;             // text of the number box
-    QString acctNo;                // account as the lines' page headers show it
-    QString acct;                  // account of the pre-payment
-    QString customerName;          // name of the pre-payment entries
-    std::array<QString, 6> soldTo; // name, address, apartment, city, state, zip
-    QString reference, attention;
-    QList<std::array<QString, 6>> lines; // units, description, date, unit price, amount, taxable
-    QString totalText, taxText, tax2Text, grandTotalText, miscText;
-    Money total, tax, tax2, grandTotal, discount;
-    bool prepaid = false;
-    QString prepaidText; // the amount paid
-    QString prepaidKind; // payment kind and number
-    QDate creationDate;  // the appointment's date
-    QString associate;
+// What posting reads besides the invoice: the settings and the catalogue in force, and today.
+struct Context {
     bool associateSales = false;
     QString taxHeading1, taxHeading2;
     QStringList itemNames; // inventoried then custom item names, as the catalogue lists them
@@ -49,7 +36,7 @@ std::optional<QString> entryAmount(const QString& text);
 std::optional<qint16> unitsOf(const QString& units);
 
 // Why the invoice cannot be posted (empty: it can). Checked before anything is printed.
-QString refusal(const DataStore& store, const Snapshot& s);
+QString refusal(const DataStore& store, const InvoiceDocument& invoice);
 
 struct Result {
     qint32 number = 0;
@@ -57,8 +44,8 @@ struct Result {
 };
 
 // Posts the invoice; throws DataError naming the file, with every file as it was, when it
-// cannot. The invoice must have passed refusal().
-Result post(const DataStore& store, const Snapshot& s);
+// cannot. The invoice must have passed refusal(). The totals posted are the summary's.
+Result post(const DataStore& store, const InvoiceDocument& invoice, const Context& context);
 
 // "Item <name> may be low in Inventory"
 QString lowStockMessage(const QString& item);

@@ -18,6 +18,7 @@ struct TaxSettings {
     int ApplyGraduated = 0;
     QString Threshold;
     QString Surcharge;
+    bool operator==(const TaxSettings&) const = default;
 };
 
 // One invoice line as the totals read it: the amount text and the taxable flag text.

@@ -120,6 +120,8 @@ const std::array<int, 8> kInstructionPanels{0, 1, 2, 5, 6, 8, 9, 11};
 
 frmInvoice::frmInvoice(App& app) : Form(app, QStringLiteral("frmInvoice")) {
     buildControls();
+    m_invoice.setOnChange([this] { ShowInvoice(); });
+    ShowInvoice();
     FollowServiceAreas(app, cboAssignments);
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
@@ -249,13 +251,22 @@ void frmInvoice::buildControls() {
     for (QGroupBox* panel : {fraServices, fraItems, fraCItems, fraLabor, fraPrintReady})
         panel->hide();
 
-    // Anything the totals are computed from changes: the invoice must be finalized again.
-    QAbstractItemModel* model = fgInvoice->model();
-    connect(model, &QAbstractItemModel::dataChanged, this, &frmInvoice::TotalsOutdated);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &frmInvoice::TotalsOutdated);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &frmInvoice::TotalsOutdated);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &frmInvoice::TotalsOutdated);
-    connect(ckExempt, &QCheckBox::toggled, this, &frmInvoice::TotalsOutdated);
+    // The boxes and options edit the invoice; every change needs Finalize again before printing.
+    connect(ckExempt, &QCheckBox::toggled, this, [this](bool on) { m_invoice.setExempt(on); });
+    connect(ck2ndTax, &QCheckBox::toggled, this, [this](bool on) { m_invoice.setSecondTax(on); });
+    connect(ckPrepaid, &QCheckBox::toggled, this, [this](bool on) { m_invoice.setPrepaid(on); });
+    connect(txtInvoiceNo, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_invoice.setInvoiceNo(t); });
+    connect(txtReference, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_invoice.setReference(t); });
+    connect(txtShipto[6], &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_invoice.setAttention(t); });
+    connect(cboTerms, &QComboBox::currentTextChanged, this,
+            [this](const QString& t) { m_invoice.setTerms(t); });
+    // The charge follows the box as it is typed; text that is no amount is no charge.
+    connect(txtMisc, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_invoice.setCharge(invoicetotals::charge(t).value_or(Money())); });
+    connect(txtMisc, &QLineEdit::textEdited, this, [this] { m_invoice.requireFinalize(); });
     for (int index : {0, 1, 3})
         connect(cmdPost[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdPost_Click(index); });
     for (int i = 0; i < 3; ++i) {
@@ -283,7 +294,6 @@ void frmInvoice::buildControls() {
     // Only the user's choice filters: the catalogue refills the list as it loads.
     connect(lstCategories, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstCategories_Click(lstCategories->row(item)); });
-    connect(ck2ndTax, &QCheckBox::toggled, this, &frmInvoice::TotalsOutdated);
 
     const Catalogue& catalogue = this->app().data().catalogue();
     connect(&catalogue, &Catalogue::servicesLoaded, this, &frmInvoice::FillServiceLists);
@@ -731,13 +741,12 @@ void frmInvoice::saveSettings() {
     try {
         app().form<frmSetup>().SaveSettings();
     } catch (const DataError& e) {
-        showFileError(e);
+        app().ShowFileError(e);
     }
 }
 
 void frmInvoice::showFileError(const DataError& e) {
-    app().Beep();
-    app().MsgBox(e.message(), QStringLiteral("File Error"));
+    app().ShowFileError(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -750,7 +759,7 @@ void frmInvoice::Form_Load() {
 void frmInvoice::Form_Activate() {
     HookGridWheel(this, fgInvoice);
     if (!LoadAppointmentInvoice()) return;
-    const bool full = LineCount >= kMaxLines;
+    const bool full = LineCount() >= kMaxLines;
     const DataStore& store = app().store();
     mnuServices->setEnabled(store.DataFileExists(QStringLiteral("/Services.txt")));
     mnuItems->setEnabled(store.DataFileExists(QStringLiteral("/VNInventoriedItems.txt")));
@@ -760,8 +769,7 @@ void frmInvoice::Form_Activate() {
     ClearLabor();
     LoadTermsList();
     ShowTaxLabels();
-    cmdInvoiceContinue->setEnabled(false);
-    m_finalized = false;
+    m_invoice.requireFinalize();
     // A new invoice has room for lines again.
     EnablePostButtons();
     mnuSetup_Click();
@@ -777,8 +785,12 @@ bool frmInvoice::LoadAppointmentInvoice() {
     invoiceappointment::HandOver handOver;
     try {
         handOver = invoiceappointment::ReadHandOver(app().store());
-    } catch (const DataError&) {
-        // An unreadable hand-over file hands over nothing.
+    } catch (const DataError& e) {
+        // A hand-over that cannot be read is shown as what it is, and no invoice is made.
+        ForgetAppointment();
+        app().ShowFileError(e);
+        ReturnToMenu(false);
+        return false;
     }
     // A missing appointment must not leave the last customer's invoice on the form: a
     // posting would go to that customer.
@@ -797,35 +809,30 @@ bool frmInvoice::LoadAppointmentInvoice() {
     DeleteKey = handOver.key;
     m_record = rec;
     Status = rec.Status;
-    CreationDate = rec.AppointmentDate;
     ApptNo = rec.ApptNo;
     PosNo = rec.Assignment;
     TotalSlots = rec.TotalSlots;
     StartSlot = rec.StartRow;
-    const std::array<QString, 6> values{rec.Customer.CustomerName, rec.Customer.Address, rec.Customer.Apt,
-                                        rec.Customer.City,         rec.Customer.St,      rec.Customer.Zip};
-    for (size_t i = 0; i < 6; ++i) {
-        lblCustomer[i]->setText(values[i].trimmed());
-        lblCustomer[i + 6]->setText(values[i].trimmed());
-    }
-    lblCustomer[12]->setText(rec.Customer.Telephone.trimmed());
+    const scheduling::AppointmentCustomer& c = rec.Customer;
+    m_invoice.setSoldTo({c.CustomerName.trimmed(), c.Address.trimmed(), c.Apt.trimmed(), c.City.trimmed(),
+                         c.St.trimmed(), c.Zip.trimmed()});
+    m_invoice.setTelephone(c.Telephone.trimmed());
+    m_invoice.setAccount(c.AcctNo);
+    m_invoice.setCreationDate(rec.AppointmentDate);
     Comments = rec.Comments;
-    lblAcctNo->setText(rec.Customer.AcctNo);
-    lblAcct->setText(rec.Customer.AcctNo);
     // A point of service no longer in the list selects nothing and names no associate.
     if (PosNo >= 1 && PosNo <= cboAssignments->count()) {
-        Associate = cboAssignments->itemText(PosNo - 1).trimmed();
+        m_invoice.setAssociate(cboAssignments->itemText(PosNo - 1).trimmed());
         cboAssignments->setCurrentIndex(PosNo - 1);
     } else {
-        Associate.clear();
+        m_invoice.setAssociate(QString());
         cboAssignments->setCurrentIndex(-1);
     }
     txtAppointment->setText(ApptNo);
     ClearInvoiceGrid();
-    Total = Money();
 
     TaxStatus = taxesKind(0);
-    const QString serviceDate = formats::shortDate(CreationDate);
+    const QString serviceDate = formats::shortDate(rec.AppointmentDate);
     for (const scheduling::ServiceLine& s : a.services) {
         const QString charge = s.Charge.toCurrencyText();
         if (!AddInvoiceLine(
@@ -846,32 +853,25 @@ bool frmInvoice::LoadAppointmentInvoice() {
 
 void frmInvoice::ForgetAppointment() {
     ClearInvoice();
-    for (QLabel* l : lblCustomer)
-        l->clear();
-    lblAcct->clear();
-    lblAcctNo->clear();
+    m_invoice.setSoldTo({});
+    m_invoice.setTelephone(QString());
+    m_invoice.setAccount(QString());
+    m_invoice.setCreationDate(QDate());
+    m_invoice.setAssociate(QString());
     txtAppointment->clear();
     cboAssignments->setCurrentIndex(-1);
     Status.clear();
-    CreationDate = QDate();
     ApptNo.clear();
     DeleteKey.clear();
     m_record.reset();
     Comments.clear();
-    Associate.clear();
     PosNo = 0;
     TotalSlots = 0;
     StartSlot = 0;
 }
 
 bool frmInvoice::AddInvoiceLine(const LineCells& cells) {
-    if (LineCount >= kMaxLines) return false;
-    const int row = LineCount + 1;
-    for (int c = 0; c < 6; ++c)
-        if (cells[size_t(c)]) fgInvoice->setTextMatrix(row, c, *cells[size_t(c)]);
-    setUnitsErased(row, false); // a line written anew
-    LineCount = row;
-    return true;
+    return m_invoice.addLine(cells);
 }
 
 void frmInvoice::RemoveAppointmentFiles(const QString& key) {
@@ -892,7 +892,7 @@ void frmInvoice::LoadInvoiceNumber() {
     try {
         InvoiceCounter = invoicenumber::load(app().store(), app().today().year());
     } catch (const DataError& e) {
-        showFileError(e);
+        app().ShowFileError(e);
     }
     txtInvoiceNo->setText(QString::number(InvoiceCounter));
     txtInvoiceNo->setReadOnly(false);
@@ -994,7 +994,7 @@ void frmInvoice::cmdInvoice_Click(int index) {
         if (txtReference->text().isEmpty())
             txtReference->setText(QStringLiteral("Prepared ") + formats::shortDate(app().today()));
         mnuCreate_Click();
-        if (!fgInvoice->TextMatrix(1, 1).isEmpty()) {
+        if (!m_invoice.cell(1, 1).isEmpty()) {
             cmdPrint->show();
             cmdPrint->setEnabled(true);
         }
@@ -1013,11 +1013,10 @@ void frmInvoice::cmdInvoice_Click(int index) {
         RequireFinalize();
         break;
     case 9:
-        CalculateTotals();
-        ShowTotals();
-        cmdInvoiceContinue->setEnabled(true);
-        m_finalized = true;
-        if (ckPrepaid->isChecked()) {
+        // The totals shown are the ones printed and posted, for as long as nothing changes.
+        m_invoice.setTaxSettings(taxSettings());
+        m_invoice.finalize();
+        if (m_invoice.prepaid()) {
             txtPrepaid->setText(txtGrandTotal->text());
             fraPrePaid->show();
             cboPrepaid->setCurrentIndex(-1);
@@ -1045,7 +1044,7 @@ bool frmInvoice::CheckInvoiceNumber() {
         try {
             used = app().store().DataFileExists(invoicenumber::completedFile(text));
         } catch (const DataError& e) {
-            showFileError(e);
+            app().ShowFileError(e);
             return false;
         }
         if (used)
@@ -1081,6 +1080,7 @@ void frmInvoice::cmdExit_Click() {
 void frmInvoice::cmdCancelPrint_Click() {
     ClearTotals();
     ClearAddOns();
+    RequireFinalize();
     mnuCreate_Click();
 }
 
@@ -1101,21 +1101,21 @@ void frmInvoice::cmdPrint_Click() {
 
 bool frmInvoice::cmdInvoiceContinue_Click() {
     // Printing takes the totals as Finalize showed them; anything changed since needs it again.
-    if (!m_finalized || !cmdInvoiceContinue->isEnabled()) {
+    if (!m_invoice.isFinalized()) {
         app().Beep();
         RequireFinalize();
         return false;
     }
-    cmdInvoiceContinue->setEnabled(false);
-    m_finalized = false;
-    if (LineCount < 1) {
+    // One print run per Finalize.
+    m_invoice.requireFinalize();
+    if (LineCount() < 1) {
         app().MsgBox(QStringLiteral("The Invoice contains no Items"), QStringLiteral("No Items Entered"));
         mnuCreate_Click();
         return false;
     }
     // Whatever would stop the posting is found before anything is printed.
     FillEmptyTotals();
-    const QString refused = posting::refusal(app().store(), InvoiceSnapshot());
+    const QString refused = posting::refusal(app().store(), m_invoice);
     if (!refused.isEmpty()) {
         app().Beep();
         app().MsgBox(refused, QStringLiteral("Invoice Not Printed"));
@@ -1155,7 +1155,7 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
                 MarkAppointmentInvoiced();
             }
         } catch (const DataError& e) {
-            showFileError(e);
+            app().ShowFileError(e);
         }
     }
     SetPostPrintButtons(false);
@@ -1166,86 +1166,59 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
 
 void frmInvoice::PrintInvoice(printing::Printout& p) {
     using namespace printing;
-    const QString number = txtInvoiceNo->text();
+    const InvoiceDocument& doc = m_invoice;
+    const QString number = doc.invoiceNo();
     const QString today = formats::shortDate(app().today());
     InvoicePage page;
-    page.AcctNo = lblAcctNo->text();
+    page.AcctNo = doc.account();
     page.InvoiceNo = number;
     page.InvoiceDate = today;
-    page.Reference = txtReference->text();
-    page.Name = lblCustomer[6]->text();
-    page.Address = lblCustomer[7]->text();
-    page.Apt = lblCustomer[8]->text();
-    page.City = lblCustomer[9]->text();
-    page.State = lblCustomer[10]->text();
-    page.Zip = lblCustomer[11]->text();
-    page.Attention = txtShipto[6]->text();
+    page.Reference = doc.reference();
+    page.Name = doc.soldTo()[0];
+    page.Address = doc.soldTo()[1];
+    page.Apt = doc.soldTo()[2];
+    page.City = doc.soldTo()[3];
+    page.State = doc.soldTo()[4];
+    page.Zip = doc.soldTo()[5];
+    page.Attention = doc.attention();
     page.ShipVia = QStringLiteral("None");
     page.ShipDate = today;
     QList<PrintRow> rows;
-    for (int r = 1; r <= LineCount; ++r)
-        rows.append({fgInvoice->TextMatrix(r, 0), fgInvoice->TextMatrix(r, 1), fgInvoice->TextMatrix(r, 2),
-                     fgInvoice->TextMatrix(r, 3), fgInvoice->TextMatrix(r, 4)});
+    for (const InvoiceDocument::Cells& line : doc.lines())
+        rows.append({line[0], line[1], line[2], line[3], line[4]});
+    const InvoiceDocument::Summary& totals = doc.summary();
     PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, number);
-    PrintInvoiceHeader(p, lblAcct->text().trimmed(), number, today, page.Reference);
+    PrintInvoiceHeader(p, doc.account().trimmed(), number, today, page.Reference);
     if (remittancePaper()) PrintDetachLine(p);
     PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
     PrintInvoiceLines(p, page, rows);
-    PrintInvoiceTotals(p, txtTotal->text(), txtTax->text(), txtTax2->text(), txtGrandTotal->text(), QString(),
-                       txtMisc->text());
+    PrintInvoiceTotals(p, totals.Total.toCurrencyText(), totals.Tax.toCurrencyText(),
+                       totals.Tax2.toCurrencyText(), totals.GrandTotal.toCurrencyText(), QString(),
+                       doc.charge().toCurrencyText());
 }
 
-posting::Snapshot frmInvoice::InvoiceSnapshot() const {
-    posting::Snapshot s;
-    s.invoiceNo = txtInvoiceNo->text();
-    s.acctNo = lblAcctNo->text();
-    s.acct = lblAcct->text();
-    s.customerName = lblCustomer[0]->text();
-    for (size_t i = 0; i < 6; ++i)
-        s.soldTo[i] = lblCustomer[i + 6]->text();
-    s.reference = txtReference->text();
-    s.attention = txtShipto[6]->text();
-    for (int r = 1; r <= LineCount; ++r) {
-        std::array<QString, 6> line;
-        for (int c = 0; c < 6; ++c)
-            line[size_t(c)] = fgInvoice->TextMatrix(r, c);
-        s.lines.append(line);
-    }
-    s.totalText = txtTotal->text();
-    s.taxText = txtTax->text();
-    s.tax2Text = txtTax2->text();
-    s.grandTotalText = txtGrandTotal->text();
-    s.miscText = txtMisc->text();
-    s.total = Total;
-    s.tax = Tax;
-    s.tax2 = Tax2;
-    s.grandTotal = GrandTotal;
-    s.discount = Discount;
-    s.prepaid = ckPrepaid->isChecked();
-    s.prepaidText = txtPrepaid->text();
-    s.prepaidKind = cboPrepaid->currentText();
-    s.creationDate = CreationDate;
-    s.associate = Associate;
-    s.associateSales = !app().data().settings().shopRepair();
-    s.taxHeading1 = taxHeading(1);
-    s.taxHeading2 = taxHeading(2);
+posting::Context frmInvoice::PostingContext() const {
+    posting::Context c;
+    c.associateSales = !app().data().settings().shopRepair();
+    c.taxHeading1 = taxHeading(1);
+    c.taxHeading2 = taxHeading(2);
     const Catalogue& catalogue = app().data().catalogue();
     for (const InventoriedItemRecord& item : catalogue.items())
-        s.itemNames.append(item.Description);
+        c.itemNames.append(item.Description);
     for (const CustomItemRecord& item : catalogue.customItems())
-        s.itemNames.append(item.Description);
-    s.today = app().today();
-    return s;
+        c.itemNames.append(item.Description);
+    c.today = app().today();
+    return c;
 }
 
 bool frmInvoice::PostInvoice() {
     posting::Result result;
     try {
-        result = posting::post(app().store(), InvoiceSnapshot());
+        result = posting::post(app().store(), m_invoice, PostingContext());
     } catch (const DataError& e) {
         app().Beep();
         app().MsgBox(QStringLiteral("Invoice %1 was not posted: nothing of it was saved.\n%2")
-                         .arg(txtInvoiceNo->text().trimmed(), e.message()),
+                         .arg(m_invoice.invoiceNo().trimmed(), e.message()),
                      QStringLiteral("Posting Error"));
         return false;
     }
@@ -1313,7 +1286,7 @@ void frmInvoice::cmdPost_Click(int index) {
     if (index != 0 && index != 1 && index != 3) return;
     const size_t k = size_t(index == 3 ? 2 : index);
     // Nothing is ever written past the last line row.
-    if (LineCount >= kMaxLines) {
+    if (LineCount() >= kMaxLines) {
         InvoiceFull();
         return;
     }
@@ -1351,7 +1324,7 @@ void frmInvoice::cmdPost_Click(int index) {
     }
     cells[5] = SetLineTaxable(index);
     AddInvoiceLine(cells);
-    if (LineCount == kMaxLines) {
+    if (LineCount() == kMaxLines) {
         InvoiceFull();
         cmdPost[size_t(index)]->setEnabled(false);
     }
@@ -1502,7 +1475,7 @@ void frmInvoice::cmdLabor_Click(int index) {
         for (const LaborOffer& c : laborCategories())
             if (c.index >= 0 && c.index < 3 && LaborCharge[size_t(c.index)] != Money()) offered.append(c);
         // All the charged categories or none.
-        if (LineCount + offered.size() > kMaxLines) {
+        if (LineCount() + offered.size() > kMaxLines) {
             InvoiceFull();
             return;
         }
@@ -1521,7 +1494,7 @@ void frmInvoice::cmdLabor_Click(int index) {
 
 void frmInvoice::EnablePostButtons() {
     for (QPushButton* post : {cmdPost[0], cmdPost[1], cmdPost[3]})
-        post->setEnabled(LineCount < kMaxLines);
+        post->setEnabled(LineCount() < kMaxLines);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1537,49 +1510,32 @@ bool isLabor(const QString& units) {
 
 void frmInvoice::fgInvoice_Click(int col) {
     const int r = fgInvoice->Row();
-    const bool hasUnits = !fgInvoice->TextMatrix(r, 0).isEmpty();
+    const bool hasUnits = !m_invoice.cell(r, 0).isEmpty();
     UpDown1->setEnabled(hasUnits);
     if (col == 5 && hasUnits)
-        fgInvoice->setTextMatrix(r, 5,
-                                 fgInvoice->TextMatrix(r, 5) == QLatin1String("True")
-                                     ? QStringLiteral("False")
-                                     : QStringLiteral("True"));
-}
-
-namespace {
-// The item data role of the units cell that marks units emptied by Backspace.
-constexpr int kUnitsErasedRole = Qt::UserRole + 1;
-} // namespace
-
-bool frmInvoice::unitsErased(int row) const {
-    const QTableWidgetItem* units = row >= 1 ? fgInvoice->item(row - 1, 0) : nullptr;
-    return units && units->data(kUnitsErasedRole).toBool();
-}
-
-void frmInvoice::setUnitsErased(int row, bool erased) {
-    if (row < 1 || row >= fgInvoice->Rows() || erased == unitsErased(row)) return;
-    if (!fgInvoice->item(row - 1, 0)) fgInvoice->setTextMatrix(row, 0, QString());
-    fgInvoice->item(row - 1, 0)->setData(kUnitsErasedRole, erased ? QVariant(true) : QVariant());
+        m_invoice.setCell(r, 5,
+                          m_invoice.cell(r, 5) == QLatin1String("True") ? QStringLiteral("False")
+                                                                        : QStringLiteral("True"));
 }
 
 bool frmInvoice::RecomputeLine(int r, bool formatPrice) {
-    const QString units = fgInvoice->TextMatrix(r, 0);
-    const QString priceText = fgInvoice->TextMatrix(r, 3);
+    const QString units = m_invoice.cell(r, 0);
+    const QString priceText = m_invoice.cell(r, 3);
     if (priceText.isEmpty() || isLabor(units)) return true;
     const std::optional<Money> price = Money::parse(priceText);
     if (!price) {
-        fgInvoice->setTextMatrix(r, 4, Money::zeroText());
+        m_invoice.setCell(r, 4, Money::zeroText());
         return false;
     }
-    if (formatPrice) fgInvoice->setTextMatrix(r, 3, price->toCurrencyText());
+    if (formatPrice) m_invoice.setCell(r, 3, price->toCurrencyText());
     if (units.isEmpty()) {
         // A line that never had units is priced whole; one whose units were erased waits
         // for new units.
-        fgInvoice->setTextMatrix(r, 4, unitsErased(r) ? Money::zeroText() : price->toCurrencyText());
+        m_invoice.setCell(r, 4, m_invoice.unitsErased(r) ? Money::zeroText() : price->toCurrencyText());
         return true;
     }
     const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), *price);
-    fgInvoice->setTextMatrix(r, 4, amount.value_or(Money()).toCurrencyText());
+    m_invoice.setCell(r, 4, amount.value_or(Money()).toCurrencyText());
     return amount.has_value();
 }
 
@@ -1587,20 +1543,20 @@ void frmInvoice::fgInvoice_KeyPress(QChar key) {
     const int r = fgInvoice->Row();
     const int c = fgInvoice->Col();
     if (r < 1) return;
-    if (isLabor(fgInvoice->TextMatrix(r, 0))) {
+    if (isLabor(m_invoice.cell(r, 0))) {
         app().MsgBox(kLaborMessage);
         return;
     }
     if (c != 0 && c != 3) return;
-    const QString cell = fgInvoice->TextMatrix(r, c);
+    const QString cell = m_invoice.cell(r, c);
     if (key == keyfilters::kBackspace) {
         if (c == 3) {
-            fgInvoice->setTextMatrix(r, 3, Money::zeroText());
+            m_invoice.setCell(r, 3, Money::zeroText());
         } else {
-            fgInvoice->setTextMatrix(r, 0, QString());
-            setUnitsErased(r, true);
+            m_invoice.setCell(r, 0, QString());
+            m_invoice.setUnitsErased(r, true);
         }
-        fgInvoice->setTextMatrix(r, 4, Money::zeroText());
+        m_invoice.setCell(r, 4, Money::zeroText());
         return;
     }
     if (c == 3) {
@@ -1608,40 +1564,37 @@ void frmInvoice::fgInvoice_KeyPress(QChar key) {
         if (key == QLatin1Char('.') ? text.contains(QLatin1Char('.'))
                                     : !key.isDigit() || key.unicode() > 127) {
             app().Beep();
-            if (text.isEmpty()) fgInvoice->setTextMatrix(r, 3, text);
+            if (text.isEmpty()) m_invoice.setCell(r, 3, text);
             return;
         }
-        fgInvoice->setTextMatrix(r, 3, text + key);
+        m_invoice.setCell(r, 3, text + key);
     } else {
         if (keyfilters::digit(key) != keyfilters::Verdict::Pass) {
             app().Beep();
             return;
         }
-        fgInvoice->setTextMatrix(r, 0, cell + key);
-        setUnitsErased(r, false);
+        m_invoice.setCell(r, 0, cell + key);
+        m_invoice.setUnitsErased(r, false);
     }
     // The amount follows every edit, so no line shows units and price without their amount.
-    if (!fgInvoice->TextMatrix(r, 0).isEmpty() || c == 3) RecomputeLine(r, false);
+    if (!m_invoice.cell(r, 0).isEmpty() || c == 3) RecomputeLine(r, false);
 }
 
 void frmInvoice::fgInvoice_Enter() {
     const int r = fgInvoice->Row();
-    if (r < 1 || fgInvoice->TextMatrix(r, 0).isEmpty() || fgInvoice->TextMatrix(r, 3).isEmpty()) return;
+    if (r < 1 || m_invoice.cell(r, 0).isEmpty() || m_invoice.cell(r, 3).isEmpty()) return;
     if (!RecomputeLine(r, true)) app().Beep();
 }
 
 void frmInvoice::mnuDeleteItem_Click() {
     const int r = fgInvoice->Row();
-    if (app().Ask(QStringLiteral("Delete item ") + fgInvoice->TextMatrix(r, 1) +
-                      QStringLiteral(" from Invoice?"),
+    if (app().Ask(QStringLiteral("Delete item ") + m_invoice.cell(r, 1) + QStringLiteral(" from Invoice?"),
                   QStringLiteral("Item Deletion")))
         DeleteInvoiceLine();
 }
 
 void frmInvoice::DeleteInvoiceLine() {
-    fgInvoice->RemoveItem(fgInvoice->Row());
-    fgInvoice->setRows(kMaxLines + 1);
-    if (LineCount > 0) --LineCount;
+    m_invoice.removeRow(fgInvoice->Row());
     EnablePostButtons();
 }
 
@@ -1650,19 +1603,29 @@ void frmInvoice::DTPicker1_CloseUp(const QDate& picked) {
         app().Beep();
         return;
     }
-    fgInvoice->setTextMatrix(fgInvoice->Row(), 2, formats::shortDate(picked));
+    m_invoice.setCell(fgInvoice->Row(), 2, formats::shortDate(picked));
 }
 
 void frmInvoice::cmdResetDate_Click() {
-    fgInvoice->setTextMatrix(fgInvoice->Row(), 2, QString());
+    m_invoice.setCell(fgInvoice->Row(), 2, QString());
 }
 
+// The current line changes places with the one above or below; the current row stays where
+// it is, so the same arrow again swaps them back. Only rows with units move, and only onto
+// a row with units when moving down.
 void frmInvoice::UpDown1_UpClick() {
-    MoveGridRow(*fgInvoice, -1, 6);
+    const int r = fgInvoice->Row();
+    if (r <= 1 || r > kMaxLines || m_invoice.cell(r, 0).isEmpty()) return;
+    m_invoice.swapRows(r, r - 1);
+    fgInvoice->setRow(r);
 }
 
 void frmInvoice::UpDown1_DownClick() {
-    MoveGridRow(*fgInvoice, 0, 6);
+    const int r = fgInvoice->Row();
+    if (r < 1 || r >= kMaxLines || m_invoice.cell(r, 0).isEmpty() || m_invoice.cell(r + 1, 0).isEmpty())
+        return;
+    m_invoice.swapRows(r, r + 1);
+    fgInvoice->setRow(r);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1677,12 +1640,7 @@ void frmInvoice::ClearInvoice() {
 }
 
 void frmInvoice::ClearInvoiceGrid() {
-    for (int r = 1; r < fgInvoice->Rows(); ++r) {
-        for (int c = 0; c < 6; ++c)
-            fgInvoice->setTextMatrix(r, c, QString());
-        setUnitsErased(r, false);
-    }
-    LineCount = 0;
+    m_invoice.clearLines();
 }
 
 void frmInvoice::ClearAddOns() {
@@ -1690,8 +1648,8 @@ void frmInvoice::ClearAddOns() {
 }
 
 void frmInvoice::ClearAdditionalCharge() {
+    m_invoice.setCharge(Money());
     txtMisc->setText(Money::zeroText());
-    Misc = Money();
 }
 
 void frmInvoice::ClearLabor() {
@@ -1711,9 +1669,7 @@ void frmInvoice::ClearEntryFields() {
 }
 
 void frmInvoice::ClearTotals() {
-    for (QLineEdit* box : {txtTotal, txtTax, txtTax2, txtGrandTotal})
-        box->setText(Money::zeroText());
-    Total = Tax = Tax2 = GrandTotal = TaxableTotal = Money();
+    m_invoice.clearSummary();
 }
 
 void frmInvoice::SetPostPrintButtons(bool flag) {
@@ -1737,14 +1693,8 @@ void frmInvoice::ResetInvoiceOptions() {
 }
 
 void frmInvoice::RequireFinalize() {
-    cmdInvoiceContinue->setEnabled(false);
-    m_finalized = false;
+    m_invoice.requireFinalize();
     cmdInvoice[9]->setFocus();
-}
-
-void frmInvoice::TotalsOutdated() {
-    cmdInvoiceContinue->setEnabled(false);
-    m_finalized = false;
 }
 
 void frmInvoice::FillEmptyTotals() {
@@ -1786,33 +1736,42 @@ void frmInvoice::LoadLaborHeadings() {
     if (sum == Money()) mnuLabor->setEnabled(false);
 }
 
+// The sub-total of the lines as they stand, with the tax settings in force; the taxes wait for
+// Finalize.
 void frmInvoice::CalculateTotals() {
-    QList<invoicetotals::LineAmount> lines;
-    for (int r = 1; r <= LineCount; ++r)
-        lines.append({fgInvoice->TextMatrix(r, 4), fgInvoice->TextMatrix(r, 5)});
-    const invoicetotals::Totals t =
-        invoicetotals::calculate(lines, ckExempt->isChecked(), ck2ndTax->isChecked(), taxSettings());
-    Total = t.Total;
-    TaxableTotal = t.TaxableTotal;
-    Tax = t.Tax;
-    Tax2 = t.Tax2;
-    if (t.showSubTotal) txtTotal->setText(Total.toCurrencyText());
+    m_invoice.setTaxSettings(taxSettings());
+    m_invoice.showSubTotal();
 }
 
 void frmInvoice::ShowTotals() {
-    invoicetotals::Totals t;
-    t.Total = Total;
-    t.Tax = Tax;
-    t.Tax2 = Tax2;
-    GrandTotal = invoicetotals::grandTotal(t, Misc, FlatDiscount);
-    txtGrandTotal->setText(GrandTotal.toCurrencyText());
-    txtTotal->setText(Total.toCurrencyText());
-    txtTax->setText(Tax.toCurrencyText());
-    txtTax2->setText(Tax2.toCurrencyText());
+    const InvoiceDocument::Summary& t = m_invoice.summary();
+    txtGrandTotal->setText(t.GrandTotal.toCurrencyText());
+    txtTotal->setText(t.Total.toCurrencyText());
+    txtTax->setText(t.Tax.toCurrencyText());
+    txtTax2->setText(t.Tax2.toCurrencyText());
+}
+
+void frmInvoice::ShowInvoice() {
+    const InvoiceDocument& doc = m_invoice;
+    for (size_t i = 0; i < 6; ++i) {
+        lblCustomer[i]->setText(doc.soldTo()[i]);
+        lblCustomer[i + 6]->setText(doc.soldTo()[i]);
+    }
+    lblCustomer[12]->setText(doc.telephone());
+    lblAcct->setText(doc.account());
+    lblAcctNo->setText(doc.account());
+    for (int r = 1; r <= kMaxLines; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (fgInvoice->TextMatrix(r, c) != doc.cell(r, c)) fgInvoice->setTextMatrix(r, c, doc.cell(r, c));
+    ShowTotals();
+    // The charge box shows the charge, unless it holds what is being typed.
+    if (!txtMisc->hasFocus() && invoicetotals::charge(txtMisc->text()).value_or(Money()) != doc.charge())
+        txtMisc->setText(doc.charge().toCurrencyText());
+    cmdInvoiceContinue->setEnabled(doc.isFinalized());
 }
 
 void frmInvoice::txtMisc_GotFocus() {
-    Misc = Money();
+    m_invoice.setCharge(Money());
     txtMisc->setText(Money::zeroText());
     txtMisc->setStyleSheet(kMiscFocusStyle);
 }
@@ -1822,12 +1781,10 @@ void frmInvoice::txtMisc_LostFocus() {
     const QString text = txtMisc->text();
     if (!text.isEmpty() && text != Money::zeroText()) {
         if (const std::optional<Money> charge = invoicetotals::charge(text)) {
-            Misc = *charge;
-            txtMisc->setText(Misc.toCurrencyText());
+            txtMisc->setText(charge->toCurrencyText());
         } else {
             // A charge that is no amount is no charge.
             app().Beep();
-            Misc = Money();
             txtMisc->setText(Money::zeroText());
         }
     }
@@ -1909,6 +1866,7 @@ void frmInvoice::cmdPrepaid_Click(int index) {
         cboPrepaid->setFocus();
         return;
     }
+    m_invoice.setPayment(txtPrepaid->text(), cboPrepaid->currentText());
     cmdInvoiceContinue_Click();
 }
 
@@ -1938,6 +1896,9 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == fgInvoice && type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter is typed like any key first (refused with a beep in the units and price
+            // columns), then recomputes the line.
+            fgInvoice_KeyPress(QLatin1Char('\r'));
             fgInvoice_Enter();
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "core/Money.h"
+#include "invoicing/InvoiceDocument.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceTotals.h"
 #include "platform/Form.h"
@@ -42,25 +43,27 @@ class frmInvoice : public Form {
     explicit frmInvoice(App& app);
 
     // The lines an invoice holds at most: grid rows 1 to 100.
-    static constexpr int kMaxLines = 100;
+    static constexpr int kMaxLines = InvoiceDocument::kMaxLines;
     // One line's cells, columns 0 to 5; a cell without a value is left as it is.
-    using LineCells = std::array<std::optional<QString>, 6>;
+    using LineCells = InvoiceDocument::LineCells;
 
-    // Variables of the invoice.
-    Money Total;
-    int LineCount = 0;
-    Money GrandTotal;
-    Money Tax;
-    Money Tax2;
-    Money Misc;
-    Money Discount;
-    Money FlatDiscount;
-    Money TaxableTotal;
+    // The invoice being edited: what the form shows, prints and posts.
+    InvoiceDocument& document() { return m_invoice; }
+    const InvoiceDocument& document() const { return m_invoice; }
+
+    // Variables of the invoice, as the document holds them: the number of lines, the totals
+    // the summary shows, the taxable sub-total of the lines and the additional charge.
+    int LineCount() const { return m_invoice.lineCount(); }
+    Money Total() const { return m_invoice.summary().Total; }
+    Money Tax() const { return m_invoice.summary().Tax; }
+    Money Tax2() const { return m_invoice.summary().Tax2; }
+    Money GrandTotal() const { return m_invoice.summary().GrandTotal; }
+    Money TaxableTotal() const { return m_invoice.totals().TaxableTotal; }
+    Money Misc() const { return m_invoice.charge(); }
+    const QString& Associate() const { return m_invoice.associate(); }
     qint32 InvoiceCounter = 0;
     bool TaxStatus = false;
     QString Status;
-    QDate CreationDate;
-    QString Associate;
     QString DeleteKey;
     QString Comments;
     int TotalSlots = 0;
@@ -206,8 +209,8 @@ class frmInvoice : public Form {
     bool cmdInvoiceContinue_Click();
     // Draws one copy of the invoice; the print run ends the document.
     void PrintInvoice(printing::Printout& p);
-    // What posting reads from the form.
-    posting::Snapshot InvoiceSnapshot() const;
+    // What posting reads besides the invoice.
+    posting::Context PostingContext() const;
     // Posts the invoice (all or nothing); false, with the failure shown, when it was not posted.
     bool PostInvoice();
     void MarkAppointmentInvoiced();
@@ -272,8 +275,6 @@ class frmInvoice : public Form {
     void ShowInstructions(int n);
     bool CheckInvoiceNumber();
     void ReturnToMenu(bool saveSettings);
-    // Anything that changes what the totals are computed from: printing waits for Finalize.
-    void TotalsOutdated();
 
     void txtInvoiceNo_LostFocus();
     void txtReference_LostFocus();
@@ -293,17 +294,16 @@ class frmInvoice : public Form {
     QList<LaborOffer> laborCategories() const;
     void saveSettings();
 
+    // A data file that could not be read or written, through the program's one file-error path.
     void showFileError(const class DataError& e);
     // Refuses a post at a box: a beep and the focus there.
     void refuseAt(QWidget* box);
     // The amount of a grid line after an edit: units times price, or the price alone for a
     // line without units. False when the cells cannot be read.
     bool RecomputeLine(int row, bool formatPrice);
-    // A line whose units were emptied by Backspace keeps a zero amount on a price edit until
-    // units are typed again. The mark is kept on the line's units cell, so it moves and goes
-    // with the line.
-    bool unitsErased(int row) const;
-    void setUnitsErased(int row, bool erased);
+    // Draws what the document holds: the sold-to blocks, the lines, the summary and whether
+    // the invoice may print.
+    void ShowInvoice();
     void EnablePostButtons();
     // "The Invoice is full", with a beep.
     void InvoiceFull();
@@ -313,7 +313,7 @@ class frmInvoice : public Form {
     // quantity texts.
     QList<QStringList> catalogueItemRows() const;
 
-    bool m_finalized = false;
+    InvoiceDocument m_invoice;
     // The appointment record as read at activation; rewritten as "Invoiced" when kept.
     std::optional<scheduling::AppointmentRecord> m_record;
     // Stops the next completion: set by Delete or Backspace in a description box.

@@ -3,6 +3,7 @@
 #include "RecordedJobs.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
+#include "invoicing/CompletedInvoice.h"
 #include "invoicing/LedgerRecords.h"
 #include "state/DataFolder.h"
 
@@ -156,6 +157,8 @@ class TestFrmInvoice : public QObject {
     void totalsOnTheForm();
     void changesAfterFinalizeNeedFinalizeAgain_data();
     void changesAfterFinalizeNeedFinalizeAgain();
+    void everyChangeAfterFinalize_data();
+    void everyChangeAfterFinalize();
     void additionalCharge();
     void prepayment();
     void prepaidRefusals_data();
@@ -235,15 +238,15 @@ void TestFrmInvoice::roadFromAppointmentForm() {
                                   "12 Elm St", "", "Springfield", "IL", "62704", "(555)123-4567"}));
     QCOMPARE(f.txtAppointment->text(), kKey);
     QCOMPARE(f.cboAssignments->currentIndex(), 2);
-    QCOMPARE(f.Associate, QString("East"));
-    QCOMPARE(f.LineCount, 2);
+    QCOMPARE(f.Associate(), QString("East"));
+    QCOMPARE(f.LineCount(), 2);
     QCOMPARE(f.fgInvoice->Rows(), 101);
     QCOMPARE(row(f, 1), QStringList({"1", "Oil Change", "2/1/2024", "$40.00", "$40.00", "True"}));
     QCOMPARE(row(f, 2), QStringList({"2", "Air Filter, large", "", "$1,250.00", "$2,500.00", "False"}));
     QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(f.txtTotal->text(), QString("$2,540.00"));
-    QCOMPARE(f.Total, Money::fromCents(254000));
-    QCOMPARE(f.TaxableTotal, Money::fromCents(4000));
+    QCOMPARE(f.Total(), Money::fromCents(254000));
+    QCOMPARE(f.TaxableTotal(), Money::fromCents(4000));
     QCOMPARE(f.txtInvoiceNo->text(), QString("20240001"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
     QVERIFY(!f.fraSetup->isHidden());
@@ -281,7 +284,7 @@ void TestFrmInvoice::taxBoxesByLineKind() {
     auto& f = show(t);
     QCOMPARE(f.fgInvoice->TextMatrix(1, 5), QString(services ? "True" : "False"));
     QCOMPARE(row(f, 2), QStringList({"3", "Wiper", "", "$2.50", "$7.50", items ? "True" : "False"}));
-    QCOMPARE(f.TaxableTotal, Money::fromCents((services ? 4000 : 0) + (items ? 750 : 0)));
+    QCOMPARE(f.TaxableTotal(), Money::fromCents((services ? 4000 : 0) + (items ? 750 : 0)));
 }
 
 void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
@@ -297,7 +300,7 @@ void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
     show(t);
     QCOMPARE(row(f, 1) + row(f, 2), first);
     QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(f.LineCount, 2);
+    QCOMPARE(f.LineCount(), 2);
     QCOMPARE(f.txtReference->text(), QString("PO 77")); // an activation keeps the reference
     QCOMPARE(f.txtInvoiceNo->text(), QString("20240001"));
 }
@@ -308,8 +311,8 @@ void TestFrmInvoice::pointOfServiceOutsideTheList() {
     handOver(t, oneService(), {}, 7, "7 - 31-1");
     auto& f = show(t);
     QCOMPARE(f.cboAssignments->currentIndex(), -1);
-    QCOMPARE(f.Associate, QString());
-    QCOMPARE(f.LineCount, 1);
+    QCOMPARE(f.Associate(), QString());
+    QCOMPARE(f.LineCount(), 1);
 }
 
 void TestFrmInvoice::tooManyLinesLoadAHundred() {
@@ -320,7 +323,7 @@ void TestFrmInvoice::tooManyLinesLoadAHundred() {
         items.append({"1", QString("Item %1").arg(i), "$1.00"});
     handOver(t, {}, items);
     auto& f = show(t);
-    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(f.LineCount(), 100);
     QCOMPARE(f.fgInvoice->Rows(), 101);
     QCOMPARE(f.fgInvoice->TextMatrix(100, 1), QString("Item 100"));
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
@@ -347,7 +350,7 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     start(t);
     handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
     auto& f = show(t);
-    QCOMPARE(f.LineCount, 2);
+    QCOMPARE(f.LineCount(), 2);
     f.cmdInvoice[1]->click();
     // The next hand-over names no appointment: nothing of the last one stays.
     t.data.store().KillIfExists(kHandOverFile);
@@ -355,13 +358,13 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     show(t);
     QCOMPARE(t.prompter.texts(), QStringList{message});
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
-    QCOMPARE(f.LineCount, 0);
+    QCOMPARE(f.LineCount(), 0);
     QCOMPARE(row(f, 1), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(f.lblCustomer[0]->text(), QString());
     QCOMPARE(f.lblAcctNo->text(), QString());
     QCOMPARE(f.DeleteKey, QString());
     QCOMPARE(f.ApptNo, QString());
-    QCOMPARE(f.Total, Money());
+    QCOMPARE(f.Total(), Money());
     QCOMPARE(f.cboAssignments->currentIndex(), -1);
 }
 
@@ -487,7 +490,7 @@ void TestFrmInvoice::clearing() {
     }
     if (action == 2) f.cmdExit->click();
 
-    QCOMPARE(f.LineCount, linesKept ? 1 : 0);
+    QCOMPARE(f.LineCount(), linesKept ? 1 : 0);
     QCOMPARE(f.fgInvoice->TextMatrix(1, 1).isEmpty(), !linesKept);
     QCOMPARE(f.txtInvoiceNo->text(), numberKept ? QString("20240001") : QString());
     QCOMPARE(f.txtReference->text(), referenceKept ? QString("PO 77") : QString());
@@ -556,7 +559,7 @@ void TestFrmInvoice::totalsOnTheForm() {
     QCOMPARE(f.txtTax->text(), QString("$0.41"));
     QCOMPARE(f.txtTax2->text(), QString("$0.41"));
     QCOMPARE(f.txtGrandTotal->text(), QString("$11.19"));
-    QCOMPARE(f.GrandTotal, Money::fromCents(1119));
+    QCOMPARE(f.GrandTotal(), Money::fromCents(1119));
     QVERIFY(f.cmdInvoiceContinue->isEnabled());
     // The graduated scheme names the second box.
     setup.ckApplyGraduated->setChecked(true);
@@ -599,12 +602,11 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     const QString taxShown = f.txtTax->text();
     switch (change) {
     case 0:
-        f.fgInvoice->RemoveItem(3);
-        f.fgInvoice->setRows(101);
-        f.LineCount = 4;
+        f.fgInvoice->setRow(3);
+        f.DeleteInvoiceLine();
         break;
     case 1:
-        f.fgInvoice->setTextMatrix(2, 4, "$99.00");
+        f.document().setCell(2, 4, "$99.00");
         break;
     case 2:
         f.AddInvoiceLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
@@ -628,9 +630,162 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
     QVERIFY(!f.cmdInvoiceContinue_Click());
     QCOMPARE(t.dialogs.printerDialogs, 1);
-    const Money taxable = f.TaxableTotal;
-    QCOMPARE(f.GrandTotal, f.Total + f.Tax + f.Tax2);
+    const Money taxable = f.TaxableTotal();
+    QCOMPARE(f.GrandTotal(), f.Total() + f.Tax() + f.Tax2());
     QCOMPARE(f.txtTax->text(), taxable.timesPercent("4.0")->toCurrencyText());
+}
+
+void TestFrmInvoice::everyChangeAfterFinalize_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("charge"); // typed into the charge box before the first Finalize
+    QTest::newRow("line added") << "line added"
+                                << "12.5";
+    QTest::newRow("line edited") << "line edited"
+                                 << "12.5";
+    QTest::newRow("line deleted") << "line deleted"
+                                  << "12.5";
+    QTest::newRow("Clear Totals and Continue") << "clear totals"
+                                               << "";
+    QTest::newRow("charge box entered") << "charge entered"
+                                        << "12.5";
+    QTest::newRow("charge box changed") << "charge changed"
+                                        << "12.5";
+    QTest::newRow("charge typed where none was") << "charge changed"
+                                                 << "";
+    QTest::newRow("charge box left") << "charge left"
+                                     << "12.5";
+    QTest::newRow("exempt") << "exempt"
+                            << "12.5";
+    QTest::newRow("second tax") << "second tax"
+                                << "12.5";
+    QTest::newRow("discount") << "discount"
+                              << "12.5";
+    QTest::newRow("pre-payment") << "prepaid"
+                                 << "12.5";
+}
+
+// Any change after Finalize turns printing off until Finalize again; what is then posted is
+// exactly what the summary shows: the account entry, the journal, the tax records and the
+// completed invoice.
+void TestFrmInvoice::everyChangeAfterFinalize() {
+    QFETCH(QString, change);
+    QFETCH(QString, charge);
+    TestApp t;
+    startWithCatalogue(t);
+    frmSetup& setup = t.app.form<frmSetup>();
+    setup.ckServices->setChecked(true);
+    setup.ckSalesItems->setChecked(true);
+    setup.ckApply2ndTax->setChecked(true);
+    setup.cboRate1->setEditText("6.0");
+    setup.cboRate2->setEditText("2.0");
+    setup.cboTaxHeading1->setEditText("State Tax");
+    setup.cboTaxHeading2->setEditText("City Tax");
+    setup.optBusinessType[1]->click(); // associate sales: a journal record per invoice
+    handOver(t, oneService(2500), {{"2", "Wiper Blade", "$2.50"}});
+    RecordedJobs recorded;
+    auto& f = show(t);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.cmdInvoice[0]->click();
+    f.cmdPrint->click();
+    if (!charge.isEmpty()) {
+        f.txtMisc->setFocus();
+        QTest::keyClicks(f.txtMisc, charge);
+        f.cmdInvoice[9]->setFocus();
+    }
+    finalize(f);
+    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+
+    if (change == "line added") {
+        f.mnuServices->trigger();
+        pick(f.cboDescription[0], 1); // Rotate Tires
+        f.cmdPost[0]->click();
+        f.cmdPrint->click();
+    } else if (change == "line edited") {
+        f.fgInvoice->setCurrentCell(0, 3);
+        QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
+        QTest::keyClicks(f.fgInvoice, "30");
+        QTest::keyClick(f.fgInvoice, Qt::Key_Return);
+    } else if (change == "line deleted") {
+        f.fgInvoice->setRow(2);
+        t.prompter.answers.enqueue(true);
+        f.mnuDeleteItem_Click();
+    } else if (change == "clear totals") {
+        f.cmdCancelPrint->click();
+        f.cmdPrint->click();
+        QCOMPARE(f.txtTotal->text(), QString("$30.00"));
+        QCOMPARE(f.txtTax->text(), QString("$0.00"));
+        QCOMPARE(f.txtGrandTotal->text(), QString("$0.00"));
+    } else if (change.startsWith("charge")) {
+        f.txtMisc->setFocus();
+        if (change != "charge entered") QTest::keyClicks(f.txtMisc, "7.25");
+        if (change == "charge left") f.txtTotal->setFocus();
+    } else if (change == "exempt") {
+        f.ckExempt->click();
+    } else if (change == "second tax") {
+        f.ck2ndTax->click();
+    } else if (change == "discount") {
+        f.document().setFlatDiscount(Money::fromCents(500));
+    } else if (change == "prepaid") {
+        f.ckPrepaid->click();
+    }
+    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    const int beeps = t.beeper.count;
+    QVERIFY(!f.cmdInvoiceContinue_Click()); // Alt+P does not print either
+    QCOMPARE(t.beeper.count, beeps + 1);
+    QCOMPARE(recorded.size(), 0);
+
+    if (change.startsWith("charge")) f.cmdInvoice[9]->setFocus(); // the box is left for Finalize
+    finalize(f);
+    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    const QString total = f.txtTotal->text(), tax = f.txtTax->text(), tax2 = f.txtTax2->text();
+    const QString misc = f.txtMisc->text(), grand = f.txtGrandTotal->text();
+    const Money flat = change == "discount" ? Money::fromCents(500) : Money();
+    QCOMPARE(Money::valueOf(grand), Money::valueOf(total) + Money::valueOf(tax) + Money::valueOf(tax2) +
+                                        Money::valueOf(misc) - flat);
+    t.prompter.answers.enqueue(true);  // printed correctly
+    t.prompter.answers.enqueue(false); // keep the appointment
+    if (change == "prepaid") {
+        QVERIFY(!f.fraPrePaid->isHidden());
+        QCOMPARE(f.txtPrepaid->text(), grand);
+        f.cboPrepaid->setEditText("Cash");
+        f.cmdPrepaid[0]->click();
+    } else {
+        f.cmdInvoiceContinue->click();
+    }
+    QCOMPARE(t.prompter.unscripted, 0);
+    QCOMPARE(recorded.size(), 1);
+    QVERIFY(recorded[0].find(grand));
+
+    const QByteArray account = t.data.bytes("/VNActiveAccounts/1001.txt");
+    QCOMPARE(account.size(), (change == "prepaid" ? 3 : 2) * ledger::AccountEntry::kLength);
+    const auto entryAt = [&account](int i) {
+        return ledger::AccountEntry::decode(account.mid(i * ledger::AccountEntry::kLength));
+    };
+    QCOMPARE(entryAt(1).description.trimmed(), QString("20240001"));
+    QCOMPARE(entryAt(1).amount.trimmed(), grand);
+    if (change == "prepaid") QCOMPARE(entryAt(2).amount.trimmed(), grand);
+    const ledger::JournalRecord journal = ledger::JournalRecord::decode(t.data.bytes(ledger::kJournal));
+    QCOMPARE(journal.subtotal, Money::valueOf(total));
+    QCOMPARE(journal.tax, Money::valueOf(tax) + Money::valueOf(tax2));
+    QCOMPARE(journal.total, Money::valueOf(grand));
+    const QByteArray taxBytes = t.data.bytes(ledger::kTaxRecords);
+    QStringList taxes;
+    for (int at = 0; at < taxBytes.size(); at += ledger::TaxRecord::kLength) {
+        const ledger::TaxRecord r = ledger::TaxRecord::decode(taxBytes.mid(at, ledger::TaxRecord::kLength));
+        taxes << r.heading.trimmed() + "=" + r.amount.trimmed();
+    }
+    QStringList shownTaxes;
+    if (Money::valueOf(tax) > Money())
+        shownTaxes << "State Tax=" + ledger::taxAmountText(Money::valueOf(tax));
+    if (Money::valueOf(tax2) > Money())
+        shownTaxes << "City Tax=" + ledger::taxAmountText(Money::valueOf(tax2));
+    QCOMPARE(taxes, shownTaxes);
+    const completedinvoice::Read completed =
+        completedinvoice::read(t.data.bytes("/CompletedInvoices/20240001.txt"));
+    QCOMPARE(completed.badLine, 0);
+    QCOMPARE(completed.invoice.grandTotal, grand);
+    QCOMPARE(QStringList(completed.invoice.totals.begin(), completed.invoice.totals.end()),
+             QStringList({total, tax, tax2, grand, "$0.00", misc, "$0.00"}));
 }
 
 void TestFrmInvoice::additionalCharge() {
@@ -658,7 +813,7 @@ void TestFrmInvoice::additionalCharge() {
     f.cmdInvoice[9]->setFocus();
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(f.txtMisc->text(), QString("$0.00"));
-    QCOMPARE(f.Misc, Money());
+    QCOMPARE(f.Misc(), Money());
     finalize(f);
     QCOMPARE(f.txtGrandTotal->text(), QString("$40.00"));
     // Reset Additional Charge needs Finalize again.
@@ -793,14 +948,14 @@ void TestFrmInvoice::linePosts() {
     handOver(t, {}, {});
     auto& f = show(t);
     f.DTPicker1->setDate(QDate(2024, 1, 15));
-    f.fgInvoice->setTextMatrix(1, 2, "typed"); // a cell the post does not write stays
+    f.document().setCell(1, 2, "typed"); // a cell the post does not write stays
     const int k = post == 3 ? 2 : post;
     pick(f.cboDescription[size_t(k)], post == 1 ? 1 : 0); // Wiper Blade; Cover first in the sorted list
     if (post != 0) (post == 1 ? f.txtUnits : f.txtCUnits)->setText("3");
     f.cmdPost[size_t(post)]->click();
     if (post != 0) cells[2] = "typed";
     QCOMPARE(row(f, 1), cells);
-    QCOMPARE(f.LineCount, 1);
+    QCOMPARE(f.LineCount(), 1);
     // A settings box changed later leaves the written line alone.
     setup.ckServices->setChecked(!taxed);
     setup.ckSalesItems->setChecked(!taxed);
@@ -880,7 +1035,7 @@ void TestFrmInvoice::postRefusals() {
     f.cboPrice[0]->setEditText(".");
     f.cmdPost[0]->click();
     QCOMPARE(t.beeper.count, ++beeps);
-    QCOMPARE(f.LineCount, 0);
+    QCOMPARE(f.LineCount(), 0);
     QVERIFY(t.prompter.shown.isEmpty());
     // A post from an empty list of descriptions, typed in.
     f.cboDescription[2]->clear();
@@ -910,11 +1065,11 @@ void TestFrmInvoice::limitOfAHundredLines() {
         items.append({"1", QString("Item %1").arg(i), "$1.00"});
     handOver(t, {}, items);
     auto& f = show(t);
-    QCOMPARE(f.LineCount, 99);
+    QCOMPARE(f.LineCount(), 99);
     pick(f.cboDescription[1], 1);
     f.txtUnits->setText("1");
     f.cmdPost[1]->click();
-    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(f.LineCount(), 100);
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
     QVERIFY(!f.cmdPost[1]->isEnabled());
     QVERIFY(f.cmdPost[0]->isEnabled());
@@ -929,12 +1084,12 @@ void TestFrmInvoice::limitOfAHundredLines() {
     f.cmdLabor_Click(0);
     f.cmdLabor_Click(1);
     QCOMPARE(t.prompter.texts(), QStringList(4, "The Invoice is full"));
-    QCOMPARE(f.LineCount, 100);
+    QCOMPARE(f.LineCount(), 100);
     QCOMPARE(f.fgInvoice->Rows(), 101);
     // A deletion makes room again.
     f.fgInvoice->setRow(100);
     f.DeleteInvoiceLine();
-    QCOMPARE(f.LineCount, 99);
+    QCOMPARE(f.LineCount(), 99);
     QVERIFY(f.cmdPost[1]->isEnabled());
     f.cmdPost[1]->setEnabled(false);
     // The next invoice has room again.
@@ -964,7 +1119,7 @@ void TestFrmInvoice::labor() {
     f.cmdLabor_Click(0);
     QCOMPARE(f.lblLaborCharge[3]->text(), QString("$100.00"));
     f.cmdLabor_Click(1);
-    QCOMPARE(f.LineCount, 1);
+    QCOMPARE(f.LineCount(), 1);
     QCOMPARE(row(f, 1), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
     QVERIFY(!f.cmdLabor[1]->isEnabled());
     QVERIFY(!f.fraServices->isHidden());
@@ -1028,7 +1183,7 @@ void TestFrmInvoice::laborLines() {
     f.cmdLabor_Click(0);
     f.cmdLabor_Click(1);
     QStringList posted;
-    for (int r = 1; r <= f.LineCount; ++r)
+    for (int r = 1; r <= f.LineCount(); ++r)
         posted << row(f, r).join('|');
     QCOMPARE(posted, lines);
 }
@@ -1038,23 +1193,24 @@ void TestFrmInvoice::editingCells_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("keys");      // \b Backspace, \n Enter, > to the price, < to the units
     QTest::addColumn<QStringList>("cells"); // units, price, amount
-    QTest::addColumn<int>("beeps");
-    QTest::newRow("retyped price") << 1 << 3 << "\b12.5\n" << QStringList{"2", "$12.50", "$25.00"} << 0;
+    QTest::addColumn<int>(
+        "beeps"); // Enter in the units or price column is refused with a beep, then recomputes
+    QTest::newRow("retyped price") << 1 << 3 << "\b12.5\n" << QStringList{"2", "$12.50", "$25.00"} << 1;
     QTest::newRow("amount follows before Enter")
         << 1 << 3 << "\b12.5" << QStringList{"2", "12.5", "$25.00"} << 0;
     QTest::newRow("second point and letters") << 1 << 3 << "\b1.2.x\n"
-                                              << QStringList{"2", "$1.20", "$2.40"} << 2;
-    QTest::newRow("lone point") << 1 << 3 << "\b.\n" << QStringList{"2", ".", "$0.00"} << 1;
-    QTest::newRow("retyped units") << 1 << 0 << "\b3\n" << QStringList{"3", "$10.00", "$30.00"} << 0;
+                                              << QStringList{"2", "$1.20", "$2.40"} << 3;
+    QTest::newRow("lone point") << 1 << 3 << "\b.\n" << QStringList{"2", ".", "$0.00"} << 2;
+    QTest::newRow("retyped units") << 1 << 0 << "\b3\n" << QStringList{"3", "$10.00", "$30.00"} << 1;
     QTest::newRow("units emptied") << 1 << 0 << "\b" << QStringList{"", "$10.00", "$0.00"} << 0;
     QTest::newRow("letters in units") << 1 << 0 << "a." << QStringList{"2", "$10.00", "$20.00"} << 2;
-    QTest::newRow("price of a service") << 2 << 3 << "\b15\n" << QStringList{"", "15", "$15.00"} << 0;
+    QTest::newRow("price of a service") << 2 << 3 << "\b15\n" << QStringList{"", "15", "$15.00"} << 1;
     QTest::newRow("units erased, price retyped") << 1 << 0 << "\b>\b15\n"
-                                                 << QStringList{"", "15", "$0.00"} << 0;
+                                                 << QStringList{"", "15", "$0.00"} << 1;
     QTest::newRow("units erased, price appended")
         << 1 << 0 << "\b>5" << QStringList{"", "$10.005", "$0.00"} << 0;
     QTest::newRow("units typed again") << 1 << 0 << "\b>\b15<3\n"
-                                       << QStringList{"3", "$15.00", "$45.00"} << 0;
+                                       << QStringList{"3", "$15.00", "$45.00"} << 1;
     QTest::newRow("description column") << 1 << 1 << "ab" << QStringList{"2", "$10.00", "$20.00"} << 0;
 }
 
@@ -1106,12 +1262,12 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     f.fgInvoice->setRow(3);
     t.prompter.answers.enqueue(false);
     f.mnuDeleteItem_Click();
-    QCOMPARE(f.LineCount, 5);
+    QCOMPARE(f.LineCount(), 5);
     t.prompter.answers.enqueue(true);
     f.mnuDeleteItem_Click();
     QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 3 from Invoice?"));
     QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
-    QCOMPARE(f.LineCount, 4);
+    QCOMPARE(f.LineCount(), 4);
     QCOMPARE(f.fgInvoice->Rows(), 101);
     QStringList names;
     for (int r = 1; r <= 5; ++r)
@@ -1216,7 +1372,7 @@ void TestFrmInvoice::deleteThroughThePopup() {
         QTRY_VERIFY(!f.mnupopup->isVisible());
         QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 2 from Invoice?"));
         QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
-        QCOMPARE(f.LineCount, yes ? 1 : 2);
+        QCOMPARE(f.LineCount(), yes ? 1 : 2);
         QCOMPARE(f.fgInvoice->TextMatrix(2, 1), yes ? QString() : QString("Item 2"));
     }
     QCOMPARE(t.prompter.shown.size(), 2);
@@ -1278,7 +1434,7 @@ void TestFrmInvoice::roadToFinalize() {
     f.txtHours_LostFocus(0);
     f.cmdLabor_Click(0);
     f.cmdLabor_Click(1);
-    QCOMPARE(f.LineCount, 5);
+    QCOMPARE(f.LineCount(), 5);
     // The service's price edited, the item line deleted.
     f.fgInvoice->setCurrentCell(1, 3);
     QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
@@ -1385,7 +1541,7 @@ void TestFrmInvoice::roadToPrintedInvoice() {
         QVERIFY(t.data.exists("/FileToPrint.txt"));
     }
     QVERIFY(f.isHidden());
-    QCOMPARE(f.LineCount, 0);
+    QCOMPARE(f.LineCount(), 0);
     QVERIFY(!f.cmdInvoiceContinue->isEnabled());
 }
 
@@ -1430,7 +1586,10 @@ void TestFrmInvoice::printFlows() {
     if (flow == "cancel") t.dialogs.printOk = false;
     if (flow == "fail") recorded.failAt = 5;
     if (flow == "folder") t.data.put("/CompletedInvoices", "not a folder");
-    if (flow == "refused") f.lblAcct->setText("../1001");
+    if (flow == "refused") {
+        f.document().setAccount("../1001");
+        finalize(f);
+    }
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>(answers);
     f.cmdInvoiceContinue->click();
@@ -1455,7 +1614,7 @@ void TestFrmInvoice::printFlows() {
     }
     const bool ended = posted || flow.isEmpty();
     QCOMPARE(f.isHidden(), ended);
-    QCOMPARE(f.LineCount, ended ? 0 : 1);
+    QCOMPARE(f.LineCount(), ended ? 0 : 1);
     if (!posted) QCOMPARE(t.data.bytes("/Appointments/" + kKey + ".txt"), appointment);
     if (!ended) QVERIFY(!f.cmdInvoiceContinue->isEnabled());
     if (flow != "fail" && jobs > 0)

@@ -32,32 +32,50 @@ std::array<QString, 6> line(const QString& units, const QString& description, co
     return {units, description, date, amount, amount, "True"};
 }
 
+// What posting reads: the invoice and what it reads besides.
+struct Invoice {
+    InvoiceDocument doc;
+    Context context;
+};
+
+void setLines(InvoiceDocument& doc, const QList<std::array<QString, 6>>& lines) {
+    doc.clearLines();
+    for (const auto& l : lines)
+        doc.addLine({l[0], l[1], l[2], l[3], l[4], l[5]});
+}
+
+void setTotals(InvoiceDocument& doc, int total, int tax, int tax2, int grand) {
+    doc.setSummary(
+        {Money::fromCents(total), Money::fromCents(tax), Money::fromCents(tax2), Money::fromCents(grand)});
+}
+
+Result post(const DataStore& store, const Invoice& s) {
+    return posting::post(store, s.doc, s.context);
+}
+
+QString refusal(const DataStore& store, const Invoice& s) {
+    return posting::refusal(store, s.doc);
+}
+
 // A shop invoice of three lines for account 5550100: a service, two wiper blades, labor.
-Snapshot invoice() {
-    Snapshot s;
-    s.invoiceNo = "20240007";
-    s.acctNo = s.acct = "5550100";
-    s.customerName = "Ann Lee";
-    s.soldTo = {"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"};
-    s.reference = "Car, \"blue\"";
-    s.attention = "Front desk";
-    s.lines = {line("", "Oil Change", "$20.00"), line("2", "Wiper Blade", "$5.00", ""),
-               line("1.5 Hrs", "General Labor", "$60.00", "")};
-    s.total = Money::fromCents(8500);
-    s.tax = Money::fromCents(120);
-    s.tax2 = Money();
-    s.grandTotal = Money::fromCents(8620);
-    s.totalText = "$85.00";
-    s.taxText = "$1.20";
-    s.tax2Text = "$0.00";
-    s.grandTotalText = "$86.20";
-    s.miscText = "$12.50";
-    s.creationDate = QDate(2024, 1, 30);
-    s.associate = "Front";
-    s.taxHeading1 = "State Tax";
-    s.taxHeading2 = "City Tax";
-    s.itemNames = {"Wiper Blade", "Mat"};
-    s.today = QDate(2024, 1, 31);
+Invoice invoice() {
+    Invoice s;
+    InvoiceDocument& d = s.doc;
+    d.setInvoiceNo("20240007");
+    d.setAccount("5550100");
+    d.setSoldTo({"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"});
+    d.setReference("Car, \"blue\"");
+    d.setAttention("Front desk");
+    setLines(d, {line("", "Oil Change", "$20.00"), line("2", "Wiper Blade", "$5.00", ""),
+                 line("1.5 Hrs", "General Labor", "$60.00", "")});
+    setTotals(d, 8500, 120, 0, 8620);
+    d.setCharge(Money::fromCents(1250));
+    d.setCreationDate(QDate(2024, 1, 30));
+    d.setAssociate("Front");
+    s.context.taxHeading1 = "State Tax";
+    s.context.taxHeading2 = "City Tax";
+    s.context.itemNames = {"Wiper Blade", "Mat"};
+    s.context.today = QDate(2024, 1, 31);
     return s;
 }
 
@@ -86,16 +104,12 @@ QMap<QString, QByteArray> snapshot(const QString& root) {
 
 // The folder of the all-or-nothing cases: an associate sales invoice, pre-paid, two taxes,
 // stock, an account file and ledgers already there.
-Snapshot fullInvoice() {
-    Snapshot s = invoice();
-    s.associateSales = true;
-    s.prepaid = true;
-    s.prepaidText = "$20.00";
-    s.prepaidKind = "Check 1234";
-    s.tax2 = Money::fromCents(50);
-    s.tax2Text = "$0.50";
-    s.grandTotal = Money::fromCents(8670);
-    s.grandTotalText = "$86.70";
+Invoice fullInvoice() {
+    Invoice s = invoice();
+    s.context.associateSales = true;
+    s.doc.setPrepaid(true);
+    s.doc.setPayment("$20.00", "Check 1234");
+    setTotals(s.doc, 8500, 120, 50, 8670);
     return s;
 }
 
@@ -232,19 +246,19 @@ void TestInvoicePosting::refusals() {
     QFETCH(QString, field);
     QFETCH(QString, value);
     TempDataFolder d;
-    Snapshot s = invoice();
-    s.prepaid = true;
-    s.prepaidText = "$20.00";
-    s.prepaidKind = "Cash";
+    Invoice s = invoice();
+    s.doc.setPrepaid(true);
+    s.doc.setPayment("$20.00", "Cash");
     QCOMPARE(refusal(d.store(), s), QString());
-    if (field == "number") s.invoiceNo = value;
+    if (field == "number") s.doc.setInvoiceNo(value);
     if (field == "used") d.put("/CompletedInvoices/20240007.txt", "x");
-    if (field == "account") s.acctNo = value;
-    if (field == "acct") s.acct = value;
-    if (field == "grand") s.grandTotalText = value;
-    if (field == "paid") s.prepaidText = value;
-    if (field == "kind") s.prepaidKind = value;
-    if (field == "units") s.lines[1][0] = value;
+    // The account of the invoice and of its pre-payment are one.
+    if (field == "account" || field == "acct") s.doc.setAccount(value);
+    if (field == "grand")
+        s.doc.setSummary({Money::fromCents(8500), Money::fromCents(120), Money(), *Money::parse(value)});
+    if (field == "paid") s.doc.setPayment(value, "Cash");
+    if (field == "kind") s.doc.setPayment("$20.00", value);
+    if (field == "units") s.doc.setCell(2, 0, value);
     const auto before = snapshot(d.path());
     const QString why = refusal(d.store(), s);
     QVERIFY(!why.isEmpty());
@@ -255,8 +269,8 @@ void TestInvoicePosting::refusals() {
 void TestInvoicePosting::shopAndAssociateSales() {
     for (bool associate : {false, true}) {
         TempDataFolder d;
-        Snapshot s = invoice();
-        s.associateSales = associate;
+        Invoice s = invoice();
+        s.context.associateSales = associate;
         post(d.store(), s);
         QCOMPARE(d.exists("/AssociateJournal.txt"), associate);
         if (!associate) continue;
@@ -275,11 +289,10 @@ void TestInvoicePosting::shopAndAssociateSales() {
 // $26.20 billed, $20.00 paid: the payment record agrees with the check it names.
 void TestInvoicePosting::prepaid() {
     TempDataFolder d;
-    Snapshot s = invoice();
-    s.grandTotalText = "$26.20";
-    s.prepaid = true;
-    s.prepaidText = "$20.00";
-    s.prepaidKind = "Check 1234";
+    Invoice s = invoice();
+    setTotals(s.doc, 8500, 120, 0, 2620);
+    s.doc.setPrepaid(true);
+    s.doc.setPayment("$20.00", "Check 1234");
     post(d.store(), s);
     const QByteArray account = d.bytes("/VNActiveAccounts/5550100.txt");
     QCOMPARE(account.size(), 3 * 155);
@@ -311,8 +324,8 @@ void TestInvoicePosting::stock() {
     TempDataFolder d;
     catalogfiles::write(d.store(), QList<InventoriedItemRecord>{item("Mat", 9), item("Wiper Blade", 5)});
     const QByteArray before = d.bytes(InventoriedItemRecord::kFile);
-    Snapshot s = invoice();
-    s.lines[1][0] = units;
+    Invoice s = invoice();
+    s.doc.setCell(2, 0, units);
     const Result r = post(d.store(), s);
     const QByteArray after = d.bytes(InventoriedItemRecord::kFile);
     QCOMPARE(after.left(104), before.left(104)); // another item untouched
@@ -329,9 +342,9 @@ void TestInvoicePosting::customItemAfterPosting() {
     TempDataFolder d;
     catalogfiles::write(d.store(), QList<InventoriedItemRecord>{item("Wiper Blade", 5)});
     post(d.store(), invoice());
-    Snapshot next = invoice();
-    next.invoiceNo = "20240008";
-    next.lines = {line("2", "Mat", "$20.00", "")};
+    Invoice next = invoice();
+    next.doc.setInvoiceNo("20240008");
+    setLines(next.doc, {line("2", "Mat", "$20.00", "")});
     post(d.store(), next);
     const QByteArray sold = d.bytes("/SoldItems.txt");
     QCOMPARE(sold.size(), 180);
@@ -341,9 +354,8 @@ void TestInvoicePosting::customItemAfterPosting() {
 
 void TestInvoicePosting::secondTaxOnly() {
     TempDataFolder d;
-    Snapshot s = invoice();
-    s.tax = Money();
-    s.tax2 = Money::fromRaw(4148);
+    Invoice s = invoice();
+    s.doc.setSummary({Money::fromCents(8500), Money(), Money::fromRaw(4148), Money::fromCents(8620)});
     post(d.store(), s);
     QCOMPARE(d.bytes("/TaxRecords.txt"),
              pad("City Tax", 20) + pad("1/31/2024", 15) + pad("20240007", 30) + pad("0.4148", 10));
@@ -351,8 +363,8 @@ void TestInvoicePosting::secondTaxOnly() {
 
 void TestInvoicePosting::nameListedTwiceWritesOneRecord() {
     TempDataFolder d;
-    Snapshot s = invoice();
-    s.itemNames = {"Wiper Blade", "Mat", "Wiper Blade "};
+    Invoice s = invoice();
+    s.context.itemNames = {"Wiper Blade", "Mat", "Wiper Blade "};
     post(d.store(), s);
     QCOMPARE(d.bytes("/SoldItems.txt").size(), 90);
 }
