@@ -1,6 +1,5 @@
 #include "invoicing/InvoiceAppointment.h"
 
-#include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 
@@ -17,15 +16,10 @@ HandOver ReadHandOver(const DataStore& store) {
     HandOver h;
     h.key = scheduling::ReadHandOverFile(store).value_or(QString());
     if (!isAppointmentKey(h.key)) return h;
-    try {
-        std::optional<scheduling::AppointmentRecord> record = scheduling::ReadAppointmentFile(store, h.key);
-        if (!record) return h;
-        h.appointment = Appointment{*record, scheduling::ReadServicesFile(store, h.key),
-                                    scheduling::ReadSoldItemsFile(store, h.key)};
-    } catch (const DataError&) {
-        // An appointment that cannot be read is no appointment to invoice.
-        h.appointment.reset();
-    }
+    std::optional<scheduling::AppointmentRecord> record = scheduling::ReadAppointmentFile(store, h.key);
+    if (!record) return h;
+    h.appointment = Appointment{*record, scheduling::ReadServicesFile(store, h.key),
+                                scheduling::ReadSoldItemsFile(store, h.key)};
     return h;
 }
 

@@ -29,7 +29,8 @@ struct HandOver {
 // A key names files: "<point of service> - <day>-<counter>", digits only.
 bool isAppointmentKey(const QString& key);
 
-// Reads the hand-over file and the appointment it names.
+// Reads the hand-over file and the appointment it names. Throws DataError naming the file that
+// cannot be read (a damaged record is told to the store and reads as none).
 HandOver ReadHandOver(const DataStore& store);
 
 // Deletes the appointment's record, services file and sold-items file, in this order, each

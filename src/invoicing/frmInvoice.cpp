@@ -226,8 +226,9 @@ void frmInvoice::buildControls() {
     cmdRedo = named(new QPushButton(QStringLiteral("&ReDo"), this), QStringLiteral("cmdRedo"));
     cmdRedo->setToolTip(QStringLiteral("Clears all lines of this Invoice"));
     cmdPrint =
-        named(new QPushButton(QStringLiteral("Continue..........."), this), QStringLiteral("cmdPrint"));
+        named(new QPushButton(QStringLiteral("&Continue..........."), this), QStringLiteral("cmdPrint"));
     cmdPrint->setToolTip(QStringLiteral("Displays the Print Setup Screen where you can add Shipping, etc"));
+    // Both reachable from the keyboard: in the Tab order after the date, and by Alt with their letter.
     cmdExit = named(new QPushButton(QStringLiteral("Return to &Menu"), this), QStringLiteral("cmdExit"));
     cmdExit->setToolTip(QStringLiteral("Returns to the Menu without printing this Invoice"));
     for (QPushButton* b : {cmdRedo, cmdPrint, cmdExit})

@@ -21,8 +21,7 @@ bool HandOverToInvoice(App& app, const QString& key) {
         store.KillIfExists(kHandOverFile);
         WriteHandOverFile(store, key);
     } catch (const DataError& e) {
-        app.Beep();
-        app.MsgBox(e.message(), QStringLiteral("File Error"));
+        app.ShowFileError(e);
         return false;
     }
     if (Form* caller = app.activeForm()) caller->Hide();

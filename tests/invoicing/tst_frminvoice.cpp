@@ -9,6 +9,7 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/frmServices.h"
+#include "core/DataStore.h"
 #include "core/ServiceAreaFile.h"
 #include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
@@ -147,6 +148,9 @@ class TestFrmInvoice : public QObject {
     void tooManyLinesLoadAHundred();
     void refusesWhatIsNoAppointment_data();
     void refusesWhatIsNoAppointment();
+    void unreadableHandOver_data();
+    void unreadableHandOver();
+    void buttonsUnderTheGridTakeTheKeyboard();
     void numberAndReload();
     void numberBoxRefusals();
     void continueChecksTheNumber();
@@ -366,6 +370,60 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     QCOMPARE(f.ApptNo, QString());
     QCOMPARE(f.Total(), Money());
     QCOMPARE(f.cboAssignments->currentIndex(), -1);
+}
+
+void TestFrmInvoice::unreadableHandOver_data() {
+    QTest::addColumn<QString>("unreadable"); // made a folder
+    QTest::newRow("hand-over file") << "/FileToPrint.txt";
+    QTest::newRow("appointment record") << "/Appointments/" + kKey + ".txt";
+    QTest::newRow("services file") << "/Services/" + kKey + ".txt";
+}
+
+// A hand-over that cannot be read is told as a file error, once, and makes no invoice.
+void TestFrmInvoice::unreadableHandOver() {
+    QFETCH(QString, unreadable);
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    // A folder in the file's place, with a backup copy beside it: the store finds the file and
+    // cannot read it.
+    t.data.put(DataStore::backupName(unreadable), t.data.bytes(unreadable));
+    QVERIFY(QFile::remove(t.data.path() + unreadable));
+    t.data.mkdir(unreadable);
+    const int beeps = t.beeper.count;
+    auto& f = show(t);
+    QCOMPARE(t.prompter.shown.size(), 1);
+    QCOMPARE(t.prompter.shown[0].title, QString("File Error"));
+    QVERIFY2(t.prompter.shown[0].text.contains(unreadable.section('/', -1)),
+             qPrintable(t.prompter.shown[0].text));
+    QCOMPARE(t.beeper.count, beeps + 1);
+    QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
+    QCOMPARE(f.LineCount(), 0);
+    QCOMPARE(f.lblCustomer[0]->text(), QString());
+}
+
+// Under the grid, Tab goes on through the date, ReDo and Continue.
+void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    auto& f = show(t);
+    f.cmdInvoice[0]->click();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.cmdResetDate->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 6 && !reached.contains(f.cmdPrint); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QVERIFY(reached.contains(f.cmdRedo));
+    QVERIFY(reached.contains(f.cmdPrint));
+    QVERIFY(reached.indexOf(f.cmdRedo) < reached.indexOf(f.cmdPrint));
+    // Each has a key of its own, too.
+    for (QPushButton* b : {f.cmdRedo, f.cmdPrint}) {
+        QVERIFY2(b->text().contains('&'), qPrintable(b->text()));
+        QVERIFY(!b->accessibleName().isEmpty() || !b->text().isEmpty());
+    }
 }
 
 void TestFrmInvoice::numberAndReload() {
