@@ -1107,6 +1107,9 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
         RequireFinalize();
         return false;
     }
+    // The payment of a pre-paid invoice as the pre-paid frame holds it now: entering it changes
+    // no total.
+    if (m_invoice.prepaid()) m_invoice.setPayment(txtPrepaid->text(), cboPrepaid->currentText());
     // One print run per Finalize.
     m_invoice.requireFinalize();
     if (LineCount() < 1) {
@@ -1633,6 +1636,7 @@ void frmInvoice::UpDown1_DownClick() {
 // Clearing
 
 void frmInvoice::ClearInvoice() {
+    m_invoice.setPayment(QString(), QString());
     ClearInvoiceGrid();
     ClearAddOns();
     ClearLabor();
@@ -1867,7 +1871,6 @@ void frmInvoice::cmdPrepaid_Click(int index) {
         cboPrepaid->setFocus();
         return;
     }
-    m_invoice.setPayment(txtPrepaid->text(), cboPrepaid->currentText());
     cmdInvoiceContinue_Click();
 }
 

@@ -167,6 +167,8 @@ class TestFrmInvoice : public QObject {
     void prepayment();
     void prepaidRefusals_data();
     void prepaidRefusals();
+    void paymentAsTheFrameHoldsIt_data();
+    void paymentAsTheFrameHoldsIt();
     void paperPrompt();
     void linePosts_data();
     void linePosts();
@@ -954,6 +956,41 @@ void TestFrmInvoice::prepaidRefusals() {
     f.cmdPrepaid[0]->click();
     QCOMPARE(t.beeper.count, beeps + (accepted ? 0 : 1));
     QCOMPARE(f.txtPrepaid->text(), shownAfter);
+}
+
+void TestFrmInvoice::paymentAsTheFrameHoldsIt_data() {
+    QTest::addColumn<bool>("accept"); // Accept/Continue, or Print Invoice with the frame open
+    QTest::newRow("Accept/Continue") << true;
+    QTest::newRow("Print Invoice") << false;
+}
+
+// A pre-paid invoice posts the payment the frame holds when printing starts, whichever button
+// starts it; the next invoice's payment is its own.
+void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
+    QFETCH(bool, accept);
+    TestApp t;
+    start(t);
+    RecordedJobs recorded;
+    for (const QString& kind : {"Check # 101", "Cash"}) {
+        handOver(t, oneService(), {});
+        auto& f = show(t);
+        f.ckPrepaid->setChecked(true);
+        f.cmdInvoice[0]->click();
+        f.cmdPrint->click();
+        finalize(f);
+        f.txtPrepaid->setText("$10.00");
+        f.cboPrepaid->setEditText(kind);
+        t.prompter.answers = QQueue<bool>({true, false});
+        (accept ? f.cmdPrepaid[0] : f.cmdInvoiceContinue)->click();
+        QCOMPARE(t.prompter.unscripted, 0);
+    }
+    const QByteArray payments = t.data.bytes("/VKPaymentRecords.txt");
+    QCOMPARE(payments.size(), 2 * ledger::AccountEntry::kLength);
+    QCOMPARE(ledger::AccountEntry::decode(payments).description.trimmed(), QString("Check # 101"));
+    const ledger::AccountEntry second =
+        ledger::AccountEntry::decode(payments.mid(ledger::AccountEntry::kLength));
+    QCOMPARE(second.description.trimmed(), QString("Cash"));
+    QCOMPARE(second.amount.trimmed(), QString("$10.00"));
 }
 
 void TestFrmInvoice::paperPrompt() {
