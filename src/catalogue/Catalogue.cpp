@@ -3,64 +3,83 @@
 #include "catalogue/CatalogueRules.h"
 #include "core/DataStore.h"
 
-#include <QHash>
-
 using namespace catalogue;
 
 namespace {
-template <class R>
-QList<R> keep(const QList<R>& read, const QList<QStringList>& rows, QStringList (*toRow)(const R&),
-              R (*fromRow)(const QStringList&)) {
-    // Each record as read, by the row it shows as; a row may stand for one record only.
-    QMultiHash<QStringList, int> byRow;
-    for (int i = int(read.size()) - 1; i >= 0; --i)
-        byRow.insert(toRow(read[i]), i);
+// The records at the given positions, in that order.
+template <class R> QList<R> pick(const QList<R>& records, const QList<int>& positions) {
     QList<R> out;
-    out.reserve(rows.size());
-    for (const QStringList& row : rows) {
-        auto it = byRow.find(row);
-        if (it != byRow.end()) {
-            out.append(read[it.value()]);
-            byRow.erase(it);
-        } else {
-            out.append(fromRow(row));
-        }
-    }
+    out.reserve(positions.size());
+    for (int i : positions)
+        out.append(records[i]);
     return out;
 }
 
-template <class R> QList<QStringList> rowsOf(const QList<R>& records, QStringList (*toRow)(const R&)) {
-    QList<QStringList> rows;
-    rows.reserve(records.size());
-    for (const R& r : records)
-        rows.append(toRow(r));
-    return rows;
+// The records not at the given positions, in record order.
+template <class R> QList<R> allBut(const QList<R>& records, const QList<int>& positions) {
+    QList<bool> taken(records.size(), false);
+    for (int i : positions)
+        taken[i] = true;
+    QList<R> out;
+    for (int i = 0; i < records.size(); ++i)
+        if (!taken[i]) out.append(records[i]);
+    return out;
+}
+
+// The first records of a file, up to the lists' limit, in record order.
+template <class R> QList<R> offered(const QList<R>& records) {
+    return records.mid(0, kMaxEntries);
+}
+
+template <class R> bool replaceAt(QList<R>& list, int position, const R& record) {
+    if (position < 0 || position >= list.size()) return false;
+    list[position] = record;
+    return true;
+}
+
+template <class R> bool removeAt(QList<R>& list, int position) {
+    if (position < 0 || position >= list.size()) return false;
+    list.removeAt(position);
+    return true;
 }
 } // namespace
 
-QList<ServiceRecord> Catalogue::keepAsRead(const QList<ServiceRecord>& read, const QList<QStringList>& rows) {
-    return keep(read, rows, &serviceRow, &serviceFromRow);
+void Catalogue::addService(const ServiceRecord& record) {
+    m_serviceEntries.append(record);
+    emit edited();
 }
-QList<InventoriedItemRecord> Catalogue::keepAsRead(const QList<InventoriedItemRecord>& read,
-                                                   const QList<QStringList>& rows) {
-    return keep(read, rows, &itemRow, &itemFromRow);
+void Catalogue::replaceService(int position, const ServiceRecord& record) {
+    if (replaceAt(m_serviceEntries, position, record)) emit edited();
 }
-QList<CustomItemRecord> Catalogue::keepAsRead(const QList<CustomItemRecord>& read,
-                                              const QList<QStringList>& rows) {
-    return keep(read, rows, &customRow, &customFromRow);
+void Catalogue::removeService(int position) {
+    if (removeAt(m_serviceEntries, position)) emit edited();
+}
+void Catalogue::addItem(const InventoriedItemRecord& record) {
+    m_itemEntries.append(record);
+    emit edited();
+}
+void Catalogue::replaceItem(int position, const InventoriedItemRecord& record) {
+    if (replaceAt(m_itemEntries, position, record)) emit edited();
+}
+void Catalogue::removeItem(int position) {
+    if (removeAt(m_itemEntries, position)) emit edited();
+}
+void Catalogue::addCustomItem(const CustomItemRecord& record) {
+    m_customEntries.append(record);
+    emit edited();
+}
+void Catalogue::replaceCustomItem(int position, const CustomItemRecord& record) {
+    if (replaceAt(m_customEntries, position, record)) emit edited();
+}
+void Catalogue::removeCustomItem(int position) {
+    if (removeAt(m_customEntries, position)) emit edited();
 }
 
-QList<int> Catalogue::serviceListOrder() const {
-    QList<int> order = serviceOrder(m_services).lists;
-    if (order.size() > kMaxEntries) order.resize(kMaxEntries);
-    return order;
-}
-
-QList<QStringList> Catalogue::serviceListRows() const {
-    QList<QStringList> rows;
-    for (int k : serviceListOrder())
-        rows << serviceRow(m_services[k]);
-    return rows;
+QList<InventoriedItemRecord> Catalogue::itemsInCategory(const QString& category) const {
+    QList<InventoriedItemRecord> out;
+    for (const InventoriedItemRecord& r : m_itemEntries)
+        if (r.Category == category) out.append(r);
+    return out;
 }
 
 void Catalogue::addCategory(const QString& category) {
@@ -69,35 +88,27 @@ void Catalogue::addCategory(const QString& category) {
     emit edited();
 }
 
-void Catalogue::setServiceRows(const QList<QStringList>& rows) {
-    m_serviceRows = rows;
-    emit edited();
-}
-void Catalogue::setItemRows(const QList<QStringList>& rows) {
-    m_itemRows = rows;
-    emit edited();
-}
-void Catalogue::setCustomRows(const QList<QStringList>& rows) {
-    m_customRows = rows;
-    emit edited();
-}
-void Catalogue::setLaborShown(const LaborRates& rates) {
-    if (m_laborShown == rates) return;
-    m_laborShown = rates;
+void Catalogue::setLaborInForce(const LaborRates& rates) {
+    if (m_laborInForce == rates) return;
+    m_laborInForce = rates;
     emit edited();
 }
 
 QList<Catalogue::LaborCategory> Catalogue::laborCategories() const {
     QList<LaborCategory> out;
-    for (size_t i = 0; i < m_laborShown.size(); ++i)
-        if (const std::optional<Money> rate = laborfile::offeredRate(m_laborShown[i]))
-            out.append({int(i), m_laborShown[i].heading, m_laborShown[i].rate, *rate});
+    for (size_t i = 0; i < m_laborInForce.size(); ++i)
+        if (const std::optional<Money> rate = laborfile::offeredRate(m_laborInForce[i]))
+            out.append({int(i), m_laborInForce[i].heading, m_laborInForce[i].rate, *rate});
     return out;
 }
 
 void Catalogue::readServices(const DataStore& store) {
     m_services = catalogfiles::read<ServiceRecord>(store);
-    m_serviceRows = rowsOf(m_services, &serviceRow);
+    // Only the services the lists offer are sorted: a huge file costs one partial sort.
+    const ServiceOrder order = serviceOrder(m_services, kMaxEntries);
+    m_listedServices = pick(m_services, order.lists);
+    m_serviceEntries = pick(m_services, order.grid);
+    m_servicesBeyond = allBut(m_services, order.lists);
 }
 
 void Catalogue::readItems(const DataStore& store) {
@@ -108,13 +119,21 @@ void Catalogue::readItems(const DataStore& store) {
     m_itemDiscountQty = QList<qint32>(n + 1, 0);
     for (int i = 0; i < n; ++i) {
         // The discount price as shown, read back.
-        m_itemDiscountPrice[i + 1] = Money::valueOf(itemRow(m_items[i])[5]);
+        m_itemDiscountPrice[i + 1] = Money::valueOf(m_items[i].DiscountPrice.toCurrencyText());
         m_itemDiscountQty[i + 1] = m_items[i].DiscountQty;
     }
-    m_itemRows = rowsOf(m_items, &itemRow);
+    // The entries are grouped by category; the categories are those of the entries, in
+    // record order.
+    const QList<InventoriedItemRecord> kept = offered(m_items);
+    QStringList categories;
+    categories.reserve(kept.size());
     m_categories.clear();
-    for (const InventoriedItemRecord& r : m_items)
+    for (const InventoriedItemRecord& r : kept) {
+        categories << r.Category;
         if (!r.Category.isEmpty() && !m_categories.contains(r.Category)) m_categories << r.Category;
+    }
+    m_itemEntries = pick(kept, genericOrder(categories));
+    m_itemsBeyond = m_items.mid(kept.size());
 }
 
 void Catalogue::readCustomItems(const DataStore& store) {
@@ -123,10 +142,16 @@ void Catalogue::readCustomItems(const DataStore& store) {
     m_customDiscountPrice = QList<Money>(c + 1, Money());
     m_customDiscountQty = QList<qint32>(c + 1, 0);
     for (int i = 0; i < c; ++i) {
-        m_customDiscountPrice[i + 1] = Money::valueOf(customRow(m_customItems[i])[2]);
+        m_customDiscountPrice[i + 1] = Money::valueOf(m_customItems[i].DiscountPrice.toCurrencyText());
         m_customDiscountQty[i + 1] = m_customItems[i].DiscountQty;
     }
-    m_customRows = rowsOf(m_customItems, &customRow);
+    const QList<CustomItemRecord> kept = offered(m_customItems);
+    QStringList descriptions;
+    descriptions.reserve(kept.size());
+    for (const CustomItemRecord& r : kept)
+        descriptions << r.Description;
+    m_customEntries = pick(kept, genericOrder(descriptions));
+    m_customBeyond = m_customItems.mid(kept.size());
 }
 
 void Catalogue::readLabor(const DataStore& store) {
@@ -138,7 +163,7 @@ void Catalogue::readLabor(const DataStore& store) {
     } else {
         m_labor = laborfile::defaults();
     }
-    m_laborShown = m_labor;
+    m_laborInForce = m_labor;
 }
 
 void Catalogue::load(const DataStore& store) {
@@ -172,18 +197,18 @@ void Catalogue::loadCustomItems(const DataStore& store) {
 
 void Catalogue::loadLabor(const DataStore& store) {
     readLabor(store);
-    emit servicesLoaded();
-    emit itemsLoaded();
-    emit customItemsLoaded();
+    emit edited();
     emit loaded();
 }
 
 void Catalogue::saveEntries(const DataStore& store) const {
-    catalogfiles::write(store, keepAsRead(m_services, m_serviceRows));
-    catalogfiles::write(store, keepAsRead(m_items, m_itemRows));
-    catalogfiles::write(store, keepAsRead(m_customItems, m_customRows));
+    catalogfiles::write(store, m_serviceEntries + m_servicesBeyond);
+    catalogfiles::write(store, m_itemEntries + m_itemsBeyond);
+    catalogfiles::write(store, m_customEntries + m_customBeyond);
 }
 
-void Catalogue::saveLabor(const DataStore& store) const {
-    laborfile::save(store, m_laborShown);
+void Catalogue::saveLabor(const DataStore& store) {
+    laborfile::save(store, m_laborInForce);
+    m_labor = m_laborInForce;
+    m_laborFile = true;
 }

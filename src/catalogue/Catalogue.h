@@ -10,29 +10,48 @@
 class DataStore;
 
 // The catalogue of the open data folder: services, inventoried items, custom items, labor
-// rates and the volume-discount tables. It is read from its files at the catalogue form's
-// load and after each of its saves (loaded()); the catalogue form passes on each edit as it
-// is made (edited()), so other forms read the entries as its grids and labor boxes show them.
-// The forms that offer catalogue entries fill their lists from here as each file is read.
+// rates and the volume-discount tables. It is read from its files when the data folder is
+// opened and again after each catalogue save, after the invoice form's "All" and after a
+// posting lowered stock counts. The catalogue form edits the entries through add, replace and
+// remove and writes them with saveEntries(); the forms that offer catalogue entries fill
+// their lists from here as each file is read and follow edited().
 class Catalogue : public QObject {
     Q_OBJECT
   public:
-    // The entries as last read from the files, in record order.
+    // The records as last read from the files, in record order.
     const QList<ServiceRecord>& services() const { return m_services; }
     const QList<InventoriedItemRecord>& items() const { return m_items; }
     const QList<CustomItemRecord>& customItems() const { return m_customItems; }
-    const LaborRates& labor() const { return m_labor; }
-    bool hasLaborFile() const { return m_laborFile; }
-
-    // The services in the order the other forms offer them (by description, regardless of
-    // case), as positions into services(); at most the lists' limit.
-    QList<int> serviceListOrder() const;
-    // The services' rows (description, charge, duration) in that order.
-    QList<QStringList> serviceListRows() const;
     // Whether the inventoried items' file was there at the last read.
     bool hasItemsFile() const { return m_itemsFile; }
+
+    // The services the other forms offer, in their order (by description, regardless of
+    // case), at most the lists' limit: as last read.
+    const QList<ServiceRecord>& listedServices() const { return m_listedServices; }
+
+    // The entries being kept, in the order the catalogue form shows them and a save writes
+    // them: after each read the services by description, the inventoried items grouped by
+    // category and the custom items by description; entries added since at the end. Only
+    // the entries the lists offer are kept here (at most the lists' limit); records of a file
+    // past them are written back behind them as they were read.
+    const QList<ServiceRecord>& serviceEntries() const { return m_serviceEntries; }
+    const QList<InventoriedItemRecord>& itemEntries() const { return m_itemEntries; }
+    const QList<CustomItemRecord>& customEntries() const { return m_customEntries; }
+    // Each emits edited(). A position out of range changes nothing.
+    void addService(const ServiceRecord& record);
+    void replaceService(int position, const ServiceRecord& record);
+    void removeService(int position);
+    void addItem(const InventoriedItemRecord& record);
+    void replaceItem(int position, const InventoriedItemRecord& record);
+    void removeItem(int position);
+    void addCustomItem(const CustomItemRecord& record);
+    void replaceCustomItem(int position, const CustomItemRecord& record);
+    void removeCustomItem(int position);
+    // The inventoried items being kept whose category is exactly the one given, in order.
+    QList<InventoriedItemRecord> itemsInCategory(const QString& category) const;
+
     // The item categories in the order of the items, each once, empty ones left out,
-    // followed by those the catalogue form has given to new entries since (edited()).
+    // followed by those given to entries since (addCategory()).
     const QStringList& categories() const { return m_categories; }
     void addCategory(const QString& category);
 
@@ -44,14 +63,14 @@ class Catalogue : public QObject {
     const QList<Money>& CustomDiscountPrice() const { return m_customDiscountPrice; }
     const QList<qint32>& CustomDiscountQty() const { return m_customDiscountQty; }
 
-    // The catalogue form's grids and labor boxes as they stand now, one text per column.
-    const QList<QStringList>& serviceRows() const { return m_serviceRows; }
-    const QList<QStringList>& itemRows() const { return m_itemRows; }
-    const QList<QStringList>& customRows() const { return m_customRows; }
-    const LaborRates& laborShown() const { return m_laborShown; }
-    // The labor categories an invoice may offer, from the labor boxes as shown: a heading
-    // with a readable rate, in box order. A heading whose rate is empty or no amount is left
-    // out.
+    // The labor rates as last read or saved, and those in force: what the labor boxes hold
+    // now, unsaved edits included, and what invoices use.
+    const LaborRates& labor() const { return m_labor; }
+    bool hasLaborFile() const { return m_laborFile; }
+    const LaborRates& laborInForce() const { return m_laborInForce; }
+    void setLaborInForce(const LaborRates& rates);
+    // The labor categories an invoice may offer, from the rates in force: a heading with a
+    // readable rate, in box order. A heading whose rate is empty or no amount is left out.
     struct LaborCategory {
         int index = 0;
         QString heading;
@@ -59,10 +78,6 @@ class Catalogue : public QObject {
         Money rate;
     };
     QList<LaborCategory> laborCategories() const;
-    void setServiceRows(const QList<QStringList>& rows);
-    void setItemRows(const QList<QStringList>& rows);
-    void setCustomRows(const QList<QStringList>& rows);
-    void setLaborShown(const LaborRates& rates);
 
     // Reads the three record files and the labor file; a missing file gives no entries
     // (the default labor rates). Emits loaded().
@@ -71,19 +86,13 @@ class Catalogue : public QObject {
     void loadServices(const DataStore& store);
     void loadItems(const DataStore& store);
     void loadCustomItems(const DataStore& store);
+    // The labor rates in force become those of the file.
     void loadLabor(const DataStore& store);
-    // Writes the three record files from the rows shown. A row that still shows as its
-    // record was read is written with the record as read, so values the grid shows rounded
-    // (a unit cost of 1.2345 shows as $1.23) come back unchanged.
+    // Writes the three record files from the entries in their order; an entry nobody
+    // replaced is written as it was read.
     void saveEntries(const DataStore& store) const;
-    void saveLabor(const DataStore& store) const;
-
-    // The records the rows stand for, each untouched row as its record was read.
-    static QList<ServiceRecord> keepAsRead(const QList<ServiceRecord>& read, const QList<QStringList>& rows);
-    static QList<InventoriedItemRecord> keepAsRead(const QList<InventoriedItemRecord>& read,
-                                                   const QList<QStringList>& rows);
-    static QList<CustomItemRecord> keepAsRead(const QList<CustomItemRecord>& read,
-                                              const QList<QStringList>& rows);
+    // Writes the labor rates in force; they are then the saved ones.
+    void saveLabor(const DataStore& store);
 
   signals:
     // Each read of a file emits the signal of its entries, then loaded().
@@ -91,6 +100,7 @@ class Catalogue : public QObject {
     void itemsLoaded();
     void customItemsLoaded();
     void loaded();
+    // An entry, a category or a labor rate in force changed.
     void edited();
 
   private:
@@ -99,10 +109,11 @@ class Catalogue : public QObject {
     void readCustomItems(const DataStore& store);
     void readLabor(const DataStore& store);
 
-    QList<ServiceRecord> m_services;
-    QList<InventoriedItemRecord> m_items;
-    QList<CustomItemRecord> m_customItems;
+    QList<ServiceRecord> m_services, m_listedServices, m_serviceEntries, m_servicesBeyond;
+    QList<InventoriedItemRecord> m_items, m_itemEntries, m_itemsBeyond;
+    QList<CustomItemRecord> m_customItems, m_customEntries, m_customBeyond;
     LaborRates m_labor;
+    LaborRates m_laborInForce;
     bool m_laborFile = false;
     bool m_itemsFile = false;
     QStringList m_categories;
@@ -110,6 +121,4 @@ class Catalogue : public QObject {
     QList<qint32> m_itemDiscountQty{0};
     QList<Money> m_customDiscountPrice{Money()};
     QList<qint32> m_customDiscountQty{0};
-    QList<QStringList> m_serviceRows, m_itemRows, m_customRows;
-    LaborRates m_laborShown;
 };

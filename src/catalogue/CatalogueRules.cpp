@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace catalogue {
 
@@ -128,22 +129,64 @@ CustomItemRecord customFromRow(const QStringList& row) {
     return r;
 }
 
-bool genericLess(const QString& a, const QString& b) {
-    bool okA = false, okB = false;
-    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
-    if (okA && okB) return x < y;
+namespace {
+// The generic order's key of a text, computed once: a number reads by value, before texts.
+struct GenericKey {
+    bool number = false;
+    double value = 0;
+    const QString* text = nullptr;
+};
+
+GenericKey genericKey(const QString& text) {
+    GenericKey k;
+    k.value = text.toDouble(&k.number);
+    k.text = &text;
+    return k;
+}
+
+bool genericKeyLess(const GenericKey& a, const GenericKey& b) {
+    if (a.number && b.number) return a.value < b.value;
     // Numbers go before text, so that the order stays consistent.
-    if (okA != okB) return okA;
-    return a < b;
+    if (a.number != b.number) return a.number;
+    return *a.text < *b.text;
+}
+
+bool caseInsensitiveLess(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+} // namespace
+
+bool genericLess(const QString& a, const QString& b) {
+    return genericKeyLess(genericKey(a), genericKey(b));
 }
 
 QList<int> caseInsensitiveOrder(const QStringList& keys) {
-    return stableOrder(
-        keys, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return stableOrder(keys, caseInsensitiveLess);
+}
+
+QList<int> firstInCaseInsensitiveOrder(const QStringList& keys, int count) {
+    if (count < 0 || count >= keys.size()) return caseInsensitiveOrder(keys);
+    // Only the first entries are wanted: a partial sort, ties kept in file order.
+    QList<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::partial_sort(order.begin(), order.begin() + count, order.end(), [&](int a, int b) {
+        const int c = keys[a].compare(keys[b], Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    order.resize(count);
+    return order;
 }
 
 QList<int> genericOrder(const QStringList& keys) {
-    return stableOrder(keys, genericLess);
+    std::vector<GenericKey> k;
+    k.reserve(size_t(keys.size()));
+    for (const QString& text : keys)
+        k.push_back(genericKey(text));
+    QList<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return genericKeyLess(k[size_t(a)], k[size_t(b)]); });
+    return order;
 }
 
 int sortedPosition(const QStringList& entries, const QString& text) {
@@ -154,12 +197,13 @@ int sortedPosition(const QStringList& entries, const QString& text) {
     return int(it - entries.begin());
 }
 
-ServiceOrder serviceOrder(const QList<ServiceRecord>& records) {
+ServiceOrder serviceOrder(const QList<ServiceRecord>& records, int limit) {
     QStringList descriptions;
+    descriptions.reserve(records.size());
     for (const ServiceRecord& r : records)
         descriptions << r.Description;
     ServiceOrder out;
-    out.lists = caseInsensitiveOrder(descriptions);
+    out.lists = firstInCaseInsensitiveOrder(descriptions, limit);
     // The grid is sorted once more, generically, starting from the order of the lists.
     QStringList inListOrder;
     for (int i : out.lists)

@@ -47,12 +47,16 @@ bool genericLess(const QString& a, const QString& b);
 // Where a sorted list takes a new entry: after every entry not above it, ignoring case.
 int sortedPosition(const QStringList& entries, const QString& text);
 
+// The first `count` positions of the case-insensitive order (all when count is negative).
+QList<int> firstInCaseInsensitiveOrder(const QStringList& keys, int count);
+
 // The order in which services are offered by the other forms' lists, and the order the
-// catalogue's own services grid ends in.
+// catalogue's own services grid ends in. With a limit, only the services the lists offer
+// are ordered: the first `limit` of the lists' order.
 struct ServiceOrder {
     QList<int> lists;
     QList<int> grid;
 };
-ServiceOrder serviceOrder(const QList<ServiceRecord>& records);
+ServiceOrder serviceOrder(const QList<ServiceRecord>& records, int limit = -1);
 
 } // namespace catalogue

@@ -6,12 +6,9 @@
 #include "catalogue/CatalogueRules.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "invoicing/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
-#include "printing/frmWorkOrders.h"
-#include "scheduling/frmCreate.h"
 #include "setup/frmStartup.h"
 
 #include <QCheckBox>
@@ -79,21 +76,24 @@ bool isLostFocus(QEvent* event) {
            reason != Qt::MenuBarFocusReason;
 }
 
-// Fills a grid with one row per record, in the given order.
-template <class R>
-void fillGrid(FlexGrid* grid, const QList<R>& records, const QList<int>& order,
-              QStringList (*row)(const R&)) {
+// Draws a grid with one row per entry, in the entries' order, with no row chosen.
+template <class R> void drawGrid(FlexGrid* grid, const QList<R>& entries, QStringList (*row)(const R&)) {
     grid->setRows(1);
-    grid->setRows(int(records.size()) + 1);
-    for (int r = 0; r < order.size(); ++r)
-        grid->setRowTexts(r + 1, row(records[order[r]]));
+    grid->setRows(int(entries.size()) + 1);
+    for (int r = 0; r < entries.size(); ++r)
+        grid->setRowTexts(r + 1, row(entries[r]));
 }
 
-QList<QStringList> gridRows(const FlexGrid* grid) {
-    QList<QStringList> rows;
-    for (int r = 1; r < grid->Rows(); ++r)
-        rows << grid->rowTexts(r);
-    return rows;
+// An entry saved as it was shown stays as it was read: values shown rounded (a unit cost of
+// 1.2345 shows as $1.23) come back unchanged.
+ServiceRecord keptIfSame(const ServiceRecord& old, const ServiceRecord& edited) {
+    return serviceRow(old) == serviceRow(edited) ? old : edited;
+}
+InventoriedItemRecord keptIfSame(const InventoriedItemRecord& old, const InventoriedItemRecord& edited) {
+    return itemRow(old) == itemRow(edited) ? old : edited;
+}
+CustomItemRecord keptIfSame(const CustomItemRecord& old, const CustomItemRecord& edited) {
+    return customRow(old) == customRow(edited) ? old : edited;
 }
 
 } // namespace
@@ -118,12 +118,6 @@ const QString kMessageFullList =
     QStringLiteral("This list is full: it holds at most %1 entries").arg(kMaxEntries);
 
 } // namespace
-
-template <class F> F* frmServices::other() {
-    // At the end of the program the forms loaded after this one are gone already: leave them.
-    if (app().ending() && !app().isLoaded<F>()) return nullptr;
-    return &app().form<F>();
-}
 
 frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
     setWindowTitle(QStringLiteral("Services & Products Creation Screen"));
@@ -175,6 +169,23 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
         setLocked(i, true);
     for (int e = 0; e < 3; ++e)
         DisableEditor(e);
+
+    const Catalogue& catalogue = this->app().data().catalogue();
+    // The grids show the catalogue's entries as each file is read; a file read with entries
+    // has them to modify.
+    connect(&catalogue, &Catalogue::servicesLoaded, this, [this] {
+        DrawServices();
+        if (!this->app().data().catalogue().services().isEmpty()) setLocked(3, false);
+    });
+    connect(&catalogue, &Catalogue::itemsLoaded, this, [this] {
+        FillCategories();
+        DrawItems();
+        if (!this->app().data().catalogue().items().isEmpty()) setLocked(9, false);
+    });
+    connect(&catalogue, &Catalogue::customItemsLoaded, this, [this] {
+        DrawCustomItems();
+        if (!this->app().data().catalogue().customItems().isEmpty()) setLocked(19, false);
+    });
 
     // The first showing has the custom items in front; afterwards the page last shown.
     tabServices->setCurrentIndex(CustomPage);
@@ -434,58 +445,52 @@ void frmServices::buildInstructionsPage(QWidget* page) {
 void frmServices::Form_Load() {
     lstTime->clear();
     lstTime->addItems(durationTexts());
-    for (FlexGrid* g : {fgServices, fgItems, fgCustom})
-        g->setRows(1);
+    // The catalogue was read when the data folder was opened: the form shows it as it stands.
+    const Catalogue& catalogue = app().data().catalogue();
+    FillCategories();
+    DrawServices();
+    DrawItems();
+    DrawCustomItems();
+    ShowLabor();
     const DataStore& store = app().store();
-    LoadLabor();
-    if (store.DataFileExists(ServiceRecord::kFile)) LoadServices();
-    if (store.DataFileExists(InventoriedItemRecord::kFile)) LoadAdditionalItems();
-    if (store.DataFileExists(CustomItemRecord::kFile)) LoadCustomItems();
+    if (store.DataFileExists(ServiceRecord::kFile)) setLocked(3, false);
+    if (store.DataFileExists(InventoriedItemRecord::kFile)) setLocked(9, false);
+    if (store.DataFileExists(CustomItemRecord::kFile)) setLocked(19, false);
+    setLocked(16, !catalogue.hasLaborFile());
 }
 
-// The appointment, invoice and work-order forms offer the catalogue's entries: they are
-// loaded with the catalogue's lists and fill them as each file is read.
-void frmServices::LoadOfferingForms(bool workOrders) {
-    other<frmInvoice>();
-    other<frmCreate>();
-    if (workOrders) other<frmWorkOrders>();
+void frmServices::DrawServices() {
+    drawGrid(fgServices, app().data().catalogue().serviceEntries(), &serviceRow);
+}
+
+void frmServices::DrawItems() {
+    drawGrid(fgItems, app().data().catalogue().itemEntries(), &itemRow);
+}
+
+void frmServices::DrawCustomItems() {
+    drawGrid(fgCustom, app().data().catalogue().customEntries(), &customRow);
+}
+
+// The category box holds the categories of the items read, each once, sorted.
+void frmServices::FillCategories() {
+    cboCategory->clear();
+    for (const QString& category : app().data().catalogue().categories())
+        AddCategory(category);
 }
 
 void frmServices::LoadServices() {
-    LoadOfferingForms(true);
     setLocked(3, false);
     app().data().catalogue().loadServices(app().store());
-    const QList<ServiceRecord>& records = app().data().catalogue().services();
-    fillGrid(fgServices, records, serviceOrder(records).grid, &serviceRow);
-    PublishRows();
 }
 
 void frmServices::LoadAdditionalItems() {
-    LoadOfferingForms(false);
-    cboCategory->clear();
     setLocked(9, false);
     app().data().catalogue().loadItems(app().store());
-    m_items = app().data().catalogue().items();
-    QStringList categories;
-    for (const InventoriedItemRecord& record : m_items) {
-        AddCategory(record.Category);
-        categories << record.Category;
-    }
-    // The catalogue grid groups the items by category; the other lists keep the record order.
-    fillGrid(fgItems, m_items, genericOrder(categories), &itemRow);
-    PublishRows();
 }
 
 void frmServices::LoadCustomItems() {
-    LoadOfferingForms(false);
     setLocked(19, false);
     app().data().catalogue().loadCustomItems(app().store());
-    m_customItems = app().data().catalogue().customItems();
-    QStringList descriptions;
-    for (const CustomItemRecord& record : m_customItems)
-        descriptions << record.Description;
-    fillGrid(fgCustom, m_customItems, genericOrder(descriptions), &customRow);
-    PublishRows();
 }
 
 void frmServices::AddCategory(const QString& category) {
@@ -498,47 +503,24 @@ void frmServices::AddCategory(const QString& category) {
 
 // A catalogue file that is gone takes its entries out of every list built from it.
 void frmServices::ForgetServices() {
-    LoadOfferingForms(true);
-    fgServices->setRows(1);
     app().data().catalogue().loadServices(app().store());
-    PublishRows();
 }
 
 void frmServices::ForgetItems() {
-    LoadOfferingForms(false);
-    cboCategory->clear();
-    m_items.clear();
-    fgItems->setRows(1);
     app().data().catalogue().loadItems(app().store());
-    PublishRows();
 }
 
 void frmServices::ForgetCustomItems() {
-    LoadOfferingForms(false);
-    m_customItems.clear();
-    fgCustom->setRows(1);
     app().data().catalogue().loadCustomItems(app().store());
-    PublishRows();
 }
 
 void frmServices::SaveCatalog() {
-    // Entries nobody changed are written with their values as read.
-    PublishRows();
     app().data().catalogue().saveEntries(app().store());
     ReloadCatalog();
 }
 
-// The catalogue model follows the grids as they stand.
-void frmServices::PublishRows() {
-    Catalogue& catalogue = app().data().catalogue();
-    catalogue.setServiceRows(gridRows(fgServices));
-    catalogue.setItemRows(gridRows(fgItems));
-    catalogue.setCustomRows(gridRows(fgCustom));
-}
-
 void frmServices::ReloadCatalog() {
     const DataStore& store = app().store();
-    PublishLabor();
     if (store.DataFileExists(ServiceRecord::kFile))
         LoadServices();
     else
@@ -700,7 +682,10 @@ void frmServices::Modify(int editor) {
     FlexGrid* g = grid(editor);
     const int r = g->Row();
     if (g->Rows() < 2 || r < 1) return; // no row to modify
-    const QStringList row = g->rowTexts(r);
+    const Catalogue& catalogue = app().data().catalogue();
+    const QStringList row = editor == 0   ? serviceRow(catalogue.serviceEntries().value(r - 1))
+                            : editor == 1 ? itemRow(catalogue.itemEntries().value(r - 1))
+                                          : customRow(catalogue.customEntries().value(r - 1));
     switch (editor) {
     case 0: {
         EnableEditor(0);
@@ -759,14 +744,23 @@ void frmServices::SaveService() {
         return;
     }
     fgServices->setEnabled(true);
+    const QListWidgetItem* time = lstTime->currentItem();
+    const ServiceRecord record =
+        serviceFromRow({txtDescription[0]->text(), *Money::currencyTextOf(txtCharge[0]->text()),
+                        time ? time->text() : durationTexts().first()});
+    Catalogue& catalogue = app().data().catalogue();
     int target = fgServices->Row();
-    if (m_mode[0] != EditorMode::Modifying || target < 1) {
+    if (m_mode[0] == EditorMode::Modifying && target >= 1) {
+        catalogue.replaceService(target - 1,
+                                 keptIfSame(catalogue.serviceEntries().value(target - 1), record));
+    } else {
+        catalogue.addService(record);
         target = fgServices->Rows();
         fgServices->setRows(target + 1);
     }
-    const QListWidgetItem* time = lstTime->currentItem();
-    fgServices->setRowTexts(target, {txtDescription[0]->text(), *Money::currencyTextOf(txtCharge[0]->text()),
-                                     time ? time->text() : durationTexts().first()});
+    // The row shows the duration as chosen: a 0:00 shows as a quarter hour only once read back.
+    fgServices->setRowTexts(target,
+                            {record.Description, record.Charge, durationTexts().value(record.TimeSlots)});
     ClearEditor(0);
     DisableEditor(0);
     m_mode[0] = EditorMode::Locked;
@@ -814,15 +808,21 @@ void frmServices::SaveItem() {
         }
 
     fgItems->setEnabled(true);
-    if (m_mode[1] != EditorMode::Modifying || fgItems->Row() < 1) {
+    AddCategory(cboCategory->currentText());
+    const InventoriedItemRecord record =
+        itemFromRow({txtDescription[1]->text(), cboCategory->currentText(), *cost, *price,
+                     QString::number(*onHand), *discountPrice, QString::number(*discountQty),
+                     QString::number(*reorder), QString::number(*reorderAt)});
+    Catalogue& catalogue = app().data().catalogue();
+    if (m_mode[1] == EditorMode::Modifying && fgItems->Row() >= 1) {
+        const int target = fgItems->Row() - 1;
+        catalogue.replaceItem(target, keptIfSame(catalogue.itemEntries().value(target), record));
+    } else {
+        catalogue.addItem(record);
         fgItems->setRows(fgItems->Rows() + 1);
         fgItems->setRow(fgItems->Rows() - 1);
     }
-    AddCategory(cboCategory->currentText());
-    fgItems->setRowTexts(fgItems->Row(),
-                         {txtDescription[1]->text(), cboCategory->currentText(), *cost, *price,
-                          QString::number(*onHand), *discountPrice, QString::number(*discountQty),
-                          QString::number(*reorder), QString::number(*reorderAt)});
+    fgItems->setRowTexts(fgItems->Row(), itemRow(catalogue.itemEntries().value(fgItems->Row() - 1)));
     ClearEditor(1);
     if (!ckClearItem->isChecked()) {
         cboCategory->setCurrentIndex(-1);
@@ -863,12 +863,18 @@ void frmServices::SaveCustomItem() {
         return;
     }
     fgCustom->setEnabled(true);
-    if (m_mode[2] != EditorMode::Modifying || fgCustom->Row() < 1) {
+    const CustomItemRecord record =
+        customFromRow({txtDescription[2]->text(), *price, *discountPrice, QString::number(*discountQty)});
+    Catalogue& catalogue = app().data().catalogue();
+    if (m_mode[2] == EditorMode::Modifying && fgCustom->Row() >= 1) {
+        const int target = fgCustom->Row() - 1;
+        catalogue.replaceCustomItem(target, keptIfSame(catalogue.customEntries().value(target), record));
+    } else {
+        catalogue.addCustomItem(record);
         fgCustom->setRows(fgCustom->Rows() + 1);
         fgCustom->setRow(fgCustom->Rows() - 1);
     }
-    fgCustom->setRowTexts(fgCustom->Row(),
-                          {txtDescription[2]->text(), *price, *discountPrice, QString::number(*discountQty)});
+    fgCustom->setRowTexts(fgCustom->Row(), customRow(catalogue.customEntries().value(fgCustom->Row() - 1)));
     ClearEditor(3);
     DisableEditor(2);
     m_mode[2] = EditorMode::Locked;
@@ -906,7 +912,13 @@ void frmServices::Delete(int editor) {
             else
                 ForgetCustomItems();
         } else {
-            g->RemoveItem(g->Row());
+            Catalogue& catalogue = app().data().catalogue();
+            if (editor == 0)
+                catalogue.removeService(g->Row() - 1);
+            else if (editor == 1)
+                catalogue.removeItem(g->Row() - 1);
+            else
+                catalogue.removeCustomItem(g->Row() - 1);
             SaveCatalog();
         }
     } catch (const DataError& e) {
@@ -936,8 +948,6 @@ void frmServices::EnableEditor(int which) {
 
 void frmServices::DisableEditor(int which) {
     if (which < 0 || which > 2) return;
-    // An editor closes after each save or cancel: pass the grids on as they stand.
-    PublishRows();
     static const int save[] = {4, 13, 22};
     setLocked(save[which], true);
     txtDescription[size_t(which)]->setEnabled(false);
@@ -1060,15 +1070,21 @@ void frmServices::txtDiscountQty_LostFocus() {
 // Labor rates
 
 void frmServices::LoadLabor() {
-    const DataStore& store = app().store();
     Catalogue& catalogue = app().data().catalogue();
     catalogue.loadLabor(app().store());
-    const LaborRates rates = catalogue.labor();
+    ShowLabor();
     setLocked(16, !catalogue.hasLaborFile());
+}
+
+// The labor boxes show the rates in force.
+void frmServices::ShowLabor() {
+    const LaborRates rates = app().data().catalogue().laborInForce();
+    m_showingLabor = true;
     for (size_t i = 0; i < 3; ++i) {
         txtLabor[i]->setText(rates[i].heading);
         txtLaborRate[i]->setText(rates[i].rate);
     }
+    m_showingLabor = false;
 }
 
 void frmServices::SaveLabor() {
@@ -1076,11 +1092,13 @@ void frmServices::SaveLabor() {
     app().data().catalogue().saveLabor(app().store());
 }
 
+// What the labor boxes hold is in force at once: the invoice offers it, saved or not.
 void frmServices::PublishLabor() {
+    if (m_showingLabor) return;
     LaborRates rates;
     for (size_t i = 0; i < 3; ++i)
         rates[i] = {txtLabor[i]->text(), txtLaborRate[i]->text()};
-    app().data().catalogue().setLaborShown(rates);
+    app().data().catalogue().setLaborInForce(rates);
 }
 
 void frmServices::ClearLabor() {

@@ -18,8 +18,9 @@ class QPushButton;
 class QTabWidget;
 
 // The catalogue: services, inventoried sales items, custom items and labor rates. Its grids
-// are the working copy of the catalogue while the program runs; SaveCatalog writes the files
-// from them and reads them again, and the forms offering catalogue entries refill their lists.
+// show the entries of the catalogue model (app().data().catalogue()); its editors build an
+// entry from their boxes and hand it to the model. SaveCatalog has the model write the files
+// and read them again, and every list built from the catalogue follows.
 class frmServices : public Form {
     Q_OBJECT
   public:
@@ -63,7 +64,6 @@ class frmServices : public Form {
     void LoadAdditionalItems();
     void LoadCustomItems();
     void AddCategory(const QString& category);
-    void LoadOfferingForms(bool workOrders);
 
     void LoadLabor();
     void SaveLabor();
@@ -124,19 +124,21 @@ class frmServices : public Form {
     bool CheckLaborRates();
     void ReloadCatalog();
     void ForgetServices();
-    void PublishRows();
     void PublishLabor();
+    void ShowLabor();
+    void FillCategories();
+    // Each grid drawn from the model's entries, with no row chosen.
+    void DrawServices();
+    void DrawItems();
+    void DrawCustomItems();
     void ForgetItems();
     void ForgetCustomItems();
     FlexGrid* grid(int editor) const;
     bool anyModifying() const;
     void TakeFocusBack(QWidget* box);
 
-    template <class F> F* other();
-
     std::array<EditorMode, 3> m_mode{EditorMode::Locked, EditorMode::Locked, EditorMode::Locked};
-    // The items last loaded, in record order, for the appointment form's item lists.
-    QList<InventoriedItemRecord> m_items;
-    QList<CustomItemRecord> m_customItems;
     bool m_takingFocusBack = false;
+    // The labor boxes are being filled from the model: nothing to pass back.
+    bool m_showingLabor = false;
 };

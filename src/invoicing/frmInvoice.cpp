@@ -313,10 +313,10 @@ void frmInvoice::buildControls() {
 void frmInvoice::FillServiceLists() {
     cboDescription[0]->clear();
     cboPrice[0]->clear();
-    const QList<QStringList> rows = app().data().catalogue().serviceListRows();
-    for (int k = 0; k < rows.size(); ++k) {
-        cboDescription[0]->addItem(rows[k][0], k);
-        cboPrice[0]->addItem(rows[k][1]);
+    const QList<ServiceRecord>& services = app().data().catalogue().listedServices();
+    for (int k = 0; k < services.size(); ++k) {
+        cboDescription[0]->addItem(services[k].Description, k);
+        cboPrice[0]->addItem(services[k].Charge);
     }
     cboDescription[0]->setCurrentIndex(-1);
     cboPrice[0]->setCurrentIndex(-1);
@@ -721,17 +721,7 @@ QString frmInvoice::taxHeading(int which) const {
 }
 
 QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
-    app().form<frmServices>(); // the catalogue is read as its form loads
     return app().data().catalogue().laborCategories();
-}
-
-QList<QStringList> frmInvoice::catalogueItemRows() const {
-    // The catalogue's items as its grid shows them now.
-    app().form<frmServices>();
-    QList<QStringList> rows;
-    for (const QStringList& r : app().data().catalogue().itemRows())
-        rows.append({r.value(0), r.value(1), r.value(3), r.value(5), r.value(6)});
-    return rows;
 }
 
 bool frmInvoice::remittancePaper() const {
@@ -1229,7 +1219,7 @@ bool frmInvoice::PostInvoice() {
     ClearInvoice();
     // The stock counts changed: the item lists follow the file (custom items stay listed).
     try {
-        app().form<frmServices>().LoadAdditionalItems();
+        app().data().catalogue().loadItems(app().store());
     } catch (const DataError& e) {
         showFileError(e); // the invoice is posted; only the lists could not be read again
     }
@@ -1417,7 +1407,8 @@ void frmInvoice::txtUnits_LostFocus() {
 void frmInvoice::lstCategories_Click(int row) {
     if (row == 0) {
         m_categoryFiltered = false;
-        app().form<frmServices>().LoadAdditionalItems();
+        // The items are read again from their file; the lists follow.
+        app().data().catalogue().loadItems(app().store());
         return;
     }
     if (row < 0 || row >= lstCategories->count()) return;
@@ -1430,16 +1421,13 @@ void frmInvoice::lstCategories_Click(int row) {
     m_filteredDiscountPrice = {Money()};
     m_filteredDiscountQty = {0};
     int k = 1;
-    for (const QStringList& r : catalogueItemRows()) {
-        if (r[1] != category) continue;
-        cboDescription[1]->addItem(r[0], k);
-        cboPrice[1]->addItem(r[2]);
-        // A discount that does not read as one is no volume price.
-        const std::optional<Money> discount = Money::parse(r[3]);
-        bool ok = false;
-        const qint32 quantity = r[4].trimmed().toInt(&ok);
-        m_filteredDiscountPrice.append(discount.value_or(Money()));
-        m_filteredDiscountQty.append(discount && ok ? quantity : 0);
+    // The catalogue's items of the category, in the order the catalogue form shows them.
+    for (const InventoriedItemRecord& item : app().data().catalogue().itemsInCategory(category)) {
+        cboDescription[1]->addItem(item.Description, k);
+        cboPrice[1]->addItem(item.Price.toCurrencyText());
+        // The discount price as shown, read back.
+        m_filteredDiscountPrice.append(Money::valueOf(item.DiscountPrice.toCurrencyText()));
+        m_filteredDiscountQty.append(item.DiscountQty);
         ++k;
     }
     cboDescription[1]->setCurrentIndex(-1);

@@ -114,7 +114,7 @@ class frmInvoice : public Form {
     QLineEdit* txtAppointment = nullptr;
     std::array<QPushButton*, 11> cmdInvoice{}; // elements 0, 1, 2, 3, 4, 9, 10
 
-    // The line panels. Catalogue lists, filled by the catalogue form: 0 services,
+    // The line panels. Catalogue lists, filled from the catalogue model: 0 services,
     // 1 inventoried items, 2 custom items (descriptions sorted, each carrying the position of
     // its price).
     QGroupBox* fraServices = nullptr;
@@ -309,9 +309,6 @@ class frmInvoice : public Form {
     void InvoiceFull();
     // Volume pricing: the discount price when the units reach the entry's discount quantity.
     std::optional<Money> volumePrice(int k, const QString& units) const;
-    // The catalogue's item grid rows: description, category, price, discount price and
-    // quantity texts.
-    QList<QStringList> catalogueItemRows() const;
 
     InvoiceDocument m_invoice;
     // The appointment record as read at activation; rewritten as "Invoiced" when kept.

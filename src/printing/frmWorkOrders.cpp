@@ -1,6 +1,7 @@
 #include "printing/frmWorkOrders.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueRules.h"
 #include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
@@ -1059,12 +1060,14 @@ void frmWorkOrders::PrintSample() {
 
 // The catalogue's services in order of description, regardless of case, one row each.
 void frmWorkOrders::FillAddServices() {
-    const QList<QStringList> rows = app().data().catalogue().serviceListRows();
+    const QList<ServiceRecord>& services = app().data().catalogue().listedServices();
     fgAddServices->setRows(1);
-    fgAddServices->setRows(int(rows.size()) + 1);
-    for (int k = 0; k < rows.size(); ++k)
-        fgAddServices->setRowTexts(k + 1, {rows[k][0], rows[k][2], rows[k][1]});
-    if (!rows.isEmpty()) fgAddServices->setRow(1);
+    fgAddServices->setRows(int(services.size()) + 1);
+    for (int k = 0; k < services.size(); ++k)
+        fgAddServices->setRowTexts(k + 1,
+                                   {services[k].Description,
+                                    catalogue::durationForSlots(services[k].TimeSlots), services[k].Charge});
+    if (!services.isEmpty()) fgAddServices->setRow(1);
 }
 
 void frmWorkOrders::SelectCustomDisclaimer() {

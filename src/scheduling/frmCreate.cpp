@@ -4,7 +4,6 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
-#include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "customers/frmNewCustomer.h"
@@ -314,8 +313,8 @@ void frmCreate::buildControls() {
 // The services in the order of the list.
 void frmCreate::FillServiceList() {
     lstServices->clear();
-    for (const QStringList& row : app().data().catalogue().serviceListRows()) {
-        auto* item = new QListWidgetItem(row[0], lstServices);
+    for (const ServiceRecord& service : app().data().catalogue().listedServices()) {
+        auto* item = new QListWidgetItem(service.Description, lstServices);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -345,11 +344,13 @@ void frmCreate::FillItemLists() {
 }
 
 QString frmCreate::serviceCharge(int position) const {
-    return app().data().catalogue().serviceListRows().value(position).value(1);
+    return app().data().catalogue().listedServices().value(position).Charge;
 }
 
 QString frmCreate::serviceTime(int position) const {
-    return app().data().catalogue().serviceListRows().value(position).value(2);
+    const QList<ServiceRecord>& services = app().data().catalogue().listedServices();
+    if (position < 0 || position >= services.size()) return QString();
+    return catalogue::durationForSlots(services[position].TimeSlots);
 }
 
 bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
@@ -769,12 +770,10 @@ void frmCreate::lstCategories_Click(int row) {
     cboItems->clear();
     cboItemPrices->clear();
     txtQuantity->clear();
-    // The catalogue's items as its grid shows them now.
-    app().form<frmServices>();
-    for (const QStringList& row : app().data().catalogue().itemRows()) {
-        if (row.value(1) != category) continue;
-        cboItems->addItem(row.value(0));
-        cboItemPrices->addItem(row.value(3));
+    // The catalogue's items of the category, in the order the catalogue form shows them.
+    for (const InventoriedItemRecord& item : app().data().catalogue().itemsInCategory(category)) {
+        cboItems->addItem(item.Description);
+        cboItemPrices->addItem(item.Price.toCurrencyText());
     }
     if (cboItems->count() > 0) {
         cboItems->setCurrentIndex(0);

@@ -93,6 +93,8 @@ bool Main(App& app, SingleInstance& instance) {
         const QString unsaved = app.store().RecoverUnfinishedChange();
         if (!unsaved.isEmpty()) app.MsgBox(unsaved, app.title());
         CreateDataFolders(app);
+        // The catalogue is read before any form offers it.
+        app.data().catalogue().load(app.store());
         app.form<frmSplash>().Show();
         app.form<frmTerms>();
         app.form<frmSetup>();

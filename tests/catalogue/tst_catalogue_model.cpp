@@ -6,6 +6,8 @@
 #include "platform/FlexGrid.h"
 #include "state/DataFolder.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,20 +33,26 @@ const Money kFourPlaces = Money::fromRaw(12345); // 1.2345, as a sibling program
 class TestCatalogueModel : public QObject {
     Q_OBJECT
   private slots:
-    // A row the grid still shows as read stands for its record as read; a changed row is
-    // taken as shown; a row shown twice takes the one record once.
+    // An entry nobody replaced is saved as read; a replaced or added one as given; the
+    // entries are saved in their order (the items grouped by category), one record each.
     void keepAsRead() {
+        TempDataFolder d;
         const QList<InventoriedItemRecord> read{item("Comb", "Tools", kFourPlaces, 150),
                                                 item("Gel", "Hair", Money::fromCents(100), 300)};
-        QList<QStringList> rows{catalogue::itemRow(read[1]), catalogue::itemRow(read[0]),
-                                catalogue::itemRow(read[0])};
-        rows[2][3] = QStringLiteral("$9.99");
-        const QList<InventoriedItemRecord> out = Catalogue::keepAsRead(read, rows);
+        catalogfiles::write(d.store(), read);
+        Catalogue c;
+        c.load(d.store());
+        QCOMPARE(c.itemEntries(), (QList<InventoriedItemRecord>{read[1], read[0]}));
+        InventoriedItemRecord changed = catalogue::itemFromRow(catalogue::itemRow(read[0]));
+        changed.Price = Money::fromCents(999);
+        c.addItem(changed);
+        c.saveEntries(d.store());
+        const QList<InventoriedItemRecord> out = catalogfiles::read<InventoriedItemRecord>(d.store());
         QCOMPARE(out.size(), 3);
         QCOMPARE(out[0], read[1]);
         QCOMPARE(out[1], read[0]);
         QCOMPARE(out[1].UnitCost, kFourPlaces);
-        QCOMPARE(out[2].UnitCost, Money::fromCents(123)); // changed: as the grid shows it
+        QCOMPARE(out[2].UnitCost, Money::fromCents(123)); // changed: as the boxes showed it
         QCOMPARE(out[2].Price, Money::fromCents(999));
     }
 
@@ -62,7 +70,7 @@ class TestCatalogueModel : public QObject {
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(c.categories(), QStringList{"Tools"});
         QCOMPARE(c.ItemDiscountQty(), (QList<qint32>{0, 0}));
-        c.setItemRows(c.itemRows());
+        c.replaceItem(0, c.itemEntries()[0]);
         QCOMPARE(edited.count(), 1);
         d.store().DeleteDataFile(InventoriedItemRecord::kFile);
         d.store().DeleteDataFile(CustomItemRecord::kFile);
@@ -81,7 +89,12 @@ class TestCatalogueModel : public QObject {
         QVERIFY(t.start());
         frmServices& f = t.app.form<frmServices>();
         QCOMPARE(f.fgItems->TextMatrix(2, 2), QStringLiteral("$1.23"));
-        f.fgItems->setTextMatrix(1, 3, QStringLiteral("$1.75")); // the Gel row (grouped by category)
+        // The Gel row (grouped by category) modified through the editor: its price changes.
+        f.Show();
+        f.fgItems->setRow(1);
+        f.cmdServices[9]->click();
+        f.txtCharge[1]->setText(QStringLiteral("$1.75"));
+        f.cmdServices[13]->click();
         f.SaveCatalog();
         const QList<InventoriedItemRecord> back = catalogfiles::read<InventoriedItemRecord>(t.data.store());
         QCOMPARE(back.size(), 2);
@@ -110,7 +123,7 @@ class TestCatalogueModel : public QObject {
         LaborRates shown;
         for (size_t i = 0; i < 3; ++i)
             shown[i] = {boxes[int(2 * i)], boxes[int(2 * i + 1)]};
-        c.setLaborShown(shown);
+        c.setLaborInForce(shown);
         QStringList got;
         for (const Catalogue::LaborCategory& l : c.laborCategories()) {
             QCOMPARE(l.rateText, shown[size_t(l.index)].rate);

@@ -1,0 +1,327 @@
+// The catalogue model as the one owner of the catalogue: the catalogue form's edits reach the
+// files through it, the other forms' lists follow it without the catalogue form, and what a
+// posting writes to the stock counts is what stays.
+#include "RecordedJobs.h"
+#include "TestApp.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueRecords.h"
+#include "catalogue/CatalogueRules.h"
+#include "catalogue/frmServices.h"
+#include "core/ServiceAreaFile.h"
+#include "invoicing/frmInvoice.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/AppointmentFiles.h"
+#include "scheduling/frmCreate.h"
+#include "state/DataFolder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+
+ServiceRecord service(const QString& d, const QString& charge, int quarters) {
+    ServiceRecord r;
+    r.Description = d;
+    r.Charge = charge;
+    r.TimeSlots = qint16(quarters);
+    return r;
+}
+
+InventoriedItemRecord item(const QString& d, const QString& category, Money price, int onHand = 5) {
+    InventoriedItemRecord r;
+    r.Description = d;
+    r.Category = category;
+    r.UnitCost = Money::fromRaw(12345); // 1.2345, as a sibling program may write it
+    r.Price = price;
+    r.OnHand = qint16(onHand);
+    return r;
+}
+
+CustomItemRecord custom(const QString& d, qint64 cents) {
+    CustomItemRecord r;
+    r.Description = d;
+    r.Price = Money::fromCents(cents);
+    return r;
+}
+
+template <class R> QByteArray bytesOf(const QList<R>& records) {
+    QByteArray out;
+    for (const R& r : records)
+        out += r.encode();
+    return out;
+}
+
+QStringList texts(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QStringList texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Clicks a category of a list as the user does.
+void clickCategory(QListWidget* list, const QString& category) {
+    const QList<QListWidgetItem*> found = list->findItems(category, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    emit list->itemClicked(found.first());
+}
+
+const QList<ServiceRecord> kServices{service("banana split", "$4.00", 2),
+                                     service("Zebra stripes", "$9.50", 0), service("apple pie", "$3.25", 6)};
+
+} // namespace
+
+class TestCatalogueLists : public QObject {
+    Q_OBJECT
+  private slots:
+    // Start, edit the services through the catalogue form, return to the menu: the file holds
+    // record i from grid row i, each untouched service as it was read (a stored 0:00 stays 0)
+    // and the edited one as its boxes gave it; the items, untouched, are written in their
+    // grid's order (grouped by category) each with its bytes as read.
+    void formEditsReachTheFileInGridOrder_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QList<ServiceRecord>>("saved");
+        // The grid: "Zebra stripes", "apple pie", "banana split".
+        QTest::newRow("modify") << "modify"
+                                << QList<ServiceRecord>{kServices[1], service("apple tart", "$3.50", 6),
+                                                        kServices[0]};
+        QTest::newRow("add") << "add"
+                             << QList<ServiceRecord>{kServices[1], kServices[2], kServices[0],
+                                                     service("Cut", "$12.00", 4)};
+        QTest::newRow("delete") << "delete" << QList<ServiceRecord>{kServices[1], kServices[0]};
+    }
+    void formEditsReachTheFileInGridOrder() {
+        QFETCH(QString, edit);
+        QFETCH(QList<ServiceRecord>, saved);
+        TestApp t;
+        catalogfiles::write(t.data.store(), kServices);
+        const QList<InventoriedItemRecord> items{item("Gel", "Hair", Money::fromCents(300)),
+                                                 item("Comb", "", Money::fromCents(150))};
+        catalogfiles::write(t.data.store(), items);
+        QVERIFY(t.start());
+        frmServices& f = t.app.form<frmServices>();
+        f.Show();
+        f.tabServices->setCurrentIndex(frmServices::ServicesPage);
+        if (edit == "modify") {
+            f.fgServices->setRow(2);
+            f.cmdServices[3]->click();
+            f.txtDescription[0]->setText("apple tart");
+            f.txtCharge[0]->setText("3.5");
+            f.cmdServices[4]->click();
+        } else if (edit == "add") {
+            f.cmdServices[1]->click();
+            f.txtDescription[0]->setText("Cut");
+            f.txtCharge[0]->setText("12");
+            f.lstTime->setCurrentRow(4);
+            f.cmdServices[4]->click();
+        } else {
+            f.fgServices->setRow(2);
+            emit f.fgServices->cellClicked(1, 0);
+            t.prompter.answers.enqueue(true);
+            f.cmdServices[2]->click();
+        }
+        f.cmdServices[0]->click();
+        QCOMPARE(t.data.bytes(ServiceRecord::kFile), bytesOf(saved));
+        QCOMPARE(t.data.bytes(InventoriedItemRecord::kFile),
+                 bytesOf(QList<InventoriedItemRecord>{items[1], items[0]}));
+        // The lists offer what the file now holds.
+        QStringList offered;
+        for (const ServiceRecord& r : t.app.data().catalogue().listedServices())
+            offered << r.Description;
+        QCOMPARE(texts(t.app.form<frmInvoice>().cboDescription[0]), offered);
+        QCOMPARE(offered.size(), saved.size());
+    }
+
+    // The invoice and appointment forms fill their catalogue lists from the model and follow
+    // each of its reads and changes; the catalogue form is never loaded for it.
+    void listsFollowTheModel_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("invoiceServices");
+        QTest::addColumn<QStringList>("invoiceItems");
+        QTest::addColumn<QStringList>("invoiceCategories");
+        QTest::addColumn<QStringList>("appointmentItems");
+        QTest::addColumn<QStringList>("appointmentCategories");
+        const QStringList services{"apple pie", "banana split", "Zebra stripes"};
+        QTest::newRow("as read") << "" << services << QStringList{"Gel", "Comb", "Wax"}
+                                 << QStringList{"All", "Hair", "Tools"}
+                                 << QStringList{"Gel", "Comb", "Wax", "Wrap"} << QStringList{"Hair", "Tools"};
+        QTest::newRow("services read again")
+            << "services" << QStringList{"Cut", "shave"} << QStringList{"Gel", "Comb", "Wax"}
+            << QStringList{"All", "Hair", "Tools"} << QStringList{"Gel", "Comb", "Wax", "Wrap"}
+            << QStringList{"Hair", "Tools"};
+        QTest::newRow("items read again")
+            << "items" << services << QStringList{"Brush", "Wax"} << QStringList{"All", "Brushes", "Hair"}
+            << QStringList{"Brush", "Wax", "Wrap"} << QStringList{"Brushes", "Hair"};
+        QTest::newRow("custom items read again")
+            << "custom" << services << QStringList{"Gel", "Comb", "Wax"}
+            << QStringList{"All", "Hair", "Tools"} << QStringList{"Gel", "Comb", "Wax", "Bow", "Ribbon"}
+            << QStringList{"Hair", "Tools"};
+        QTest::newRow("category given to an entry")
+            << "category" << services << QStringList{"Gel", "Comb", "Wax"}
+            << QStringList{"All", "Hair", "Tools", "Oils"} << QStringList{"Gel", "Comb", "Wax", "Wrap"}
+            << QStringList{"Hair", "Tools", "Oils"};
+        QTest::newRow("a file gone") << "gone" << QStringList{} << QStringList{"Gel", "Comb", "Wax"}
+                                     << QStringList{"All", "Hair", "Tools"}
+                                     << QStringList{"Gel", "Comb", "Wax", "Wrap"}
+                                     << QStringList{"Hair", "Tools"};
+    }
+    void listsFollowTheModel() {
+        QFETCH(QString, change);
+        QFETCH(QStringList, invoiceServices);
+        QFETCH(QStringList, invoiceItems);
+        QFETCH(QStringList, invoiceCategories);
+        QFETCH(QStringList, appointmentItems);
+        QFETCH(QStringList, appointmentCategories);
+        TestApp t;
+        const DataStore& store = t.data.store();
+        serviceareafile::write(store, {"North", "South"});
+        catalogfiles::write(store, kServices);
+        catalogfiles::write(store, QList<InventoriedItemRecord>{item("Gel", "Hair", Money::fromCents(300)),
+                                                                item("Comb", "Tools", Money::fromCents(150)),
+                                                                item("Wax", "Hair", Money::fromCents(700))});
+        catalogfiles::write(store, QList<CustomItemRecord>{custom("Wrap", 100)});
+        Catalogue& catalogue = t.app.data().catalogue();
+        catalogue.load(store);
+        frmInvoice& inv = t.app.form<frmInvoice>();
+        frmCreate& cr = t.app.form<frmCreate>();
+        if (change == "services") {
+            catalogfiles::write(
+                store, QList<ServiceRecord>{service("shave", "$5.00", 1), service("Cut", "$9.00", 2)});
+            catalogue.loadServices(store);
+        } else if (change == "items") {
+            catalogfiles::write(store,
+                                QList<InventoriedItemRecord>{item("Brush", "Brushes", Money::fromCents(400)),
+                                                             item("Wax", "Hair", Money::fromCents(700))});
+            catalogue.loadItems(store);
+        } else if (change == "custom") {
+            catalogfiles::write(store, QList<CustomItemRecord>{custom("Bow", 50), custom("Ribbon", 70)});
+            catalogue.loadCustomItems(store);
+        } else if (change == "category") {
+            catalogue.addCategory("Oils");
+        } else if (change == "gone") {
+            store.DeleteDataFile(ServiceRecord::kFile);
+            catalogue.loadServices(store);
+        }
+        QCOMPARE(texts(inv.cboDescription[0]), invoiceServices);
+        QCOMPARE(texts(cr.lstServices), invoiceServices);
+        QCOMPARE(texts(inv.cboDescription[1]), invoiceItems);
+        QCOMPARE(texts(inv.lstCategories), invoiceCategories);
+        QCOMPARE(texts(cr.cboItems), appointmentItems);
+        QCOMPARE(texts(cr.lstCategories), appointmentCategories);
+        QVERIFY(!t.app.isLoaded<frmServices>());
+    }
+
+    // Choosing a category lists the model's items of that category as they stand, an entry
+    // added since included; "All" on the invoice reads the items' file again.
+    void categoriesFilterTheModelsItems() {
+        TestApp t;
+        const DataStore& store = t.data.store();
+        serviceareafile::write(store, {"North", "South"});
+        catalogfiles::write(store, QList<InventoriedItemRecord>{item("Gel", "Hair", Money::fromCents(300)),
+                                                                item("Comb", "Tools", Money::fromCents(150)),
+                                                                item("Wax", "Hair", Money::fromCents(700))});
+        Catalogue& catalogue = t.app.data().catalogue();
+        catalogue.load(store);
+        InventoriedItemRecord oil = item("Oil", "Hair", Money::fromCents(925));
+        oil.DiscountPrice = Money::fromCents(800);
+        oil.DiscountQty = 3;
+        catalogue.addItem(oil);
+        frmInvoice& inv = t.app.form<frmInvoice>();
+        frmCreate& cr = t.app.form<frmCreate>();
+        clickCategory(inv.lstCategories, "Hair");
+        QCOMPARE(texts(inv.cboDescription[1]), (QStringList{"Gel", "Wax", "Oil"}));
+        QCOMPARE(texts(inv.cboPrice[1]), (QStringList{"$3.00", "$7.00", "$9.25"}));
+        QCOMPARE(inv.itemDiscountQtyAt(3), 3);
+        cr.lstCategories_Click(int(texts(cr.lstCategories).indexOf("Hair")));
+        QCOMPARE(texts(cr.cboItems), (QStringList{"Gel", "Wax", "Oil"}));
+        QCOMPARE(texts(cr.cboItemPrices), (QStringList{"$3.00", "$7.00", "$9.25"}));
+
+        catalogfiles::write(store,
+                            QList<InventoriedItemRecord>{item("Brush", "Tools", Money::fromCents(400))});
+        clickCategory(inv.lstCategories, "All");
+        QCOMPARE(texts(inv.cboDescription[1]), QStringList{"Brush"});
+        QCOMPARE(texts(inv.lstCategories), (QStringList{"All", "Tools"}));
+        QCOMPARE(texts(cr.cboItems), QStringList{"Brush"});
+        QCOMPARE(catalogue.itemEntries().size(), 1);
+        QVERIFY(!t.app.isLoaded<frmServices>());
+    }
+
+    // A posting lowers the stock count in the file; the catalogue follows, so neither the
+    // catalogue form's save nor the program's end writes the older count back.
+    void stockLoweredByPostingSurvivesTheEnd() {
+        TestApp t;
+        serviceareafile::write(t.data.store(), {"North", "South", "East"});
+        catalogfiles::write(t.data.store(), QList<ServiceRecord>{service("Oil Change", "$40.00", 6)});
+        catalogfiles::write(t.data.store(), QList<InventoriedItemRecord>{
+                                                item("Wiper Blade", "Parts", Money::fromCents(250), 5)});
+        QVERIFY(t.start());
+        const QString key = "3 - 31-1";
+        AppointmentCustomer customer;
+        customer.AcctNo = "1001";
+        customer.CustomerName = "Acme Garage";
+        AppointmentRecord rec =
+            NewAppointmentRecord(true, QDate(2024, 2, 1), 3, key.section(" - ", 1), 6, 9, customer, "");
+        rec.ApptNo = key;
+        WriteAppointmentFile(t.data.store(), rec);
+        WriteServicesFile(t.data.store(), key, {});
+        WriteSoldItemsFile(t.data.store(), key, {{"2", "Wiper Blade", "$2.50"}});
+        WriteHandOverFile(t.data.store(), key);
+        RecordedJobs recorded;
+        frmInvoice& f = t.app.form<frmInvoice>();
+        f.Show();
+        f.cmdInvoice[0]->click();
+        f.cmdPrint->click();
+        f.cmdInvoice[9]->click();
+        t.prompter.answers.enqueue(true);  // printed correctly
+        t.prompter.answers.enqueue(false); // keep the appointment's files
+        f.cmdInvoiceContinue->click();
+        QVERIFY(t.data.exists("/CompletedInvoices/20240001.txt"));
+        auto onHand = [&] {
+            return catalogfiles::read<InventoriedItemRecord>(t.data.store()).value(0).OnHand;
+        };
+        QCOMPARE(onHand(), qint16(3));
+        QCOMPARE(t.app.data().catalogue().itemEntries().value(0).OnHand, qint16(3));
+        t.app.form<frmServices>().SaveCatalog();
+        QCOMPARE(onHand(), qint16(3));
+        t.app.EndProgram();
+        QCOMPARE(onHand(), qint16(3));
+    }
+
+    // A file of more entries than a list holds: the lists and the catalogue form offer the
+    // first ones in the lists' order, and a save keeps the others as they were read.
+    void entriesBeyondTheListsAreKept() {
+        TempDataFolder d;
+        QList<ServiceRecord> services;
+        for (int i = 300; i > 0; --i)
+            services << service(QStringLiteral("Service %1").arg(i, 3, 10, QChar('0')), "$1.00", i % 33);
+        catalogfiles::write(d.store(), services);
+        Catalogue c;
+        c.load(d.store());
+        QCOMPARE(c.listedServices().size(), catalogue::kMaxEntries);
+        QCOMPARE(c.listedServices().first().Description, QStringLiteral("Service 001"));
+        QCOMPARE(c.listedServices().last().Description, QStringLiteral("Service 254"));
+        QCOMPARE(c.serviceEntries(), c.listedServices());
+        c.saveEntries(d.store());
+        const QList<ServiceRecord> saved = catalogfiles::read<ServiceRecord>(d.store());
+        QCOMPARE(saved.size(), 300);
+        QCOMPARE(saved.mid(0, catalogue::kMaxEntries), c.listedServices());
+        QCOMPARE(saved.mid(catalogue::kMaxEntries), services.mid(0, 300 - catalogue::kMaxEntries));
+        // Read again, the same services are offered in the same order.
+        c.load(d.store());
+        QCOMPARE(c.listedServices(), saved.mid(0, catalogue::kMaxEntries));
+    }
+};
+
+QTEST_MAIN(TestCatalogueLists)
+#include "tst_catalogue_lists.moc"
