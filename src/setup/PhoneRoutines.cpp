@@ -90,6 +90,7 @@ bool DetectModem(frmSetup& setup) {
     }
     phone.ModemPort = found;
     phone.detectedPort = found;
+    phone.dialerPort = found;
     phone.ModemStatus = QStringLiteral("Your Modem Comm Port Is %1.").arg(found);
     settingsOf(setup).setPhone(phone);
     setup.txtModemPort->setText(QString::number(found));

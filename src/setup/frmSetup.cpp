@@ -710,7 +710,7 @@ void frmSetup::buildOperationsPage() {
     port->addWidget(txtModemPort);
     connect(txtModemPort, &QLineEdit::textChanged, this, [this](const QString& text) {
         PhoneSettings phone = app().data().settings().phone();
-        phone.ModemPort = text.trimmed().toInt();
+        phone.dialerPort = text.trimmed().toInt();
         app().data().settings().setPhone(phone);
     });
     port->addStretch(1);
