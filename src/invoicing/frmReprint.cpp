@@ -411,7 +411,7 @@ void frmReprint::DeleteOldInvoices() {
             store.KillIfExists(fgReceivables->TextMatrix(r, kFileColumn));
             if (accountnumber::isSafe(number)) store.DeleteDataFile(printing::NarrativeFile(number));
         } catch (const DataError& e) {
-            app().MsgBox(e.message(), QStringLiteral("Delete Invoice Records"));
+            app().ShowFileError(e);
         }
     }
 }
@@ -422,7 +422,7 @@ void frmReprint::cmdMemo_Click() {
         // The backup goes too: the invoice page would put it back and print the memo again.
         app().store().DeleteDataFile(printing::kMemoFile);
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
 }
 
@@ -441,7 +441,7 @@ void frmReprint::cmdPrint_Click() {
             app().store().write(printing::kMemoFile, cp1252::encode(text + QStringLiteral("\r\n")));
             app().store().KillIfExists(DataStore::backupName(printing::kMemoFile));
         } catch (const DataError& e) {
-            app().MsgBox(e.message(), QStringLiteral("Print Error"));
+            app().ShowFileError(e);
             return;
         }
     }

@@ -1365,7 +1365,7 @@ void frmSetup::cmdLogo_Click(int index) {
             LoadCompanyLogo();
             LoadLogoSettings();
         } catch (const DataError& e) {
-            app().MsgBox(e.message());
+            app().ShowFileError(e);
             return;
         }
         cmdLogo[1]->setEnabled(false);
@@ -1378,7 +1378,7 @@ void frmSetup::cmdLogo_Click(int index) {
         try {
             app().store().DeleteDataFile(companylogo::kFile);
         } catch (const DataError& e) {
-            app().MsgBox(e.message());
+            app().ShowFileError(e);
         }
         Image2->setSizeTwips(1440, 1440);
         m_foundLogo.clear();
