@@ -18,7 +18,6 @@
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
 #include "printing/PrintRun.h"
-#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
@@ -232,8 +231,8 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
 }
 
 QString frmReprint::taxHeading(int which) const {
-    frmSetup& s = app().form<frmSetup>();
-    return (which == 1 ? s.cboTaxHeading1 : s.cboTaxHeading2)->currentText();
+    const TaxSettings& taxes = app().data().settings().taxes();
+    return which == 1 ? taxes.Heading1 : taxes.Heading2;
 }
 
 bool frmReprint::usaStyle() const {

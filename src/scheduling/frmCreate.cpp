@@ -7,7 +7,6 @@
 #include "catalogue/frmServices.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
@@ -420,7 +419,7 @@ void frmCreate::Form_Activate() {
         Assignment = 0;
         c.Assignment = 0;
     }
-    lblAccount->setText(app().form<frmNewCustomer>().CurrentCustomer);
+    lblAccount->setText(app().data().CurrentCustomer());
     ResetForm();
 }
 
@@ -516,7 +515,7 @@ void frmCreate::ResetForm() {
     setAdjustedDate(app().today());
     EventScheduled = false;
 
-    const int position = app().form<frmNewCustomer>().cboAssignments->currentIndex();
+    const int position = app().data().CurrentAssignment();
     if (lstAssignments->count() > 0) {
         const int row = position >= 0 && position < lstAssignments->count() ? position : 0;
         const QSignalBlocker block(lstAssignments);

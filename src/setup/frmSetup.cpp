@@ -701,6 +701,11 @@ void frmSetup::buildOperationsPage() {
         named(new QCheckBox(QStringLiteral("A Phone is Daisy-Chained  downstream from the Computer"), phone),
               QStringLiteral("ckPhone"));
     ph->addWidget(ckPhone);
+    connect(ckPhone, &QCheckBox::toggled, this, [this](bool ticked) {
+        PhoneSettings phone = app().data().settings().phone();
+        phone.PhoneDaisyChained = ticked;
+        app().data().settings().setPhone(phone);
+    });
     auto* port = new QHBoxLayout;
     auto* portLabel = new QLabel(QStringLiteral("COM Port #"), phone);
     port->addWidget(portLabel);

@@ -213,7 +213,7 @@ void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
     QCOMPARE(x.f->txtAdd4->text(), QStringLiteral("30301"));
     QCOMPARE(x.f->txtCustomer[5]->text(), QStringLiteral("30301")); // Zip blank: Address4 shown
     QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Mr John Q. Smith"));
-    QCOMPARE(x.f->CurrentCustomer, QStringLiteral("Mr John Q. Smith"));
+    QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(x.f->fraAux->title(), QStringLiteral("Data for Mr John Q. Smith"));
 
     // Saved again: the full name becomes the business name, the postal code fills Zip.
@@ -459,7 +459,7 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
     QCOMPARE(x.t.app.data().CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
-    QCOMPARE(x.f->CurrentCustomer, QStringLiteral("New Firm"));
+    QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("New Firm"));
     QVERIFY(x.f->isHidden());
     QCOMPARE(x.t.app.activeForm()->objectName(), next);
     QVERIFY(x.f->cmdCustomer[13]->isHidden());

@@ -67,7 +67,7 @@ class TestDialer : public QObject {
         customers.Show();
         app.data().CustRec().Telephone = " 555-1234 ";
         app.data().CustRec().Cell.clear();
-        customers.CurrentCustomer = "Anna Smith";
+        app.data().CurrentCustomer() = "Anna Smith";
         customers.txtCustomer[1]->setText("typed, not saved");
         bool pickedUp = false;
         QString name;

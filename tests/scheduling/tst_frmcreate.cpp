@@ -72,7 +72,7 @@ struct Fixture {
         c.Assignment = 2;
         auto& customers = t.app.form<frmNewCustomer>();
         customers.cboAssignments->setCurrentIndex(2);
-        customers.CurrentCustomer = "Jane Doe";
+        t.app.data().CurrentCustomer() = "Jane Doe";
         f = &t.app.form<frmCreate>();
         f->Show();
     }
