@@ -571,7 +571,7 @@ void frmNewCustomer::ClearCustomerFields() {
 }
 
 void frmNewCustomer::ClearForNewCustomer() {
-    cboCity->setEditText(app().data().shared().BusinessCity);
+    cboCity->setEditText(app().data().settings().business().items[BusinessData::City]);
     for (int i : kBoxes)
         txtCustomer[i]->clear();
     txtAdd3->clear();
@@ -679,7 +679,7 @@ void frmNewCustomer::SaveCustomer() {
 void frmNewCustomer::NewCustomer(const QString& telephone) {
     if (txtCustomer[0]->text().isEmpty()) {
         app().Beep();
-        if (app().data().shared().ShowPrompts) app().MsgBox(QStringLiteral("Enter an Account Number"));
+        if (app().data().settings().showPrompts()) app().MsgBox(QStringLiteral("Enter an Account Number"));
         return;
     }
     SaveCustomer();

@@ -376,10 +376,10 @@ bool frmWorkOrders::eventFilter(QObject* watched, QEvent* event) {
 // Settings and shared lists
 
 int frmWorkOrders::workWeek() const {
-    return app().data().shared().WorkWeek;
+    return app().data().settings().workWeek();
 }
 bool frmWorkOrders::showPrompts() const {
-    return app().data().shared().ShowPrompts;
+    return app().data().settings().showPrompts();
 }
 bool frmWorkOrders::associateSales() const {
     return !app().data().settings().shopRepair();

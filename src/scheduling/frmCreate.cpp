@@ -542,7 +542,7 @@ void frmCreate::setAdjustedDate(const QDate& date) {
 void frmCreate::DTPicker1_Change() {
     if (m_changingDate) return;
     const QDate picked = DTPicker1->date();
-    const QDate adjusted = AdjustToWorkWeek(picked, app().data().shared().WorkWeek);
+    const QDate adjusted = AdjustToWorkWeek(picked, app().data().settings().workWeek());
     if (adjusted != picked) {
         m_changingDate = true;
         DTPicker1->setDate(adjusted);

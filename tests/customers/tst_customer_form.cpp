@@ -59,8 +59,10 @@ class Fixture {
             file += r.encode();
         if (!customers.isEmpty()) t.data.put(CustomerRecord::kFile, file);
         t.start();
-        t.app.data().shared().BusinessCity = QStringLiteral("Macon");
-        t.app.data().shared().ShowPrompts = true;
+        BusinessData business;
+        business.items[BusinessData::City] = QStringLiteral("Macon");
+        t.app.data().settings().setBusiness(business);
+        t.app.data().settings().setShowPrompts(true);
         f = &t.app.form<frmNewCustomer>();
         f->cboAssignments->clear();
         f->cboAssignments->addItems(
