@@ -13,6 +13,7 @@ class DataStore;
 struct BusinessData {
     enum Item { Name, Address1, Address2, City, State, Zip, Phone, Info, TaxId, Count };
     std::array<QString, Count> items;
+    bool operator==(const BusinessData&) const = default;
 
     inline static const QString kFile = QStringLiteral("\\MyBusinessData.txt");
 

@@ -11,10 +11,13 @@ class DataStore;
 // The modem and telephone settings of the open data folder: what the start-up probe found
 // and what "/Phone.txt" and "/CallID.txt" keep.
 struct PhoneSettings {
-    int ModemPort = 0;              // the port found, then item 2 of "/Phone.txt"; 0 for none
-    bool PhoneDaisyChained = false; // item 1 of "/Phone.txt"
+    // The port found, then item 2 of "/Phone.txt"; 0 for none. It only passes through the
+    // file and is written back unchanged: the dialer opens `dialerPort`.
+    int ModemPort = 0;
+    bool PhoneDaisyChained = false; // item 1 of "/Phone.txt"; the settings form's tick box
     bool CallerIdEnabled = false;   // the only item of "/CallID.txt"
     int detectedPort = 0;           // the port a modem answered on at start-up; 0 for none
+    int dialerPort = 0;             // the settings form's port box: the port found, unless retyped
     QString ModemStatus = QStringLiteral("Modem Not Detected Or In Use."); // the dialer's status box
 
     bool modemFound() const { return detectedPort > 0; }

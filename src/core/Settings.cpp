@@ -15,9 +15,30 @@ void Settings::setProgram(const ProgramSettings& s) {
     emit changed();
 }
 
+void Settings::setWorkWeek(int code) {
+    if (assign(m_program.WorkWeek, code)) emit changed();
+}
+
+void Settings::setShowPrompts(bool on) {
+    if (assign(m_showPrompts, on)) emit changed();
+}
+
+void Settings::setBeepOnError(bool on) {
+    if (assign(m_beepOnError, on)) emit changed();
+}
+
+void Settings::setPrintColor(qint32 color) {
+    m_printColor = color;
+}
+
 void Settings::setBusiness(const BusinessData& b) {
     m_business = b;
+    m_shownBusiness = b;
     emit changed();
+}
+
+void Settings::setShownBusiness(const BusinessData& b) {
+    if (assign(m_shownBusiness, b)) emit changed();
 }
 
 void Settings::setAddressStyle(AddressStyle style) {
@@ -53,15 +74,31 @@ void Settings::setPhone(const PhoneSettings& p) {
     if (assign(m_phone, p)) emit changed();
 }
 
-void Settings::load(const DataStore& store, const QString& exeName) {
-    m_program = ProgramSettings::read(store, exeName).value_or(ProgramSettings::defaults());
-    m_business = BusinessData::read(store).value_or(BusinessData());
+Settings::Found Settings::load(const DataStore& store, const QString& exeName) {
+    Found found;
+    const auto business = BusinessData::read(store);
+    found.business = business.has_value();
+    m_business = business.value_or(BusinessData());
+    m_shownBusiness = m_business;
+    const auto program = ProgramSettings::read(store, exeName);
+    found.program = program.has_value();
+    m_program = program.value_or(ProgramSettings::defaults());
+    m_showPrompts = m_program.Prompts != 0;
+    m_beepOnError = m_program.Alarms != 0;
     m_addressStyle = ::InitAddressStyle(m_business.items[BusinessData::Name],
                                         m_business.items[BusinessData::Zip], AddressStyle::USA);
-    m_taxes = TaxSettings::read(store).value_or(TaxSettings());
-    m_printColors = PrintColors::read(store).value_or(PrintColors());
-    m_returnParts = returnparts::read(store).value_or(returnparts::kDefaultText);
+    const auto colors = PrintColors::read(store);
+    found.printColors = colors.has_value();
+    m_printColors = colors.value_or(PrintColors());
+    m_printColor = m_printColors.Border;
+    const auto taxes = TaxSettings::read(store);
+    found.taxes = taxes.has_value();
+    m_taxes = taxes.value_or(TaxSettings());
+    const auto returnParts = returnparts::read(store);
+    found.returnParts = returnParts.has_value();
+    m_returnParts = returnParts.value_or(returnparts::kDefaultText);
     emit changed();
+    return found;
 }
 
 void Settings::save(const DataStore& store, const QString& exeName) const {

@@ -217,10 +217,10 @@ frmContract::Customer frmContract::customer() const {
     return {app().data().CustRec(), app().data().settings().usaStyle()};
 }
 
+// The settings form's business boxes as they stand, saved or not.
 std::array<QString, 6> frmContract::business() const {
-    const Shared& s = app().data().shared();
-    return {s.BusinessName, s.BusinessAddress1, s.BusinessAddress2,
-            s.BusinessCity, s.BusinessState,    s.BusinessZip};
+    const auto& b = app().data().settings().shownBusiness().items;
+    return {b[0], b[1], b[2], b[3], b[4], b[5]};
 }
 
 std::optional<QString> frmContract::contractFile() {
@@ -338,7 +338,7 @@ void frmContract::cmdAddServicetoBody_Click() {
     const QString service = servicesMode ? cboServices->currentText() : txtService->text();
     const QDate commencing = Calendar1->selectedDate();
     contract::Terms t;
-    t.contractorName = business()[0];
+    t.contractorName = app().data().settings().business().items[BusinessData::Name]; // as saved
     t.customerName = lblCustomerName->text();
     t.creationDate = formats::shortDate(app().today());
     t.terms = cboDuration->currentText();

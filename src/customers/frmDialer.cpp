@@ -178,7 +178,9 @@ void frmDialer::Form_Activate() {
     ResetDialer();
     SerialLine& line = app().serial();
     if (!line.isOpen()) {
-        const int port = app().data().settings().phone().ModemPort;
+        // The port of the settings form's port box (the one the modem answered on at
+        // start-up), not the one "/Phone.txt" keeps.
+        const int port = app().data().settings().phone().dialerPort;
         if (port > 0) line.open(port);
     }
     // Without the modem's line nothing can be dialed; speed dial still works.

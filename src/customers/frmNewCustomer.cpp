@@ -59,6 +59,9 @@ frmNewCustomer::frmNewCustomer(App& app) : Form(app, QStringLiteral("frmNewCusto
             [this] { USAStyle = this->app().data().settings().usaStyle(); });
     buildControls();
     FollowServiceAreas(app, cboAssignments);
+    app.data().CurrentAssignment() = cboAssignments->currentIndex();
+    connect(cboAssignments, &QComboBox::currentIndexChanged, this,
+            [this](int index) { this->app().data().CurrentAssignment() = index; });
 }
 
 frmNewCustomer::~frmNewCustomer() {
@@ -568,7 +571,7 @@ void frmNewCustomer::ClearCustomerFields() {
 }
 
 void frmNewCustomer::ClearForNewCustomer() {
-    cboCity->setEditText(app().data().shared().BusinessCity);
+    cboCity->setEditText(app().data().settings().business().items[BusinessData::City]);
     for (int i : kBoxes)
         txtCustomer[i]->clear();
     txtAdd3->clear();
@@ -584,6 +587,7 @@ void frmNewCustomer::setBoxVisible(int item, bool visible) {
 void frmNewCustomer::SetAccountType(const QString& type) {
     const CustomerRecord& rec = app().data().CustRec();
     const bool business = type == kBusiness;
+    QString& CurrentCustomer = app().data().CurrentCustomer();
     CurrentCustomer = business ? rec.AcctName.trimmed() : rec.fullName();
     setBoxVisible(1, business);
     for (int i : {8, 9, 10})
@@ -675,7 +679,7 @@ void frmNewCustomer::SaveCustomer() {
 void frmNewCustomer::NewCustomer(const QString& telephone) {
     if (txtCustomer[0]->text().isEmpty()) {
         app().Beep();
-        if (app().data().shared().ShowPrompts) app().MsgBox(QStringLiteral("Enter an Account Number"));
+        if (app().data().settings().showPrompts()) app().MsgBox(QStringLiteral("Enter an Account Number"));
         return;
     }
     SaveCustomer();
@@ -1143,7 +1147,7 @@ void frmNewCustomer::Image1_Click(int index) {
                            QStringLiteral("Select Phone or Cell"))
                      ? phone
                      : cell;
-    frmDialer::Call(app(), CurrentCustomer, number);
+    frmDialer::Call(app(), app().data().CurrentCustomer(), number);
 }
 
 void frmNewCustomer::lblClear_Click(int index) {

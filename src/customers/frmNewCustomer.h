@@ -84,8 +84,6 @@ class frmNewCustomer : public Form {
 
     // The address style in force (true for the USA style); set by the settings form.
     bool USAStyle = true;
-    // Display name of the customer the form loaded or saved last.
-    QString CurrentCustomer;
     // Contract and cycle record of the current customer, or the values of a new one.
     ContractInfoRecord ContractRec;
     CycleInfoRecord CycleRec;

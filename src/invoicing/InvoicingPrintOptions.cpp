@@ -5,5 +5,5 @@
 #include "state/DataFolder.h"
 
 printing::PrintOptions invoicingPrintOptions(App& app) {
-    return printing::PrintOptionsFromSettings(app.data().settings(), app.data().shared());
+    return printing::PrintOptionsFromSettings(app.data().settings());
 }

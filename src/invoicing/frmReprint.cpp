@@ -18,7 +18,6 @@
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
 #include "printing/PrintRun.h"
-#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
@@ -232,8 +231,8 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
 }
 
 QString frmReprint::taxHeading(int which) const {
-    frmSetup& s = app().form<frmSetup>();
-    return (which == 1 ? s.cboTaxHeading1 : s.cboTaxHeading2)->currentText();
+    const TaxSettings& taxes = app().data().settings().taxes();
+    return which == 1 ? taxes.Heading1 : taxes.Heading2;
 }
 
 bool frmReprint::usaStyle() const {
@@ -411,7 +410,7 @@ void frmReprint::DeleteOldInvoices() {
             store.KillIfExists(fgReceivables->TextMatrix(r, kFileColumn));
             if (accountnumber::isSafe(number)) store.DeleteDataFile(printing::NarrativeFile(number));
         } catch (const DataError& e) {
-            app().MsgBox(e.message(), QStringLiteral("Delete Invoice Records"));
+            app().ShowFileError(e);
         }
     }
 }
@@ -422,7 +421,7 @@ void frmReprint::cmdMemo_Click() {
         // The backup goes too: the invoice page would put it back and print the memo again.
         app().store().DeleteDataFile(printing::kMemoFile);
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
 }
 
@@ -441,7 +440,7 @@ void frmReprint::cmdPrint_Click() {
             app().store().write(printing::kMemoFile, cp1252::encode(text + QStringLiteral("\r\n")));
             app().store().KillIfExists(DataStore::backupName(printing::kMemoFile));
         } catch (const DataError& e) {
-            app().MsgBox(e.message(), QStringLiteral("Print Error"));
+            app().ShowFileError(e);
             return;
         }
     }

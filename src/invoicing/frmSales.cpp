@@ -250,7 +250,7 @@ void frmSales::LoadSalesGrid() {
         if (!app().store().DataFileExists(ledger::kJournal)) app().store().write(ledger::kJournal, {});
         records = ledger::readJournal(app().store());
     } catch (const DataError& e) {
-        app().MsgBox(e.message(), QStringLiteral("Associate Sales Report"));
+        app().ShowFileError(e);
     }
     const QDate from = DTPicker1[0]->date();
     const QDate to = DTPicker1[1]->date();
@@ -287,7 +287,7 @@ void frmSales::DeleteRange() {
         if (!store.DataFileExists(ledger::kJournal)) return;
         store.DeleteDataFile(ledger::kJournalTemp);
     } catch (const DataError& e) {
-        app().MsgBox(e.message(), QStringLiteral("Delete Sales Records"));
+        app().ShowFileError(e);
         return;
     }
     const QDate from = DTPicker1[0]->date();
@@ -302,7 +302,7 @@ void frmSales::DeleteRange() {
     try {
         ledger::deleteJournalRange(store, from, to);
     } catch (const DataError& e) {
-        app().MsgBox(e.message(), QStringLiteral("Delete Sales Records"));
+        app().ShowFileError(e);
     }
     initialise();
 }

@@ -26,7 +26,7 @@ App::~App() {
 }
 
 void App::Beep() {
-    if (m_data->shared().BeepOnError && m_services.beeper) m_services.beeper->beep();
+    if (m_data->settings().beepOnError() && m_services.beeper) m_services.beeper->beep();
 }
 
 void App::MsgBox(const QString& text, const QString& title) {

@@ -1,11 +1,10 @@
 #include "printing/PrintOptionsFromSettings.h"
 
 #include "core/Settings.h"
-#include "core/Shared.h"
 
 namespace printing {
 
-PrintOptions PrintOptionsFromSettings(const Settings& settings, const Shared& shared) {
+PrintOptions PrintOptionsFromSettings(const Settings& settings) {
     PrintOptions o;
     const PrintColors& colors = settings.printColors();
     o.Color = colors.Color;
@@ -26,7 +25,7 @@ PrintOptions PrintOptionsFromSettings(const Settings& settings, const Shared& sh
     o.RemittanceSlip = settings.program().Return;
     o.TaxHeading1 = settings.taxes().Heading1;
     o.TaxHeading2 = settings.taxes().Heading2;
-    o.PrintColor = shared.PrintColor;
+    o.PrintColor = settings.printColor();
     return o;
 }
 

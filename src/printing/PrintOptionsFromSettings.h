@@ -3,13 +3,12 @@
 #include "printing/PrinterRoutines.h"
 
 class Settings;
-struct Shared;
 
 namespace printing {
 
 // The print options of a document as the settings stand now: colours, font, logo, the
-// business data and address style, the remittance slip and the tax headings, and the shared
-// print colour in force.
-PrintOptions PrintOptionsFromSettings(const Settings& settings, const Shared& shared);
+// business data in force and the address style, the remittance slip and the tax headings,
+// and the print colour in force.
+PrintOptions PrintOptionsFromSettings(const Settings& settings);
 
 } // namespace printing

@@ -43,7 +43,7 @@ PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialo
     try {
         Printout p(*job, options, app.store(), app.today());
         draw(p);
-        app.data().shared().PrintColor = p.PrintColor;
+        app.data().settings().setPrintColor(p.PrintColor);
         job->endDoc();
         return PrintResult::Printed;
     } catch (const std::exception&) {

@@ -3,10 +3,12 @@
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
+#include "core/WorkOrderTerms.h"
 #include "platform/App.h"
 #include "platform/KeyFilter.h"
 #include "printing/frmWorkOrders.h"
 #include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,24 +23,11 @@ const QString frmTerms::kTermsFile = QStringLiteral("/CustomTerms.txt");
 const QString frmTerms::kDisclaimerFile = QStringLiteral("/CustomDisclaimer.txt");
 
 QString frmTerms::GenericTerms() {
-    QString text =
-        QStringLiteral("All material is guaranteed to be as specified, and the work to be performed");
-    text += QStringLiteral(" in accordance with the drawings and specifications submitted");
-    text += QStringLiteral(" for above work and completed in substantial workmanlike manner");
-    return text;
+    return WorkOrderTerms::genericTerms();
 }
 
 QString frmTerms::GenericDisclaimer() {
-    QString text = QStringLiteral("Any alteration or deviation from above specifications ");
-    text += QStringLiteral("involving extra costs, will be executed only upon ");
-    text += QStringLiteral("written orders, and will become an extra charge ");
-    text += QStringLiteral("over and above the Proposed Price. ");
-    text += QStringLiteral("All agreements contingent upon strikes, accidents or ");
-    text += QStringLiteral("delays beyond our control. Owner to carry fire, tornado ");
-    text += QStringLiteral("and other necessary insurance upon above work. ");
-    text += QStringLiteral("Workmen's Compensation and Public Liability Insurance ");
-    text += QStringLiteral("on above work to be provided by: __________________________");
-    return text;
+    return WorkOrderTerms::genericDisclaimer();
 }
 
 frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
@@ -63,6 +52,11 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
         Text1[size_t(i)]->setTabChangesFocus(true);
         // The files keep each text in double quotes with no escape.
         KeyFilter::install(app, KeyFilter::Kind::Quote, Text1[size_t(i)]);
+        // The work orders print the custom texts as they stand, saved or not.
+        connect(Text1[size_t(i)], &QPlainTextEdit::textChanged, this, [this, i] {
+            WorkOrderTerms& terms = this->app().data().terms();
+            (i == 0 ? terms.customTerms : terms.customDisclaimer) = Text1[size_t(i)]->toPlainText();
+        });
     }
     Label1[5]->setBuddy(Text1[0]);
     Label1[4]->setBuddy(Text1[1]);

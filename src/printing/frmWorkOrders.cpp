@@ -5,6 +5,7 @@
 #include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
+#include "core/WorkOrderTerms.h"
 #include "customers/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
@@ -376,10 +377,10 @@ bool frmWorkOrders::eventFilter(QObject* watched, QEvent* event) {
 // Settings and shared lists
 
 int frmWorkOrders::workWeek() const {
-    return app().data().shared().WorkWeek;
+    return app().data().settings().workWeek();
 }
 bool frmWorkOrders::showPrompts() const {
-    return app().data().shared().ShowPrompts;
+    return app().data().settings().showPrompts();
 }
 bool frmWorkOrders::associateSales() const {
     return !app().data().settings().shopRepair();
@@ -431,9 +432,10 @@ void frmWorkOrders::resetScreen(bool keepSearch) {
         fraTermsandDis->hide();
     } else {
         fraTermsandDis->show();
-        frmTerms& terms = app().form<frmTerms>();
-        optTerms[1]->setEnabled(!terms.Text1[0]->toPlainText().isEmpty());
-        optDisclaimer[1]->setEnabled(!terms.Text1[1]->toPlainText().isEmpty());
+        app().form<frmTerms>(); // its load reads the custom texts
+        const WorkOrderTerms& terms = app().data().terms();
+        optTerms[1]->setEnabled(!terms.customTerms.isEmpty());
+        optDisclaimer[1]->setEnabled(!terms.customDisclaimer.isEmpty());
     }
     fraPicklist->hide();
     if (returnPartsTicked()) ckInstructions->setChecked(true);
@@ -905,12 +907,13 @@ QString frmWorkOrders::returnPartsText() const {
 
 printing::PrintOptions frmWorkOrders::printOptions() const {
     app().form<frmSetup>(); // loaded here, as it always was
-    return printing::PrintOptionsFromSettings(app().data().settings(), app().data().shared());
+    return printing::PrintOptionsFromSettings(app().data().settings());
 }
 
 printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
     using Extra = printing::WorkOrderOptions::Extra;
-    const frmTerms& terms = app().form<frmTerms>();
+    app().form<frmTerms>(); // its load reads the custom texts
+    const WorkOrderTerms& terms = app().data().terms();
     printing::WorkOrderOptions o;
     o.ShopRepair = !associateSales();
     o.Instructions = ckInstructions->isChecked();
@@ -923,10 +926,10 @@ printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
     else if (optTerms[0]->isChecked())
         o.choice = Extra::GenericTerms;
     o.returnParts = returnPartsText();
-    o.GenericDisclaimer = terms.Label1[0]->text();
-    o.GenericTerms = terms.Label1[1]->text();
-    o.CustomDisclaimer = terms.Text1[1]->toPlainText();
-    o.CustomTerms = terms.Text1[0]->toPlainText();
+    o.GenericDisclaimer = WorkOrderTerms::genericDisclaimer();
+    o.GenericTerms = WorkOrderTerms::genericTerms();
+    o.CustomDisclaimer = terms.customDisclaimer;
+    o.CustomTerms = terms.customTerms;
     return o;
 }
 

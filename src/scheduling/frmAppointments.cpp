@@ -158,7 +158,7 @@ void frmAppointments::buildControls() {
 // Settings read here
 
 bool frmAppointments::showPrompts() const {
-    return app().data().shared().ShowPrompts;
+    return app().data().settings().showPrompts();
 }
 
 void frmAppointments::alarm() {

@@ -208,7 +208,7 @@ bool frmBlock::eventFilter(QObject* watched, QEvent* event) {
 // Settings
 
 int frmBlock::workWeek() const {
-    return app().data().shared().WorkWeek;
+    return app().data().settings().workWeek();
 }
 
 int frmBlock::pointsOfService() const {

@@ -6,7 +6,6 @@
 #include "catalogue/CatalogueRules.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "customers/frmNewCustomer.h"
 #include "invoicing/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
@@ -421,7 +420,7 @@ void frmCreate::Form_Activate() {
         Assignment = 0;
         c.Assignment = 0;
     }
-    lblAccount->setText(app().form<frmNewCustomer>().CurrentCustomer);
+    lblAccount->setText(app().data().CurrentCustomer());
     ResetForm();
 }
 
@@ -517,7 +516,7 @@ void frmCreate::ResetForm() {
     setAdjustedDate(app().today());
     EventScheduled = false;
 
-    const int position = app().form<frmNewCustomer>().cboAssignments->currentIndex();
+    const int position = app().data().CurrentAssignment();
     if (lstAssignments->count() > 0) {
         const int row = position >= 0 && position < lstAssignments->count() ? position : 0;
         const QSignalBlocker block(lstAssignments);
@@ -544,7 +543,7 @@ void frmCreate::setAdjustedDate(const QDate& date) {
 void frmCreate::DTPicker1_Change() {
     if (m_changingDate) return;
     const QDate picked = DTPicker1->date();
-    const QDate adjusted = AdjustToWorkWeek(picked, app().data().shared().WorkWeek);
+    const QDate adjusted = AdjustToWorkWeek(picked, app().data().settings().workWeek());
     if (adjusted != picked) {
         m_changingDate = true;
         DTPicker1->setDate(adjusted);

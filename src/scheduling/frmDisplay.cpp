@@ -117,7 +117,7 @@ bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
 // Settings
 
 bool frmDisplay::showPrompts() const {
-    return app().data().shared().ShowPrompts;
+    return app().data().settings().showPrompts();
 }
 
 int frmDisplay::pointsOfService() const {
@@ -125,7 +125,7 @@ int frmDisplay::pointsOfService() const {
 }
 
 int frmDisplay::workWeek() const {
-    return app().data().shared().WorkWeek;
+    return app().data().settings().workWeek();
 }
 
 // ---------------------------------------------------------------------------------------------

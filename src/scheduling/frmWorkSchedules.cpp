@@ -159,7 +159,7 @@ bool frmWorkSchedules::eventFilter(QObject* watched, QEvent* event) {
 // Settings
 
 int frmWorkSchedules::workWeek() const {
-    return app().data().shared().WorkWeek;
+    return app().data().settings().workWeek();
 }
 
 bool frmWorkSchedules::associateSales() const {
@@ -168,7 +168,7 @@ bool frmWorkSchedules::associateSales() const {
 
 printing::PrintOptions frmWorkSchedules::printOptions() const {
     app().form<frmSetup>(); // loaded here, as it always was
-    return printing::PrintOptionsFromSettings(app().data().settings(), app().data().shared());
+    return printing::PrintOptionsFromSettings(app().data().settings());
 }
 
 // ---------------------------------------------------------------------------------------------

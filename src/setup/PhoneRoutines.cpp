@@ -51,19 +51,18 @@ void LoadPhoneSettings(frmSetup& setup) {
     PhoneSettings phone = settingsOf(setup).phone();
     try {
         if (const auto items = phonefile::read(app.store(), phone.ModemPort)) {
+            // A stored False unticks the box too, so that the next save keeps it.
             phone.PhoneDaisyChained = items->PhoneDaisyChained;
             phone.ModemPort = items->ModemPort;
-            // A stored False unticks the box too, so that the next save keeps it.
-            setup.ckPhone->setChecked(phone.PhoneDaisyChained);
             if (items->damaged && !items->fault) reportEmpty(app, phonefile::kFile);
         } else {
-            setup.ckPhone->setChecked(false);
             phone.PhoneDaisyChained = false;
         }
     } catch (const DataError& e) {
         app.ShowFileError(e);
     }
     settingsOf(setup).setPhone(phone);
+    setup.ckPhone->setChecked(phone.PhoneDaisyChained);
     LoadCallerIdSetting(setup);
 }
 
@@ -90,6 +89,7 @@ bool DetectModem(frmSetup& setup) {
     }
     phone.ModemPort = found;
     phone.detectedPort = found;
+    phone.dialerPort = found;
     phone.ModemStatus = QStringLiteral("Your Modem Comm Port Is %1.").arg(found);
     settingsOf(setup).setPhone(phone);
     setup.txtModemPort->setText(QString::number(found));
@@ -102,10 +102,10 @@ bool DetectModem(frmSetup& setup) {
 
 void DisablePhoneFeatures(frmSetup& setup) {
     // The customer form's dial picture follows the settings (no modem found).
-    setup.ckPhone->setChecked(false);
     PhoneSettings phone = settingsOf(setup).phone();
     phone.PhoneDaisyChained = false;
     settingsOf(setup).setPhone(phone);
+    setup.ckPhone->setChecked(false);
     setup.lblCallid->hide();
     setup.ckCallerID->setChecked(true);
     setup.SSTab1->setTabEnabled(2, false);
@@ -128,9 +128,8 @@ void LoadCallerIdSetting(frmSetup& setup) {
 }
 
 void SavePhoneSettings(frmSetup& setup) {
-    PhoneSettings phone = settingsOf(setup).phone();
-    phone.PhoneDaisyChained = setup.ckPhone->isChecked();
-    settingsOf(setup).setPhone(phone);
+    // The tick box sets the flag as it changes.
+    const PhoneSettings& phone = settingsOf(setup).phone();
     phonefile::write(setup.app().store(), phone.PhoneDaisyChained, phone.ModemPort);
     SaveCallerIdSetting(setup);
 }

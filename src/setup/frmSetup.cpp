@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -156,21 +157,30 @@ void frmSetup::FollowShownSettings() {
 }
 
 void frmSetup::PublishTaxes() {
+    if (m_loading) return;
     app().data().settings().setTaxes(ShownTaxes());
 }
 
 void frmSetup::PublishPrintColors() {
+    if (m_loading) return;
     app().data().settings().setPrintColors(ShownPrintColors());
 }
 
-void frmSetup::PublishBusiness() {
+BusinessData frmSetup::ShownBusiness() const {
     BusinessData data;
     for (int i = 0; i < 9; ++i)
         data.items[i] = txtBusiness[i]->text();
-    app().data().settings().setBusiness(data);
+    return data;
+}
+
+// The boxes reach the business data in force only at save.
+void frmSetup::PublishBusiness() {
+    if (m_loading) return;
+    app().data().settings().setShownBusiness(ShownBusiness());
 }
 
 void frmSetup::PublishLogo() {
+    if (m_loading) return;
     app().data().settings().setLogo(Image3->hasPicture() ? Image3->picture().toImage() : QImage(),
                                     Image3->widthTwips(), Image3->heightTwips());
 }
@@ -402,10 +412,10 @@ void frmSetup::buildOptionsPage() {
     });
     for (int i = 0; i < 2; ++i)
         connect(cmdReturn[i], &QPushButton::clicked, this, [this, i] { cmdReturn_Click(i); });
-    connect(optMF, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 5; });
-    connect(optMS, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 61; });
-    connect(optSF, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 62; });
-    connect(optSS, &QRadioButton::clicked, this, [this] { app().data().shared().WorkWeek = 7; });
+    connect(optMF, &QRadioButton::clicked, this, [this] { app().data().settings().setWorkWeek(5); });
+    connect(optMS, &QRadioButton::clicked, this, [this] { app().data().settings().setWorkWeek(61); });
+    connect(optSF, &QRadioButton::clicked, this, [this] { app().data().settings().setWorkWeek(62); });
+    connect(optSS, &QRadioButton::clicked, this, [this] { app().data().settings().setWorkWeek(7); });
 
     tabInfo->addTab(page, QStringLiteral("Options"));
 }
@@ -701,6 +711,11 @@ void frmSetup::buildOperationsPage() {
         named(new QCheckBox(QStringLiteral("A Phone is Daisy-Chained  downstream from the Computer"), phone),
               QStringLiteral("ckPhone"));
     ph->addWidget(ckPhone);
+    connect(ckPhone, &QCheckBox::toggled, this, [this](bool ticked) {
+        PhoneSettings phone = app().data().settings().phone();
+        phone.PhoneDaisyChained = ticked;
+        app().data().settings().setPhone(phone);
+    });
     auto* port = new QHBoxLayout;
     auto* portLabel = new QLabel(QStringLiteral("COM Port #"), phone);
     port->addWidget(portLabel);
@@ -710,7 +725,7 @@ void frmSetup::buildOperationsPage() {
     port->addWidget(txtModemPort);
     connect(txtModemPort, &QLineEdit::textChanged, this, [this](const QString& text) {
         PhoneSettings phone = app().data().settings().phone();
-        phone.ModemPort = text.trimmed().toInt();
+        phone.dialerPort = text.trimmed().toInt();
         app().data().settings().setPhone(phone);
     });
     port->addStretch(1);
@@ -747,13 +762,25 @@ void frmSetup::buildOperationsPage() {
 // ---------------------------------------------------------------- form events
 
 void frmSetup::Form_Load() {
-    LoadBusiness();
-    LoadSettings();
-    LoadCompanyLogo();
-    LoadLogoSettings();
-    InitAddressStyle();
-    LoadPrintColors();
-    InitTaxLists();
+    // The settings files are read once, into the settings model; the pages are filled from it
+    // and hand nothing back to it until all are filled.
+    {
+        m_loading = true;
+        const auto filled = qScopeGuard([this] { m_loading = false; });
+        m_found = app().data().settings().load(app().store(), app().config().exeName);
+        if (m_found.business) ShowBusiness();
+        LoadSettings();
+        LoadCompanyLogo();
+        LoadLogoSettings();
+        InitAddressStyle();
+        LoadPrintColors();
+        InitTaxLists();
+    }
+    PublishBusiness();
+    PublishProgram();
+    PublishTaxes();
+    PublishPrintColors();
+    PublishLogo();
     LoadPhoneSettings(*this);
 }
 
@@ -807,10 +834,14 @@ void frmSetup::cmdQuit_Click() {
     }
     if (!checkBeforeSave()) return;
     try {
-        SaveBusiness();
-        SaveTaxSettings();
-        SaveSettings();
-        SavePrintColors();
+        // The business data take effect here; the rest is in force as shown already.
+        Settings& settings = app().data().settings();
+        settings.setBusiness(ShownBusiness());
+        settings.setTaxes(ShownTaxes());
+        settings.setProgram(ShownProgram());
+        settings.setPrintColors(ShownPrintColors());
+        settings.save(app().store(), app().config().exeName);
+        settings.setPrintColor(m_borderColor);
         SavePhoneSettings(*this);
         SaveCompanyLogo();
         SaveLogoSettings();
@@ -861,11 +892,10 @@ void frmSetup::selectWorkWeek(int code) {
 }
 
 void frmSetup::LoadSettings() {
-    Shared& shared = app().data().shared();
+    Settings& settings = app().data().settings();
     // The settings load has always loaded the work-order form and the main menu.
     app().form<frmWorkOrders>();
-    const auto stored = ProgramSettings::read(app().store(), app().config().exeName);
-    const ProgramSettings s = stored.value_or(ProgramSettings::defaults());
+    const ProgramSettings s = settings.program(); // as read, or the defaults
     ckSalesItems->setChecked(s.SalesItems != 0);
     ckServices->setChecked(s.Services != 0);
     ckLabor->setChecked(s.Labor != 0);
@@ -878,12 +908,13 @@ void frmSetup::LoadSettings() {
     ckApplyGraduated->setChecked(s.ApplyGraduated != 0);
     txtGradulated[0]->setText(s.Graduated0);
     txtGradulated[1]->setText(s.Graduated1);
-    shared.WorkWeek = s.WorkWeek;
+    settings.setWorkWeek(s.WorkWeek);
     selectWorkWeek(s.WorkWeek);
-    shared.ShowPrompts = s.Prompts != 0;
-    shared.BeepOnError = s.Alarms != 0;
-    ckPrompts->setChecked(shared.ShowPrompts);
-    ckAlarms->setChecked(shared.BeepOnError);
+    // Prompts and the beep follow these boxes only from the next start.
+    settings.setShowPrompts(s.Prompts != 0);
+    settings.setBeepOnError(s.Alarms != 0);
+    ckPrompts->setChecked(settings.showPrompts());
+    ckAlarms->setChecked(settings.beepOnError());
     setOption(optBusinessType[0], s.ShopRepair);
     setOption(optBusinessType[1], !s.ShopRepair);
     optBusinessType_Click(s.ShopRepair ? 0 : 1);
@@ -894,7 +925,7 @@ void frmSetup::LoadSettings() {
     PrintEstimate = s.PrintEstimate;
     PrintReturnParts = s.PrintReturnParts;
     PrintTerms = s.PrintTerms;
-    if (!stored) SaveSettings();
+    if (!m_found.program) SaveSettings();
     ckApply2ndTax->setChecked(ApplySecondTax);
     if (optBusinessType[0]->isChecked()) {
         fraWorkOrders->show();
@@ -918,7 +949,7 @@ ProgramSettings frmSetup::ShownProgram() const {
     s.ApplyGraduated = value(ckApplyGraduated);
     s.Graduated0 = txtGradulated[0]->text();
     s.Graduated1 = txtGradulated[1]->text();
-    s.WorkWeek = app().data().shared().WorkWeek;
+    s.WorkWeek = app().data().settings().workWeek();
     s.Prompts = value(ckPrompts);
     s.Alarms = value(ckAlarms);
     s.ShopRepair = optBusinessType[0]->isChecked();
@@ -930,6 +961,7 @@ ProgramSettings frmSetup::ShownProgram() const {
 
 // The settings model follows what this form shows.
 void frmSetup::PublishProgram(std::optional<bool> shopRepair) {
+    if (m_loading) return;
     ProgramSettings s = ShownProgram();
     if (shopRepair) s.ShopRepair = *shopRepair;
     app().data().settings().setProgram(s);
@@ -958,36 +990,17 @@ void frmSetup::optBusinessType_Click(int index) {
 
 // ---------------------------------------------------------------- business data
 
-namespace {
-std::array<QString*, 9> businessVariables(Shared& s) {
-    return {&s.BusinessName, &s.BusinessAddress1, &s.BusinessAddress2, &s.BusinessCity, &s.BusinessState,
-            &s.BusinessZip,  &s.BusinessPhone,    &s.BusinessInfo,     &s.BusinessTaxId};
-}
-} // namespace
-
 void frmSetup::LoadBusiness() {
     const auto data = BusinessData::read(app().store());
     if (!data) return;
-    const auto vars = businessVariables(app().data().shared());
-    for (int i = 0; i < 9; ++i)
-        *vars[i] = data->items[i];
+    app().data().settings().setBusiness(*data);
     ShowBusiness();
 }
 
 void frmSetup::ShowBusiness() {
-    const auto vars = businessVariables(app().data().shared());
+    const BusinessData& data = app().data().settings().business();
     for (int i = 0; i < 9; ++i)
-        txtBusiness[i]->setText(*vars[i]);
-}
-
-void frmSetup::SaveBusiness() {
-    const auto vars = businessVariables(app().data().shared());
-    BusinessData data;
-    for (int i = 0; i < 9; ++i) {
-        *vars[i] = txtBusiness[i]->text();
-        data.items[i] = *vars[i];
-    }
-    data.write(app().store());
+        txtBusiness[i]->setText(data.items[i]);
 }
 
 void frmSetup::cmdAddress_Click() {
@@ -999,7 +1012,7 @@ void frmSetup::cmdAddress_Click() {
         lblAddress[3]->setText(QStringLiteral("City"));
         lblAddress[4]->setText(QStringLiteral("State"));
         lblAddress[5]->show();
-        txtBusiness[5]->setText(app().data().shared().BusinessZip);
+        txtBusiness[5]->setText(app().data().settings().business().items[BusinessData::Zip]);
         txtBusiness[5]->show();
         if (txtBusiness[5]->isVisible()) txtBusiness[5]->setFocus();
         txtBusiness[4]->setFixedWidth(px(390));
@@ -1022,10 +1035,11 @@ void frmSetup::cmdAddress_Click() {
 }
 
 void frmSetup::InitAddressStyle() {
-    const Shared& s = app().data().shared();
+    const BusinessData& stored = app().data().settings().business();
     const AddressStyle current =
         cmdAddress->text() == kUSAStyleCaption ? AddressStyle::USA : AddressStyle::International;
-    const AddressStyle wanted = ::InitAddressStyle(s.BusinessName, s.BusinessZip, current);
+    const AddressStyle wanted =
+        ::InitAddressStyle(stored.items[BusinessData::Name], stored.items[BusinessData::Zip], current);
     // The button switches to the other style than its caption names.
     cmdAddress->setText(wanted == AddressStyle::USA ? kInternationalStyleCaption : kUSAStyleCaption);
     cmdAddress_Click();
@@ -1066,19 +1080,14 @@ void frmSetup::InitTaxLists() {
 }
 
 void frmSetup::LoadTaxSettings() {
-    if (const auto t = TaxSettings::read(app().store())) {
-        cboTaxHeading1->setEditText(t->Heading1);
-        cboTaxHeading2->setEditText(t->Heading2);
-        cboRate1->setEditText(t->Rate1);
-        cboRate2->setEditText(t->Rate2);
-        ckApply1stTax->setChecked(t->Apply1st != 0);
-        ckApply2ndTax->setChecked(t->Apply2nd != 0);
-    } else {
-        cboTaxHeading1->setEditText(QStringLiteral("Sales Tax"));
-        cboTaxHeading2->setEditText(QStringLiteral("Tax"));
-        ckApply1stTax->setChecked(false);
-        ckApply2ndTax->setChecked(false);
-    }
+    // As read at start-up; a missing file gave the default headings, "4.0" and no apply box.
+    const TaxSettings t = app().data().settings().taxes();
+    cboTaxHeading1->setEditText(t.Heading1);
+    cboTaxHeading2->setEditText(t.Heading2);
+    cboRate1->setEditText(t.Rate1);
+    cboRate2->setEditText(t.Rate2);
+    ckApply1stTax->setChecked(t.Apply1st != 0);
+    ckApply2ndTax->setChecked(t.Apply2nd != 0);
     PublishTaxes();
 }
 
@@ -1091,10 +1100,6 @@ TaxSettings frmSetup::ShownTaxes() const {
     t.Apply1st = value(ckApply1stTax);
     t.Apply2nd = value(ckApply2ndTax);
     return t;
-}
-
-void frmSetup::SaveTaxSettings() {
-    ShownTaxes().write(app().store());
 }
 
 bool frmSetup::refuseBadGraduatedAmount(int i) {
@@ -1232,9 +1237,9 @@ void frmSetup::setTextColor(qint32 color) {
 }
 
 void frmSetup::LoadPrintColors() {
-    const PrintColors p = PrintColors::read(app().store()).value_or(PrintColors());
+    const PrintColors p = app().data().settings().printColors(); // as read, or the defaults
     setBorderColor(p.Border);
-    app().data().shared().PrintColor = p.Border;
+    app().data().settings().setPrintColor(p.Border);
     setTextColor(p.Text);
     lblFont->setText(p.Font);
     ckColor->setChecked(p.Color);
@@ -1250,11 +1255,6 @@ PrintColors frmSetup::ShownPrintColors() const {
     p.Color = ckColor->isChecked();
     p.Copies = parseCopies(cboCopies->currentText()).value_or(p.Copies);
     return p;
-}
-
-void frmSetup::SavePrintColors() {
-    app().data().shared().PrintColor = m_borderColor;
-    ShownPrintColors().write(app().store());
 }
 
 void frmSetup::cmdChange_Click(int index) {
@@ -1365,7 +1365,7 @@ void frmSetup::cmdLogo_Click(int index) {
             LoadCompanyLogo();
             LoadLogoSettings();
         } catch (const DataError& e) {
-            app().MsgBox(e.message());
+            app().ShowFileError(e);
             return;
         }
         cmdLogo[1]->setEnabled(false);
@@ -1378,7 +1378,7 @@ void frmSetup::cmdLogo_Click(int index) {
         try {
             app().store().DeleteDataFile(companylogo::kFile);
         } catch (const DataError& e) {
-            app().MsgBox(e.message());
+            app().ShowFileError(e);
         }
         Image2->setSizeTwips(1440, 1440);
         m_foundLogo.clear();

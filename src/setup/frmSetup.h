@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/BusinessData.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
+#include "core/Settings.h"
 #include "core/TaxSettings.h"
 #include "platform/Form.h"
 
@@ -138,7 +140,6 @@ class frmSetup : public Form {
     // The program settings as this form shows them.
     ProgramSettings ShownProgram() const;
     void SaveSettings();
-    void SaveBusiness();
     void SaveAssociates();
 
     // Business data and address style.
@@ -151,11 +152,9 @@ class frmSetup : public Form {
     // Taxes.
     void InitTaxLists();
     void LoadTaxSettings();
-    void SaveTaxSettings();
     void cmdGraduatedTax_Click(int index);
     // Printing, logo, return-parts text.
     void LoadPrintColors();
-    void SavePrintColors();
     void LoadCompanyLogo();
     void SaveCompanyLogo();
     void LoadLogoSettings();
@@ -203,12 +202,15 @@ class frmSetup : public Form {
     void PublishProgram(std::optional<bool> shopRepair = std::nullopt);
     TaxSettings ShownTaxes() const;
     PrintColors ShownPrintColors() const;
+    BusinessData ShownBusiness() const;
     void PublishTaxes();
     void PublishPrintColors();
     void PublishBusiness();
     void PublishLogo();
     void FollowShownSettings();
 
+    bool m_loading = false;  // the pages are being filled from the settings model
+    Settings::Found m_found; // the settings files the start-up found
     qint32 m_borderColor = 0;
     qint32 m_textColor = 0;
     QString m_foundLogo;

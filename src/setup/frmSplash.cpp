@@ -176,7 +176,7 @@ void frmSplash::cmdContinue_Click(int) {
         present = SetupFilesExist(app().store(), app().config().exeName);
     } catch (const DataError& e) {
         // A backup copy that could not be put back: the file counts as missing.
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
     if (present) {
         app().form<frmStartup>().Show();

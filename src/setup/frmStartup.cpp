@@ -139,7 +139,7 @@ void frmStartup::Form_Activate() {
     try {
         optMainMenuSub[mainmenu::DefaultRoutine(app().store())]->setChecked(true);
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
 }
 
@@ -217,7 +217,7 @@ void frmStartup::orderPage(int order) {
     try {
         OpenWebPage(app().store(), entry.address, [this](const QUrl& url) { app().browser().open(url); });
     } catch (const DataError& e) {
-        app().MsgBox(e.message());
+        app().ShowFileError(e);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/Settings.h"
 #include "core/Shared.h"
+#include "core/WorkOrderTerms.h"
 #include "customers/CustomerRecord.h"
 
 #include <QObject>
@@ -24,7 +25,14 @@ class DataFolder : public QObject {
     // The current customer: the last record of the customer file at start-up, then the
     // customer the customer form last showed or saved.
     CustomerRecord& CustRec() { return m_custRec; }
+    // The current customer's display name, as the customer form last loaded, saved or
+    // switched its account type; the forms it hands the customer to show it.
+    QString& CurrentCustomer() { return m_currentCustomer; }
+    // The position selected in the customer form's point-of-service list (-1 for none),
+    // saved or not: the appointment form starts from it.
+    int& CurrentAssignment() { return m_currentAssignment; }
     Shared& shared() { return m_shared; }
+    WorkOrderTerms& terms() { return m_terms; }
     // Puts a new list of points of service (shared().ServiceAreas) in force; the forms
     // showing the list refill it.
     void setServiceAreas(const QStringList& areas) {
@@ -40,5 +48,8 @@ class DataFolder : public QObject {
     Settings m_settings;
     Catalogue m_catalogue;
     CustomerRecord m_custRec;
+    QString m_currentCustomer;
+    int m_currentAssignment = -1;
     Shared m_shared;
+    WorkOrderTerms m_terms;
 };

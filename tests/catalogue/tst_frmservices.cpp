@@ -538,7 +538,7 @@ class TestFrmServices : public QObject {
         QFETCH(bool, alarm);
         CatalogueForm c;
         frmServices& f = c.start();
-        c.t.app.data().shared().BeepOnError = alarm;
+        c.t.app.data().settings().setBeepOnError(alarm);
         f.Show();
         c.click(8);
         f.txtDescription[1]->setText("Brush");
@@ -744,7 +744,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(told(), QStringList{"The file " + path + " is damaged: it ends before item 4."});
         QCOMPARE(f.txtLabor[1]->text(), QStringLiteral("Travel"));
 
-        c.t.app.data().shared().BeepOnError = true;
+        c.t.app.data().settings().setBeepOnError(true);
         const int beeps = c.t.beeper.count;
         c.t.data.put("/Labor.txt",
                      "\"General Labor\",\"$25.00\"\r\n\"Travel\",\"$30.00\"\r\n\"Mileage\"\r\n");

@@ -8,6 +8,7 @@
 #include "customers/RtfDocument.h"
 #include "customers/frmContract.h"
 #include "customers/frmNewCustomer.h"
+#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
 #include <QAction>
@@ -127,6 +128,7 @@ class TestContractForm : public QObject {
     void priceBox();
     void earlierCommencementDate();
     void readBackByAnotherReader();
+    void businessDataFromBothSidesOfTheSave();
 };
 
 void TestContractForm::controls() {
@@ -375,6 +377,25 @@ void TestContractForm::readBackByAnotherReader() {
     QVERIFY2(html.contains(QStringLiteral("Smith }{\\fs96 X")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("Velvet Lawns")), qPrintable(html));
     QVERIFY2(!html.contains(QStringLiteral("UNDERSIGNEDCUSTOMER")), qPrintable(html));
+}
+
+// The contractor block is built from the settings form's boxes as they stand when the form
+// is activated; the contractor's name in the text is the business name in force (saved).
+void TestContractForm::businessDataFromBothSidesOfTheSave() {
+    Road r;
+    r.open();
+    QCOMPARE(r.f->txtContractor->toPlainText(), QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
+    r.f->cmdMenu->click();
+    frmSetup& s = r.t.app.form<frmSetup>();
+    s.txtBusiness[0]->setText(QStringLiteral("Green Acres"));
+    s.txtBusiness[3]->setText(QStringLiteral("Athens"));
+    r.t.app.form<frmStartup>().optMainMenuSub_DblClick(0);
+    r.t.app.form<frmNewCustomer>().cmdCustomer[1]->click();
+    QCOMPARE(r.t.app.activeForm(), r.f);
+    QCOMPARE(r.f->txtContractor->toPlainText(), QStringLiteral("Green Acres\n1 Main St\nAthens, GA 31201"));
+    r.create();
+    const QString body = QString::fromLatin1(r.t.data.bytes(kContract));
+    QVERIFY2(body.contains(QStringLiteral("Velvet Lawns")), qPrintable(body));
 }
 
 QTEST_MAIN(TestContractForm)

@@ -59,8 +59,10 @@ class Fixture {
             file += r.encode();
         if (!customers.isEmpty()) t.data.put(CustomerRecord::kFile, file);
         t.start();
-        t.app.data().shared().BusinessCity = QStringLiteral("Macon");
-        t.app.data().shared().ShowPrompts = true;
+        BusinessData business;
+        business.items[BusinessData::City] = QStringLiteral("Macon");
+        t.app.data().settings().setBusiness(business);
+        t.app.data().settings().setShowPrompts(true);
         f = &t.app.form<frmNewCustomer>();
         f->cboAssignments->clear();
         f->cboAssignments->addItems(
@@ -213,7 +215,7 @@ void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
     QCOMPARE(x.f->txtAdd4->text(), QStringLiteral("30301"));
     QCOMPARE(x.f->txtCustomer[5]->text(), QStringLiteral("30301")); // Zip blank: Address4 shown
     QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Mr John Q. Smith"));
-    QCOMPARE(x.f->CurrentCustomer, QStringLiteral("Mr John Q. Smith"));
+    QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(x.f->fraAux->title(), QStringLiteral("Data for Mr John Q. Smith"));
 
     // Saved again: the full name becomes the business name, the postal code fills Zip.
@@ -459,7 +461,7 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
     QCOMPARE(x.t.app.data().CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
-    QCOMPARE(x.f->CurrentCustomer, QStringLiteral("New Firm"));
+    QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("New Firm"));
     QVERIFY(x.f->isHidden());
     QCOMPARE(x.t.app.activeForm()->objectName(), next);
     QVERIFY(x.f->cmdCustomer[13]->isHidden());

@@ -33,8 +33,10 @@ bool waitUntil(const std::function<bool()>& done, int ms = 2000) {
 
 // A started application with a fake modem on COM3.
 struct ModemApp {
-    explicit ModemApp(const QStringList& args) : com3(dir.path(), 3, args) {
+    // `phoneFile`, when not empty, is put as "/Phone.txt" before the start.
+    explicit ModemApp(const QStringList& args, const QByteArray& phoneFile = {}) : com3(dir.path(), 3, args) {
         t.serial.setDevices({{3, com3.link()}});
+        if (!phoneFile.isEmpty()) t.data.put("/Phone.txt", phoneFile);
         ok = com3.started() && t.start() && com3.waitFor("AT#CID=1\r");
     }
     QTemporaryDir dir;
@@ -65,7 +67,7 @@ class TestDialer : public QObject {
         customers.Show();
         app.data().CustRec().Telephone = " 555-1234 ";
         app.data().CustRec().Cell.clear();
-        customers.CurrentCustomer = "Anna Smith";
+        app.data().CurrentCustomer() = "Anna Smith";
         customers.txtCustomer[1]->setText("typed, not saved");
         bool pickedUp = false;
         QString name;
@@ -85,6 +87,45 @@ class TestDialer : public QObject {
         QVERIFY(!m.t.serial.isOpen());
         QVERIFY(m.com3.waitFor("ATDT1-555-1234;\rATH\r"));
         QCOMPARE(customers.txtCustomer[1]->text(), QString("typed, not saved"));
+    }
+
+    // Each call ends with Talk, which closes the port; the next opening opens the port the
+    // modem answered on at start-up again, whatever port "/Phone.txt" keeps.
+    void dialsTwiceInOneRun_data() {
+        QTest::addColumn<QByteArray>("phoneFile"); // empty: missing
+        QTest::newRow("no phone file") << QByteArray();
+        QTest::newRow("file names the modem's port") << QByteArray("#TRUE#\r\n3\r\n");
+        QTest::newRow("file names another port") << QByteArray("#TRUE#\r\n5\r\n");
+        QTest::newRow("file names no port") << QByteArray("#FALSE#\r\n0\r\n");
+    }
+    void dialsTwiceInOneRun() {
+        QFETCH(QByteArray, phoneFile);
+        ModemApp m({"modem", "ok"}, phoneFile);
+        QVERIFY(m.ok);
+        App& app = m.t.app;
+        const QStringList numbers = {"555-1234", "555-9876"};
+        for (const QString& number : numbers) {
+            bool pickedUp = false;
+            bool dialEnabled = false;
+            QString status;
+            QTimer::singleShot(0, [&] {
+                frmDialer& d = app.form<frmDialer>();
+                dialEnabled = d.cmdNewDial->isEnabled();
+                status = d.Text1->text();
+                d.cmdNewDial->click();
+                pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
+                d.cmdCancel->click();
+            });
+            frmDialer::Call(app, "Anna Smith", number);
+            QVERIFY2(dialEnabled, qPrintable(number));
+            QCOMPARE(status, QString("Your Modem Comm Port Is 3."));
+            QVERIFY2(pickedUp, qPrintable(number));
+            QVERIFY(!app.isLoaded<frmDialer>());
+            QVERIFY(!m.t.serial.isOpen());
+            QVERIFY(m.com3.waitFor(("ATDT" + number + ";\rATH\r").toLatin1()));
+        }
+        // The stored port still only passes through the file.
+        QCOMPARE(app.data().settings().phone().detectedPort, 3);
     }
 
     void replies_data() {

@@ -202,7 +202,7 @@ void roadToInvoice(TestApp& t) {
     t.data.put(CustomerRecord::kFile, c.encode());
     t.data.put("/SlipCounter.txt", "\"30\",7\r\n");
     QVERIFY(t.start());
-    t.app.data().shared().WorkWeek = 5;
+    t.app.data().settings().setWorkWeek(5);
     t.app.form<frmSetup>().ckServices->setChecked(true);
     t.app.form<frmSetup>().ckSalesItems->setChecked(false);
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +61,7 @@ class TestFrmSales : public QObject {
     void deletesTheRange_data();
     void deletesTheRange();
     void noJournal();
+    void unreadableJournal();
     void printout_data();
     void printout();
 
@@ -245,6 +247,19 @@ void TestFrmSales::noJournal() {
     f->cmdSales[2]->click();
     QVERIFY(t->prompter.shown.isEmpty());
     QVERIFY(!t->data.exists(ledger::kJournal));
+}
+
+// A journal that cannot be read is told through the file-error path, with its beep, and
+// the list stays empty.
+void TestFrmSales::unreadableJournal() {
+    QFile::remove(t->data.full(ledger::kJournal));
+    QVERIFY(QDir().mkpath(t->data.full(ledger::kJournal)));
+    const int before = t->beeper.count;
+    show();
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
+    QCOMPARE(t->beeper.count - before, 1);
+    QCOMPARE(f->fgSales->Rows(), 1);
 }
 
 void TestFrmSales::printout_data() {

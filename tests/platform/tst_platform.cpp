@@ -281,7 +281,7 @@ void TestPlatform::keyFilterBeepsOnlyWithAlarm() {
     box.setCursorPosition(4);
     QTest::keyClick(&box, '.');
     QCOMPARE(t.beeper.count, 1);
-    t.app.data().shared().BeepOnError = false;
+    t.app.data().settings().setBeepOnError(false);
     QTest::keyClick(&box, '.');
     QCOMPARE(t.beeper.count, 1);
     QTest::keyClick(&box, Qt::Key_Backspace); // editing keys pass the money filter

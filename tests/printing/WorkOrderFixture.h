@@ -42,8 +42,8 @@ struct Fixture {
         book(t.data, 2, "31-2", kToday, "2002", "Bob Stone", "9 Oak Ave",
              {{"Oil Change", Money::fromCents(4000), 6}}, {{"1", "Gasket", "$3.00"}});
         if (!t.start()) qFatal("start-up ended the program");
-        t.app.data().shared().WorkWeek = 5;
-        t.app.data().shared().ShowPrompts = false;
+        t.app.data().settings().setWorkWeek(5);
+        t.app.data().settings().setShowPrompts(false);
         t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
         f = &t.app.form<frmWorkOrders>();
         for (int i = 0; i < f->lstWorkorders->count(); ++i)

@@ -117,7 +117,7 @@ void TestPrintRun::failures() {
     TestApp t;
     RecordedJobs jobs;
     if (failure == "printer") jobs.failAt = 3;
-    t.app.data().shared().PrintColor = 0x42;
+    t.app.data().settings().setPrintColor(0x42);
     const PrintResult r =
         PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), [&](Printout& p) {
             p.SetPrintColor(true);
@@ -133,7 +133,7 @@ void TestPrintRun::failures() {
     QCOMPARE(t.prompter.shown.size(), 1);
     QCOMPARE(t.prompter.shown[0].text, QString("A Print Error has occurred"));
     QCOMPARE(t.prompter.shown[0].title, QString("Print Error"));
-    QCOMPARE(t.app.data().shared().PrintColor, 0x42);
+    QCOMPARE(t.app.data().settings().printColor(), 0x42);
 }
 
 void TestPrintRun::printedWithoutDialog() {
@@ -151,7 +151,7 @@ void TestPrintRun::printedWithoutDialog() {
     QVERIFY(jobs[0].ended);
     QVERIFY(!jobs[0].killed);
     QCOMPARE(jobs[0].texts(), QStringList{"x"});
-    QCOMPARE(t.app.data().shared().PrintColor, invoiceOptions().TextColor);
+    QCOMPARE(t.app.data().settings().printColor(), invoiceOptions().TextColor);
     QVERIFY(t.prompter.shown.isEmpty());
 }
 

@@ -89,7 +89,7 @@ struct Fixture {
     frmWorkOrders& open() {
         if (!started) {
             if (!t.start()) qFatal("start-up ended the program");
-            t.app.data().shared().WorkWeek = 5;
+            t.app.data().settings().setWorkWeek(5);
             started = true;
         }
         t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
@@ -136,7 +136,7 @@ void TestWorkOrders::menuToSavedServices() {
     x.t.data.put(CustomerRecord::kFile, c.encode());
     QVERIFY(x.t.start());
     x.started = true;
-    x.t.app.data().shared().WorkWeek = 5;
+    x.t.app.data().settings().setWorkWeek(5);
 
     x.t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
     auto& customers = x.t.app.form<frmNewCustomer>();
@@ -380,7 +380,7 @@ void TestWorkOrders::twoTickedAppointments() {
     QCOMPARE(f.CustomerName.trimmed(), QString("Cust 31-2"));
     QCOMPARE(column(f.fgServices, 0), lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
 
-    x.t.app.data().shared().ShowPrompts = false;
+    x.t.app.data().settings().setShowPrompts(false);
     f.cmdWorkOrders[6]->click();
     QVERIFY(x.t.prompter.shown.isEmpty());
     clickCell(f.fgAddServices, 1, 0); // Oil Change, first in the catalogue's order

@@ -56,7 +56,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     t.data.put(CustomerRecord::kFile, customerFile());
     t.data.put("/SlipCounter.txt", "\"30\",7\r\n"); // yesterday's counter
     QVERIFY(t.start());
-    t.app.data().shared().WorkWeek = 5;
+    t.app.data().settings().setWorkWeek(5);
 
     // Main menu, routine 5: the customer form, then the customer at the third point of service.
     t.app.form<frmStartup>().optMainMenuSub_DblClick(5);

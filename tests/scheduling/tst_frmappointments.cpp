@@ -56,8 +56,8 @@ struct Fixture {
         t.clock.current = QDateTime(kToday, QTime(10, 0));
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!t.start()) qFatal("start-up failed");
-        t.app.data().shared().BeepOnError = true;
-        t.app.data().shared().ShowPrompts = true;
+        t.app.data().settings().setBeepOnError(true);
+        t.app.data().settings().setShowPrompts(true);
         for (const AppointmentRecord& r : records)
             put(r);
         t.app.form<frmStartup>().optMainMenuSub_DblClick(menuEntry);
@@ -171,7 +171,7 @@ class TestFrmAppointments : public QObject {
         QFETCH(int, beeps);
         Fixture x;
         if (files) x.put(record("1 - 20-1", kStatusInvoiced, kToday, 2, 3));
-        x.t.app.data().shared().ShowPrompts = prompts;
+        x.t.app.data().settings().setShowPrompts(prompts);
         x.f->optRoutine_Click(0);
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, beeps);

@@ -40,8 +40,8 @@ struct Fixture {
         t.clock.current = now;
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!t.start()) qFatal("start-up failed");
-        t.app.data().shared().WorkWeek = workWeek;
-        t.app.data().shared().BeepOnError = true;
+        t.app.data().settings().setWorkWeek(workWeek);
+        t.app.data().settings().setBeepOnError(true);
         f = &t.app.form<frmBlock>();
         f->Show();
     }

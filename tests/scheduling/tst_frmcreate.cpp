@@ -57,8 +57,8 @@ struct Fixture {
         catalogfiles::write<InventoriedItemRecord>(t.data.store(), {wiper, wax, filter});
         if (!dayFile.isEmpty()) t.data.put(dayScheduleFile(today, 3), dayFile);
         if (!t.start()) qFatal("start-up failed");
-        t.app.data().shared().WorkWeek = 5;
-        t.app.data().shared().BeepOnError = true;
+        t.app.data().settings().setWorkWeek(5);
+        t.app.data().settings().setBeepOnError(true);
 
         CustomerRecord& c = t.app.data().CustRec();
         c = CustomerRecord();
@@ -72,7 +72,7 @@ struct Fixture {
         c.Assignment = 2;
         auto& customers = t.app.form<frmNewCustomer>();
         customers.cboAssignments->setCurrentIndex(2);
-        customers.CurrentCustomer = "Jane Doe";
+        t.app.data().CurrentCustomer() = "Jane Doe";
         f = &t.app.form<frmCreate>();
         f->Show();
     }

@@ -34,8 +34,8 @@ struct Fixture {
             list += "#" + d.toString(Qt::ISODate).toLatin1() + "#\r\n";
         if (!list.isEmpty()) t.data.put(kHolidaysFile, list);
         if (!t.start()) qFatal("start-up failed");
-        t.app.data().shared().WorkWeek = 5;
-        t.app.data().shared().BeepOnError = true;
+        t.app.data().settings().setWorkWeek(5);
+        t.app.data().settings().setBeepOnError(true);
     }
     // Opens the form from the main menu, as the user does.
     void open() {
@@ -144,7 +144,7 @@ class TestFrmDisplay : public QObject {
         QFETCH(bool, prompts);
         QFETCH(QStringList, messages);
         Fixture x(4);
-        x.t.app.data().shared().ShowPrompts = prompts;
+        x.t.app.data().settings().setShowPrompts(prompts);
         x.open();
         x.putSlot(kWednesday, 2, 1, "today's job");
         x.f->DTPicker1->setDate(QDate(2024, 1, 29));

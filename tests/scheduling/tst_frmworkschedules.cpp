@@ -52,8 +52,8 @@ struct Fixture {
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!holidayDates.isEmpty()) t.data.put(kHolidaysFile, holidays(holidayDates));
         if (!t.start()) qFatal("start-up failed");
-        t.app.data().shared().WorkWeek = 5;
-        t.app.data().shared().BeepOnError = true;
+        t.app.data().settings().setWorkWeek(5);
+        t.app.data().settings().setBeepOnError(true);
         f = &t.app.form<frmWorkSchedules>();
     }
     // An appointment of point of service 2 on Thursday unless told otherwise.

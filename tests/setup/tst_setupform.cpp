@@ -1,7 +1,9 @@
+#include "RecordedJobs.h"
 #include "ServiceAreaLists.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
+#include "core/BusinessData.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
@@ -30,6 +32,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 const QString kSettings = "/appointmentsSettings.txt";
@@ -70,6 +74,10 @@ class TestSetupForm : public QObject {
   private slots:
     void firstStartDefaults();
     void printOptionsFollowTheShownSettings();
+    void sampleLetterheadTakesBusinessDataAtSave_data();
+    void whenSettingsTakeEffect_data();
+    void whenSettingsTakeEffect();
+    void sampleLetterheadTakesBusinessDataAtSave();
     void formLoadedLaterShowsThePointsOfService();
     void storedSettingsApplied();
     void workWeekCodes_data();
@@ -124,7 +132,7 @@ void TestSetupForm::firstStartDefaults() {
     QCOMPARE(s.txtReturnParts->toPlainText(), QString()); // loaded from a missing file
     QVERIFY(!s.ckShipping->isChecked() && !s.ckMisc->isChecked() && !s.ckManualInvoiceNo->isChecked());
     QVERIFY(s.optMF->isChecked());
-    QCOMPARE(t.app.data().shared().WorkWeek, 5);
+    QCOMPARE(t.app.data().settings().workWeek(), 5);
     // Taxation.
     QVERIFY(s.ckSalesItems->isChecked());
     QVERIFY(!s.ckServices->isChecked() && !s.ckLabor->isChecked());
@@ -145,7 +153,7 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(s.optPlain->isChecked() && !s.optReturn->isChecked());
     QCOMPARE(s.BorderColor(), 0);
     QCOMPARE(s.TextColor(), 0);
-    QCOMPARE(t.app.data().shared().PrintColor, 0);
+    QCOMPARE(t.app.data().settings().printColor(), 0);
     QCOMPARE(s.lblFont->text(), QString("Arial"));
     QVERIFY(s.ckColor->isChecked());
     QCOMPARE(s.cboCopies->currentText(), QString("3"));
@@ -158,7 +166,7 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(!s.ckPhone->isChecked()); // no modem answered and no "/Phone.txt"
     QCOMPARE(s.txtModemPort->text(), QString("0"));
     QVERIFY(s.ckPrompts->isChecked() && s.ckAlarms->isChecked());
-    QVERIFY(t.app.data().shared().ShowPrompts && t.app.data().shared().BeepOnError);
+    QVERIFY(t.app.data().settings().showPrompts() && t.app.data().settings().beepOnError());
     // The six pages and their sub-pages.
     QCOMPARE(s.tabInfo->count(), 6);
     QCOMPARE(s.tabInfo->tabText(4), QString("Points of Service"));
@@ -184,8 +192,8 @@ void TestSetupForm::storedSettingsApplied() {
     QCOMPARE(s.txtGradulated[0]->text(), QString("$500.00"));
     QCOMPARE(s.txtGradulated[1]->text(), QString("$7.50"));
     QVERIFY(s.optSF->isChecked());
-    QCOMPARE(t.app.data().shared().WorkWeek, 62);
-    QVERIFY(!t.app.data().shared().ShowPrompts && !t.app.data().shared().BeepOnError);
+    QCOMPARE(t.app.data().settings().workWeek(), 62);
+    QVERIFY(!t.app.data().settings().showPrompts() && !t.app.data().settings().beepOnError());
     QVERIFY(!s.ckPrompts->isChecked() && !s.ckAlarms->isChecked());
     QVERIFY(s.optBusinessType[1]->isChecked() && !s.optBusinessType[0]->isChecked());
     QVERIFY(s.fraWorkOrders->isHidden());
@@ -221,16 +229,16 @@ void TestSetupForm::workWeekCodes() {
     stored.write(t.data.store(), "appointments");
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    QCOMPARE(t.app.data().shared().WorkWeek, code);
+    QCOMPARE(t.app.data().settings().workWeek(), code);
     for (QRadioButton* o : {s.optMF, s.optMS, s.optSF, s.optSS})
         QCOMPARE(o->isChecked(), o->objectName() == option);
     s.SaveSettings();
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->WorkWeek, code);
     // Choosing an option sets the code at once.
     s.optMS->click();
-    QCOMPARE(t.app.data().shared().WorkWeek, 61);
+    QCOMPARE(t.app.data().settings().workWeek(), 61);
     s.optSS->click();
-    QCOMPARE(t.app.data().shared().WorkWeek, 7);
+    QCOMPARE(t.app.data().settings().workWeek(), 7);
 }
 
 void TestSetupForm::switchingBusinessTypes() {
@@ -318,8 +326,8 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     QCOMPARE(t.data.bytes("/PrintColors.txt"), QByteArray("0\r\n0\r\n\"Arial\"\r\n#TRUE#\r\n3\r\n"));
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
     QVERIFY(!t.data.exists("/LogoSettings.txt")); // no picture, no size
-    QCOMPARE(t.app.data().shared().BusinessName, QString("Hill Repairs"));
-    QCOMPARE(t.app.data().shared().BusinessZip, QString("62701"));
+    QCOMPARE(t.app.data().settings().business().items[BusinessData::Name], QString("Hill Repairs"));
+    QCOMPARE(t.app.data().settings().business().items[BusinessData::Zip], QString("62701"));
     QVERIFY(!s.isVisible());
     QVERIFY(t.app.form<frmStartup>().isActiveForm());
 
@@ -402,11 +410,12 @@ void TestSetupForm::promptsChangeAtNextStart() {
     s.ckPrompts->setChecked(false);
     s.ckAlarms->setChecked(false);
     s.cmdQuit->click();
-    QVERIFY(t.app.data().shared().ShowPrompts && t.app.data().shared().BeepOnError); // until the next start
+    QVERIFY(t.app.data().settings().showPrompts() &&
+            t.app.data().settings().beepOnError()); // until the next start
     TestApp next;
     carry(t, next, {kSettings});
     QVERIFY(next.start());
-    QVERIFY(!next.app.data().shared().ShowPrompts && !next.app.data().shared().BeepOnError);
+    QVERIFY(!next.app.data().settings().showPrompts() && !next.app.data().settings().beepOnError());
 }
 
 void TestSetupForm::filesMenuOpensBusinessInfo() {
@@ -491,7 +500,7 @@ void TestSetupForm::addressStyleFromStoredData() {
     QCOMPARE(s.txtBusiness[6]->text(), QString("0113 496 000"));
     s.txtBusiness[5]->setText("62701");
     s.cmdQuit->click();
-    QCOMPARE(t.app.data().shared().BusinessZip, QString("62701"));
+    QCOMPARE(t.app.data().settings().business().items[BusinessData::Zip], QString("62701"));
     s.Show();
     QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
     QCOMPARE(s.txtBusiness[5]->text(), QString("62701"));
@@ -513,7 +522,7 @@ void TestSetupForm::clearAndReloadBusinessData() {
     s.Image4_Click();
     for (QLineEdit* box : s.txtBusiness)
         QCOMPARE(box->text(), QString());
-    QCOMPARE(t.app.data().shared().BusinessName, QString("Hill"));
+    QCOMPARE(t.app.data().settings().business().items[BusinessData::Name], QString("Hill"));
     s.Image5_Click();
     QCOMPARE(s.txtBusiness[0]->text(), QString("Hill"));
     QCOMPARE(s.txtBusiness[8]->text(), QString("t"));
@@ -756,18 +765,18 @@ void TestSetupForm::printColorsRoundTrip() {
     QCOMPARE(s.BorderColor(), 0xFF0000);
     QCOMPARE(s.TextColor(), 0x0000FF);
     QCOMPARE(s.lblFont->text(), QString("Courier New"));
-    QCOMPARE(t.app.data().shared().PrintColor, 0); // set at save
+    QCOMPARE(t.app.data().settings().printColor(), 0); // set at save
     s.cmdQuit->click();
     QCOMPARE(t.data.bytes("/PrintColors.txt"),
              QByteArray("16711680\r\n255\r\n\"Courier New\"\r\n#FALSE#\r\n2\r\n"));
-    QCOMPARE(t.app.data().shared().PrintColor, 0xFF0000);
+    QCOMPARE(t.app.data().settings().printColor(), 0xFF0000);
     TestApp next;
     carry(t, next, {"/PrintColors.txt"});
     QVERIFY(next.start());
     frmSetup& n = next.app.form<frmSetup>();
     QCOMPARE(n.BorderColor(), 0xFF0000);
     QCOMPARE(n.TextColor(), 0x0000FF);
-    QCOMPARE(next.app.data().shared().PrintColor, 0xFF0000);
+    QCOMPARE(next.app.data().settings().printColor(), 0xFF0000);
     QCOMPARE(n.lblFont->text(), QString("Courier New"));
     QVERIFY(!n.ckColor->isChecked());
     QCOMPARE(n.cboCopies->currentText(), QString("2"));
@@ -910,15 +919,14 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    s.txtBusiness[0]->setText("Corner Shop");
+    s.txtBusiness[0]->setText("Corner Shop"); // in force only once saved
     s.ckColor->setChecked(false);
     s.ckColor->setChecked(true);
     s.cboTaxHeading1->setEditText("VAT");
     s.optReturn->setChecked(true);
     s.Image3->setPicture(picture(20, 10));
-    printing::PrintOptions o =
-        printing::PrintOptionsFromSettings(t.app.data().settings(), t.app.data().shared());
-    QCOMPARE(o.BusinessName, QString("Corner Shop"));
+    printing::PrintOptions o = printing::PrintOptionsFromSettings(t.app.data().settings());
+    QCOMPARE(o.BusinessName, QString());
     QVERIFY(o.Color);
     QCOMPARE(o.TaxHeading1, QString("VAT"));
     QVERIFY(o.RemittanceSlip);
@@ -926,10 +934,123 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     s.ckColor->setChecked(false);
     s.optPlain->setChecked(true);
     s.Image3->clearPicture();
-    o = printing::PrintOptionsFromSettings(t.app.data().settings(), t.app.data().shared());
+    o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QVERIFY(!o.Color);
     QVERIFY(!o.RemittanceSlip);
     QVERIFY(o.Logo.isNull());
+    s.txtBusiness[6]->setText("555-0100");
+    s.cmdQuit->click();
+    o = printing::PrintOptionsFromSettings(t.app.data().settings());
+    QCOMPARE(o.BusinessName, QString("Corner Shop"));
+}
+
+// The sample work order's letterhead carries the business data as saved, while its colours
+// follow the boxes at once.
+void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave_data() {
+    QTest::addColumn<QString>("step"); // after typing over the stored data
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("city");
+    QTest::newRow("typed, not saved") << "none"
+                                      << "Hill Repairs"
+                                      << "Springfield";
+    QTest::newRow("saved") << "save"
+                           << "Corner Shop"
+                           << "Leeds";
+    QTest::newRow("cleared, not saved") << "clear"
+                                        << "Hill Repairs"
+                                        << "Springfield";
+    QTest::newRow("reloaded") << "reload"
+                              << "Hill Repairs"
+                              << "Springfield";
+}
+void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
+    QFETCH(QString, step);
+    QFETCH(QString, name);
+    QFETCH(QString, city);
+    TestApp t;
+    t.data.put("/MyBusinessData.txt", "\"Hill Repairs\",\"1 Main St\",\"\",\"Springfield\",\"IL\",\"62701\","
+                                      "\"555-0100\",\"\",\"\"\r\n");
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    s.txtBusiness[0]->setText("Corner Shop");
+    s.txtBusiness[3]->setText("Leeds");
+    s.ckColor->setChecked(false);
+    if (step == "save") {
+        s.cmdQuit->click();
+    } else if (step == "clear") {
+        t.prompter.answers.enqueue(true);
+        s.Image4_Click();
+    } else if (step == "reload") {
+        s.Image5_Click();
+    }
+    RecordedJobs jobs;
+    s.cmdLogo[5]->click();
+    QCOMPARE(jobs.size(), 1);
+    const QString printed = jobs[0].texts().join('\n');
+    QVERIFY2(printed.contains(name), qPrintable(printed));
+    QVERIFY2(printed.contains(city), qPrintable(printed));
+    for (const QString& other : {QString("Corner Shop"), QString("Hill Repairs")})
+        if (other != name) QVERIFY2(!printed.contains(other), qPrintable(printed));
+    QVERIFY(!t.app.data().settings().printColors().Color); // unticked: in force at once
+}
+
+// A change on the form reaches the value the rest of the program uses at once, at save and
+// return, or at the next start.
+void TestSetupForm::whenSettingsTakeEffect_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("when"); // "now", "save" or "restart"
+    QTest::newRow("business name") << "business name"
+                                   << "save";
+    QTest::newRow("work week") << "work week"
+                               << "now";
+    QTest::newRow("tax heading") << "tax heading"
+                                 << "now";
+    QTest::newRow("business type") << "business type"
+                                   << "now";
+    QTest::newRow("colour printing") << "colour printing"
+                                     << "now";
+    QTest::newRow("show prompts") << "show prompts"
+                                  << "restart";
+    QTest::newRow("beep on error") << "beep on error"
+                                   << "restart";
+}
+void TestSetupForm::whenSettingsTakeEffect() {
+    QFETCH(QString, setting);
+    QFETCH(QString, when);
+    const QHash<QString, std::function<void(frmSetup&)>> change{
+        {"business name", [](frmSetup& s) { s.txtBusiness[0]->setText("Corner Shop"); }},
+        {"work week", [](frmSetup& s) { s.optSS->click(); }},
+        {"tax heading", [](frmSetup& s) { s.cboTaxHeading1->setEditText("VAT"); }},
+        {"business type", [](frmSetup& s) { s.optBusinessType[1]->click(); }},
+        {"colour printing", [](frmSetup& s) { s.ckColor->setChecked(false); }},
+        {"show prompts", [](frmSetup& s) { s.ckPrompts->setChecked(false); }},
+        {"beep on error", [](frmSetup& s) { s.ckAlarms->setChecked(false); }},
+    };
+    const QHash<QString, std::function<bool(const Settings&)>> changed{
+        {"business name", [](const Settings& m) { return m.business().items[0] == "Corner Shop"; }},
+        {"work week", [](const Settings& m) { return m.workWeek() == 7; }},
+        {"tax heading", [](const Settings& m) { return m.taxes().Heading1 == "VAT"; }},
+        {"business type", [](const Settings& m) { return !m.shopRepair(); }},
+        {"colour printing", [](const Settings& m) { return !m.printColors().Color; }},
+        {"show prompts", [](const Settings& m) { return !m.showPrompts(); }},
+        {"beep on error", [](const Settings& m) { return !m.beepOnError(); }},
+    };
+    TestApp t;
+    t.data.put("/MyBusinessData.txt", "\"Hill Repairs\",\"\",\"\",\"\",\"\",\"\",\"555-0100\",\"\",\"\"\r\n");
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    QVERIFY(!changed[setting](t.app.data().settings()));
+    change[setting](s);
+    QCOMPARE(changed[setting](t.app.data().settings()), when == "now");
+    s.cmdQuit->click();
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(changed[setting](t.app.data().settings()), when != "restart");
+    TestApp next;
+    carry(t, next, {"/MyBusinessData.txt", "/TaxSettings.txt", kSettings, "/PrintColors.txt"});
+    QVERIFY(next.start());
+    QVERIFY(changed[setting](next.app.data().settings()));
 }
 
 void TestSetupForm::formLoadedLaterShowsThePointsOfService() {
