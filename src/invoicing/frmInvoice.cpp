@@ -273,7 +273,7 @@ void frmInvoice::buildControls() {
     fgInvoice->setRow(1);
     fgInvoice->installEventFilter(this);
     fgInvoice->viewport()->installEventFilter(this);
-    connect(fgInvoice, &QTableWidget::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
+    connect(fgInvoice, &FlexGrid::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
     connect(mnuDeleteItem, &QAction::triggered, this, &frmInvoice::mnuDeleteItem_Click);
     connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
     connect(UpDown1, &UpDown::UpClick, this, &frmInvoice::UpDown1_UpClick);
@@ -1552,14 +1552,12 @@ constexpr int kUnitsErasedRole = Qt::UserRole + 1;
 } // namespace
 
 bool frmInvoice::unitsErased(int row) const {
-    const QTableWidgetItem* units = row >= 1 ? fgInvoice->item(row - 1, 0) : nullptr;
-    return units && units->data(kUnitsErasedRole).toBool();
+    return row >= 1 && fgInvoice->cellData(row, 0, kUnitsErasedRole).toBool();
 }
 
 void frmInvoice::setUnitsErased(int row, bool erased) {
     if (row < 1 || row >= fgInvoice->Rows() || erased == unitsErased(row)) return;
-    if (!fgInvoice->item(row - 1, 0)) fgInvoice->setTextMatrix(row, 0, QString());
-    fgInvoice->item(row - 1, 0)->setData(kUnitsErasedRole, erased ? QVariant(true) : QVariant());
+    fgInvoice->setCellData(row, 0, kUnitsErasedRole, erased ? QVariant(true) : QVariant());
 }
 
 bool frmInvoice::RecomputeLine(int r, bool formatPrice) {
