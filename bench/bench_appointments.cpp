@@ -63,7 +63,10 @@ int main(int argc, char* argv[]) {
     const double recordsMs = median(15, [&] { (void)LoadAppointmentRecords(app.store()).size(); });
     frmAppointments& form = app.form<frmAppointments>();
     form.Show();
-    const double listMs = median(15, [&] { form.LoadAppointments(3); });
+    const double listMs = median(15, [&] {
+        form.LoadAppointments(3);
+        QApplication::processEvents();
+    });
 
     out << QStringLiteral("appointments, plain read of %1 files:     %2 ms\n")
                .arg(names.size())
@@ -71,7 +74,8 @@ int main(int argc, char* argv[]) {
     out << QStringLiteral("appointments, folder listed:               %1 ms\n").arg(namesMs, 0, 'f', 1);
     out << QStringLiteral("appointments, files read and decoded:      %1 ms\n").arg(decodeMs, 0, 'f', 1);
     out << QStringLiteral("appointments, records read and checked:   %1 ms\n").arg(recordsMs, 0, 'f', 1);
-    out << QStringLiteral("appointments, listing routine 3 (%1 rows): %2 ms (%3x)\n")
+    out << QStringLiteral(
+               "appointments, listing routine 3 (%1 rows): %2 ms (%3x the plain read; goal: within 1.5x)\n")
                .arg(form.fgAppointments->Rows() - 1)
                .arg(listMs, 0, 'f', 1)
                .arg(listMs / readMs, 0, 'f', 2);

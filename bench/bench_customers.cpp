@@ -47,6 +47,7 @@ int main(int argc, char* argv[]) {
     const double activateMs = median(7, [&] {
         menu.Show();
         form.Show();
+        QApplication::processEvents();
     });
     const int listed = form.cboAccounts->count();
 
@@ -60,19 +61,22 @@ int main(int argc, char* argv[]) {
     const double listMs = median(5, [&] {
         form.fraCustomersFound->hide();
         form.mnuPrint_Click();
+        QApplication::processEvents();
     });
     const int all = form.fgCustomersFound->Rows() - 1;
 
     out << QStringLiteral("customers, plain read of %1 records:     %2 ms\n")
                .arg(customers)
                .arg(readMs, 0, 'f', 1);
-    out << QStringLiteral("customers, form activation (%1 listed): %2 ms\n")
+    out << QStringLiteral("customers, form activation (%1 listed): %2 ms (goal: under 100 ms)\n")
                .arg(listed)
                .arg(activateMs, 0, 'f', 1);
     out << QStringLiteral("customers, search over all records (%1 found): %2 ms\n")
                .arg(found)
                .arg(searchMs, 0, 'f', 1);
-    out << QStringLiteral("customers, complete list (%1 rows):     %2 ms\n").arg(all).arg(listMs, 0, 'f', 1);
+    out << QStringLiteral("customers, complete list (%1 rows):     %2 ms (goal: under 100 ms)\n")
+               .arg(all)
+               .arg(listMs, 0, 'f', 1);
     app.EndProgram();
     return 0;
 }

@@ -100,6 +100,7 @@ int main(int argc, char* argv[]) {
         menu.Show();
         frmReprint& f = app.form<frmReprint>();
         f.Show();
+        QApplication::processEvents();
         listed = f.fgReceivables->Rows() - 1;
     });
 
@@ -108,7 +109,10 @@ int main(int argc, char* argv[]) {
     frmSales& sales = app.form<frmSales>();
     menu.Show();
     sales.Show();
-    const double eternityMs = median(7, [&] { sales.cmdIncome[3]->click(); });
+    const double eternityMs = median(7, [&] {
+        sales.cmdIncome[3]->click();
+        QApplication::processEvents();
+    });
     const int shown = sales.fgSales->Rows() - 1;
     QList<QStringList> ready;
     for (int r = 1; r <= shown; ++r) {
@@ -125,25 +129,30 @@ int main(int argc, char* argv[]) {
         for (int r = 0; r < ready.size(); ++r)
             g.setRowTexts(r + 1, ready[r]);
         g.setRedraw(true);
+        QApplication::processEvents(); // the view takes the rows and fits its columns
     });
 
+    // Each figure beside its goal.
     out << QStringLiteral("completed invoices, plain read of %1 files:   %2 ms\n")
                .arg(files.size())
                .arg(readFilesMs, 0, 'f', 1);
-    out << QStringLiteral("completed invoices, form activation (%1 listed): %2 ms (%3x)\n")
+    out << QStringLiteral("completed invoices, form activation (%1 listed): %2 ms (%3x the plain read; goal: "
+                          "within 1.5x)\n")
                .arg(listed)
                .arg(activateMs, 0, 'f', 1)
                .arg(activateMs / readFilesMs, 0, 'f', 2);
     out << QStringLiteral("sales journal, plain read of %1 records:  %2 ms\n")
                .arg(records)
                .arg(readJournalMs, 0, 'f', 1);
-    out << QStringLiteral("sales grid filled with %1 ready rows:     %2 ms\n")
+    out << QStringLiteral("sales grid filled with %1 ready rows:     %2 ms (goal: under 60 ms)\n")
                .arg(shown)
                .arg(fillMs, 0, 'f', 1);
-    out << QStringLiteral("sales report, Eternity (%1 rows):          %2 ms (%3x)\n")
+    out << QStringLiteral(
+               "sales report, Eternity (%1 rows):          %2 ms (%3x the plain read plus the grid "
+               "fill; goal: within 1.5x)\n")
                .arg(shown)
                .arg(eternityMs, 0, 'f', 1)
-               .arg(eternityMs / fillMs, 0, 'f', 2);
+               .arg(eternityMs / (readJournalMs + fillMs), 0, 'f', 2);
     app.EndProgram();
     return 0;
 }

@@ -162,7 +162,7 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
             else if (e->type() == QEvent::FocusOut)
                 grid_LostFocus(which);
         });
-        connect(g, &QTableWidget::cellClicked, this, [this, which] { grid_Click(which); });
+        connect(g, &FlexGrid::cellClicked, this, [this, which] { grid_Click(which); });
     }
 
     for (int i : {2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22})

@@ -22,6 +22,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -40,7 +41,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -493,15 +493,33 @@ void frmNewCustomer::SaveCycleRecord(DataChange& change) {
 
 // ---- Lists ------------------------------------------------------------------------------
 
+namespace {
+// The account list as the combo box shows it: the names, each with its record number, held in
+// two flat lists (tens of thousands of accounts make no object per entry).
+class AccountListModel final : public QAbstractListModel {
+  public:
+    AccountListModel(QStringList names, QList<qint64> records, QObject* parent)
+        : QAbstractListModel(parent), m_names(std::move(names)), m_records(std::move(records)) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_names.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= m_names.size()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return m_names[index.row()];
+        if (role == Qt::UserRole) return m_records[index.row()];
+        return {};
+    }
+
+  private:
+    QStringList m_names;
+    QList<qint64> m_records;
+};
+} // namespace
+
 void frmNewCustomer::fillAccountList(const QStringList& names, const QList<qint64>& records) {
     m_fillingAccounts = true;
-    auto* model = new QStandardItemModel(int(names.size()), 1, cboAccounts);
-    for (int i = 0; i < names.size(); ++i) {
-        auto* item = new QStandardItem(names[i]);
-        item->setData(records[i], Qt::UserRole);
-        model->setItem(i, 0, item);
-    }
-    cboAccounts->setModel(model); // the combo box deletes its old model
+    cboAccounts->setModel(
+        new AccountListModel(names, records, cboAccounts)); // the combo box deletes its old model
     cboAccounts->setCurrentIndex(-1);
     cboAccounts->setEditText(QString());
     m_fillingAccounts = false;
@@ -955,15 +973,20 @@ void frmNewCustomer::SearchCustomers(int option, const QString& criteria, bool l
     else if (!listAll)
         rows = customerlists::search(file, count, option, criteria);
     if (!rows.isEmpty()) {
-        // One resize for all the rows found, then their cells.
+        // The rows found go into the grid in one step.
+        QList<QStringList> texts;
+        texts.reserve(rows.size());
+        for (const auto& r : rows)
+            texts.append({r.name, r.telephone, QString::number(r.record)});
         fgCustomersFound->setColAlignment(1, 1);
-        fgCustomersFound->setRows(int(found + rows.size() + 1));
-        for (const auto& r : rows) {
-            ++found;
-            fgCustomersFound->setTextMatrix(int(found), 0, r.name);
-            fgCustomersFound->setTextMatrix(int(found), 1, r.telephone);
-            fgCustomersFound->setTextMatrix(int(found), 2, QString::number(r.record));
+        if (found == 0) {
+            fgCustomersFound->setAllRowTexts(texts);
+        } else {
+            fgCustomersFound->setRows(int(found + texts.size() + 1));
+            for (int i = 0; i < texts.size(); ++i)
+                fgCustomersFound->setRowTexts(int(found) + 1 + i, texts[i]);
         }
+        found += texts.size();
     }
     if (listAll) return;
     if (found == 0) {

@@ -285,7 +285,7 @@ void frmInvoice::buildControls() {
     fgInvoice->setRow(1);
     fgInvoice->installEventFilter(this);
     fgInvoice->viewport()->installEventFilter(this);
-    connect(fgInvoice, &QTableWidget::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
+    connect(fgInvoice, &FlexGrid::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
     connect(mnuDeleteItem, &QAction::triggered, this, &frmInvoice::mnuDeleteItem_Click);
     connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
     connect(UpDown1, &UpDown::UpClick, this, &frmInvoice::UpDown1_UpClick);

@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -75,7 +76,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     // As wide as the headings (their trailing blanks count) and the invoices listed.
     FitGridColumns(*fgReceivables, 2);
     fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
-    connect(fgReceivables, &QTableWidget::cellClicked, this, [this] { fgReceivables_Click(); });
+    connect(fgReceivables, &FlexGrid::cellClicked, this, [this] { fgReceivables_Click(); });
     root->addWidget(fgReceivables, 1);
 
     fraInvoice = named(new QGroupBox(QStringLiteral("Invoice Details"), this), QStringLiteral("fraInvoice"));
@@ -266,26 +267,39 @@ void frmReprint::InitReprint() {
 }
 
 bool frmReprint::LoadCompletedInvoices() {
-    QStringList files;
-    try {
-        for (const QString& f : app().store().fileNames(kFolder))
-            if (f.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) files << f;
-    } catch (const DataError&) {
-        files.clear();
+    const DataStore& store = app().store();
+    // A folder that is there but cannot be listed is a failure to read, not a folder without
+    // invoices.
+    const QString folderPath = store.fullPath(kFolder);
+    const QFileInfo folder(folderPath);
+    if (folder.exists() && (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())) {
+        app().ShowFileError(DataError(QStringLiteral("Cannot read %1").arg(folderPath), folderPath));
+        cmdExit_Click();
+        return false;
     }
+    QStringList files;
+    for (const QString& f : store.fileNames(kFolder))
+        if (f.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) files << f;
     if (files.isEmpty()) {
         app().MsgBox(QStringLiteral("No Completed Invoices Exist"));
         cmdExit_Click();
         return false;
     }
+    // Each file is read once and decoded into the row the grid shows; an invoice that cannot
+    // be read is told (the first one, with the number of the others) and left out.
     QList<QStringList> rows;
     rows.reserve(files.size());
+    std::optional<DataError> failed;
+    int failures = 0;
     for (const QString& f : files) {
         const QString rel = kFolder + QLatin1Char('/') + f;
         QByteArray bytes;
         try {
-            bytes = app().store().read(rel);
-        } catch (const DataError&) {
+            bytes = store.read(rel);
+        } catch (const DataError& e) {
+            if (!failed) failed = e;
+            ++failures;
+            continue;
         }
         const completedinvoice::Read r = completedinvoice::read(bytes);
         const completedinvoice::Invoice& v = r.invoice;
@@ -293,20 +307,22 @@ bool frmReprint::LoadCompletedInvoices() {
         if (r.badLine == 0) key = completedinvoice::dateKey(formats::parseShortDate(v.date));
         rows.append({v.number, v.account, v.soldTo, v.date, v.grandTotal, key, rel});
     }
-    // First in ascending invoice number (numbers by value, other text after them as text),
-    // sorted here so the grid is filled once.
-    std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
-        bool okA = false, okB = false;
-        const double x = a[0].toDouble(&okA), y = b[0].toDouble(&okB);
-        if (okA && okB) return x < y;
-        return a[0] < b[0];
-    });
-    fgReceivables->setRedraw(false);
-    fgReceivables->setRows(int(rows.size()) + 1);
-    for (int r = 0; r < rows.size(); ++r)
-        fgReceivables->setRowTexts(r + 1, rows[r]);
+    if (failed) {
+        app().ShowFileError(
+            failures == 1
+                ? *failed
+                : DataError(failed->message() +
+                                QStringLiteral(" (and %1 more invoices cannot be read)").arg(failures - 1),
+                            failed->path()));
+    }
+    if (rows.isEmpty()) {
+        cmdExit_Click();
+        return false;
+    }
+    // The grid is filled in one step, then put in ascending invoice number (numbers by value).
+    fgReceivables->setAllRowTexts(rows);
     fgReceivables->setCol(0);
-    fgReceivables->setRedraw(true);
+    fgReceivables->Sort(1);
     return true;
 }
 

@@ -269,12 +269,7 @@ void frmSales::LoadSalesGrid() {
         SumSubtotal += j.subtotal;
         SumTotal += j.total;
     }
-    fgSales->setRedraw(false);
-    ClearGrid(*fgSales);
-    fgSales->setRows(int(rows.size()) + 1);
-    for (int r = 0; r < rows.size(); ++r)
-        fgSales->setRowTexts(r + 1, rows[r]);
-    fgSales->setRedraw(true);
+    fgSales->setAllRowTexts(rows); // one step, whatever the number of rows
     lblTotal[0]->setText(SumSubtotal.toCurrencyText());
     lblTotal[1]->setText(SumDiscount.toCurrencyText());
     lblTotal[2]->setText(SumTax.toCurrencyText());

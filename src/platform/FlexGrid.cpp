@@ -2,13 +2,18 @@
 
 #include "core/GridMath.h"
 
-#include <QCollator>
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 Qt::Alignment alignmentFor(int code) {
@@ -23,9 +28,339 @@ Qt::Alignment alignmentFor(int code) {
 }
 } // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
-    setColumnCount(2);
-    setRowCount(1);
+// The grid's texts: data row r, column c at m_texts[r * m_cols + c]. What a few cells carry
+// besides their text lives beside the row it belongs to and moves with it.
+class FlexGridModel final : public QAbstractTableModel {
+  public:
+    using Extras = std::map<std::pair<int, int>, QVariant>; // (column, role) -> value
+
+    explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) { resizeColumns(2); }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_viewRows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= m_rows) return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text(index.row(), index.column());
+        default:
+            break;
+        }
+        if (const Extras* e = m_extras[size_t(index.row())].get()) {
+            const auto found = e->find({index.column(), role});
+            if (found != e->end()) return found->second;
+        }
+        if (role == Qt::TextAlignmentRole) return int(alignmentFor(m_alignment[size_t(index.column())]));
+        return {};
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid()) return false;
+        setCell(index.row(), index.column(), role, value);
+        return true;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && section >= 0 && section < m_cols &&
+            (role == Qt::DisplayRole || role == Qt::EditRole))
+            return m_headings[size_t(section)];
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole) return section + 1;
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    // --- storage -------------------------------------------------------------------------
+
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+    const QString& text(int row, int col) const {
+        return m_texts[size_t(row) * size_t(m_cols) + size_t(col)];
+    }
+
+    void setText(int row, int col, const QString& text) {
+        QString& cell = m_texts[size_t(row) * size_t(m_cols) + size_t(col)];
+        if (cell == text && cell.isNull() == text.isNull()) return;
+        cell = text;
+        changed(row, row, col, col);
+    }
+    void setTexts(int row, const QStringList& texts) {
+        const int n = std::min(int(texts.size()), m_cols);
+        if (n <= 0) return;
+        QString* cells = &m_texts[size_t(row) * size_t(m_cols)];
+        for (int c = 0; c < n; ++c)
+            cells[c] = texts[c];
+        changed(row, row, 0, n - 1);
+    }
+
+    QVariant cellAt(int row, int col, int role) const {
+        if (row < 0 || row >= m_rows || col < 0 || col >= m_cols) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return text(row, col);
+        if (const Extras* e = m_extras[size_t(row)].get()) {
+            const auto found = e->find({col, role});
+            if (found != e->end()) return found->second;
+        }
+        if (role == Qt::TextAlignmentRole) return int(alignmentFor(m_alignment[size_t(col)]));
+        return {};
+    }
+    void setCell(int row, int col, int role, const QVariant& value) {
+        if (row < 0 || row >= m_rows || col < 0 || col >= m_cols) return;
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            setText(row, col, value.toString());
+            return;
+        }
+        auto& e = m_extras[size_t(row)];
+        if (!value.isValid()) {
+            if (!e) return;
+            e->erase({col, role});
+            if (e->empty()) e.reset();
+        } else {
+            if (!e) e = std::make_unique<Extras>();
+            (*e)[{col, role}] = value;
+        }
+        changed(row, row, col, col);
+    }
+
+    const QString& heading(int col) const { return m_headings[size_t(col)]; }
+    void setHeading(int col, const QString& text) {
+        m_headings[size_t(col)] = text;
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+    int alignment(int col) const { return m_alignment[size_t(col)]; }
+    void setAlignment(int col, int code) {
+        m_alignment[size_t(col)] = code;
+        if (m_viewRows > 0) changed(0, m_viewRows - 1, col, col);
+    }
+
+    // Rows added at the end reach the view at the next flush, all in one.
+    void setRowCount(int rows) {
+        rows = std::max(0, rows);
+        if (rows == m_rows) return;
+        if (rows < m_rows) {
+            flush();
+            beginRemoveRows({}, rows, m_rows - 1);
+            m_rows = m_viewRows = rows;
+            m_texts.resize(size_t(rows) * size_t(m_cols));
+            m_extras.resize(size_t(rows));
+            endRemoveRows();
+            return;
+        }
+        m_rows = rows;
+        m_texts.resize(size_t(rows) * size_t(m_cols));
+        m_extras.resize(size_t(rows));
+        scheduleFlush();
+    }
+
+    void removeRow(int row) {
+        flush();
+        beginRemoveRows({}, row, row);
+        const auto first = m_texts.begin() + qsizetype(row) * m_cols;
+        m_texts.erase(first, first + m_cols);
+        m_extras.erase(m_extras.begin() + row);
+        --m_rows;
+        --m_viewRows;
+        endRemoveRows();
+    }
+
+    void resizeColumns(int cols) {
+        cols = std::max(0, cols);
+        if (cols == m_cols) return;
+        flush();
+        const int old = m_cols;
+        if (cols > old)
+            beginInsertColumns({}, old, cols - 1);
+        else
+            beginRemoveColumns({}, cols, old - 1);
+        std::vector<QString> texts(size_t(m_rows) * size_t(cols));
+        const int keep = std::min(old, cols);
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < keep; ++c)
+                texts[size_t(r) * size_t(cols) + size_t(c)] =
+                    std::move(m_texts[size_t(r) * size_t(old) + size_t(c)]);
+        m_texts = std::move(texts);
+        if (cols < old)
+            for (auto& e : m_extras)
+                if (e) {
+                    std::erase_if(*e, [cols](const auto& kv) { return kv.first.first >= cols; });
+                    if (e->empty()) e.reset();
+                }
+        m_cols = cols;
+        m_headings.resize(size_t(cols));
+        m_alignment.resize(size_t(cols), 1);
+        if (cols > old)
+            endInsertColumns();
+        else
+            endRemoveColumns();
+    }
+
+    // Replaces the data rows: at most one removal or one insertion, and one change of texts.
+    void replaceRows(const QList<QStringList>& rows) {
+        flush();
+        const int n = int(rows.size());
+        if (n < m_rows) setRowCount(n);
+        const int shown = m_viewRows;
+        m_rows = n;
+        m_texts.assign(size_t(n) * size_t(m_cols), QString());
+        m_extras.resize(size_t(n));
+        for (auto& e : m_extras)
+            e.reset();
+        for (int r = 0; r < n; ++r) {
+            const QStringList& texts = rows[r];
+            const int k = std::min(int(texts.size()), m_cols);
+            QString* cells = &m_texts[size_t(r) * size_t(m_cols)];
+            for (int c = 0; c < k; ++c)
+                cells[c] = texts[c];
+        }
+        if (shown > 0) changed(0, shown - 1, 0, m_cols - 1);
+        flush();
+    }
+
+    // Rows `a` and `b` exchange their cells in columns 0 .. columns - 1.
+    void swapRows(int a, int b, int columns) {
+        columns = std::min(columns, m_cols);
+        for (int c = 0; c < columns; ++c)
+            std::swap(m_texts[size_t(a) * size_t(m_cols) + size_t(c)],
+                      m_texts[size_t(b) * size_t(m_cols) + size_t(c)]);
+        Extras ea, eb;
+        auto take = [columns](std::unique_ptr<Extras>& from, Extras& to) {
+            if (!from) return;
+            for (auto it = from->begin(); it != from->end();)
+                if (it->first.first < columns) {
+                    to.insert(*it);
+                    it = from->erase(it);
+                } else {
+                    ++it;
+                }
+        };
+        take(m_extras[size_t(a)], ea);
+        take(m_extras[size_t(b)], eb);
+        auto give = [](std::unique_ptr<Extras>& to, const Extras& from) {
+            if (from.empty()) {
+                if (to && to->empty()) to.reset();
+                return;
+            }
+            if (!to) to = std::make_unique<Extras>();
+            to->insert(from.begin(), from.end());
+        };
+        give(m_extras[size_t(a)], eb);
+        give(m_extras[size_t(b)], ea);
+        if (columns > 0) {
+            changed(a, a, 0, columns - 1);
+            changed(b, b, 0, columns - 1);
+        }
+    }
+
+    // Puts the rows in the order `order` gives (order[i]: the old row that becomes row i).
+    void permute(const std::vector<int>& order) {
+        flush();
+        std::vector<QString> texts(m_texts.size());
+        std::vector<std::unique_ptr<Extras>> extras(m_extras.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            const size_t from = size_t(order[i]);
+            std::move(m_texts.begin() + qsizetype(from * size_t(m_cols)),
+                      m_texts.begin() + qsizetype((from + 1) * size_t(m_cols)),
+                      texts.begin() + qsizetype(i * size_t(m_cols)));
+            extras[i] = std::move(m_extras[from]);
+        }
+        m_texts = std::move(texts);
+        m_extras = std::move(extras);
+        if (m_rows > 0 && m_cols > 0) changed(0, m_rows - 1, 0, m_cols - 1);
+    }
+
+    // --- signalling ------------------------------------------------------------------------
+
+    void setBatch(bool on) {
+        m_batch = on;
+        if (!on) flush();
+    }
+
+    // Tells the view of the rows added and the texts changed since it last heard.
+    void flush() {
+        if (m_rows > m_viewRows) {
+            beginInsertRows({}, m_viewRows, m_rows - 1);
+            m_viewRows = m_rows;
+            endInsertRows();
+        }
+        if (!m_batch && m_dirtyLastRow >= 0) {
+            const int lastRow = std::min(m_dirtyLastRow, m_viewRows - 1);
+            const int lastCol = std::min(m_dirtyLastCol, m_cols - 1);
+            const QModelIndex first = index(m_dirtyFirstRow, m_dirtyFirstCol);
+            const QModelIndex last = index(lastRow, lastCol);
+            m_dirtyFirstRow = m_dirtyFirstCol = INT_MAX;
+            m_dirtyLastRow = m_dirtyLastCol = -1;
+            if (first.isValid() && last.isValid()) emit dataChanged(first, last);
+        }
+    }
+
+  private:
+    // Texts of rows the view knows changed: told at once, or once at the end of a batch.
+    // Rows the view does not know yet need no word: they arrive with their texts.
+    void changed(int firstRow, int lastRow, int firstCol, int lastCol) {
+        lastRow = std::min(lastRow, m_viewRows - 1);
+        if (firstRow > lastRow) return;
+        if (!m_batch) {
+            emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+            return;
+        }
+        m_dirtyFirstRow = std::min(m_dirtyFirstRow, firstRow);
+        m_dirtyLastRow = std::max(m_dirtyLastRow, lastRow);
+        m_dirtyFirstCol = std::min(m_dirtyFirstCol, firstCol);
+        m_dirtyLastCol = std::max(m_dirtyLastCol, lastCol);
+    }
+
+    void scheduleFlush() {
+        if (m_flushQueued) return;
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_flushQueued = false;
+                if (!m_batch) flush();
+            },
+            Qt::QueuedConnection);
+    }
+
+    int m_rows = 0;     // data rows held
+    int m_viewRows = 0; // data rows the view has been told of
+    int m_cols = 0;
+    std::vector<QString> m_texts;
+    std::vector<std::unique_ptr<Extras>> m_extras;
+    std::vector<QString> m_headings;
+    std::vector<int> m_alignment;
+    bool m_batch = false;
+    bool m_flushQueued = false;
+    int m_dirtyFirstRow = INT_MAX, m_dirtyLastRow = -1, m_dirtyFirstCol = INT_MAX, m_dirtyLastCol = -1;
+};
+
+// --- FlexGrid::Cell --------------------------------------------------------------------------
+
+bool FlexGrid::Cell::isValid() const {
+    return m_grid && m_row >= 0 && m_row < m_grid->rowCount() && m_column >= 0 && m_column < m_grid->Cols();
+}
+
+QString FlexGrid::Cell::text() const {
+    return data(Qt::DisplayRole).toString();
+}
+
+QVariant FlexGrid::Cell::data(int role) const {
+    return m_grid ? m_grid->cellData(m_row + 1, m_column, role) : QVariant();
+}
+
+void FlexGrid::Cell::setData(int role, const QVariant& value) {
+    if (m_grid) m_grid->setCellData(m_row + 1, m_column, role, value);
+}
+
+// --- FlexGrid --------------------------------------------------------------------------------
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+    m_model = new FlexGridModel(this);
+    m_model->setRowCount(1);
+    setModel(m_model);
+    m_model->flush();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -33,29 +368,66 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
-    m_alignment.assign(2, 1);
-    for (int c = 0; c < 2; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    // Tab and Shift+Tab go on to the next and previous control; the arrow keys and clicks move
+    // the current cell. A grid never keeps the keyboard.
+    setTabKeyNavigation(false);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
+}
+
+FlexGrid::~FlexGrid() {
+    m_model = nullptr; // events during the teardown find no rows to bring up to date
+}
+
+void FlexGrid::sync() const {
+    if (m_model) m_model->flush();
+}
+
+bool FlexGrid::event(QEvent* event) {
+    sync();
+    return QTableView::event(event);
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+    sync();
+    return QTableView::viewportEvent(event);
+}
+
+int FlexGrid::Rows() const {
+    return m_model->rows() + 1;
 }
 
 void FlexGrid::setRows(int rows) {
-    setRowCount(std::max(0, rows - 1));
+    m_model->setRowCount(std::max(0, rows - 1));
+}
+
+int FlexGrid::Cols() const {
+    return m_model->cols();
 }
 
 void FlexGrid::setCols(int cols) {
-    const int old = columnCount();
-    setColumnCount(cols);
-    m_alignment.resize(cols, 1);
-    for (int c = old; c < cols; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    m_model->resizeColumns(cols);
+}
+
+int FlexGrid::currentRow() const {
+    return currentIndex().row();
+}
+
+int FlexGrid::currentColumn() const {
+    return currentIndex().column();
+}
+
+void FlexGrid::setCurrentCell(int row, int column) {
+    sync();
+    setCurrentIndex(m_model->index(row, column));
 }
 
 int FlexGrid::Row() const {
-    return currentRow() < 0 ? (rowCount() > 0 ? 1 : 0) : currentRow() + 1;
+    return currentRow() < 0 ? (m_model->rows() > 0 ? 1 : 0) : currentRow() + 1;
 }
 
 void FlexGrid::setRow(int row) {
-    if (row >= 1 && row <= rowCount()) setCurrentCell(row - 1, std::max(0, currentColumn()));
+    if (row >= 1 && row <= m_model->rows()) setCurrentCell(row - 1, std::max(0, currentColumn()));
 }
 
 int FlexGrid::Col() const {
@@ -63,8 +435,8 @@ int FlexGrid::Col() const {
 }
 
 void FlexGrid::setCol(int col) {
-    if (col >= 0 && col < columnCount()) {
-        if (rowCount() > 0)
+    if (col >= 0 && col < Cols()) {
+        if (m_model->rows() > 0)
             setCurrentCell(std::max(0, currentRow()), col);
         else
             setCurrentCell(-1, col);
@@ -72,58 +444,70 @@ void FlexGrid::setCol(int col) {
 }
 
 int FlexGrid::TopRow() const {
+    sync();
     const int r = rowAt(0);
     return r < 0 ? 1 : r + 1;
 }
 
 void FlexGrid::setTopRow(int row) {
-    if (row < 1 || row > rowCount()) return;
+    if (row < 1 || row > m_model->rows()) return;
+    sync();
     verticalScrollBar()->setValue(row - 1);
 }
 
-QTableWidgetItem* FlexGrid::cell(int row, int col) const {
-    if (row == 0) return horizontalHeaderItem(col);
-    return item(row - 1, col);
-}
-
 QString FlexGrid::TextMatrix(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->text() : QString();
+    if (col < 0 || col >= Cols() || row < 0 || row > m_model->rows()) return {};
+    return row == 0 ? m_model->heading(col) : m_model->text(row - 1, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (col < 0 || col >= columnCount() || row < 0 || row > rowCount()) return;
-    if (row == 0) {
-        QTableWidgetItem* h = horizontalHeaderItem(col);
-        if (!h) setHorizontalHeaderItem(col, h = new QTableWidgetItem());
-        h->setText(text);
-        return;
-    }
-    QTableWidgetItem* it = item(row - 1, col);
-    if (!it) {
-        it = new QTableWidgetItem();
-        it->setTextAlignment(alignmentFor(m_alignment[size_t(col)]));
-        setItem(row - 1, col, it);
-    }
-    it->setText(text);
+    if (col < 0 || col >= Cols() || row < 0 || row > m_model->rows()) return;
+    if (row == 0)
+        m_model->setHeading(col, text);
+    else
+        m_model->setText(row - 1, col, text);
 }
 
 QStringList FlexGrid::rowTexts(int row) const {
     QStringList texts;
-    for (int c = 0; c < columnCount(); ++c)
+    texts.reserve(Cols());
+    for (int c = 0; c < Cols(); ++c)
         texts << TextMatrix(row, c);
     return texts;
 }
 
 void FlexGrid::setRowTexts(int row, const QStringList& texts) {
-    for (int c = 0; c < texts.size() && c < columnCount(); ++c)
-        setTextMatrix(row, c, texts[c]);
+    if (row == 0) {
+        for (int c = 0; c < texts.size() && c < Cols(); ++c)
+            m_model->setHeading(c, texts[c]);
+    } else if (row >= 1 && row <= m_model->rows()) {
+        m_model->setTexts(row - 1, texts);
+    }
+}
+
+void FlexGrid::setAllRowTexts(const QList<QStringList>& rows) {
+    m_model->replaceRows(rows);
+}
+
+QVariant FlexGrid::cellData(int row, int col, int role) const {
+    if (row == 0)
+        return (role == Qt::DisplayRole && col >= 0 && col < Cols()) ? m_model->heading(col) : QVariant();
+    return m_model->cellAt(row - 1, col, role);
+}
+
+void FlexGrid::setCellData(int row, int col, int role, const QVariant& value) {
+    if (row == 0) {
+        if (role == Qt::DisplayRole) setTextMatrix(0, col, value.toString());
+        return;
+    }
+    m_model->setCell(row - 1, col, role, value);
 }
 
 int FlexGrid::RowHeight(int row) const {
     if (row == 0)
         return horizontalHeader()->isVisible() ? horizontalHeader()->height()
                                                : horizontalHeader()->sizeHint().height();
+    sync();
     return rowHeight(row - 1);
 }
 
@@ -132,26 +516,22 @@ int FlexGrid::gridHeight() const {
 }
 
 void FlexGrid::setColAlignment(int col, int code) {
-    if (col < 0 || col >= columnCount()) return;
-    m_alignment[size_t(col)] = code;
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(alignmentFor(code));
+    if (col < 0 || col >= Cols()) return;
+    m_model->setAlignment(col, code);
 }
 
 int FlexGrid::ColAlignment(int col) const {
-    return (col >= 0 && col < columnCount()) ? m_alignment[size_t(col)] : 1;
+    return (col >= 0 && col < Cols()) ? m_model->alignment(col) : 1;
 }
 
 void FlexGrid::RemoveItem(int row) {
-    if (row >= 1 && row <= rowCount()) removeRow(row - 1);
+    if (row >= 1 && row <= m_model->rows()) m_model->removeRow(row - 1);
 }
 
 void FlexGrid::AddItem(const QString& tabbedTexts) {
     const int r = Rows();
     setRows(r + 1);
-    const QStringList parts = tabbedTexts.split(QLatin1Char('\t'));
-    for (int c = 0; c < parts.size() && c < columnCount(); ++c)
-        setTextMatrix(r, c, parts[c]);
+    setRowTexts(r, tabbedTexts.split(QLatin1Char('\t')));
 }
 
 void FlexGrid::setFormatString(const QString& format) {
@@ -176,29 +556,175 @@ void FlexGrid::setFormatString(const QString& format) {
     }
 }
 
+namespace {
+// A row's sort key, computed once: blanks first, then numbers by value, then texts without
+// regard to case.
+struct SortKey {
+    int kind = 0; // 0 blank, 1 number, 2 text
+    double number = 0;
+    QString text;
+};
+
+SortKey genericKey(const QString& s) {
+    SortKey k;
+    if (s.trimmed().isEmpty()) return k;
+    bool ok = false;
+    k.number = s.toDouble(&ok);
+    if (ok) {
+        k.kind = 1;
+        return k;
+    }
+    k.kind = 2;
+    k.text = s.toCaseFolded();
+    return k;
+}
+
+bool genericLess(const SortKey& a, const SortKey& b) {
+    if (a.kind != b.kind) return a.kind < b.kind;
+    if (a.kind == 1) return a.number < b.number;
+    return a.text < b.text;
+}
+} // namespace
+
 void FlexGrid::Sort(int code) {
     const int col = Col();
-    const int rows = rowCount();
-    const int cols = columnCount();
-    std::vector<QStringList> data(static_cast<size_t>(rows));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            data[size_t(r)].append(item(r, c) ? item(r, c)->text() : QString());
-    auto less = [&](const QStringList& a, const QStringList& b) {
-        const QString& x = code == 2 ? b[col] : a[col];
-        const QString& y = code == 2 ? a[col] : b[col];
+    const int rows = m_model->rows();
+    if (rows < 2 || col >= Cols()) return;
+    std::vector<SortKey> keys(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        const QString& s = m_model->text(r, col);
         if (code == 1 || code == 2) {
-            bool okx = false, oky = false;
-            const double dx = x.toDouble(&okx), dy = y.toDouble(&oky);
-            if (okx && oky) return dx < dy;
-            return x < y;
+            keys[size_t(r)] = genericKey(s);
+        } else {
+            keys[size_t(r)].kind = 2;
+            keys[size_t(r)].text = s.toCaseFolded();
         }
-        return x.compare(y, Qt::CaseInsensitive) < 0;
+    }
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    if (code == 2)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return genericLess(keys[size_t(b)], keys[size_t(a)]); });
+    else
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return genericLess(keys[size_t(a)], keys[size_t(b)]); });
+    m_model->permute(order);
+}
+
+void FlexGrid::setRedraw(bool on) {
+    m_model->setBatch(!on);
+    setUpdatesEnabled(on);
+}
+
+void FlexGrid::swapRows(int row, int other, int columns) {
+    if (row < 1 || other < 1 || row > m_model->rows() || other > m_model->rows() || row == other) return;
+    m_model->swapRows(row - 1, other - 1, columns);
+}
+
+FlexGrid::Cell FlexGrid::item(int row, int column) const {
+    if (row < 0 || row >= m_model->rows() || column < 0 || column >= Cols()) return {};
+    return Cell(const_cast<FlexGrid*>(this), row, column);
+}
+
+QList<FlexGrid::Cell> FlexGrid::findItems(const QString& text, Qt::MatchFlags flags) const {
+    const Qt::CaseSensitivity cs =
+        flags.testFlag(Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    auto matches = [&](const QString& t) {
+        switch (flags & 0x0F) {
+        case Qt::MatchFixedString:
+            return t.compare(text, cs) == 0;
+        case Qt::MatchContains:
+            return t.contains(text, cs);
+        case Qt::MatchStartsWith:
+            return t.startsWith(text, cs);
+        case Qt::MatchEndsWith:
+            return t.endsWith(text, cs);
+        default:
+            return t == text;
+        }
     };
-    std::stable_sort(data.begin(), data.end(), less);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            setTextMatrix(r + 1, c, data[size_t(r)][c]);
+    // Row by row, as the table lists them.
+    QList<Cell> found;
+    for (int r = 0; r < m_model->rows(); ++r)
+        for (int c = 0; c < Cols(); ++c)
+            if (matches(m_model->text(r, c))) found.append(item(r, c));
+    return found;
+}
+
+QRect FlexGrid::visualItemRect(const Cell& cell) const {
+    sync();
+    return cell ? visualRect(m_model->index(cell.row(), cell.column())) : QRect();
+}
+
+void FlexGrid::scrollToItem(const Cell& cell) {
+    sync();
+    if (cell) scrollTo(m_model->index(cell.row(), cell.column()));
+}
+
+int FlexGrid::sizeHintForColumn(int column) const {
+    if (column < 0 || column >= Cols()) return -1;
+    sync();
+    const int rows = m_model->rows();
+    int hint = 0;
+    if (rows > 0) {
+        // Estimate each text's width from its characters' advances (cached per character)
+        // and keep the rows with the widest estimates; those are measured as the view does.
+        const QFontMetrics fm = fontMetrics();
+        std::array<int, 256> latin;
+        latin.fill(-1);
+        QHash<char16_t, int> other;
+        int widestChar = 0;
+        for (char16_t ch = 32; ch < 127; ++ch)
+            widestChar = std::max(widestChar, fm.horizontalAdvance(QChar(ch)));
+        auto advance = [&](QChar ch) {
+            const char16_t u = ch.unicode();
+            if (u < 256) {
+                int& a = latin[u];
+                if (a < 0) a = fm.horizontalAdvance(ch);
+                return a;
+            }
+            auto it = other.find(u);
+            if (it == other.end()) it = other.insert(u, fm.horizontalAdvance(ch));
+            return *it;
+        };
+        constexpr int kMeasured = 32;            // rows measured in full
+        std::vector<std::pair<int, int>> widest; // (estimate, row), the kMeasured widest so far
+        widest.reserve(kMeasured + 1);
+        int floor = -1; // the smallest estimate kept once widest is full
+        for (int r = 0; r < rows; ++r) {
+            const QString& s = m_model->text(r, column);
+            if (s.isEmpty()) continue;
+            if (int(widest.size()) == kMeasured && int(s.size()) * std::max(widestChar, 1) * 2 < floor)
+                continue;
+            int estimate = 0;
+            for (QChar ch : s)
+                estimate += advance(ch);
+            if (int(widest.size()) < kMeasured) {
+                widest.emplace_back(estimate, r);
+                if (int(widest.size()) == kMeasured) {
+                    std::make_heap(widest.begin(), widest.end(), std::greater<>());
+                    floor = widest.front().first;
+                }
+            } else if (estimate > floor) {
+                std::pop_heap(widest.begin(), widest.end(), std::greater<>());
+                widest.back() = {estimate, r};
+                std::push_heap(widest.begin(), widest.end(), std::greater<>());
+                floor = widest.front().first;
+            }
+        }
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        for (const auto& [estimate, r] : widest) {
+            const QModelIndex index = m_model->index(r, column);
+            hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        if (widest.empty()) {
+            // Only empty texts: as wide as an empty cell.
+            const QModelIndex index = m_model->index(0, column);
+            hint = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        }
+    }
+    return showGrid() ? hint + 1 : hint;
 }
 
 void FlexGrid::wheelEvent(QWheelEvent* event) {
@@ -208,7 +734,7 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::wheelEvent(event);
+    QTableView::wheelEvent(event);
 }
 
 void GridWheelHook::hook(QWidget* form, FlexGrid* grid) {
@@ -235,10 +761,13 @@ void GridMouseWheel(int wheelDelta, FlexGrid* grid) {
 }
 
 void ClearGrid(FlexGrid& grid) {
-    for (int c = 0; c < grid.Cols(); ++c)
-        for (int r = 1; r < grid.Rows(); ++r)
-            grid.setTextMatrix(r, c, QString());
+    // Row 1 keeps whatever its cells carry besides their texts, as the rows' cells are emptied
+    // in place and only the rows below go.
     grid.setRows(2);
+    QStringList empty;
+    for (int c = 0; c < grid.Cols(); ++c)
+        empty << QString();
+    grid.setRowTexts(1, empty);
 }
 
 void MoveGridRow(FlexGrid& grid, int direction, int columnCount) {
@@ -255,12 +784,7 @@ void MoveGridRow(FlexGrid& grid, int direction, int columnCount) {
         return;
     }
     // Whole cells change places, so whatever a cell carries besides its text goes with it.
-    for (int c = 0; c < columnCount; ++c) {
-        QTableWidgetItem* a = grid.takeItem(r - 1, c);
-        QTableWidgetItem* b = grid.takeItem(other - 1, c);
-        grid.setItem(r - 1, c, b);
-        grid.setItem(other - 1, c, a);
-    }
+    grid.swapRows(r, other, columnCount);
     grid.setRow(r);
 }
 
@@ -315,8 +839,7 @@ class StretchColumn : public QObject {
         int others = 0;
         for (int c = 0; c < m_grid.Cols(); ++c)
             if (c != m_column && !header->isSectionHidden(c)) others += header->sectionSize(c);
-        const QAbstractItemView& view = m_grid;
-        const int content = std::max(view.sizeHintForColumn(m_column), header->sectionSizeHint(m_column));
+        const int content = std::max(m_grid.sizeHintForColumn(m_column), header->sectionSizeHint(m_column));
         const int width = std::max(content, m_grid.viewport()->width() - others);
         if (header->sectionSize(m_column) != width) header->resizeSection(m_column, width);
     }

@@ -2,20 +2,53 @@
 
 #include "platform/GridWheelHook.h"
 
-#include <QTableWidget>
+#include <QList>
+#include <QStringList>
+#include <QTableView>
 
 class QWidget;
+class FlexGridModel;
 
 // A grid with the row/column model the forms are written against: row 0 is the heading
-// row (shown as the table's header), data rows are 1 .. Rows - 1.
-class FlexGrid : public QTableWidget {
+// row (shown as the table's header), data rows are 1 .. Rows - 1. The texts live in the
+// grid's own model, row by row in one flat array (no object per cell), so a grid of a
+// hundred thousand rows fills, sorts and reads back in one pass.
+//
+// Filling in bulk costs one signal to the view: rows added (setRows growing, AddItem) reach
+// the view together once the caller is done, and texts written while the redraw is off
+// (setRedraw(false)) are announced once when it is turned back on.
+class FlexGrid : public QTableView {
     Q_OBJECT
   public:
-    explicit FlexGrid(QWidget* parent = nullptr);
+    // A handle on one data cell, addressed as the table addresses it (data row 0 is grid
+    // row 1). It reads and writes the cell's text and whatever else the cell carries.
+    class Cell {
+      public:
+        Cell() = default;
+        Cell(FlexGrid* grid, int row, int column) : m_grid(grid), m_row(row), m_column(column) {}
+        bool isValid() const;
+        explicit operator bool() const { return isValid(); }
+        int row() const { return m_row; }
+        int column() const { return m_column; }
+        QString text() const;
+        QVariant data(int role) const;
+        void setData(int role, const QVariant& value);
+        // Lets a handle be used where a cell pointer was: grid.item(r, c)->text().
+        const Cell* operator->() const { return this; }
+        Cell* operator->() { return this; }
 
-    int Rows() const { return rowCount() + 1; }
+      private:
+        FlexGrid* m_grid = nullptr;
+        int m_row = -1;
+        int m_column = -1;
+    };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    int Rows() const;
     void setRows(int rows);
-    int Cols() const { return columnCount(); }
+    int Cols() const;
     void setCols(int cols);
 
     // Current row and column. Row 0 (the heading row) is never current here.
@@ -32,6 +65,13 @@ class FlexGrid : public QTableWidget {
     // The texts of a row's cells, and setting them from column 0 on.
     QStringList rowTexts(int row) const;
     void setRowTexts(int row, const QStringList& texts);
+    // Replaces every data row with `rows` (row i + 1 takes rows[i], from column 0 on) in one
+    // step: one signal to the view, whatever the number of rows.
+    void setAllRowTexts(const QList<QStringList>& rows);
+
+    // What a cell carries besides its text (colours, alignment of its own, any data), by role.
+    QVariant cellData(int row, int col, int role) const;
+    void setCellData(int row, int col, int role, const QVariant& value);
 
     // Heights in pixels; RowHeight(0) is the heading row's.
     int RowHeight(int row) const;
@@ -49,19 +89,48 @@ class FlexGrid : public QTableWidget {
     // Column headings and alignments: "<Name|>Charge|^Time" (< left, > right, ^ centre).
     void setFormatString(const QString& format);
 
-    // Sorts the data rows on the current column: 1 generic ascending (numbers as numbers),
-    // 2 generic descending, 5 text ascending without regard to case.
+    // Sorts the data rows on the current column: 1 generic ascending, 2 generic descending,
+    // 5 text ascending without regard to case. Generic: numbers as numbers and before texts,
+    // texts without regard to case. Rows that compare equal keep their order.
     void Sort(int code);
 
-    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    // Off: texts written are announced to the view once, when the redraw is turned on again.
+    void setRedraw(bool on);
+
+    // Whole data cells swap places (texts and whatever they carry) in columns 0 .. columns - 1.
+    void swapRows(int row, int other, int columns);
+
+    // The table's own addressing (data row 0 is grid row 1), for code written against it.
+    int rowCount() const { return Rows() - 1; }
+    int columnCount() const { return Cols(); }
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int row, int column);
+    Cell item(int row, int column) const;
+    QList<Cell> findItems(const QString& text, Qt::MatchFlags flags) const;
+    QRect visualItemRect(const Cell& cell) const;
+    void scrollToItem(const Cell& cell);
+
+    // The width the column's texts need, as the view measures a cell, found without measuring
+    // every text of a long column: each text's width is estimated from the widths of its
+    // characters, and only the widest estimates are measured in full.
+    int sizeHintForColumn(int column) const override;
+
+  signals:
+    // A data cell was clicked (row and column as the table counts them: data row 0 is grid row 1).
+    void cellClicked(int row, int column);
 
   protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     friend class GridWheelHook;
-    QTableWidgetItem* cell(int row, int col) const;
-    std::vector<int> m_alignment;
+    // Brings the view up to date with rows added since it last heard of them.
+    void sync() const;
+
+    FlexGridModel* m_model = nullptr;
     const GridWheelHook* m_wheelHook = nullptr; // the hook that made this grid page, if any
 };
 

@@ -215,7 +215,7 @@ void frmWorkOrders::buildControls() {
         QStringLiteral("^Appt No|^   Scheduled|^Account|Customer|^Service Point|Assgn|^Status"));
     fgOverview->setRows(2);
     fgOverview->setAccessibleName(QStringLiteral("Appointments Overview"));
-    connect(fgOverview, &QTableWidget::cellClicked, this, [this] { fgOverview_Click(); });
+    connect(fgOverview, &FlexGrid::cellClicked, this, [this] { fgOverview_Click(); });
     overviewLayout->addWidget(fgOverview);
     overviewLayout->addWidget(cmdWorkOrders[kExitOverview], 0, Qt::AlignRight);
     fraOverview->hide();
@@ -261,7 +261,7 @@ void frmWorkOrders::buildControls() {
     fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
     Label1[3]->setBuddy(fgAddServices);
-    connect(fgAddServices, &QTableWidget::cellClicked, this, [this] { fgAddServices_Click(); });
+    connect(fgAddServices, &FlexGrid::cellClicked, this, [this] { fgAddServices_Click(); });
     // A right press must not move the current row: the release adds the row last left-clicked.
     fgAddServices->viewport()->installEventFilter(this);
     addLayout->addWidget(fgAddServices);
@@ -475,11 +475,14 @@ QList<int> frmWorkOrders::tickedEntries() const {
     return rows;
 }
 
-void frmWorkOrders::fillOverviewRow(int row, const AppointmentRecord& rec) {
-    fgOverview->setRowTexts(row, {rec.ApptNo.trimmed(), formats::shortDate(rec.AppointmentDate),
-                                  rec.Customer.AcctNo.trimmed(), rec.Customer.CustomerName.trimmed(),
-                                  pointOfServiceName(rec.Assignment).trimmed(),
-                                  QString::number(rec.Assignment), rec.Status});
+QStringList frmWorkOrders::overviewRow(const AppointmentRecord& rec) const {
+    return {rec.ApptNo.trimmed(),
+            formats::shortDate(rec.AppointmentDate),
+            rec.Customer.AcctNo.trimmed(),
+            rec.Customer.CustomerName.trimmed(),
+            pointOfServiceName(rec.Assignment).trimmed(),
+            QString::number(rec.Assignment),
+            rec.Status};
 }
 
 void frmWorkOrders::LoadWorkorders() {
@@ -497,7 +500,7 @@ void frmWorkOrders::LoadWorkorders() {
     const QDate today = app().today();
     const QDate date = DTPicker1->date();
     const int assignment = selectedAssignment();
-    int overviewRows = 0;
+    QList<QStringList> overview; // the overview's rows, shown in one step
     for (const ListedAppointment& a : listed) {
         const AppointmentRecord& rec = a.record;
         AcctNo = rec.Customer.AcctNo;
@@ -507,9 +510,7 @@ void frmWorkOrders::LoadWorkorders() {
             continue;
         }
         if (!GridLoaded) {
-            ++overviewRows;
-            fillOverviewRow(overviewRows, rec);
-            fgOverview->setRows(fgOverview->Rows() + 1);
+            overview.append(overviewRow(rec));
             if (rec.AppointmentDate < today) cmdWorkOrders[kPurge]->setEnabled(true);
         }
         const bool onDate = rec.AppointmentDate == date;
@@ -517,9 +518,9 @@ void frmWorkOrders::LoadWorkorders() {
         if ((search == 0 && onDate) || (search == 1 && atPoint) || (search == 2 && onDate && atPoint))
             addWorkorder(rec.ApptNo);
     }
-    if (!Purge && overviewRows > 0) {
+    if (!Purge && !overview.isEmpty()) {
         GridLoaded = true;
-        fgOverview->setRows(fgOverview->Rows() - 1);
+        fgOverview->setAllRowTexts(overview);
         fraOverview->show();
     }
 }

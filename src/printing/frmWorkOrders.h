@@ -133,7 +133,7 @@ class frmWorkOrders : public Form {
     int selectedAssignment() const;
     QList<int> tickedEntries() const;
     void addWorkorder(const QString& key);
-    void fillOverviewRow(int row, const scheduling::AppointmentRecord& rec);
+    QStringList overviewRow(const scheduling::AppointmentRecord& rec) const;
     void LoadAppointments();
     void Load();
     void LoadSelectedWorkorders();

@@ -148,8 +148,8 @@ void frmAppointments::buildControls() {
     connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssignments_Click(row);
     });
-    connect(fgAppointments, &QTableWidget::cellClicked, this, [this] { fgAppointments_Click(); });
-    connect(fgDaySchedule, &QTableWidget::cellClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(fgAppointments, &FlexGrid::cellClicked, this, [this] { fgAppointments_Click(); });
+    connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
     connect(cmdService, &QPushButton::clicked, this, &frmAppointments::cmdService_Click);
 }
@@ -303,14 +303,14 @@ void frmAppointments::LoadAppointments(int r) {
         app().MsgBox(QStringLiteral("No Appointments meeting this Criteria were Found"));
         return;
     }
-    fgAppointments->setUpdatesEnabled(false);
-    fgAppointments->setRows(int(m_listed.size()) + 1);
-    for (int i = 0; i < m_listed.size(); ++i) {
-        const AppointmentRecord& rec = m_listed[i].record;
-        fgAppointments->setRowTexts(i + 1, {formats::shortDate(rec.AppointmentDate),
-                                            rec.Customer.CustomerName, rec.ApptNo, rec.Status});
+    QList<QStringList> rows;
+    rows.reserve(m_listed.size());
+    for (const ListedAppointment& a : std::as_const(m_listed)) {
+        const AppointmentRecord& rec = a.record;
+        rows.append(
+            {formats::shortDate(rec.AppointmentDate), rec.Customer.CustomerName, rec.ApptNo, rec.Status});
     }
-    fgAppointments->setUpdatesEnabled(true);
+    fgAppointments->setAllRowTexts(rows); // one step, whatever the number of rows
     fgAppointments->clearSelection();
 }
 

@@ -287,7 +287,7 @@ void frmCreate::buildControls() {
     });
     connect(cboItems, &QComboBox::activated, this, &frmCreate::cboItems_Click);
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
-    connect(fgDaySchedule, &QTableWidget::cellClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtCost);
     // Installed after the key filter, so it sees each key first.
     txtCost->installEventFilter(this);

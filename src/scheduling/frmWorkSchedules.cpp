@@ -143,7 +143,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     connect(lstAssociates, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssociates_Click();
     });
-    connect(fgOverview, &QTableWidget::cellClicked, this, [this] { fgOverview_Click(); });
+    connect(fgOverview, &FlexGrid::cellClicked, this, [this] { fgOverview_Click(); });
     FollowServiceAreas(app, lstAssociates);
     // Tab follows the layout.
     SetTabOrderFromLayout(this);

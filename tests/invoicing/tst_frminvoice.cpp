@@ -221,7 +221,7 @@ void roadToInvoice(TestApp& t) {
     create.cmdService[6]->click();
     create.cmdDay[1]->click();
     create.cmdService[13]->click();
-    QTableWidgetItem* slot = create.fgDaySchedule->item(8, 1);
+    const FlexGrid::Cell slot = create.fgDaySchedule->item(8, 1);
     QTest::mouseClick(create.fgDaySchedule->viewport(), Qt::LeftButton, {},
                       create.fgDaySchedule->visualItemRect(slot).center());
     create.ckPrintInvoice->setChecked(true);

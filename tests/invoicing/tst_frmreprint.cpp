@@ -63,6 +63,9 @@ class TestFrmReprint : public QObject {
     void sorts_data();
     void sorts();
     void noInvoices();
+    void unreadableFolderIsAFileError();
+    void unreadableInvoiceIsAFileError_data();
+    void unreadableInvoiceIsAFileError();
     void deletesBeforeTheDate();
     void damagedFilesListedNotDeleted();
     void showsAnInvoice();
@@ -151,6 +154,44 @@ void TestFrmReprint::noInvoices() {
     QCOMPARE(other.prompter.texts(), QStringList{"No Completed Invoices Exist"});
     QVERIFY(other.app.form<frmStartup>().isVisible());
     QVERIFY(!other.app.loadedForms().contains("frmReprint"));
+}
+
+// A folder that cannot be listed is told as the failure it is, not as a folder without invoices.
+void TestFrmReprint::unreadableFolderIsAFileError() {
+    TestApp other;
+    QVERIFY(other.start());
+    other.data.put("/CompletedInvoices", "not a folder");
+    other.app.form<frmReprint>().Show();
+    QCOMPARE(other.prompter.shown.size(), 1);
+    QCOMPARE(other.prompter.shown[0].title, QString("File Error"));
+    QCOMPARE(other.prompter.shown[0].text, "Cannot read " + other.data.full("/CompletedInvoices"));
+    QVERIFY(other.app.form<frmStartup>().isVisible());
+    QVERIFY(!other.app.loadedForms().contains("frmReprint"));
+}
+
+// An invoice that cannot be read (a name the data store takes for a path into a folder that
+// is not there) is told once and left out; the others are listed.
+void TestFrmReprint::unreadableInvoiceIsAFileError_data() {
+    QTest::addColumn<QStringList>("unreadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one") << QStringList{"a\\1.txt"} << "Cannot read %1/CompletedInvoices/a/1.txt";
+    QTest::newRow("three") << QStringList{"a\\1.txt", "b\\2.txt", "c\\3.txt"}
+                           << "Cannot read %1/CompletedInvoices/a/1.txt (and 2 more invoices cannot be read)";
+}
+
+void TestFrmReprint::unreadableInvoiceIsAFileError() {
+    QFETCH(QStringList, unreadable);
+    QFETCH(QString, message);
+    for (const QString& name : unreadable) {
+        QFile file(t->data.full("/CompletedInvoices") + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    show();
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
+    QCOMPARE(t->prompter.shown[0].text, message.arg(t->data.full("")));
+    QCOMPARE(column(f->fgReceivables, 0), (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
+    QVERIFY(f->isVisible());
 }
 
 void TestFrmReprint::deletesBeforeTheDate() {

@@ -61,7 +61,7 @@ QStringList column(const FlexGrid* grid, int col) {
 }
 
 void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    QTableWidgetItem* item = grid->item(row - 1, col);
+    const FlexGrid::Cell item = grid->item(row - 1, col);
     grid->scrollToItem(item);
     const QPoint at = grid->visualItemRect(item).center();
     if (button == Qt::LeftButton) {
@@ -416,7 +416,7 @@ void TestWorkOrders::addingAService() {
     f.cmdWorkOrders[5]->click();
     f.cmdWorkOrders[6]->click();
     clickCell(f.fgAddServices, 2, 0); // Rotate Tires
-    QTableWidgetItem* other = f.fgAddServices->item(0, 0);
+    const FlexGrid::Cell other = f.fgAddServices->item(0, 0);
     QTest::mousePress(f.fgAddServices->viewport(), Qt::RightButton, {},
                       f.fgAddServices->visualItemRect(other).center());
     QCOMPARE(f.fgAddServices->Row(), 2);

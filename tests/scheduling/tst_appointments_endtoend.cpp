@@ -17,7 +17,7 @@ using namespace scheduling;
 
 namespace {
 void clickCell(FlexGrid* grid, int row, int col) {
-    QTableWidgetItem* item = grid->item(row - 1, col);
+    const FlexGrid::Cell item = grid->item(row - 1, col);
     grid->scrollToItem(item);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
 }

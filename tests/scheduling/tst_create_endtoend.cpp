@@ -27,7 +27,7 @@ QByteArray customerFile() {
 
 // Clicks the cell of a grid as the user does.
 void clickCell(FlexGrid* grid, int row, int col) {
-    QTableWidgetItem* item = grid->item(row - 1, col);
+    const FlexGrid::Cell item = grid->item(row - 1, col);
     grid->scrollToItem(item);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
 }

@@ -1,0 +1,116 @@
+// The invoice form by keyboard: Tab and Shift+Tab leave the line grid for the controls around
+// it, and the arrow keys still move the grid's current cell.
+#include "TabChain.h"
+#include "TestApp.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/ServiceAreaFile.h"
+#include "invoicing/frmInvoice.h"
+#include "platform/FlexGrid.h"
+#include "scheduling/AppointmentFiles.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace scheduling;
+
+namespace {
+
+const QString kKey = "3 - 31-1";
+
+// An appointment with two services handed over to the invoice form, then the form shown.
+frmInvoice& showHandedOver(TestApp& t) {
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(t.data.store(), {{"Rotate Tires", "$15.00", 3}});
+    if (!t.start()) qFatal("the program did not start");
+    AppointmentCustomer c;
+    c.AcctNo = "1001";
+    c.CustomerName = "Acme Garage";
+    AppointmentRecord rec =
+        NewAppointmentRecord(true, QDate(2024, 2, 1), 3, kKey.section(" - ", 1), 6, 9, c, "");
+    rec.ApptNo = kKey;
+    t.data.mkdir("/Appointments");
+    t.data.mkdir("/Services");
+    t.data.mkdir("/SoldItems");
+    WriteAppointmentFile(t.data.store(), rec);
+    WriteServicesFile(t.data.store(), kKey,
+                      {{"Oil Change", Money::fromCents(4000), 6}, {"Wash", Money::fromCents(1000), 2}});
+    WriteSoldItemsFile(t.data.store(), kKey, {});
+    WriteHandOverFile(t.data.store(), kKey);
+    auto& f = t.app.form<frmInvoice>();
+    f.Show();
+    return f;
+}
+
+// The reachable control before `w` in the focus chain, as Shift+Tab finds it.
+QWidget* previousReachable(QWidget* window, QWidget* w) {
+    QWidget* p = w->previousInFocusChain();
+    while (p != w && !(p->isVisibleTo(window) && p->isEnabled() && (p->focusPolicy() & Qt::TabFocus) &&
+                       !p->focusProxy()))
+        p = p->previousInFocusChain();
+    return p;
+}
+
+QString nameOf(QWidget* w) {
+    if (!w) return "(none)";
+    const bool inner = w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
+    return inner && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+}
+
+} // namespace
+
+class TestInvoiceKeyboard : public QObject {
+    Q_OBJECT
+  private slots:
+    void tabLeavesTheLineGrid_data() {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab: the control after the grid") << false;
+        QTest::newRow("Shift+Tab: the control before it") << true;
+    }
+    void tabLeavesTheLineGrid() {
+        QFETCH(bool, backwards);
+        TestApp t;
+        frmInvoice& f = showHandedOver(t);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        FlexGrid* grid = f.fgInvoice;
+        const QStringList chain = tabChain(&f, grid, 2);
+        QCOMPARE(chain.size(), 2);
+        const QString expected = backwards ? nameOf(previousReachable(&f, grid)) : chain[1];
+        QVERIFY(expected != "fgInvoice");
+
+        // A walk from the first control: Tab reaches the grid, and the next press leaves it.
+        QWidget* first = f.focusWidget() ? f.focusWidget() : previousReachable(&f, grid);
+        first->setFocus();
+        QVERIFY(QApplication::focusWidget());
+        bool reached = false;
+        for (int i = 0; i < 200 && !reached; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached = QApplication::focusWidget() == grid;
+        }
+        QVERIFY2(reached, "Tab never reached the line grid");
+        const int row = grid->Row();
+        QTest::keyClick(grid, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(nameOf(QApplication::focusWidget()), expected);
+        QCOMPARE(grid->Row(), row); // leaving moved no cell
+    }
+
+    void arrowKeysMoveTheCurrentCell() {
+        TestApp t;
+        frmInvoice& f = showHandedOver(t);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        FlexGrid* grid = f.fgInvoice;
+        grid->setFocus();
+        grid->setRow(1);
+        grid->setCol(1);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->Row(), 2);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->Col(), 2);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+};
+
+QTEST_MAIN(TestInvoiceKeyboard)
+#include "tst_invoice_keyboard.moc"
