@@ -132,8 +132,8 @@ class TestWindowFit : public QObject {
                                   << "";
         QTest::newRow("catalogue") << load<frmServices>() << ""
                                    << "";
-        QTest::newRow("customers") << load<frmNewCustomer>() << "fraCustomersFound"
-                                   << "the search result's name column keeps the grid's first width";
+        QTest::newRow("customers") << load<frmNewCustomer>() << ""
+                                   << "";
         QTest::newRow("contract") << load<frmContract>() << ""
                                   << "";
         QTest::newRow("dialer") << load<frmDialer>() << ""
