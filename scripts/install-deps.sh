@@ -12,6 +12,7 @@ packages=(
   qt6-serialport-dev
   libgl-dev
   fonts-dejavu-core
+  fonts-liberation2
   poppler-utils
   xvfb
   xauth

@@ -7,8 +7,27 @@
 
 #include <cmath>
 
+QStringList PrintContext::fontFamilies(const QString& name) {
+    // Each group holds a font and its metric-compatible stand-ins.
+    static const QList<QStringList> sameWidths{
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")},
+        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}};
+    const QString wanted =
+        name.compare(QLatin1String("Ariel"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Arial") : name;
+    for (const QStringList& group : sameWidths)
+        if (group.contains(wanted, Qt::CaseInsensitive)) {
+            QStringList families{wanted};
+            for (const QString& family : group)
+                if (!families.contains(family, Qt::CaseInsensitive)) families << family;
+            return families;
+        }
+    return {wanted};
+}
+
 QFont PrintContext::font() const {
-    QFont f(FontName);
+    QFont f;
+    f.setFamilies(fontFamilies(FontName));
     f.setPixelSize(qMax(1, FontSize) * 20);
     f.setBold(FontBold);
     f.setUnderline(FontUnderline);

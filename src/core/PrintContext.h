@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,10 @@ class PrintContext {
     // The font as drawn and measured: sized in twips (20 to the point), no hinting, so that
     // widths do not depend on the device's resolution.
     QFont font() const;
+    // The families a document font name is drawn with, first found first: the name itself
+    // (a misspelt "Ariel" read as Arial), then the families with the same widths, so that a
+    // machine without the named font breaks lines and pages where the layouts expect.
+    static QStringList fontFamilies(const QString& name);
 
     // --- Drawing -------------------------------------------------------------------------
     // A line or the outline of a box, in the given colour or else the current fore colour,

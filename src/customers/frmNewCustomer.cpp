@@ -259,6 +259,7 @@ void frmNewCustomer::buildControls() {
     fgCustomersFound->setTextMatrix(0, 0, QStringLiteral("Customer Name"));
     fgCustomersFound->setTextMatrix(0, 1, QStringLiteral("Telephone"));
     fgCustomersFound->setTextMatrix(0, 2, QStringLiteral("Record"));
+    FitGridColumns(*fgCustomersFound, 0); // the names take the room the other columns leave
     fgCustomersFound->viewport()->installEventFilter(this);
     cmdRetry = named(new QPushButton(QStringLiteral("Hide"), fraCustomersFound), QStringLiteral("cmdRetry"));
     connect(cmdRetry, &QPushButton::clicked, this, &frmNewCustomer::cmdRetry_Click);

@@ -502,7 +502,7 @@ void frmReprint::cmdPrint_Click() {
 
 void frmReprint::cmdReport_Click() {
     // The report comes after a first dialog of its own.
-    if (!app().dialogs().printerSetup(printing::SystemPrinter())) {
+    if (!printing::PrinterSetup(app())) {
         app().MsgBox(QStringLiteral("The Document will not be Printed"));
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QResizeEvent>
+#include <QScreen>
 
 Form::Form(App& app, const QString& name) : QWidget(nullptr), m_app(app) {
     setObjectName(name);
@@ -56,4 +58,60 @@ void Form::HookGridWheel(QWidget* form, FlexGrid* grid) {
 
 void Form::UnhookGridWheel() {
     m_app.wheelHook().unhook();
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        fitToScreen();
+        if (!m_restingSize.isValid()) m_restingSize = size();
+        break;
+    case QEvent::LayoutRequest:
+        // The layout has just set the window's minimum size for what it shows now.
+        if (isVisible()) fitToScreen();
+        break;
+    case QEvent::Resize:
+        // A size the user chose by dragging the frame is the one to come back to.
+        if (isVisible() && event->spontaneous() && !m_fitting)
+            m_restingSize = static_cast<QResizeEvent*>(event)->size();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void Form::fitToScreen() {
+    if (m_fitting || isMaximized() || isFullScreen() || isMinimized()) return;
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    m_fitting = true;
+    const QRect area = screen->availableGeometry();
+    // The frame the window system draws around the window (none known before it is shown).
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    QSize wanted = size();
+    // Grown past the resting size for a panel that has gone again (the contents need less
+    // than before): back as far as the contents allow.
+    const QSize minimum = minimumSize();
+    if (m_restingSize.isValid() && m_minimum.isValid()) {
+        if (minimum.width() < m_minimum.width() && wanted.width() > m_restingSize.width())
+            wanted.setWidth(qMax(m_restingSize.width(), minimum.width()));
+        if (minimum.height() < m_minimum.height() && wanted.height() > m_restingSize.height())
+            wanted.setHeight(qMax(m_restingSize.height(), minimum.height()));
+    }
+    m_minimum = minimum;
+    wanted = wanted.boundedTo(room).expandedTo(minimum);
+    if (wanted != size()) resize(wanted);
+    // Then the whole frame onto the area, its top left corner first.
+    QRect outer(pos(), wanted.grownBy(frame));
+    if (outer.right() > area.right()) outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
+    if (outer.left() < area.left()) outer.moveLeft(area.left());
+    if (outer.top() < area.top()) outer.moveTop(area.top());
+    if (outer.topLeft() != pos()) move(outer.topLeft());
+    m_fitting = false;
 }

@@ -17,6 +17,10 @@ template <class W> W* named(W* widget, const QString& name) {
 // touches it (App::form<T>()), stays loaded while hidden, and is unloaded by the program
 // (App::unload) or at the end of the program (App::EndProgram).
 //
+// Size: a window always fits the available area of the screen it is on: when it is shown
+// (a size restored from a larger screen included), and when a panel appears in it, it grows
+// only within that area; when the panel goes again, it returns to the size it had before.
+//
 // Activation: a form is activated when it becomes the program's active form (shown, or
 // returned to from another of its forms, a modal one included) and deactivated when
 // another form takes that place or it is hidden.
@@ -62,9 +66,16 @@ class Form : public QWidget {
     void UnhookGridWheel();
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    // Keeps the window within the available area of the screen it is on (see event()).
+    void fitToScreen();
+
     App& m_app;
     LayoutKeys m_layout;
     class QEventLoop* m_modalLoop = nullptr;
+    QSize m_restingSize; // the size first shown or chosen by the user, before any panel grew it
+    QSize m_minimum;     // the least size the contents needed at the last fitting
+    bool m_fitting = false;
 };

@@ -4,6 +4,7 @@
 #include "printing/PaperPrinter.h"
 #include "state/DataFolder.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace printing {
@@ -12,6 +13,23 @@ namespace {
 JobFactory& jobFactory() {
     static JobFactory factory;
     return factory;
+}
+
+bool printsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+// The file last chosen in the printer dialog: the one name a job may write over.
+QString& chosenFile() {
+    static QString file;
+    return file;
+}
+
+// A job to a file goes to a new file unless the user chose this one.
+void moveOffExistingFile(QPrinter& printer) {
+    if (printsToFile(printer) && printer.outputFileName() != chosenFile() &&
+        QFileInfo::exists(printer.outputFileName()))
+        printer.setOutputFileName(PaperPrinter::nextFreeFileName(printer.outputFileName()));
 }
 } // namespace
 
@@ -25,16 +43,26 @@ QPrinter& SystemPrinter() {
     return *printer;
 }
 
+bool PrinterSetup(App& app) {
+    QPrinter& printer = SystemPrinter();
+    chosenFile().clear();
+    moveOffExistingFile(printer);
+    if (!app.dialogs().printerSetup(printer)) return false;
+    if (printsToFile(printer)) chosenFile() = printer.outputFileName();
+    return true;
+}
+
 PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialog,
                           const PrintOptions& options, const std::function<void(Printout&)>& draw) {
     QPrinter& printer = SystemPrinter();
     const JobFactory& factory = jobFactory();
     const bool needDialog =
         dialog == PrinterDialog::Show || (!factory && !PaperPrinter::hasDestination(printer));
-    if (needDialog && !app.dialogs().printerSetup(printer)) {
+    if (needDialog && !PrinterSetup(app)) {
         app.MsgBox(QStringLiteral("The ") + document + QStringLiteral(" will not be Printed"));
         return PrintResult::Cancelled;
     }
+    moveOffExistingFile(printer);
     std::shared_ptr<PrintContext> job;
     if (factory)
         job = factory();

@@ -28,6 +28,11 @@ PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialo
 // The printer every document goes to, kept (with its destination) for the program's run.
 QPrinter& SystemPrinter();
 
+// The printer dialog on the system printer; false when the user cancels. When the printer
+// prints to a file, the dialog never offers one that is already there: it offers the next
+// free name. The file the user then chooses is written even when it exists (the dialog asked).
+bool PrinterSetup(App& app);
+
 // Where jobs are drawn in place of the system printer while set (tests record them).
 using JobFactory = std::function<std::shared_ptr<PrintContext>()>;
 void setJobFactory(JobFactory factory);

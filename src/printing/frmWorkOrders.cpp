@@ -994,7 +994,7 @@ bool frmWorkOrders::askReprint(const QString& printed, const QString& printedTit
 
 void frmWorkOrders::PrintWorkorders() {
     static const QString kDocument = QStringLiteral("Work Order");
-    if (!app().dialogs().printerSetup(printing::SystemPrinter())) {
+    if (!printing::PrinterSetup(app())) {
         app().MsgBox(QStringLiteral("The Work Order will not be Printed"));
         return;
     }
@@ -1019,7 +1019,7 @@ void frmWorkOrders::PrintWorkorders() {
 }
 
 void frmWorkOrders::PrintPicklist() {
-    if (!app().dialogs().printerSetup(printing::SystemPrinter())) {
+    if (!printing::PrinterSetup(app())) {
         app().MsgBox(QStringLiteral("The Picklist will not be Printed"));
         return;
     }

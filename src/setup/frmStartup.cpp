@@ -19,10 +19,12 @@
 #include "setup/frmSetup.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     setWindowTitle(QStringLiteral("Appointment Main Menu"));
@@ -124,6 +128,22 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
 }
 
 bool frmStartup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !m_movingByArrow) {
+        // An arrow key selects the routine it moves to, as option buttons do, so that Goto
+        // opens the routine the user moved to. The button moves the focus first.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool arrow =
+            key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+        const auto from = std::find(optMainMenuSub.begin(), optMainMenuSub.end(), watched);
+        if (arrow && from != optMainMenuSub.end()) {
+            m_movingByArrow = true;
+            QCoreApplication::sendEvent(watched, event);
+            m_movingByArrow = false;
+            for (QRadioButton* opt : optMainMenuSub)
+                if (opt == focusWidget() && opt->isEnabled()) opt->setChecked(true);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < mainmenu::kRoutineCount; ++i) {
             if (watched == optMainMenuSub[i] && optMainMenuSub[i]->isEnabled()) {

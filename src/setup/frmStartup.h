@@ -53,4 +53,6 @@ class frmStartup : public Form {
 
   private:
     void orderPage(int order);
+
+    bool m_movingByArrow = false; // an arrow key is being passed on to the routine's button
 };

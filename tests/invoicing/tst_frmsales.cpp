@@ -262,20 +262,53 @@ void TestFrmSales::unreadableJournal() {
     QCOMPARE(f->fgSales->Rows(), 1);
 }
 
+namespace {
+// How many rows the printout's first page holds, counted from the page and line heights in
+// the document font as this machine draws it: the rows start 2.5 inches down; a row goes on
+// the page while its line ends above the foot; the totals (two empty lines, a rule 100 twips
+// down and four bold lines) stay on the page while they end above it.
+struct SalesPageRoom {
+    int rows = 0;          // rows that fit the first page
+    int rowsAndTotals = 0; // rows that leave room for the totals below them
+};
+SalesPageRoom salesPageRoom() {
+    RecordingPrinter measure;
+    measure.FontName = QStringLiteral("Arial"); // the document font of a first start
+    measure.FontSize = 10;
+    const double row = measure.textHeight();
+    measure.FontBold = true;
+    const double totals = 6 * measure.textHeight() + 100;
+    const double top = 2.5 * 1440, foot = measure.pageHeight();
+    SalesPageRoom room;
+    while (top + (room.rows + 1) * row < foot)
+        ++room.rows;
+    while (top + room.rowsAndTotals * row + totals < foot)
+        ++room.rowsAndTotals;
+    --room.rowsAndTotals;
+    return room;
+}
+} // namespace
+
 void TestFrmSales::printout_data() {
-    QTest::addColumn<int>("quick"); // -1: an empty journal
-    QTest::addColumn<int>("extraRecords");
+    QTest::addColumn<int>("quick");    // -1: an empty journal
+    QTest::addColumn<QString>("rows"); // how many journal records replace the fixture's
     QTest::addColumn<int>("pages");
-    QTest::newRow("empty grid") << -1 << 0 << 1;
-    QTest::newRow("two pages") << 3 << 60 << 2;
-    QTest::newRow("last rows leave room for the totals") << 3 << 46 << 1;
-    QTest::newRow("totals moved to a new page") << 3 << 51 << 2;
+    QTest::newRow("empty grid") << -1 << "none" << 1;
+    QTest::newRow("two pages") << 3 << "more than a page" << 2;
+    QTest::newRow("last rows leave room for the totals") << 3 << "rows and totals" << 1;
+    QTest::newRow("totals moved to a new page") << 3 << "a full page" << 2;
 }
 
 void TestFrmSales::printout() {
     QFETCH(int, quick);
-    QFETCH(int, extraRecords);
+    QFETCH(QString, rows);
     QFETCH(int, pages);
+    const SalesPageRoom room = salesPageRoom();
+    QVERIFY(room.rowsAndTotals > 0 && room.rowsAndTotals < room.rows);
+    const int extraRecords = rows == "more than a page"  ? room.rows + 9
+                             : rows == "rows and totals" ? room.rowsAndTotals
+                             : rows == "a full page"     ? room.rows
+                                                         : 0;
     if (quick < 0) t->data.put(ledger::kJournal, {});
     QList<JournalRecord> many;
     for (int i = 0; i < extraRecords; ++i)

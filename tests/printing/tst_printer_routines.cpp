@@ -1,5 +1,6 @@
 #include "PrintFixture.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 #include <cmath>
@@ -21,6 +22,8 @@ class TestPrinterRoutines : public QObject {
     void setPrintColor_data();
     void setPrintColor();
     void textAndMeasures();
+    void documentFonts_data();
+    void documentFonts();
 };
 
 void TestPrinterRoutines::setPrintPos_data() {
@@ -228,6 +231,34 @@ void TestPrinterRoutines::textAndMeasures() {
     QCOMPARE(f.rec.calls.last().page, 2);
     QCOMPARE(PrintContext::penWidth(5), 12.0);
     QCOMPARE(PrintContext::penWidth(6), 14.4);
+}
+
+// The layouts were drawn for Arial (and the contract for Times New Roman): whatever other fonts
+// a machine has, the document fonts are drawn and measured in a family with their widths, so
+// lines and pages break where the layouts expect. "Ariel", the day schedule's name, is Arial.
+void TestPrinterRoutines::documentFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("families"); // the font and its metric-compatible stand-ins
+    QTest::addColumn<double>("ems");           // width of "HW 0123456789" in ems, by the font's metrics
+    const QStringList sans{"Arial", "Liberation Sans", "Arimo"};
+    const QStringList serif{"Times New Roman", "Liberation Serif", "Tinos"};
+    QTest::newRow("Arial") << "Arial" << sans << 7.504;
+    QTest::newRow("the day schedule's Ariel") << "Ariel" << sans << 7.504;
+    QTest::newRow("Times New Roman") << "Times New Roman" << serif << 6.916;
+}
+
+void TestPrinterRoutines::documentFonts() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, families);
+    QFETCH(double, ems);
+    RecordingPrinter rec;
+    rec.FontName = name;
+    rec.FontSize = 100;
+    const QString drawnIn = QFontInfo(rec.font()).family();
+    QVERIFY2(families.contains(drawnIn), qPrintable(name + " is drawn in " + drawnIn));
+    const double width = rec.textWidth("HW 0123456789") / (20.0 * rec.FontSize);
+    QVERIFY2(qAbs(width - ems) < 0.02, qPrintable(QString::number(width)));
+    QCOMPARE(rec.FontName, name); // the layout's own name stays
 }
 
 QTEST_MAIN(TestPrinterRoutines)

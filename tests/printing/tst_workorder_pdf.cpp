@@ -59,6 +59,7 @@ class TestWorkOrderPdf : public QObject {
     void twoWorkOrdersToFiles();
     void summaryPortraitAfterLandscapeJob();
     void unwritableFile();
+    void runOfDocumentsToNewFiles();
 
   private:
     QTemporaryDir m_dir;
@@ -149,6 +150,44 @@ void TestWorkOrderPdf::unwritableFile() {
     x.t.prompter.answers << true << true;
     x.f->PrintWorkorders();
     QCOMPARE(x.questions(), QStringList{"! A Print Error has occurred | Print Error"});
+}
+
+// One print run of a pick list and two work orders to files, with the files of an earlier run
+// still there and the printer still naming the first: each dialog offers a name of its own
+// that is not taken, so nothing asks to overwrite, and each document gets its own new file.
+void TestWorkOrderPdf::runOfDocumentsToNewFiles() {
+    Fixture x;
+    for (const char* earlier : {"run.pdf", "run (2).pdf"}) {
+        QFile file(m_dir.filePath(earlier));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier run");
+    }
+    printing::SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
+    printing::SystemPrinter().setOutputFileName(m_dir.filePath("run.pdf"));
+    x.t.dialogs.keepOffered = true;
+    x.f->ckCompletion->setChecked(false);
+    x.f->ckPick->setChecked(true);
+    x.f->ckPrintInvoice->setChecked(false);
+    x.t.prompter.answers << true << true << true; // each printed correctly
+    x.f->cmdWorkOrders[2]->click();
+    QCOMPARE(x.t.dialogs.offered,
+             (QStringList{m_dir.filePath("run (3).pdf"), m_dir.filePath("run (4).pdf")}));
+    QCOMPARE(x.t.dialogs.overwriteQuestions, 0);
+    QCOMPARE(x.questions(), (QStringList{"? Was the Picklist printed Correctly? | Print Confirmation",
+                                         "? Was the Work Order Printed Correctly | Printing Confirmation",
+                                         "? Was the Work Order Printed Correctly | Printing Confirmation"}));
+    const QList<std::pair<QString, QString>> files{{"run (3).pdf", "Picklist"},
+                                                   {"run (4).pdf", "Work Order No 1 - 31-1"},
+                                                   {"run (5).pdf", "Work Order No 2 - 31-2"}};
+    for (const auto& [file, heading] : files) {
+        const QString text = joined(firstPageWords(m_dir.filePath(file)));
+        QVERIFY2(text.contains(heading), qPrintable(file + ": " + text));
+    }
+    for (const char* earlier : {"run.pdf", "run (2).pdf"}) {
+        QFile file(m_dir.filePath(earlier));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier run"));
+    }
 }
 
 QTEST_MAIN(TestWorkOrderPdf)

@@ -151,6 +151,44 @@ class TestMainMenu : public QObject {
         QVERIFY(sales.app.form<frmStartup>().optMainMenuSub[4]->isEnabled());
     }
 
+    // The routines are option buttons: an arrow key selects the routine it moves to (passing
+    // over a disabled one), so Goto opens the routine the user moved to.
+    void arrowKeysSelectAndGotoOpens_data() {
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("up from the selected routine") << 6 << QList<int>{Qt::Key_Up} << 5;
+        QTest::newRow("down from a routine that is not the selected one")
+            << 0 << QList<int>{Qt::Key_Down} << 1;
+        QTest::newRow("over the disabled sales report") << 5 << QList<int>{Qt::Key_Up} << 3;
+        QTest::newRow("across to the second column") << 2 << QList<int>{Qt::Key_Right} << 9;
+        QTest::newRow("back to the first column") << 9 << QList<int>{Qt::Key_Left, Qt::Key_Down} << 3;
+    }
+    void arrowKeysSelectAndGotoOpens() {
+        QFETCH(int, focused);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, opened);
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QVERIFY(!m.optMainMenuSub[mainmenu::kSalesReport]->isEnabled()); // a shop: routine 4 is off
+        QCOMPARE(selected(m), mainmenu::kCatalogue);
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        m.optMainMenuSub[focused]->setFocus();
+        for (int key : keys) {
+            QWidget* from = m.focusWidget();
+            QVERIFY(from);
+            QTest::keyClick(from, Qt::Key(key));
+            QVERIFY2(m.focusWidget() != from, "the arrow key moved nowhere");
+            QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.optMainMenuSub[selected(m)]));
+        }
+        QCOMPARE(selected(m), opened);
+        m.cmdGoto->click();
+        QCOMPARE(t.app.data().shared().MenuMode, opened);
+        QVERIFY(!m.isVisible());
+    }
+
     // Routine 7 leaves the menu mode at 7 until another routine is opened.
     void menuModeStays() {
         TestApp t;

@@ -5,6 +5,7 @@
 #include "platform/QtSerialLine.h"
 #include "platform/Services.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QQueue>
 #include <QStringList>
@@ -57,6 +58,12 @@ class ScriptedDialogs : public Dialogs {
     bool printerSetup(QPrinter& printer) override {
         ++printerDialogs;
         if (!printOk || printerDialogs == cancelAt) return false;
+        if (keepOffered && printer.outputFormat() == QPrinter::PdfFormat &&
+            !printer.outputFileName().isEmpty()) {
+            offered << printer.outputFileName();
+            if (QFileInfo::exists(printer.outputFileName())) ++overwriteQuestions;
+            return true;
+        }
         if (!pdfPath.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
@@ -71,6 +78,11 @@ class ScriptedDialogs : public Dialogs {
     bool printOk = true;
     int cancelAt = 0; // the dialog (counted from 1) that is cancelled; 0 none
     QString pdfPath;
+    // The user accepts the file the dialog offers, when it offers one: each offer is recorded,
+    // and one of a file that exists counts as the dialog's question whether to overwrite it.
+    bool keepOffered = false;
+    QStringList offered;
+    int overwriteQuestions = 0;
     std::optional<QColor> color;
     std::optional<QFont> font;
     QString openFile;

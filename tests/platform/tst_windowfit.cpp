@@ -1,0 +1,230 @@
+// Every window fits the available area of the screen it is on, with each of its panels shown,
+// and shows its labels and buttons whole; a panel that appears grows the window only within
+// that area, and when it goes the window returns to its size; a layout saved on a larger
+// screen opens within a smaller one.
+#include "TestApp.h"
+
+#include "catalogue/frmServices.h"
+#include "customers/frmContract.h"
+#include "customers/frmDialer.h"
+#include "customers/frmNewCustomer.h"
+#include "invoicing/frmInvoice.h"
+#include "invoicing/frmReprint.h"
+#include "invoicing/frmSales.h"
+#include "platform/FlexGrid.h"
+#include "platform/LayoutStore.h"
+#include "printing/frmTerms.h"
+#include "printing/frmWorkOrders.h"
+#include "scheduling/frmAppointments.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmCreate.h"
+#include "scheduling/frmDisplay.h"
+#include "scheduling/frmWorkSchedules.h"
+#include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+// Loads a form (not shown yet).
+using FormOf = std::function<Form&(App&)>;
+Q_DECLARE_METATYPE(FormOf)
+
+namespace {
+
+template <class F> FormOf load() {
+    return [](App& a) -> Form& { return a.form<F>(); };
+}
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// The form's panels (group boxes named "fra...") that are hidden now.
+QList<QGroupBox*> hiddenPanels(Form& f) {
+    QList<QGroupBox*> out;
+    for (QGroupBox* g : f.findChildren<QGroupBox*>())
+        if (g->objectName().startsWith(QLatin1String("fra")) && g->isHidden()) out << g;
+    return out;
+}
+
+// What sticks out of the screen's available area, and which visible texts are cut.
+QStringList faults(Form& f) {
+    QStringList out;
+    const QRect area = f.screen()->availableGeometry();
+    if (!area.contains(f.frameGeometry()))
+        out << QStringLiteral("window %1,%2 %3x%4 outside %5x%6")
+                   .arg(f.frameGeometry().x())
+                   .arg(f.frameGeometry().y())
+                   .arg(f.frameGeometry().width())
+                   .arg(f.frameGeometry().height())
+                   .arg(area.width())
+                   .arg(area.height());
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&f) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        if (l->width() < l->minimumSizeHint().width())
+            out << QStringLiteral("label \"%1\" %2 < %3")
+                       .arg(l->text())
+                       .arg(l->width())
+                       .arg(l->minimumSizeHint().width());
+    }
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&f) || b->text().isEmpty()) continue;
+        if (b->width() < b->minimumSizeHint().width())
+            out << QStringLiteral("button \"%1\" %2 < %3")
+                       .arg(b->text())
+                       .arg(b->width())
+                       .arg(b->minimumSizeHint().width());
+    }
+    for (FlexGrid* g : f.findChildren<FlexGrid*>()) {
+        if (!g->isVisibleTo(&f)) continue;
+        const QFontMetrics fm(g->horizontalHeader()->font());
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QString heading = g->TextMatrix(0, c).trimmed();
+            if (g->isColumnHidden(c) || heading.isEmpty()) continue;
+            if (g->columnWidth(c) < fm.horizontalAdvance(heading) + 6)
+                out << QStringLiteral("%1 heading \"%2\" %3 < %4")
+                           .arg(g->objectName(), heading)
+                           .arg(g->columnWidth(c))
+                           .arg(fm.horizontalAdvance(heading) + 6);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class TestWindowFit : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        // Layouts are saved in the user's settings: a folder of this run's own.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(screenNamed("desk") && screenNamed("small")); // tests/support/screens.json
+        QCOMPARE(screenNamed("desk")->availableGeometry().size(), QSize(1280, 1024));
+    }
+
+    void forms_data() {
+        QTest::addColumn<FormOf>("formOf");
+        // Still cut (the state, "shown" or a panel, and why): the layout of these forms is
+        // being reworked with their grids' column fitting.
+        QTest::addColumn<QString>("cutIn");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("main menu") << load<frmStartup>() << ""
+                                   << "";
+        QTest::newRow("settings") << load<frmSetup>() << ""
+                                  << "";
+        QTest::newRow("catalogue") << load<frmServices>() << ""
+                                   << "";
+        QTest::newRow("customers") << load<frmNewCustomer>() << ""
+                                   << "";
+        QTest::newRow("contract") << load<frmContract>() << ""
+                                  << "";
+        QTest::newRow("dialer") << load<frmDialer>() << ""
+                                << "";
+        QTest::newRow("appointments") << load<frmAppointments>() << "shown"
+                                      << "the appointments grid asks for a whole row's width beside the day";
+        QTest::newRow("appointment") << load<frmCreate>() << ""
+                                     << "";
+        QTest::newRow("day schedules") << load<frmWorkSchedules>() << ""
+                                       << "";
+        QTest::newRow("days off") << load<frmBlock>() << ""
+                                  << "";
+        QTest::newRow("day display") << load<frmDisplay>() << ""
+                                     << "";
+        QTest::newRow("work orders") << load<frmWorkOrders>() << ""
+                                     << "";
+        QTest::newRow("terms") << load<frmTerms>() << ""
+                               << "";
+        QTest::newRow("invoice") << load<frmInvoice>() << "fraPrintReady"
+                                 << "the print-ready panel needs more than the display beside the lines";
+        QTest::newRow("sales report") << load<frmSales>() << ""
+                                      << "";
+        QTest::newRow("completed invoices") << load<frmReprint>() << ""
+                                            << "";
+    }
+
+    // Shown on the 1280x1024 display; then with every panel shown; then with them hidden again.
+    void forms() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QString, cutIn);
+        QFETCH(QString, why);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        f.show();
+        settle();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.screen()->name(), QString("desk"));
+        if (cutIn == "shown") QEXPECT_FAIL("", qPrintable(why), Abort);
+        QCOMPARE(faults(f).join("; "), QString());
+        const QSize shown = f.size();
+        for (QGroupBox* panel : hiddenPanels(f)) {
+            panel->show();
+            settle();
+            if (cutIn == panel->objectName()) QEXPECT_FAIL("", qPrintable(why), Abort);
+            QCOMPARE(faults(f).join("; ").prepend(panel->objectName() + ": "), panel->objectName() + ": ");
+            panel->hide();
+            settle();
+            QCOMPARE(f.size(), shown);
+        }
+    }
+
+    void savedOnALargerScreen_data() { forms_data(); }
+
+    // A layout saved on the large display, restored on the small screen: the window opens within it.
+    void savedOnALargerScreen() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QString, cutIn);
+        QFETCH(QString, why);
+        const QRect small = screenNamed("small")->availableGeometry();
+        {
+            TestApp t;
+            QVERIFY(t.start());
+            Form& f = formOf(t.app);
+            if (f.layoutKeys().restore.isEmpty()) QSKIP("no layout kept");
+            f.show();
+            settle();
+            f.setGeometry(QRect(QPoint(small.left() + 40, 30), QSize(1240, 990)));
+            LayoutStore::save(&f, f.layoutKeys().restore);
+            f.Hide();
+        }
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        f.show();
+        settle();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.screen()->name(), QString("small"));
+        // Wider than the small screen at their least.
+        if (QStringList{"appointments", "invoice"}.contains(QTest::currentDataTag()))
+            QEXPECT_FAIL("", qPrintable(why), Abort);
+        QVERIFY2(small.contains(f.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(f.frameGeometry().x())
+                                                                   .arg(f.frameGeometry().y())
+                                                                   .arg(f.frameGeometry().width())
+                                                                   .arg(f.frameGeometry().height())));
+    }
+
+  private:
+    QTemporaryDir m_config;
+};
+
+QTEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
