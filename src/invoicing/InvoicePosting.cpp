@@ -219,6 +219,9 @@ Result post(const DataStore& store, const Snapshot& s) {
     if (s.tax > Money()) taxRecord(s.taxHeading1, s.tax);
     if (s.tax2 > Money()) taxRecord(s.taxHeading2, s.tax2);
 
+    // As at every save of the counter: the backup copy goes, so that an older number is never
+    // put back in its place.
+    change.remove(DataStore::backupName(invoicenumber::kFile));
     change.write(invoicenumber::kFile, invoicenumber::encode(result.number + 1));
     change.commit();
     return result;
