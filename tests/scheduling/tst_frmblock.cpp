@@ -271,6 +271,48 @@ class TestFrmBlock : public QObject {
         QCOMPARE(x.f->Calender->selectedDate(), kThursday);
     }
 
+    // The calendar offers dates up to 700 days ahead (here Wednesday 12/31/2025); a request that
+    // runs past that end goes on day by day, each day changed and asked about once.
+    void requestPastTheCalendarsEnd_data() {
+        QTest::addColumn<bool>("reserve");
+        QTest::addColumn<QList<QDate>>("before"); // days with a day file
+        QTest::addColumn<QList<QDate>>("after");
+        QTest::addColumn<QStringList>("asked"); // the dates of the "Verify Change" questions
+        const QDate tue(2025, 12, 30), wed(2025, 12, 31), thu(2026, 1, 1), fri(2026, 1, 2);
+        QTest::newRow("reserve") << true << QList<QDate>{wed} << QList<QDate>{tue, wed, thu, fri}
+                                 << QStringList{"12/31/2025"};
+        QTest::newRow("restore") << false << QList<QDate>{tue, wed, thu, fri} << QList<QDate>{}
+                                 << QStringList{"12/30/2025", "12/31/2025", "1/1/2026", "1/2/2026"};
+    }
+    void requestPastTheCalendarsEnd() {
+        QFETCH(bool, reserve);
+        QFETCH(QList<QDate>, before);
+        QFETCH(QList<QDate>, after);
+        QFETCH(QStringList, asked);
+        Fixture x;
+        const QDate last = x.f->Calender->maximumDate();
+        QCOMPARE(last, QDate(2025, 12, 31));
+        for (const QDate& d : before) {
+            x.f->Calender->setSelectedDate(d);
+            x.f->Calender_DateClick(); // makes the later year's folders
+            x.putDay(d, 1, filled("Holiday"));
+        }
+        x.request(0, last.addDays(-1), 4, reserve, QList<bool>(asked.size() + 1, true));
+        QCOMPARE(x.t.prompter.shown[0].text.section('\n', 3, 3), QString("Starting on 12/30/2025"));
+        QStringList dates;
+        for (const Shown& q : x.t.prompter.shown.mid(1)) {
+            QCOMPARE(q.title, QString("Verify Change"));
+            dates << q.text.section('\n', 0, 0).section(' ', -1);
+        }
+        QCOMPARE(dates, asked);
+        for (const QDate& d : {QDate(2025, 12, 29), QDate(2025, 12, 30), QDate(2025, 12, 31),
+                               QDate(2026, 1, 1), QDate(2026, 1, 2), QDate(2026, 1, 5)}) {
+            QCOMPARE(x.t.data.exists(dayScheduleFile(d, 1)), after.contains(d));
+            if (after.contains(d)) QCOMPARE(x.day(d, 1), filled("Vacation"));
+        }
+        QCOMPARE(x.f->Calender->selectedDate(), last.addDays(-1));
+    }
+
     void nextYearFolders() {
         Fixture x(QDateTime(QDate(2024, 12, 30), QTime(10, 0)));
         x.request(1, QDate(2025, 1, 2), 1, true, {true});
