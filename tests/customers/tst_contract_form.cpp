@@ -144,6 +144,9 @@ void TestContractForm::controls() {
     QVERIFY(f.fraManual->isHidden());
     QVERIFY(!f.cmdAddServicetoBody->isEnabled());
     QCOMPARE(f.lblInstructions->text().count('\n'), 10);
+    QCOMPARE(f.lblInstructions->text().section('\n', 9),
+             "You will find it on your " + QDir(r.t.data.path()).absolutePath() +
+                 "/Templates/Contracts Folder.\nUse Microsoft Word or WordPad to alter or Print it.");
     // The blocks and the lists.
     QCOMPARE(f.lblCustomerName->text(), QStringLiteral("Acme Garage"));
     QCOMPARE(f.lblCustomerTel->text(), QStringLiteral("(555)123-4567"));
@@ -182,13 +185,14 @@ void TestContractForm::menuToWrittenContract() {
     r.f->lstFrequency->setCurrentRow(1);
     r.f->cboDuration->setCurrentIndex(2);
     r.f->cmdAddServicetoBody->click();
-    QCOMPARE(r.shown(),
-             QStringList{QStringLiteral("The Contract has been Created\n"
-                                        "You can modify and Print it Using MicroSoft Word or WordPad\n"
-                                        "It is named Contract - 1001.rtf and is Located in \n"
-                                        "Directory {Hard Drive}/Velmarsoft/Templates/Contracts\n"
-                                        "Do not create another Contract for this Customer\n"
-                                        "until you have printed this Contract")});
+    QCOMPARE(r.shown(), QStringList{"The Contract has been Created\n"
+                                    "You can modify and Print it Using MicroSoft Word or WordPad\n"
+                                    "It is named Contract - 1001.rtf and is Located in \n"
+                                    "Directory " +
+                                    QDir(r.t.data.path()).absolutePath() +
+                                    "/Templates/Contracts\n"
+                                    "Do not create another Contract for this Customer\n"
+                                    "until you have printed this Contract"});
     QCOMPARE(r.title(0), QStringLiteral("Contract Created"));
     QCOMPARE(r.t.data.bytes(kContract),
              golden(QStringLiteral("Contract - 1001.rtf"), r.t.data.bytes(kContract)));

@@ -393,11 +393,15 @@ void TestRtf::blocks() {
 
 void TestRtf::texts() {
     QCOMPARE(contract::fileName("  A-17 "), QString("\\Templates\\Contracts\\Contract - A-17.rtf"));
-    QCOMPARE(
-        contract::createdMessage(" A-17 "),
-        QString("The Contract has been Created\nYou can modify and Print it Using MicroSoft Word or WordPad\n"
+    // The folder is named by the data folder's full path, however the data folder was given.
+    for (const QString& folder : {QString("/srv/appts"), QString("/srv/appts/"), QString("/srv/x/../appts")})
+        QCOMPARE(
+            contract::createdMessage(" A-17 ", folder),
+            QString(
+                "The Contract has been Created\nYou can modify and Print it Using MicroSoft Word or "
+                "WordPad\n"
                 "It is named Contract - A-17.rtf and is Located in \n"
-                "Directory {Hard Drive}/Velmarsoft/Templates/Contracts\n"
+                "Directory /srv/appts/Templates/Contracts\n"
                 "Do not create another Contract for this Customer\nuntil you have printed this Contract"));
     CustomerRecord individual;
     individual.FirstName = "Ann";
