@@ -246,7 +246,7 @@ void frmContract::Form_Load() {
         services = app().store().DataFileExists(ServiceRecord::kFile);
         if (services) LoadServicesList();
     } catch (const DataError& e) {
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
     }
     mnuServices->setEnabled(services);
     fraServices->setVisible(services);
@@ -309,8 +309,7 @@ void frmContract::cmdGeneric_Click() {
         if (app().store().DataFileExists(contract::kTemplate))
             loaded = RtfDocument::parse(app().store().read(contract::kTemplate));
     } catch (const DataError& e) {
-        app().Beep();
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
         return;
     }
     if (!loaded) {
@@ -365,8 +364,7 @@ void frmContract::cmdAddServicetoBody_Click() {
         // Written beside the old contract and renamed over it, so a failed save keeps it whole.
         store.write(*file, m_body->toRtf());
     } catch (const DataError& e) {
-        app().Beep();
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
         return;
     }
     app().MsgBox(contract::createdMessage(customer().record.AcctNo, app().config().dataFolder),

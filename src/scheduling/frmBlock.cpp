@@ -353,7 +353,7 @@ bool frmBlock::FindTeam(const QString& pointOfService) {
             }
             if (hadEvents) UnscheduleAppointments(day, team);
         } catch (const DataError& e) {
-            app().MsgBox(e.message());
+            app().ShowFileError(e);
             ok = false;
             break;
         }

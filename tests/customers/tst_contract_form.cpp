@@ -122,6 +122,8 @@ class TestContractForm : public QObject {
     void unsafeAccountNumber();
     void noServiceChosen();
     void failedSave();
+    void fileErrors_data();
+    void fileErrors();
     void manualService();
     void typedDuration();
     void priceBox();
@@ -304,6 +306,49 @@ void TestContractForm::failedSave() {
     QCOMPARE(r.title(0), QStringLiteral("File Error"));
     QVERIFY(r.shown()[0].contains(QStringLiteral("Contract - 1001.rtf")));
     QVERIFY(r.t.data.isDir(kContract));
+}
+
+// A data file that cannot be read or written is told through the one file-error path: the
+// beep, the message naming the file, the title "File Error"; nothing is written.
+void TestContractForm::fileErrors_data() {
+    QTest::addColumn<QString>("step"); // "load", "build" or "create"
+    QTest::addColumn<QString>("file"); // a folder stands there, its backup copy cannot be put back
+    QTest::newRow("services list at load") << "load"
+                                           << "/Services.txt";
+    QTest::newRow("template") << "build"
+                              << "/GenericContract.rtf";
+    QTest::newRow("contract") << "create"
+                              << "/Templates/Contracts/Contract - 1001.rtf";
+}
+
+void TestContractForm::fileErrors() {
+    QFETCH(QString, step);
+    QFETCH(QString, file);
+    Road r;
+    QVERIFY(r.t.start());
+    if (step != "create") {
+        r.t.data.put("/Backup" + file, r.t.data.bytes(file));
+        QFile::remove(r.t.data.full(file));
+    }
+    r.t.data.mkdir(file);
+    const int beeps = r.t.beeper.count;
+    r.t.prompter.shown.clear();
+    r.f = &r.t.app.form<frmContract>();
+    if (step != "load") {
+        QCOMPARE(r.shown(), QStringList());
+        r.f->Show();
+        r.f->cmdGeneric->click();
+    }
+    if (step == "create") {
+        r.f->cboServices->setCurrentIndex(0);
+        r.f->cmdAddServicetoBody->click();
+    }
+    QCOMPARE(r.shown().size(), 1);
+    QCOMPARE(r.title(0), QStringLiteral("File Error"));
+    QVERIFY2(r.shown()[0].contains(QFileInfo(file).fileName()), qPrintable(r.shown()[0]));
+    QCOMPARE(r.t.beeper.count, beeps + 1);
+    QVERIFY(r.t.data.isDir(file));
+    QVERIFY(!r.t.data.exists(kContract) || step == "create");
 }
 
 void TestContractForm::manualService() {

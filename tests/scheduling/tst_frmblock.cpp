@@ -263,9 +263,14 @@ class TestFrmBlock : public QObject {
         // The first point of service's folder is a file: none of its days can be written.
         QDir(x.t.data.full("/2024/DaySchedules1")).removeRecursively();
         x.t.data.put("/2024/DaySchedules1", "not a folder");
+        const int beeps = x.t.beeper.count;
         x.request(3, kThursday, 2, true, {true});
         QCOMPARE(x.t.prompter.shown.size(), 2);
         QVERIFY(!x.t.prompter.shown[1].question);
+        // Told through the file-error path: the beep, the file, the title.
+        QCOMPARE(x.t.prompter.shown[1].title, QString("File Error"));
+        QVERIFY(x.t.prompter.shown[1].text.contains("DaySchedules1"));
+        QCOMPARE(x.t.beeper.count, beeps + 1);
         QCOMPARE(x.februaryFiles(2), QList<int>{});
         QCOMPARE(x.februaryFiles(3), QList<int>{});
         QCOMPARE(x.f->Calender->selectedDate(), kThursday);
