@@ -129,6 +129,7 @@ class TestContractForm : public QObject {
     void priceBox();
     void earlierCommencementDate();
     void readBackByAnotherReader();
+    void accentsReadBackByAnotherReader();
 };
 
 void TestContractForm::controls() {
@@ -424,6 +425,23 @@ void TestContractForm::readBackByAnotherReader() {
     QVERIFY2(html.contains(QStringLiteral("Smith }{\\fs96 X")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("Velvet Lawns")), qPrintable(html));
     QVERIFY2(!html.contains(QStringLiteral("UNDERSIGNEDCUSTOMER")), qPrintable(html));
+}
+
+// Accented letters of the customer's name come back whole from another reader, as the
+// template's own characters do (it declares Windows-1252).
+void TestContractForm::accentsReadBackByAnotherReader() {
+    if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty()) QSKIP("unrtf is not installed");
+    Road r(QStringLiteral("1001"), QStringLiteral("\u00c9t\u00e9 Caf\u00e9"));
+    r.open();
+    r.create();
+    const QByteArray bytes = r.t.data.bytes(kContract);
+    QVERIFY(bytes.contains("\\ansicpg1252"));
+    QVERIFY2(bytes.contains("\\'c9t\\'e9 Caf\\'e9"), bytes.constData());
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), r.t.data.full(kContract)});
+    QVERIFY(unrtf.waitForFinished(10000));
+    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    QVERIFY2(html.contains(QStringLiteral("&Eacute;t&eacute; Caf&eacute;")), qPrintable(html));
 }
 
 QTEST_MAIN(TestContractForm)
