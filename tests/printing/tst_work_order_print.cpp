@@ -45,6 +45,7 @@ class TestWorkOrderPrint : public QObject {
     void lineBreaksStartAtTheLeftEdge();
     void serviceRows_data();
     void serviceRows();
+    void pageThatCannotStart();
     void colours_data();
     void colours();
     void priceThatIsNoAmount();
@@ -152,6 +153,20 @@ void TestWorkOrderPrint::lineBreaksStartAtTheLeftEdge() {
         QCOMPARE(printed[i]->x, 720.0);
         QCOMPARE(printed[i]->y, top + i * step);
     }
+}
+
+// A page the printer cannot start is not passed over like a failed drawing step: the document
+// stops there and the print run reports it ("A Print Error has occurred").
+void TestWorkOrderPrint::pageThatCannotStart() {
+    struct NoSecondPage : RecordingPrinter {
+        void startNewPage() override { throw PageError("The printer could not start a new page"); }
+    };
+    PrintFixture f;
+    NoSecondPage rec;
+    Printout p(rec, f.options, f.data.store(), f.today);
+    QVERIFY_THROWS_EXCEPTION(PrintError, PrintWorkOrder(p, sample(13), texts()));
+    QCOMPARE(rec.Page(), 1);
+    QVERIFY(!rec.find("_____   Service 13"));
 }
 
 void TestWorkOrderPrint::serviceRows_data() {
