@@ -15,6 +15,13 @@ class PrintError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A page the printer could not start: nothing after it can be drawn, so no layout passes
+// over it; the print run reports it.
+class PageError : public PrintError {
+  public:
+    using PrintError::PrintError;
+};
+
 // The page a document is drawn on, in twips (1440 to the inch) from the paper's top left
 // edge. Every document draws through this interface: the printer back end puts it on paper
 // (or a PDF file), the test back end records it. The state (position, font, colour, line

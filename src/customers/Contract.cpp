@@ -4,6 +4,8 @@
 #include "customers/CustomerEntry.h"
 #include "customers/RtfDocument.h"
 
+#include <QDir>
+
 namespace contract {
 
 namespace {
@@ -114,14 +116,18 @@ QString missingTemplateMessage() {
         "The Generic Contract File could not be Found\nContact Velmarsoft for a Replacement");
 }
 
-QString createdMessage(const QString& accountNumber) {
+QString contractsFolder(const QString& dataFolder) {
+    return QDir(dataFolder).absolutePath() + QStringLiteral("/Templates/Contracts");
+}
+
+QString createdMessage(const QString& accountNumber, const QString& dataFolder) {
     return QStringLiteral("The Contract has been Created\n"
                           "You can modify and Print it Using MicroSoft Word or WordPad\n"
                           "It is named Contract - %1.rtf and is Located in \n"
-                          "Directory {Hard Drive}/Velmarsoft/Templates/Contracts\n"
+                          "Directory %2\n"
                           "Do not create another Contract for this Customer\n"
                           "until you have printed this Contract")
-        .arg(accountNumber.trimmed());
+        .arg(accountNumber.trimmed(), contractsFolder(dataFolder));
 }
 
 } // namespace contract

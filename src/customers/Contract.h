@@ -65,7 +65,10 @@ void fill(RtfDocument& document, const QString& serviceLine, const Terms& terms)
 QString replaceQuestion();
 inline const QString kReplaceTitle = QStringLiteral("Replace Existing Contract");
 QString missingTemplateMessage();
-QString createdMessage(const QString& accountNumber);
+// Where the contracts are saved, as the texts name it: the data folder's full path followed by
+// "/Templates/Contracts".
+QString contractsFolder(const QString& dataFolder);
+QString createdMessage(const QString& accountNumber, const QString& dataFolder);
 inline const QString kCreatedTitle = QStringLiteral("Contract Created");
 inline const QString kSelectService = QStringLiteral("Select a Service");
 

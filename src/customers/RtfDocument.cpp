@@ -320,7 +320,14 @@ QString RtfDocument::escapedPlain(const QString& text) {
     return out;
 }
 
-QByteArray RtfDocument::escape(const QString& text) {
+int RtfDocument::codePage() const {
+    for (const Token& t : m_tokens)
+        if (t.kind == Kind::Word && wordName(t.raw) == "ansicpg")
+            if (const std::optional<int> n = wordParam(t.raw)) return *n;
+    return 0;
+}
+
+QByteArray RtfDocument::escape(const QString& text, int codePage) {
     QByteArray out;
     for (QChar c : escapedPlain(text)) {
         const char16_t u = c.unicode();
@@ -330,6 +337,10 @@ QByteArray RtfDocument::escape(const QString& text) {
             out += "\\tab ";
         else if (u == u'\\' || u == u'{' || u == u'}')
             out += '\\', out += char(u);
+        else if (u > 127 && codePage == 1252 && cp1252::canEncode(QString(c)))
+            // As the document's own characters are written: readers that drop the character
+            // after a \u (the fallback they should skip) read these whole.
+            out += "\\'" + cp1252::encode(QString(c)).toHex();
         else if (u > 127)
             out += "\\u" + QByteArray::number(qint16(u)) + '?';
         else
@@ -374,7 +385,7 @@ int RtfDocument::replace(int start, int length, const QString& text) {
         }
         uc = ucs.back();
     }
-    QByteArray inserted = escape(text);
+    QByteArray inserted = escape(text, codePage());
     if (uc != 1 && inserted.contains("\\u")) inserted = "{\\uc1 " + inserted + '}';
     std::vector<Token> insertedTokens = tokenize(inserted).value_or(std::vector<Token>{});
 

@@ -46,9 +46,13 @@ class RtfDocument {
     // character `from` on.
     void setParagraphIndents(int from, int left, int right);
 
-    // Text as rich text: \ { } escaped, characters above 127 as \uN? (one per UTF-16 unit),
-    // a line break (CR LF, CR or LF) as \par, a tab as \tab; other control characters dropped.
-    static QByteArray escape(const QString& text);
+    // Text as rich text: \ { } escaped, characters above 127 as \'hh when the code page is
+    // Windows-1252 (1252) and holds them, all others as \uN? (one per UTF-16 unit), a line
+    // break (CR LF, CR or LF) as \par, a tab as \tab; other control characters dropped.
+    static QByteArray escape(const QString& text, int codePage = 0);
+    // The code page the document declares for its \'hh characters (\ansicpgN); 0 when it
+    // declares none.
+    int codePage() const;
     // The plain text that escape(text) reads as.
     static QString escapedPlain(const QString& text);
 

@@ -37,21 +37,23 @@
 
 namespace {
 
-const QStringList kInstructions{
-    QStringLiteral("Click Build a New Contract to start the Process."),
-    QStringLiteral("Select a Billing Frequency."),
-    QStringLiteral("Enter the Service and Price."),
-    QStringLiteral("Click on the Calendar to select a commencement Date."),
-    QStringLiteral("Select or enter the Duration of the Contract."),
-    QStringLiteral(
-        "NOTE: If you enter a term other than those available, you will need to enter it manually on "
-        "the contract."),
-    QStringLiteral("To automatically renew, click the Renew Checkbox."),
-    QStringLiteral("Click Create Contract. The Contract will be created and stored."),
-    QStringLiteral(
-        "The file name will be Contract - (Followed by the Account Number) and has an extension of .rtf."),
-    QStringLiteral("You will find it on your Hard Drive/ Velmarsoft / Templates / Contracts Folder."),
-    QStringLiteral("Use Microsoft Word or WordPad to alter or Print it.")};
+// The instructions, in the order of the work; `folder` is where the contracts are saved.
+QStringList instructions(const QString& folder) {
+    return {QStringLiteral("Click Build a New Contract to start the Process."),
+            QStringLiteral("Select a Billing Frequency."),
+            QStringLiteral("Enter the Service and Price."),
+            QStringLiteral("Click on the Calendar to select a commencement Date."),
+            QStringLiteral("Select or enter the Duration of the Contract."),
+            QStringLiteral(
+                "NOTE: If you enter a term other than those available, you will need to enter it manually on "
+                "the contract."),
+            QStringLiteral("To automatically renew, click the Renew Checkbox."),
+            QStringLiteral("Click Create Contract. The Contract will be created and stored."),
+            QStringLiteral("The file name will be Contract - (Followed by the Account Number) and has an "
+                           "extension of .rtf."),
+            QStringLiteral("You will find it on your %1 Folder.").arg(folder),
+            QStringLiteral("Use Microsoft Word or WordPad to alter or Print it.")};
+}
 
 // A caption above a control, naming it for the screen reader too.
 QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
@@ -174,8 +176,10 @@ void frmContract::buildControls() {
     txtBody->setAccessibleName(QStringLiteral("Contract"));
     txtBody->setMinimumWidth(420);
     right->addWidget(txtBody, 1);
-    lblInstructions =
-        named(new QLabel(kInstructions.join(QLatin1Char('\n')), this), QStringLiteral("lblInstructions"));
+    lblInstructions = named(
+        new QLabel(instructions(contract::contractsFolder(app().config().dataFolder)).join(QLatin1Char('\n')),
+                   this),
+        QStringLiteral("lblInstructions"));
     lblInstructions->setWordWrap(true);
     right->addWidget(lblInstructions);
 
@@ -242,7 +246,7 @@ void frmContract::Form_Load() {
         services = app().store().DataFileExists(ServiceRecord::kFile);
         if (services) LoadServicesList();
     } catch (const DataError& e) {
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
     }
     mnuServices->setEnabled(services);
     fraServices->setVisible(services);
@@ -305,8 +309,7 @@ void frmContract::cmdGeneric_Click() {
         if (app().store().DataFileExists(contract::kTemplate))
             loaded = RtfDocument::parse(app().store().read(contract::kTemplate));
     } catch (const DataError& e) {
-        app().Beep();
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
         return;
     }
     if (!loaded) {
@@ -361,11 +364,11 @@ void frmContract::cmdAddServicetoBody_Click() {
         // Written beside the old contract and renamed over it, so a failed save keeps it whole.
         store.write(*file, m_body->toRtf());
     } catch (const DataError& e) {
-        app().Beep();
-        app().MsgBox(e.message(), QStringLiteral("File Error"));
+        app().ShowFileError(e);
         return;
     }
-    app().MsgBox(contract::createdMessage(customer().record.AcctNo), contract::kCreatedTitle);
+    app().MsgBox(contract::createdMessage(customer().record.AcctNo, app().config().dataFolder),
+                 contract::kCreatedTitle);
 }
 
 void frmContract::showBody() {

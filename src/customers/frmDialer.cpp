@@ -158,7 +158,8 @@ void frmDialer::Call(App& app, const QString& name, const QString& number) {
 }
 
 bool frmDialer::IsDialable(const QString& number) {
-    static const QRegularExpression allowed(QStringLiteral("^[0-9*#,WwPpTt \\-().+]*$"));
+    // \z, not $: $ also matches before a final line feed, which would reach the modem.
+    static const QRegularExpression allowed(QStringLiteral("\\A[0-9*#,WwPpTt \\-().+]*\\z"));
     static const QRegularExpression digit(QStringLiteral("[0-9]"));
     return allowed.match(number).hasMatch() && digit.match(number).hasMatch();
 }

@@ -228,6 +228,9 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
     if (totals.Tax > Money()) taxRecord(context.taxHeading1, totals.Tax);
     if (totals.Tax2 > Money()) taxRecord(context.taxHeading2, totals.Tax2);
 
+    // As at every save of the counter: the backup copy goes, so that an older number is never
+    // put back in its place.
+    change.remove(DataStore::backupName(invoicenumber::kFile));
     change.write(invoicenumber::kFile, invoicenumber::encode(result.number + 1));
     change.commit();
     return result;

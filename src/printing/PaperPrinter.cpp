@@ -89,7 +89,7 @@ void PaperPrinter::drawPicture(const QImage& image, double x, double y, double w
 
 void PaperPrinter::startNewPage() {
     painter();
-    if (!m_printer.newPage()) throw PrintError("The printer could not start a new page");
+    if (!m_printer.newPage()) throw PageError("The printer could not start a new page");
 }
 
 void PaperPrinter::endDoc() {

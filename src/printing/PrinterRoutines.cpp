@@ -1,5 +1,7 @@
 #include "printing/PrinterRoutines.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace printing {
@@ -24,8 +26,16 @@ void Printout::SetPrintFont(int size, bool bold, bool underline) {
 }
 
 void Printout::PrintWrapped(int x, int y, int maxWidth, const QString& text) {
-    QString rest = text;
     Printer.CurrentY = y;
+    // Each line the text itself breaks is wrapped on its own, so that every line of it starts
+    // at x (a break printed as it is would send the next line to the paper's left edge).
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& paragraph : text.split(lineEnd))
+        printWrappedLine(x, maxWidth, paragraph);
+}
+
+void Printout::printWrappedLine(int x, int maxWidth, const QString& text) {
+    QString rest = text;
     do {
         // Grow the line blank by blank until it gets too wide or no blank is left.
         qsizetype s = 0, p = 0; // 1-based positions, 0 = none

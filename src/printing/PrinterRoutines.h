@@ -57,7 +57,7 @@ class Printout {
     // Prints text word-wrapped within maxWidth twips, each line from x, starting at y.
     // A line ends after a blank; the text after the last blank stays on the line before it,
     // and a first word wider than the limit takes a line of its own. Empty text prints one
-    // empty line.
+    // empty line. A line break in the text starts a new line, at x too.
     void PrintWrapped(int x, int y, int maxWidth, const QString& text);
     // The highlight colour (true) or the ordinary colour (false): with colour printing the
     // text turns blue or the border colour and PrintColor the text or border colour;
@@ -74,6 +74,10 @@ class Printout {
     double PageBottom = 11880;
     double ServiceRowY = 4.2; // inches
     int LineX1 = 0, LineX2 = 0, LineY1 = 0, LineY2 = 0;
+
+  private:
+    // One line of a wrapped text (no line break in it), from the current y.
+    void printWrappedLine(int x, int maxWidth, const QString& text);
 };
 
 inline constexpr qint32 kBlack = 0x000000;

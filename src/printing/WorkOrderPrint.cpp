@@ -9,10 +9,13 @@
 namespace printing {
 
 namespace {
-// Runs one drawing step; a failure skips the step only.
+// Runs one drawing step; a failure skips the step only. A page that could not be started
+// ends the document: the print run reports it.
 template <class F> void step(F&& f) {
     try {
         f();
+    } catch (const PageError&) {
+        throw;
     } catch (const std::exception&) {
     }
 }

@@ -265,20 +265,21 @@ void frmBlock::resetSearchRange() {
 // ---------------------------------------------------------------------------------------------
 // The request
 
-void frmBlock::Calender_DateClick() {
+QDate frmBlock::settledDate(const QDate& date) {
     const QDate today = app().today();
-    if (Calender->selectedDate() < today) {
-        Calender->setSelectedDate(GetFirstScheduleDate(app().clock().now()));
-        return;
+    if (date < today) return GetFirstScheduleDate(app().clock().now());
+    const QDate day = AdjustToWorkWeek(date, workWeek());
+    if (day.year() > today.year()) {
+        schedulefolders::CreateYearTeamFolders(app().store(), QString::number(day.year()), pointsOfService());
+        schedulefolders::CreateDayScheduleFolders(app().store(), day, pointsOfService());
     }
-    Calender->setSelectedDate(AdjustToWorkWeek(Calender->selectedDate(), workWeek()));
-    const QDate date = Calender->selectedDate();
-    if (date.year() > today.year()) {
-        schedulefolders::CreateYearTeamFolders(app().store(), QString::number(date.year()),
-                                               pointsOfService());
-        schedulefolders::CreateDayScheduleFolders(app().store(), date, pointsOfService());
-    }
-    cmdAccept->setFocus();
+    return day;
+}
+
+void frmBlock::Calender_DateClick() {
+    const bool past = Calender->selectedDate() < app().today();
+    Calender->setSelectedDate(settledDate(Calender->selectedDate()));
+    if (!past) cmdAccept->setFocus();
 }
 
 void frmBlock::cmdAccept_Click() {
@@ -292,13 +293,14 @@ void frmBlock::cmdAccept_Click() {
     }
     m_startDate = Calender->selectedDate();
     Calender_DateClick();
+    m_firstDay = settledDate(m_startDate);
     const QListWidgetItem* entry = lstAssignto->currentItem();
     const QString text =
         QStringLiteral("You have Selected to\n%1\nof %2 Consecutive WORKDAYS\nStarting on %3\nfor %4")
             .arg(reserve ? QStringLiteral("Prevent Work Scheduling")
                          : QStringLiteral("Clear Previous Blocked Days"),
-                 QLatin1Char(' ') + QString::number(sldTimeReq->value()),
-                 formats::shortDate(Calender->selectedDate()), entry ? entry->text() : QString());
+                 QLatin1Char(' ') + QString::number(sldTimeReq->value()), formats::shortDate(m_firstDay),
+                 entry ? entry->text() : QString());
     if (!app().Ask(text, QStringLiteral("Action Selection"))) {
         InitForm();
         return;
@@ -324,11 +326,12 @@ bool frmBlock::FindTeam(const QString& pointOfService) {
     const bool reserve = optAction[0]->isChecked();
     const int count = sldTimeReq->value();
     bool ok = true;
+    QDate next = m_firstDay;
     for (m_dayCounter = 0; m_dayCounter < count; ++m_dayCounter) {
-        Calender_DateClick();
-        const QDate day = Calender->selectedDate();
-        const QString file = dayScheduleFile(day, team);
         try {
+            const QDate day = settledDate(next);
+            next = AdjustToWorkWeek(day.addDays(1), workWeek());
+            const QString file = dayScheduleFile(day, team);
             const bool hadEvents = app().store().DataFileExists(file);
             if (hadEvents) {
                 fraSchedule->show();
@@ -338,7 +341,6 @@ bool frmBlock::FindTeam(const QString& pointOfService) {
                             .arg(formats::shortDate(day)),
                         QStringLiteral("Verify Change"))) {
                     fraSchedule->hide();
-                    Calender->setSelectedDate(AdjustToWorkWeek(day.addDays(1), workWeek()));
                     continue;
                 }
             }
@@ -351,11 +353,10 @@ bool frmBlock::FindTeam(const QString& pointOfService) {
             }
             if (hadEvents) UnscheduleAppointments(day, team);
         } catch (const DataError& e) {
-            app().MsgBox(e.message());
+            app().ShowFileError(e);
             ok = false;
             break;
         }
-        Calender->setSelectedDate(AdjustToWorkWeek(day.addDays(1), workWeek()));
     }
     Calender->setSelectedDate(m_startDate);
     return ok;

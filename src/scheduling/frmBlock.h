@@ -76,7 +76,13 @@ class frmBlock : public Form {
     void UnscheduleAppointments(const QDate& date, int pointOfService);
     void resetSearchRange();
     void setCount(int count);
+    // The calendar click's rules applied to a date: a past date becomes the first schedule date,
+    // any other the next working day, and a later year's folders are made.
+    QDate settledDate(const QDate& date);
 
     QDate m_startDate;
+    // The first day of the running request, settled. A request steps through dates, not through
+    // the calendar, whose range ends 700 days ahead: days past its end are changed like any other.
+    QDate m_firstDay;
     int m_dayCounter = 0;
 };

@@ -120,10 +120,15 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmStartup>();
         app.form<frmServices>();
         app.form<frmAppointments>();
-        app.form<frmSplash>().StartupDone = true;
     } catch (const DataError& e) {
         app.MsgBox(QStringLiteral("The program cannot start:\n%1").arg(e.message()), app.title());
         return false;
+    }
+    // A Continue or logo press made while start-up ran is carried out now, as a click would be.
+    try {
+        app.form<frmSplash>().StartupFinished();
+    } catch (const DataError& e) {
+        app.ShowFileError(e);
     }
     return true;
 }

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
+#include <utility>
+
 frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     setLayoutKeys({LayoutStore::kSplash, QString(), LayoutStore::kSplash});
     auto* layout = new QVBoxLayout(this);
@@ -169,8 +171,20 @@ void frmSplash::ShowProgress(const QString& line) {
     FitToContent();
 }
 
+void frmSplash::StartupFinished() {
+    StartupDone = true;
+    const int pressed = std::exchange(m_pressedEarly, -1);
+    if (pressed == 0)
+        cmdContinue_Click(0);
+    else if (pressed > 0)
+        Image1_Click(pressed - 1);
+}
+
 void frmSplash::cmdContinue_Click(int) {
-    if (!StartupDone) return;
+    if (!StartupDone) {
+        if (m_pressedEarly < 0) m_pressedEarly = 0;
+        return;
+    }
     bool present = false;
     try {
         present = SetupFilesExist(app().store(), app().config().exeName);
@@ -188,7 +202,10 @@ void frmSplash::cmdContinue_Click(int) {
 }
 
 void frmSplash::Image1_Click(int index) {
-    if (!StartupDone) return;
+    if (!StartupDone) {
+        if (m_pressedEarly < 0) m_pressedEarly = index + 1;
+        return;
+    }
     if (index == 1) fraWelcome->hide();
     app().form<frmSetup>().Show();
     app().unload(this);

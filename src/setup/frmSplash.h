@@ -31,8 +31,10 @@ class frmSplash : public Form {
     // The line that tells what start-up is busy with; empty hides it.
     QLabel* lblProgress = nullptr;
     void ShowProgress(const QString& line);
-    // Set when start-up has loaded everything: the buttons act only from then on.
+    // Set when start-up has loaded everything: the buttons act only from then on. A press made
+    // before is remembered (the first one) and carried out by StartupFinished.
     bool StartupDone = false;
+    void StartupFinished();
 
     void Timer1_Timer();
     void cmdContinue_Click(int index);
@@ -43,4 +45,8 @@ class frmSplash : public Form {
   protected:
     void Form_Load() override;
     void Form_Activate() override;
+
+  private:
+    // The button pressed while start-up still ran: -1 none, 0 Continue, 1 and 2 the logos 0 and 1.
+    int m_pressedEarly = -1;
 };

@@ -123,12 +123,15 @@ class TestContractForm : public QObject {
     void unsafeAccountNumber();
     void noServiceChosen();
     void failedSave();
+    void fileErrors_data();
+    void fileErrors();
     void manualService();
     void typedDuration();
     void priceBox();
     void earlierCommencementDate();
     void readBackByAnotherReader();
     void businessDataFromBothSidesOfTheSave();
+    void accentsReadBackByAnotherReader();
 };
 
 void TestContractForm::controls() {
@@ -146,6 +149,9 @@ void TestContractForm::controls() {
     QVERIFY(f.fraManual->isHidden());
     QVERIFY(!f.cmdAddServicetoBody->isEnabled());
     QCOMPARE(f.lblInstructions->text().count('\n'), 10);
+    QCOMPARE(f.lblInstructions->text().section('\n', 9),
+             "You will find it on your " + QDir(r.t.data.path()).absolutePath() +
+                 "/Templates/Contracts Folder.\nUse Microsoft Word or WordPad to alter or Print it.");
     // The blocks and the lists.
     QCOMPARE(f.lblCustomerName->text(), QStringLiteral("Acme Garage"));
     QCOMPARE(f.lblCustomerTel->text(), QStringLiteral("(555)123-4567"));
@@ -184,13 +190,14 @@ void TestContractForm::menuToWrittenContract() {
     r.f->lstFrequency->setCurrentRow(1);
     r.f->cboDuration->setCurrentIndex(2);
     r.f->cmdAddServicetoBody->click();
-    QCOMPARE(r.shown(),
-             QStringList{QStringLiteral("The Contract has been Created\n"
-                                        "You can modify and Print it Using MicroSoft Word or WordPad\n"
-                                        "It is named Contract - 1001.rtf and is Located in \n"
-                                        "Directory {Hard Drive}/Velmarsoft/Templates/Contracts\n"
-                                        "Do not create another Contract for this Customer\n"
-                                        "until you have printed this Contract")});
+    QCOMPARE(r.shown(), QStringList{"The Contract has been Created\n"
+                                    "You can modify and Print it Using MicroSoft Word or WordPad\n"
+                                    "It is named Contract - 1001.rtf and is Located in \n"
+                                    "Directory " +
+                                    QDir(r.t.data.path()).absolutePath() +
+                                    "/Templates/Contracts\n"
+                                    "Do not create another Contract for this Customer\n"
+                                    "until you have printed this Contract"});
     QCOMPARE(r.title(0), QStringLiteral("Contract Created"));
     QCOMPARE(r.t.data.bytes(kContract),
              golden(QStringLiteral("Contract - 1001.rtf"), r.t.data.bytes(kContract)));
@@ -304,6 +311,49 @@ void TestContractForm::failedSave() {
     QVERIFY(r.t.data.isDir(kContract));
 }
 
+// A data file that cannot be read or written is told through the one file-error path: the
+// beep, the message naming the file, the title "File Error"; nothing is written.
+void TestContractForm::fileErrors_data() {
+    QTest::addColumn<QString>("step"); // "load", "build" or "create"
+    QTest::addColumn<QString>("file"); // a folder stands there, its backup copy cannot be put back
+    QTest::newRow("services list at load") << "load"
+                                           << "/Services.txt";
+    QTest::newRow("template") << "build"
+                              << "/GenericContract.rtf";
+    QTest::newRow("contract") << "create"
+                              << "/Templates/Contracts/Contract - 1001.rtf";
+}
+
+void TestContractForm::fileErrors() {
+    QFETCH(QString, step);
+    QFETCH(QString, file);
+    Road r;
+    QVERIFY(r.t.start());
+    if (step != "create") {
+        r.t.data.put("/Backup" + file, r.t.data.bytes(file));
+        QFile::remove(r.t.data.full(file));
+    }
+    r.t.data.mkdir(file);
+    const int beeps = r.t.beeper.count;
+    r.t.prompter.shown.clear();
+    r.f = &r.t.app.form<frmContract>();
+    if (step != "load") {
+        QCOMPARE(r.shown(), QStringList());
+        r.f->Show();
+        r.f->cmdGeneric->click();
+    }
+    if (step == "create") {
+        r.f->cboServices->setCurrentIndex(0);
+        r.f->cmdAddServicetoBody->click();
+    }
+    QCOMPARE(r.shown().size(), 1);
+    QCOMPARE(r.title(0), QStringLiteral("File Error"));
+    QVERIFY2(r.shown()[0].contains(QFileInfo(file).fileName()), qPrintable(r.shown()[0]));
+    QCOMPARE(r.t.beeper.count, beeps + 1);
+    QVERIFY(r.t.data.isDir(file));
+    QVERIFY(!r.t.data.exists(kContract) || step == "create");
+}
+
 void TestContractForm::manualService() {
     Road r;
     r.open();
@@ -396,6 +446,23 @@ void TestContractForm::businessDataFromBothSidesOfTheSave() {
     r.create();
     const QString body = QString::fromLatin1(r.t.data.bytes(kContract));
     QVERIFY2(body.contains(QStringLiteral("Velvet Lawns")), qPrintable(body));
+}
+
+// Accented letters of the customer's name come back whole from another reader, as the
+// template's own characters do (it declares Windows-1252).
+void TestContractForm::accentsReadBackByAnotherReader() {
+    if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty()) QSKIP("unrtf is not installed");
+    Road r(QStringLiteral("1001"), QStringLiteral("\u00c9t\u00e9 Caf\u00e9"));
+    r.open();
+    r.create();
+    const QByteArray bytes = r.t.data.bytes(kContract);
+    QVERIFY(bytes.contains("\\ansicpg1252"));
+    QVERIFY2(bytes.contains("\\'c9t\\'e9 Caf\\'e9"), bytes.constData());
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), r.t.data.full(kContract)});
+    QVERIFY(unrtf.waitForFinished(10000));
+    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    QVERIFY2(html.contains(QStringLiteral("&Eacute;t&eacute; Caf&eacute;")), qPrintable(html));
 }
 
 QTEST_MAIN(TestContractForm)

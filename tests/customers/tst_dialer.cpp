@@ -169,6 +169,8 @@ class TestDialer : public QObject {
         QTest::addColumn<bool>("dialable");
         QTest::newRow("command after ;") << "555-1234;ATH" << false;
         QTest::newRow("line break") << "555-1234\rATZ" << false;
+        QTest::newRow("final line feed") << "555-1234\n" << false;
+        QTest::newRow("final carriage return") << "555-1234\r" << false;
         QTest::newRow("letters") << "1-800-FLOWERS" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("no digit") << "-( )" << false;

@@ -129,6 +129,13 @@ void TestRtf::replace_data() {
                                                   << "a\\b {c}" << QByteArray("{\\rtf1 a\\\\b \\{c\\}}");
     QTest::newRow("accented and Greek as unicode")
         << QByteArray("{\\rtf1 X!}") << "X" << u"Zoë Ω"_qs << QByteArray("{\\rtf1 Zo\\u235? \\u937?!}");
+    // A character the declared code page holds is written as the document writes its own.
+    QTest::newRow("accented in the declared Windows-1252")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252 X!}") << "X" << u"Été € Ω"_qs
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'c9t\\'e9 \\'80 \\u937?!}");
+    QTest::newRow("another declared code page as unicode")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251 X!}") << "X" << u"Été"_qs
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\u201?t\\u233?!}");
     QTest::newRow("above 32767 as negative")
         << QByteArray("{\\rtf1 X}") << "X" << u"\uFFFD"_qs << QByteArray("{\\rtf1 \\u-3?}");
     QTest::newRow("line breaks and tab; other control characters dropped")
@@ -393,11 +400,15 @@ void TestRtf::blocks() {
 
 void TestRtf::texts() {
     QCOMPARE(contract::fileName("  A-17 "), QString("\\Templates\\Contracts\\Contract - A-17.rtf"));
-    QCOMPARE(
-        contract::createdMessage(" A-17 "),
-        QString("The Contract has been Created\nYou can modify and Print it Using MicroSoft Word or WordPad\n"
+    // The folder is named by the data folder's full path, however the data folder was given.
+    for (const QString& folder : {QString("/srv/appts"), QString("/srv/appts/"), QString("/srv/x/../appts")})
+        QCOMPARE(
+            contract::createdMessage(" A-17 ", folder),
+            QString(
+                "The Contract has been Created\nYou can modify and Print it Using MicroSoft Word or "
+                "WordPad\n"
                 "It is named Contract - A-17.rtf and is Located in \n"
-                "Directory {Hard Drive}/Velmarsoft/Templates/Contracts\n"
+                "Directory /srv/appts/Templates/Contracts\n"
                 "Do not create another Contract for this Customer\nuntil you have printed this Contract"));
     CustomerRecord individual;
     individual.FirstName = "Ann";

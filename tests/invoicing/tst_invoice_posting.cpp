@@ -146,6 +146,7 @@ class TestInvoicePosting : public QObject {
     void customItemAfterPosting();
     void secondTaxOnly();
     void nameListedTwiceWritesOneRecord();
+    void counterBackupGoes();
     void failingEachChange();
     void crashAtEachChange();
 };
@@ -397,6 +398,19 @@ void TestInvoicePosting::failingEachChange() {
         post(d.store(), fullInvoice());
         QCOMPARE(snapshot(d.path()), posted);
     }
+}
+
+// The counter's backup copy goes with the old counter: were the counter lost later, an older
+// number would otherwise be put back and handed out a second time.
+void TestInvoicePosting::counterBackupGoes() {
+    TempDataFolder d;
+    fillFull(d);
+    d.put("/Backup/VNInvoiceNo.txt", "20240003\r\n");
+    QCOMPARE(post(d.store(), fullInvoice()).number, 20240007);
+    QVERIFY(!d.exists("/Backup/VNInvoiceNo.txt"));
+    QCOMPARE(d.bytes("/VNInvoiceNo.txt"), QByteArray("20240008\r\n"));
+    d.store().KillIfExists("/VNInvoiceNo.txt");
+    QVERIFY(!d.store().DataFileExists("/VNInvoiceNo.txt"));
 }
 
 // The program ends at each change to a file (a copy of the folder is taken there): the next

@@ -41,8 +41,11 @@ class TestWorkOrderPrint : public QObject {
   private slots:
     void lowerArea_data();
     void lowerArea();
+    void lineBreaksStartAtTheLeftEdge_data();
+    void lineBreaksStartAtTheLeftEdge();
     void serviceRows_data();
     void serviceRows();
+    void pageThatCannotStart();
     void colours_data();
     void colours();
     void priceThatIsNoAmount();
@@ -107,6 +110,63 @@ void TestWorkOrderPrint::lowerArea() {
     QCOMPARE(comments->y, 9.35 * 1440);
     const double writeIn = 9.35 * 1440 + f.rec.textHeight() + 288;
     QVERIFY(f.rec.lines({R::Line}).contains(QString("line 360,%1-11880,%1 w5 #000000").arg(qRound(writeIn))));
+}
+
+// The terms boxes hold several lines: each line of the printed text starts at the text's left
+// edge (720), one line below the other, whatever the line break.
+void TestWorkOrderPrint::lineBreaksStartAtTheLeftEdge_data() {
+    QTest::addColumn<Extra>("choice");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("top");
+    QTest::newRow("custom terms, CR LF")
+        << Extra::CustomTerms << "Custom terms line one.\r\nCustom terms line two."
+        << QStringList{"Custom terms line one.", "Custom terms line two."} << 12960;
+    QTest::newRow("custom disclaimer, LF and an empty line")
+        << Extra::CustomDisclaimer << "First.\n\nThird." << QStringList{"First.", "", "Third."} << 11880;
+    QTest::newRow("return parts, CR")
+        << Extra::None << "Keep parts\rfor 30 days" << QStringList{"Keep parts", "for 30 days"} << 11664;
+}
+
+void TestWorkOrderPrint::lineBreaksStartAtTheLeftEdge() {
+    QFETCH(Extra, choice);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QFETCH(int, top);
+    PrintFixture f;
+    WorkOrderOptions o = texts();
+    o.ShopRepair = true;
+    o.choice = choice;
+    o.Instructions = choice == Extra::None;
+    if (choice == Extra::CustomTerms) o.CustomTerms = text;
+    if (choice == Extra::CustomDisclaimer) o.CustomDisclaimer = text;
+    if (choice == Extra::None) o.returnParts = text;
+    PrintWorkOrder(f.start(), sample(1), o);
+    QList<const R::Call*> printed;
+    for (const R::Call& c : f.rec.calls)
+        if (c.kind == R::Text && c.y >= top && c.y < 13320) printed << &c; // above the rule
+    QCOMPARE(printed.size(), lines.size());
+    const double step = printed.size() > 1 ? printed[1]->y - printed[0]->y : 0;
+    QVERIFY(printed.size() < 2 || step > 0);
+    for (qsizetype i = 0; i < printed.size(); ++i) {
+        QCOMPARE(printed[i]->text, lines[i]);
+        QCOMPARE(printed[i]->x, 720.0);
+        QCOMPARE(printed[i]->y, top + i * step);
+    }
+}
+
+// A page the printer cannot start is not passed over like a failed drawing step: the document
+// stops there and the print run reports it ("A Print Error has occurred").
+void TestWorkOrderPrint::pageThatCannotStart() {
+    struct NoSecondPage : RecordingPrinter {
+        void startNewPage() override { throw PageError("The printer could not start a new page"); }
+    };
+    PrintFixture f;
+    NoSecondPage rec;
+    Printout p(rec, f.options, f.data.store(), f.today);
+    QVERIFY_THROWS_EXCEPTION(PrintError, PrintWorkOrder(p, sample(13), texts()));
+    QCOMPARE(rec.Page(), 1);
+    QVERIFY(!rec.find("_____   Service 13"));
 }
 
 void TestWorkOrderPrint::serviceRows_data() {

@@ -263,12 +263,59 @@ class TestFrmBlock : public QObject {
         // The first point of service's folder is a file: none of its days can be written.
         QDir(x.t.data.full("/2024/DaySchedules1")).removeRecursively();
         x.t.data.put("/2024/DaySchedules1", "not a folder");
+        const int beeps = x.t.beeper.count;
         x.request(3, kThursday, 2, true, {true});
         QCOMPARE(x.t.prompter.shown.size(), 2);
         QVERIFY(!x.t.prompter.shown[1].question);
+        // Told through the file-error path: the beep, the file, the title.
+        QCOMPARE(x.t.prompter.shown[1].title, QString("File Error"));
+        QVERIFY(x.t.prompter.shown[1].text.contains("DaySchedules1"));
+        QCOMPARE(x.t.beeper.count, beeps + 1);
         QCOMPARE(x.februaryFiles(2), QList<int>{});
         QCOMPARE(x.februaryFiles(3), QList<int>{});
         QCOMPARE(x.f->Calender->selectedDate(), kThursday);
+    }
+
+    // The calendar offers dates up to 700 days ahead (here Wednesday 12/31/2025); a request that
+    // runs past that end goes on day by day, each day changed and asked about once.
+    void requestPastTheCalendarsEnd_data() {
+        QTest::addColumn<bool>("reserve");
+        QTest::addColumn<QList<QDate>>("before"); // days with a day file
+        QTest::addColumn<QList<QDate>>("after");
+        QTest::addColumn<QStringList>("asked"); // the dates of the "Verify Change" questions
+        const QDate tue(2025, 12, 30), wed(2025, 12, 31), thu(2026, 1, 1), fri(2026, 1, 2);
+        QTest::newRow("reserve") << true << QList<QDate>{wed} << QList<QDate>{tue, wed, thu, fri}
+                                 << QStringList{"12/31/2025"};
+        QTest::newRow("restore") << false << QList<QDate>{tue, wed, thu, fri} << QList<QDate>{}
+                                 << QStringList{"12/30/2025", "12/31/2025", "1/1/2026", "1/2/2026"};
+    }
+    void requestPastTheCalendarsEnd() {
+        QFETCH(bool, reserve);
+        QFETCH(QList<QDate>, before);
+        QFETCH(QList<QDate>, after);
+        QFETCH(QStringList, asked);
+        Fixture x;
+        const QDate last = x.f->Calender->maximumDate();
+        QCOMPARE(last, QDate(2025, 12, 31));
+        for (const QDate& d : before) {
+            x.f->Calender->setSelectedDate(d);
+            x.f->Calender_DateClick(); // makes the later year's folders
+            x.putDay(d, 1, filled("Holiday"));
+        }
+        x.request(0, last.addDays(-1), 4, reserve, QList<bool>(asked.size() + 1, true));
+        QCOMPARE(x.t.prompter.shown[0].text.section('\n', 3, 3), QString("Starting on 12/30/2025"));
+        QStringList dates;
+        for (const Shown& q : x.t.prompter.shown.mid(1)) {
+            QCOMPARE(q.title, QString("Verify Change"));
+            dates << q.text.section('\n', 0, 0).section(' ', -1);
+        }
+        QCOMPARE(dates, asked);
+        for (const QDate& d : {QDate(2025, 12, 29), QDate(2025, 12, 30), QDate(2025, 12, 31),
+                               QDate(2026, 1, 1), QDate(2026, 1, 2), QDate(2026, 1, 5)}) {
+            QCOMPARE(x.t.data.exists(dayScheduleFile(d, 1)), after.contains(d));
+            if (after.contains(d)) QCOMPARE(x.day(d, 1), filled("Vacation"));
+        }
+        QCOMPARE(x.f->Calender->selectedDate(), last.addDays(-1));
     }
 
     void nextYearFolders() {

@@ -10,9 +10,11 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +78,25 @@ class TestPhone : public QObject {
         t.app.EndProgram();
         QVERIFY(com3.waitFor("AT#CID=1\rATH\r"));
         QVERIFY(!t.serial.isOpen());
+    }
+
+    // Continue pressed while the probe waits on a silent port is carried out once start-up has
+    // finished (here: no setup files, so the welcome panel opens).
+    void continuePressedDuringTheProbe() {
+        QTemporaryDir dir;
+        FakeModem com1(dir.path(), 1, {"silent"});
+        TestApp t;
+        t.serial.setDevices({{1, com1.link()}});
+        frmSplash& splash = t.app.form<frmSplash>();
+        bool pressedDuringStartup = false;
+        QTimer::singleShot(0, &splash, [&] {
+            pressedDuringStartup = !splash.StartupDone;
+            splash.cmdContinue[0]->click();
+        });
+        QVERIFY(t.start());
+        QVERIFY(pressedDuringStartup);
+        QVERIFY(!splash.fraWelcome->isHidden());
+        QVERIFY(!t.quitCalled);
     }
 
     void noModem() {

@@ -84,15 +84,49 @@ class TestSplash : public QObject {
         QCOMPARE(s.ProgressBar1->value(), 100);
     }
 
-    // Before start-up has loaded everything the buttons do nothing.
+    // Before start-up has loaded everything the buttons do nothing; the first press is carried
+    // out as soon as start-up has finished.
+    void buttonsWaitForStartup_data() {
+        QTest::addColumn<bool>("setupFiles");
+        QTest::addColumn<QList<int>>("presses"); // 0 Continue, 1 and 2 the logos 0 and 1
+        QTest::addColumn<QString>("opened");     // "menu", "welcome" or "settings"
+        QTest::newRow("continue") << true << QList<int>{0} << "menu";
+        QTest::newRow("continue twice") << true << QList<int>{0, 0} << "menu";
+        QTest::newRow("continue, first start") << false << QList<int>{0} << "welcome";
+        QTest::newRow("continue, then logo") << true << QList<int>{0, 1} << "menu";
+        QTest::newRow("logo") << true << QList<int>{1} << "settings";
+        QTest::newRow("welcome logo, then continue") << true << QList<int>{2, 0} << "settings";
+    }
     void buttonsWaitForStartup() {
+        QFETCH(bool, setupFiles);
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, opened);
         TestApp t;
+        if (setupFiles) {
+            businessAndAreas(t);
+            TaxSettings().write(t.data.store());
+        }
         frmSplash& s = t.app.form<frmSplash>();
-        s.cmdContinue_Click(0);
+        for (int press : presses) {
+            if (press == 0)
+                s.cmdContinue[0]->click();
+            else
+                QTest::mouseClick(s.Image1[press - 1], Qt::LeftButton);
+        }
         QVERIFY(s.fraWelcome->isHidden());
-        s.Image1_Click(0);
         QVERIFY(t.app.isLoaded<frmSplash>());
         QVERIFY(!t.app.isLoaded<frmSetup>());
+        QVERIFY(!t.app.isLoaded<frmStartup>());
+        QVERIFY(t.start());
+        QVERIFY(!t.quitCalled);
+        QVERIFY(t.prompter.shown.isEmpty());
+        QCOMPARE(t.app.isLoaded<frmSplash>(), opened == "welcome");
+        if (opened == "menu") QVERIFY(t.app.form<frmStartup>().isActiveForm());
+        if (opened == "settings") QVERIFY(t.app.form<frmSetup>().isActiveForm());
+        if (opened == "welcome") {
+            QVERIFY(!s.fraWelcome->isHidden());
+            QVERIFY(!t.app.form<frmStartup>().isVisible());
+        }
     }
 
     // First start: Continue opens the welcome panel; the logo then opens the settings form,
