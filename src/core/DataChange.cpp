@@ -275,8 +275,7 @@ DataChange::Step& DataChange::stepFor(const QString& name, int kind) {
     const QString path = m_store.fullPath(name);
     for (const auto& s : m_steps) {
         if (m_store.fullPath(s->name) != path) continue;
-        if (s->kind != kind || kind != kPatch)
-            throw std::logic_error("one kind of step per file in a change");
+        if (s->kind != kind) throw std::logic_error("one kind of step per file in a change");
         return *s;
     }
     auto s = std::make_shared<Step>();

@@ -104,8 +104,9 @@ class DataStore {
 // DataStore::RecoverUnfinishedChange.
 //
 // Each file takes one kind of step in a change: record writes and appends (any number, merged),
-// or one replace, or one delete. Folders are made before the files are touched and removed
-// again (when still empty) on undo. Only one change may be in progress at a time.
+// or a replace (the last content given is written), or a delete; a folder may be named again. Folders are
+// made before the files are touched and removed again (when still empty) on undo. Only one change may be in
+// progress at a time.
 class DataChange {
   public:
     // `description` names the change for the user, should it have to be undone at start-up
