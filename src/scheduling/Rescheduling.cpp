@@ -7,9 +7,11 @@ namespace scheduling {
 
 namespace {
 
+// A record that holds rows of its day. One without slots (no services) holds none, even when
+// it starts where another booking lies.
 bool isBooked(const AppointmentRecord& r) {
-    return (r.Status == kStatusScheduled || r.Status == kStatusInvoiced) && r.StartRow >= 1 &&
-           r.StartRow <= DaySchedule::kSlots - 1;
+    return (r.Status == kStatusScheduled || r.Status == kStatusInvoiced) && r.TotalSlots >= 1 &&
+           r.StartRow >= 1 && r.StartRow <= DaySchedule::kSlots - 1;
 }
 
 DaySchedule emptied(DaySchedule day, const SlotRange& range) {

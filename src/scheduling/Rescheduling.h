@@ -29,7 +29,7 @@ bool HoldsBooking(const AppointmentRecord& appointment);
 
 // The start slots (1 to 47) of the other appointments booked in the same day and point of
 // service as the appointment: "Scheduled" or "Invoiced" records of its date and point of
-// service, other keys.
+// service, other keys, that hold at least one slot.
 QList<int> OtherStartSlots(const QList<ListedAppointment>& all, const AppointmentRecord& appointment);
 
 // The slots a removal of the appointment's booking empties: from its start slot for its total
