@@ -98,10 +98,15 @@ class DataStore {
 // touched until commit(); then a journal is written and flushed holding, per file, what it held
 // (its length for an append, its old bytes where records are written in place, its old content
 // or absence for a replace or a delete, whether a folder was there) and what the change puts
-// there. The steps are made in order, each file is flushed, and removing the journal commits
-// the change. A failure undoes the steps already made and throws DataError; a change the program
-// did not finish (it was killed) is undone at the next start by
-// DataStore::RecoverUnfinishedChange.
+// there (the new bytes of every file). The steps are made in order, each file is flushed, and
+// removing the journal commits the change. Right before each file is written it is looked at
+// again, since programs sharing the folder may write it meanwhile: an append then goes after
+// what they added (the journal is rewritten first), and any other change to a file of the
+// change refuses it. A failure undoes the steps already made and throws DataError; a change the
+// program did not finish (it was killed) is undone at the next start by
+// DataStore::RecoverUnfinishedChange. Should a file have been added to by another program
+// behind the change's own bytes, it cannot be put back without losing theirs: the change is
+// then completed instead, in every file, and the message says so.
 //
 // Each file takes one kind of step in a change: record writes and appends (any number, merged),
 // or a replace (the last content given is written), or a delete; a folder may be named again. Folders are
@@ -118,12 +123,17 @@ class DataChange {
     DataChange& operator=(const DataChange&) = delete;
 
     // Replaces the whole file with `bytes`, through a temporary file (its name may be given)
-    // that is renamed into place.
-    void write(const QString& name, const QByteArray& bytes, const QString& temp = QString());
+    // that is renamed into place. `madeFrom` is the content the new one was made from, when the
+    // caller read the file before; otherwise the file as it is now. Should the file hold
+    // anything else when it is replaced (another program changed it), the change is refused.
+    void write(const QString& name, const QByteArray& bytes, const QString& temp = QString(),
+               const std::optional<QByteArray>& madeFrom = std::nullopt);
     // Appends a record after the last whole record of the file (size / length, rounded down: a
-    // cut-short record at the end is written over) and returns its number.
+    // cut-short record at the end is written over) and returns its number. The file must keep
+    // its length until the change is made, or the change is refused.
     qint64 appendRecord(const QString& name, int recordLength, const QByteArray& record);
-    // Appends bytes at the end of the file (made when missing).
+    // Appends bytes at the end of the file (made when missing): at its end as it is when they
+    // are written, after anything another program added meanwhile.
     void append(const QString& name, const QByteArray& bytes);
     // Writes record `number` (from 1) in place; the record is blank-filled or cut to its length.
     void writeRecord(const QString& name, int recordLength, qint64 number, const QByteArray& record);
