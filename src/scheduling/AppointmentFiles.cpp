@@ -227,9 +227,21 @@ QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes, std::optional<SeqFa
     SeqReader r(bytes);
     QList<SoldItemLine> out;
     while (!r.atEnd()) {
+        // A quantity outside what an invoice line holds, or a price beyond any amount, is
+        // damaged and reads as 0.
         auto quantity = r.line();
+        if (const auto q = quantity ? seqitem::toNumber(quantity->trimmed()) : std::nullopt;
+            q && !(*q >= -32768 && *q <= 32767)) {
+            r.markDamaged();
+            quantity = QStringLiteral("0");
+        }
         auto description = r.line();
         auto price = r.line();
+        if (const auto v = price ? seqitem::toNumber(price->trimmed()) : std::nullopt;
+            v && !(std::isfinite(*v) && std::fabs(*v) <= Money::kLargest)) {
+            r.markDamaged();
+            price = QStringLiteral("0");
+        }
         if (!quantity || !description || !price) {
             r.markMissing(); // an item cut short
             break;
