@@ -48,6 +48,8 @@ class DataStore {
     static QString backupName(const QString& relative) { return QStringLiteral("/Backup") + relative; }
 
     // True when the file is present; a missing file whose backup copy exists is put back first.
+    // A folder in the file's place reads as missing and is never put back over (it is told as
+    // unreadable when there is a backup copy; readIfExists tells it always).
     bool DataFileExists(const QString& name) const;
     // True when a plain file (not a folder) of that name is present; never restores.
     bool fileExists(const QString& name) const;
@@ -64,7 +66,8 @@ class DataStore {
     void moveOnto(const QString& from, const QString& to) const;
     static void CopyFile(const QString& sourcePath, const QString& destinationPath);
     void CopyDataFile(const QString& source, const QString& destination) const;
-    // Record count rounded half to even; 0 when the file is absent.
+    // Record count rounded half to even; 0 when the file is absent. A length that is not a whole
+    // number of records is told as damaged (the file ends in the middle of a record).
     qint64 FileRecordCount(const QString& name, int recordLength) const;
 
     // Whole-file access.
@@ -87,6 +90,7 @@ class DataStore {
     // a handler nothing is shown. A file read as it is still yields what the reader made of it.
     using DamageHandler = std::function<void(const DataError&)>;
     void setDamageHandler(DamageHandler handler) { m_damageHandler = std::move(handler); }
+    // A fault with line 0 is a record of a record file: its item is the record's number.
     void reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const;
 
   private:
