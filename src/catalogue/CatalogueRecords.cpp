@@ -106,12 +106,24 @@ QByteArray encode(const LaborRates& rates) {
     return w.bytes();
 }
 
+namespace {
+constexpr double kLowestRate = -32768;
+constexpr double kHighestRate = 32767;
+} // namespace
+
 LaborRates decode(const QByteArray& bytes, std::optional<SeqFault>* fault) {
     SeqReader r(bytes);
     LaborRates out;
     for (LaborRate& rate : out) {
         rate.heading = r.text().value_or(QString());
         rate.rate = r.text().value_or(Money().toCurrencyText());
+        // A rate that is an amount no rate can be is damaged and reads as zero.
+        if (const auto m = Money::parse(rate.rate);
+            !rate.rate.trimmed().isEmpty() &&
+            !(m && m->toDouble() >= kLowestRate && m->toDouble() <= kHighestRate)) {
+            r.markDamaged();
+            rate.rate = Money().toCurrencyText();
+        }
     }
     if (fault) *fault = r.fault();
     return out;

@@ -126,7 +126,9 @@ QByteArray hashOf(const QByteArray& bytes) {
 
 // ---- The journal ----------------------------------------------------------------------------
 
-enum Kind : quint8 { kPatch = 1, kReplace = 2, kRemove = 3, kFolder = 4 };
+// kAppend: bytes added at the file's end, wherever that is when they are written (another
+// program may have added to the file since the change was planned).
+enum Kind : quint8 { kPatch = 1, kReplace = 2, kRemove = 3, kFolder = 4, kAppend = 5 };
 
 // One file (or folder) of a change as the journal keeps it.
 struct Entry {
@@ -134,10 +136,10 @@ struct Entry {
     QString name;         // relative name
     QString temp;         // replace: its temporary file
     bool existed = false; // the file (folder) was there before the change
-    qint64 length = 0;    // patch: the file's length before the change
-    qint64 offset = 0;    // patch: where the written bytes start
+    qint64 length = 0;    // patch, append: the file's length before the change
+    qint64 offset = 0;    // patch, append: where the written bytes start
     QByteArray oldBytes;  // patch: the bytes under the written ones; replace, remove: the content
-    QByteArray newBytes;  // patch: the bytes written
+    QByteArray newBytes;  // patch, append: the bytes written; replace: the new content
     QByteArray newHash;   // replace: hash of the new content
 };
 
@@ -172,79 +174,170 @@ bool decodeJournal(const QByteArray& bytes, QString& description, QList<Entry>& 
     return s.status() == QDataStream::Ok;
 }
 
-// Puts one file back as the journal says it was. False when the file no longer holds what the
-// change left there (another program changed it since): it is then left alone.
-bool undo(const DataStore& store, const Entry& e) {
+// Where one file of a change stands: as before it; as before with bytes another program
+// added at its end since; partly written by it; as the change leaves it; as the change leaves
+// it with bytes another program added since; or changed otherwise by another program.
+enum class State { Old, OldAndMore, Partial, New, NewAndMore, Other };
+
+State stateOf(const DataStore& store, const Entry& e) {
     const QString path = store.fullPath(e.name);
     bool other = false;
     const std::optional<QByteArray> cur = readFile(path, &other);
     switch (e.kind) {
-    case kPatch: {
-        if (other) return false;
-        if (!cur) return !e.existed; // a file the change was to make and never made
+    case kPatch:
+    case kAppend: {
+        if (other) return State::Other;
+        if (!cur) return e.existed ? State::Other : State::Old;
         const qint64 before = e.existed ? e.length : 0;
         const qint64 size = cur->size();
         const qint64 end = e.offset + e.newBytes.size();
+        const qint64 full = std::max(before, end);
         const qsizetype oldLength = e.oldBytes.size();
+        if (size >= full && cur->mid(e.offset, e.newBytes.size()) == e.newBytes)
+            return size == full ? State::New : State::NewAndMore;
+        const bool oldKept = cur->mid(e.offset, oldLength) == e.oldBytes;
+        if (size == before && oldKept) return State::Old;
         // The bytes are written from the start of the range on: a file holds the first k bytes
         // of the change's and the old ones after them, for some k.
-        bool ours;
-        if (end <= before) {
-            ours = size == before;
-        } else {
-            ours = size >= before && size <= end;
-        }
-        if (ours && size > e.offset) {
+        const bool inRange = end <= before ? size == before : size >= before && size <= end;
+        if (inRange && size > e.offset) {
             const QByteArray range =
                 end <= before ? cur->mid(e.offset, e.newBytes.size()) : cur->mid(e.offset);
             qsizetype k = 0;
             while (k < range.size() && range[k] == e.newBytes[k])
                 ++k;
-            ours = range.size() == std::max(oldLength, k) && range.mid(k) == e.oldBytes.mid(k);
-        } else if (ours) {
-            ours = size == before;
+            if (k > 0 && range.size() == std::max(oldLength, k) && range.mid(k) == e.oldBytes.mid(k))
+                return State::Partial;
         }
-        if (!ours) return false;
+        return size > before && oldKept ? State::OldAndMore : State::Other;
+    }
+    case kReplace:
+    case kRemove: {
+        if (other) return State::Other;
+        if (e.existed ? (cur && *cur == e.oldBytes) : !cur) return State::Old;
+        if (e.kind == kReplace ? (cur && hashOf(*cur) == e.newHash) : !cur) return State::New;
+        return State::Other;
+    }
+    case kFolder:
+        return QFileInfo(path).isDir() ? State::New : State::Old;
+    default:
+        return State::Other;
+    }
+}
+
+// Puts one file back as the journal says it was. False when that cannot be done without
+// losing what another program wrote since: the file is then left alone.
+bool undo(const DataStore& store, const Entry& e, State state) {
+    const QString path = store.fullPath(e.name);
+    switch (state) {
+    case State::Old:
+    case State::OldAndMore:
+        return true;
+    case State::NewAndMore:
+    case State::Other:
+        return false;
+    case State::Partial:
+    case State::New:
+        break;
+    }
+    switch (e.kind) {
+    case kPatch:
+    case kAppend: {
         if (!e.existed) {
             removeFile(path);
             return true;
         }
-        if (oldLength > 0 && cur->mid(e.offset, oldLength) != e.oldBytes)
+        const QByteArray cur = readFile(path).value_or(QByteArray());
+        if (!e.oldBytes.isEmpty() && cur.mid(e.offset, e.oldBytes.size()) != e.oldBytes)
             writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
-        if (size > before) truncateFile(path, before);
+        if (cur.size() > e.length) truncateFile(path, e.length);
         return true;
     }
     case kReplace:
-    case kRemove: {
-        if (other) return false;
-        if (e.existed ? (cur && *cur == e.oldBytes) : !cur) return true; // as it was
-        if (e.kind == kReplace ? !(cur && hashOf(*cur) == e.newHash) : bool(cur)) return false;
+    case kRemove:
         if (e.existed)
             replaceFile(path, path + QStringLiteral(".tmp"), e.oldBytes);
         else
             removeFile(path);
         return true;
-    }
-    case kFolder: {
-        if (e.existed || !QFileInfo(path).isDir()) return true;
+    case kFolder:
+        if (e.existed) return true;
         DataStore::checkFault(FileOp::Delete, path);
         return QDir().rmdir(path);
-    }
     default:
         return false;
     }
 }
 
-// Undoes the entries in reverse order; the names of the files left alone.
-QStringList undoAll(const DataStore& store, const QList<Entry>& entries) {
+// Makes one file as the change leaves it. False when that would write over what another
+// program wrote since: the file is then left alone.
+bool redo(const DataStore& store, const Entry& e, State state) {
+    const QString path = store.fullPath(e.name);
+    switch (state) {
+    case State::New:
+    case State::NewAndMore:
+        return true;
+    case State::Other:
+        return false;
+    case State::OldAndMore:
+        if (e.kind != kAppend) return false;
+        break;
+    case State::Old:
+    case State::Partial:
+        break;
+    }
+    switch (e.kind) {
+    case kPatch:
+        writeAt(path, FileOp::RecordWrite, e.offset, e.newBytes);
+        return true;
+    case kAppend:
+        writeAt(path, FileOp::Append, std::max<qint64>(fileLength(path), 0), e.newBytes);
+        return true;
+    case kReplace:
+        // A journal of an earlier version kept only the hash of the new content.
+        if (hashOf(e.newBytes) != e.newHash) return false;
+        replaceFile(path, store.fullPath(e.temp), e.newBytes);
+        return true;
+    case kRemove:
+        removeFile(path);
+        return true;
+    case kFolder:
+        makeDirectory(path);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What became of a change the program did not finish.
+struct Settled {
+    bool completed = false;  // made whole instead of undone
+    QStringList leftAlone;   // files another program changed since, left as they are
+    QStringList keptForward; // the files whose added bytes made it complete the change
+};
+
+// Undoes the change; but when a file cannot be put back without losing what another program
+// added to it since, the change is completed instead, so that its files never stay out of step.
+Settled settle(const DataStore& store, const QList<Entry>& entries) {
     // Temporary files first: a folder the change made is removed only when empty.
     for (const Entry& e : entries)
         if (!e.temp.isEmpty() && QFileInfo(store.fullPath(e.temp)).isFile())
             removeFile(store.fullPath(e.temp));
-    QStringList leftAlone;
-    for (qsizetype i = entries.size() - 1; i >= 0; --i)
-        if (!undo(store, entries[i])) leftAlone << store.fullPath(entries[i].name);
-    return leftAlone;
+    QList<State> states;
+    Settled out;
+    for (const Entry& e : entries) {
+        states << stateOf(store, e);
+        if (states.last() == State::NewAndMore) out.keptForward << store.fullPath(e.name);
+    }
+    out.completed = !out.keptForward.isEmpty();
+    if (out.completed) {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (!redo(store, entries[i], states[i])) out.leftAlone << store.fullPath(entries[i].name);
+    } else {
+        for (qsizetype i = entries.size() - 1; i >= 0; --i)
+            if (!undo(store, entries[i], states[i])) out.leftAlone << store.fullPath(entries[i].name);
+    }
+    return out;
 }
 
 bool g_changeInProgress = false;
@@ -258,9 +351,17 @@ struct DataChange::Step {
     QString name;
     QString temp;
     QByteArray bytes;                            // replace: the new content
+    std::optional<QByteArray> madeFrom;          // replace: the content the new one was made from
     qint64 length = -1;                          // patch: the file's length when planned (-1: absent)
+    bool atEnd = true;                           // patch: appends only, at the end whatever it is
     QList<std::pair<qint64, QByteArray>> writes; // patch: offset, bytes, in order
 };
+
+namespace {
+DataError changedSince(const QString& path) {
+    return DataError(QStringLiteral("Cannot write %1: it was changed while it was saved").arg(path), path);
+}
+} // namespace
 
 DataChange::DataChange(const DataStore& store, QString description)
     : m_store(store), m_description(std::move(description)) {
@@ -275,8 +376,7 @@ DataChange::Step& DataChange::stepFor(const QString& name, int kind) {
     const QString path = m_store.fullPath(name);
     for (const auto& s : m_steps) {
         if (m_store.fullPath(s->name) != path) continue;
-        if (s->kind != kind || kind != kPatch)
-            throw std::logic_error("one kind of step per file in a change");
+        if (s->kind != kind) throw std::logic_error("one kind of step per file in a change");
         return *s;
     }
     auto s = std::make_shared<Step>();
@@ -294,10 +394,17 @@ qint64 DataChange::virtualLength(const Step& step) const {
     return length;
 }
 
-void DataChange::write(const QString& name, const QByteArray& bytes, const QString& temp) {
+void DataChange::write(const QString& name, const QByteArray& bytes, const QString& temp,
+                       const std::optional<QByteArray>& madeFrom) {
     Step& s = stepFor(name, kReplace);
     s.bytes = bytes;
     s.temp = temp.isEmpty() ? name + QStringLiteral(".tmp") : temp;
+    // What the file holds now, unless the caller names what it read: the file must still hold
+    // it when it is replaced, or another program's change would be lost.
+    if (madeFrom)
+        s.madeFrom = madeFrom;
+    else if (!s.madeFrom)
+        s.madeFrom = readFile(m_store.fullPath(name)).value_or(QByteArray());
 }
 
 qint64 DataChange::appendRecord(const QString& name, int recordLength, const QByteArray& record) {
@@ -315,6 +422,7 @@ void DataChange::append(const QString& name, const QByteArray& bytes) {
 void DataChange::writeRecord(const QString& name, int recordLength, qint64 number, const QByteArray& record) {
     if (number < 1 || recordLength <= 0) throw std::logic_error("record number out of range");
     Step& s = stepFor(name, kPatch);
+    s.atEnd = false;
     QByteArray rec = record.left(recordLength);
     rec.append(QByteArray(recordLength - rec.size(), ' '));
     s.writes.append({(number - 1) * recordLength, rec});
@@ -327,6 +435,70 @@ void DataChange::remove(const QString& name) {
 void DataChange::makeFolder(const QString& name) {
     stepFor(name, kFolder);
 }
+
+namespace {
+
+// The journal entry of a patch or an append as the file stands now.
+Entry patchEntry(const QString& path, const DataChange::Step& s, bool atEnd) {
+    Entry e;
+    e.kind = atEnd ? kAppend : kPatch;
+    e.name = s.name;
+    const qint64 length = fileLength(path);
+    e.existed = length >= 0;
+    e.length = std::max<qint64>(length, 0);
+    if (atEnd) {
+        // Taken as the file is now, not as it was planned: bytes another program added since
+        // stay before the change's.
+        e.offset = e.length;
+        for (const auto& w : s.writes)
+            e.newBytes += w.second;
+        return e;
+    }
+    if (length != s.length) throw changedSince(path);
+    qint64 from = s.writes.first().first;
+    qint64 to = 0;
+    for (const auto& [offset, bytes] : s.writes) {
+        from = std::min(from, offset);
+        to = std::max(to, offset + bytes.size());
+    }
+    e.offset = from;
+    if (e.existed && from < e.length) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(from)) throw cannot("read", path);
+        e.oldBytes = f.read(std::min(to, e.length) - from);
+    }
+    e.newBytes = e.oldBytes;
+    e.newBytes.append(QByteArray(to - from - e.newBytes.size(), '\0'));
+    for (const auto& [offset, bytes] : s.writes)
+        e.newBytes.replace(offset - from, bytes.size(), bytes);
+    return e;
+}
+
+// The journal entry of a replace or a delete as the file stands now.
+Entry wholeFileEntry(const QString& path, const DataChange::Step& s) {
+    Entry e;
+    e.kind = quint8(s.kind);
+    e.name = s.name;
+    e.temp = s.temp;
+    bool other = false;
+    const auto cur = readFile(path, &other);
+    if (other) throw DataError(QStringLiteral("Cannot write %1: a folder is in its place").arg(path), path);
+    if (s.kind == kReplace && s.madeFrom && cur.value_or(QByteArray()) != *s.madeFrom)
+        throw changedSince(path);
+    e.existed = bool(cur);
+    e.oldBytes = cur.value_or(QByteArray());
+    if (s.kind == kReplace) {
+        e.newBytes = s.bytes;
+        e.newHash = hashOf(s.bytes);
+    }
+    return e;
+}
+
+bool sameFile(const Entry& a, const Entry& b) {
+    return a.existed == b.existed && a.length == b.length && a.offset == b.offset && a.oldBytes == b.oldBytes;
+}
+
+} // namespace
 
 void DataChange::commit() {
     if (m_done) throw std::logic_error("a change is made once");
@@ -342,83 +514,59 @@ void DataChange::commit() {
     for (const auto& s : m_steps)
         if (s->kind == kFolder) ordered << s.get();
     for (const auto& s : m_steps)
-        if (s->kind != kFolder) ordered << s.get();
-    for (const Step* s : ordered) {
-        const QString path = m_store.fullPath(s->name);
-        Entry e;
-        e.kind = quint8(s->kind);
-        e.name = s->name;
-        e.temp = s->temp;
-        switch (s->kind) {
-        case kFolder:
+        if (s->kind != kFolder && !(s->kind == kPatch && s->writes.isEmpty())) ordered << s.get();
+    const auto entryOf = [&](const Step& s) {
+        const QString path = m_store.fullPath(s.name);
+        if (s.kind == kPatch) return patchEntry(path, s, s.atEnd);
+        if (s.kind == kFolder) {
+            Entry e;
+            e.kind = kFolder;
+            e.name = s.name;
             e.existed = QFileInfo::exists(path);
-            break;
-        case kReplace:
-        case kRemove: {
-            bool other = false;
-            const auto cur = readFile(path, &other);
-            if (other)
-                throw DataError(QStringLiteral("Cannot write %1: a folder is in its place").arg(path), path);
-            e.existed = bool(cur);
-            e.oldBytes = cur.value_or(QByteArray());
-            e.newHash = hashOf(s->bytes);
-            break;
+            return e;
         }
-        case kPatch: {
-            if (s->writes.isEmpty()) continue;
-            const qint64 length = fileLength(path);
-            if (length != s->length)
-                throw DataError(
-                    QStringLiteral("Cannot write %1: it was changed while it was saved").arg(path), path);
-            e.existed = length >= 0;
-            e.length = std::max<qint64>(length, 0);
-            qint64 from = s->writes.first().first;
-            qint64 to = 0;
-            for (const auto& [offset, bytes] : s->writes) {
-                from = std::min(from, offset);
-                to = std::max(to, offset + bytes.size());
-            }
-            e.offset = from;
-            if (e.existed && from < e.length) {
-                QFile f(path);
-                if (!f.open(QIODevice::ReadOnly) || !f.seek(from)) throw cannot("read", path);
-                e.oldBytes = f.read(std::min(to, e.length) - from);
-            }
-            e.newBytes = e.oldBytes;
-            e.newBytes.append(QByteArray(to - from - e.newBytes.size(), '\0'));
-            for (const auto& [offset, bytes] : s->writes)
-                e.newBytes.replace(offset - from, bytes.size(), bytes);
-            break;
+        return wholeFileEntry(path, s);
+    };
+    for (const Step* s : ordered)
+        entries << entryOf(*s);
+
+    const auto writeJournal = [&] {
+        try {
+            replaceFile(m_store.fullPath(DataStore::kJournal), m_store.fullPath(DataStore::kJournalTemp),
+                        encodeJournal(m_description, entries));
+        } catch (const DataError&) {
+            QFile::remove(m_store.fullPath(DataStore::kJournalTemp));
+            throw;
         }
-        }
-        entries << e;
-    }
+    };
+    writeJournal();
 
     try {
-        replaceFile(m_store.fullPath(DataStore::kJournal), m_store.fullPath(DataStore::kJournalTemp),
-                    encodeJournal(m_description, entries));
-    } catch (const DataError&) {
-        QFile::remove(m_store.fullPath(DataStore::kJournalTemp));
-        throw;
-    }
-
-    qsizetype made = 0;
-    try {
-        for (const Step* s : ordered) {
-            if (s->kind == kPatch && s->writes.isEmpty()) continue;
-            const Entry& e = entries[made++];
+        for (qsizetype i = 0; i < ordered.size(); ++i) {
+            Entry& e = entries[i];
             const QString path = m_store.fullPath(e.name);
+            // Each file is looked at again right before it is written, as another program may
+            // have changed it since the journal was made: an append then goes after what was
+            // added (and the journal says so first); any other change is refused.
+            while (e.kind != kFolder) {
+                const Entry now = entryOf(*ordered[i]);
+                if (sameFile(now, e)) break;
+                if (e.kind != kAppend) throw changedSince(path);
+                e = now;
+                writeJournal();
+            }
             switch (e.kind) {
             case kFolder:
                 if (!e.existed) makeDirectory(path);
                 break;
             case kReplace:
-                replaceFile(path, m_store.fullPath(e.temp), s->bytes);
+                replaceFile(path, m_store.fullPath(e.temp), e.newBytes);
                 break;
             case kRemove:
                 if (e.existed) removeFile(path);
                 break;
             case kPatch:
+            case kAppend:
                 writeAt(path, e.offset >= e.length && e.existed ? FileOp::Append : FileOp::RecordWrite,
                         e.offset, e.newBytes);
                 break;
@@ -426,13 +574,15 @@ void DataChange::commit() {
         }
         removeFile(m_store.fullPath(DataStore::kJournal));
     } catch (const DataError&) {
-        // Undo what was made; when even that fails the journal stays, for the next start.
+        // Undo what was made (or, where another program added to a file since, complete it);
+        // when even that fails the journal stays, for the next start.
+        bool completed = false;
         try {
-            undoAll(m_store, entries.mid(0, made));
+            completed = settle(m_store, entries).completed;
             QFile::remove(m_store.fullPath(DataStore::kJournal));
         } catch (const DataError&) {
         }
-        throw;
+        if (!completed) throw;
     }
     m_done = true;
 }
@@ -467,14 +617,20 @@ QString DataStore::RecoverUnfinishedChange() const {
                               "That change may not have been saved completely.")
             .arg(journal);
     }
-    const QStringList leftAlone = undoAll(*this, entries);
+    const Settled settled = settle(*this, entries);
     removeFile(journal);
-    QString message = QStringLiteral("The program was ended before it had finished saving %1.\n"
-                                     "That change was not saved; the data is as it was before it.")
-                          .arg(description);
-    if (!leftAlone.isEmpty())
+    QString message =
+        settled.completed
+            ? QStringLiteral("The program was ended before it had finished saving %1.\n"
+                             "Another program has since added to %2, so that change was completed; "
+                             "the data is as it was after it.")
+                  .arg(description, settled.keptForward.join(QStringLiteral(", ")))
+            : QStringLiteral("The program was ended before it had finished saving %1.\n"
+                             "That change was not saved; the data is as it was before it.")
+                  .arg(description);
+    if (!settled.leftAlone.isEmpty())
         message += QStringLiteral(
                        "\nThese files were changed since by another program and were left as they are:\n") +
-                   leftAlone.join(QLatin1Char('\n'));
+                   settled.leftAlone.join(QLatin1Char('\n'));
     return message;
 }

@@ -28,6 +28,15 @@ bool writeHalves(QIODevice& f, FileOp op, const QString& path, const QByteArray&
     DataStore::checkFault(op, path, true);
     return f.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
 }
+
+// A folder where a data file belongs: the file reads as missing (nothing can be put back over a
+// folder), and the user is told.
+bool folderInPlace(const QString& path, const DataStore::DamageHandler& handler) {
+    if (!QFileInfo(path).isDir()) return false;
+    if (handler)
+        handler(DataError(QStringLiteral("Cannot read %1: a folder is in its place").arg(path), path));
+    return true;
+}
 } // namespace
 
 DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
@@ -37,6 +46,14 @@ DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
 
 void DataStore::reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const {
     if (!fault || !m_damageHandler) return;
+    // A record file's fault has no line: its item is the record.
+    if (fault->line == 0 && fault->kind == SeqFault::Kind::Unreadable) {
+        const QString path = fullPath(name);
+        m_damageHandler(DataError(
+            QStringLiteral("The file %1 is damaged: record %2 cannot be read.").arg(path).arg(fault->item),
+            path));
+        return;
+    }
     m_damageHandler(
         DataError::damaged(fullPath(name), fault->item, fault->line, fault->kind == SeqFault::Kind::Missing));
 }
@@ -59,6 +76,12 @@ bool DataStore::folderExists(const QString& name) const {
 bool DataStore::DataFileExists(const QString& name) const {
     if (fileExists(name)) return true;
     const QString backup = backupName(name);
+    // A folder in its place: the backup copy cannot be put back over it (it was reported as
+    // "Cannot write" while the program was reading). Without a copy it reads as missing.
+    if (QFileInfo(fullPath(name)).isDir()) {
+        if (fileExists(backup)) folderInPlace(fullPath(name), m_damageHandler);
+        return false;
+    }
     if (!fileExists(backup)) return false;
     CopyFile(fullPath(backup), fullPath(name));
     return true;
@@ -129,6 +152,16 @@ qint64 DataStore::FileRecordCount(const QString& name, int recordLength) const {
     // Round half to even, as the stored counts have always been taken.
     const qint64 whole = size / recordLength;
     const qint64 rest2 = (size % recordLength) * 2;
+    // A length that is not a whole number of records: the file was cut short. It is read as far
+    // as it goes, and the user is told.
+    if (rest2 != 0 && m_damageHandler) {
+        const QString path = fullPath(name);
+        m_damageHandler(
+            DataError(QStringLiteral("The file %1 is damaged: it ends in the middle of record %2.")
+                          .arg(path)
+                          .arg(whole + 1),
+                      path));
+    }
     if (rest2 > recordLength || (rest2 == recordLength && (whole % 2) == 1)) return whole + 1;
     return whole;
 }
@@ -141,7 +174,10 @@ QByteArray DataStore::read(const QString& name) const {
 }
 
 std::optional<QByteArray> DataStore::readIfExists(const QString& name) const {
-    if (!fileExists(name)) return std::nullopt;
+    if (!fileExists(name)) {
+        folderInPlace(fullPath(name), m_damageHandler);
+        return std::nullopt;
+    }
     return read(name);
 }
 

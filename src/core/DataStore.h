@@ -48,6 +48,8 @@ class DataStore {
     static QString backupName(const QString& relative) { return QStringLiteral("/Backup") + relative; }
 
     // True when the file is present; a missing file whose backup copy exists is put back first.
+    // A folder in the file's place reads as missing and is never put back over (it is told as
+    // unreadable when there is a backup copy; readIfExists tells it always).
     bool DataFileExists(const QString& name) const;
     // True when a plain file (not a folder) of that name is present; never restores.
     bool fileExists(const QString& name) const;
@@ -64,7 +66,8 @@ class DataStore {
     void moveOnto(const QString& from, const QString& to) const;
     static void CopyFile(const QString& sourcePath, const QString& destinationPath);
     void CopyDataFile(const QString& source, const QString& destination) const;
-    // Record count rounded half to even; 0 when the file is absent.
+    // Record count rounded half to even; 0 when the file is absent. A length that is not a whole
+    // number of records is told as damaged (the file ends in the middle of a record).
     qint64 FileRecordCount(const QString& name, int recordLength) const;
 
     // Whole-file access.
@@ -87,6 +90,7 @@ class DataStore {
     // a handler nothing is shown. A file read as it is still yields what the reader made of it.
     using DamageHandler = std::function<void(const DataError&)>;
     void setDamageHandler(DamageHandler handler) { m_damageHandler = std::move(handler); }
+    // A fault with line 0 is a record of a record file: its item is the record's number.
     void reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const;
 
   private:
@@ -98,14 +102,20 @@ class DataStore {
 // touched until commit(); then a journal is written and flushed holding, per file, what it held
 // (its length for an append, its old bytes where records are written in place, its old content
 // or absence for a replace or a delete, whether a folder was there) and what the change puts
-// there. The steps are made in order, each file is flushed, and removing the journal commits
-// the change. A failure undoes the steps already made and throws DataError; a change the program
-// did not finish (it was killed) is undone at the next start by
-// DataStore::RecoverUnfinishedChange.
+// there (the new bytes of every file). The steps are made in order, each file is flushed, and
+// removing the journal commits the change. Right before each file is written it is looked at
+// again, since programs sharing the folder may write it meanwhile: an append then goes after
+// what they added (the journal is rewritten first), and any other change to a file of the
+// change refuses it. A failure undoes the steps already made and throws DataError; a change the
+// program did not finish (it was killed) is undone at the next start by
+// DataStore::RecoverUnfinishedChange. Should a file have been added to by another program
+// behind the change's own bytes, it cannot be put back without losing theirs: the change is
+// then completed instead, in every file, and the message says so.
 //
 // Each file takes one kind of step in a change: record writes and appends (any number, merged),
-// or one replace, or one delete. Folders are made before the files are touched and removed
-// again (when still empty) on undo. Only one change may be in progress at a time.
+// or a replace (the last content given is written), or a delete; a folder may be named again. Folders are
+// made before the files are touched and removed again (when still empty) on undo. Only one change may be in
+// progress at a time.
 class DataChange {
   public:
     // `description` names the change for the user, should it have to be undone at start-up
@@ -117,12 +127,17 @@ class DataChange {
     DataChange& operator=(const DataChange&) = delete;
 
     // Replaces the whole file with `bytes`, through a temporary file (its name may be given)
-    // that is renamed into place.
-    void write(const QString& name, const QByteArray& bytes, const QString& temp = QString());
+    // that is renamed into place. `madeFrom` is the content the new one was made from, when the
+    // caller read the file before; otherwise the file as it is now. Should the file hold
+    // anything else when it is replaced (another program changed it), the change is refused.
+    void write(const QString& name, const QByteArray& bytes, const QString& temp = QString(),
+               const std::optional<QByteArray>& madeFrom = std::nullopt);
     // Appends a record after the last whole record of the file (size / length, rounded down: a
-    // cut-short record at the end is written over) and returns its number.
+    // cut-short record at the end is written over) and returns its number. The file must keep
+    // its length until the change is made, or the change is refused.
     qint64 appendRecord(const QString& name, int recordLength, const QByteArray& record);
-    // Appends bytes at the end of the file (made when missing).
+    // Appends bytes at the end of the file (made when missing): at its end as it is when they
+    // are written, after anything another program added meanwhile.
     void append(const QString& name, const QByteArray& bytes);
     // Writes record `number` (from 1) in place; the record is blank-filled or cut to its length.
     void writeRecord(const QString& name, int recordLength, qint64 number, const QByteArray& record);

@@ -60,6 +60,8 @@ double toOleDate(const QDateTime& dt) {
 }
 
 QDateTime fromOleDate(double v) {
+    // Outside the years 100 to 9999 (a damaged file: 1e300, NaN) there is no date.
+    if (!(v >= -657434.0 && v < 2958466.0)) return QDateTime();
     const double whole = std::trunc(v);
     const double frac = std::fabs(v - whole);
     const QDate d = kOleEpoch.addDays(qint64(whole));

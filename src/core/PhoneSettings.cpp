@@ -12,7 +12,7 @@ Items decode(const QByteArray& bytes, int foundPort) {
         items.PhoneDaisyChained = *b;
     else
         items.damaged = true;
-    if (const auto n = r.integer(); n && *n >= -32768 && *n <= 32767) {
+    if (const auto n = r.integer(); n && *n >= 0 && *n <= 32767) {
         items.ModemPort = int(*n);
     } else {
         items.ModemPort = foundPort;

@@ -84,7 +84,7 @@ LogoSize LogoSize::decode(const QByteArray& bytes, std::optional<SeqFault>* faul
     SeqReader r(bytes);
     for (double* v : {&s.Width, &s.Height}) {
         const auto n = r.number();
-        if (n && std::fabs(*n) < 1e7)
+        if (n && *n >= 0 && *n < 1e7)
             *v = double(float(*n));
         else if (n)
             r.markDamaged();

@@ -162,7 +162,9 @@ void CustomerFiles::deleteCustomer(qint64 number) const {
         const QByteArray all =
             s.file == CustomerRecord::kFile ? customers.left(count * s.length) : m_store.read(s.file);
         change.remove(DataStore::backupName(s.file));
-        change.write(s.file, withoutRecord(all, s.length, number), s.temp);
+        // Refused should another program change the file after it was read here.
+        change.write(s.file, withoutRecord(all, s.length, number), s.temp,
+                     s.file == CustomerRecord::kFile ? customers : all);
     }
     if (accountnumber::isSafe(acct) &&
         !heldByAnother(customers.left(count * CustomerRecord::kLength), number, acct)) {

@@ -121,9 +121,16 @@ QList<JournalRecord> readJournal(const DataStore& store) {
     const std::optional<QByteArray> all = store.readIfExists(kJournal);
     if (!all) return out;
     const qint64 n = all->size() / JournalRecord::kLength; // whole records only
+    // A journal cut short in a record is told (its whole records are read).
+    if (all->size() % JournalRecord::kLength != 0) store.FileRecordCount(kJournal, JournalRecord::kLength);
     out.reserve(n);
-    for (qint64 i = 0; i < n; ++i)
+    std::optional<SeqFault> damaged;
+    for (qint64 i = 0; i < n; ++i) {
         out.append(JournalRecord::decode(all->mid(i * JournalRecord::kLength, JournalRecord::kLength)));
+        // A day number no date has (1e300, NaN) reads as no date, and is told.
+        if (!out.last().date.isValid() && !damaged) damaged = SeqFault{SeqFault::Kind::Unreadable, i + 1, 0};
+    }
+    store.reportDamaged(kJournal, damaged);
     return out;
 }
 

@@ -10,10 +10,13 @@ std::optional<AppointmentRecord> AddServicesToAppointment(const DataStore& store
     if (!rec) return std::nullopt;
     // The existence test puts a lost services file back from its backup copy before appending.
     store.DataFileExists(servicesFile(key));
-    if (!added.isEmpty()) store.append(servicesFile(key), encodeServices(added));
+    // The services and the raised total are one change: never one without the other.
+    DataChange change(store, appointmentChangeName(key));
+    if (!added.isEmpty()) change.append(servicesFile(key), encodeServices(added));
     for (const ServiceLine& s : added)
         rec->TotalSlots += s.Slots;
-    store.write(appointmentFile(key), rec->encode(true));
+    WriteAppointmentFile(change, *rec, true);
+    change.commit();
     return rec;
 }
 

@@ -17,7 +17,8 @@ namespace scheduling {
 // and rewrites the key's record: the total slots become the record's own total plus the slots
 // of the services appended, the point of service is written as quoted text, and every other
 // line stays as read. Nothing is written, and nothing returned, when the record is missing or
-// cannot be read. Throws DataError when a file cannot be written.
+// cannot be read. Both files are written as one change: when one cannot be written (DataError)
+// or the program is ended midway, neither is changed.
 std::optional<AppointmentRecord> AddServicesToAppointment(const DataStore& store, const QString& key,
                                                           const QList<ServiceLine>& added);
 

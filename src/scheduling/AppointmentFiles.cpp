@@ -152,6 +152,10 @@ void WriteAppointmentFile(const DataStore& store, const AppointmentRecord& recor
     store.write(appointmentFile(record.ApptNo), record.encode());
 }
 
+void WriteAppointmentFile(DataChange& change, const AppointmentRecord& record, bool quotedPointOfService) {
+    change.write(appointmentFile(record.ApptNo), record.encode(quotedPointOfService));
+}
+
 std::optional<AppointmentRecord> ReadAppointmentFile(const DataStore& store, const QString& key) {
     const QString name = appointmentFile(key);
     if (!store.DataFileExists(name)) return std::nullopt;
@@ -196,6 +200,11 @@ void WriteServicesFile(const DataStore& store, const QString& key, const QList<S
     store.write(servicesFile(key), encodeServices(services));
 }
 
+void WriteServicesFile(DataChange& change, const QString& key, const QList<ServiceLine>& services) {
+    if (services.isEmpty()) return;
+    change.write(servicesFile(key), encodeServices(services));
+}
+
 QList<ServiceLine> ReadServicesFile(const DataStore& store, const QString& key) {
     const QString name = servicesFile(key);
     if (!store.DataFileExists(name)) return {};
@@ -218,9 +227,21 @@ QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes, std::optional<SeqFa
     SeqReader r(bytes);
     QList<SoldItemLine> out;
     while (!r.atEnd()) {
+        // A quantity outside what an invoice line holds, or a price beyond any amount, is
+        // damaged and reads as 0.
         auto quantity = r.line();
+        if (const auto q = quantity ? seqitem::toNumber(quantity->trimmed()) : std::nullopt;
+            q && !(*q >= -32768 && *q <= 32767)) {
+            r.markDamaged();
+            quantity = QStringLiteral("0");
+        }
         auto description = r.line();
         auto price = r.line();
+        if (const auto v = price ? seqitem::toNumber(price->trimmed()) : std::nullopt;
+            v && !(std::isfinite(*v) && std::fabs(*v) <= Money::kLargest)) {
+            r.markDamaged();
+            price = QStringLiteral("0");
+        }
         if (!quantity || !description || !price) {
             r.markMissing(); // an item cut short
             break;
@@ -236,6 +257,11 @@ void WriteSoldItemsFile(const DataStore& store, const QString& key, const QList<
     store.write(soldItemsFile(key), encodeSoldItems(items));
 }
 
+void WriteSoldItemsFile(DataChange& change, const QString& key, const QList<SoldItemLine>& items) {
+    if (items.isEmpty()) return;
+    change.write(soldItemsFile(key), encodeSoldItems(items));
+}
+
 QList<SoldItemLine> ReadSoldItemsFile(const DataStore& store, const QString& key) {
     const QString name = soldItemsFile(key);
     if (!store.DataFileExists(name)) return {};
@@ -246,9 +272,19 @@ QList<SoldItemLine> ReadSoldItemsFile(const DataStore& store, const QString& key
 }
 
 void DeleteSlipFiles(const DataStore& store, const QString& key) {
-    store.KillIfExists(appointmentFile(key));
-    store.KillIfExists(soldItemsFile(key));
-    store.KillIfExists(servicesFile(key));
+    DataChange change(store, appointmentChangeName(key));
+    DeleteSlipFiles(change, key);
+    change.commit();
+}
+
+void DeleteSlipFiles(DataChange& change, const QString& key) {
+    change.remove(appointmentFile(key));
+    change.remove(soldItemsFile(key));
+    change.remove(servicesFile(key));
+}
+
+QString appointmentChangeName(const QString& key) {
+    return QStringLiteral("the appointment ") + key;
 }
 
 QStringList ListAppointmentFiles(const DataStore& store) {

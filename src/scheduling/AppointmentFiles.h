@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class DataChange;
 class DataStore;
 
 // The files of one appointment, named after its key: the record in "/Appointments/", its
@@ -91,6 +92,9 @@ AppointmentRecord NewAppointmentRecord(bool scheduled, const QDate& date, int po
 
 // Writes the record under its own key (ApptNo), replacing an earlier one.
 void WriteAppointmentFile(const DataStore& store, const AppointmentRecord& record);
+// The same as a step of a change; `quotedPointOfService` as for encode.
+void WriteAppointmentFile(DataChange& change, const AppointmentRecord& record,
+                          bool quotedPointOfService = false);
 // Nothing when the record is missing or damaged.
 std::optional<AppointmentRecord> ReadAppointmentFile(const DataStore& store, const QString& key);
 
@@ -115,6 +119,7 @@ QList<ServiceLine> decodeServices(const QByteArray& bytes, std::optional<SeqFaul
 // Writes the services file of the key; with no services nothing is written and an existing
 // file stays as it was.
 void WriteServicesFile(const DataStore& store, const QString& key, const QList<ServiceLine>& services);
+void WriteServicesFile(DataChange& change, const QString& key, const QList<ServiceLine>& services);
 // The services of the key; none when the file is missing.
 QList<ServiceLine> ReadServicesFile(const DataStore& store, const QString& key);
 
@@ -132,10 +137,16 @@ QByteArray encodeSoldItems(const QList<SoldItemLine>& items);
 QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes, std::optional<SeqFault>* fault = nullptr);
 // With no items nothing is written.
 void WriteSoldItemsFile(const DataStore& store, const QString& key, const QList<SoldItemLine>& items);
+void WriteSoldItemsFile(DataChange& change, const QString& key, const QList<SoldItemLine>& items);
 QList<SoldItemLine> ReadSoldItemsFile(const DataStore& store, const QString& key);
 
-// Deletes the record, sold-items file and services file of the key, each when present.
+// Deletes the record, sold-items file and services file of the key, each when present, as one
+// change: all three go, or none.
 void DeleteSlipFiles(const DataStore& store, const QString& key);
+// The same as steps of a change.
+void DeleteSlipFiles(DataChange& change, const QString& key);
+// "the appointment <key>": how a change to an appointment's files is named to the user.
+QString appointmentChangeName(const QString& key);
 
 // Names (without folder) of the ".txt" files in "/Appointments", in name order.
 QStringList ListAppointmentFiles(const DataStore& store);

@@ -104,4 +104,13 @@ void SaveDaySchedule(const DataStore& store, const QDate& date, int pointOfServi
     store.write(dayScheduleFile(date, pointOfService), day.encode());
 }
 
+void SaveDaySchedule(DataChange& change, const DataStore& store, const QDate& date, int pointOfService,
+                     const DaySchedule& day) {
+    if (const auto damaged = DamagedDaySchedule(store, date, pointOfService))
+        throw DataError(*damaged, store.fullPath(dayScheduleFile(date, pointOfService)));
+    change.makeFolder(schedulefolders::yearFolder(date.year()));
+    change.makeFolder(schedulefolders::dayScheduleFolder(date.year(), pointOfService));
+    change.write(dayScheduleFile(date, pointOfService), day.encode());
+}
+
 } // namespace scheduling

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class DataChange;
 class DataStore;
 
 namespace scheduling {
@@ -64,5 +65,8 @@ std::optional<QString> DamagedDaySchedule(const DataStore& store, const QDate& d
 // first when they are missing. Throws DataError when the file cannot be written, or when it is
 // damaged (DamagedDaySchedule); the file on disk then stays as it was.
 void SaveDaySchedule(const DataStore& store, const QDate& date, int pointOfService, const DaySchedule& day);
+// The same as one step of a change (the folders and the file), checked for damage now.
+void SaveDaySchedule(DataChange& change, const DataStore& store, const QDate& date, int pointOfService,
+                     const DaySchedule& day);
 
 } // namespace scheduling

@@ -4,6 +4,7 @@
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "scheduling/Booking.h"
+#include "scheduling/WorkSlipCounter.h"
 
 namespace scheduling {
 
@@ -45,38 +46,20 @@ ItemTotal CalculateItemTotal(const QString& priceText, const QString& quantityTe
 
 void SaveNewAppointment(const DataStore& store, const NewAppointment& a) {
     const QString key = a.Record.ApptNo;
-    std::optional<QByteArray> dayBefore;
-    bool dayWritten = false;
-    bool itemsWritten = false;
-    try {
-        if (a.Day) {
-            const QString dayFile = dayScheduleFile(a.Record.AppointmentDate, a.Record.Assignment);
-            dayBefore = store.readIfExists(dayFile);
-            SaveDaySchedule(store, a.Record.AppointmentDate, a.Record.Assignment, *a.Day);
-            dayWritten = true;
-        }
-        if (a.writeServices) {
-            if (a.Services.isEmpty()) DiscardUnsavedServices(store, key);
-            WriteServicesFile(store, key, a.Services);
-        }
-        WriteSoldItemsFile(store, key, a.SoldItems);
-        itemsWritten = !a.SoldItems.isEmpty();
-        WriteAppointmentFile(store, a.Record);
-    } catch (const DataError&) {
-        // Undo what this save wrote; a failure here leaves the first error to report.
-        try {
-            if (itemsWritten) store.KillIfExists(soldItemsFile(key));
-            if (dayWritten) {
-                const QString dayFile = dayScheduleFile(a.Record.AppointmentDate, a.Record.Assignment);
-                if (dayBefore)
-                    store.write(dayFile, *dayBefore);
-                else
-                    store.KillIfExists(dayFile);
-            }
-        } catch (const DataError&) {
-        }
-        throw;
+    DataChange change(store, appointmentChangeName(key));
+    if (a.Day) SaveDaySchedule(change, store, a.Record.AppointmentDate, a.Record.Assignment, *a.Day);
+    if (a.writeServices) {
+        // With no catalogue service, a services file left by an unsaved booking of the key goes.
+        if (a.Services.isEmpty() && !store.fileExists(appointmentFile(key))) change.remove(servicesFile(key));
+        WriteServicesFile(change, key, a.Services);
     }
+    WriteSoldItemsFile(change, key, a.SoldItems);
+    WriteAppointmentFile(change, a.Record);
+    if (a.Counter) {
+        change.write(WorkSlipCounter::kFile, a.Counter->upcounted().encode());
+        change.remove(DataStore::backupName(WorkSlipCounter::kFile));
+    }
+    change.commit();
 }
 
 void DiscardUnsavedServices(const DataStore& store, const QString& key) {

@@ -3,6 +3,7 @@
 #include "core/Money.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DaySchedule.h"
+#include "scheduling/WorkSlipCounter.h"
 
 #include <QList>
 #include <QString>
@@ -75,12 +76,15 @@ struct NewAppointment {
     QList<SoldItemLine> SoldItems;
     // Scheduled: the whole day of Record.AppointmentDate at point of service Record.Assignment.
     std::optional<DaySchedule> Day;
+    // The work-slip counter whose number the key took: saved upcounted with the appointment.
+    std::optional<WorkSlipCounter> Counter;
 };
 
-// Writes the day schedule first (making its folders), then the services and sold-items
-// files, and the appointment record last. When a write fails, the day schedule is put back
-// as it was and the sold-items file written here is removed, so no record and no booked
-// slots are left of a failed save; the DataError is then passed on.
+// Writes the day schedule (making its folders), the services and sold-items files, the
+// appointment record and the upcounted work-slip counter as one change: when a write fails or
+// the program is ended midway, none of them is changed (see DataChange), so no record without
+// its booked slots and no booked slots without their record are ever left. A failure is passed
+// on as DataError.
 void SaveNewAppointment(const DataStore& store, const NewAppointment& appointment);
 
 // Removes the services file of a key that has no appointment record: what a booking leaves

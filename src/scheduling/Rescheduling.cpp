@@ -3,40 +3,21 @@
 #include "core/DataError.h"
 #include "core/DataStore.h"
 
-#include <functional>
-
 namespace scheduling {
 
 namespace {
 
+// A record that holds rows of its day. One without slots (no services) holds none, even when
+// it starts where another booking lies.
 bool isBooked(const AppointmentRecord& r) {
-    return (r.Status == kStatusScheduled || r.Status == kStatusInvoiced) && r.StartRow >= 1 &&
-           r.StartRow <= DaySchedule::kSlots - 1;
+    return (r.Status == kStatusScheduled || r.Status == kStatusInvoiced) && r.TotalSlots >= 1 &&
+           r.StartRow >= 1 && r.StartRow <= DaySchedule::kSlots - 1;
 }
 
 DaySchedule emptied(DaySchedule day, const SlotRange& range) {
     for (int n = range.first; n <= range.last; ++n)
         day.setSlot(n, QString());
     return day;
-}
-
-// A file as it was before a save wrote it, to be put back when a later write fails.
-struct Written {
-    QString name;
-    std::optional<QByteArray> before;
-};
-
-void putBack(const DataStore& store, const QList<Written>& written) {
-    // A failure here leaves the first error to report.
-    try {
-        for (auto it = written.rbegin(); it != written.rend(); ++it) {
-            if (it->before)
-                store.write(it->name, *it->before);
-            else
-                store.KillIfExists(it->name);
-        }
-    } catch (const DataError&) {
-    }
 }
 
 } // namespace
@@ -89,23 +70,13 @@ std::optional<BookingRefusal> SaveBooking(const DataStore& store, const Appointm
     record.AppointmentDate = date;
     record.StartRow = startRow;
 
-    QList<Written> written;
-    const auto writeFile = [&](const QString& name, const std::function<void()>& write) {
-        Written w{name, store.readIfExists(name)};
-        write();
-        written.append(w);
-    };
-    try {
-        writeFile(newFile, [&] { SaveDaySchedule(store, date, pointOfService, day); });
-        if (moved && store.DataFileExists(oldFile)) {
-            const DaySchedule oldDay = DayWithoutOwnBooking(store, a, a.AppointmentDate, all);
-            writeFile(oldFile, [&] { SaveDaySchedule(store, a.AppointmentDate, pointOfService, oldDay); });
-        }
-        writeFile(appointmentFile(a.ApptNo), [&] { WriteAppointmentFile(store, record); });
-    } catch (const DataError&) {
-        putBack(store, written);
-        throw;
-    }
+    DataChange change(store, appointmentChangeName(a.ApptNo));
+    SaveDaySchedule(change, store, date, pointOfService, day);
+    if (moved && store.DataFileExists(oldFile))
+        SaveDaySchedule(change, store, a.AppointmentDate, pointOfService,
+                        DayWithoutOwnBooking(store, a, a.AppointmentDate, all));
+    WriteAppointmentFile(change, record);
+    change.commit();
     return std::nullopt;
 }
 
@@ -114,6 +85,18 @@ void RemoveBooking(const DataStore& store, const AppointmentRecord& a) {
     if (!store.DataFileExists(dayScheduleFile(a.AppointmentDate, a.Assignment))) return;
     SaveDaySchedule(store, a.AppointmentDate, a.Assignment,
                     DayWithoutOwnBooking(store, a, a.AppointmentDate, LoadAppointmentRecords(store)));
+}
+
+void UnscheduleAppointment(const DataStore& store, const AppointmentRecord& a) {
+    DataChange change(store, appointmentChangeName(a.ApptNo));
+    if (HoldsBooking(a) && store.DataFileExists(dayScheduleFile(a.AppointmentDate, a.Assignment)))
+        SaveDaySchedule(change, store, a.AppointmentDate, a.Assignment,
+                        DayWithoutOwnBooking(store, a, a.AppointmentDate, LoadAppointmentRecords(store)));
+    AppointmentRecord unscheduled = a;
+    unscheduled.Status = kStatusUnscheduled;
+    unscheduled.StartRow = 0;
+    WriteAppointmentFile(change, unscheduled);
+    change.commit();
 }
 
 void WriteUnscheduled(const DataStore& store, AppointmentRecord a) {

@@ -29,7 +29,7 @@ bool HoldsBooking(const AppointmentRecord& appointment);
 
 // The start slots (1 to 47) of the other appointments booked in the same day and point of
 // service as the appointment: "Scheduled" or "Invoiced" records of its date and point of
-// service, other keys.
+// service, other keys, that hold at least one slot.
 QList<int> OtherStartSlots(const QList<ListedAppointment>& all, const AppointmentRecord& appointment);
 
 // The slots a removal of the appointment's booking empties: from its start slot for its total
@@ -47,10 +47,10 @@ DaySchedule DayWithoutOwnBooking(const DataStore& store, const AppointmentRecord
 // Books the appointment at startRow of date, rows being the texts of its booking
 // (BookingRows). The day is read from its file at this moment, less the appointment's old
 // booking when it is that day, and the range is checked free again: a refusal writes nothing.
-// Otherwise the new day is written first, then the old day without the old booking (one write
-// when it is the same day; none when the old day has no file), then the record as "Scheduled"
-// with the new date and start slot, all other lines as read. When a write fails, what this
-// save wrote is put back and the DataError is passed on.
+// Otherwise one change writes the new day, the old day without the old booking (one write
+// when it is the same day; none when the old day has no file) and the record as "Scheduled"
+// with the new date and start slot, all other lines as read: all of them or, when a write
+// fails or the program is ended midway, none (a failure is passed on as DataError).
 std::optional<BookingRefusal> SaveBooking(const DataStore& store, const AppointmentRecord& appointment,
                                           const QDate& date, int startRow, const QStringList& rows);
 
@@ -59,5 +59,8 @@ void RemoveBooking(const DataStore& store, const AppointmentRecord& appointment)
 
 // Rewrites the record as "Unscheduled" with start slot 0, all other lines as read.
 void WriteUnscheduled(const DataStore& store, AppointmentRecord appointment);
+// Both as one change: the booking emptied from its day (when that file exists) and the record
+// rewritten "Unscheduled" with start slot 0. All or nothing; a failure throws DataError.
+void UnscheduleAppointment(const DataStore& store, const AppointmentRecord& appointment);
 
 } // namespace scheduling

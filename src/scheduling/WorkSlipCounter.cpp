@@ -68,8 +68,14 @@ void WorkSlipCounter::SaveSlipCounter(const DataStore& store) const {
 }
 
 void WorkSlipCounter::UpcountSlipCounter(const DataStore& store) {
-    if (SlipCounter < kMaxCounter) ++SlipCounter;
+    *this = upcounted();
     SaveSlipCounter(store);
+}
+
+WorkSlipCounter WorkSlipCounter::upcounted() const {
+    WorkSlipCounter next = *this;
+    if (next.SlipCounter < kMaxCounter) ++next.SlipCounter;
+    return next;
 }
 
 } // namespace scheduling

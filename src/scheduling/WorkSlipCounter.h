@@ -31,6 +31,8 @@ class WorkSlipCounter {
     void SaveSlipCounter(const DataStore& store) const;
     // Adds 1 and saves; WorkSlipNo stays until the next LoadWorkSlipCounter.
     void UpcountSlipCounter(const DataStore& store);
+    // The counter after the next appointment took its number: one more, at most kMaxCounter.
+    WorkSlipCounter upcounted() const;
 
     // One line: the quoted day stamp, a comma and the counter.
     QByteArray encode() const;

@@ -520,7 +520,6 @@ void frmAppointments::DeleteSelected() {
     const QString key = rec.ApptNo;
     const QString date = formats::shortDate(rec.AppointmentDate);
     const int row = m_selectedRow;
-    bool removed = false;
     try {
         if (rec.Status == kStatusScheduled) {
             if (!app().Ask(QStringLiteral("This will Delete Appointment ") + key + QStringLiteral(" from ") +
@@ -530,22 +529,20 @@ void frmAppointments::DeleteSelected() {
                 cmdAppointments[3]->setEnabled(false);
                 return;
             }
-            RemoveBooking(app().store(), rec);
-            removed = true;
+            // Its slots are freed and the record no longer claims them, in one change: a slip
+            // kept after a No below stays a whole unscheduled appointment.
+            UnscheduleAppointment(app().store(), rec);
+            if (row >= 1 && row <= m_listed.size()) {
+                m_listed[row - 1].record.Status = kStatusUnscheduled;
+                m_listed[row - 1].record.StartRow = 0;
+                fgAppointments->setTextMatrix(row, 3, kStatusUnscheduled);
+            }
             app().MsgBox(QStringLiteral("The Appointment has been Removed from ") + date + QLatin1Char('\n') +
                          QStringLiteral("Now DELETE the Appointment Slip"));
         }
         if (app().Ask(QStringLiteral("Delete the Appointment Slip?"), QStringLiteral("Confirm Deletion"))) {
             DeleteAppointment(key + QStringLiteral(".txt"));
             optRoutine_Click(3);
-        } else if (removed) {
-            // It no longer holds its slots: it must not claim them.
-            WriteUnscheduled(app().store(), rec);
-            if (row >= 1 && row <= m_listed.size()) {
-                m_listed[row - 1].record.Status = kStatusUnscheduled;
-                m_listed[row - 1].record.StartRow = 0;
-                fgAppointments->setTextMatrix(row, 3, kStatusUnscheduled);
-            }
         }
     } catch (const DataError& e) {
         showError(e);

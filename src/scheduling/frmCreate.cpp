@@ -983,18 +983,14 @@ bool frmCreate::SaveAppointment(bool scheduled) {
             for (const ItemRow& row : itemRows(*fgItemSummary))
                 a.SoldItems.append({row.Quantity, row.Description, row.Price});
         if (scheduled) a.Day = ScheduleFromGrid(*fgDaySchedule);
+        a.Counter = m_workSlip;
         SaveNewAppointment(store, a);
     } catch (const DataError& e) {
         app().ShowFileError(e);
         return false;
     }
     m_bookingKey.clear();
-    try {
-        m_workSlip.UpcountSlipCounter(store);
-    } catch (const DataError& e) {
-        // The appointment is saved; the next activation moves past its number.
-        app().ShowFileError(e);
-    }
+    m_workSlip = m_workSlip.upcounted();
     fraSummary->hide();
     fraSchedule->hide();
     return true;

@@ -85,6 +85,11 @@ class TestDataChange : public QObject {
     void damagedOrUnplacedJournal();
     void recordWriteNeverMixed();
     void leftJournalFinishedBeforeNextChange();
+    void siblingWriteBeforeOurs_data();
+    void siblingWriteBeforeOurs();
+    void replaceOfChangedContentRefused();
+    void siblingAppendBehindCompletes_data();
+    void siblingAppendBehindCompletes();
 };
 
 void TestDataChange::commitMakesEveryStep() {
@@ -205,15 +210,15 @@ void TestDataChange::filesChangedSinceAreLeftAlone() {
     QVERIFY_THROWS_EXCEPTION(Killed, change(d.store()));
     DataStore::setFaultHook({});
     QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + kRec2 + QByteArray("posted    ") + "tail");
-    d.put("/Ledger.txt", d.bytes("/Ledger.txt") + "another program's record"); // appended since
+    d.put("/Stock.txt", QByteArray(30, 'c')); // rewritten since
     d.put("/Settings.txt", "edited since");
     const QString message = d.store().RecoverUnfinishedChange();
-    QCOMPARE(d.bytes("/Ledger.txt"),
-             kRec1 + kRec2 + QByteArray("posted    ") + "tail" + "another program's record");
+    QCOMPARE(d.bytes("/Stock.txt"), QByteArray(30, 'c'));
     QCOMPARE(d.bytes("/Settings.txt"), QByteArray("edited since"));
-    QVERIFY(message.endsWith("left as they are:\n" + d.full("/Settings.txt") + "\n" + d.full("/Ledger.txt")));
+    QVERIFY(message.endsWith("left as they are:\n" + d.full("/Settings.txt") + "\n" + d.full("/Stock.txt")));
+    QVERIFY(message.contains("That change was not saved"));
     // The rest is put back; what the change made is gone.
-    QCOMPARE(d.bytes("/Stock.txt"), kRec1 + kRec2 + kRec1);
+    QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + kRec2);
     QVERIFY(!d.exists("/Invoices"));
     QCOMPARE(d.bytes("/Gone.txt"), QByteArray("to be deleted"));
     QVERIFY(!d.exists(DataStore::kJournal));
@@ -283,6 +288,108 @@ void TestDataChange::leftJournalFinishedBeforeNextChange() {
     second.commit();
     QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + QByteArray("kept      "));
     QVERIFY(!d.exists(DataStore::kJournal));
+}
+
+// Another program appends to the files of a change between the journal and the writes: an
+// append goes after its bytes, a record written in place or a replaced file is refused with
+// every file as it was; nothing another program wrote is ever written over.
+void TestDataChange::siblingWriteBeforeOurs_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("append goes after it") << "/Log.txt" << true;
+    QTest::newRow("record write refused") << "/Stock.txt" << false;
+    QTest::newRow("appended record refused") << "/Ledger.txt" << false;
+    QTest::newRow("replace refused") << "/Settings.txt" << false;
+}
+
+void TestDataChange::siblingWriteBeforeOurs() {
+    QFETCH(QString, file);
+    QFETCH(bool, made);
+    TempDataFolder d;
+    fill(d);
+    d.put("/Log.txt", "line 1\r\n");
+    const QByteArray sibling = "another program's bytes";
+    bool appended = false;
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+        // Once the journal is in place, before any file of the change is touched.
+        if (op != FileOp::Rename || path != d.full(DataStore::kJournal) || appended) return;
+        appended = true;
+        d.put(file, d.bytes(file) + sibling);
+    });
+    const auto change = [&] {
+        DataChange c(d.store(), "the invoice 1001");
+        c.append("/Log.txt", "line 2\r\n");
+        c.appendRecord("/Ledger.txt", 10, "posted");
+        c.writeRecord("/Stock.txt", 10, 2, "on hand 4");
+        c.write("/Settings.txt", "new settings");
+        c.commit();
+    };
+    auto before = snapshot(d);
+    if (made) {
+        change();
+        QCOMPARE(d.bytes("/Log.txt"), "line 1\r\n" + sibling + "line 2\r\n");
+        QCOMPARE(d.bytes("/Settings.txt"), QByteArray("new settings"));
+    } else {
+        try {
+            change();
+            QFAIL("the change was made over another program's bytes");
+        } catch (const DataError& e) {
+            QCOMPARE(e.message(), "Cannot write " + d.full(file) + ": it was changed while it was saved");
+        }
+        before[file] += sibling;
+        QCOMPARE(snapshot(d), before);
+    }
+    DataStore::setFaultHook({});
+    QVERIFY(!d.exists(DataStore::kJournal));
+}
+
+// A replace made from content read before the change began is refused when the file changed
+// since it was read.
+void TestDataChange::replaceOfChangedContentRefused() {
+    TempDataFolder d;
+    fill(d);
+    const QByteArray read = d.bytes("/Settings.txt");
+    d.put("/Settings.txt", "edited by another program");
+    DataChange c(d.store(), "x");
+    c.write("/Settings.txt", read + " and more", QString(), read);
+    QVERIFY_THROWS_EXCEPTION(DataError, c.commit());
+    QCOMPARE(d.bytes("/Settings.txt"), QByteArray("edited by another program"));
+}
+
+void TestDataChange::siblingAppendBehindCompletes_data() {
+    QTest::addColumn<int>("killAt");
+    QTest::addColumn<QString>("file");
+    // Killed before "/Gone.txt" goes: the ledger and the stock file are written.
+    QTest::newRow("behind an appended record") << 0 << "/Ledger.txt";
+    QTest::newRow("behind a record written in place") << 0 << "/Stock.txt";
+}
+
+// Killed after its writes to a file, with another program appending to that file since: the
+// file cannot be put back without losing those bytes, so the change is completed instead, and
+// the message says so.
+void TestDataChange::siblingAppendBehindCompletes() {
+    QFETCH(int, killAt);
+    QFETCH(QString, file);
+    TempDataFolder reference;
+    fill(reference);
+    change(reference.store());
+    TempDataFolder d;
+    fill(d);
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp op, const QString&, bool) {
+        if (op == FileOp::Delete && n++ == killAt) throw Killed{};
+    });
+    QVERIFY_THROWS_EXCEPTION(Killed, change(d.store()));
+    DataStore::setFaultHook({});
+    const QByteArray sibling = "another program's record";
+    d.put(file, d.bytes(file) + sibling);
+    const QString message = d.store().RecoverUnfinishedChange();
+    QVERIFY2(message.contains("Another program has since added to " + d.full(file) +
+                              ", so that change was completed"),
+             qPrintable(message));
+    auto after = snapshot(reference);
+    after[file] += sibling;
+    QCOMPARE(snapshot(d), after);
 }
 
 QTEST_GUILESS_MAIN(TestDataChange)

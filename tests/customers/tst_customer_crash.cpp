@@ -105,6 +105,8 @@ class TestCustomerCrash : public QObject {
   private slots:
     void killedAtEveryPoint_data();
     void killedAtEveryPoint();
+    void siblingAppendsAfterKill_data();
+    void siblingAppendsAfterKill();
 };
 
 void TestCustomerCrash::killedAtEveryPoint_data() {
@@ -137,6 +139,58 @@ void TestCustomerCrash::killedAtEveryPoint() {
         QVERIFY(child.waitForFinished(10000));
         // The last point is past the end of the change: the child finishes it.
         QCOMPARE(child.exitStatus(), killAt < points ? QProcess::CrashExit : QProcess::NormalExit);
+        DataStore(dir.path()).RecoverUnfinishedChange();
+        const auto now = snapshot(dir.path());
+        if (now == before)
+            ++sawOld;
+        else if (now == after)
+            ++sawNew;
+        else
+            QFAIL(qPrintable(QString("killed at %1: neither before nor after the change: %2")
+                                 .arg(killAt)
+                                 .arg(describe(now, after))));
+    }
+    QVERIFY(sawOld > 0 && sawNew > 0);
+}
+
+void TestCustomerCrash::siblingAppendsAfterKill_data() {
+    QTest::addColumn<QString>("scenario");
+    for (const char* s : {"add", "save"})
+        QTest::newRow(s) << QString(s);
+}
+
+// Killed at each point, then another program appends a customer before the next start: the
+// three files still end all before or all after the change, with that customer kept.
+void TestCustomerCrash::siblingAppendsAfterKill() {
+    QFETCH(QString, scenario);
+    QTemporaryDir old, done;
+    fill(old.path());
+    fill(done.path());
+    int points = 0;
+    DataStore::setFaultHook([&](FileOp, const QString&, bool) { ++points; });
+    run(scenario, done.path());
+    DataStore::setFaultHook({});
+    const QByteArray sibling = customer("1009", "Another program's").encode();
+    const QString file = QDir::fromNativeSeparators(CustomerRecord::kFile);
+    auto before = snapshot(old.path());
+    auto after = snapshot(done.path());
+    before[file] += sibling;
+    after[file] += sibling;
+
+    int sawOld = 0, sawNew = 0;
+    for (int killAt = 0; killAt < points; ++killAt) {
+        QTemporaryDir dir;
+        fill(dir.path());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--child", scenario, dir.path(), QString::number(killAt)});
+        QVERIFY(child.waitForFinished(10000));
+        QFile f(dir.path() + file);
+        // A sibling program appends only to a file of whole records.
+        if (f.size() % CustomerRecord::kLength != 0) continue;
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(sibling);
+        f.close();
         DataStore(dir.path()).RecoverUnfinishedChange();
         const auto now = snapshot(dir.path());
         if (now == before)

@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+
 using namespace ledger;
 
 namespace {
@@ -53,6 +56,8 @@ class TestLedgerRecords : public QObject {
     void journalRangeDeletion_data();
     void journalRangeDeletion();
     void journalReadsWholeRecordsOnly();
+    void damagedJournalTold_data();
+    void damagedJournalTold();
     void failedBackupKeepsTheNewJournal();
     void completedInvoiceRoundTrip();
     void damagedCompletedInvoice_data();
@@ -166,6 +171,38 @@ void TestLedgerRecords::journalReadsWholeRecordsOnly() {
     QVERIFY(readJournal(data.store()).isEmpty());
     data.put(kJournal, journal("A", QDate(2017, 1, 1)).encode() + QByteArray(60, 'x'));
     QCOMPARE(readJournal(data.store()).size(), 1);
+}
+
+void TestLedgerRecords::damagedJournalTold_data() {
+    QTest::addColumn<double>("day");
+    QTest::addColumn<int>("tail");
+    QTest::addColumn<QString>("message"); // {path}: the journal's full path
+    const QString unreadable = "The file {path} is damaged: record 2 cannot be read.";
+    QTest::newRow("1e300") << 1e300 << 0 << unreadable;
+    QTest::newRow("-1e300") << -1e300 << 0 << unreadable;
+    QTest::newRow("NaN") << std::nan("") << 0 << unreadable;
+    QTest::newRow("cut short") << double(QDate(1899, 12, 30).daysTo(QDate(2017, 1, 2))) << 60
+                               << "The file {path} is damaged: it ends in the middle of record 3.";
+}
+
+// A day number no date has, or a journal cut short in a record, is told once; the records read
+// as far as they go (a damaged date as none), and the sales form's range never sees them.
+void TestLedgerRecords::damagedJournalTold() {
+    QFETCH(double, day);
+    QFETCH(int, tail);
+    QFETCH(QString, message);
+    TempDataFolder data;
+    QByteArray second = journal("B", QDate(2017, 1, 2)).encode();
+    std::memcpy(second.data() + 50, &day, 8);
+    data.put(kJournal, journal("A", QDate(2017, 1, 1)).encode() + second + QByteArray(tail, 'x'));
+    DataStore store(data.path());
+    QStringList told;
+    store.setDamageHandler([&](const DataError& e) { told << e.message(); });
+    const QList<JournalRecord> read = readJournal(store);
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[0].date, QDate(2017, 1, 1));
+    QCOMPARE(read[1].date.isValid(), tail > 0);
+    QCOMPARE(told, QStringList{QString(message).replace("{path}", data.full(kJournal))});
 }
 
 void TestLedgerRecords::failedBackupKeepsTheNewJournal() {

@@ -4,6 +4,7 @@
 #include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/PhoneSettings.h"
+#include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/SeqFile.h"
 #include "core/ServiceAreaFile.h"
@@ -283,6 +284,29 @@ class TestDamagedFiles : public QObject {
         QTest::newRow("day sound") << "day" << dayScheduleFile(kDay, 2) << day(48) << QString();
         QTest::newRow("modem port") << "phone" << phonefile::kFile << QByteArray("#TRUE#\r\nabc\r\n")
                                     << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        QTest::newRow("modem port negative")
+            << "phone" << phonefile::kFile << QByteArray("#TRUE#\r\n-3\r\n")
+            << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        QTest::newRow("logo size negative")
+            << "logo" << LogoSize::kFile << QByteArray("-720,1440\r\n")
+            << "The file {path} is damaged: item 1, on line 1, cannot be read.";
+        QTest::newRow("labor rate $1e300")
+            << "labor" << laborfile::kFile
+            << QByteArray("\"General Labor\",\"$1e300\"\r\n\"Travel\",\"$10.00\"\r\n\"\",\"$0.00\"\r\n")
+            << "The file {path} is damaged: item 2, on line 1, cannot be read.";
+        QTest::newRow("labor rate $-32769")
+            << "labor" << laborfile::kFile
+            << QByteArray("\"General Labor\",\"$25.00\"\r\n\"Travel\",\"$-32769\"\r\n\"\",\"$0.00\"\r\n")
+            << "The file {path} is damaged: item 4, on line 2, cannot be read.";
+        QTest::newRow("sold quantity 1e300")
+            << "sold" << soldItemsFile("2 - 45-3") << QByteArray("1e300\r\nFilter\r\n$4.00\r\n")
+            << "The file {path} is damaged: item 1, on line 1, cannot be read.";
+        QTest::newRow("sold quantity -32769")
+            << "sold" << soldItemsFile("2 - 45-3") << QByteArray("-32769\r\nFilter\r\n$4.00\r\n")
+            << "The file {path} is damaged: item 1, on line 1, cannot be read.";
+        QTest::newRow("sold price 1e300")
+            << "sold" << soldItemsFile("2 - 45-3") << QByteArray("2\r\nFilter\r\n1e300\r\n")
+            << "The file {path} is damaged: item 3, on line 3, cannot be read.";
         QTest::newRow("holidays") << "holidays" << kHolidaysFile
                                   << QByteArray("#2025-01-01#\r\n#2025-02-30#\r\n")
                                   << "The file {path} is damaged: item 2, on line 2, cannot be read.";
@@ -313,12 +337,21 @@ class TestDamagedFiles : public QObject {
             Catalogue c;
             c.load(store);
             QCOMPARE(c.labor()[1].heading, QString("Travel"));
+            // A damaged rate reads as zero.
+            for (const LaborRate& rate : c.labor())
+                QVERIFY(Money::parse(rate.rate).value_or(Money()).toDouble() < 1e5);
+        } else if (reader == "logo") {
+            QCOMPARE(LogoSize::read(store)->Width, LogoSize().Width);
         } else if (reader == "appointment") {
             QCOMPARE(bool(ReadAppointmentFile(store, "2 - 45-3")), message.isEmpty());
         } else if (reader == "services") {
             QCOMPARE(ReadServicesFile(store, "2 - 45-3").first().Description, QString("Tune-up"));
         } else if (reader == "sold") {
-            QCOMPARE(ReadSoldItemsFile(store, "2 - 45-3").size(), 1);
+            const QList<SoldItemLine> items = ReadSoldItemsFile(store, "2 - 45-3");
+            QCOMPARE(items.size(), 1);
+            // A damaged quantity or price reads as 0.
+            QVERIFY(std::fabs(items[0].Quantity.toDouble()) <= 32767);
+            QVERIFY(std::fabs(QString(items[0].Price).remove('$').toDouble()) < 1e5);
         } else if (reader == "day") {
             QCOMPARE(LoadDaySchedule(store, kDay, 2).slot(3), QString("Booked"));
         } else if (reader == "phone") {
@@ -331,6 +364,62 @@ class TestDamagedFiles : public QObject {
         QCOMPARE(told, message.isEmpty() ? QStringList()
                                          : QStringList{QString(message).replace("{path}", d.full(file))});
         QCOMPARE(d.bytes(file), bytes); // nothing written back
+    }
+
+    // A record file whose length is not a whole number of records is read as far as it goes
+    // (half a record or more counts as a record, as always) and told.
+    void cutShortRecordFileTold_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<qint64>("records");
+        QTest::newRow("customers, a short tail")
+            << CustomerRecord::kFile << CustomerRecord::kLength << 10 << qint64(2);
+        QTest::newRow("customers, a long tail")
+            << CustomerRecord::kFile << CustomerRecord::kLength << CustomerRecord::kLength - 1 << qint64(3);
+        QTest::newRow("catalogue services")
+            << ServiceRecord::kFile << ServiceRecord::kLength << 3 << qint64(2);
+        QTest::newRow("whole records") << CustomerRecord::kFile << CustomerRecord::kLength << 0 << qint64(2);
+    }
+    void cutShortRecordFileTold() {
+        QFETCH(QString, file);
+        QFETCH(int, length);
+        QFETCH(int, tail);
+        QFETCH(qint64, records);
+        TempDataFolder d;
+        d.put(file, QByteArray(2 * length + tail, 'A'));
+        DataStore store(d.path());
+        QStringList told;
+        store.setDamageHandler([&](const DataError& e) { told << e.message(); });
+        QCOMPARE(store.FileRecordCount(file, length), records);
+        if (file == CustomerRecord::kFile)
+            QCOMPARE(CustomerFiles(store).readAll().size(), qsizetype(records));
+        else
+            QCOMPARE(catalogfiles::read<ServiceRecord>(store).size(), qsizetype(records));
+        told.removeDuplicates(); // the application shows it once
+        QCOMPARE(told, tail == 0 ? QStringList()
+                                 : QStringList{"The file " + d.full(file) +
+                                               " is damaged: it ends in the middle of record 3."});
+        QCOMPARE(d.bytes(file).size(), 2 * length + tail);
+    }
+
+    // A folder where a data file belongs reads as no file; it is told as unreadable where its
+    // backup copy would be put back (never over the folder) and where it is read as it is.
+    void folderInPlaceOfFileTold() {
+        TempDataFolder d;
+        d.mkdir("/ServiceAreas.txt");
+        d.put("/Backup/ServiceAreas.txt", "\"North\"\r\n");
+        d.mkdir("/SalesJournal.txt");
+        DataStore store(d.path());
+        QStringList told;
+        store.setDamageHandler([&](const DataError& e) { told << e.message(); });
+        QVERIFY(!serviceareafile::read(store));
+        QVERIFY(!store.readIfExists("/SalesJournal.txt"));
+        told.removeDuplicates();
+        QCOMPARE(told,
+                 (QStringList{"Cannot read " + d.full("/ServiceAreas.txt") + ": a folder is in its place",
+                              "Cannot read " + d.full("/SalesJournal.txt") + ": a folder is in its place"}));
+        QVERIFY(d.isDir("/ServiceAreas.txt"));
     }
 };
 

@@ -296,6 +296,32 @@ class TestRescheduling : public QObject {
         RemoveBooking(data.store(), tuesday);
         QVERIFY(!data.exists(dayScheduleFile(kTuesday, 1)));
     }
+
+    // An appointment without services holds no slots: scheduled onto a booked slot, it never
+    // keeps that booking's rows from being freed when the booking is deleted or moved.
+    void emptyAppointmentKeepsNoRows_data() {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("rescheduled") << true;
+    }
+    void emptyAppointmentKeepsNoRows() {
+        QFETCH(bool, moved);
+        TempDataFolder data;
+        makeFolders(data);
+        const AppointmentRecord a = record("1 - 45-1", kStatusScheduled, kMonday, 3, 10);
+        const AppointmentRecord empty = record("1 - 45-2", kStatusScheduled, kMonday, 0, 10);
+        data.put(appointmentFile(a.ApptNo), a.encode());
+        data.put(appointmentFile(empty.ApptNo), empty.encode());
+        data.put(dayScheduleFile(kMonday, 1),
+                 dayWith({{9, "Bob"}, {10, "Ann Able-Oil"}, {11, F}, {12, F}, {13, "Cy"}}).encode());
+        if (moved)
+            QVERIFY(!SaveBooking(data.store(), a, kTuesday, 20, {"Ann Able-Oil", F, F}));
+        else
+            UnscheduleAppointment(data.store(), a);
+        QCOMPARE(LoadDaySchedule(data.store(), kMonday, 1), dayWith({{9, "Bob"}, {13, "Cy"}}));
+        QCOMPARE(ReadAppointmentFile(data.store(), a.ApptNo)->Status,
+                 moved ? kStatusScheduled : kStatusUnscheduled);
+    }
 };
 
 QTEST_MAIN(TestRescheduling)

@@ -1,0 +1,235 @@
+// The program is killed, or a write fails, at each point of the changes made to an appointment's
+// files: a booking, a reschedule, the freeing of a deleted appointment's day, the deletion of its
+// slip and the services added at the work-order form. Afterwards (and after the next start's
+// recovery) the folder must hold every file as it was before the change, or every file as the
+// change left it.
+#include "scheduling/AddedServices.h"
+#include "scheduling/NewAppointment.h"
+#include "scheduling/Rescheduling.h"
+
+#include "TestData.h"
+#include "core/DataError.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <map>
+#include <unistd.h>
+
+using namespace scheduling;
+
+namespace {
+
+const QDate kMonday(2024, 2, 5);
+const QDate kWednesday(2024, 2, 7);
+const QDate kNextYear(2025, 1, 6);
+const QString kKey = "1 - 36-1";
+
+AppointmentRecord record(const QString& key, const QString& status, const QDate& date, int total, int start) {
+    AppointmentRecord r;
+    r.Status = status;
+    r.AppointmentDate = date;
+    r.ApptNo = key;
+    r.Assignment = 1;
+    r.TotalSlots = total;
+    r.StartRow = start;
+    r.Customer =
+        AppointmentCustomer{"1001", "Jane Doe", "12 Elm St", "", "Springfield", "IL", "62704", "555"};
+    r.Comments = "Gate code 1234";
+    return r;
+}
+
+DaySchedule dayWith(const QList<QPair<int, QString>>& filled) {
+    DaySchedule d;
+    for (const auto& [n, text] : filled)
+        d.setSlot(n, text);
+    return d;
+}
+
+// One booked appointment with its services and sold items, another booking behind it, the
+// work-slip counter and its backup copy.
+void fill(const DataStore& store) {
+    for (const char* folder :
+         {"/Appointments", "/Services", "/SoldItems", "/Backup", "/2024", "/2024/DaySchedules1"})
+        store.MakeFolder(folder);
+    const AppointmentRecord a = record(kKey, kStatusScheduled, kMonday, 3, 10);
+    const AppointmentRecord b = record("1 - 36-2", kStatusScheduled, kMonday, 2, 20);
+    store.write(appointmentFile(a.ApptNo), a.encode());
+    store.write(appointmentFile(b.ApptNo), b.encode());
+    store.write(servicesFile(a.ApptNo), encodeServices({{"Oil Change", Money::fromCents(4000), 3}}));
+    store.write(soldItemsFile(a.ApptNo), encodeSoldItems({{"2", "Wiper Blade", "$12.50"}}));
+    store.write(dayScheduleFile(kMonday, 1),
+                dayWith({{10, "Jane Doe-Oil"}, {11, "x"}, {12, "x"}, {20, "Bob-Tires"}, {21, "x"}}).encode());
+    WorkSlipCounter counter;
+    counter.DayStamp = "36";
+    counter.SlipCounter = 3;
+    store.write(WorkSlipCounter::kFile, counter.encode());
+    store.write(DataStore::backupName(WorkSlipCounter::kFile), counter.encode());
+}
+
+void run(const QString& scenario, const DataStore& store) {
+    const AppointmentRecord a = *ReadAppointmentFile(store, kKey);
+    if (scenario == "book") {
+        NewAppointment n;
+        n.Record = NewAppointmentRecord(true, kWednesday, 1, "36-3", 2, 5, a.Customer, "");
+        n.SoldItems = {{"1", "Filter", "$9.00"}};
+        n.Day = dayWith({{5, "Jane Doe-Filter"}, {6, "x"}});
+        WorkSlipCounter counter;
+        counter.DayStamp = "36";
+        counter.SlipCounter = 3;
+        n.Counter = counter;
+        SaveNewAppointment(store, n);
+    } else if (scenario == "save unscheduled") {
+        NewAppointment n;
+        n.Record = NewAppointmentRecord(false, kMonday, 1, "36-3", 2, 0, a.Customer, "");
+        n.writeServices = true;
+        n.Services = {{"Filter", Money::fromCents(900), 2}};
+        SaveNewAppointment(store, n);
+    } else if (scenario == "reschedule same day") {
+        SaveBooking(store, a, kMonday, 30, {"Jane Doe-Oil", "x", "x"});
+    } else if (scenario == "reschedule to a new year") {
+        SaveBooking(store, a, kNextYear, 30, {"Jane Doe-Oil", "x", "x"});
+    } else if (scenario == "unschedule") {
+        UnscheduleAppointment(store, a);
+    } else if (scenario == "delete slip") {
+        DeleteSlipFiles(store, kKey);
+    } else if (scenario == "add services") {
+        AddServicesToAppointment(store, kKey, {{"Tire Rotation", Money::fromCents(1500), 2}});
+    }
+}
+
+std::map<QString, QByteArray> snapshot(const QString& folder) {
+    std::map<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QFile f(it.filePath());
+        out[it.filePath().mid(folder.size())] =
+            it.fileInfo().isDir() ? QByteArray("<folder>") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "");
+    }
+    return out;
+}
+
+QString describe(const std::map<QString, QByteArray>& a, const std::map<QString, QByteArray>& b) {
+    QStringList out;
+    for (const auto& [name, bytes] : a)
+        if (!b.count(name) || b.at(name) != bytes) out << name;
+    for (const auto& [name, bytes] : b)
+        if (!a.count(name)) out << name;
+    return out.join(", ");
+}
+
+const char* const kScenarios[] = {
+    "book",       "save unscheduled", "reschedule same day", "reschedule to a new year",
+    "unschedule", "delete slip",      "add services"};
+
+// The folder before and after the whole change, and the number of points the hook sees.
+struct Reference {
+    std::map<QString, QByteArray> before, after;
+    int points = 0;
+};
+
+Reference reference(const QString& scenario) {
+    Reference r;
+    TempDataFolder d;
+    fill(d.store());
+    r.before = snapshot(d.path());
+    DataStore::setFaultHook([&](FileOp, const QString&, bool) { ++r.points; });
+    run(scenario, d.store());
+    DataStore::setFaultHook({});
+    r.after = snapshot(d.path());
+    return r;
+}
+
+} // namespace
+
+class TestAppointmentCrash : public QObject {
+    Q_OBJECT
+  private slots:
+    void killedAtEveryPoint_data();
+    void killedAtEveryPoint();
+    void failingWriteSeam_data();
+    void failingWriteSeam();
+};
+
+void TestAppointmentCrash::killedAtEveryPoint_data() {
+    QTest::addColumn<QString>("scenario");
+    for (const char* s : kScenarios)
+        QTest::newRow(s) << QString(s);
+}
+
+void TestAppointmentCrash::killedAtEveryPoint() {
+    QFETCH(QString, scenario);
+    const Reference ref = reference(scenario);
+    QVERIFY(ref.before != ref.after);
+    QVERIFY(ref.points >= 4);
+
+    int sawOld = 0, sawNew = 0;
+    for (int killAt = 0; killAt <= ref.points; ++killAt) {
+        TempDataFolder d;
+        fill(d.store());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--child", scenario, d.path(), QString::number(killAt)});
+        QVERIFY(child.waitForFinished(10000));
+        // The last point is past the end of the change: the child finishes it.
+        QCOMPARE(child.exitStatus(), killAt < ref.points ? QProcess::CrashExit : QProcess::NormalExit);
+        d.store().RecoverUnfinishedChange();
+        const auto now = snapshot(d.path());
+        if (now == ref.before)
+            ++sawOld;
+        else if (now == ref.after)
+            ++sawNew;
+        else
+            QFAIL(qPrintable(QString("killed at %1: neither before nor after the change: %2")
+                                 .arg(killAt)
+                                 .arg(describe(now, ref.after))));
+    }
+    QVERIFY(sawOld > 0 && sawNew > 0);
+}
+
+void TestAppointmentCrash::failingWriteSeam_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("failAt");
+    for (const char* s : kScenarios) {
+        const int points = reference(s).points;
+        for (int i = 0; i < points; ++i)
+            QTest::addRow("%s %d", s, i) << QString(s) << i;
+    }
+}
+
+// Each change to a file fails in turn, as a full disk would make it: the failure is reported
+// and every file is as it was, with nothing left for the next start to undo.
+void TestAppointmentCrash::failingWriteSeam() {
+    QFETCH(QString, scenario);
+    QFETCH(int, failAt);
+    TempDataFolder d;
+    fill(d.store());
+    const auto before = snapshot(d.path());
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (n++ == failAt) throw DataError("Cannot write " + path, path);
+    });
+    QVERIFY_THROWS_EXCEPTION(DataError, run(scenario, d.store()));
+    DataStore::setFaultHook({});
+    QCOMPARE(describe(snapshot(d.path()), before), QString());
+}
+
+int main(int argc, char** argv) {
+    if (argc == 5 && QByteArray(argv[1]) == "--child") {
+        const int killAt = QByteArray(argv[4]).toInt();
+        int n = 0;
+        DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+            if (n++ == killAt) ::kill(::getpid(), SIGKILL);
+        });
+        run(QString::fromLocal8Bit(argv[2]), DataStore(QString::fromLocal8Bit(argv[3])));
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestAppointmentCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_appointment_crash.moc"
