@@ -7,7 +7,7 @@
 #include "core/ServiceAreaFile.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
-#include "scheduling/frmAppointments.h"
+#include "scheduling/forms/frmAppointments.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

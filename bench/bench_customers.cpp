@@ -6,7 +6,7 @@
 #include "state/DataFolder.h"
 
 #include "customers/CustomerRecord.h"
-#include "customers/frmNewCustomer.h"
+#include "customers/forms/frmNewCustomer.h"
 #include "platform/FlexGrid.h"
 #include "setup/frmStartup.h"
 

@@ -16,8 +16,8 @@ allowed = {
     "catalogue_core": {"core", "catalogue"},
     "customers_core": {"core", "customers"},
     "scheduling_core": {"core", "catalogue", "customers", "scheduling"},
-    "printing_core": {"core", "printing"},
-    "invoicing_core": {"core", "catalogue", "customers", "scheduling", "printing", "invoicing"},
+    "printing_core": {"core", "state", "printing"},
+    "invoicing_core": {"core", "state", "catalogue", "customers", "scheduling", "printing", "invoicing"},
     "state": {"core", "catalogue", "customers", "state"},
 }
 commands = json.load(open(os.path.join(build, "compile_commands.json")))
@@ -46,6 +46,16 @@ def check(path, lib):
         elif os.path.join("src", inc) not in widget_free and os.path.exists(
                 os.path.join("src", os.path.splitext(inc)[0] + ".cpp")):
             faults.append(f"{path}: includes {inc}, which is not widget-free")
+
+# Each subsystem folder holds its widget-free library; its forms code stands apart in forms/.
+for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing"):
+    for name in sorted(os.listdir(os.path.join("src", sub))):
+        path = os.path.join("src", sub, name)
+        if name.endswith(".cpp") and path not in lib_of:
+            faults.append(f"{path}: not in the widget-free library; forms code belongs in src/{sub}/forms/")
+for src in lib_of:
+    if "/forms/" in src:
+        faults.append(f"{src}: forms code compiled into a widget-free library")
 
 for src, lib in lib_of.items():
     check(src, lib)

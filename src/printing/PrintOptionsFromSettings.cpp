@@ -1,6 +1,6 @@
 #include "printing/PrintOptionsFromSettings.h"
 
-#include "core/Settings.h"
+#include "state/Settings.h"
 
 namespace printing {
 

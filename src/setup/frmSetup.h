@@ -3,9 +3,9 @@
 #include "core/BusinessData.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
-#include "core/Settings.h"
 #include "core/TaxSettings.h"
 #include "platform/Form.h"
+#include "state/Settings.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "core/ProgramSettings.h"
 #include "platform/App.h"
 #include "platform/LayoutStore.h"
-#include "setup/PictureBox.h"
+#include "platform/PictureBox.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 

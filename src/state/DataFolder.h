@@ -1,10 +1,10 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
-#include "core/Settings.h"
-#include "core/Shared.h"
-#include "core/WorkOrderTerms.h"
 #include "customers/CustomerRecord.h"
+#include "state/Settings.h"
+#include "state/Shared.h"
+#include "state/WorkOrderTerms.h"
 
 #include <QObject>
 

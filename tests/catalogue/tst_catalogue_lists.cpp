@@ -6,12 +6,12 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/CatalogueRules.h"
-#include "catalogue/frmServices.h"
+#include "catalogue/forms/frmServices.h"
 #include "core/ServiceAreaFile.h"
-#include "invoicing/frmInvoice.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
-#include "scheduling/frmCreate.h"
+#include "scheduling/forms/frmCreate.h"
 #include "state/DataFolder.h"
 
 #include <QComboBox>

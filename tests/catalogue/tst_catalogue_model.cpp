@@ -1,10 +1,10 @@
 #include "TestApp.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
-#include "catalogue/frmServices.h"
-#include "core/Settings.h"
+#include "catalogue/forms/frmServices.h"
 #include "platform/FlexGrid.h"
 #include "state/DataFolder.h"
+#include "state/Settings.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,8 +6,8 @@
 #include "catalogue/CatalogueRecords.h"
 #include "core/BusinessData.h"
 #include "customers/RtfDocument.h"
-#include "customers/frmContract.h"
-#include "customers/frmNewCustomer.h"
+#include "customers/forms/frmContract.h"
+#include "customers/forms/frmNewCustomer.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 

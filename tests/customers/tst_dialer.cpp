@@ -2,8 +2,8 @@
 #include "TestApp.h"
 #include "customers/CustomerRecord.h"
 #include "customers/SpeedNumbers.h"
-#include "customers/frmDialer.h"
-#include "customers/frmNewCustomer.h"
+#include "customers/forms/frmDialer.h"
+#include "customers/forms/frmNewCustomer.h"
 #include "state/DataFolder.h"
 
 #include <QCheckBox>

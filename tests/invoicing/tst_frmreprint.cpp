@@ -4,8 +4,8 @@
 #include "TestApp.h"
 
 #include "invoicing/CompletedInvoice.h"
-#include "invoicing/frmInvoice.h"
-#include "invoicing/frmReprint.h"
+#include "invoicing/forms/frmInvoice.h"
+#include "invoicing/forms/frmReprint.h"
 #include "platform/FlexGrid.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"

@@ -4,7 +4,7 @@
 
 #include "core/ServiceAreaFile.h"
 #include "invoicing/LedgerRecords.h"
-#include "invoicing/frmSales.h"
+#include "invoicing/forms/frmSales.h"
 #include "platform/FlexGrid.h"
 #include "setup/frmSetup.h"
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "invoicing/frmInvoice.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 

@@ -4,14 +4,14 @@
 
 #include "core/Formats.h"
 #include "core/Money.h"
-#include "invoicing/frmInvoice.h"
-#include "invoicing/frmReprint.h"
-#include "invoicing/frmSales.h"
+#include "invoicing/forms/frmInvoice.h"
+#include "invoicing/forms/frmReprint.h"
+#include "invoicing/forms/frmSales.h"
 #include "platform/FlexGrid.h"
-#include "printing/frmWorkOrders.h"
-#include "scheduling/frmAppointments.h"
-#include "scheduling/frmDisplay.h"
-#include "scheduling/frmWorkSchedules.h"
+#include "printing/forms/frmWorkOrders.h"
+#include "scheduling/forms/frmAppointments.h"
+#include "scheduling/forms/frmDisplay.h"
+#include "scheduling/forms/frmWorkSchedules.h"
 
 #include <QApplication>
 #include <QGroupBox>

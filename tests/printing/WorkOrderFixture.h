@@ -7,7 +7,7 @@
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
 #include "platform/FlexGrid.h"
-#include "printing/frmWorkOrders.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
 #include "setup/frmStartup.h"
 

@@ -3,8 +3,8 @@
 #include "SampleInvoice.h"
 #include "TestApp.h"
 #include "core/DataError.h"
-#include "printing/PaperPrinter.h"
-#include "printing/PrintRun.h"
+#include "printing/forms/PaperPrinter.h"
+#include "printing/forms/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QPrinter>

@@ -3,8 +3,8 @@
 #include "TestApp.h"
 
 #include "core/KeyFilters.h"
-#include "printing/frmTerms.h"
-#include "printing/frmWorkOrders.h"
+#include "printing/forms/frmTerms.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "setup/frmStartup.h"
 
 #include <QCheckBox>

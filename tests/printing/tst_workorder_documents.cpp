@@ -6,9 +6,9 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "invoicing/frmInvoice.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
-#include "printing/frmWorkOrders.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"

@@ -3,8 +3,8 @@
 #include "TestApp.h"
 #include "WorkOrderFixture.h"
 
-#include "printing/PaperPrinter.h"
-#include "printing/PrintRun.h"
+#include "printing/forms/PaperPrinter.h"
+#include "printing/forms/PrintRun.h"
 #include "setup/frmSetup.h"
 
 #include <QCheckBox>

@@ -5,13 +5,13 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "customers/frmNewCustomer.h"
-#include "invoicing/frmInvoice.h"
+#include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
-#include "printing/frmTerms.h"
-#include "printing/frmWorkOrders.h"
+#include "printing/forms/frmTerms.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
-#include "scheduling/frmCreate.h"
+#include "scheduling/forms/frmCreate.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 

@@ -5,7 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DaySchedule.h"
-#include "scheduling/frmAppointments.h"
+#include "scheduling/forms/frmAppointments.h"
 #include "setup/frmStartup.h"
 
 #include <QDateEdit>

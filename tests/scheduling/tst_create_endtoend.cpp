@@ -5,9 +5,9 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "customers/frmNewCustomer.h"
+#include "customers/forms/frmNewCustomer.h"
 #include "platform/FlexGrid.h"
-#include "scheduling/frmCreate.h"
+#include "scheduling/forms/frmCreate.h"
 #include "setup/frmStartup.h"
 
 #include <QComboBox>

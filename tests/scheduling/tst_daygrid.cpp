@@ -1,5 +1,5 @@
 #include "platform/FlexGrid.h"
-#include "scheduling/DayGrid.h"
+#include "scheduling/forms/DayGrid.h"
 
 #include <QtTest>
 

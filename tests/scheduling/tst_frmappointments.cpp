@@ -2,13 +2,13 @@
 #include "state/DataFolder.h"
 
 #include "core/ServiceAreaFile.h"
-#include "invoicing/frmInvoice.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
 #include "scheduling/DaySchedule.h"
-#include "scheduling/frmAppointments.h"
+#include "scheduling/forms/frmAppointments.h"
 #include "setup/frmStartup.h"
 
 #include <QDateEdit>

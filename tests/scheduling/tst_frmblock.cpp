@@ -7,7 +7,7 @@
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
-#include "scheduling/frmBlock.h"
+#include "scheduling/forms/frmBlock.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -4,14 +4,14 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
-#include "customers/frmNewCustomer.h"
-#include "invoicing/frmInvoice.h"
+#include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 #include "scheduling/AppointmentFiles.h"
-#include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
-#include "scheduling/frmCreate.h"
+#include "scheduling/forms/DayGrid.h"
+#include "scheduling/forms/frmCreate.h"
 #include "setup/frmStartup.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
-#include "scheduling/frmDisplay.h"
+#include "scheduling/forms/frmDisplay.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
 

@@ -4,12 +4,12 @@
 
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
-#include "customers/frmDialer.h"
+#include "customers/forms/frmDialer.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
-#include "scheduling/frmWorkSchedules.h"
+#include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "core/BusinessData.h"
 #include "core/ServiceAreaFile.h"
 #include "core/TaxSettings.h"
-#include "setup/PictureBox.h"
+#include "platform/PictureBox.h"
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"

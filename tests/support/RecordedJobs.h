@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordingPrinter.h"
-#include "printing/PrintRun.h"
+#include "printing/forms/PrintRun.h"
 
 #include <memory>
 #include <vector>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "customers/frmNewCustomer.h"
-#include "invoicing/frmInvoice.h"
-#include "invoicing/frmSales.h"
+#include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmInvoice.h"
+#include "invoicing/forms/frmSales.h"
 #include "platform/App.h"
-#include "printing/frmWorkOrders.h"
-#include "scheduling/frmAppointments.h"
-#include "scheduling/frmBlock.h"
-#include "scheduling/frmCreate.h"
-#include "scheduling/frmWorkSchedules.h"
+#include "printing/forms/frmWorkOrders.h"
+#include "scheduling/forms/frmAppointments.h"
+#include "scheduling/forms/frmBlock.h"
+#include "scheduling/forms/frmCreate.h"
+#include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "catalogue/frmServices.h"
+#include "catalogue/forms/frmServices.h"
 #include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 

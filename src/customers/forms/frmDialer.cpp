@@ -1,4 +1,4 @@
-#include "customers/frmDialer.h"
+#include "customers/forms/frmDialer.h"
 
 #include "core/DataError.h"
 #include "platform/App.h"

@@ -1,14 +1,14 @@
-#include "printing/frmTerms.h"
+#include "printing/forms/frmTerms.h"
 
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
-#include "core/WorkOrderTerms.h"
 #include "platform/App.h"
 #include "platform/KeyFilter.h"
-#include "printing/frmWorkOrders.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
+#include "state/WorkOrderTerms.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "setup/PictureBox.h"
+#include "platform/PictureBox.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>

@@ -1,4 +1,4 @@
-#include "core/WorkOrderTerms.h"
+#include "state/WorkOrderTerms.h"
 
 QString WorkOrderTerms::genericTerms() {
     QString text =

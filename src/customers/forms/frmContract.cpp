@@ -1,4 +1,4 @@
-#include "customers/frmContract.h"
+#include "customers/forms/frmContract.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "core/DataError.h"
@@ -8,7 +8,7 @@
 #include "customers/Contract.h"
 #include "customers/CustomerEntry.h"
 #include "customers/RtfView.h"
-#include "customers/frmNewCustomer.h"
+#include "customers/forms/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"

@@ -1,7 +1,7 @@
-#include "printing/PrintRun.h"
+#include "printing/forms/PrintRun.h"
 
 #include "platform/App.h"
-#include "printing/PaperPrinter.h"
+#include "printing/forms/PaperPrinter.h"
 #include "state/DataFolder.h"
 
 #include <QFileInfo>

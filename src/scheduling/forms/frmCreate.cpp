@@ -1,4 +1,4 @@
-#include "scheduling/frmCreate.h"
+#include "scheduling/forms/frmCreate.h"
 #include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 
@@ -6,7 +6,7 @@
 #include "catalogue/CatalogueRules.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "invoicing/frmInvoice.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
@@ -14,7 +14,7 @@
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
-#include "scheduling/DayGrid.h"
+#include "scheduling/forms/DayGrid.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
 

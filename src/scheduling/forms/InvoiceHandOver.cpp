@@ -1,7 +1,7 @@
-#include "scheduling/InvoiceHandOver.h"
+#include "scheduling/forms/InvoiceHandOver.h"
 
 #include "core/DataError.h"
-#include "invoicing/frmInvoice.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "scheduling/AppointmentFiles.h"

@@ -1,4 +1,4 @@
-#include "scheduling/frmAppointments.h"
+#include "scheduling/forms/frmAppointments.h"
 
 #include "core/DataError.h"
 #include "core/Formats.h"
@@ -8,9 +8,9 @@
 #include "platform/TabOrder.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
-#include "scheduling/DayGrid.h"
-#include "scheduling/InvoiceHandOver.h"
 #include "scheduling/Rescheduling.h"
+#include "scheduling/forms/DayGrid.h"
+#include "scheduling/forms/InvoiceHandOver.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "scheduling/DateControls.h"
+#include "scheduling/forms/DateControls.h"
 
 #include "core/Formats.h"
 

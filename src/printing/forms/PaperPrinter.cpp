@@ -1,4 +1,4 @@
-#include "printing/PaperPrinter.h"
+#include "printing/forms/PaperPrinter.h"
 
 #include <QDir>
 #include <QFile>

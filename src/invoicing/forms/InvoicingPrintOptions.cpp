@@ -1,4 +1,4 @@
-#include "invoicing/InvoicingPrintOptions.h"
+#include "invoicing/forms/InvoicingPrintOptions.h"
 
 #include "platform/App.h"
 #include "printing/PrintOptionsFromSettings.h"

@@ -1,4 +1,4 @@
-#include "scheduling/frmDisplay.h"
+#include "scheduling/forms/frmDisplay.h"
 
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
@@ -6,8 +6,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/TabOrder.h"
 #include "scheduling/DateRules.h"
-#include "scheduling/DayGrid.h"
 #include "scheduling/DaySchedule.h"
+#include "scheduling/forms/DayGrid.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 

@@ -1,4 +1,4 @@
-#include "scheduling/DayGrid.h"
+#include "scheduling/forms/DayGrid.h"
 
 #include "platform/FlexGrid.h"
 

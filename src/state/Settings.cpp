@@ -1,4 +1,4 @@
-#include "core/Settings.h"
+#include "state/Settings.h"
 
 #include "core/DataStore.h"
 
