@@ -122,8 +122,7 @@ class TestWindowFit : public QObject {
 
     void forms_data() {
         QTest::addColumn<FormOf>("formOf");
-        // Still cut (the state, "shown" or a panel, and why): the layout of these forms is
-        // being reworked with their grids' column fitting.
+        // Still cut (the state, "shown" or a panel, and why): none at present.
         QTest::addColumn<QString>("cutIn");
         QTest::addColumn<QString>("why");
         QTest::newRow("main menu") << load<frmStartup>() << ""
@@ -138,8 +137,8 @@ class TestWindowFit : public QObject {
                                   << "";
         QTest::newRow("dialer") << load<frmDialer>() << ""
                                 << "";
-        QTest::newRow("appointments") << load<frmAppointments>() << "shown"
-                                      << "the appointments grid asks for a whole row's width beside the day";
+        QTest::newRow("appointments") << load<frmAppointments>() << ""
+                                      << "";
         QTest::newRow("appointment") << load<frmCreate>() << ""
                                      << "";
         QTest::newRow("day schedules") << load<frmWorkSchedules>() << ""
@@ -152,8 +151,8 @@ class TestWindowFit : public QObject {
                                      << "";
         QTest::newRow("terms") << load<frmTerms>() << ""
                                << "";
-        QTest::newRow("invoice") << load<frmInvoice>() << "fraPrintReady"
-                                 << "the print-ready panel needs more than the display beside the lines";
+        QTest::newRow("invoice") << load<frmInvoice>() << ""
+                                 << "";
         QTest::newRow("sales report") << load<frmSales>() << ""
                                       << "";
         QTest::newRow("completed invoices") << load<frmReprint>() << ""
@@ -212,9 +211,6 @@ class TestWindowFit : public QObject {
         settle();
         QVERIFY(f.isVisible());
         QCOMPARE(f.screen()->name(), QString("small"));
-        // Wider than the small screen at their least.
-        if (QStringList{"appointments", "invoice"}.contains(QTest::currentDataTag()))
-            QEXPECT_FAIL("", qPrintable(why), Abort);
         QVERIFY2(small.contains(f.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                    .arg(f.frameGeometry().x())
                                                                    .arg(f.frameGeometry().y())

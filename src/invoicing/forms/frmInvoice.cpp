@@ -201,6 +201,10 @@ void frmInvoice::buildControls() {
     fgInvoice->setMinimumWidth(fgInvoice->horizontalHeader()->length() +
                                fgInvoice->verticalHeader()->width() +
                                fgInvoice->verticalScrollBar()->sizeHint().width() + 8);
+    // A dozen lines show at the least.
+    fgInvoice->setMinimumHeight(fgInvoice->horizontalHeader()->sizeHint().height() +
+                                13 * fgInvoice->verticalHeader()->defaultSectionSize() +
+                                2 * fgInvoice->frameWidth());
     view->addWidget(fgInvoice, 1);
 
     auto* dateRow = new QHBoxLayout();
@@ -247,8 +251,10 @@ void frmInvoice::buildControls() {
     side->addWidget(fraCItems);
     side->addWidget(buildLaborPanel());
     side->addWidget(buildPrintPanel());
-    buildInstructions(this, side);
     side->addStretch();
+    // The instructions beneath the lines: beside them, under a panel, the window would be
+    // taller than the screen.
+    buildInstructions(this, view);
     for (QGroupBox* panel : {fraServices, fraItems, fraCItems, fraLabor, fraPrintReady})
         panel->hide();
 
@@ -418,10 +424,11 @@ QGroupBox* frmInvoice::buildSetupPanel() {
     s->addLayout(acct);
     g->addWidget(soldTo, row++, 0, 1, 2);
 
-    auto* b = new QHBoxLayout();
-    b->addWidget(makeInvoiceButton(0, QStringLiteral("Continue............."), fraSetup));
-    b->addWidget(makeInvoiceButton(1, QStringLiteral("&Menu"), fraSetup));
-    b->addWidget(makeInvoiceButton(2, QStringLiteral("Reload Next Invoice No"), fraSetup));
+    // The buttons on two rows: on one, they would make the panel, and the window, wider.
+    auto* b = new QGridLayout();
+    b->addWidget(makeInvoiceButton(0, QStringLiteral("Continue............."), fraSetup), 0, 0);
+    b->addWidget(makeInvoiceButton(1, QStringLiteral("&Menu"), fraSetup), 0, 1);
+    b->addWidget(makeInvoiceButton(2, QStringLiteral("Reload Next Invoice No"), fraSetup), 1, 0, 1, 2);
     g->addLayout(b, row++, 0, 1, 2);
 
     txtInvoiceNo->installEventFilter(this);
@@ -575,9 +582,10 @@ QGroupBox* frmInvoice::buildPrintPanel() {
         t->addWidget(edit, r, 1);
         ++r;
         if (edit == txtMisc) {
-            t->addWidget(named(new QLabel(QStringLiteral("Enter Additional Charge Here"), fraTotals),
-                               QStringLiteral("Label2_39")),
-                         r++, 1);
+            auto* note = named(new QLabel(QStringLiteral("Enter Additional Charge Here"), fraTotals),
+                               QStringLiteral("Label2_39"));
+            note->setWordWrap(true);
+            t->addWidget(note, r++, 1);
         }
     }
     auto* finalize = makeInvoiceButton(9, QStringLiteral("&Finalize Invoice"), fraTotals);
@@ -588,29 +596,36 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     cmdInvoiceContinue->setEnabled(false);
     t->addWidget(cmdInvoiceContinue, r, 1);
     connect(cmdInvoiceContinue, &QPushButton::clicked, this, [this] { cmdInvoiceContinue_Click(); });
-    root->addWidget(fraTotals, 0, 0, 3, 1);
-
-    auto* reset = makeInvoiceButton(4, QStringLiteral("Reset Additional Charge"), fraPrintReady);
-    reset->setToolTip(QStringLiteral("Sets the Additional charge to 0"));
-    root->addWidget(reset, 3, 0);
+    // The totals, and beside them the terms and the buttons (the additional charge's note
+    // wraps, so that the panel stays narrow enough for the window to fit the screen).
+    root->addWidget(fraTotals, 0, 0);
+    auto* beside = new QVBoxLayout();
+    root->addLayout(beside, 0, 1);
 
     auto* terms = new QLabel(QStringLiteral("Terms"), fraPrintReady);
     cboTerms = named(new QComboBox(fraPrintReady), QStringLiteral("cboTerms"));
     cboTerms->setEditable(true);
     cboTerms->setInsertPolicy(QComboBox::NoInsert);
     cboTerms->setToolTip(QStringLiteral("displays default terms and allows selection"));
+    // As wide as its column, not as the longest terms: the box scrolls through those.
+    cboTerms->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboTerms->setMinimumContentsLength(12);
     terms->setBuddy(cboTerms);
-    root->addWidget(terms, 0, 1);
-    root->addWidget(cboTerms, 1, 1);
+    beside->addWidget(terms);
+    beside->addWidget(cboTerms);
     cmdReadyPrint = named(new QPushButton(QStringLiteral("Save as Invoice Default Terms"), fraPrintReady),
                           QStringLiteral("cmdReadyPrint0"));
     cmdReadyPrint->setToolTip(QStringLiteral("saves the contents of the terms box as defualt"));
-    root->addWidget(cmdReadyPrint, 2, 1);
+    beside->addWidget(cmdReadyPrint);
     connect(cmdReadyPrint, &QPushButton::clicked, this, &frmInvoice::cmdReadyPrint_Click);
     cmdCancelPrint = named(new QPushButton(QStringLiteral("Clear Totals/Addons - Redo"), fraPrintReady),
                            QStringLiteral("cmdCancelPrint"));
-    root->addWidget(cmdCancelPrint, 3, 1);
+    beside->addWidget(cmdCancelPrint);
     connect(cmdCancelPrint, &QPushButton::clicked, this, &frmInvoice::cmdCancelPrint_Click);
+    auto* reset = makeInvoiceButton(4, QStringLiteral("Reset Additional Charge"), fraPrintReady);
+    reset->setToolTip(QStringLiteral("Sets the Additional charge to 0"));
+    beside->addWidget(reset);
+    beside->addStretch();
 
     // A small picture of the printed page with its parts named.
     auto* page = new QGroupBox(fraPrintReady);
@@ -627,7 +642,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     lblPerfedEdge = named(new QLabel(QStringLiteral("^ Perfed Edge^"), page), QStringLiteral("Label2_6"));
     lblPerfedEdge->hide();
     p->addWidget(lblPerfedEdge, 3, 1, 1, 2);
-    root->addWidget(page, 4, 0, 1, 2);
+    root->addWidget(page, 1, 0, 1, 2);
 
     fraPrePaid =
         named(new QGroupBox(QStringLiteral("Invoice Pre-paid"), fraPrintReady), QStringLiteral("fraPrePaid"));
@@ -658,7 +673,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
         connect(cmdPrepaid[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrepaid_Click(i); });
     }
     fraPrePaid->hide();
-    root->addWidget(fraPrePaid, 5, 0, 1, 2);
+    root->addWidget(fraPrePaid, 2, 0, 1, 2);
     connect(cboPrepaid, &QComboBox::activated, this, &frmInvoice::cboPrepaid_Click);
 
     txtMisc->installEventFilter(this);

@@ -59,30 +59,36 @@ void frmAppointments::buildControls() {
     setWindowTitle(QStringLiteral("Appointments"));
     auto* root = new QGridLayout(this);
 
-    // Left: the routines and the points of service.
-    auto* left = new QVBoxLayout();
-    root->addLayout(left, 0, 0);
-    left->addWidget(new QLabel(QStringLiteral("Select a Routine"), this));
+    // Above the appointments found: the routines and, beside them, the points of service (in
+    // a column of their own to the left, they would make the window wider than the screen).
+    auto* listing = new QVBoxLayout();
+    root->addLayout(listing, 0, 0);
+    auto* choices = new QHBoxLayout();
+    listing->addLayout(choices);
+    auto* routines = new QVBoxLayout();
+    choices->addLayout(routines);
+    routines->addWidget(new QLabel(QStringLiteral("Select a Routine"), this));
     for (int i = 0; i < 4; ++i) {
         auto* opt = named(new QRadioButton(QString::fromLatin1(kRoutineCaptions[size_t(i)]), this),
                           QStringLiteral("optRoutine%1").arg(i));
         // Used as buttons: none stays selected.
         opt->setAutoExclusive(false);
         optRoutine[size_t(i)] = opt;
-        left->addWidget(opt);
+        routines->addWidget(opt);
         connect(opt, &QRadioButton::clicked, this, [this, i] { optRoutine_Click(i); });
     }
-    left->addSpacing(12);
-    left->addWidget(new QLabel(QStringLiteral("IMPORTANT: Select a Point of Service"), this));
+    routines->addStretch();
+    choices->addSpacing(12);
+    auto* points = new QVBoxLayout();
+    choices->addLayout(points, 1);
+    points->addWidget(new QLabel(QStringLiteral("IMPORTANT: Select a Point of Service"), this));
     auto* assignLabel = new QLabel(QStringLiteral("Assign Appointmnet to:"), this);
-    left->addWidget(assignLabel);
+    points->addWidget(assignLabel);
     lstAssignments = named(new QListWidget(this), QStringLiteral("lstAssignments"));
     assignLabel->setBuddy(lstAssignments);
-    left->addWidget(lstAssignments);
+    points->addWidget(lstAssignments);
 
-    // Middle: the appointments found, the instruction and the buttons.
-    auto* middle = new QVBoxLayout();
-    root->addLayout(middle, 0, 1);
+    // Then the appointments found, the instruction and the buttons.
     fgAppointments = named(new FlexGrid(this), QStringLiteral("fgAppointments"));
     fgAppointments->setFormatString(QStringLiteral("<Scheduled|<Account|<Appt No.|<Status|<Sort"));
     fgAppointments->setAccessibleName(QStringLiteral("Appointments found"));
@@ -91,16 +97,16 @@ void frmAppointments::buildControls() {
     FitGridWidthTo(*fgAppointments, {formats::shortDate(QDate(2024, 12, 31)),
                                      QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')),
                                      QStringLiteral("8 - 366-99"), QStringLiteral("Unscheduled")});
-    middle->addWidget(fgAppointments, 1);
+    listing->addWidget(fgAppointments, 1);
     for (int i = 0; i < 4; ++i) {
         auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),
                             QStringLiteral("lblRoutine%1").arg(i));
         label->setWordWrap(true);
         lblRoutine[size_t(i)] = label;
-        middle->addWidget(label);
+        listing->addWidget(label);
     }
     auto* buttons = new QHBoxLayout();
-    middle->addLayout(buttons);
+    listing->addLayout(buttons);
     for (int i = 0; i < 5; ++i) {
         auto* b = named(new QPushButton(QString::fromLatin1(kButtonCaptions[size_t(i)]), this),
                         QStringLiteral("cmdAppointments%1").arg(i));
@@ -111,7 +117,7 @@ void frmAppointments::buildControls() {
 
     // Right: the date and the day schedule.
     auto* right = new QVBoxLayout();
-    root->addLayout(right, 0, 2);
+    root->addLayout(right, 0, 1);
     fraCalendar = named(new QGroupBox(this), QStringLiteral("fraCalendar"));
     auto* calendarLayout = new QVBoxLayout(fraCalendar);
     auto* calendarLabel =
@@ -143,7 +149,7 @@ void frmAppointments::buildControls() {
                        QStringLiteral("cmdService"));
     scheduleLayout->addWidget(cmdService);
     right->addWidget(fraSchedule, 1);
-    root->setColumnStretch(1, 1);
+    root->setColumnStretch(0, 1);
 
     connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssignments_Click(row);
