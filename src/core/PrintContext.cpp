@@ -59,21 +59,23 @@ void PrintContext::printContinue(const QString& text) {
             CurrentY += textHeight(parts[i]);
             CurrentX = 0;
         }
-        drawText(CurrentX, CurrentY, parts[i]);
+        drawText(m_origin.x() + CurrentX, m_origin.y() + CurrentY, parts[i]);
         CurrentX += textWidth(parts[i]);
     }
 }
 
 void PrintContext::line(double x1, double y1, double x2, double y2, std::optional<qint32> color) {
-    drawLine(x1, y1, x2, y2, color.value_or(ForeColor), false);
+    drawLine(m_origin.x() + x1, m_origin.y() + y1, m_origin.x() + x2, m_origin.y() + y2,
+             color.value_or(ForeColor), false);
 }
 
 void PrintContext::box(double x1, double y1, double x2, double y2, std::optional<qint32> color) {
-    drawLine(x1, y1, x2, y2, color.value_or(ForeColor), true);
+    drawLine(m_origin.x() + x1, m_origin.y() + y1, m_origin.x() + x2, m_origin.y() + y2,
+             color.value_or(ForeColor), true);
 }
 
 void PrintContext::picture(const QImage& image, double x, double y, double width, double height) {
-    drawPicture(image, x, y, width, height);
+    drawPicture(image, m_origin.x() + x, m_origin.y() + y, width, height);
 }
 
 void PrintContext::newPage() {

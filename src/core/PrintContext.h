@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +25,11 @@ class PageError : public PrintError {
 };
 
 // The page a document is drawn on, in twips (1440 to the inch) from the paper's top left
-// edge. Every document draws through this interface: the printer back end puts it on paper
-// (or a PDF file), the test back end records it. The state (position, font, colour, line
-// width, page number) lives here, and both back ends measure text with the one routine
-// below, so a recording shows what the paper shows.
+// edge, or from the origin a document sets (the reports measure from the corner of the area
+// the printer can mark). Every document draws through this interface: the printer back end
+// puts it on paper (or a PDF file), the test back end records it. The state (position, font,
+// colour, line width, page number) lives here, and both back ends measure text with the one
+// routine below, so a recording shows what the paper shows.
 //
 // Texts are placed with their line's top at the current y. `print` ends the line (y moves
 // down one line height, x goes back to 0); `printContinue` leaves the position behind the
@@ -53,6 +56,14 @@ class PrintContext {
     // Page size as the printer reports it, in twips.
     virtual double pageWidth() const = 0;
     virtual double pageHeight() const = 0;
+    // The part of the page the printer can mark, in twips from the paper's top left edge: the
+    // whole page unless the printer keeps a border it cannot print on.
+    virtual QRectF printableArea() const { return QRectF(0, 0, pageWidth(), pageHeight()); }
+    // Where position (0, 0) lies on the paper, in twips from its top left edge: the paper's
+    // corner unless a document sets it (to the printable area's corner, after the orientation).
+    // It holds for every page of the job.
+    QPointF origin() const { return m_origin; }
+    void setOrigin(QPointF origin) { m_origin = origin; }
 
     // --- Text ----------------------------------------------------------------------------
     void print(const QString& text);
@@ -91,7 +102,8 @@ class PrintContext {
     static QColor toColor(qint32 value);
 
   protected:
-    // What a back end does with the drawing; positions in twips, state as set above.
+    // What a back end does with the drawing; positions in twips from the paper's edge (the
+    // origin added), state as set above.
     virtual void drawText(double x, double y, const QString& text) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, qint32 color, bool box) = 0;
     virtual void drawPicture(const QImage& image, double x, double y, double width, double height) = 0;
@@ -99,4 +111,5 @@ class PrintContext {
 
   private:
     int m_page = 1;
+    QPointF m_origin;
 };

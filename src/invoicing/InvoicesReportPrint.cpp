@@ -10,6 +10,9 @@ using printing::Printout;
 
 void PrintInvoicesReport(Printout& p, const Data& d) {
     p.SetupPrinter(QStringLiteral("Landscape"), p.Options.Color ? 1 : 0);
+    // The report measures from the corner of the printable area, the page's width and height
+    // being the printable ones, so that nothing falls on a printer's unprintable border.
+    p.Printer.setOrigin(p.Printer.printableArea().topLeft());
     PrintReportHeader(p, d.title);
     PrintReportRows(p, d);
 }
@@ -17,7 +20,7 @@ void PrintInvoicesReport(Printout& p, const Data& d) {
 void PrintReportHeader(Printout& p, const QString& title) {
     PrintContext& pc = p.Printer;
     p.SetPrintFont(14, true, false);
-    pc.CurrentX = (pc.pageWidth() - pc.textWidth(title)) / 2;
+    pc.CurrentX = (pc.printableArea().width() - pc.textWidth(title)) / 2;
     pc.print(title);
     p.SetPrintFont(10, false, false);
     printing::PrintLetterhead(p, 0.75, 0.4, 12);
@@ -46,7 +49,7 @@ void PrintReportRows(Printout& p, const Data& d) {
     PrintContext& pc = p.Printer;
     p.SetPrintPos(1.0, 2.0);
     for (const Row& r : d.rows) {
-        if (pc.CurrentY + pc.textHeight(r.name) >= pc.pageHeight()) ReportNewPage(p, d.title);
+        if (pc.CurrentY + pc.textHeight(r.name) >= pc.printableArea().height()) ReportNewPage(p, d.title);
         p.SetPrintFont(10, false, false);
         pc.CurrentX = 1440;
         pc.printContinue(r.number);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The invoices report: landscape, one row per listed completed invoice (number, date,
-// account name, amount) and a write-in line, with the head repeated on every page.
+// account name, amount) and a write-in line, with the head repeated on every page. Positions
+// are measured from the top left corner of the printable area.
 
 #include "printing/PrinterRoutines.h"
 

@@ -22,6 +22,10 @@ void rule(Printout& p) {
 
 void PrintSalesReport(Printout& p, const Data& d) {
     p.SetupPrinter(QStringLiteral("Portrait"), 0);
+    // The report measures from the corner of the printable area and centres and breaks its
+    // pages by the printable width and height, so that nothing falls on a printer's
+    // unprintable border.
+    p.Printer.setOrigin(p.Printer.printableArea().topLeft());
     PrintSalesHeader(p, kTitle, d);
     PrintSalesBody(p, kTitle, d);
 }
@@ -30,10 +34,11 @@ void PrintSalesHeader(Printout& p, const QString& title, const Data& d) {
     PrintContext& pc = p.Printer;
     pc.print(QString());
     p.SetPrintFont(14, true, false);
-    pc.CurrentX = (pc.pageWidth() - pc.textWidth(title)) / 2;
+    pc.CurrentX = (pc.printableArea().width() - pc.textWidth(title)) / 2;
     pc.print(title);
     p.SetPrintFont(8, true, false);
-    pc.CurrentX = (pc.pageWidth() - pc.textWidth(QStringLiteral("from 2/11/2003 to 2/33/2003"))) / 2;
+    pc.CurrentX =
+        (pc.printableArea().width() - pc.textWidth(QStringLiteral("from 2/11/2003 to 2/33/2003"))) / 2;
     pc.print(QStringLiteral("from ") + d.from + QStringLiteral(" to ") + d.to);
     p.SetPrintFont(8, false, false);
     printing::PrintLetterhead(p, 0.75, 0.55, 12);
@@ -65,7 +70,7 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
     p.SetPrintFont(10, false, false);
     for (const QStringList& row : d.rows) {
         const auto cell = [&row](int c) { return c < row.size() ? row[c] : QString(); };
-        if (pc.CurrentY + pc.textHeight(cell(1)) >= pc.pageHeight()) NewPageSales(p, title, d);
+        if (pc.CurrentY + pc.textHeight(cell(1)) >= pc.printableArea().height()) NewPageSales(p, title, d);
         pc.CurrentX = 1440;
         pc.printContinue(cell(0));
         pc.CurrentX = 2880;
@@ -82,7 +87,7 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
     p.SetPrintFont(10, true, false);
     // The totals block (two empty lines, the rule and four lines) stays together: when it
     // would reach the foot of the page it moves to a new one.
-    if (pc.CurrentY + 6 * pc.textHeight(labels[0]) + 100 >= pc.pageHeight()) {
+    if (pc.CurrentY + 6 * pc.textHeight(labels[0]) + 100 >= pc.printableArea().height()) {
         NewPageSales(p, title, d);
         p.SetPrintFont(10, true, false);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The printed associate sales report ("General Sales Report"): portrait, black, a header on
-// every page, the grid's rows and the four totals.
+// every page, the grid's rows and the four totals. Positions are measured from the top left
+// corner of the printable area.
 
 #include "printing/PrinterRoutines.h"
 

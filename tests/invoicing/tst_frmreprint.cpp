@@ -376,14 +376,20 @@ void TestFrmReprint::invoicesReport_data() {
     QTest::addColumn<int>("extra");
     QTest::addColumn<bool>("sortByName");
     QTest::addColumn<int>("pages");
-    QTest::newRow("one page, after a sort by name") << 0 << true << 1;
-    QTest::newRow("page breaks") << 60 << false << 2;
+    QTest::addColumn<double>("margin"); // the printer's unprintable border, twips
+    QTest::newRow("one page, after a sort by name") << 0 << true << 1 << 0.0;
+    QTest::newRow("page breaks") << 60 << false << 2 << 0.0;
+    // On a printer with a quarter-inch border everything is measured from the printable
+    // area's corner and pages break at its foot.
+    QTest::newRow("printer margins, one page") << 0 << true << 1 << 360.0;
+    QTest::newRow("printer margins, page breaks") << 60 << false << 2 << 360.0;
 }
 
 void TestFrmReprint::invoicesReport() {
     QFETCH(int, extra);
     QFETCH(bool, sortByName);
     QFETCH(int, pages);
+    QFETCH(double, margin);
     for (int i = 0; i < extra; ++i)
         put(*t, invoice(QString::number(30000000 + i), "Z", "1/2/2017"));
     show();
@@ -393,19 +399,29 @@ void TestFrmReprint::invoicesReport() {
         f->cmdMode->click();
     }
     RecordedJobs jobs;
+    jobs.margin = margin;
     f->cmdReport->click();
     QCOMPARE(t->dialogs.printerDialogs, 2);
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     QVERIFY(p.landscape);
+    const QRectF area = p.printableArea();
     int last = 0;
     QStringList numbers;
+    QList<const RecordingPrinter::Call*> lastRows; // the last row's number on each page
     for (const auto& c : p.calls) {
         last = qMax(last, c.page);
-        QVERIFY2(c.kind != RecordingPrinter::Text || c.y + 240 < p.pageHeight(), qPrintable(p.describe(c)));
-        if (c.kind == RecordingPrinter::Text && qRound(c.x) == 1440 && c.y >= 2880) numbers << c.text;
+        // Every text lies on the printable area, its line ending above the foot.
+        QVERIFY2(c.kind != RecordingPrinter::Text ||
+                     (c.x >= area.left() && c.y >= area.top() && c.y + 240 < area.bottom()),
+                 qPrintable(p.describe(c)));
+        if (c.kind == RecordingPrinter::Text && qRound(c.x - margin) == 1440 && c.y - margin >= 2880) {
+            numbers << c.text;
+            if (lastRows.size() < c.page) lastRows.resize(c.page);
+            lastRows[c.page - 1] = &c;
+        }
         if (c.kind == RecordingPrinter::Text && c.text == "$10.70")
-            QCOMPARE(qRound(c.x + p.textWidth(c.text)), 10800);
+            QCOMPARE(qRound(c.x + p.textWidth(c.text) - margin), 10800);
     }
     QCOMPARE(last, pages);
     for (int page = 1; page <= pages; ++page) {
@@ -413,7 +429,22 @@ void TestFrmReprint::invoicesReport() {
         QVERIFY(p.texts(page).contains("Comment/Action"));
     }
     QCOMPARE(numbers, column(f->fgReceivables, 0));
-    QCOMPARE(qRound(p.find(numbers.first())->y), 2880);
+    QCOMPARE(qRound(p.find(numbers.first())->y - margin), 2880);
+    // A page ends with the last row that fits above the printable area's foot.
+    const double rowHeight = p.textHeight(); // 10 point regular, as the rows are drawn
+    for (int page = 1; page < pages; ++page)
+        QVERIFY2(lastRows[page - 1]->y + 2 * rowHeight >= area.bottom(),
+                 qPrintable(p.describe(*lastRows[page - 1])));
+    // The title stands at the top of the printable area, centred on it.
+    const auto* title = p.find("Invoices Report");
+    RecordingPrinter measure;
+    measure.FontName = title->fontName;
+    measure.FontSize = title->size;
+    measure.FontBold = title->bold;
+    const double titleWidth = measure.textWidth(title->text);
+    QCOMPARE(qRound(title->y), qRound(area.top()));
+    QCOMPARE(qRound(title->x - area.left()), qRound((area.width() - titleWidth) / 2));
+    QVERIFY(title->x + titleWidth <= area.right());
 }
 
 void TestFrmReprint::reportCancelled_data() {

@@ -264,21 +264,23 @@ void TestFrmSales::unreadableJournal() {
 
 namespace {
 // How many rows the printout's first page holds, counted from the page and line heights in
-// the document font as this machine draws it: the rows start 2.5 inches down; a row goes on
-// the page while its line ends above the foot; the totals (two empty lines, a rule 100 twips
-// down and four bold lines) stay on the page while they end above it.
+// the document font as this machine draws it: the rows start 2.5 inches below the top of the
+// printable area; a row goes on the page while its line ends above the printable area's foot;
+// the totals (two empty lines, a rule 100 twips down and four bold lines) stay on the page
+// while they end above it.
 struct SalesPageRoom {
     int rows = 0;          // rows that fit the first page
     int rowsAndTotals = 0; // rows that leave room for the totals below them
 };
-SalesPageRoom salesPageRoom() {
+SalesPageRoom salesPageRoom(double margin) {
     RecordingPrinter measure;
+    measure.margin = margin;
     measure.FontName = QStringLiteral("Arial"); // the document font of a first start
     measure.FontSize = 10;
     const double row = measure.textHeight();
     measure.FontBold = true;
     const double totals = 6 * measure.textHeight() + 100;
-    const double top = 2.5 * 1440, foot = measure.pageHeight();
+    const double top = 2.5 * 1440, foot = measure.printableArea().height();
     SalesPageRoom room;
     while (top + (room.rows + 1) * row < foot)
         ++room.rows;
@@ -293,17 +295,25 @@ void TestFrmSales::printout_data() {
     QTest::addColumn<int>("quick");    // -1: an empty journal
     QTest::addColumn<QString>("rows"); // how many journal records replace the fixture's
     QTest::addColumn<int>("pages");
-    QTest::newRow("empty grid") << -1 << "none" << 1;
-    QTest::newRow("two pages") << 3 << "more than a page" << 2;
-    QTest::newRow("last rows leave room for the totals") << 3 << "rows and totals" << 1;
-    QTest::newRow("totals moved to a new page") << 3 << "a full page" << 2;
+    QTest::addColumn<double>("margin"); // the printer's unprintable border, twips
+    QTest::newRow("empty grid") << -1 << "none" << 1 << 0.0;
+    QTest::newRow("two pages") << 3 << "more than a page" << 2 << 0.0;
+    QTest::newRow("last rows leave room for the totals") << 3 << "rows and totals" << 1 << 0.0;
+    QTest::newRow("totals moved to a new page") << 3 << "a full page" << 2 << 0.0;
+    // On a printer with a quarter-inch border everything is measured from the printable
+    // area's corner and pages break at its foot.
+    QTest::newRow("printer margins, empty grid") << -1 << "none" << 1 << 360.0;
+    QTest::newRow("printer margins, two pages") << 3 << "more than a page" << 2 << 360.0;
+    QTest::newRow("printer margins, room for the totals") << 3 << "rows and totals" << 1 << 360.0;
+    QTest::newRow("printer margins, totals on a new page") << 3 << "a full page" << 2 << 360.0;
 }
 
 void TestFrmSales::printout() {
     QFETCH(int, quick);
     QFETCH(QString, rows);
     QFETCH(int, pages);
-    const SalesPageRoom room = salesPageRoom();
+    QFETCH(double, margin);
+    const SalesPageRoom room = salesPageRoom(margin);
     QVERIFY(room.rowsAndTotals > 0 && room.rowsAndTotals < room.rows);
     const int extraRecords = rows == "more than a page"  ? room.rows + 9
                              : rows == "rows and totals" ? room.rowsAndTotals
@@ -318,17 +328,22 @@ void TestFrmSales::printout() {
     show();
     if (quick >= 0) f->cmdIncome[quick]->click();
     RecordedJobs jobs;
+    jobs.margin = margin;
     f->cmdSales[3]->click();
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     QVERIFY(!p.color);
     QVERIFY(!p.landscape);
     QVERIFY(p.ended);
+    const QRectF area = p.printableArea();
     int last = 0;
     for (const auto& c : p.calls) {
         last = qMax(last, c.page);
         QCOMPARE(c.color, 0); // black throughout
-        QVERIFY2(c.kind != RecordingPrinter::Text || c.y + 240 < p.pageHeight(), qPrintable(p.describe(c)));
+        // Every text lies on the printable area, its line ending above the foot.
+        QVERIFY2(c.kind != RecordingPrinter::Text ||
+                     (c.x >= area.left() && c.y >= area.top() && c.y + 240 < area.bottom()),
+                 qPrintable(p.describe(c)));
     }
     QCOMPARE(last, pages);
     for (int page = 1; page <= pages; ++page) {
@@ -339,7 +354,7 @@ void TestFrmSales::printout() {
     const auto* label = p.find("Goods Sub Total");
     QVERIFY(label);
     QCOMPARE(label->page, pages);
-    QCOMPARE(qRound(label->x), 6480);
+    QCOMPARE(qRound(label->x - margin), 6480);
     const QStringList lastTexts = p.texts(pages);
     QCOMPARE(lastTexts.last(), f->lblTotal[3]->text());
     if (!extraRecords) {
@@ -349,9 +364,20 @@ void TestFrmSales::printout() {
     } else {
         const auto* row = p.find("$1.10");
         QVERIFY(row);
-        QCOMPARE(qRound(row->x + p.textWidth("$1.10")), 11088);
-        QCOMPARE(qRound(p.find("Row 0")->y), 3600);
+        QCOMPARE(qRound(row->x + p.textWidth("$1.10") - margin), 11088);
+        QCOMPARE(qRound(p.find("Row 0")->y - margin), 3600);
     }
+    // The title stands on the first line of the printable area, centred on it; the header
+    // starts one empty line below the area's top.
+    const auto* title = p.find("General Sales Report");
+    RecordingPrinter measure;
+    measure.FontName = title->fontName;
+    measure.FontSize = title->size;
+    measure.FontBold = title->bold;
+    const double titleWidth = measure.textWidth(title->text);
+    QCOMPARE(qRound(title->x - area.left()), qRound((area.width() - titleWidth) / 2));
+    QVERIFY(title->x + titleWidth <= area.right());
+    QVERIFY(title->y > area.top() && title->y < area.top() + 480);
 }
 
 QTEST_MAIN(TestFrmSales)

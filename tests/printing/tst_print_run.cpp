@@ -7,6 +7,7 @@
 #include "printing/forms/PrintRun.h"
 #include "state/DataFolder.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -79,6 +80,8 @@ class TestPrintRun : public QObject {
     void fileThatCannotBeWritten();
     void landscapeAfterPortrait();
     void nextFreeFileName();
+    void printableArea_data();
+    void printableArea();
 
   private:
     QTemporaryDir m_dir;
@@ -253,6 +256,9 @@ void TestPrintRun::landscapeAfterPortrait() {
                                    p.SetupPrinter(orientation, 0);
                                    QCOMPARE(p.Printer.pageWidth(),
                                             orientation == QString("Portrait") ? 12240. : 15840.);
+                                   // A PDF has no unprintable border.
+                                   QCOMPARE(p.Printer.printableArea(),
+                                            QRectF(0, 0, p.Printer.pageWidth(), p.Printer.pageHeight()));
                                    p.Printer.print("x");
                                }),
                  PrintResult::Printed);
@@ -267,6 +273,36 @@ void TestPrintRun::nextFreeFileName() {
     QFile(m_dir.filePath("wo (2).pdf")).open(QIODevice::WriteOnly);
     QCOMPARE(PaperPrinter::nextFreeFileName(m_dir.filePath("wo (2).pdf")), m_dir.filePath("wo (3).pdf"));
     QCOMPARE(PaperPrinter::nextFreeFileName(m_dir.filePath("wo.pdf")), m_dir.filePath("wo (3).pdf"));
+}
+
+void TestPrintRun::printableArea_data() {
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QMarginsF>("border"); // the printer's minimum margins, points
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<QRectF>("area"); // twips from the paper's edge
+    QTest::newRow("printer, quarter-inch border")
+        << false << QMarginsF(18, 18, 18, 18) << false << QRectF(360, 360, 11520, 15120);
+    QTest::newRow("printer, landscape, uneven border")
+        << true << QMarginsF(18, 9, 36, 27) << false << QRectF(360, 180, 15840 - 1080, 12240 - 720);
+    QTest::newRow("printer without a border") << false << QMarginsF() << false << QRectF(0, 0, 12240, 15840);
+    QTest::newRow("file") << true << QMarginsF(18, 18, 18, 18) << true << QRectF(0, 0, 15840, 12240);
+}
+
+void TestPrintRun::printableArea() {
+    QFETCH(bool, landscape);
+    QFETCH(QMarginsF, border);
+    QFETCH(bool, toFile);
+    QFETCH(QRectF, area);
+    // The printer's own layout: the page in full, its border as the minimum margins.
+    QPageLayout layout(QPageSize(QPageSize::Letter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Point, border);
+    layout.setMode(QPageLayout::FullPageMode);
+    const QRectF got = PaperPrinter::printableArea(layout, toFile);
+    QCOMPARE(got.left(), area.left());
+    QCOMPARE(got.top(), area.top());
+    QCOMPARE(got.width(), area.width());
+    QCOMPARE(got.height(), area.height());
 }
 
 QTEST_MAIN(TestPrintRun)

@@ -15,6 +15,7 @@ class RecordedJobs {
         printing::setJobFactory([this] {
             auto job = std::make_shared<RecordingPrinter>();
             job->failAt = failAt;
+            job->margin = margin;
             jobs.push_back(job);
             return job;
         });
@@ -29,4 +30,6 @@ class RecordedJobs {
     std::vector<std::shared_ptr<RecordingPrinter>> jobs;
     // Every job started from now fails at this drawing call (0: none fails).
     int failAt = 0;
+    // Every job started from now has this unprintable border, in twips.
+    double margin = 0;
 };

@@ -34,11 +34,17 @@ class RecordingPrinter : public PrintContext {
     bool killed = false;
     // Throws a PrintError at this call (counted from 1 over all calls); 0 never.
     int failAt = 0;
+    // The printer's unprintable border on every side, in twips (positions stay measured
+    // from the paper's edge).
+    double margin = 0;
 
     void setLandscape(bool l) override { landscape = l; }
     void setColorMode(bool c) override { color = c; }
     double pageWidth() const override { return landscape ? 15840 : 12240; }
     double pageHeight() const override { return landscape ? 12240 : 15840; }
+    QRectF printableArea() const override {
+        return QRectF(0, 0, pageWidth(), pageHeight()).adjusted(margin, margin, -margin, -margin);
+    }
     void endDoc() override { ended = true; }
     void killDoc() override { killed = true; }
 

@@ -36,6 +36,18 @@ double PaperPrinter::pageHeight() const {
     return m_printer.pageLayout().fullRectPoints().height() * 20.0;
 }
 
+QRectF PaperPrinter::printableArea() const {
+    return printableArea(m_printer.pageLayout(), m_printer.outputFormat() == QPrinter::PdfFormat);
+}
+
+QRectF PaperPrinter::printableArea(const QPageLayout& layout, bool toFile) {
+    const QRectF page(QPointF(0, 0), layout.fullRectPoints().size() * 20.0);
+    if (toFile) return page;
+    QPageLayout inPoints = layout;
+    inPoints.setUnits(QPageLayout::Point);
+    return page.marginsRemoved(inPoints.minimumMargins() * 20.0);
+}
+
 bool PaperPrinter::hasDestination(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
     return !printer.printerName().isEmpty();

@@ -4,15 +4,18 @@
 
 #include <QPainter>
 
+class QPageLayout;
 class QPrinter;
 
 namespace printing {
 
 // The printer back end: draws a job on a QPrinter (a printer or Qt's PDF output) on Letter
-// paper, positions from the paper's edge, twips scaled to the printer's resolution. The
-// painter starts with the first drawing, so the job's orientation and colour mode are set
-// before it. A job needs a destination; a job written to a file moves the printer's file
-// name on to the next free name, so the next job does not replace it.
+// paper, positions from the paper's edge, twips scaled to the printer's resolution. A
+// printer may keep a border it cannot print on: it reports the rest as its printable area
+// (Qt's PDF output has no border). The painter starts with the first drawing, so the job's
+// orientation and colour mode are set before it. A job needs a destination; a job written to
+// a file moves the printer's file name on to the next free name, so the next job does not
+// replace it.
 class PaperPrinter : public PrintContext {
   public:
     explicit PaperPrinter(QPrinter& printer);
@@ -22,9 +25,14 @@ class PaperPrinter : public PrintContext {
     void setColorMode(bool color) override;
     double pageWidth() const override;
     double pageHeight() const override;
+    QRectF printableArea() const override;
     void endDoc() override;
     void killDoc() override;
 
+    // The part of a page of the layout a printer can mark, in twips from the paper's edge:
+    // the page less the printer's unprintable border (the layout's minimum margins); the
+    // whole page for a file, which has no border.
+    static QRectF printableArea(const QPageLayout& layout, bool toFile);
     // True when a job on the printer would have somewhere to go.
     static bool hasDestination(const QPrinter& printer);
     // "wo.pdf" -> "wo (2).pdf", "wo (2).pdf" -> "wo (3).pdf" ..., the first not on disk.
