@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,8 @@ bool frmReprint::LoadCompletedInvoices() {
     // be read is told (the first one, with the number of the others) and left out.
     QList<QStringList> rows;
     rows.reserve(files.size());
+    // Many invoices share a date: each distinct date text is parsed through the locale once.
+    QHash<QString, QString> keys;
     std::optional<DataError> failed;
     int failures = 0;
     for (const QString& f : files) {
@@ -304,7 +307,12 @@ bool frmReprint::LoadCompletedInvoices() {
         const completedinvoice::Read r = completedinvoice::read(bytes);
         const completedinvoice::Invoice& v = r.invoice;
         QString key;
-        if (r.badLine == 0) key = completedinvoice::dateKey(formats::parseShortDate(v.date));
+        if (r.badLine == 0) {
+            auto it = keys.constFind(v.date);
+            if (it == keys.constEnd())
+                it = keys.insert(v.date, completedinvoice::dateKey(formats::parseShortDate(v.date)));
+            key = *it;
+        }
         rows.append({v.number, v.account, v.soldTo, v.date, v.grandTotal, key, rel});
     }
     if (failed) {

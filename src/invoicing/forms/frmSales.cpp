@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -257,13 +258,26 @@ void frmSales::LoadSalesGrid() {
     const bool all = cboAssociates->currentIndex() <= 0;
     // The journal keeps the name cut to its field, so the entry is compared as stored.
     const QString associate = ledger::storedAssociate(cboAssociates->currentText());
+    // A journal of years repeats its days and amounts many times over: each distinct one is
+    // formatted through the locale once and its text shared by the rows that show it.
+    QHash<qint64, QString> dates, amounts;
+    auto dateText = [&dates](const QDate& d) {
+        auto it = dates.constFind(d.toJulianDay());
+        if (it == dates.constEnd()) it = dates.insert(d.toJulianDay(), formats::shortDate(d));
+        return *it;
+    };
+    auto money = [&amounts](Money m) {
+        auto it = amounts.constFind(m.raw());
+        if (it == amounts.constEnd()) it = amounts.insert(m.raw(), m.toCurrencyText());
+        return *it;
+    };
     QList<QStringList> rows;
+    rows.reserve(records.size());
     for (const ledger::JournalRecord& j : records) {
         if (j.date < from || j.date > to) continue;
         if (!all && j.associate.trimmed() != associate) continue;
-        rows.append({j.invoice.trimmed(), formats::shortDate(j.date), j.customer.trimmed(),
-                     j.subtotal.toCurrencyText(), j.discount.toCurrencyText(), j.tax.toCurrencyText(),
-                     (j.total - j.discount).toCurrencyText()});
+        rows.append({j.invoice.trimmed(), dateText(j.date), j.customer.trimmed(), money(j.subtotal),
+                     money(j.discount), money(j.tax), money(j.total - j.discount)});
         SumDiscount += j.discount;
         SumTax += j.tax;
         SumSubtotal += j.subtotal;

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -311,10 +312,14 @@ void frmAppointments::LoadAppointments(int r) {
     }
     QList<QStringList> rows;
     rows.reserve(m_listed.size());
+    // Appointments share their days: each distinct date is formatted through the locale once.
+    QHash<qint64, QString> dates;
     for (const ListedAppointment& a : std::as_const(m_listed)) {
         const AppointmentRecord& rec = a.record;
-        rows.append(
-            {formats::shortDate(rec.AppointmentDate), rec.Customer.CustomerName, rec.ApptNo, rec.Status});
+        auto it = dates.constFind(rec.AppointmentDate.toJulianDay());
+        if (it == dates.constEnd())
+            it = dates.insert(rec.AppointmentDate.toJulianDay(), formats::shortDate(rec.AppointmentDate));
+        rows.append({*it, rec.Customer.CustomerName, rec.ApptNo, rec.Status});
     }
     fgAppointments->setAllRowTexts(rows); // one step, whatever the number of rows
     fgAppointments->clearSelection();
