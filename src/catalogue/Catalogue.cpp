@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/CatalogueRules.h"
+#include "core/DataError.h"
 #include "core/DataStore.h"
 
 using namespace catalogue;
@@ -103,7 +104,9 @@ QList<Catalogue::LaborCategory> Catalogue::laborCategories() const {
 }
 
 void Catalogue::readServices(const DataStore& store) {
+    m_servicesUnread = true;
     m_services = catalogfiles::read<ServiceRecord>(store);
+    m_servicesUnread = false;
     // Only the services the lists offer are sorted: a huge file costs one partial sort.
     const ServiceOrder order = serviceOrder(m_services, kMaxEntries);
     m_listedServices = pick(m_services, order.lists);
@@ -112,8 +115,12 @@ void Catalogue::readServices(const DataStore& store) {
 }
 
 void Catalogue::readItems(const DataStore& store) {
-    m_itemsFile = store.DataFileExists(InventoriedItemRecord::kFile);
-    m_items = catalogfiles::read<InventoriedItemRecord>(store);
+    m_itemsUnread = true;
+    const bool present = store.DataFileExists(InventoriedItemRecord::kFile);
+    QList<InventoriedItemRecord> items = catalogfiles::read<InventoriedItemRecord>(store);
+    m_itemsUnread = false;
+    m_itemsFile = present;
+    m_items = std::move(items);
     const int n = int(m_items.size());
     m_itemDiscountPrice = QList<Money>(n + 1, Money());
     m_itemDiscountQty = QList<qint32>(n + 1, 0);
@@ -137,7 +144,9 @@ void Catalogue::readItems(const DataStore& store) {
 }
 
 void Catalogue::readCustomItems(const DataStore& store) {
+    m_customUnread = true;
     m_customItems = catalogfiles::read<CustomItemRecord>(store);
+    m_customUnread = false;
     const int c = int(m_customItems.size());
     m_customDiscountPrice = QList<Money>(c + 1, Money());
     m_customDiscountQty = QList<qint32>(c + 1, 0);
@@ -167,6 +176,8 @@ void Catalogue::readLabor(const DataStore& store) {
 }
 
 void Catalogue::load(const DataStore& store) {
+    // A file not reached because an earlier one failed is as unread as the one that failed.
+    m_servicesUnread = m_itemsUnread = m_customUnread = true;
     readServices(store);
     readItems(store);
     readCustomItems(store);
@@ -202,9 +213,21 @@ void Catalogue::loadLabor(const DataStore& store) {
 }
 
 void Catalogue::saveEntries(const DataStore& store) const {
-    catalogfiles::write(store, m_serviceEntries + m_servicesBeyond);
-    catalogfiles::write(store, m_itemEntries + m_itemsBeyond);
-    catalogfiles::write(store, m_customEntries + m_customBeyond);
+    // A file whose last read failed may hold more than the entries kept (a posting lowers the
+    // stock counts in the items' file): it is left as it is, the others are written.
+    if (!m_servicesUnread) catalogfiles::write(store, m_serviceEntries + m_servicesBeyond);
+    if (!m_itemsUnread) catalogfiles::write(store, m_itemEntries + m_itemsBeyond);
+    if (!m_customUnread) catalogfiles::write(store, m_customEntries + m_customBeyond);
+    for (const auto& [unread, file] : {std::pair{m_servicesUnread, ServiceRecord::kFile},
+                                       std::pair{m_itemsUnread, InventoriedItemRecord::kFile},
+                                       std::pair{m_customUnread, CustomItemRecord::kFile}}) {
+        if (!unread) continue;
+        const QString path = store.fullPath(file);
+        throw DataError(QStringLiteral("%1 was not saved: it could not be read, and the entries last read "
+                                       "would replace what it holds.")
+                            .arg(path),
+                        path);
+    }
 }
 
 void Catalogue::saveLabor(const DataStore& store) {

@@ -89,7 +89,9 @@ class Catalogue : public QObject {
     // The labor rates in force become those of the file.
     void loadLabor(const DataStore& store);
     // Writes the three record files from the entries in their order; an entry nobody
-    // replaced is written as it was read.
+    // replaced is written as it was read. A file whose last read failed is left as it is
+    // (the entries kept are older than it: a posting lowers the stock counts in the items'
+    // file) and, the others written, DataError says so; the next read that succeeds lifts this.
     void saveEntries(const DataStore& store) const;
     // Writes the labor rates in force; they are then the saved ones.
     void saveLabor(const DataStore& store);
@@ -116,6 +118,10 @@ class Catalogue : public QObject {
     LaborRates m_laborInForce;
     bool m_laborFile = false;
     bool m_itemsFile = false;
+    // The last read of the file failed (or has not ended): the entries kept are older.
+    bool m_servicesUnread = false;
+    bool m_itemsUnread = false;
+    bool m_customUnread = false;
     QStringList m_categories;
     QList<Money> m_itemDiscountPrice{Money()};
     QList<qint32> m_itemDiscountQty{0};

@@ -20,12 +20,6 @@ Settings& settingsOf(frmSetup& setup) {
     return setup.app().data().settings();
 }
 
-// An empty file; an item that could not be read has been told with its place as it was read.
-void reportEmpty(App& app, const QString& file) {
-    app.ShowFileError(
-        DataError(QStringLiteral("An item of %1 could not be read; its default is used.").arg(file), file));
-}
-
 void showProgress(App& app, const QString& line) {
     if (app.isLoaded<frmSplash>()) app.form<frmSplash>().ShowProgress(line);
 }
@@ -48,22 +42,11 @@ bool WaitForInput(SerialLine& line, qint64 count, int ms) {
 void LoadPhoneSettings(frmSetup& setup) {
     App& app = setup.app();
     DetectModem(setup);
-    PhoneSettings phone = settingsOf(setup).phone();
-    try {
-        if (const auto items = phonefile::read(app.store(), phone.ModemPort)) {
-            // A stored False unticks the box too, so that the next save keeps it.
-            phone.PhoneDaisyChained = items->PhoneDaisyChained;
-            phone.ModemPort = items->ModemPort;
-            if (items->damaged && !items->fault) reportEmpty(app, phonefile::kFile);
-        } else {
-            phone.PhoneDaisyChained = false;
-        }
-    } catch (const DataError& e) {
-        app.ShowFileError(e);
-    }
-    settingsOf(setup).setPhone(phone);
-    setup.ckPhone->setChecked(phone.PhoneDaisyChained);
-    LoadCallerIdSetting(setup);
+    settingsOf(setup).loadPhone(app.store(), [&app](const DataError& e) { app.ShowFileError(e); });
+    // A stored False unticks the box too, so that the next save keeps it.
+    setup.ckPhone->setChecked(settingsOf(setup).phone().PhoneDaisyChained);
+    setup.lblCallid->show();
+    setup.ckCallerID->setChecked(true);
 }
 
 bool DetectModem(frmSetup& setup) {
@@ -109,31 +92,4 @@ void DisablePhoneFeatures(frmSetup& setup) {
     setup.lblCallid->hide();
     setup.ckCallerID->setChecked(true);
     setup.SSTab1->setTabEnabled(2, false);
-}
-
-void LoadCallerIdSetting(frmSetup& setup) {
-    App& app = setup.app();
-    try {
-        if (const auto item = callidfile::read(app.store())) {
-            PhoneSettings phone = settingsOf(setup).phone();
-            phone.CallerIdEnabled = item->CallerIdEnabled;
-            settingsOf(setup).setPhone(phone);
-            if (item->damaged && !item->fault) reportEmpty(app, callidfile::kFile);
-        }
-    } catch (const DataError& e) {
-        app.ShowFileError(e);
-    }
-    setup.lblCallid->show();
-    setup.ckCallerID->setChecked(true);
-}
-
-void SavePhoneSettings(frmSetup& setup) {
-    // The tick box sets the flag as it changes.
-    const PhoneSettings& phone = settingsOf(setup).phone();
-    phonefile::write(setup.app().store(), phone.PhoneDaisyChained, phone.ModemPort);
-    SaveCallerIdSetting(setup);
-}
-
-void SaveCallerIdSetting(frmSetup& setup) {
-    callidfile::write(setup.app().store(), settingsOf(setup).phone().CallerIdEnabled);
 }

@@ -152,7 +152,6 @@ void frmSetup::FollowShownSettings() {
     connect(cboCopies, &QComboBox::currentTextChanged, this, &frmSetup::PublishPrintColors);
     for (QLineEdit* box : txtBusiness)
         connect(box, &QLineEdit::textChanged, this, &frmSetup::PublishBusiness);
-    connect(Image3, &PictureBox::changed, this, &frmSetup::PublishLogo);
     app().data().settings().setTaxCustomItems(ckCustom->isChecked());
 }
 
@@ -177,12 +176,6 @@ BusinessData frmSetup::ShownBusiness() const {
 void frmSetup::PublishBusiness() {
     if (m_loading) return;
     app().data().settings().setShownBusiness(ShownBusiness());
-}
-
-void frmSetup::PublishLogo() {
-    if (m_loading) return;
-    app().data().settings().setLogo(Image3->hasPicture() ? Image3->picture().toImage() : QImage(),
-                                    Image3->widthTwips(), Image3->heightTwips());
 }
 
 // ---------------------------------------------------------------- pages
@@ -770,8 +763,7 @@ void frmSetup::Form_Load() {
         m_found = app().data().settings().load(app().store(), app().config().exeName);
         if (m_found.business) ShowBusiness();
         LoadSettings();
-        LoadCompanyLogo();
-        LoadLogoSettings();
+        ShowLogo();
         InitAddressStyle();
         LoadPrintColors();
         InitTaxLists();
@@ -780,7 +772,6 @@ void frmSetup::Form_Load() {
     PublishProgram();
     PublishTaxes();
     PublishPrintColors();
-    PublishLogo();
     LoadPhoneSettings(*this);
 }
 
@@ -842,9 +833,6 @@ void frmSetup::cmdQuit_Click() {
         settings.setPrintColors(ShownPrintColors());
         settings.save(app().store(), app().config().exeName);
         settings.setPrintColor(m_borderColor);
-        SavePhoneSettings(*this);
-        SaveCompanyLogo();
-        SaveLogoSettings();
     } catch (const DataError& e) {
         app().ShowFileError(e);
         return;
@@ -1295,45 +1283,30 @@ void frmSetup::cmdChange_Click(int index) {
 // ---------------------------------------------------------------- logo
 
 void frmSetup::applyLogoSize(double width, double height) {
+    app().data().settings().setLogoSize(width, height);
     Image3->setSizeTwips(width, height);
 }
 
-void frmSetup::LoadCompanyLogo() {
-    const auto path = companylogo::read(app().store());
-    if (!path) return;
-    Label2[2]->setText(txtBusiness[0]->text());
-    QPixmap picture;
-    if (QFileInfo(*path).isFile()) picture.load(*path);
-    if (picture.isNull()) {
-        Image2->clearPicture();
-        Image3->clearPicture();
-        return;
+const QString& frmSetup::foundLogoFile() const {
+    return app().data().settings().foundLogoFile();
+}
+
+// The logo as last read: the business name beside it once a logo has been stored, the picture
+// (none when its file is gone) and its print size.
+void frmSetup::ShowLogo() {
+    const Settings& settings = app().data().settings();
+    if (settings.logoFileStored()) {
+        Label2[2]->setText(txtBusiness[0]->text());
+        if (settings.logo().isNull()) {
+            Image2->clearPicture();
+            Image3->clearPicture();
+        } else {
+            const QPixmap picture = QPixmap::fromImage(settings.logo());
+            Image2->setPicture(picture);
+            Image3->setPicture(picture);
+        }
     }
-    Image2->setPicture(picture);
-    Image3->setPicture(picture);
-}
-
-void frmSetup::SaveCompanyLogo() {
-    if (m_foundLogo.isEmpty()) return;
-    companylogo::write(app().store(), m_foundLogo);
-    SaveLogoSettings();
-}
-
-void frmSetup::LoadLogoSettings() {
-    if (const auto size = LogoSize::read(app().store())) {
-        applyLogoSize(size->Width, size->Height);
-        return;
-    }
-    applyLogoSize(1440, 1440);
-    SaveLogoSettings();
-}
-
-void frmSetup::SaveLogoSettings() {
-    if (!Image3->hasPicture()) return;
-    LogoSize size;
-    size.Width = Image3->widthTwips();
-    size.Height = Image3->heightTwips();
-    size.write(app().store());
+    Image3->setSizeTwips(settings.logoWidth(), settings.logoHeight());
 }
 
 void frmSetup::cmdLogo_Click(int index) {
@@ -1346,24 +1319,24 @@ void frmSetup::cmdLogo_Click(int index) {
         const QString path =
             app().dialogs().chooseOpenFile(QStringLiteral("Find"), app().store().folder(), kLogoFilter);
         if (path.isEmpty()) return;
-        QPixmap picture;
+        QImage picture;
         if (!picture.load(path)) {
             app().MsgBox(QStringLiteral("This file cannot be shown as a picture:\n") + path);
             return;
         }
-        Image2->setPicture(picture);
-        Image3->setPicture(picture);
+        app().data().settings().setFoundLogo(path, picture);
+        Image2->setPicture(QPixmap::fromImage(picture));
+        Image3->setPicture(QPixmap::fromImage(picture));
         cmdLogo[1]->setEnabled(true);
-        m_foundLogo = path;
         break;
     }
     case 1:
-        if (m_foundLogo.isEmpty()) return;
+        if (foundLogoFile().isEmpty()) return;
         try {
-            SaveCompanyLogo();
+            app().data().settings().storeLogo(app().store());
             app().MsgBox(QStringLiteral("Your Logo has been Stored"));
-            LoadCompanyLogo();
-            LoadLogoSettings();
+            app().data().settings().loadLogo(app().store());
+            ShowLogo();
         } catch (const DataError& e) {
             app().ShowFileError(e);
             return;
@@ -1376,12 +1349,11 @@ void frmSetup::cmdLogo_Click(int index) {
         Image2->clearPicture();
         Image3->clearPicture();
         try {
-            app().store().DeleteDataFile(companylogo::kFile);
+            app().data().settings().clearLogo(app().store());
         } catch (const DataError& e) {
             app().ShowFileError(e);
         }
         Image2->setSizeTwips(1440, 1440);
-        m_foundLogo.clear();
         break;
     default:
         break;

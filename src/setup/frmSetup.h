@@ -133,7 +133,8 @@ class frmSetup : public Form {
     // The number of characters business box `index` takes; 0 for no limit.
     int businessLimit(int index) const;
     // The logo file found in this run ("Find"), empty when none.
-    const QString& foundLogoFile() const { return m_foundLogo; }
+    // The picture file chosen in this run (the settings' found logo file).
+    const QString& foundLogoFile() const;
 
     // Public routines called by other forms.
     void LoadSettings();
@@ -155,10 +156,7 @@ class frmSetup : public Form {
     void cmdGraduatedTax_Click(int index);
     // Printing, logo, return-parts text.
     void LoadPrintColors();
-    void LoadCompanyLogo();
-    void SaveCompanyLogo();
-    void LoadLogoSettings();
-    void SaveLogoSettings();
+    void ShowLogo();
     void LoadReturnPartsInstructions();
     void SaveReturnPartsInstructions();
     void cmdChange_Click(int index);
@@ -206,14 +204,12 @@ class frmSetup : public Form {
     void PublishTaxes();
     void PublishPrintColors();
     void PublishBusiness();
-    void PublishLogo();
     void FollowShownSettings();
 
     bool m_loading = false;  // the pages are being filled from the settings model
     Settings::Found m_found; // the settings files the start-up found
     qint32 m_borderColor = 0;
     qint32 m_textColor = 0;
-    QString m_foundLogo;
     std::array<TypingLimit*, 9> m_limits{}; // characters the business boxes take (0: no limit)
     int m_lastTab = 0;
 };

@@ -1,6 +1,9 @@
 #include "state/Settings.h"
 
+#include "core/DataError.h"
 #include "core/DataStore.h"
+
+#include <QFileInfo>
 
 namespace {
 template <class T> bool assign(T& target, const T& value) {
@@ -63,8 +66,14 @@ void Settings::setTaxCustomItems(bool taxed) {
     if (assign(m_taxCustomItems, taxed)) emit changed();
 }
 
-void Settings::setLogo(const QImage& logo, double width, double height) {
-    m_logo = logo;
+void Settings::setFoundLogo(const QString& path, const QImage& picture) {
+    m_foundLogo = path;
+    m_logo = picture;
+    emit changed();
+}
+
+void Settings::setLogoSize(double width, double height) {
+    if (m_logoWidth == width && m_logoHeight == height) return;
     m_logoWidth = width;
     m_logoHeight = height;
     emit changed();
@@ -97,7 +106,7 @@ Settings::Found Settings::load(const DataStore& store, const QString& exeName) {
     const auto returnParts = returnparts::read(store);
     found.returnParts = returnParts.has_value();
     m_returnParts = returnParts.value_or(returnparts::kDefaultText);
-    emit changed();
+    loadLogo(store);
     return found;
 }
 
@@ -106,4 +115,82 @@ void Settings::save(const DataStore& store, const QString& exeName) const {
     m_taxes.write(store);
     m_program.write(store, exeName);
     m_printColors.write(store);
+    savePhone(store);
+    storeLogo(store);
+    writeLogoSize(store);
+}
+
+void Settings::loadLogo(const DataStore& store) {
+    if (const auto path = companylogo::read(store)) {
+        m_logoFileStored = true;
+        // A stored path whose file is gone gives no logo, without a message.
+        QImage picture;
+        if (QFileInfo(*path).isFile()) picture.load(*path);
+        m_logo = picture;
+    } else {
+        m_logoFileStored = false;
+    }
+    if (const auto size = LogoSize::read(store)) {
+        m_logoWidth = size->Width;
+        m_logoHeight = size->Height;
+    } else {
+        m_logoWidth = 1440;
+        m_logoHeight = 1440;
+        writeLogoSize(store);
+    }
+    emit changed();
+}
+
+void Settings::writeLogoSize(const DataStore& store) const {
+    if (m_logo.isNull()) return;
+    LogoSize size;
+    size.Width = m_logoWidth;
+    size.Height = m_logoHeight;
+    size.write(store);
+}
+
+void Settings::storeLogo(const DataStore& store) const {
+    if (m_foundLogo.isEmpty()) return;
+    companylogo::write(store, m_foundLogo);
+    writeLogoSize(store);
+}
+
+void Settings::clearLogo(const DataStore& store) {
+    m_logo = QImage();
+    m_foundLogo.clear();
+    emit changed();
+    store.DeleteDataFile(companylogo::kFile);
+}
+
+void Settings::loadPhone(const DataStore& store, const Report& report) {
+    // An empty file: an item that could not be read has been told with its place as it was read.
+    auto reportEmpty = [&](const QString& file) {
+        report(DataError(QStringLiteral("An item of %1 could not be read; its default is used.").arg(file),
+                         file));
+    };
+    try {
+        if (const auto items = phonefile::read(store, m_phone.ModemPort)) {
+            m_phone.PhoneDaisyChained = items->PhoneDaisyChained;
+            m_phone.ModemPort = items->ModemPort;
+            if (items->damaged && !items->fault) reportEmpty(phonefile::kFile);
+        } else {
+            m_phone.PhoneDaisyChained = false;
+        }
+    } catch (const DataError& e) {
+        report(e);
+    }
+    try {
+        if (const auto item = callidfile::read(store)) {
+            m_phone.CallerIdEnabled = item->CallerIdEnabled;
+            if (item->damaged && !item->fault) reportEmpty(callidfile::kFile);
+        }
+    } catch (const DataError& e) {
+        report(e);
+    }
+    emit changed();
+}
+
+void Settings::savePhone(const DataStore& store) const {
+    phonefile::write(store, m_phone.PhoneDaisyChained, m_phone.ModemPort);
+    callidfile::write(store, m_phone.CallerIdEnabled);
 }

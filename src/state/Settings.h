@@ -10,12 +10,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class DataError;
 class DataStore;
 
 // The settings of the open data folder as the settings form shows them: the program
 // settings, the business data and its address style, the taxes, the print colours and the
-// return-parts text. The settings form loads and saves them and sets each value as the user
-// changes it; every other form reads them here and refills what it shows on changed().
+// return-parts text, the company logo and the phone settings. The settings form loads and
+// saves them and sets each value as the user changes it; every other form reads them here
+// and refills what it shows on changed().
 class Settings : public QObject {
     Q_OBJECT
   public:
@@ -37,10 +41,15 @@ class Settings : public QObject {
 
     // Custom sales items are taxed (ticked unless the settings form unticks it).
     bool taxCustomItems() const { return m_taxCustomItems; }
-    // The company logo at its print size (twips); a null image for none.
+    // The company logo at its print size (twips); a null image for none. A picture found or
+    // a size changed takes effect at once for every print job; the files keep them at save.
     const QImage& logo() const { return m_logo; }
     double logoWidth() const { return m_logoWidth; }
     double logoHeight() const { return m_logoHeight; }
+    // "/CompanyLogo.txt" was there at the last read of the logo.
+    bool logoFileStored() const { return m_logoFileStored; }
+    // The picture file chosen in this run, stored by the next save or storeLogo(); empty for none.
+    const QString& foundLogoFile() const { return m_foundLogo; }
 
     // The work-week code in force (5, 61, 62 or 7, or any other code as read); a work-week
     // option takes effect at once.
@@ -70,8 +79,10 @@ class Settings : public QObject {
     void setPrintColors(const PrintColors& p);
     void setReturnPartsText(const QString& text);
     void setTaxCustomItems(bool taxed);
-    void setLogo(const QImage& logo, double width, double height);
     void setPhone(const PhoneSettings& p);
+    // The user chose a picture file: it is the logo from now on, its path is remembered for the run.
+    void setFoundLogo(const QString& path, const QImage& picture);
+    void setLogoSize(double width, double height);
 
     // Which of the files load() found; a missing one left its defaults.
     struct Found {
@@ -81,17 +92,41 @@ class Settings : public QObject {
         bool taxes = false;
         bool returnParts = false;
     };
-    // Reads every file through its codec, in the order the settings form loads them; a
-    // missing file leaves the defaults. Emits changed().
+    // Reads every file through its codec, in the order the settings form loads them, the
+    // logo's last (loadLogo()); a missing file leaves the defaults. The phone files are read
+    // after the modem probe (loadPhone()). Emits changed().
     Found load(const DataStore& store, const QString& exeName);
     // Writes the files the settings form's save writes, in its order: business data, taxes,
-    // program settings, print colours.
+    // program settings, print colours, the phone files (savePhone()), then the logo's
+    // (storeLogo(), and the print size again while there is a logo).
     void save(const DataStore& store, const QString& exeName) const;
+
+    // The picture "/CompanyLogo.txt" names (none when the file it names is gone; as it was
+    // when there is no such file), then the print size of "/LogoSettings.txt". Without that
+    // file the size is 1440 by 1440, written at once while there is a logo. Emits changed().
+    void loadLogo(const DataStore& store);
+    // With a picture file found in this run: its path to "/CompanyLogo.txt" (the file and its
+    // backup copy replaced), then the print size while there is a logo. Otherwise nothing.
+    void storeLogo(const DataStore& store) const;
+    // No logo from now on and no found file; "/CompanyLogo.txt" and its backup copy are
+    // deleted (the print size and its file stay). Emits changed(), then may throw DataError.
+    void clearLogo(const DataStore& store);
+
+    // After the modem probe: "/Phone.txt" gives the daisy-chain flag (False without the file)
+    // and replaces ModemPort with its port, "/CallID.txt" the caller-identification flag; the
+    // ports the probe found stay. A file that cannot be read, or an item that is unreadable,
+    // is handed to `report` as it is met, and the reading goes on. Emits changed().
+    using Report = std::function<void(const DataError&)>;
+    void loadPhone(const DataStore& store, const Report& report);
+    // "/Phone.txt" (flag and ModemPort) then "/CallID.txt", each replaced with its backup copy.
+    void savePhone(const DataStore& store) const;
 
   signals:
     void changed();
 
   private:
+    void writeLogoSize(const DataStore& store) const;
+
     ProgramSettings m_program = ProgramSettings::defaults();
     bool m_showPrompts = true;
     bool m_beepOnError = true;
@@ -104,6 +139,8 @@ class Settings : public QObject {
     QString m_returnParts = returnparts::kDefaultText;
     bool m_taxCustomItems = true;
     QImage m_logo;
+    bool m_logoFileStored = false;
+    QString m_foundLogo;
     double m_logoWidth = 1440;
     double m_logoHeight = 1440;
     PhoneSettings m_phone;

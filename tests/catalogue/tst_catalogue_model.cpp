@@ -2,6 +2,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
 #include "catalogue/forms/frmServices.h"
+#include "core/DataError.h"
 #include "platform/FlexGrid.h"
 #include "state/DataFolder.h"
 #include "state/Settings.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 namespace {
 InventoriedItemRecord item(const QString& d, const QString& category, Money cost, qint64 priceCents) {
@@ -28,6 +31,30 @@ CustomItemRecord custom(const QString& d, Money price) {
     return r;
 }
 const Money kFourPlaces = Money::fromRaw(12345); // 1.2345, as a sibling program may write it
+
+// While it lives, no file can be opened: a read fails as it would on a file held by another
+// program (the tests run as root, so file permissions cannot make it fail).
+class NoFileOpens {
+  public:
+    NoFileOpens() {
+        getrlimit(RLIMIT_NOFILE, &m_old);
+        rlimit none = m_old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFileOpens() { setrlimit(RLIMIT_NOFILE, &m_old); }
+
+  private:
+    rlimit m_old{};
+};
+
+ServiceRecord service(const QString& d) {
+    ServiceRecord r;
+    r.Description = d;
+    r.Charge = QStringLiteral("$4.00");
+    r.TimeSlots = 2;
+    return r;
+}
 } // namespace
 
 class TestCatalogueModel : public QObject {
@@ -54,6 +81,73 @@ class TestCatalogueModel : public QObject {
         QCOMPARE(out[1].UnitCost, kFourPlaces);
         QCOMPARE(out[2].UnitCost, Money::fromCents(123)); // changed: as the boxes showed it
         QCOMPARE(out[2].Price, Money::fromCents(999));
+    }
+
+    // A catalogue file that could not be read is never saved over: what it holds (the stock
+    // counts a posting lowered, or entries the failed start-up read never reached) stays byte
+    // for byte, the save says so, the files that were read are saved, and the next read that
+    // succeeds lets the file be saved again.
+    void aFileThatCouldNotBeReadIsNotSavedOver_data() {
+        QTest::addColumn<QString>("failing"); // the file whose read fails; empty: the whole load
+        QTest::newRow("start-up load") << QString();
+        QTest::newRow("items after a posting") << InventoriedItemRecord::kFile;
+        QTest::newRow("services") << ServiceRecord::kFile;
+        QTest::newRow("custom items") << CustomItemRecord::kFile;
+    }
+    void aFileThatCouldNotBeReadIsNotSavedOver() {
+        QFETCH(QString, failing);
+        TempDataFolder d;
+        catalogfiles::write(d.store(), QList<ServiceRecord>{service("Trim")});
+        catalogfiles::write(d.store(), QList<InventoriedItemRecord>{item("Comb", "Tools", kFourPlaces, 150)});
+        catalogfiles::write(d.store(), QList<CustomItemRecord>{custom("Wrap", kFourPlaces)});
+        const QStringList files{ServiceRecord::kFile, InventoriedItemRecord::kFile, CustomItemRecord::kFile};
+        Catalogue c;
+        if (failing.isEmpty()) {
+            NoFileOpens fault;
+            QVERIFY_THROWS_EXCEPTION(DataError, c.load(d.store()));
+        } else {
+            c.load(d.store());
+        }
+        // Since the read, another writer changed every file (a posting lowers a stock count).
+        QList<InventoriedItemRecord> posted{item("Comb", "Tools", kFourPlaces, 150)};
+        posted[0].OnHand = 1;
+        catalogfiles::write(d.store(), QList<ServiceRecord>{service("Trim"), service("Wash")});
+        catalogfiles::write(d.store(), posted);
+        catalogfiles::write(d.store(),
+                            QList<CustomItemRecord>{custom("Wrap", kFourPlaces), custom("Bow", {})});
+        QMap<QString, QByteArray> before;
+        for (const QString& f : files)
+            before[f] = d.bytes(f);
+        if (!failing.isEmpty()) {
+            NoFileOpens fault;
+            if (failing == ServiceRecord::kFile)
+                QVERIFY_THROWS_EXCEPTION(DataError, c.loadServices(d.store()));
+            else if (failing == InventoriedItemRecord::kFile)
+                QVERIFY_THROWS_EXCEPTION(DataError, c.loadItems(d.store()));
+            else
+                QVERIFY_THROWS_EXCEPTION(DataError, c.loadCustomItems(d.store()));
+        }
+        // An entry edited in the model meanwhile does not reach a file that was not read.
+        c.addItem(item("Gel", "Hair", kFourPlaces, 300));
+        try {
+            c.saveEntries(d.store());
+            QFAIL("the save did not say a file was left unsaved");
+        } catch (const DataError& e) {
+            const QString first = failing.isEmpty() ? ServiceRecord::kFile : failing;
+            QCOMPARE(e.path(), d.full(first));
+            QVERIFY2(e.message().contains(d.full(first)), qPrintable(e.message()));
+        }
+        for (const QString& f : files) {
+            if (failing.isEmpty() || f == failing)
+                QCOMPARE(d.bytes(f), before[f]);
+            else
+                QVERIFY(d.bytes(f) != before[f]); // read before the change: written as read
+        }
+        // Read again: the files are saved from the entries again.
+        c.load(d.store());
+        c.addItem(item("Wax", "Hair", kFourPlaces, 400));
+        c.saveEntries(d.store());
+        QCOMPARE(catalogfiles::read<InventoriedItemRecord>(d.store()), c.itemEntries());
     }
 
     // Load, save untouched: the files come back byte for byte; loaded() and edited() signal.

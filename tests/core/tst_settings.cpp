@@ -7,7 +7,9 @@
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
 #include "core/TaxSettings.h"
+#include "state/Settings.h"
 
+#include <QImage>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AddressStyle)
@@ -256,6 +258,126 @@ class TestSettings : public QObject {
         QVERIFY(back);
         QCOMPARE(back->Width, 1390.0);
         QCOMPARE(back->Height, 1800.0);
+    }
+
+    // The logo and phone files through the settings model: what load puts in the model (the
+    // file's bytes untouched, unless a size file is due), what a later save writes, and a
+    // missing, damaged or empty file (each unreadable item told once). The probe found COM 3.
+    // "%PIC%" stands for the full path of a picture; "%GONE%" for a path with no file.
+    void logoAndPhoneFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("stored"); // a null array: no such file
+        QTest::addColumn<bool>("logo");         // "/CompanyLogo.txt" names the picture
+        QTest::addColumn<bool>("find");         // the picture is found before the save
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QByteArray>("afterLoad");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray none;
+        const QString phoneDefault = "phone 0 port 3 dialer 3 found 3 callid 0";
+        const QString noLogo = "logo 0 stored 0 size 1440x1440 found 0";
+        QTest::newRow("phone stored, another port")
+            << "/Phone.txt" << QByteArray("#TRUE#\r\n5\r\n") << false << false
+            << "phone 1 port 5 dialer 3 found 3 callid 0" << QByteArray("#TRUE#\r\n5\r\n") << 0
+            << QByteArray("#TRUE#\r\n5\r\n");
+        QTest::newRow("phone missing") << "/Phone.txt" << none << false << false << phoneDefault << none << 0
+                                       << QByteArray("#FALSE#\r\n3\r\n");
+        QTest::newRow("phone damaged port")
+            << "/Phone.txt" << QByteArray("#TRUE#\r\nabc\r\n") << false << false
+            << "phone 1 port 3 dialer 3 found 3 callid 0" << QByteArray("#TRUE#\r\nabc\r\n") << 1
+            << QByteArray("#TRUE#\r\n3\r\n");
+        QTest::newRow("phone empty") << "/Phone.txt" << QByteArray("") << false << false << phoneDefault
+                                     << QByteArray("") << 1 << QByteArray("#FALSE#\r\n3\r\n");
+        QTest::newRow("caller id on") << "/CallID.txt" << QByteArray("#TRUE#\r\n") << false << false
+                                      << "phone 0 port 3 dialer 3 found 3 callid 1"
+                                      << QByteArray("#TRUE#\r\n") << 0 << QByteArray("#TRUE#\r\n");
+        QTest::newRow("caller id missing") << "/CallID.txt" << none << false << false << phoneDefault << none
+                                           << 0 << QByteArray("#FALSE#\r\n");
+        QTest::newRow("caller id damaged")
+            << "/CallID.txt" << QByteArray("what\r\n") << false << false << phoneDefault
+            << QByteArray("what\r\n") << 1 << QByteArray("#FALSE#\r\n");
+        QTest::newRow("logo stored") << "/CompanyLogo.txt" << QByteArray("\"%PIC%\"\r\n") << true << false
+                                     << "logo 1 stored 1 size 1440x1440 found 0"
+                                     << QByteArray("\"%PIC%\"\r\n") << 0 << QByteArray("\"%PIC%\"\r\n");
+        QTest::newRow("logo picture gone")
+            << "/CompanyLogo.txt" << QByteArray("\"%GONE%\"\r\n") << false << false
+            << "logo 0 stored 1 size 1440x1440 found 0" << QByteArray("\"%GONE%\"\r\n") << 0
+            << QByteArray("\"%GONE%\"\r\n");
+        QTest::newRow("logo missing")
+            << "/CompanyLogo.txt" << none << false << false << noLogo << none << 0 << none;
+        QTest::newRow("logo found, stored at save")
+            << "/CompanyLogo.txt" << QByteArray("\"%GONE%\"\r\n") << false << true
+            << "logo 0 stored 1 size 1440x1440 found 0" << QByteArray("\"%GONE%\"\r\n") << 0
+            << QByteArray("\"%PIC%\"\r\n");
+        QTest::newRow("size stored") << "/LogoSettings.txt" << QByteArray("1390,1800\r\n") << true << false
+                                     << "logo 1 stored 1 size 1390x1800 found 0"
+                                     << QByteArray("1390,1800\r\n") << 0 << QByteArray("1390,1800\r\n");
+        QTest::newRow("size missing, logo written at load")
+            << "/LogoSettings.txt" << none << true << false << "logo 1 stored 1 size 1440x1440 found 0"
+            << QByteArray("1440,1440\r\n") << 0 << QByteArray("1440,1440\r\n");
+        QTest::newRow("size missing, no logo, never written")
+            << "/LogoSettings.txt" << none << false << false << noLogo << none << 0 << none;
+        QTest::newRow("size damaged") << "/LogoSettings.txt" << QByteArray("wide,1800\r\n") << true << false
+                                      << "logo 1 stored 1 size 1440x1800 found 0"
+                                      << QByteArray("wide,1800\r\n") << 1 << QByteArray("1440,1800\r\n");
+        QTest::newRow("size without a logo is kept")
+            << "/LogoSettings.txt" << QByteArray("400,500\r\n") << false << false
+            << "logo 0 stored 0 size 400x500 found 0" << QByteArray("400,500\r\n") << 0
+            << QByteArray("400,500\r\n");
+    }
+    void logoAndPhoneFiles() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, logo);
+        QFETCH(bool, find);
+        QFETCH(QString, model);
+        QFETCH(QByteArray, afterLoad);
+        QFETCH(int, reports);
+        QFETCH(QByteArray, saved);
+        TempDataFolder d;
+        const QString picturePath = d.full("/logo, big.bmp");
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(picturePath, "BMP"));
+        auto paths = [&](QByteArray bytes) {
+            return bytes.replace("%PIC%", picturePath.toLocal8Bit())
+                .replace("%GONE%", d.full("/gone.bmp").toLocal8Bit());
+        };
+        if (logo && file != "/CompanyLogo.txt") d.put("/CompanyLogo.txt", paths("\"%PIC%\"\r\n"));
+        if (!stored.isNull()) d.put(file, paths(stored));
+        int told = 0;
+        DataStore store(d.path());
+        store.setDamageHandler([&](const DataError&) { ++told; });
+
+        Settings s;
+        PhoneSettings probe; // what the probe found
+        probe.ModemPort = probe.detectedPort = probe.dialerPort = 3;
+        s.setPhone(probe);
+        s.load(store, "prog");
+        s.loadPhone(store, [&](const DataError&) { ++told; });
+        const PhoneSettings& p = s.phone();
+        const bool isPhone = file == "/Phone.txt" || file == "/CallID.txt";
+        const QString shown = isPhone ? QString("phone %1 port %2 dialer %3 found %4 callid %5")
+                                            .arg(int(p.PhoneDaisyChained))
+                                            .arg(p.ModemPort)
+                                            .arg(p.dialerPort)
+                                            .arg(p.detectedPort)
+                                            .arg(int(p.CallerIdEnabled))
+                                      : QString("logo %1 stored %2 size %3x%4 found %5")
+                                            .arg(int(!s.logo().isNull()))
+                                            .arg(int(s.logoFileStored()))
+                                            .arg(s.logoWidth())
+                                            .arg(s.logoHeight())
+                                            .arg(int(!s.foundLogoFile().isEmpty()));
+        QCOMPARE(shown, model);
+        if (!s.logo().isNull()) QCOMPARE(s.logo().pixel(5, 5), picture.pixel(5, 5));
+        QCOMPARE(told, reports);
+        QCOMPARE(d.exists(file) ? d.bytes(file) : QByteArray(),
+                 afterLoad.isNull() ? afterLoad : paths(afterLoad));
+
+        if (find) s.setFoundLogo(picturePath, picture);
+        s.save(store, "prog");
+        QCOMPARE(d.exists(file) ? d.bytes(file) : QByteArray(), saved.isNull() ? saved : paths(saved));
     }
 
     void logoSizeSteps_data() {

@@ -185,7 +185,7 @@ class TestPhone : public QObject {
         for (const Shown& s : t.prompter.shown)
             fileErrors += s.title == "File Error";
         QCOMPARE(fileErrors, errors);
-        SavePhoneSettings(setup);
+        t.app.data().settings().savePhone(t.app.store());
         QCOMPARE(t.data.bytes("/Phone.txt"), phoneSaved);
         QCOMPARE(t.data.bytes("/CallID.txt"), callIdSaved);
     }

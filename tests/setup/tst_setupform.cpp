@@ -917,6 +917,8 @@ void TestSetupForm::returnPartsText() {
 // What the settings form shows, saved or not, is what documents print with.
 void TestSetupForm::printOptionsFollowTheShownSettings() {
     TestApp t;
+    const QString path = t.data.full("/logo.bmp");
+    QVERIFY(picture(20, 10).save(path, "BMP"));
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.txtBusiness[0]->setText("Corner Shop"); // in force only once saved
@@ -924,7 +926,8 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     s.ckColor->setChecked(true);
     s.cboTaxHeading1->setEditText("VAT");
     s.optReturn->setChecked(true);
-    s.Image3->setPicture(picture(20, 10));
+    t.dialogs.openFile = path;
+    s.cmdLogo[0]->click(); // Find
     printing::PrintOptions o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QCOMPARE(o.BusinessName, QString());
     QVERIFY(o.Color);
@@ -933,7 +936,8 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QCOMPARE(o.Logo.size(), QSize(20, 10));
     s.ckColor->setChecked(false);
     s.optPlain->setChecked(true);
-    s.Image3->clearPicture();
+    t.prompter.answers.enqueue(true);
+    s.cmdLogo[2]->click(); // Clear
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QVERIFY(!o.Color);
     QVERIFY(!o.RemittanceSlip);
