@@ -47,6 +47,11 @@ QByteArray day(int slotCount) {
     return lines.mid(0, slotCount).join('\n') + (slotCount > 0 ? "\n" : "");
 }
 
+// Two catalogue services; the second takes `quarters` quarter hours.
+QByteArray services(qint16 quarters) {
+    return ServiceRecord{"Tune-up", "$45.00", 4}.encode() + ServiceRecord{"Oil", "$9.00", quarters}.encode();
+}
+
 } // namespace
 
 class TestDamagedFiles : public QObject {
@@ -366,6 +371,40 @@ class TestDamagedFiles : public QObject {
         QCOMPARE(d.bytes(file), bytes); // nothing written back
     }
 
+    // A catalogue service whose slot count is outside 0 to 32 reads as 0 (the field's default),
+    // is told with its record number, and the file is not written.
+    void catalogueSlotCountTold_data() {
+        QTest::addColumn<qint16>("quarters");
+        QTest::addColumn<qint16>("read");
+        QTest::newRow("32") << qint16(32) << qint16(32);
+        QTest::newRow("0") << qint16(0) << qint16(0);
+        QTest::newRow("33") << qint16(33) << qint16(0);
+        QTest::newRow("-1") << qint16(-1) << qint16(0);
+        QTest::newRow("-32768") << qint16(-32768) << qint16(0);
+    }
+    void catalogueSlotCountTold() {
+        QFETCH(qint16, quarters);
+        QFETCH(qint16, read);
+        TempDataFolder d;
+        d.put(ServiceRecord::kFile, services(quarters));
+        DataStore store(d.path());
+        QStringList told;
+        store.setDamageHandler([&](const DataError& e) {
+            QCOMPARE(e.path(), d.full(ServiceRecord::kFile));
+            told << e.message();
+        });
+        Catalogue c;
+        c.load(store);
+        QCOMPARE(c.services().size(), 2);
+        QCOMPARE(c.services()[0].TimeSlots, qint16(4));
+        QCOMPARE(c.services()[1].Description, QString("Oil"));
+        QCOMPARE(c.services()[1].TimeSlots, read);
+        QCOMPARE(told, read == quarters ? QStringList()
+                                        : QStringList{"The file " + d.full(ServiceRecord::kFile) +
+                                                      " is damaged: record 2 cannot be read."});
+        QCOMPARE(d.bytes(ServiceRecord::kFile), services(quarters));
+    }
+
     // A record file whose length is not a whole number of records is read as far as it goes
     // (half a record or more counts as a record, as always) and told.
     void cutShortRecordFileTold_data() {
@@ -387,7 +426,11 @@ class TestDamagedFiles : public QObject {
         QFETCH(int, tail);
         QFETCH(qint64, records);
         TempDataFolder d;
-        d.put(file, QByteArray(2 * length + tail, 'A'));
+        QByteArray bytes(2 * length + tail, 'A');
+        if (file == ServiceRecord::kFile) // whole services with a slot count of 0 (sound)
+            for (int r = 0; r < 2; ++r)
+                bytes.replace(r * length + length - 2, 2, QByteArray(2, '\0'));
+        d.put(file, bytes);
         DataStore store(d.path());
         QStringList told;
         store.setDamageHandler([&](const DataError& e) { told << e.message(); });
