@@ -48,8 +48,8 @@ class DataStore {
     static QString backupName(const QString& relative) { return QStringLiteral("/Backup") + relative; }
 
     // True when the file is present; a missing file whose backup copy exists is put back first.
-    // A folder in the file's place reads as missing and is never put back over (it is told as
-    // unreadable when there is a backup copy; readIfExists tells it always).
+    // A folder in the file's place reads as missing, is never put back over, and is told (as
+    // readIfExists tells it; write throws it as damage of the same place).
     bool DataFileExists(const QString& name) const;
     // True when a plain file (not a folder) of that name is present; never restores.
     bool fileExists(const QString& name) const;

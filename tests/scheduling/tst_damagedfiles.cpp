@@ -464,6 +464,59 @@ class TestDamagedFiles : public QObject {
                               "Cannot read " + d.full("/SalesJournal.txt") + ": a folder is in its place"}));
         QVERIFY(d.isDir("/ServiceAreas.txt"));
     }
+
+    // With or without a backup copy, each way of reaching a data file tells a folder in its
+    // place once; a write over it fails with the same place, so the application shows one
+    // message for both.
+    void folderInPlaceToldEachWay_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("exists, no backup copy") << "exists" << false;
+        QTest::newRow("exists, backup copy") << "exists" << true;
+        QTest::newRow("record count, no backup copy") << "count" << false;
+        QTest::newRow("read if there") << "readIfExists" << false;
+        QTest::newRow("write") << "write" << false;
+    }
+    void folderInPlaceToldEachWay() {
+        QFETCH(QString, way);
+        QFETCH(bool, backup);
+        const QString file = "/Holidays.txt";
+        TempDataFolder d;
+        d.mkdir(file);
+        if (backup) d.put("/Backup" + file, "#2025-01-01#\r\n");
+        DataStore store(d.path());
+        QList<DataError> told;
+        store.setDamageHandler([&](const DataError& e) { told << e; });
+        std::optional<DataError> thrown;
+        if (way == "exists") {
+            QVERIFY(!store.DataFileExists(file));
+        } else if (way == "count") {
+            QCOMPARE(store.FileRecordCount(file, 10), qint64(0));
+        } else if (way == "readIfExists") {
+            QVERIFY(!store.readIfExists(file));
+        } else {
+            try {
+                store.write(file, "#2025-01-01#\r\n");
+            } catch (const DataError& e) {
+                thrown = e;
+            }
+            QVERIFY(thrown);
+            QCOMPARE(thrown->message(), "Cannot write " + d.full(file) + ": a folder is in its place");
+        }
+        if (way != "write") {
+            QCOMPARE(told.size(), 1);
+            QCOMPARE(told[0].message(), "Cannot read " + d.full(file) + ": a folder is in its place");
+        } else {
+            QVERIFY(told.isEmpty());
+            told << *thrown;
+        }
+        // Damage of one place (the application shows each place once).
+        QCOMPARE(told[0].kind(), DataError::Kind::Damaged);
+        QCOMPARE(told[0].path(), d.full(file));
+        QCOMPARE(told[0].item(), qint64(0));
+        QVERIFY(d.isDir(file));
+        QCOMPARE(d.exists("/Backup" + file), backup);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDamagedFiles)
