@@ -57,6 +57,10 @@ void DataStore::reportDamaged(const QString& name, const std::optional<SeqFault>
         DataError::damaged(fullPath(name), fault->item, fault->line, fault->kind == SeqFault::Kind::Missing));
 }
 
+void DataStore::reportFailure(const DataError& error) const {
+    if (m_damageHandler) m_damageHandler(error);
+}
+
 QString DataStore::fullPath(const QString& relative) const {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -92,6 +92,8 @@ class DataStore {
     void setDamageHandler(DamageHandler handler) { m_damageHandler = std::move(handler); }
     // A fault with line 0 is a record of a record file: its item is the record's number.
     void reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const;
+    // A file a reader passed over because it could not be read at all; the reader goes on.
+    void reportFailure(const DataError& error) const;
 
   private:
     QString m_folder;

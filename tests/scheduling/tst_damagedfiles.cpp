@@ -517,6 +517,31 @@ class TestDamagedFiles : public QObject {
         QVERIFY(d.isDir(file));
         QCOMPARE(d.exists("/Backup" + file), backup);
     }
+
+    // An appointment record that cannot be read at all (gone since the folder was listed, or a
+    // folder) is told with its place, and the others are still listed.
+    void unreadableAppointmentTold_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("gone since listed") << false;
+        QTest::newRow("a folder") << true;
+    }
+    void unreadableAppointmentTold() {
+        QFETCH(bool, folder);
+        TempDataFolder d;
+        d.put(appointmentFile("2 - 45-3"), record("2", "6", "9"));
+        if (folder) d.mkdir(appointmentFile("2 - 45-5"));
+        DataStore store(d.path());
+        QList<DataError> told;
+        store.setDamageHandler([&](const DataError& e) { told << e; });
+        const QList<ListedAppointment> listed =
+            LoadAppointmentRecords(store, {"2 - 45-5.txt", "2 - 45-3.txt"});
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed[0].record.ApptNo, QString("2 - 45-3"));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].path(), d.full(appointmentFile("2 - 45-5")));
+        QVERIFY2(told[0].message().startsWith("Cannot read " + d.full(appointmentFile("2 - 45-5"))),
+                 qPrintable(told[0].message()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDamagedFiles)
