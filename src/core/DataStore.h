@@ -138,6 +138,10 @@ class DataChange {
     // cut-short record at the end is written over) and returns its number. The file must keep
     // its length until the change is made, or the change is refused.
     qint64 appendRecord(const QString& name, int recordLength, const QByteArray& record);
+    // Appends a record (blank-filled or cut to its length) at the end of the file as it is when
+    // written, after whole records another program added meanwhile. A file that ends in a
+    // cut-short record takes it as appendRecord does (written over, the length must hold).
+    void appendRecordAtEnd(const QString& name, int recordLength, const QByteArray& record);
     // Appends bytes at the end of the file (made when missing): at its end as it is when they
     // are written, after anything another program added meanwhile.
     void append(const QString& name, const QByteArray& bytes);
