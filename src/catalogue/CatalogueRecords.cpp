@@ -17,6 +17,12 @@ ServiceRecord ServiceRecord::decode(const QByteArray& bytes) {
     return s;
 }
 
+bool ServiceRecord::mendDamaged() {
+    if (TimeSlots >= 0 && TimeSlots <= 32) return false;
+    TimeSlots = 0;
+    return true;
+}
+
 QByteArray InventoriedItemRecord::encode() const {
     return RecordWriter(kLength)
         .text(Description, 50)
@@ -78,6 +84,10 @@ QList<QByteArray> readRecordBytes(const DataStore& store, const QString& name, i
     for (qint64 i = 0; i < n; ++i)
         out.append(all.mid(i * length, length));
     return out;
+}
+
+void reportDamagedRecord(const DataStore& store, const QString& name, qint64 number) {
+    store.reportDamaged(name, SeqFault{SeqFault::Kind::Unreadable, number, 0});
 }
 
 void writeRecordBytes(const DataStore& store, const QString& name, int length,

@@ -24,6 +24,8 @@ struct ServiceRecord {
     QByteArray encode() const;
     // Text fields come back without their surrounding blanks.
     static ServiceRecord decode(const QByteArray& bytes);
+    // A slot count outside 0 to 32 (a damaged record) reads as 0; true when it did.
+    bool mendDamaged();
     bool operator==(const ServiceRecord&) const = default;
 };
 
@@ -74,12 +76,23 @@ QList<QByteArray> readRecordBytes(const DataStore& store, const QString& name, i
 void writeRecordBytes(const DataStore& store, const QString& name, int length,
                       const QList<QByteArray>& records, bool firstHasDescription);
 
+// Tells the first damaged record of a file (numbered from 1) to the store.
+void reportDamagedRecord(const DataStore& store, const QString& name, qint64 number);
+
+// A record with a value it cannot hold reads with that value's default, and the first such
+// record is told.
 template <class R> QList<R> read(const DataStore& store) {
     QList<R> out;
     const QList<QByteArray> bytes = readRecordBytes(store, R::kFile, R::kLength);
     out.reserve(bytes.size());
-    for (const QByteArray& b : bytes)
-        out.append(R::decode(b));
+    qint64 damaged = 0;
+    for (const QByteArray& b : bytes) {
+        R r = R::decode(b);
+        if constexpr (requires { r.mendDamaged(); })
+            if (r.mendDamaged() && damaged == 0) damaged = out.size() + 1;
+        out.append(std::move(r));
+    }
+    if (damaged > 0) reportDamagedRecord(store, R::kFile, damaged);
     return out;
 }
 

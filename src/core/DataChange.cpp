@@ -414,6 +414,18 @@ qint64 DataChange::appendRecord(const QString& name, int recordLength, const QBy
     return number;
 }
 
+void DataChange::appendRecordAtEnd(const QString& name, int recordLength, const QByteArray& record) {
+    if (recordLength <= 0) throw std::logic_error("record length out of range");
+    Step& s = stepFor(name, kPatch);
+    if (!s.atEnd || std::max<qint64>(s.length, 0) % recordLength != 0) {
+        appendRecord(name, recordLength, record);
+        return;
+    }
+    QByteArray rec = record.left(recordLength);
+    rec.append(QByteArray(recordLength - rec.size(), ' '));
+    s.writes.append({virtualLength(s), rec});
+}
+
 void DataChange::append(const QString& name, const QByteArray& bytes) {
     Step& s = stepFor(name, kPatch);
     s.writes.append({virtualLength(s), bytes});

@@ -30,6 +30,17 @@ class DataError : public std::runtime_error {
         return e;
     }
 
+    // A folder stands where a data file belongs: the file cannot be read (`writing`: written).
+    // Told as damage at item 0 of that place, so it is shown once however often it is met.
+    static DataError folderInPlace(const QString& path, bool writing) {
+        DataError e((writing ? QStringLiteral("Cannot write %1: a folder is in its place")
+                             : QStringLiteral("Cannot read %1: a folder is in its place"))
+                        .arg(path),
+                    path);
+        e.m_kind = Kind::Damaged;
+        return e;
+    }
+
     QString message() const { return m_message; }
     QString path() const { return m_path; }
     Kind kind() const { return m_kind; }

@@ -33,8 +33,7 @@ bool writeHalves(QIODevice& f, FileOp op, const QString& path, const QByteArray&
 // folder), and the user is told.
 bool folderInPlace(const QString& path, const DataStore::DamageHandler& handler) {
     if (!QFileInfo(path).isDir()) return false;
-    if (handler)
-        handler(DataError(QStringLiteral("Cannot read %1: a folder is in its place").arg(path), path));
+    if (handler) handler(DataError::folderInPlace(path, false));
     return true;
 }
 } // namespace
@@ -58,6 +57,10 @@ void DataStore::reportDamaged(const QString& name, const std::optional<SeqFault>
         DataError::damaged(fullPath(name), fault->item, fault->line, fault->kind == SeqFault::Kind::Missing));
 }
 
+void DataStore::reportFailure(const DataError& error) const {
+    if (m_damageHandler) m_damageHandler(error);
+}
+
 QString DataStore::fullPath(const QString& relative) const {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -76,12 +79,9 @@ bool DataStore::folderExists(const QString& name) const {
 bool DataStore::DataFileExists(const QString& name) const {
     if (fileExists(name)) return true;
     const QString backup = backupName(name);
-    // A folder in its place: the backup copy cannot be put back over it (it was reported as
-    // "Cannot write" while the program was reading). Without a copy it reads as missing.
-    if (QFileInfo(fullPath(name)).isDir()) {
-        if (fileExists(backup)) folderInPlace(fullPath(name), m_damageHandler);
-        return false;
-    }
+    // A folder in its place reads as missing and is told; the backup copy is never put back
+    // over it.
+    if (folderInPlace(fullPath(name), m_damageHandler)) return false;
     if (!fileExists(backup)) return false;
     CopyFile(fullPath(backup), fullPath(name));
     return true;
@@ -184,6 +184,7 @@ std::optional<QByteArray> DataStore::readIfExists(const QString& name) const {
 void DataStore::write(const QString& name, const QByteArray& bytes) const {
     const QString path = fullPath(name);
     checkFault(FileOp::Write, path);
+    if (QFileInfo(path).isDir()) throw DataError::folderInPlace(path, true);
     QSaveFile f(path);
     if (!f.open(kWriteOnly) || !writeHalves(f, FileOp::Write, path, bytes) || !f.commit())
         throw DataError(QStringLiteral("Cannot write %1").arg(path), path);

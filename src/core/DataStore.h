@@ -48,8 +48,8 @@ class DataStore {
     static QString backupName(const QString& relative) { return QStringLiteral("/Backup") + relative; }
 
     // True when the file is present; a missing file whose backup copy exists is put back first.
-    // A folder in the file's place reads as missing and is never put back over (it is told as
-    // unreadable when there is a backup copy; readIfExists tells it always).
+    // A folder in the file's place reads as missing, is never put back over, and is told (as
+    // readIfExists tells it; write throws it as damage of the same place).
     bool DataFileExists(const QString& name) const;
     // True when a plain file (not a folder) of that name is present; never restores.
     bool fileExists(const QString& name) const;
@@ -92,6 +92,8 @@ class DataStore {
     void setDamageHandler(DamageHandler handler) { m_damageHandler = std::move(handler); }
     // A fault with line 0 is a record of a record file: its item is the record's number.
     void reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const;
+    // A file a reader passed over because it could not be read at all; the reader goes on.
+    void reportFailure(const DataError& error) const;
 
   private:
     QString m_folder;
@@ -136,6 +138,10 @@ class DataChange {
     // cut-short record at the end is written over) and returns its number. The file must keep
     // its length until the change is made, or the change is refused.
     qint64 appendRecord(const QString& name, int recordLength, const QByteArray& record);
+    // Appends a record (blank-filled or cut to its length) at the end of the file as it is when
+    // written, after whole records another program added meanwhile. A file that ends in a
+    // cut-short record takes it as appendRecord does (written over, the length must hold).
+    void appendRecordAtEnd(const QString& name, int recordLength, const QByteArray& record);
     // Appends bytes at the end of the file (made when missing): at its end as it is when they
     // are written, after anything another program added meanwhile.
     void append(const QString& name, const QByteArray& bytes);

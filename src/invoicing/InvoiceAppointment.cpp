@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceAppointment.h"
 
+#include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 
@@ -12,10 +13,22 @@ bool isAppointmentKey(const QString& key) {
     return shape.match(key).hasMatch();
 }
 
+namespace {
+// A folder in a hand-over file's place cannot be read: that is the failure told, not a
+// missing appointment.
+void throwIfFolder(const DataStore& store, const QString& name) {
+    if (store.folderExists(name)) throw DataError::folderInPlace(store.fullPath(name), false);
+}
+} // namespace
+
 HandOver ReadHandOver(const DataStore& store) {
     HandOver h;
+    throwIfFolder(store, scheduling::kHandOverFile);
     h.key = scheduling::ReadHandOverFile(store).value_or(QString());
     if (!isAppointmentKey(h.key)) return h;
+    for (const QString& name : {scheduling::appointmentFile(h.key), scheduling::servicesFile(h.key),
+                                scheduling::soldItemsFile(h.key)})
+        throwIfFolder(store, name);
     std::optional<scheduling::AppointmentRecord> record = scheduling::ReadAppointmentFile(store, h.key);
     if (!record) return h;
     h.appointment = Appointment{*record, scheduling::ReadServicesFile(store, h.key),

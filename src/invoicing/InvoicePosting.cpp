@@ -126,7 +126,7 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
         sold.saleDate = context.today;
         sold.invoiceNumber = number;
         sold.quantity = isLabor(line[0]) ? 0 : unitsOf(line[0]).value_or(0);
-        change.appendRecord(ledger::kSoldItems, ledger::SoldItemRecord::kLength, sold.encode());
+        change.appendRecordAtEnd(ledger::kSoldItems, ledger::SoldItemRecord::kLength, sold.encode());
     }
 
     if (context.associateSales) {
@@ -139,7 +139,7 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
         j.tax = totals.Tax + totals.Tax2;
         j.discount = s.discount();
         j.total = totals.GrandTotal;
-        change.appendRecord(ledger::kJournal, ledger::JournalRecord::kLength, j.encode());
+        change.appendRecordAtEnd(ledger::kJournal, ledger::JournalRecord::kLength, j.encode());
     }
 
     // The account file: made with its "Previous Balance" entry when missing.
@@ -152,10 +152,10 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
             made.append(file);
             ledger::AccountEntry first{name, account, today, QStringLiteral("Previous Balance"),
                                        Money::zeroText()};
-            change.appendRecord(file, ledger::AccountEntry::kLength, first.encode());
+            change.appendRecordAtEnd(file, ledger::AccountEntry::kLength, first.encode());
         }
         ledger::AccountEntry e{name, account, today, description, *entryAmount(amount)};
-        change.appendRecord(file, ledger::AccountEntry::kLength, e.encode());
+        change.appendRecordAtEnd(file, ledger::AccountEntry::kLength, e.encode());
     };
     postEntry(account, soldTo[0], grandTotalText, number);
     if (s.prepaid()) {
@@ -163,7 +163,7 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
         // The payment record names the check or card: it carries the amount paid.
         ledger::AccountEntry p{soldTo[0], account, formats::shortDate(s.creationDate()), s.paymentKind(),
                                *entryAmount(s.paidAmount())};
-        change.appendRecord(ledger::kPaymentRecords, ledger::AccountEntry::kLength, p.encode());
+        change.appendRecordAtEnd(ledger::kPaymentRecords, ledger::AccountEntry::kLength, p.encode());
     }
 
     completedinvoice::Invoice inv;
@@ -223,7 +223,7 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
 
     auto taxRecord = [&](const QString& heading, Money amount) {
         ledger::TaxRecord t{heading, today, number, ledger::taxAmountText(amount)};
-        change.appendRecord(ledger::kTaxRecords, ledger::TaxRecord::kLength, t.encode());
+        change.appendRecordAtEnd(ledger::kTaxRecords, ledger::TaxRecord::kLength, t.encode());
     };
     if (totals.Tax > Money()) taxRecord(context.taxHeading1, totals.Tax);
     if (totals.Tax2 > Money()) taxRecord(context.taxHeading2, totals.Tax2);

@@ -13,9 +13,12 @@ App::App(AppConfig config, Services services)
     : m_config(std::move(config)), m_services(services), m_store(m_config.dataFolder),
       m_data(std::make_unique<DataFolder>(m_store)) {
     m_quit = [] { QCoreApplication::exit(0); };
-    // A damaged data file is told once per place: the same file is often read again and again.
+    // What a reader meets and goes on past is told once per place: the same file is often read
+    // again and again (a damaged one is counted in ShowFileError).
     m_store.setDamageHandler([this](const DataError& error) {
-        if (m_damageShown.insert({error.path(), error.item()}).second) ShowFileError(error);
+        if (error.kind() == DataError::Kind::Damaged ||
+            m_damageShown.insert({error.path(), error.item()}).second)
+            ShowFileError(error);
     });
 }
 
@@ -34,6 +37,11 @@ void App::MsgBox(const QString& text, const QString& title) {
 }
 
 void App::ShowFileError(const DataError& error) {
+    // A damaged file, or a folder in a data file's place, is told once per place, whether a
+    // reader told it or a caller met it (a save over the folder after a read found it).
+    if (error.kind() == DataError::Kind::Damaged &&
+        !m_damageShown.insert({error.path(), error.item()}).second)
+        return;
     Beep();
     MsgBox(error.message(), QStringLiteral("File Error"));
 }

@@ -54,7 +54,8 @@ class App : public QObject {
     // A message box; with no title the application's title shows.
     void MsgBox(const QString& text, const QString& title = QString());
     // The one way a form tells of a data file that could not be read or written: the beep
-    // (by the alarm setting), the message, the title "File Error".
+    // (by the alarm setting), the message, the title "File Error". A damaged file is told once
+    // per place (its path and item).
     void ShowFileError(const DataError& error);
     // A Yes/No question; true for Yes.
     bool Ask(const QString& text, const QString& title = QString());

@@ -313,8 +313,9 @@ QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QS
             std::optional<SeqFault> fault;
             rec = AppointmentRecord::decode(store.read(appointmentFile(key)), &fault);
             store.reportDamaged(appointmentFile(key), fault);
-        } catch (const DataError&) {
-            continue; // unreadable: passed over like a damaged record
+        } catch (const DataError& e) {
+            store.reportFailure(e); // told; the others are still listed
+            continue;
         }
         if (rec && rec->ApptNo == key && rec->Assignment == *pointOfService)
             out.append(ListedAppointment{name, *rec});

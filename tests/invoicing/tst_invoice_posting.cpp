@@ -149,6 +149,8 @@ class TestInvoicePosting : public QObject {
     void counterBackupGoes();
     void failingEachChange();
     void crashAtEachChange();
+    void siblingAppendBeforeOurs_data();
+    void siblingAppendBeforeOurs();
 };
 
 void TestInvoicePosting::goldenBytes() {
@@ -440,6 +442,60 @@ void TestInvoicePosting::crashAtEachChange() {
         QCOMPARE(snapshot(root), before);
     }
     QVERIFY(named > 0);
+}
+
+// Another program appends a record to a ledger between the posting's journal and its writes:
+// the posting goes after it and keeps its bytes. A ledger that ended in a cut-short record
+// (written over by the posting) is refused instead, with every file as it was.
+void TestInvoicePosting::siblingAppendBeforeOurs_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("account file") << "/VNActiveAccounts/5550100.txt" << int(ledger::AccountEntry::kLength)
+                                  << true;
+    QTest::newRow("payment records, made by the other program")
+        << ledger::kPaymentRecords << int(ledger::AccountEntry::kLength) << true;
+    QTest::newRow("associate journal") << ledger::kJournal << int(ledger::JournalRecord::kLength) << true;
+    QTest::newRow("tax records") << ledger::kTaxRecords << int(ledger::TaxRecord::kLength) << true;
+    QTest::newRow("sold items ending cut short")
+        << ledger::kSoldItems << int(ledger::SoldItemRecord::kLength) << false;
+}
+
+void TestInvoicePosting::siblingAppendBeforeOurs() {
+    QFETCH(QString, file);
+    QFETCH(int, length);
+    QFETCH(bool, made);
+    TempDataFolder clean;
+    fillFull(clean);
+    const QByteArray old = clean.exists(file) ? clean.bytes(file) : QByteArray();
+    post(clean.store(), fullInvoice());
+    const QByteArray ours = clean.bytes(file).mid(old.size());
+    QVERIFY(!ours.isEmpty());
+
+    TempDataFolder d;
+    fillFull(d);
+    auto before = snapshot(d.path());
+    const QByteArray sibling(length, 's');
+    bool appended = false;
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+        // Once the journal is in place, before any file of the posting is touched.
+        if (op != FileOp::Rename || path != d.full(DataStore::kJournal) || appended) return;
+        appended = true;
+        d.put(file, old + sibling);
+    });
+    try {
+        post(d.store(), fullInvoice());
+        QVERIFY2(made, "the posting wrote over a cut-short record another program had completed");
+        QCOMPARE(d.bytes(file), old + sibling + ours);
+    } catch (const DataError& e) {
+        QVERIFY2(!made, qPrintable(e.message()));
+        QCOMPARE(e.message(), "Cannot write " + d.full(file) + ": it was changed while it was saved");
+        before[file] = old + sibling;
+        QCOMPARE(snapshot(d.path()), before);
+    }
+    DataStore::setFaultHook({});
+    QVERIFY(appended);
+    QVERIFY(!d.exists(DataStore::kJournal));
 }
 
 QTEST_APPLESS_MAIN(TestInvoicePosting)

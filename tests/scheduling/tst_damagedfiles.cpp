@@ -47,6 +47,11 @@ QByteArray day(int slotCount) {
     return lines.mid(0, slotCount).join('\n') + (slotCount > 0 ? "\n" : "");
 }
 
+// Two catalogue services; the second takes `quarters` quarter hours.
+QByteArray services(qint16 quarters) {
+    return ServiceRecord{"Tune-up", "$45.00", 4}.encode() + ServiceRecord{"Oil", "$9.00", quarters}.encode();
+}
+
 } // namespace
 
 class TestDamagedFiles : public QObject {
@@ -366,6 +371,40 @@ class TestDamagedFiles : public QObject {
         QCOMPARE(d.bytes(file), bytes); // nothing written back
     }
 
+    // A catalogue service whose slot count is outside 0 to 32 reads as 0 (the field's default),
+    // is told with its record number, and the file is not written.
+    void catalogueSlotCountTold_data() {
+        QTest::addColumn<qint16>("quarters");
+        QTest::addColumn<qint16>("read");
+        QTest::newRow("32") << qint16(32) << qint16(32);
+        QTest::newRow("0") << qint16(0) << qint16(0);
+        QTest::newRow("33") << qint16(33) << qint16(0);
+        QTest::newRow("-1") << qint16(-1) << qint16(0);
+        QTest::newRow("-32768") << qint16(-32768) << qint16(0);
+    }
+    void catalogueSlotCountTold() {
+        QFETCH(qint16, quarters);
+        QFETCH(qint16, read);
+        TempDataFolder d;
+        d.put(ServiceRecord::kFile, services(quarters));
+        DataStore store(d.path());
+        QStringList told;
+        store.setDamageHandler([&](const DataError& e) {
+            QCOMPARE(e.path(), d.full(ServiceRecord::kFile));
+            told << e.message();
+        });
+        Catalogue c;
+        c.load(store);
+        QCOMPARE(c.services().size(), 2);
+        QCOMPARE(c.services()[0].TimeSlots, qint16(4));
+        QCOMPARE(c.services()[1].Description, QString("Oil"));
+        QCOMPARE(c.services()[1].TimeSlots, read);
+        QCOMPARE(told, read == quarters ? QStringList()
+                                        : QStringList{"The file " + d.full(ServiceRecord::kFile) +
+                                                      " is damaged: record 2 cannot be read."});
+        QCOMPARE(d.bytes(ServiceRecord::kFile), services(quarters));
+    }
+
     // A record file whose length is not a whole number of records is read as far as it goes
     // (half a record or more counts as a record, as always) and told.
     void cutShortRecordFileTold_data() {
@@ -387,7 +426,11 @@ class TestDamagedFiles : public QObject {
         QFETCH(int, tail);
         QFETCH(qint64, records);
         TempDataFolder d;
-        d.put(file, QByteArray(2 * length + tail, 'A'));
+        QByteArray bytes(2 * length + tail, 'A');
+        if (file == ServiceRecord::kFile) // whole services with a slot count of 0 (sound)
+            for (int r = 0; r < 2; ++r)
+                bytes.replace(r * length + length - 2, 2, QByteArray(2, '\0'));
+        d.put(file, bytes);
         DataStore store(d.path());
         QStringList told;
         store.setDamageHandler([&](const DataError& e) { told << e.message(); });
@@ -420,6 +463,84 @@ class TestDamagedFiles : public QObject {
                  (QStringList{"Cannot read " + d.full("/ServiceAreas.txt") + ": a folder is in its place",
                               "Cannot read " + d.full("/SalesJournal.txt") + ": a folder is in its place"}));
         QVERIFY(d.isDir("/ServiceAreas.txt"));
+    }
+
+    // With or without a backup copy, each way of reaching a data file tells a folder in its
+    // place once; a write over it fails with the same place, so the application shows one
+    // message for both.
+    void folderInPlaceToldEachWay_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("exists, no backup copy") << "exists" << false;
+        QTest::newRow("exists, backup copy") << "exists" << true;
+        QTest::newRow("record count, no backup copy") << "count" << false;
+        QTest::newRow("read if there") << "readIfExists" << false;
+        QTest::newRow("write") << "write" << false;
+    }
+    void folderInPlaceToldEachWay() {
+        QFETCH(QString, way);
+        QFETCH(bool, backup);
+        const QString file = "/Holidays.txt";
+        TempDataFolder d;
+        d.mkdir(file);
+        if (backup) d.put("/Backup" + file, "#2025-01-01#\r\n");
+        DataStore store(d.path());
+        QList<DataError> told;
+        store.setDamageHandler([&](const DataError& e) { told << e; });
+        std::optional<DataError> thrown;
+        if (way == "exists") {
+            QVERIFY(!store.DataFileExists(file));
+        } else if (way == "count") {
+            QCOMPARE(store.FileRecordCount(file, 10), qint64(0));
+        } else if (way == "readIfExists") {
+            QVERIFY(!store.readIfExists(file));
+        } else {
+            try {
+                store.write(file, "#2025-01-01#\r\n");
+            } catch (const DataError& e) {
+                thrown = e;
+            }
+            QVERIFY(thrown);
+            QCOMPARE(thrown->message(), "Cannot write " + d.full(file) + ": a folder is in its place");
+        }
+        if (way != "write") {
+            QCOMPARE(told.size(), 1);
+            QCOMPARE(told[0].message(), "Cannot read " + d.full(file) + ": a folder is in its place");
+        } else {
+            QVERIFY(told.isEmpty());
+            told << *thrown;
+        }
+        // Damage of one place (the application shows each place once).
+        QCOMPARE(told[0].kind(), DataError::Kind::Damaged);
+        QCOMPARE(told[0].path(), d.full(file));
+        QCOMPARE(told[0].item(), qint64(0));
+        QVERIFY(d.isDir(file));
+        QCOMPARE(d.exists("/Backup" + file), backup);
+    }
+
+    // An appointment record that cannot be read at all (gone since the folder was listed, or a
+    // folder) is told with its place, and the others are still listed.
+    void unreadableAppointmentTold_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("gone since listed") << false;
+        QTest::newRow("a folder") << true;
+    }
+    void unreadableAppointmentTold() {
+        QFETCH(bool, folder);
+        TempDataFolder d;
+        d.put(appointmentFile("2 - 45-3"), record("2", "6", "9"));
+        if (folder) d.mkdir(appointmentFile("2 - 45-5"));
+        DataStore store(d.path());
+        QList<DataError> told;
+        store.setDamageHandler([&](const DataError& e) { told << e; });
+        const QList<ListedAppointment> listed =
+            LoadAppointmentRecords(store, {"2 - 45-5.txt", "2 - 45-3.txt"});
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed[0].record.ApptNo, QString("2 - 45-3"));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].path(), d.full(appointmentFile("2 - 45-5")));
+        QVERIFY2(told[0].message().startsWith("Cannot read " + d.full(appointmentFile("2 - 45-5"))),
+                 qPrintable(told[0].message()));
     }
 };
 

@@ -308,6 +308,8 @@ void frmContract::cmdGeneric_Click() {
         // A template that is not rich text, or whose groups do not close, is as good as none.
         if (app().store().DataFileExists(contract::kTemplate))
             loaded = RtfDocument::parse(app().store().read(contract::kTemplate));
+        else if (app().store().folderExists(contract::kTemplate))
+            return; // told as unreadable, not also as missing
     } catch (const DataError& e) {
         app().ShowFileError(e);
         return;
