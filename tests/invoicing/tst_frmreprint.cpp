@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,7 @@ class TestFrmReprint : public QObject {
     void deletesBeforeTheDate();
     void damagedFilesListedNotDeleted();
     void showsAnInvoice();
+    void detailShowsItsLinesWhole();
     void showingMissingOrForeign_data();
     void showingMissingOrForeign();
     void memo_data();
@@ -464,6 +466,23 @@ void TestFrmReprint::reportCancelled() {
     QCOMPARE(t->dialogs.printerDialogs, cancelAt);
     QCOMPARE(jobs.size(), 0);
     QCOMPARE(t->prompter.texts(), QStringList{message});
+}
+
+// The invoice's lines show whole: every heading and cell within its column, and room for a dozen
+// lines before the grid scrolls.
+void TestFrmReprint::detailShowsItsLinesWhole() {
+    show();
+    click("20170003");
+    FlexGrid& g = *f->fgItems;
+    const QFontMetrics fm = g.fontMetrics();
+    const QFontMetrics hm = g.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < g.Cols(); ++c) {
+        QVERIFY2(hm.horizontalAdvance(g.TextMatrix(0, c)) < g.columnWidth(c), qPrintable(g.TextMatrix(0, c)));
+        for (int r = 1; r < g.Rows(); ++r)
+            QVERIFY2(fm.horizontalAdvance(g.TextMatrix(r, c)) < g.columnWidth(c),
+                     qPrintable(g.TextMatrix(r, c)));
+    }
+    QVERIFY(g.viewport()->height() >= 12 * g.verticalHeader()->defaultSectionSize());
 }
 
 QTEST_MAIN(TestFrmReprint)

@@ -44,8 +44,11 @@ namespace {
 // Column widths from the headings, whose trailing blanks set them.
 inline void fitColumnsToHeadings(FlexGrid& g) {
     const QFontMetrics fm = g.horizontalHeader()->fontMetrics();
-    for (int c = 0; c < g.Cols(); ++c)
+    for (int c = 0; c < g.Cols(); ++c) {
         g.setColumnWidth(c, fm.horizontalAdvance(g.TextMatrix(0, c)) + 16);
+        // The blanks have set the width; shown, they would push a centred heading off its column.
+        g.setTextMatrix(0, c, g.TextMatrix(0, c).trimmed());
+    }
 }
 const QString kFolder = QStringLiteral("/CompletedInvoices");
 const QString kNotFoundTitle = QStringLiteral("Invoice Image Not Found");
@@ -121,6 +124,10 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
                        "|^Unit Cost     |^Extension              "));
     fitColumnsToHeadings(*fgItems);
     fgItems->setAccessibleName(QStringLiteral("Invoice lines"));
+    // Room for a dozen lines of an invoice before the grid scrolls.
+    fgItems->setMinimumHeight(fgItems->horizontalHeader()->sizeHint().height() +
+                              12 * fgItems->verticalHeader()->defaultSectionSize() +
+                              2 * fgItems->frameWidth());
     d->addWidget(fgItems, 7, 0, 1, 6);
     d->setRowStretch(7, 1);
     const std::array<std::tuple<int, int, QString>, 7> totals{{{0, 0, QStringLiteral("Item Sub Total")},
@@ -382,6 +389,8 @@ void frmReprint::fgReceivables_Click() {
                 const auto& l = v.lines[i];
                 fgItems->setRowTexts(i + 1, {l[0], l[1], l[2], l[3], l[4]});
             }
+            // The lines' descriptions and dates take the room they need, never less than the headings'.
+            FitGridColumns(*fgItems, 1);
             const std::array<int, 7> boxes{0, 1, 9, 2, 4, 5, 6};
             for (size_t i = 0; i < 7; ++i)
                 lblInvoice[boxes[i]]->setText(Money::valueOf(v.totals[i]).toCurrencyText());
