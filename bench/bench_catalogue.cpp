@@ -70,18 +70,6 @@ void writeHugeFiles(const DataStore& store, bool services, bool items, bool cust
     }
 }
 
-double startOnce(const QString& folder) {
-    BenchProgram program(folder);
-    QElapsedTimer t;
-    t.start();
-    program.start();
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    // The end of the program writes the catalogue back: the next start reads the same files.
-    program.app.EndProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return ms;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -97,14 +85,14 @@ int main(int argc, char* argv[]) {
                           {"all three", true, true, true}};
     for (const Case& c : cases) {
         QTemporaryDir folder;
-        startOnce(folder.path()); // the first start makes the folder tree
+        timedStart(folder.path()); // the first start makes the folder tree
         {
             DataStore store(folder.path());
             writeHugeFiles(store, c.services, c.items, c.customs);
         }
         std::vector<double> runs;
         for (int i = 0; i < 3; ++i)
-            runs.push_back(startOnce(folder.path()));
+            runs.push_back(timedStart(folder.path()));
         const double ms = median(runs);
         out << QStringLiteral("start-up, 10 MB catalogue file (%1): %2 ms%3\n")
                    .arg(QString::fromLatin1(c.name))

@@ -13,36 +13,22 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-double startOnce(const QString& folder) {
-    BenchProgram program(folder);
-    QElapsedTimer t;
-    t.start();
-    program.start();
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    program.app.EndProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return ms;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir empty, large;
-    startOnce(empty.path()); // the first start makes the folder tree
+    timedStart(empty.path()); // the first start makes the folder tree
     if (!generateLargeDataFolder(large.path())) {
         out << "could not generate the large data folder\n";
         return 1;
     }
-    const double firstLarge = startOnce(large.path());
+    const double firstLarge = timedStart(large.path());
     ::sync(); // let the first start's writes settle before measuring
     // Alternate the two folders so that drift of the machine touches both alike.
     std::vector<double> emptyRuns, largeRuns;
     for (int i = 0; i < 11; ++i) {
-        emptyRuns.push_back(startOnce(empty.path()));
-        largeRuns.push_back(startOnce(large.path()));
+        emptyRuns.push_back(timedStart(empty.path()));
+        largeRuns.push_back(timedStart(large.path()));
     }
     const double emptyMs = median(emptyRuns);
     const double largeMs = median(largeRuns);

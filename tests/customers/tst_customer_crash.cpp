@@ -1,3 +1,4 @@
+#include "FolderSnapshot.h"
 #include "TestData.h"
 
 #include "core/DataStore.h"
@@ -74,28 +75,6 @@ void run(const QString& scenario, const QString& folder) {
     files.writeContract(change, saved, contract("Saved contract"), contractFiller);
     files.writeCycle(change, saved, cycle("Saved cycle"), cycleFiller);
     change.commit();
-}
-
-std::map<QString, QByteArray> snapshot(const QString& folder) {
-    std::map<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        QFile f(it.filePath());
-        out[it.filePath().mid(folder.size())] =
-            f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<folder>");
-    }
-    return out;
-}
-
-QString describe(const std::map<QString, QByteArray>& a, const std::map<QString, QByteArray>& b) {
-    QStringList out;
-    for (const auto& [name, bytes] : a)
-        if (!b.count(name) || b.at(name) != bytes) out << name;
-    for (const auto& [name, bytes] : b)
-        if (!a.count(name)) out << name;
-    return out.join(", ");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "scheduling/NewAppointment.h"
 #include "scheduling/Rescheduling.h"
 
+#include "FolderSnapshot.h"
 #include "TestData.h"
 #include "core/DataError.h"
 
@@ -98,28 +99,6 @@ void run(const QString& scenario, const DataStore& store) {
     } else if (scenario == "add services") {
         AddServicesToAppointment(store, kKey, {{"Tire Rotation", Money::fromCents(1500), 2}});
     }
-}
-
-std::map<QString, QByteArray> snapshot(const QString& folder) {
-    std::map<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        QFile f(it.filePath());
-        out[it.filePath().mid(folder.size())] =
-            it.fileInfo().isDir() ? QByteArray("<folder>") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "");
-    }
-    return out;
-}
-
-QString describe(const std::map<QString, QByteArray>& a, const std::map<QString, QByteArray>& b) {
-    QStringList out;
-    for (const auto& [name, bytes] : a)
-        if (!b.count(name) || b.at(name) != bytes) out << name;
-    for (const auto& [name, bytes] : b)
-        if (!a.count(name)) out << name;
-    return out.join(", ");
 }
 
 const char* const kScenarios[] = {
