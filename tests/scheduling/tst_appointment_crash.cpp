@@ -7,6 +7,7 @@
 #include "scheduling/NewAppointment.h"
 #include "scheduling/Rescheduling.h"
 
+#include "AppointmentFixture.h"
 #include "FolderSnapshot.h"
 #include "TestData.h"
 #include "core/DataError.h"
@@ -27,27 +28,6 @@ const QDate kMonday(2024, 2, 5);
 const QDate kWednesday(2024, 2, 7);
 const QDate kNextYear(2025, 1, 6);
 const QString kKey = "1 - 36-1";
-
-AppointmentRecord record(const QString& key, const QString& status, const QDate& date, int total, int start) {
-    AppointmentRecord r;
-    r.Status = status;
-    r.AppointmentDate = date;
-    r.ApptNo = key;
-    r.Assignment = 1;
-    r.TotalSlots = total;
-    r.StartRow = start;
-    r.Customer =
-        AppointmentCustomer{"1001", "Jane Doe", "12 Elm St", "", "Springfield", "IL", "62704", "555"};
-    r.Comments = "Gate code 1234";
-    return r;
-}
-
-DaySchedule dayWith(const QList<QPair<int, QString>>& filled) {
-    DaySchedule d;
-    for (const auto& [n, text] : filled)
-        d.setSlot(n, text);
-    return d;
-}
 
 // One booked appointment with its services and sold items, another booking behind it, the
 // work-slip counter and its backup copy.

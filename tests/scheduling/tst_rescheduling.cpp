@@ -2,6 +2,7 @@
 #include "scheduling/BookingLayout.h"
 #include "scheduling/Rescheduling.h"
 
+#include "AppointmentFixture.h"
 #include "TestData.h"
 #include "core/DataError.h"
 
@@ -20,27 +21,6 @@ const QString S = kSeeItemsRequired;
 void makeFolders(const TempDataFolder& data) {
     for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
         data.mkdir(folder);
-}
-
-AppointmentRecord record(const QString& key, const QString& status, const QDate& date, int total, int start) {
-    AppointmentRecord r;
-    r.Status = status;
-    r.AppointmentDate = date;
-    r.ApptNo = key;
-    r.Assignment = key.left(1).toInt();
-    r.TotalSlots = total;
-    r.StartRow = start;
-    r.Customer =
-        AppointmentCustomer{"1001", "Jane Doe", "12 Elm St", "", "Springfield", "IL", "62704", "555"};
-    r.Comments = "Gate code 1234, ring twice";
-    return r;
-}
-
-DaySchedule dayWith(const QList<QPair<int, QString>>& filled) {
-    DaySchedule d;
-    for (const auto& [n, text] : filled)
-        d.setSlot(n, text);
-    return d;
 }
 
 const QDate kMonday(2024, 2, 5);

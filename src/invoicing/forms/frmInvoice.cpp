@@ -751,10 +751,6 @@ void frmInvoice::saveSettings() {
     }
 }
 
-void frmInvoice::showFileError(const DataError& e) {
-    app().ShowFileError(e);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Loading and activating
 
@@ -1236,7 +1232,7 @@ bool frmInvoice::PostInvoice() {
     try {
         app().data().catalogue().loadItems(app().store());
     } catch (const DataError& e) {
-        showFileError(e); // the invoice is posted; only the lists could not be read again
+        app().ShowFileError(e); // the invoice is posted; only the lists could not be read again
     }
     for (const QString& item : result.lowStock)
         app().MsgBox(posting::lowStockMessage(item));
@@ -1820,7 +1816,7 @@ void frmInvoice::SelectDefaultTerms() {
     try {
         saved = statementterms::read(app().store());
     } catch (const DataError& e) {
-        showFileError(e);
+        app().ShowFileError(e);
     }
     if (!saved) {
         cboTerms->setCurrentIndex(0);
@@ -1835,7 +1831,7 @@ void frmInvoice::cmdReadyPrint_Click() {
     try {
         statementterms::save(app().store(), cboTerms->currentText());
     } catch (const DataError& e) {
-        showFileError(e);
+        app().ShowFileError(e);
     }
 }
 

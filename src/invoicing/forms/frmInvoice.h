@@ -294,8 +294,6 @@ class frmInvoice : public Form {
     QList<LaborOffer> laborCategories() const;
     void saveSettings();
 
-    // A data file that could not be read or written, through the program's one file-error path.
-    void showFileError(const class DataError& e);
     // Refuses a post at a box: a beep and the focus there.
     void refuseAt(QWidget* box);
     // The amount of a grid line after an edit: units times price, or the price alone for a
