@@ -13,6 +13,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/PanelColumn.h"
 #include "platform/TabOrder.h"
 #include "platform/UpDown.h"
 #include "printing/InvoicePrint.h"
@@ -242,9 +243,11 @@ void frmInvoice::buildControls() {
     connect(cmdPrint, &QPushButton::clicked, this, &frmInvoice::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmInvoice::cmdExit_Click);
 
-    // The panels, one shown at a time, with the instruction panels beneath.
-    auto* side = new QVBoxLayout();
-    body->addLayout(side);
+    // The panels, one shown at a time, with the instruction panels beneath. The column scrolls
+    // when a screen is too low for the panel shown.
+    auto* column = new PanelColumn(this);
+    body->addWidget(column);
+    QVBoxLayout* side = column->panels();
     side->addWidget(buildSetupPanel());
     side->addWidget(buildLinePanels(this));
     side->addWidget(fraItems);
@@ -596,11 +599,12 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     cmdInvoiceContinue->setEnabled(false);
     t->addWidget(cmdInvoiceContinue, r, 1);
     connect(cmdInvoiceContinue, &QPushButton::clicked, this, [this] { cmdInvoiceContinue_Click(); });
-    // The totals, and beside them the terms and the buttons (the additional charge's note
-    // wraps, so that the panel stays narrow enough for the window to fit the screen).
+    // The totals, and beneath them the terms and the buttons: one column, so that the panel
+    // beside the grid leaves the window narrow enough for a smaller screen (the additional
+    // charge's note wraps for the same reason).
     root->addWidget(fraTotals, 0, 0);
     auto* beside = new QVBoxLayout();
-    root->addLayout(beside, 0, 1);
+    root->addLayout(beside, 1, 0);
 
     auto* terms = new QLabel(QStringLiteral("Terms"), fraPrintReady);
     cboTerms = named(new QComboBox(fraPrintReady), QStringLiteral("cboTerms"));
@@ -642,7 +646,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     lblPerfedEdge = named(new QLabel(QStringLiteral("^ Perfed Edge^"), page), QStringLiteral("Label2_6"));
     lblPerfedEdge->hide();
     p->addWidget(lblPerfedEdge, 3, 1, 1, 2);
-    root->addWidget(page, 1, 0, 1, 2);
+    root->addWidget(page, 2, 0);
 
     fraPrePaid =
         named(new QGroupBox(QStringLiteral("Invoice Pre-paid"), fraPrintReady), QStringLiteral("fraPrePaid"));
@@ -673,7 +677,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
         connect(cmdPrepaid[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrepaid_Click(i); });
     }
     fraPrePaid->hide();
-    root->addWidget(fraPrePaid, 2, 0, 1, 2);
+    root->addWidget(fraPrePaid, 3, 0);
     connect(cboPrepaid, &QComboBox::activated, this, &frmInvoice::cboPrepaid_Click);
 
     txtMisc->installEventFilter(this);

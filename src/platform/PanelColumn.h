@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QScrollArea>
+
+class QVBoxLayout;
+
+// A column of panels, top to bottom, that scrolls up and down when the screen cannot hold it.
+// It is as wide as its panels (it never scrolls sideways) and as tall as they need, unless the
+// window would then be taller than the available area of the screen it is on: then it takes
+// the height the window has left on that screen, and a scroll bar beside the panels. Its
+// place in the window's layout should be free to grow in height (it then takes its column's
+// full height, which is what it measures the room by).
+class PanelColumn : public QScrollArea {
+    Q_OBJECT
+  public:
+    explicit PanelColumn(QWidget* parent);
+
+    // The column's own layout: the panels go in here.
+    QVBoxLayout* panels() const { return m_panels; }
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The column's size for what its panels need (their least or their wished-for size).
+    QSize fitted(QSize panels) const;
+    // The height the window leaves the column on its screen; none while it is not shown.
+    int room() const;
+    // Tells the window's layout when the room or the panels changed what the column needs.
+    void recheck();
+
+    QVBoxLayout* m_panels;
+    mutable QSize m_lastMinimum;
+};
