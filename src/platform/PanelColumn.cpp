@@ -10,10 +10,22 @@ namespace {
 // The least height the column is given when it scrolls: a panel's heading and a few controls.
 constexpr int kLeastHeight = 120;
 
+// The panels' widget. The scroll area makes it as tall as it says it needs at the width it
+// has: the least height there, so that the panels share the column's height as they would
+// outside it, and a scroll bar shows only when they cannot.
+class Contents : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int heightForWidth(int width) const override {
+        if (!layout()) return QWidget::heightForWidth(width);
+        return qMax(layout()->totalMinimumSize().height(), layout()->totalMinimumHeightForWidth(width));
+    }
+};
+
 } // namespace
 
 PanelColumn::PanelColumn(QWidget* parent) : QScrollArea(parent) {
-    auto* contents = new QWidget(this);
+    auto* contents = new Contents(this);
     m_panels = new QVBoxLayout(contents);
     m_panels->setContentsMargins(0, 0, 0, 0);
     setWidget(contents);
@@ -39,9 +51,12 @@ QSize PanelColumn::sizeHint() const {
 }
 
 QSize PanelColumn::fitted(QSize panels) const {
-    // Panels with wrapping texts need more height at a width than their least size tells.
-    if (widget()->hasHeightForWidth())
-        panels.setHeight(qMax(panels.height(), widget()->heightForWidth(panels.width())));
+    // Panels with wrapping texts need more height than their least size tells: as much as
+    // they take at the width they have (or their least width, before the column is placed).
+    if (m_panels->hasHeightForWidth()) {
+        const int width = qMax(panels.width(), isVisible() ? viewport()->width() : 0);
+        panels.setHeight(qMax(panels.height(), widget()->heightForWidth(width)));
+    }
     const int frame = 2 * frameWidth();
     QSize size = panels + QSize(frame, frame);
     const int height = room();

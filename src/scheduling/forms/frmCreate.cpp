@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "platform/PanelColumn.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
@@ -147,15 +148,19 @@ void frmCreate::buildControls() {
     itemButtons->addWidget(makeButton(10, QStringLiteral("Calculate"), this));
     itemButtons->addWidget(makeButton(9, QStringLiteral("Add Item to Appointment"), this));
 
-    // Middle: the panels the menu toggles.
+    // Middle: the panels the menu toggles, in a column that scrolls when a screen is too low
+    // for those shown; the main buttons beneath.
     auto* middle = new QVBoxLayout();
     grid->addLayout(middle, 0, 1);
+    auto* column = new PanelColumn(this);
+    middle->addWidget(column);
+    QVBoxLayout* panels = column->panels();
     fraInstructions =
         named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
     lblInstructions = named(new QLabel(kInstructions, fraInstructions), QStringLiteral("lblInstructions"));
     lblInstructions->setWordWrap(true);
     (new QVBoxLayout(fraInstructions))->addWidget(lblInstructions);
-    middle->addWidget(fraInstructions);
+    panels->addWidget(fraInstructions);
 
     fraAccount =
         named(new QGroupBox(QStringLiteral("Account Information"), this), QStringLiteral("fraAccount"));
@@ -164,7 +169,7 @@ void frmCreate::buildControls() {
         lblCustomer[size_t(i)] = named(new QLabel(fraAccount), QStringLiteral("lblCustomer%1").arg(i));
         accountLayout->addWidget(lblCustomer[size_t(i)]);
     }
-    middle->addWidget(fraAccount);
+    panels->addWidget(fraAccount);
 
     fraServices =
         named(new QGroupBox(QStringLiteral("Services Selected"), this), QStringLiteral("fraServices"));
@@ -173,13 +178,13 @@ void frmCreate::buildControls() {
     fgServices->setFormatString(QStringLiteral("<Service|>Cost|^Time"));
     servicesLayout->addWidget(fgServices);
     servicesLayout->addWidget(makeButton(15, QStringLiteral("All Services have been Selected"), fraServices));
-    middle->addWidget(fraServices);
+    panels->addWidget(fraServices);
 
     fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
     fgItems = named(new FlexGrid(fraItems), QStringLiteral("fgItems"));
     fgItems->setFormatString(QStringLiteral(">Qty|<Name|>Cost|>Total"));
     (new QVBoxLayout(fraItems))->addWidget(fgItems);
-    middle->addWidget(fraItems);
+    panels->addWidget(fraItems);
 
     fraAddTo = named(new QGroupBox(QStringLiteral("Add to Appointment"), this), QStringLiteral("fraAddTo"));
     auto* addLayout = new QGridLayout(fraAddTo);
@@ -201,9 +206,9 @@ void frmCreate::buildControls() {
     addButtons->addWidget(makeButton(1, QStringLiteral("Close Without Saving"), fraAddTo));
     addButtons->addWidget(makeButton(5, QStringLiteral("Close Window\nAdd to Appointment"), fraAddTo));
     addLayout->addLayout(addButtons, 6, 0, 1, 2);
-    middle->addWidget(fraAddTo);
+    panels->addWidget(fraAddTo);
     fraAddTo->hide();
-    middle->addStretch();
+    panels->addStretch();
     auto* mainButtons = new QHBoxLayout();
     middle->addLayout(mainButtons);
     mainButtons->addWidget(makeButton(6, QStringLiteral("Create Appointment"), this));
