@@ -16,6 +16,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "platform/PanelColumn.h"
 #include "platform/TypingLimit.h"
 #include "scheduling/forms/frmCreate.h"
 #include "setup/ServiceAreas.h"
@@ -215,6 +216,11 @@ void frmNewCustomer::buildControls() {
     cmdCustomer[13]->hide();
     side->addStretch();
 
+    // The frames beneath the boxes, in a column that scrolls when a screen is too low for them.
+    auto* column = new PanelColumn(this);
+    root->addWidget(column);
+    QVBoxLayout* panels = column->panels();
+
     // Search frame.
     fraSearch = named(new QGroupBox(QStringLiteral("Customer Search"), this), QStringLiteral("fraSearch"));
     auto* search = new QGridLayout(fraSearch);
@@ -248,7 +254,7 @@ void frmNewCustomer::buildControls() {
     connect(cmdClearSearch, &QPushButton::clicked, this, &frmNewCustomer::cmdClearSearch_Click);
     connect(cmdHideSearch, &QPushButton::clicked, this, &frmNewCustomer::cmdHideSearch_Click);
     fraSearch->hide();
-    root->addWidget(fraSearch);
+    panels->addWidget(fraSearch);
 
     fraCustomersFound = named(new QGroupBox(QStringLiteral("Customers Search by Name Results"), this),
                               QStringLiteral("fraCustomersFound"));
@@ -269,7 +275,7 @@ void frmNewCustomer::buildControls() {
     found->addWidget(fgCustomersFound, 1, 0, 1, 3);
     found->addWidget(cmdRetry, 2, 2);
     fraCustomersFound->hide();
-    root->addWidget(fraCustomersFound);
+    panels->addWidget(fraCustomersFound);
 
     // Auxiliary data screen.
     fraAux = named(new QGroupBox(this), QStringLiteral("fraAux"));
@@ -351,7 +357,7 @@ void frmNewCustomer::buildControls() {
     fraBig->hide();
     aux->addWidget(fraBig, 7, 0, 1, 6);
     fraAux->hide();
-    root->addWidget(fraAux);
+    panels->addWidget(fraAux);
 
     cboAccounts->installEventFilter(this);
     cboAccounts->lineEdit()->installEventFilter(this);
