@@ -9,6 +9,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
+#include "platform/ScreenWidth.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/forms/PrintRun.h"
 #include "printing/forms/frmTerms.h"
@@ -338,6 +339,8 @@ void frmWorkOrders::buildControls() {
                     QString(AppointmentCustomer::kAcctNoWidth, QLatin1Char('0')),
                     QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')), QString(12, QLatin1Char('n')),
                     QStringLiteral("8"), QStringLiteral("Unscheduled")});
+    // On a screen too narrow for that beside the commands, it scrolls sideways.
+    BoundWidthToScreen(fgOverview, fgOverview->minimumWidth(), fgOverview->minimumWidth() / 2);
     for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
         FitGridColumns(*g, 0);
     fgPicklist->setColumnWidth(1, 200);
