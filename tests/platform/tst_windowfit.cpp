@@ -1,7 +1,7 @@
-// Every window fits the available area of the screen it is on, with each of its panels shown,
-// and shows its labels and buttons whole; a panel that appears grows the window only within
-// that area, and when it goes the window returns to its size; a layout saved on a larger
-// screen opens within a smaller one.
+// Every window fits the available area of the screen it is on, the 1280x1024 display and a
+// 1152x864 one, with each of its panels shown, and shows its labels and buttons whole; a panel that appears
+// grows the window only within that area, and when it goes the window returns to its size; a layout saved on
+// a larger screen opens within a smaller one.
 #include "TestApp.h"
 
 #include "catalogue/forms/frmServices.h"
@@ -160,30 +160,12 @@ class TestWindowFit : public QObject {
     }
 
     // Shown on the 1280x1024 display; then with every panel shown; then with them hidden again.
-    void forms() {
-        QFETCH(FormOf, formOf);
-        QFETCH(QString, cutIn);
-        QFETCH(QString, why);
-        TestApp t;
-        QVERIFY(t.start());
-        Form& f = formOf(t.app);
-        f.show();
-        settle();
-        QVERIFY(f.isVisible());
-        QCOMPARE(f.screen()->name(), QString("desk"));
-        if (cutIn == "shown") QEXPECT_FAIL("", qPrintable(why), Abort);
-        QCOMPARE(faults(f).join("; "), QString());
-        const QSize shown = f.size();
-        for (QGroupBox* panel : hiddenPanels(f)) {
-            panel->show();
-            settle();
-            if (cutIn == panel->objectName()) QEXPECT_FAIL("", qPrintable(why), Abort);
-            QCOMPARE(faults(f).join("; ").prepend(panel->objectName() + ": "), panel->objectName() + ": ");
-            panel->hide();
-            settle();
-            QCOMPARE(f.size(), shown);
-        }
-    }
+    void forms() { walkPanels(QStringLiteral("desk")); }
+
+    void formsOnASmallerScreen_data() { forms_data(); }
+
+    // The same on the 1152x864 screen: each panel within the smaller area, nothing cut.
+    void formsOnASmallerScreen() { walkPanels(QStringLiteral("small")); }
 
     void savedOnALargerScreen_data() { forms_data(); }
 
@@ -219,6 +201,39 @@ class TestWindowFit : public QObject {
     }
 
   private:
+    // Shows the form on the named screen, checks it, then shows each hidden panel in turn and
+    // checks again, and after each the window is back to its size when the panel goes.
+    void walkPanels(const QString& screenName) {
+        QFETCH(FormOf, formOf);
+        QFETCH(QString, cutIn);
+        QFETCH(QString, why);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        // Where it opens (the first screen, or its saved place), unless that is another screen.
+        QScreen* screen = screenNamed(screenName);
+        if (f.screen() != screen) {
+            f.setScreen(screen);
+            f.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+        }
+        f.show();
+        settle();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.screen()->name(), screenName);
+        if (cutIn == "shown") QEXPECT_FAIL("", qPrintable(why), Abort);
+        QCOMPARE(faults(f).join("; "), QString());
+        const QSize shown = f.size();
+        for (QGroupBox* panel : hiddenPanels(f)) {
+            panel->show();
+            settle();
+            if (cutIn == panel->objectName()) QEXPECT_FAIL("", qPrintable(why), Abort);
+            QCOMPARE(faults(f).join("; ").prepend(panel->objectName() + ": "), panel->objectName() + ": ");
+            panel->hide();
+            settle();
+            QCOMPARE(f.size(), shown);
+        }
+    }
+
     QTemporaryDir m_config;
 };
 
