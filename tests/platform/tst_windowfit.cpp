@@ -13,6 +13,8 @@
 #include "invoicing/forms/frmSales.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
+#include "platform/PanelColumn.h"
+#include "platform/TabOrder.h"
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/forms/frmAppointments.h"
@@ -29,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +110,18 @@ QStringList faults(Form& f) {
     return out;
 }
 
+// Shows the form on the named screen: where it opens (the first screen, or its saved place),
+// unless that is another screen.
+void showOn(Form& f, const QString& screenName) {
+    QScreen* screen = screenNamed(screenName);
+    if (f.screen() != screen) {
+        f.setScreen(screen);
+        f.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+    }
+    f.show();
+    settle();
+}
+
 } // namespace
 
 class TestWindowFit : public QObject {
@@ -167,6 +182,51 @@ class TestWindowFit : public QObject {
     // The same on the 1152x864 screen: each panel within the smaller area, nothing cut.
     void formsOnASmallerScreen() { walkPanels(QStringLiteral("small")); }
 
+    void scrolledPanelsReachable_data() {
+        QTest::addColumn<FormOf>("formOf");
+        QTest::addColumn<QStringList>("panels");
+        QTest::newRow("invoice: print setup under the setup")
+            << load<frmInvoice>() << QStringList{"fraPrintReady"};
+        QTest::newRow("invoice: and its pre-payment")
+            << load<frmInvoice>() << QStringList{"fraPrintReady", "fraPrePaid"};
+        QTest::newRow("appointment: every panel") << load<frmCreate>() << QStringList{"fraAddTo"};
+        QTest::newRow("customers: search and data")
+            << load<frmNewCustomer>() << QStringList{"fraSearch", "fraAux"};
+    }
+
+    // On the smaller screen, with more of a form's panels open than its column of panels holds:
+    // the column scrolls, nothing in it is cut, and each of its controls is in the Tab order and
+    // can be scrolled whole into view.
+    void scrolledPanelsReachable() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QStringList, panels);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        showOn(f, QStringLiteral("small"));
+        for (const QString& name : panels)
+            f.findChild<QWidget*>(name)->show();
+        settle();
+        QCOMPARE(faults(f).join("; "), QString());
+        auto* column = f.findChild<PanelColumn*>();
+        QVERIFY(column);
+        QVERIFY(column->verticalScrollBar()->isVisible());
+        QList<QWidget*> controls;
+        for (QWidget* w : column->widget()->findChildren<QWidget*>())
+            if (w->isVisibleTo(&f) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) controls << w;
+        QVERIFY(!controls.isEmpty());
+        // Each in the Tab order, and the column scrolls far enough to show it whole.
+        const QList<QWidget*> order = LayoutTabOrder(&f);
+        for (QWidget* w : std::as_const(controls)) {
+            QVERIFY2(order.contains(w), qPrintable(w->objectName()));
+            const QRect within(w->mapTo(column->widget(), QPoint(0, 0)), w->size());
+            column->ensureVisible(within.center().x(), within.center().y(), w->width() / 2 + 1,
+                                  w->height() / 2 + 1);
+            const QRect shown(w->mapTo(column->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(column->viewport()->rect().contains(shown), qPrintable(w->objectName()));
+        }
+    }
+
     void savedOnALargerScreen_data() { forms_data(); }
 
     // A layout saved on the large display, restored on the small screen: the window opens within it.
@@ -210,14 +270,7 @@ class TestWindowFit : public QObject {
         TestApp t;
         QVERIFY(t.start());
         Form& f = formOf(t.app);
-        // Where it opens (the first screen, or its saved place), unless that is another screen.
-        QScreen* screen = screenNamed(screenName);
-        if (f.screen() != screen) {
-            f.setScreen(screen);
-            f.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
-        }
-        f.show();
-        settle();
+        showOn(f, screenName);
         QVERIFY(f.isVisible());
         QCOMPARE(f.screen()->name(), screenName);
         if (cutIn == "shown") QEXPECT_FAIL("", qPrintable(why), Abort);
