@@ -14,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/PanelColumn.h"
+#include "platform/ScreenWidth.h"
 #include "platform/TabOrder.h"
 #include "platform/UpDown.h"
 #include "printing/InvoicePrint.h"
@@ -202,6 +203,8 @@ void frmInvoice::buildControls() {
     fgInvoice->setMinimumWidth(fgInvoice->horizontalHeader()->length() +
                                fgInvoice->verticalHeader()->width() +
                                fgInvoice->verticalScrollBar()->sizeHint().width() + 8);
+    // On a screen too narrow for that beside the panels (1024 px), the grid scrolls sideways.
+    BoundWidthToScreen(fgInvoice, fgInvoice->minimumWidth(), fgInvoice->minimumWidth() / 2);
     // A dozen lines show at the least.
     fgInvoice->setMinimumHeight(fgInvoice->horizontalHeader()->sizeHint().height() +
                                 13 * fgInvoice->verticalHeader()->defaultSectionSize() +
