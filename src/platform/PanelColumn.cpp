@@ -42,28 +42,32 @@ PanelColumn::PanelColumn(QWidget* parent) : QScrollArea(parent) {
 }
 
 QSize PanelColumn::minimumSizeHint() const {
-    m_lastMinimum = fitted(widget()->minimumSizeHint());
+    // At the least, tall enough for the wrapping texts at the width the panels have (once the
+    // column is placed; the room for the scroll bar is not theirs, whether it shows or not).
+    QSize panels = widget()->minimumSizeHint();
+    if (isVisible() && m_panels->hasHeightForWidth()) {
+        const int width = qMax(panels.width(), this->width() - 2 * frameWidth() - scrollBarWidth());
+        panels.setHeight(qMax(panels.height(), widget()->heightForWidth(width)));
+    }
+    m_lastMinimum = fitted(panels);
     return m_lastMinimum;
 }
 
 QSize PanelColumn::sizeHint() const {
-    return fitted(widget()->sizeHint().expandedTo(widget()->minimumSizeHint()));
+    // Wished for: tall enough for the wrapping texts at the panels' wished-for width.
+    QSize panels = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    if (m_panels->hasHeightForWidth())
+        panels.setHeight(qMax(panels.height(), widget()->heightForWidth(panels.width())));
+    return fitted(panels);
 }
 
 QSize PanelColumn::fitted(QSize panels) const {
-    // Panels with wrapping texts need more height than their least size tells: as much as
-    // they take at the width they have (or their least width, before the column is placed).
-    if (m_panels->hasHeightForWidth()) {
-        const int width = qMax(panels.width(), isVisible() ? viewport()->width() : 0);
-        panels.setHeight(qMax(panels.height(), widget()->heightForWidth(width)));
-    }
     const int frame = 2 * frameWidth();
-    QSize size = panels + QSize(frame, frame);
+    // Room for the scroll bar beside the panels always, so that the panels keep their width
+    // when it shows (the window too low for them, or for wrapping texts at a narrower width).
+    QSize size = panels + QSize(frame + scrollBarWidth(), frame);
     const int height = room();
-    if (height > 0 && size.height() > height) {
-        size.setHeight(qMax(height, kLeastHeight));
-        size.rwidth() += verticalScrollBar()->sizeHint().width();
-    }
+    if (height > 0 && size.height() > height) size.setHeight(qMax(height, kLeastHeight));
     return size;
 }
 
@@ -75,8 +79,13 @@ int PanelColumn::room() const {
     return window->screen()->availableGeometry().height() - frame - besides;
 }
 
+int PanelColumn::scrollBarWidth() const {
+    return verticalScrollBar()->sizeHint().width();
+}
+
 void PanelColumn::recheck() {
-    if (fitted(widget()->minimumSizeHint()) != m_lastMinimum) updateGeometry();
+    const QSize last = m_lastMinimum;
+    if (minimumSizeHint() != last) updateGeometry();
 }
 
 bool PanelColumn::event(QEvent* event) {

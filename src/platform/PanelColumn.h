@@ -5,11 +5,12 @@
 class QVBoxLayout;
 
 // A column of panels, top to bottom, that scrolls up and down when the screen cannot hold it.
-// It is as wide as its panels (it never scrolls sideways) and as tall as they need, unless the
-// window would then be taller than the available area of the screen it is on: then it takes
-// the height the window has left on that screen, and a scroll bar beside the panels. Its
-// place in the window's layout should be free to grow in height (it then takes its column's
-// full height, which is what it measures the room by).
+// It is as wide as its panels and a scroll bar (it never scrolls sideways) and as tall as they
+// need, unless the window would then be taller than the available area of the screen it is
+// on: then it takes the height the window has left on that screen, and the panels scroll.
+// Wrapping texts that need more height than the column has scroll the same way. Its place in
+// the window's layout should be free to grow in height (it then takes its column's full
+// height, which is what it measures the room by).
 class PanelColumn : public QScrollArea {
     Q_OBJECT
   public:
@@ -26,8 +27,10 @@ class PanelColumn : public QScrollArea {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The column's size for what its panels need (their least or their wished-for size).
+    // The column's size for what its panels need (their least or their wished-for size):
+    // with the scroll bar's width, and no taller than the room.
     QSize fitted(QSize panels) const;
+    int scrollBarWidth() const;
     // The height the window leaves the column on its screen; none while it is not shown.
     int room() const;
     // Tells the window's layout when the room or the panels changed what the column needs.
