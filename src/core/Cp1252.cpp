@@ -13,12 +13,12 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
 namespace cp1252 {
 
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
+            *to++ = char(u);
             continue;
         }
         char b = '?';
@@ -28,20 +28,19 @@ QByteArray encode(const QString& text) {
                 break;
             }
         }
-        out.append(b);
+        *to++ = b;
     }
     return out;
 }
 
 QString decode(QByteArrayView bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    // Record files are decoded field by field, tens of thousands of records at a time: the
+    // text is written into its final place, one character per byte.
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(char16_t(b)));
+        *to++ = QChar(b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : char16_t(b));
     }
     return out;
 }

@@ -59,12 +59,16 @@ double toOleDate(const QDateTime& dt) {
     return days >= 0 ? days + frac : days - frac;
 }
 
-QDateTime fromOleDate(double v) {
+QDate fromOleDay(double v) {
     // Outside the years 100 to 9999 (a damaged file: 1e300, NaN) there is no date.
-    if (!(v >= -657434.0 && v < 2958466.0)) return QDateTime();
-    const double whole = std::trunc(v);
-    const double frac = std::fabs(v - whole);
-    const QDate d = kOleEpoch.addDays(qint64(whole));
+    if (!(v >= -657434.0 && v < 2958466.0)) return QDate();
+    return kOleEpoch.addDays(qint64(std::trunc(v)));
+}
+
+QDateTime fromOleDate(double v) {
+    const QDate d = fromOleDay(v);
+    if (!d.isValid()) return QDateTime();
+    const double frac = std::fabs(v - std::trunc(v));
     const int ms = int(std::llround(frac * 86400000.0));
     return QDateTime(d, QTime(0, 0).addMSecs(ms));
 }

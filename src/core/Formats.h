@@ -24,6 +24,7 @@ QString dayName(const QDate& date);
 double toOleDate(const QDateTime& dt);
 double toOleDate(const QDate& d);
 QDateTime fromOleDate(double days);
+QDate fromOleDay(double days); // the date part alone (no time zone to consult)
 
 // Shortest plain decimal notation with a point: 4, 4.5, 12.5, -0.25.
 QString plainNumber(double value);

@@ -38,9 +38,11 @@ class RecordReader {
     Money money();
     double dateValue();
     QDateTime date();
+    QDate day(); // the date alone, without the time of day
 
   private:
-    QByteArray take(int n);
+    QByteArrayView field(qsizetype n); // the next n bytes, fewer at the record's end
+    template <class T> T number();
     QByteArray m_bytes;
     qsizetype m_pos = 0;
 };

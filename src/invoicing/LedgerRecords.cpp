@@ -7,10 +7,6 @@
 namespace ledger {
 
 namespace {
-QDate dayOf(RecordReader& r) {
-    const QDateTime d = r.date();
-    return d.isValid() ? d.date() : QDate();
-}
 double dayNumber(const QDate& d) {
     return d.isValid() ? formats::toOleDate(d) : 0.0;
 }
@@ -55,7 +51,7 @@ JournalRecord JournalRecord::decode(const QByteArray& record) {
     JournalRecord j;
     j.customer = r.text(30);
     j.invoice = r.text(20);
-    j.date = dayOf(r);
+    j.date = r.day();
     j.associate = r.text(25);
     j.subtotal = r.money();
     j.tax = r.money();
@@ -96,7 +92,7 @@ SoldItemRecord SoldItemRecord::decode(const QByteArray& record) {
     RecordReader r(record);
     SoldItemRecord s;
     s.description = r.text(60);
-    s.saleDate = dayOf(r);
+    s.saleDate = r.day();
     s.invoiceNumber = r.text(20);
     s.quantity = r.i16();
     return s;
