@@ -34,8 +34,13 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(QByteArrayView bytes) {
-    // Record files are decoded field by field, tens of thousands of records at a time: the
-    // text is written into its final place, one character per byte.
+    // Record files are decoded field by field, tens of thousands of records at a time. Text
+    // without a byte from 0x80 to 0x9F reads as Latin-1, the library's fast path; the rest is
+    // written straight into its string through the table.
+    unsigned char high = 0;
+    for (char c : bytes)
+        high |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x80) < 0x20;
+    if (!high) return QString::fromLatin1(bytes);
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* to = out.data();
     for (char c : bytes) {
@@ -43,6 +48,19 @@ QString decode(QByteArrayView bytes) {
         *to++ = QChar(b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : char16_t(b));
     }
     return out;
+}
+
+QString decodeTrimmed(QByteArrayView bytes) {
+    // The bytes that decode to white space: tab to carriage return, blank, no-break space.
+    auto blank = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
+    };
+    while (!bytes.isEmpty() && blank(bytes.back()))
+        bytes.chop(1);
+    while (!bytes.isEmpty() && blank(bytes.front()))
+        bytes = bytes.sliced(1);
+    return decode(bytes);
 }
 
 } // namespace cp1252

@@ -60,9 +60,9 @@ QByteArray RecordWriter::bytes() const {
 }
 
 QByteArrayView RecordReader::field(qsizetype n) {
-    const qsizetype from = std::min(m_pos, m_bytes.size());
+    const qsizetype from = std::min(m_pos, m_end);
     m_pos += n;
-    return QByteArrayView(m_bytes).sliced(from, std::min(n, m_bytes.size() - from));
+    return QByteArrayView(m_bytes).sliced(from, std::min(n, m_end - from));
 }
 
 template <class T> T RecordReader::number() {
@@ -77,6 +77,10 @@ QString RecordReader::text(int width) {
     const QByteArrayView f = field(width);
     if (f.size() == width) return cp1252::decode(f);
     return cp1252::decode(f) + QString(width - f.size(), QLatin1Char(' '));
+}
+
+QString RecordReader::trimmed(int width) {
+    return cp1252::decodeTrimmed(field(width));
 }
 
 qint16 RecordReader::i16() {

@@ -46,13 +46,18 @@ QByteArray JournalRecord::encode() const {
         .bytes();
 }
 
-JournalRecord JournalRecord::decode(const QByteArray& record) {
+JournalRecord JournalRecord::decode(const QByteArray& record, Texts texts) {
     RecordReader r(record);
+    return decode(r, texts);
+}
+
+JournalRecord JournalRecord::decode(RecordReader& r, Texts texts) {
+    auto text = [&r, texts](int width) { return texts == Texts::Trimmed ? r.trimmed(width) : r.text(width); };
     JournalRecord j;
-    j.customer = r.text(30);
-    j.invoice = r.text(20);
+    j.customer = text(30);
+    j.invoice = text(20);
     j.date = r.day();
-    j.associate = r.text(25);
+    j.associate = text(25);
     j.subtotal = r.money();
     j.tax = r.money();
     j.discount = r.money();
@@ -112,21 +117,27 @@ QString storedAssociate(const QString& name) {
     return r.trimmed(25);
 }
 
-QList<JournalRecord> readJournal(const DataStore& store) {
-    QList<JournalRecord> out;
+void forEachJournalRecord(const DataStore& store, JournalRecord::Texts texts,
+                          const std::function<void(JournalRecord&)>& take) {
     const std::optional<QByteArray> all = store.readIfExists(kJournal);
-    if (!all) return out;
+    if (!all) return;
     const qint64 n = all->size() / JournalRecord::kLength; // whole records only
     // A journal cut short in a record is told (its whole records are read).
     if (all->size() % JournalRecord::kLength != 0) store.FileRecordCount(kJournal, JournalRecord::kLength);
-    out.reserve(n);
     std::optional<SeqFault> damaged;
     for (qint64 i = 0; i < n; ++i) {
-        out.append(JournalRecord::decode(all->mid(i * JournalRecord::kLength, JournalRecord::kLength)));
+        RecordReader r(*all, i * JournalRecord::kLength, JournalRecord::kLength);
+        JournalRecord j = JournalRecord::decode(r, texts);
         // A day number no date has (1e300, NaN) reads as no date, and is told.
-        if (!out.last().date.isValid() && !damaged) damaged = SeqFault{SeqFault::Kind::Unreadable, i + 1, 0};
+        if (!j.date.isValid() && !damaged) damaged = SeqFault{SeqFault::Kind::Unreadable, i + 1, 0};
+        take(j);
     }
     store.reportDamaged(kJournal, damaged);
+}
+
+QList<JournalRecord> readJournal(const DataStore& store, JournalRecord::Texts texts) {
+    QList<JournalRecord> out;
+    forEachJournalRecord(store, texts, [&out](JournalRecord& j) { out.append(std::move(j)); });
     return out;
 }
 

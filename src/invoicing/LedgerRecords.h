@@ -11,7 +11,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class DataStore;
+class RecordReader;
 
 namespace ledger {
 
@@ -39,7 +42,10 @@ struct JournalRecord {
     Money discount;
     Money total;
     QByteArray encode() const;
-    static JournalRecord decode(const QByteArray& record);
+    // Texts as stored (blanks included), or trimmed as they are read.
+    enum class Texts { AsStored, Trimmed };
+    static JournalRecord decode(const QByteArray& record, Texts texts = Texts::AsStored);
+    static JournalRecord decode(RecordReader& record, Texts texts = Texts::AsStored);
 };
 
 // "/TaxRecords.txt".
@@ -78,7 +84,11 @@ QString taxAmountText(Money amount);
 QString storedAssociate(const QString& name);
 
 // Every whole record of the journal, in file order (none when the file is missing).
-QList<JournalRecord> readJournal(const DataStore& store);
+QList<JournalRecord> readJournal(const DataStore& store,
+                                 JournalRecord::Texts texts = JournalRecord::Texts::AsStored);
+// The same, each record handed to `take` as it is read (a long journal is never held whole).
+void forEachJournalRecord(const DataStore& store, JournalRecord::Texts texts,
+                          const std::function<void(JournalRecord&)>& take);
 
 // Removes the journal records dated from `from` to `to` (both included): the journal is
 // replaced in one step, then its backup copy is refreshed. Returns the number of records

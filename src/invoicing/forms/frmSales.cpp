@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 QString padded(const QString& text, int width) {
     return text.leftJustified(width);
@@ -244,15 +246,6 @@ void frmSales::cmdSales_Click(int index) {
 }
 
 void frmSales::LoadSalesGrid() {
-    SumSubtotal = SumTax = SumDiscount = SumTotal = Money();
-    QList<ledger::JournalRecord> records;
-    try {
-        // Loading leaves an empty journal behind when there is none.
-        if (!app().store().DataFileExists(ledger::kJournal)) app().store().write(ledger::kJournal, {});
-        records = ledger::readJournal(app().store());
-    } catch (const DataError& e) {
-        app().ShowFileError(e);
-    }
     const QDate from = DTPicker1[0]->date();
     const QDate to = DTPicker1[1]->date();
     const bool all = cboAssociates->currentIndex() <= 0;
@@ -271,19 +264,36 @@ void frmSales::LoadSalesGrid() {
         if (it == amounts.constEnd()) it = amounts.insert(m.raw(), m.toCurrencyText());
         return *it;
     };
-    QList<QStringList> rows;
-    rows.reserve(records.size());
-    for (const ledger::JournalRecord& j : records) {
-        if (j.date < from || j.date > to) continue;
-        if (!all && j.associate.trimmed() != associate) continue;
-        rows.append({j.invoice.trimmed(), dateText(j.date), j.customer.trimmed(), money(j.subtotal),
-                     money(j.discount), money(j.tax), money(j.total - j.discount)});
-        SumDiscount += j.discount;
-        SumTax += j.tax;
-        SumSubtotal += j.subtotal;
-        SumTotal += j.total;
-    }
-    fgSales->setAllRowTexts(rows); // one step, whatever the number of rows
+    std::optional<DataError> failed;
+    // The journal is read record by record straight into the grid's rows.
+    fgSales->fillAllRows([&](std::vector<QString>& cells) {
+        SumSubtotal = SumTax = SumDiscount = SumTotal = Money();
+        try {
+            // Loading leaves an empty journal behind when there is none.
+            if (!app().store().DataFileExists(ledger::kJournal)) app().store().write(ledger::kJournal, {});
+            ledger::forEachJournalRecord(app().store(), ledger::JournalRecord::Texts::Trimmed,
+                                         [&](ledger::JournalRecord& j) {
+                                             if (j.date < from || j.date > to) return;
+                                             if (!all && j.associate != associate) return;
+                                             cells.push_back(std::move(j.invoice));
+                                             cells.push_back(dateText(j.date));
+                                             cells.push_back(std::move(j.customer));
+                                             cells.push_back(money(j.subtotal));
+                                             cells.push_back(money(j.discount));
+                                             cells.push_back(money(j.tax));
+                                             cells.push_back(money(j.total - j.discount));
+                                             SumDiscount += j.discount;
+                                             SumTax += j.tax;
+                                             SumSubtotal += j.subtotal;
+                                             SumTotal += j.total;
+                                         });
+        } catch (const DataError& e) {
+            failed = e;
+            cells.clear();
+            SumSubtotal = SumTax = SumDiscount = SumTotal = Money();
+        }
+    });
+    if (failed) app().ShowFileError(*failed);
     lblTotal[0]->setText(SumSubtotal.toCurrencyText());
     lblTotal[1]->setText(SumDiscount.toCurrencyText());
     lblTotal[2]->setText(SumTax.toCurrencyText());
