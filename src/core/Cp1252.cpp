@@ -1,6 +1,7 @@
 #include "core/Cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 // 0x80..0x9F; 0 marks the five unassigned codes, which map to themselves.
@@ -56,6 +57,9 @@ QString decodeTrimmed(QByteArrayView bytes) {
         const auto b = static_cast<unsigned char>(c);
         return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
     };
+    // Fields are mostly padding: eight blanks at a time first.
+    while (bytes.size() >= 8 && std::memcmp(bytes.data() + bytes.size() - 8, "        ", 8) == 0)
+        bytes.chop(8);
     while (!bytes.isEmpty() && blank(bytes.back()))
         bytes.chop(1);
     while (!bytes.isEmpty() && blank(bytes.front()))

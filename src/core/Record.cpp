@@ -79,6 +79,10 @@ QString RecordReader::text(int width) {
     return cp1252::decode(f) + QString(width - f.size(), QLatin1Char(' '));
 }
 
+QByteArrayView RecordReader::bytes(int width) {
+    return field(width);
+}
+
 QString RecordReader::trimmed(int width) {
     return cp1252::decodeTrimmed(field(width));
 }

@@ -11,7 +11,8 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
+#include <optional>
+#include <vector>
 
 class DataStore;
 class RecordReader;
@@ -33,6 +34,7 @@ struct AccountEntry {
 // "/AssociateJournal.txt": one record per invoice of an associate sales business.
 struct JournalRecord {
     static constexpr int kLength = 115;
+    static constexpr int kCustomerWidth = 30, kInvoiceWidth = 20, kAssociateWidth = 25;
     QString customer;  // 30
     QString invoice;   // 20
     QDate date;        // 8-byte day number
@@ -42,10 +44,8 @@ struct JournalRecord {
     Money discount;
     Money total;
     QByteArray encode() const;
-    // Texts as stored (blanks included), or trimmed as they are read.
-    enum class Texts { AsStored, Trimmed };
-    static JournalRecord decode(const QByteArray& record, Texts texts = Texts::AsStored);
-    static JournalRecord decode(RecordReader& record, Texts texts = Texts::AsStored);
+    static JournalRecord decode(const QByteArray& record);
+    static JournalRecord decode(RecordReader& record);
 };
 
 // "/TaxRecords.txt".
@@ -84,11 +84,18 @@ QString taxAmountText(Money amount);
 QString storedAssociate(const QString& name);
 
 // Every whole record of the journal, in file order (none when the file is missing).
-QList<JournalRecord> readJournal(const DataStore& store,
-                                 JournalRecord::Texts texts = JournalRecord::Texts::AsStored);
-// The same, each record handed to `take` as it is read (a long journal is never held whole).
-void forEachJournalRecord(const DataStore& store, JournalRecord::Texts texts,
-                          const std::function<void(JournalRecord&)>& take);
+QList<JournalRecord> readJournal(const DataStore& store);
+
+// The journal as the sales list shows it: each record dated from `from` to `to` (of the point of
+// service `associate`, as stored, or of all when there is none) appended to `cells` as seven
+// texts: invoice, date, customer, subtotal, discount, tax, total less discount. Returns the
+// sums of those records. A journal of years is read in one pass: names, days and amounts that
+// recur are written once and shared by the rows that show them.
+struct JournalSums {
+    Money subtotal, discount, tax, total;
+};
+JournalSums listJournal(const DataStore& store, const QDate& from, const QDate& to,
+                        const std::optional<QString>& associate, std::vector<QString>& cells);
 
 // Removes the journal records dated from `from` to `to` (both included): the journal is
 // replaced in one step, then its backup copy is refreshed. Returns the number of records
