@@ -1,6 +1,7 @@
 #include "core/Cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 // 0x80..0x9F; 0 marks the five unassigned codes, which map to themselves.
@@ -13,12 +14,12 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
 namespace cp1252 {
 
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
+            *to++ = char(u);
             continue;
         }
         char b = '?';
@@ -28,22 +29,42 @@ QByteArray encode(const QString& text) {
                 break;
             }
         }
-        out.append(b);
+        *to++ = b;
     }
     return out;
 }
 
 QString decode(QByteArrayView bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    // Record files are decoded field by field, tens of thousands of records at a time. Text
+    // without a byte from 0x80 to 0x9F reads as Latin-1, the library's fast path; the rest is
+    // written straight into its string through the table.
+    unsigned char high = 0;
+    for (char c : bytes)
+        high |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x80) < 0x20;
+    if (!high) return QString::fromLatin1(bytes);
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
-        else
-            out.append(QChar(char16_t(b)));
+        *to++ = QChar(b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : char16_t(b));
     }
     return out;
+}
+
+QString decodeTrimmed(QByteArrayView bytes) {
+    // The bytes that decode to white space: tab to carriage return, blank, no-break space.
+    auto blank = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
+    };
+    // Fields are mostly padding: eight blanks at a time first.
+    while (bytes.size() >= 8 && std::memcmp(bytes.data() + bytes.size() - 8, "        ", 8) == 0)
+        bytes.chop(8);
+    while (!bytes.isEmpty() && blank(bytes.back()))
+        bytes.chop(1);
+    while (!bytes.isEmpty() && blank(bytes.front()))
+        bytes = bytes.sliced(1);
+    return decode(bytes);
 }
 
 } // namespace cp1252

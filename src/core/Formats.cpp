@@ -34,8 +34,58 @@ QString shortDateFormat() {
     return f;
 }
 
+namespace {
+// The date in a format made only of day, month and year numbers ("M/d/yyyy", "dd.MM.yyyy") and
+// separators, written as the locale writes it with ASCII digits; none for any other format.
+std::optional<QString> numericDate(const QString& format, const QDate& date) {
+    QString out;
+    out.reserve(format.size() + 2);
+    auto number = [&out](int value, int width) {
+        char digits[8];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0 || n < width);
+        while (n > 0)
+            out.append(QLatin1Char(digits[--n]));
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if (c == QLatin1Char('d') && run <= 2)
+            number(date.day(), int(run));
+        else if (c == QLatin1Char('M') && run <= 2)
+            number(date.month(), int(run));
+        else if (c == QLatin1Char('y') && run == 4)
+            number(date.year(), 4);
+        else if (c == QLatin1Char('y') && run == 2)
+            number(date.year() % 100, 2);
+        else if (c.isLetter() || c == QLatin1Char('\'') || c == QLatin1Char('\\'))
+            return std::nullopt; // names, quoted text: the locale's own formatter
+        else
+            out.append(QStringView(format).sliced(i, run));
+        i += run;
+    }
+    return out;
+}
+} // namespace
+
+ShortDates::ShortDates()
+    : m_locale(locale()), m_format(shortDateFormat()),
+      m_asciiDigits(m_locale.zeroDigit() == QLatin1String("0")) {}
+
+QString ShortDates::operator()(const QDate& date) const {
+    // Long lists format thousands of dates: the common formats are written directly.
+    if (m_asciiDigits && date.isValid() && date.year() >= 1000 && date.year() <= 9999)
+        if (std::optional<QString> text = numericDate(m_format, date)) return *text;
+    return m_locale.toString(date, m_format);
+}
+
 QString shortDate(const QDate& date) {
-    return locale().toString(date, shortDateFormat());
+    return ShortDates()(date);
 }
 
 QDate parseShortDate(const QString& text) {
@@ -59,12 +109,16 @@ double toOleDate(const QDateTime& dt) {
     return days >= 0 ? days + frac : days - frac;
 }
 
-QDateTime fromOleDate(double v) {
+QDate fromOleDay(double v) {
     // Outside the years 100 to 9999 (a damaged file: 1e300, NaN) there is no date.
-    if (!(v >= -657434.0 && v < 2958466.0)) return QDateTime();
-    const double whole = std::trunc(v);
-    const double frac = std::fabs(v - whole);
-    const QDate d = kOleEpoch.addDays(qint64(whole));
+    if (!(v >= -657434.0 && v < 2958466.0)) return QDate();
+    return kOleEpoch.addDays(qint64(std::trunc(v)));
+}
+
+QDateTime fromOleDate(double v) {
+    const QDate d = fromOleDay(v);
+    if (!d.isValid()) return QDateTime();
+    const double frac = std::fabs(v - std::trunc(v));
     const int ms = int(std::llround(frac * 86400000.0));
     return QDateTime(d, QTime(0, 0).addMSecs(ms));
 }

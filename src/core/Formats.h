@@ -17,6 +17,19 @@ QString shortDate(const QDate& date);
 QDate parseShortDate(const QString& text);
 QString shortDateFormat();
 
+// Writes many dates in the short format (as shortDate does), with the locale and its format
+// looked up once.
+class ShortDates {
+  public:
+    ShortDates();
+    QString operator()(const QDate& date) const;
+
+  private:
+    QLocale m_locale;
+    QString m_format;
+    bool m_asciiDigits;
+};
+
 // Full name of the day of the week in the system's language ("Sunday").
 QString dayName(const QDate& date);
 
@@ -24,6 +37,7 @@ QString dayName(const QDate& date);
 double toOleDate(const QDateTime& dt);
 double toOleDate(const QDate& d);
 QDateTime fromOleDate(double days);
+QDate fromOleDay(double days); // the date part alone (no time zone to consult)
 
 // Shortest plain decimal notation with a point: 4, 4.5, 12.5, -0.25.
 QString plainNumber(double value);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 RecordWriter& RecordWriter::text(const QString& value, int width) {
@@ -57,32 +59,46 @@ QByteArray RecordWriter::bytes() const {
     return out;
 }
 
-QByteArray RecordReader::take(int n) {
-    QByteArray b = m_bytes.mid(m_pos, n);
+QByteArrayView RecordReader::field(qsizetype n) {
+    const qsizetype from = std::min(m_pos, m_end);
     m_pos += n;
-    if (b.size() < n) b.append(QByteArray(n - b.size(), '\0'));
-    return b;
+    return QByteArrayView(m_bytes).sliced(from, std::min(n, m_end - from));
+}
+
+template <class T> T RecordReader::number() {
+    // A record cut short reads as zeros past its end.
+    std::array<char, sizeof(T)> b{};
+    const QByteArrayView f = field(qsizetype(sizeof(T)));
+    std::copy(f.begin(), f.end(), b.begin());
+    return qFromLittleEndian<T>(b.data());
 }
 
 QString RecordReader::text(int width) {
-    QByteArray b = m_bytes.mid(m_pos, width);
-    m_pos += width;
-    if (b.size() < width) b.append(QByteArray(width - b.size(), ' '));
-    return cp1252::decode(b);
+    const QByteArrayView f = field(width);
+    if (f.size() == width) return cp1252::decode(f);
+    return cp1252::decode(f) + QString(width - f.size(), QLatin1Char(' '));
+}
+
+QByteArrayView RecordReader::bytes(int width) {
+    return field(width);
+}
+
+QString RecordReader::trimmed(int width) {
+    return cp1252::decodeTrimmed(field(width));
 }
 
 qint16 RecordReader::i16() {
-    return qFromLittleEndian<qint16>(take(2).constData());
+    return number<qint16>();
 }
 qint32 RecordReader::i32() {
-    return qFromLittleEndian<qint32>(take(4).constData());
+    return number<qint32>();
 }
 Money RecordReader::money() {
-    return Money::fromRaw(qFromLittleEndian<qint64>(take(8).constData()));
+    return Money::fromRaw(number<qint64>());
 }
 
 double RecordReader::dateValue() {
-    const quint64 bits = qFromLittleEndian<quint64>(take(8).constData());
+    const quint64 bits = number<quint64>();
     double v;
     std::memcpy(&v, &bits, 8);
     return v;
@@ -90,6 +106,10 @@ double RecordReader::dateValue() {
 
 QDateTime RecordReader::date() {
     return formats::fromOleDate(dateValue());
+}
+
+QDate RecordReader::day() {
+    return formats::fromOleDay(dateValue());
 }
 
 RecordFile::RecordFile(const DataStore& store, QString name, int recordLength)

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
+
 class DataStore;
 
 // One fixed-length record: fields back to back, little-endian integers, text in
@@ -29,20 +31,28 @@ class RecordWriter {
 
 class RecordReader {
   public:
-    explicit RecordReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    explicit RecordReader(QByteArray bytes) : m_bytes(std::move(bytes)), m_end(m_bytes.size()) {}
+    // The record of `length` bytes at `offset` in `bytes` (a whole file, read without a copy).
+    RecordReader(QByteArray bytes, qsizetype offset, qsizetype length)
+        : m_bytes(std::move(bytes)), m_pos(std::clamp<qsizetype>(offset, 0, m_bytes.size())),
+          m_end(std::clamp<qsizetype>(offset + length, m_pos, m_bytes.size())) {}
     // The field at its full width, blanks included.
     QString text(int width);
-    QString trimmed(int width) { return text(width).trimmed(); }
+    QString trimmed(int width);      // text(width).trimmed()
+    QByteArrayView bytes(int width); // the field as stored (shorter at the record's end)
     qint16 i16();
     qint32 i32();
     Money money();
     double dateValue();
     QDateTime date();
+    QDate day(); // the date alone, without the time of day
 
   private:
-    QByteArray take(int n);
+    QByteArrayView field(qsizetype n); // the next n bytes, fewer at the record's end
+    template <class T> T number();
     QByteArray m_bytes;
     qsizetype m_pos = 0;
+    qsizetype m_end = 0;
 };
 
 // A record file: records numbered from 1, record n at (n - 1) * length.

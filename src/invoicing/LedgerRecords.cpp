@@ -1,16 +1,16 @@
 #include "invoicing/LedgerRecords.h"
 
+#include "core/Cp1252.h"
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "core/Record.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace ledger {
 
 namespace {
-QDate dayOf(RecordReader& r) {
-    const QDateTime d = r.date();
-    return d.isValid() ? d.date() : QDate();
-}
 double dayNumber(const QDate& d) {
     return d.isValid() ? formats::toOleDate(d) : 0.0;
 }
@@ -39,10 +39,10 @@ AccountEntry AccountEntry::decode(const QByteArray& record) {
 
 QByteArray JournalRecord::encode() const {
     return RecordWriter(kLength)
-        .text(customer, 30)
-        .text(invoice, 20)
+        .text(customer, kCustomerWidth)
+        .text(invoice, kInvoiceWidth)
         .date(dayNumber(date))
-        .text(associate, 25)
+        .text(associate, kAssociateWidth)
         .money(subtotal)
         .money(tax)
         .money(discount)
@@ -52,11 +52,15 @@ QByteArray JournalRecord::encode() const {
 
 JournalRecord JournalRecord::decode(const QByteArray& record) {
     RecordReader r(record);
+    return decode(r);
+}
+
+JournalRecord JournalRecord::decode(RecordReader& r) {
     JournalRecord j;
-    j.customer = r.text(30);
-    j.invoice = r.text(20);
-    j.date = dayOf(r);
-    j.associate = r.text(25);
+    j.customer = r.text(kCustomerWidth);
+    j.invoice = r.text(kInvoiceWidth);
+    j.date = r.day();
+    j.associate = r.text(kAssociateWidth);
     j.subtotal = r.money();
     j.tax = r.money();
     j.discount = r.money();
@@ -96,7 +100,7 @@ SoldItemRecord SoldItemRecord::decode(const QByteArray& record) {
     RecordReader r(record);
     SoldItemRecord s;
     s.description = r.text(60);
-    s.saleDate = dayOf(r);
+    s.saleDate = r.day();
     s.invoiceNumber = r.text(20);
     s.quantity = r.i16();
     return s;
@@ -116,22 +120,81 @@ QString storedAssociate(const QString& name) {
     return r.trimmed(25);
 }
 
-QList<JournalRecord> readJournal(const DataStore& store) {
-    QList<JournalRecord> out;
+namespace {
+// Each whole record of the journal in file order, read in place; `take` reads what it needs of
+// the record and gives back its date. A journal cut short in a record, and a day number no date
+// has (1e300, NaN: it reads as no date), are told once.
+template <class Take> void eachJournalRecord(const DataStore& store, Take take) {
     const std::optional<QByteArray> all = store.readIfExists(kJournal);
-    if (!all) return out;
+    if (!all) return;
     const qint64 n = all->size() / JournalRecord::kLength; // whole records only
-    // A journal cut short in a record is told (its whole records are read).
     if (all->size() % JournalRecord::kLength != 0) store.FileRecordCount(kJournal, JournalRecord::kLength);
-    out.reserve(n);
     std::optional<SeqFault> damaged;
     for (qint64 i = 0; i < n; ++i) {
-        out.append(JournalRecord::decode(all->mid(i * JournalRecord::kLength, JournalRecord::kLength)));
-        // A day number no date has (1e300, NaN) reads as no date, and is told.
-        if (!out.last().date.isValid() && !damaged) damaged = SeqFault{SeqFault::Kind::Unreadable, i + 1, 0};
+        RecordReader r(*all, i * JournalRecord::kLength, JournalRecord::kLength);
+        if (!take(r).isValid() && !damaged) damaged = SeqFault{SeqFault::Kind::Unreadable, i + 1, 0};
     }
     store.reportDamaged(kJournal, damaged);
+}
+} // namespace
+
+QList<JournalRecord> readJournal(const DataStore& store) {
+    QList<JournalRecord> out;
+    eachJournalRecord(store, [&out](RecordReader& r) {
+        out.append(JournalRecord::decode(r));
+        return out.last().date;
+    });
     return out;
+}
+
+JournalSums listJournal(const DataStore& store, const QDate& from, const QDate& to,
+                        const std::optional<QString>& associate, std::vector<QString>& cells) {
+    JournalSums sums;
+    // Names by their stored bytes; days and amounts by value; each written once.
+    std::unordered_map<std::string_view, QString> names;
+    std::unordered_map<qint64, QString> days, amounts;
+    const formats::ShortDates shortDates;
+    auto name = [&names](QByteArrayView stored) -> const QString& {
+        const std::string_view key(stored.data(), size_t(stored.size()));
+        auto it = names.find(key);
+        if (it == names.end()) it = names.emplace(key, cp1252::decodeTrimmed(stored)).first;
+        return it->second;
+    };
+    auto day = [&days, &shortDates](const QDate& d) -> const QString& {
+        auto it = days.find(d.toJulianDay());
+        if (it == days.end()) it = days.emplace(d.toJulianDay(), shortDates(d)).first;
+        return it->second;
+    };
+    auto amount = [&amounts](Money m) -> const QString& {
+        auto it = amounts.find(m.raw());
+        if (it == amounts.end()) it = amounts.emplace(m.raw(), m.toCurrencyText()).first;
+        return it->second;
+    };
+    eachJournalRecord(store, [&](RecordReader& r) {
+        const QByteArrayView customer = r.bytes(JournalRecord::kCustomerWidth);
+        const QByteArrayView invoice = r.bytes(JournalRecord::kInvoiceWidth);
+        const QDate date = r.day();
+        if (date < from || date > to) return date;
+        if (associate) {
+            if (r.trimmed(JournalRecord::kAssociateWidth) != *associate) return date;
+        } else {
+            r.bytes(JournalRecord::kAssociateWidth);
+        }
+        const Money subtotal = r.money(), tax = r.money(), discount = r.money(), total = r.money();
+        cells.push_back(cp1252::decodeTrimmed(invoice));
+        cells.push_back(day(date));
+        cells.push_back(name(customer));
+        cells.push_back(amount(subtotal));
+        cells.push_back(amount(discount));
+        cells.push_back(amount(tax));
+        cells.push_back(amount(total - discount));
+        sums.subtotal += subtotal;
+        sums.discount += discount;
+        sums.tax += tax;
+        sums.total += total;
+        return date;
+    });
+    return sums;
 }
 
 qint64 deleteJournalRange(const DataStore& store, const QDate& from, const QDate& to) {

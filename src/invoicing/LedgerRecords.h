@@ -11,7 +11,11 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 class DataStore;
+class RecordReader;
 
 namespace ledger {
 
@@ -30,6 +34,7 @@ struct AccountEntry {
 // "/AssociateJournal.txt": one record per invoice of an associate sales business.
 struct JournalRecord {
     static constexpr int kLength = 115;
+    static constexpr int kCustomerWidth = 30, kInvoiceWidth = 20, kAssociateWidth = 25;
     QString customer;  // 30
     QString invoice;   // 20
     QDate date;        // 8-byte day number
@@ -40,6 +45,7 @@ struct JournalRecord {
     Money total;
     QByteArray encode() const;
     static JournalRecord decode(const QByteArray& record);
+    static JournalRecord decode(RecordReader& record);
 };
 
 // "/TaxRecords.txt".
@@ -79,6 +85,17 @@ QString storedAssociate(const QString& name);
 
 // Every whole record of the journal, in file order (none when the file is missing).
 QList<JournalRecord> readJournal(const DataStore& store);
+
+// The journal as the sales list shows it: each record dated from `from` to `to` (of the point of
+// service `associate`, as stored, or of all when there is none) appended to `cells` as seven
+// texts: invoice, date, customer, subtotal, discount, tax, total less discount. Returns the
+// sums of those records. A journal of years is read in one pass: names, days and amounts that
+// recur are written once and shared by the rows that show them.
+struct JournalSums {
+    Money subtotal, discount, tax, total;
+};
+JournalSums listJournal(const DataStore& store, const QDate& from, const QDate& to,
+                        const std::optional<QString>& associate, std::vector<QString>& cells);
 
 // Removes the journal records dated from `from` to `to` (both included): the journal is
 // replaced in one step, then its backup copy is refreshed. Returns the number of records

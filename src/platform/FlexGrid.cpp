@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -199,22 +200,34 @@ class FlexGridModel final : public QAbstractTableModel {
 
     // Replaces the data rows: at most one removal or one insertion, and one change of texts.
     void replaceRows(const QList<QStringList>& rows) {
+        fillCells([&rows, this](std::vector<QString>& cells) {
+            cells.resize(size_t(rows.size()) * size_t(m_cols));
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const QStringList& texts = rows[r];
+                const qsizetype k = std::min(texts.size(), qsizetype(m_cols));
+                std::copy(texts.begin(), texts.begin() + k, cells.begin() + r * m_cols);
+            }
+        });
+    }
+
+    // Every data row anew: `fill` appends the texts row by row, m_cols a row (a short last row
+    // is filled with empty texts). The storage of the previous fill is used again: a long list
+    // refilled often allocates its room once.
+    void fillCells(const std::function<void(std::vector<QString>&)>& fill) {
         flush();
-        const int n = int(rows.size());
+        m_spare.clear();
+        fill(m_spare);
+        const size_t cols = size_t(std::max(m_cols, 1));
+        m_spare.resize(m_cols > 0 ? (m_spare.size() + cols - 1) / cols * cols : 0);
+        const int n = int(m_spare.size() / cols);
         if (n < m_rows) setRowCount(n);
         const int shown = m_viewRows;
         m_rows = n;
-        m_texts.assign(size_t(n) * size_t(m_cols), QString());
+        std::swap(m_texts, m_spare);
+        m_spare.clear();
         m_extras.resize(size_t(n));
         for (auto& e : m_extras)
             e.reset();
-        for (int r = 0; r < n; ++r) {
-            const QStringList& texts = rows[r];
-            const int k = std::min(int(texts.size()), m_cols);
-            QString* cells = &m_texts[size_t(r) * size_t(m_cols)];
-            for (int c = 0; c < k; ++c)
-                cells[c] = texts[c];
-        }
         if (shown > 0) changed(0, shown - 1, 0, m_cols - 1);
         flush();
     }
@@ -328,6 +341,7 @@ class FlexGridModel final : public QAbstractTableModel {
     int m_viewRows = 0; // data rows the view has been told of
     int m_cols = 0;
     std::vector<QString> m_texts;
+    std::vector<QString> m_spare; // room for the next fillCells
     std::vector<std::unique_ptr<Extras>> m_extras;
     std::vector<QString> m_headings;
     std::vector<int> m_alignment;
@@ -487,6 +501,10 @@ void FlexGrid::setRowTexts(int row, const QStringList& texts) {
 
 void FlexGrid::setAllRowTexts(const QList<QStringList>& rows) {
     m_model->replaceRows(rows);
+}
+
+void FlexGrid::fillAllRows(const std::function<void(std::vector<QString>&)>& fill) {
+    m_model->fillCells(fill);
 }
 
 QVariant FlexGrid::cellData(int row, int col, int role) const {

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
 class FlexGridModel;
 
@@ -68,6 +71,10 @@ class FlexGrid : public QTableView {
     // Replaces every data row with `rows` (row i + 1 takes rows[i], from column 0 on) in one
     // step: one signal to the view, whatever the number of rows.
     void setAllRowTexts(const QList<QStringList>& rows);
+    // The same, with `fill` appending the rows' texts end to end, Cols() texts a row, to a
+    // list the grid keeps from one fill to the next: a long list refilled often is built in
+    // place, with no copy of its texts and no new room.
+    void fillAllRows(const std::function<void(std::vector<QString>&)>& fill);
 
     // What a cell carries besides its text (colours, alignment of its own, any data), by role.
     QVariant cellData(int row, int col, int role) const;

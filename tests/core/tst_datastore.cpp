@@ -41,6 +41,8 @@ class TestDataStore : public QObject {
     void windows1252RoundTrip();
     void recordGoldenBytes();
     void recordFileInPlaceAndRewrite();
+    void recordTextsTrimmedAsDecoded();
+    void recordWithinAFile();
 };
 
 void TestDataStore::existsRestoresFromBackup() {
@@ -427,6 +429,38 @@ void TestDataStore::recordFileInPlaceAndRewrite() {
     f.rewrite({"1111", "2222"});
     QCOMPARE(d.bytes("/R.txt"), QByteArray("11112222"));
     QCOMPARE(f.readAll().size(), 2);
+}
+
+// A field trimmed as it is read is the field's text trimmed, whatever bytes it holds: blanks,
+// tabs, no-break spaces and the Windows-1252 letters among them.
+void TestDataStore::recordTextsTrimmedAsDecoded() {
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        for (const QByteArray& field : {QByteArray(1, c), QByteArray(" ") + c + " x " + c + "          ",
+                                        QByteArray(9, c) + QByteArray(9, ' ') + c, QByteArray(17, ' ') + c}) {
+            RecordReader asStored(field), trimmed(field);
+            QCOMPARE(trimmed.trimmed(int(field.size())), asStored.text(int(field.size())).trimmed());
+        }
+    }
+    QCOMPARE(RecordReader(QByteArray("\x93quoted\x94 \xa0\t")).trimmed(12),
+             QString::fromUtf8("\u201cquoted\u201d"));
+}
+
+// A record read in place within a whole file reads its own bytes only; one cut short by the end
+// of the file reads blanks and zeros past it.
+void TestDataStore::recordWithinAFile() {
+    const QByteArray file = RecordWriter(10).text("first", 6).i32(7).bytes() +
+                            RecordWriter(10).text("second", 6).i32(-9).bytes() + QByteArray("thi");
+    RecordReader second(file, 10, 10);
+    QCOMPARE(second.text(6), QString("second"));
+    QCOMPARE(second.i32(), qint32(-9));
+    QCOMPARE(second.text(2), QString("  ")); // past the record: not the next one's bytes
+    RecordReader third(file, 20, 10);
+    QCOMPARE(third.text(6), QString("thi   "));
+    QCOMPARE(third.i32(), qint32(0));
+    RecordReader beyond(file, 40, 10);
+    QCOMPARE(beyond.trimmed(6), QString());
+    QCOMPARE(beyond.money(), Money());
 }
 
 QTEST_GUILESS_MAIN(TestDataStore)

@@ -23,6 +23,8 @@ class TestFormats : public QObject {
     void moneyFromLargeAmounts_data();
     void moneyFromLargeAmounts();
     void shortDates();
+    void shortDatesAsTheLocaleWritesThem_data();
+    void shortDatesAsTheLocaleWritesThem();
     void oleDates();
     void moneyFilter_data();
     void moneyFilter();
@@ -149,6 +151,24 @@ void TestFormats::shortDates() {
     QCOMPARE(formats::dayName(QDate(2024, 1, 31)), QString("Wednesday"));
     formats::setLocale(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY(formats::shortDate(QDate(2024, 1, 31)).contains("2024")); // four-digit year everywhere
+    formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestFormats::shortDatesAsTheLocaleWritesThem_data() {
+    QTest::addColumn<QLocale>("locale");
+    // Numbers and separators; blanks and trailing points; quoted text; other digits; names.
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "nl_NL", "sv_SE", "hu_HU", "ko_KR", "ja_JP", "zh_CN",
+                             "bg_BG", "fa_IR", "ar_EG", "en_GB", "pl_PL", "lt_LT", "vi_VN"})
+        QTest::newRow(name) << QLocale(QString::fromLatin1(name));
+}
+
+// The short date is the locale's own writing with a four-digit year, over the years records hold.
+void TestFormats::shortDatesAsTheLocaleWritesThem() {
+    QFETCH(QLocale, locale);
+    formats::setLocale(locale);
+    for (const QDate& d : {QDate(1000, 1, 1), QDate(1899, 12, 30), QDate(1990, 10, 5), QDate(2024, 1, 31),
+                           QDate(2026, 12, 15), QDate(9999, 12, 31), QDate(999, 12, 31), QDate()})
+        QCOMPARE(formats::shortDate(d), locale.toString(d, formats::shortDateFormat()));
     formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

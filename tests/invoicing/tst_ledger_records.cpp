@@ -2,6 +2,8 @@
 #include "TestData.h"
 
 #include "core/DataError.h"
+#include "core/DataStore.h"
+#include "core/Formats.h"
 #include "core/SeqFile.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/LedgerRecords.h"
@@ -58,6 +60,8 @@ class TestLedgerRecords : public QObject {
     void journalReadsWholeRecordsOnly();
     void damagedJournalTold_data();
     void damagedJournalTold();
+    void journalListing_data();
+    void journalListing();
     void failedBackupKeepsTheNewJournal();
     void completedInvoiceRoundTrip();
     void damagedCompletedInvoice_data();
@@ -203,6 +207,65 @@ void TestLedgerRecords::damagedJournalTold() {
     QCOMPARE(read[0].date, QDate(2017, 1, 1));
     QCOMPARE(read[1].date.isValid(), tail > 0);
     QCOMPARE(told, QStringList{QString(message).replace("{path}", data.full(kJournal))});
+}
+
+void TestLedgerRecords::journalListing_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("associate"); // empty: every point of service
+    QTest::newRow("everything") << QDate(1990, 1, 1) << QDate(2030, 1, 1) << "";
+    QTest::newRow("one day") << QDate(2017, 1, 2) << QDate(2017, 1, 2) << "";
+    QTest::newRow("one point of service") << QDate(1990, 1, 1) << QDate(2030, 1, 1) << "Back room";
+    QTest::newRow("nothing in range") << QDate(2020, 1, 1) << QDate(2020, 2, 1) << "";
+}
+
+// The sales list's rows are the journal's records as read, trimmed and written out: names that
+// recur (with and without blanks or Windows-1252 letters) keep their own texts, a damaged day is
+// in no range, and the sums are those of the rows listed.
+void TestLedgerRecords::journalListing() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, associate);
+    QList<JournalRecord> records = {
+        journal("Ann Lee", QDate(2017, 1, 1)), journal(" Ann Lee", QDate(2017, 1, 2), "Back room"),
+        journal(QString::fromUtf8("Zo\u00eb \u201cB\u201d"), QDate(2017, 1, 2)),
+        journal("Ann Lee", QDate(2017, 1, 2), "Back room"), journal("Damaged", QDate(2017, 1, 3))};
+    for (int i = 0; i < records.size(); ++i) {
+        records[i].invoice = QString::number(20170001 + i);
+        records[i].discount = Money::fromCents(100 * i);
+        records[i].subtotal = Money::fromCents(1000 + i);
+    }
+    QByteArray all;
+    for (const auto& j : records)
+        all += j.encode();
+    const double noDay = std::nan("");
+    std::memcpy(all.data() + 4 * JournalRecord::kLength + 50, &noDay, 8);
+    TempDataFolder data;
+    data.put(kJournal, all);
+    DataStore store(data.path());
+    store.setDamageHandler([](const DataError&) {});
+
+    std::vector<QString> cells;
+    const JournalSums sums = listJournal(
+        store, from, to, associate.isEmpty() ? std::nullopt : std::optional<QString>(associate), cells);
+    QStringList expected;
+    JournalSums expectedSums;
+    for (const JournalRecord& j : readJournal(store)) {
+        if (!j.date.isValid() || j.date < from || j.date > to) continue;
+        if (!associate.isEmpty() && j.associate.trimmed() != associate) continue;
+        expected << j.invoice.trimmed() << formats::shortDate(j.date) << j.customer.trimmed()
+                 << j.subtotal.toCurrencyText() << j.discount.toCurrencyText() << j.tax.toCurrencyText()
+                 << (j.total - j.discount).toCurrencyText();
+        expectedSums.subtotal += j.subtotal;
+        expectedSums.discount += j.discount;
+        expectedSums.tax += j.tax;
+        expectedSums.total += j.total;
+    }
+    QCOMPARE(QStringList(cells.begin(), cells.end()), expected);
+    QCOMPARE(sums.subtotal, expectedSums.subtotal);
+    QCOMPARE(sums.discount, expectedSums.discount);
+    QCOMPARE(sums.tax, expectedSums.tax);
+    QCOMPARE(sums.total, expectedSums.total);
 }
 
 void TestLedgerRecords::failedBackupKeepsTheNewJournal() {

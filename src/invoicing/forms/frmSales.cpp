@@ -21,12 +21,13 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 QString padded(const QString& text, int width) {
@@ -244,46 +245,30 @@ void frmSales::cmdSales_Click(int index) {
 }
 
 void frmSales::LoadSalesGrid() {
-    SumSubtotal = SumTax = SumDiscount = SumTotal = Money();
-    QList<ledger::JournalRecord> records;
-    try {
-        // Loading leaves an empty journal behind when there is none.
-        if (!app().store().DataFileExists(ledger::kJournal)) app().store().write(ledger::kJournal, {});
-        records = ledger::readJournal(app().store());
-    } catch (const DataError& e) {
-        app().ShowFileError(e);
-    }
     const QDate from = DTPicker1[0]->date();
     const QDate to = DTPicker1[1]->date();
-    const bool all = cboAssociates->currentIndex() <= 0;
     // The journal keeps the name cut to its field, so the entry is compared as stored.
-    const QString associate = ledger::storedAssociate(cboAssociates->currentText());
-    // A journal of years repeats its days and amounts many times over: each distinct one is
-    // formatted through the locale once and its text shared by the rows that show it.
-    QHash<qint64, QString> dates, amounts;
-    auto dateText = [&dates](const QDate& d) {
-        auto it = dates.constFind(d.toJulianDay());
-        if (it == dates.constEnd()) it = dates.insert(d.toJulianDay(), formats::shortDate(d));
-        return *it;
-    };
-    auto money = [&amounts](Money m) {
-        auto it = amounts.constFind(m.raw());
-        if (it == amounts.constEnd()) it = amounts.insert(m.raw(), m.toCurrencyText());
-        return *it;
-    };
-    QList<QStringList> rows;
-    rows.reserve(records.size());
-    for (const ledger::JournalRecord& j : records) {
-        if (j.date < from || j.date > to) continue;
-        if (!all && j.associate.trimmed() != associate) continue;
-        rows.append({j.invoice.trimmed(), dateText(j.date), j.customer.trimmed(), money(j.subtotal),
-                     money(j.discount), money(j.tax), money(j.total - j.discount)});
-        SumDiscount += j.discount;
-        SumTax += j.tax;
-        SumSubtotal += j.subtotal;
-        SumTotal += j.total;
-    }
-    fgSales->setAllRowTexts(rows); // one step, whatever the number of rows
+    std::optional<QString> associate;
+    if (cboAssociates->currentIndex() > 0) associate = ledger::storedAssociate(cboAssociates->currentText());
+    ledger::JournalSums sums;
+    std::optional<DataError> failed;
+    // The journal is read record by record straight into the grid's rows.
+    fgSales->fillAllRows([&](std::vector<QString>& cells) {
+        try {
+            // Loading leaves an empty journal behind when there is none.
+            if (!app().store().DataFileExists(ledger::kJournal)) app().store().write(ledger::kJournal, {});
+            sums = ledger::listJournal(app().store(), from, to, associate, cells);
+        } catch (const DataError& e) {
+            failed = e;
+            cells.clear();
+            sums = {};
+        }
+    });
+    SumSubtotal = sums.subtotal;
+    SumDiscount = sums.discount;
+    SumTax = sums.tax;
+    SumTotal = sums.total;
+    if (failed) app().ShowFileError(*failed);
     lblTotal[0]->setText(SumSubtotal.toCurrencyText());
     lblTotal[1]->setText(SumDiscount.toCurrencyText());
     lblTotal[2]->setText(SumTax.toCurrencyText());
