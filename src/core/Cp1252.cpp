@@ -35,13 +35,15 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(QByteArrayView bytes) {
-    // Record files are decoded field by field, tens of thousands of records at a time. Text
-    // without a byte from 0x80 to 0x9F reads as Latin-1, the library's fast path; the rest is
-    // written straight into its string through the table.
-    unsigned char high = 0;
-    for (char c : bytes)
-        high |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x80) < 0x20;
-    if (!high) return QString::fromLatin1(bytes);
+    // Record files are decoded field by field, tens of thousands of records at a time. A long
+    // text without a byte from 0x80 to 0x9F reads as Latin-1, the library's fast path; the rest
+    // is written straight into its string through the table.
+    if (bytes.size() > 32) {
+        unsigned char high = 0;
+        for (char c : bytes)
+            high |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x80) < 0x20;
+        if (!high) return QString::fromLatin1(bytes);
+    }
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* to = out.data();
     for (char c : bytes) {

@@ -66,9 +66,10 @@ QByteArrayView RecordReader::field(qsizetype n) {
 }
 
 template <class T> T RecordReader::number() {
+    const QByteArrayView f = field(qsizetype(sizeof(T)));
+    if (f.size() == qsizetype(sizeof(T))) return qFromLittleEndian<T>(f.data());
     // A record cut short reads as zeros past its end.
     std::array<char, sizeof(T)> b{};
-    const QByteArrayView f = field(qsizetype(sizeof(T)));
     std::copy(f.begin(), f.end(), b.begin());
     return qFromLittleEndian<T>(b.data());
 }

@@ -5,6 +5,7 @@
 #include "core/Formats.h"
 #include "core/Record.h"
 
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -136,6 +137,23 @@ template <class Take> void eachJournalRecord(const DataStore& store, Take take) 
     }
     store.reportDamaged(kJournal, damaged);
 }
+// Texts of values, each written once: the one asked for last is at hand without a lookup
+// (a journal's days, tax and discount often run the same from one record to the next).
+template <class Key> class WrittenOnce {
+  public:
+    explicit WrittenOnce(std::function<QString(Key)> write) : m_write(std::move(write)) {}
+    const QString& operator()(Key key) {
+        if (m_last != m_texts.end() && m_last->first == key) return m_last->second;
+        m_last = m_texts.find(key);
+        if (m_last == m_texts.end()) m_last = m_texts.emplace(key, m_write(key)).first;
+        return m_last->second;
+    }
+
+  private:
+    std::function<QString(Key)> m_write;
+    std::unordered_map<Key, QString> m_texts;
+    typename std::unordered_map<Key, QString>::iterator m_last = m_texts.end();
+};
 } // namespace
 
 QList<JournalRecord> readJournal(const DataStore& store) {
@@ -152,24 +170,18 @@ JournalSums listJournal(const DataStore& store, const QDate& from, const QDate& 
     JournalSums sums;
     // Names by their stored bytes; days and amounts by value; each written once.
     std::unordered_map<std::string_view, QString> names;
-    std::unordered_map<qint64, QString> days, amounts;
-    const formats::ShortDates shortDates;
     auto name = [&names](QByteArrayView stored) -> const QString& {
         const std::string_view key(stored.data(), size_t(stored.size()));
         auto it = names.find(key);
         if (it == names.end()) it = names.emplace(key, cp1252::decodeTrimmed(stored)).first;
         return it->second;
     };
-    auto day = [&days, &shortDates](const QDate& d) -> const QString& {
-        auto it = days.find(d.toJulianDay());
-        if (it == days.end()) it = days.emplace(d.toJulianDay(), shortDates(d)).first;
-        return it->second;
-    };
-    auto amount = [&amounts](Money m) -> const QString& {
-        auto it = amounts.find(m.raw());
-        if (it == amounts.end()) it = amounts.emplace(m.raw(), m.toCurrencyText()).first;
-        return it->second;
-    };
+    const formats::ShortDates shortDates;
+    WrittenOnce<qint64> day(
+        [&shortDates](qint64 julianDay) { return shortDates(QDate::fromJulianDay(julianDay)); });
+    auto currency = [](qint64 raw) { return Money::fromRaw(raw).toCurrencyText(); };
+    WrittenOnce<qint64> subtotalText(currency), discountText(currency), taxText(currency),
+        totalText(currency);
     eachJournalRecord(store, [&](RecordReader& r) {
         const QByteArrayView customer = r.bytes(JournalRecord::kCustomerWidth);
         const QByteArrayView invoice = r.bytes(JournalRecord::kInvoiceWidth);
@@ -182,12 +194,12 @@ JournalSums listJournal(const DataStore& store, const QDate& from, const QDate& 
         }
         const Money subtotal = r.money(), tax = r.money(), discount = r.money(), total = r.money();
         cells.push_back(cp1252::decodeTrimmed(invoice));
-        cells.push_back(day(date));
+        cells.push_back(day(date.toJulianDay()));
         cells.push_back(name(customer));
-        cells.push_back(amount(subtotal));
-        cells.push_back(amount(discount));
-        cells.push_back(amount(tax));
-        cells.push_back(amount(total - discount));
+        cells.push_back(subtotalText(subtotal.raw()));
+        cells.push_back(discountText(discount.raw()));
+        cells.push_back(taxText(tax.raw()));
+        cells.push_back(totalText((total - discount).raw()));
         sums.subtotal += subtotal;
         sums.discount += discount;
         sums.tax += tax;
