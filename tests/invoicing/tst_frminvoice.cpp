@@ -971,7 +971,7 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
     TestApp t;
     start(t);
     RecordedJobs recorded;
-    for (const QString& kind : {"Check # 101", "Cash"}) {
+    for (const QString& kind : QStringList{"Check # 101", "Cash"}) {
         handOver(t, oneService(), {});
         auto& f = show(t);
         f.ckPrepaid->setChecked(true);

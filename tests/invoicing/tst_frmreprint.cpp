@@ -199,7 +199,7 @@ void TestFrmReprint::unreadableInvoiceIsAFileError() {
 void TestFrmReprint::deletesBeforeTheDate() {
     t->data.put("/CustomerData.txt", "customers");
     put(*t, invoice("..\\CustomerData", "Mallory", "1/1/2017"), "20170050"); // line 1 names another file
-    for (const QString& n : {"20170002", "20170003"}) {
+    for (const QString& n : QStringList{"20170002", "20170003"}) {
         t->data.put("/VelmarInvoicer/Narratives/" + n + ".txt", "n");
         t->data.put("/Backup/VelmarInvoicer/Narratives/" + n + ".txt", "n");
     }
@@ -368,7 +368,7 @@ void TestFrmReprint::reprint() {
     QVERIFY(p.ended);
     QVERIFY(!p.landscape);
     const QStringList texts = p.texts();
-    for (const QString& s : {"INVOICE", "Item 1", "Item 2", "Item 3", "$10.70", "$12.50", "Carol"})
+    for (const QString& s : QStringList{"INVOICE", "Item 1", "Item 2", "Item 3", "$10.70", "$12.50", "Carol"})
         QVERIFY2(texts.contains(s), qPrintable(s));
     QCOMPARE(t->app.form<frmInvoice>().txtShipto[6]->text(), QString("Shop manager"));
     QVERIFY(t->prompter.shown.isEmpty());
