@@ -11,7 +11,7 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 // Line ends within a quoted item: CR LF counts as one, as does a lone CR or LF.
-qint64 lineEndsIn(const QByteArray& text) {
+qint64 lineEndsIn(QByteArrayView text) {
     qint64 n = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++n;
@@ -58,69 +58,86 @@ SeqWriter& SeqWriter::line(const QString& text) {
 
 bool SeqReader::atEnd() const {
     // A last line end (or a stray end-of-file mark) leaves nothing to read.
+    const char* const data = m_bytes.constData();
     qsizetype p = m_pos;
-    while (p < m_bytes.size() && (isLineEnd(m_bytes[p]) || m_bytes[p] == '\x1a'))
+    while (p < m_bytes.size() && (isLineEnd(data[p]) || data[p] == '\x1a'))
         ++p;
     return p >= m_bytes.size();
 }
 
 void SeqReader::skipLineEnd() {
+    // Read through constData: the bytes are shared with the caller's copy, not detached.
+    const char* const data = m_bytes.constData();
     const qsizetype n = m_bytes.size();
-    if (m_pos < n && m_bytes[m_pos] == '\r') {
+    if (m_pos < n && data[m_pos] == '\r') {
         ++m_pos;
-        if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
+        if (m_pos < n && data[m_pos] == '\n') ++m_pos;
         ++m_line;
-    } else if (m_pos < n && m_bytes[m_pos] == '\n') {
+    } else if (m_pos < n && data[m_pos] == '\n') {
         ++m_pos;
         ++m_line;
     }
 }
 
 std::optional<QString> SeqReader::item() {
+    const auto bytes = itemBytes();
+    if (!bytes) return std::nullopt;
+    return cp1252::decode(*bytes);
+}
+
+std::optional<QByteArrayView> SeqReader::itemBytes() {
     if (atEnd()) return std::nullopt;
+    const char* const data = m_bytes.constData();
     const qsizetype n = m_bytes.size();
     ++m_items;
     m_itemLine = m_line;
     // Skip leading blanks and, at a line start, the previous line's end.
-    while (m_pos < n && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+    while (m_pos < n && (data[m_pos] == ' ' || data[m_pos] == '\t'))
         ++m_pos;
-    QByteArray value;
-    if (m_pos < n && m_bytes[m_pos] == '"') {
+    QByteArrayView value;
+    if (m_pos < n && data[m_pos] == '"') {
         const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
         const qsizetype end = close < 0 ? n : close;
-        value = m_bytes.mid(m_pos + 1, end - m_pos - 1);
+        value = QByteArrayView(data + m_pos + 1, end - m_pos - 1);
         m_line += lineEndsIn(value);
         m_pos = close < 0 ? n : close + 1;
         // Anything up to the next comma or line end is skipped.
-        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos]))
+        while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
             ++m_pos;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos]))
+        while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
             ++m_pos;
-        value = m_bytes.mid(start, m_pos - start);
+        value = QByteArrayView(data + start, m_pos - start);
         while (value.endsWith(' ') || value.endsWith('\t'))
             value.chop(1);
     }
     // Consume the separator behind the item.
-    if (m_pos < n && m_bytes[m_pos] == ',')
+    if (m_pos < n && data[m_pos] == ',')
         ++m_pos;
     else
         skipLineEnd();
-    return cp1252::decode(value);
+    return value;
 }
 
 std::optional<QString> SeqReader::line() {
+    const auto bytes = lineBytes();
+    if (!bytes) return std::nullopt;
+    return cp1252::decode(*bytes);
+}
+
+std::optional<QByteArrayView> SeqReader::lineBytes() {
     if (m_pos >= m_bytes.size()) return std::nullopt;
+    const char* const data = m_bytes.constData();
     const qsizetype n = m_bytes.size();
     const qsizetype start = m_pos;
     ++m_items;
     m_itemLine = m_line;
-    while (m_pos < n && !isLineEnd(m_bytes[m_pos]))
+    while (m_pos < n && !isLineEnd(data[m_pos]))
         ++m_pos;
-    const QByteArray value = m_bytes.mid(start, m_pos - start);
+    const QByteArrayView value(data + start, m_pos - start);
     skipLineEnd();
-    return cp1252::decode(value);
+    return value;
 }
 
 namespace seqitem {
@@ -128,6 +145,22 @@ namespace seqitem {
 std::optional<double> toNumber(const QString& item) {
     const QString t = item.trimmed();
     if (t.isEmpty()) return 0.0; // an empty numeric item reads as zero
+    // Most numeric items are plain whole numbers: up to 15 digits, perhaps after a minus, are
+    // exact in a double and read as the C locale reads them, without the locale's parser.
+    {
+        const qsizetype first = t.front() == QLatin1Char('-') ? 1 : 0;
+        const qsizetype digits = t.size() - first;
+        if (digits > 0 && digits <= 15) {
+            qint64 v = 0;
+            qsizetype i = first;
+            for (; i < t.size(); ++i) {
+                const char16_t c = t[i].unicode();
+                if (c < u'0' || c > u'9') break;
+                v = v * 10 + (c - u'0');
+            }
+            if (i == t.size()) return first ? -double(v) : double(v);
+        }
+    }
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -146,6 +179,21 @@ std::optional<QDate> toDate(const QString& item) {
     QString t = item.trimmed();
     if (t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#')) && t.size() >= 2)
         t = t.mid(1, t.size() - 2);
+    // The stored form "yyyy-mm-dd" read digit by digit; anything else as the date format reads it.
+    if (t.size() >= 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
+        int parts[3] = {0, 0, 0};
+        bool digits = true;
+        for (qsizetype i = 0; i < 10 && digits; ++i) {
+            if (i == 4 || i == 7) continue;
+            const char16_t c = t[i].unicode();
+            digits = c >= u'0' && c <= u'9';
+            parts[i < 4 ? 0 : i < 7 ? 1 : 2] = parts[i < 4 ? 0 : i < 7 ? 1 : 2] * 10 + (c - u'0');
+        }
+        if (digits) {
+            const QDate d(parts[0], parts[1], parts[2]);
+            if (d.isValid()) return d;
+        }
+    }
     const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (d.isValid()) return d;
     const QDate local = formats::parseShortDate(t);
