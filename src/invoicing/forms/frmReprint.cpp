@@ -39,6 +39,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 // Column widths from the headings, whose trailing blanks set them.
@@ -293,10 +295,12 @@ bool frmReprint::LoadCompletedInvoices() {
         cmdExit_Click();
         return false;
     }
-    // Each file is read once and decoded into the row the grid shows; an invoice that cannot
-    // be read is told (the first one, with the number of the others) and left out.
-    QList<QStringList> rows;
-    rows.reserve(files.size());
+    // Each file is read once and checked in full, but only the texts the grid shows are decoded;
+    // an invoice that cannot be read is told (the first one, with the number of the others) and
+    // left out. The rows' texts go end to end, a row of Cols() texts per invoice.
+    std::vector<QString> cells;
+    cells.reserve(size_t(files.size()) * size_t(kFileColumn + 1));
+    completedinvoice::ListReader reader;
     // Many invoices share a date: each distinct date text is parsed through the locale once.
     QHash<QString, QString> keys;
     std::optional<DataError> failed;
@@ -311,16 +315,21 @@ bool frmReprint::LoadCompletedInvoices() {
             ++failures;
             continue;
         }
-        const completedinvoice::Read r = completedinvoice::read(bytes);
-        const completedinvoice::Invoice& v = r.invoice;
+        completedinvoice::Listed v = reader.read(bytes);
         QString key;
-        if (r.badLine == 0) {
+        if (v.badLine == 0) {
             auto it = keys.constFind(v.date);
             if (it == keys.constEnd())
                 it = keys.insert(v.date, completedinvoice::dateKey(formats::parseShortDate(v.date)));
             key = *it;
         }
-        rows.append({v.number, v.account, v.soldTo, v.date, v.grandTotal, key, rel});
+        cells.push_back(std::move(v.number));
+        cells.push_back(std::move(v.account));
+        cells.push_back(std::move(v.soldTo));
+        cells.push_back(std::move(v.date));
+        cells.push_back(std::move(v.grandTotal));
+        cells.push_back(std::move(key));
+        cells.push_back(rel);
     }
     if (failed) {
         app().ShowFileError(
@@ -330,12 +339,14 @@ bool frmReprint::LoadCompletedInvoices() {
                                 QStringLiteral(" (and %1 more invoices cannot be read)").arg(failures - 1),
                             failed->path()));
     }
-    if (rows.isEmpty()) {
+    if (cells.empty()) {
         cmdExit_Click();
         return false;
     }
     // The grid is filled in one step, then put in ascending invoice number (numbers by value).
-    fgReceivables->setAllRowTexts(rows);
+    fgReceivables->fillAllRows([&cells](std::vector<QString>& room) {
+        room.insert(room.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+    });
     fgReceivables->setCol(0);
     fgReceivables->Sort(1);
     return true;
