@@ -52,6 +52,24 @@ inline void fitColumnsToHeadings(FlexGrid& g) {
         g.setTextMatrix(0, c, g.TextMatrix(0, c).trimmed());
     }
 }
+// True when the first texts of the rows (`columns` texts a row) are whole numbers of up to 15 digits in
+// ascending order: the grid's ascending sort (numbers by value, equal ones kept in place)
+// would leave them as they are.
+bool inNumberOrder(const std::vector<QString>& cells, size_t columns) {
+    qint64 previous = -1;
+    for (size_t i = 0; i < cells.size(); i += columns) {
+        const QString& s = cells[i];
+        if (s.isEmpty() || s.size() > 15) return false;
+        qint64 v = 0;
+        for (const QChar c : s) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        if (v < previous) return false;
+        previous = v;
+    }
+    return true;
+}
 const QString kFolder = QStringLiteral("/CompletedInvoices");
 const QString kNotFoundTitle = QStringLiteral("Invoice Image Not Found");
 const QString kNotFound =
@@ -344,11 +362,14 @@ bool frmReprint::LoadCompletedInvoices() {
         return false;
     }
     // The grid is filled in one step, then put in ascending invoice number (numbers by value).
+    const bool sorted = inNumberOrder(cells, kFileColumn + 1);
     fgReceivables->fillAllRows([&cells](std::vector<QString>& room) {
         room.insert(room.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
     });
     fgReceivables->setCol(0);
-    fgReceivables->Sort(1);
+    // The files are listed by name, which for invoices named by number is mostly their order
+    // already; the sort is left out only when it would change nothing.
+    if (!sorted) fgReceivables->Sort(1);
     return true;
 }
 
