@@ -140,27 +140,54 @@ std::optional<QByteArrayView> SeqReader::lineBytes() {
     return value;
 }
 
+namespace {
+char16_t unit(QChar c) {
+    return c.unicode();
+}
+char16_t unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// A plain whole number: up to 15 digits, perhaps after a minus, nothing else. Such a number
+// is exact in a double and reads as the C locale reads it, without the locale's parser.
+template <class View> std::optional<double> plainWholeNumber(View t) {
+    if (t.isEmpty()) return std::nullopt;
+    const qsizetype first = unit(t[0]) == u'-' ? 1 : 0;
+    const qsizetype digits = t.size() - first;
+    if (digits <= 0 || digits > 15) return std::nullopt;
+    qint64 v = 0;
+    for (qsizetype i = first; i < t.size(); ++i) {
+        const char16_t c = unit(t[i]);
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return first ? -double(v) : double(v);
+}
+
+// The stored form "yyyy-mm-dd" (the first ten characters) read digit by digit; nothing when
+// they are not in that form or name no date.
+template <class View> std::optional<QDate> storedDate(View t) {
+    if (t.size() < 10 || unit(t[4]) != u'-' || unit(t[7]) != u'-') return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) continue;
+        const char16_t c = unit(t[i]);
+        if (c < u'0' || c > u'9') return std::nullopt;
+        int& part = parts[i < 4 ? 0 : i < 7 ? 1 : 2];
+        part = part * 10 + (c - u'0');
+    }
+    const QDate d(parts[0], parts[1], parts[2]);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+} // namespace
+
 namespace seqitem {
 
 std::optional<double> toNumber(const QString& item) {
     const QString t = item.trimmed();
     if (t.isEmpty()) return 0.0; // an empty numeric item reads as zero
-    // Most numeric items are plain whole numbers: up to 15 digits, perhaps after a minus, are
-    // exact in a double and read as the C locale reads them, without the locale's parser.
-    {
-        const qsizetype first = t.front() == QLatin1Char('-') ? 1 : 0;
-        const qsizetype digits = t.size() - first;
-        if (digits > 0 && digits <= 15) {
-            qint64 v = 0;
-            qsizetype i = first;
-            for (; i < t.size(); ++i) {
-                const char16_t c = t[i].unicode();
-                if (c < u'0' || c > u'9') break;
-                v = v * 10 + (c - u'0');
-            }
-            if (i == t.size()) return first ? -double(v) : double(v);
-        }
-    }
+    if (const auto n = plainWholeNumber(QStringView(t))) return n;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -179,21 +206,7 @@ std::optional<QDate> toDate(const QString& item) {
     QString t = item.trimmed();
     if (t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#')) && t.size() >= 2)
         t = t.mid(1, t.size() - 2);
-    // The stored form "yyyy-mm-dd" read digit by digit; anything else as the date format reads it.
-    if (t.size() >= 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
-        int parts[3] = {0, 0, 0};
-        bool digits = true;
-        for (qsizetype i = 0; i < 10 && digits; ++i) {
-            if (i == 4 || i == 7) continue;
-            const char16_t c = t[i].unicode();
-            digits = c >= u'0' && c <= u'9';
-            parts[i < 4 ? 0 : i < 7 ? 1 : 2] = parts[i < 4 ? 0 : i < 7 ? 1 : 2] * 10 + (c - u'0');
-        }
-        if (digits) {
-            const QDate d(parts[0], parts[1], parts[2]);
-            if (d.isValid()) return d;
-        }
-    }
+    if (const auto d = storedDate(QStringView(t))) return d;
     const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (d.isValid()) return d;
     const QDate local = formats::parseShortDate(t);
@@ -226,9 +239,14 @@ template <class T> std::optional<T> orDamaged(SeqReader& r, std::optional<T> val
 } // namespace
 
 std::optional<qint64> SeqReader::integer() {
-    auto s = text();
-    if (!s) return std::nullopt;
-    const auto n = seqitem::toNumber(*s);
+    // A plain whole number is read from the file's bytes; anything else through its text.
+    const auto bytes = itemBytes();
+    if (!bytes) {
+        markMissing();
+        return std::nullopt;
+    }
+    if (const auto n = plainWholeNumber(*bytes)) return qint64(*n);
+    const auto n = seqitem::toNumber(cp1252::decode(*bytes));
     // A number no 64-bit integer holds is a damaged item, read as none.
     if (!n || !std::isfinite(*n)) return orDamaged<qint64>(*this, std::nullopt);
     const double rounded = std::nearbyint(*n);
@@ -250,9 +268,15 @@ std::optional<bool> SeqReader::boolean() {
 }
 
 std::optional<QDate> SeqReader::date() {
-    auto s = text();
-    if (!s) return std::nullopt;
-    return orDamaged(*this, seqitem::toDate(*s));
+    // The stored form "#yyyy-mm-dd#" is read from the file's bytes; anything else through its text.
+    const auto bytes = itemBytes();
+    if (!bytes) {
+        markMissing();
+        return std::nullopt;
+    }
+    if (bytes->size() == 12 && bytes->front() == '#' && bytes->back() == '#')
+        if (const auto d = storedDate(bytes->sliced(1, 10))) return d;
+    return orDamaged(*this, seqitem::toDate(cp1252::decode(*bytes)));
 }
 
 std::optional<Money> SeqReader::money() {

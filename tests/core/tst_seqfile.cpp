@@ -15,6 +15,8 @@ class TestSeqFile : public QObject {
     void dateAsTheFormatReadsIt_data();
     void dateAsTheFormatReadsIt();
     void bytesReadsMatchTextReads();
+    void typedReadsAsTheirText_data();
+    void typedReadsAsTheirText();
 };
 
 void TestSeqFile::numberAsTheCLocaleReadsIt_data() {
@@ -116,6 +118,43 @@ void TestSeqFile::bytesReadsMatchTextReads() {
         QCOMPARE(bytes.lineNumber(), step.lineNumber);
     }
     QVERIFY(bytes.atEnd());
+}
+
+void TestSeqFile::typedReadsAsTheirText_data() {
+    QTest::addColumn<QByteArray>("file");
+    for (const char* file :
+         {"7\r\n", "-0\r\n", "\"12\"\r\n", "  42  ,", "1.6\r\n", "-2.5\r\n", "x\r\n", ",", "\"\"\r\n",
+          "99999999999999999999\r\n", "#2017-03-10#\r\n", "\"#2017-03-10#\"\r\n", "\" #2017-03-10#\"\r\n",
+          "#2017-02-30#\r\n", "#2017-03-10 14:00:00#\r\n", "3/10/2017\r\n", "#17-03-10#\r\n", "\r\n"})
+        QTest::newRow(file) << QByteArray(file);
+}
+
+void TestSeqFile::typedReadsAsTheirText() {
+    // A whole number and a date read straight from the bytes give what their text gives, and
+    // note the same fault; the next item follows as before.
+    QFETCH(QByteArray, file);
+    const QByteArray bytes = "\"first\"," + file + "\"next\"\r\n";
+    const std::optional<QString> text = [&] {
+        SeqReader r(bytes);
+        r.item();
+        return r.item();
+    }();
+    SeqReader numbers(bytes);
+    numbers.item();
+    const std::optional<qint64> n = numbers.integer();
+    std::optional<double> expected = text ? seqitem::toNumber(*text) : std::nullopt;
+    if (expected && std::fabs(*expected) >= 9.2e18) expected.reset(); // no 64-bit integer
+    QCOMPARE(n.has_value(), expected.has_value());
+    if (n) QCOMPARE(*n, qint64(std::nearbyint(*expected)));
+    QCOMPARE(numbers.fault().has_value(), !n.has_value());
+    QCOMPARE(numbers.item(), std::optional<QString>(QStringLiteral("next")));
+
+    SeqReader dates(bytes);
+    dates.item();
+    const std::optional<QDate> d = dates.date();
+    QCOMPARE(d, text ? seqitem::toDate(*text) : std::nullopt);
+    QCOMPARE(dates.fault().has_value(), !d.has_value());
+    QCOMPARE(dates.item(), std::optional<QString>(QStringLiteral("next")));
 }
 
 QTEST_GUILESS_MAIN(TestSeqFile)
