@@ -10,13 +10,6 @@ const QByteArray kCrLf("\r\n");
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
-// Line ends within a quoted item: CR LF counts as one, as does a lone CR or LF.
-qint64 lineEndsIn(QByteArrayView text) {
-    qint64 n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++n;
-    return n;
-}
 } // namespace
 
 QString SeqItem::text() const {
@@ -96,11 +89,14 @@ std::optional<QByteArrayView> SeqReader::itemBytes() {
         ++m_pos;
     QByteArrayView value;
     if (m_pos < n && data[m_pos] == '"') {
-        const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
-        const qsizetype end = close < 0 ? n : close;
-        value = QByteArrayView(data + m_pos + 1, end - m_pos - 1);
-        m_line += lineEndsIn(value);
-        m_pos = close < 0 ? n : close + 1;
+        // Up to the closing quote (or the end), counting the line ends within: CR LF counts
+        // as one, as does a lone CR or LF.
+        const qsizetype begin = m_pos + 1;
+        qsizetype end = begin;
+        for (; end < n && data[end] != '"'; ++end)
+            if (data[end] == '\n' || (data[end] == '\r' && (end + 1 >= n || data[end + 1] != '\n'))) ++m_line;
+        value = QByteArrayView(data + begin, end - begin);
+        m_pos = end < n ? end + 1 : n;
         // Anything up to the next comma or line end is skipped.
         while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
             ++m_pos;

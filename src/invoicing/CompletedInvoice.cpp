@@ -88,6 +88,25 @@ class Lines {
     SeqReader m_r;
 };
 
+// The number of invoice lines as its line gives it; -1 when it is no count. Plain digits are
+// read from the bytes, anything else as its text reads.
+int lineCount(QByteArrayView bytes) {
+    if (!bytes.isEmpty() && bytes.size() <= 9) {
+        int n = 0;
+        for (const char c : bytes) {
+            if (c < '0' || c > '9') {
+                n = -1;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        if (n >= 0) return n;
+    }
+    bool isNumber = false;
+    const int n = cp1252::decode(bytes).trimmed().toInt(&isNumber);
+    return isNumber && n >= 0 ? n : -1;
+}
+
 bool readHead(Lines& in, Invoice& v) {
     return in.plain(v.number) && in.plain(v.account) && in.plain(v.soldTo) && in.plain(v.date) &&
            in.plain(v.grandTotal);
@@ -152,12 +171,11 @@ Listed ListReader::read(const QByteArray& bytes) {
         ok = in.itemBytes(&skipped, 1);
     for (int i = 0; ok && i < 6; ++i) // ship via .. attention
         ok = in.plainBytes(skipped);
-    QString count;
-    ok = ok && in.plain(count);
+    QByteArrayView count;
+    ok = ok && in.plainBytes(count);
     if (ok) {
-        bool isNumber = false;
-        const int n = count.trimmed().toInt(&isNumber);
-        if (!isNumber || n < 0) {
+        const int n = lineCount(count);
+        if (n < 0) {
             r.badLine = in.at;
             return r;
         }
