@@ -52,9 +52,9 @@ inline void fitColumnsToHeadings(FlexGrid& g) {
         g.setTextMatrix(0, c, g.TextMatrix(0, c).trimmed());
     }
 }
-// True when the first texts of the rows (`columns` texts a row) are whole numbers of up to 15 digits in
-// ascending order: the grid's ascending sort (numbers by value, equal ones kept in place)
-// would leave them as they are.
+// True when the first texts of the rows (`columns` texts a row) are whole numbers of up to
+// 15 digits in ascending order: the grid's ascending sort (numbers by value, equal ones kept
+// in place) would leave them as they are.
 bool inNumberOrder(const std::vector<QString>& cells, size_t columns) {
     qint64 previous = -1;
     for (size_t i = 0; i < cells.size(); i += columns) {
