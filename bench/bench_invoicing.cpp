@@ -95,6 +95,8 @@ int main(int argc, char* argv[]) {
         for (const QString& f : files)
             (void)app.store().read(QStringLiteral("/CompletedInvoices/") + f).size();
     });
+    const double listFolderMs =
+        median(5, [&] { (void)app.store().fileNames(QStringLiteral("/CompletedInvoices")).size(); });
     int listed = 0;
     const double activateMs = median(5, [&] {
         menu.Show();
@@ -136,6 +138,8 @@ int main(int argc, char* argv[]) {
     out << QStringLiteral("completed invoices, plain read of %1 files:   %2 ms\n")
                .arg(files.size())
                .arg(readFilesMs, 0, 'f', 1);
+    out << QStringLiteral("completed invoices, folder listed:             %1 ms\n")
+               .arg(listFolderMs, 0, 'f', 1);
     out << QStringLiteral("completed invoices, form activation (%1 listed): %2 ms (%3x the plain read; goal: "
                           "within 1.5x)\n")
                .arg(listed)

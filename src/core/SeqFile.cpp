@@ -10,13 +10,6 @@ const QByteArray kCrLf("\r\n");
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
-// Line ends within a quoted item: CR LF counts as one, as does a lone CR or LF.
-qint64 lineEndsIn(const QByteArray& text) {
-    qint64 n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++n;
-    return n;
-}
 } // namespace
 
 QString SeqItem::text() const {
@@ -58,76 +51,139 @@ SeqWriter& SeqWriter::line(const QString& text) {
 
 bool SeqReader::atEnd() const {
     // A last line end (or a stray end-of-file mark) leaves nothing to read.
+    const char* const data = m_bytes.constData();
     qsizetype p = m_pos;
-    while (p < m_bytes.size() && (isLineEnd(m_bytes[p]) || m_bytes[p] == '\x1a'))
+    while (p < m_bytes.size() && (isLineEnd(data[p]) || data[p] == '\x1a'))
         ++p;
     return p >= m_bytes.size();
 }
 
 void SeqReader::skipLineEnd() {
+    // Read through constData: the bytes are shared with the caller's copy, not detached.
+    const char* const data = m_bytes.constData();
     const qsizetype n = m_bytes.size();
-    if (m_pos < n && m_bytes[m_pos] == '\r') {
+    if (m_pos < n && data[m_pos] == '\r') {
         ++m_pos;
-        if (m_pos < n && m_bytes[m_pos] == '\n') ++m_pos;
+        if (m_pos < n && data[m_pos] == '\n') ++m_pos;
         ++m_line;
-    } else if (m_pos < n && m_bytes[m_pos] == '\n') {
+    } else if (m_pos < n && data[m_pos] == '\n') {
         ++m_pos;
         ++m_line;
     }
 }
 
 std::optional<QString> SeqReader::item() {
+    const auto bytes = itemBytes();
+    if (!bytes) return std::nullopt;
+    return cp1252::decode(*bytes);
+}
+
+std::optional<QByteArrayView> SeqReader::itemBytes() {
     if (atEnd()) return std::nullopt;
+    const char* const data = m_bytes.constData();
     const qsizetype n = m_bytes.size();
     ++m_items;
     m_itemLine = m_line;
     // Skip leading blanks and, at a line start, the previous line's end.
-    while (m_pos < n && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+    while (m_pos < n && (data[m_pos] == ' ' || data[m_pos] == '\t'))
         ++m_pos;
-    QByteArray value;
-    if (m_pos < n && m_bytes[m_pos] == '"') {
-        const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
-        const qsizetype end = close < 0 ? n : close;
-        value = m_bytes.mid(m_pos + 1, end - m_pos - 1);
-        m_line += lineEndsIn(value);
-        m_pos = close < 0 ? n : close + 1;
+    QByteArrayView value;
+    if (m_pos < n && data[m_pos] == '"') {
+        // Up to the closing quote (or the end), counting the line ends within: CR LF counts
+        // as one, as does a lone CR or LF.
+        const qsizetype begin = m_pos + 1;
+        qsizetype end = begin;
+        for (; end < n && data[end] != '"'; ++end)
+            if (data[end] == '\n' || (data[end] == '\r' && (end + 1 >= n || data[end + 1] != '\n'))) ++m_line;
+        value = QByteArrayView(data + begin, end - begin);
+        m_pos = end < n ? end + 1 : n;
         // Anything up to the next comma or line end is skipped.
-        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos]))
+        while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
             ++m_pos;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < n && m_bytes[m_pos] != ',' && !isLineEnd(m_bytes[m_pos]))
+        while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
             ++m_pos;
-        value = m_bytes.mid(start, m_pos - start);
+        value = QByteArrayView(data + start, m_pos - start);
         while (value.endsWith(' ') || value.endsWith('\t'))
             value.chop(1);
     }
     // Consume the separator behind the item.
-    if (m_pos < n && m_bytes[m_pos] == ',')
+    if (m_pos < n && data[m_pos] == ',')
         ++m_pos;
     else
         skipLineEnd();
-    return cp1252::decode(value);
+    return value;
 }
 
 std::optional<QString> SeqReader::line() {
+    const auto bytes = lineBytes();
+    if (!bytes) return std::nullopt;
+    return cp1252::decode(*bytes);
+}
+
+std::optional<QByteArrayView> SeqReader::lineBytes() {
     if (m_pos >= m_bytes.size()) return std::nullopt;
+    const char* const data = m_bytes.constData();
     const qsizetype n = m_bytes.size();
     const qsizetype start = m_pos;
     ++m_items;
     m_itemLine = m_line;
-    while (m_pos < n && !isLineEnd(m_bytes[m_pos]))
+    while (m_pos < n && !isLineEnd(data[m_pos]))
         ++m_pos;
-    const QByteArray value = m_bytes.mid(start, m_pos - start);
+    const QByteArrayView value(data + start, m_pos - start);
     skipLineEnd();
-    return cp1252::decode(value);
+    return value;
 }
+
+namespace {
+char16_t unit(QChar c) {
+    return c.unicode();
+}
+char16_t unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// A plain whole number: up to 15 digits, perhaps after a minus, nothing else. Such a number
+// is exact in a double and reads as the C locale reads it, without the locale's parser.
+template <class View> std::optional<double> plainWholeNumber(View t) {
+    if (t.isEmpty()) return std::nullopt;
+    const qsizetype first = unit(t[0]) == u'-' ? 1 : 0;
+    const qsizetype digits = t.size() - first;
+    if (digits <= 0 || digits > 15) return std::nullopt;
+    qint64 v = 0;
+    for (qsizetype i = first; i < t.size(); ++i) {
+        const char16_t c = unit(t[i]);
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return first ? -double(v) : double(v);
+}
+
+// The stored form "yyyy-mm-dd" (the first ten characters) read digit by digit; nothing when
+// they are not in that form or name no date.
+template <class View> std::optional<QDate> storedDate(View t) {
+    if (t.size() < 10 || unit(t[4]) != u'-' || unit(t[7]) != u'-') return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) continue;
+        const char16_t c = unit(t[i]);
+        if (c < u'0' || c > u'9') return std::nullopt;
+        int& part = parts[i < 4 ? 0 : i < 7 ? 1 : 2];
+        part = part * 10 + (c - u'0');
+    }
+    const QDate d(parts[0], parts[1], parts[2]);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+} // namespace
 
 namespace seqitem {
 
 std::optional<double> toNumber(const QString& item) {
     const QString t = item.trimmed();
     if (t.isEmpty()) return 0.0; // an empty numeric item reads as zero
+    if (const auto n = plainWholeNumber(QStringView(t))) return n;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -146,6 +202,7 @@ std::optional<QDate> toDate(const QString& item) {
     QString t = item.trimmed();
     if (t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#')) && t.size() >= 2)
         t = t.mid(1, t.size() - 2);
+    if (const auto d = storedDate(QStringView(t))) return d;
     const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (d.isValid()) return d;
     const QDate local = formats::parseShortDate(t);
@@ -178,9 +235,14 @@ template <class T> std::optional<T> orDamaged(SeqReader& r, std::optional<T> val
 } // namespace
 
 std::optional<qint64> SeqReader::integer() {
-    auto s = text();
-    if (!s) return std::nullopt;
-    const auto n = seqitem::toNumber(*s);
+    // A plain whole number is read from the file's bytes; anything else through its text.
+    const auto bytes = itemBytes();
+    if (!bytes) {
+        markMissing();
+        return std::nullopt;
+    }
+    if (const auto n = plainWholeNumber(*bytes)) return qint64(*n);
+    const auto n = seqitem::toNumber(cp1252::decode(*bytes));
     // A number no 64-bit integer holds is a damaged item, read as none.
     if (!n || !std::isfinite(*n)) return orDamaged<qint64>(*this, std::nullopt);
     const double rounded = std::nearbyint(*n);
@@ -202,9 +264,15 @@ std::optional<bool> SeqReader::boolean() {
 }
 
 std::optional<QDate> SeqReader::date() {
-    auto s = text();
-    if (!s) return std::nullopt;
-    return orDamaged(*this, seqitem::toDate(*s));
+    // The stored form "#yyyy-mm-dd#" is read from the file's bytes; anything else through its text.
+    const auto bytes = itemBytes();
+    if (!bytes) {
+        markMissing();
+        return std::nullopt;
+    }
+    if (bytes->size() == 12 && bytes->front() == '#' && bytes->back() == '#')
+        if (const auto d = storedDate(bytes->sliced(1, 10))) return d;
+    return orDamaged(*this, seqitem::toDate(cp1252::decode(*bytes)));
 }
 
 std::optional<Money> SeqReader::money() {

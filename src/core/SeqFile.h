@@ -3,6 +3,7 @@
 #include "core/Money.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -69,6 +70,10 @@ class SeqReader {
     std::optional<QString> item();
     // The rest of the current line, unchanged.
     std::optional<QString> line();
+    // The same two reads as the bytes of the file, not decoded: for a caller that only checks
+    // an item or keeps a few. The view lasts as long as the reader.
+    std::optional<QByteArrayView> itemBytes();
+    std::optional<QByteArrayView> lineBytes();
 
     // Typed reads; a missing or unreadable item gives nothing, and so does a number out of
     // the type's range. Each such item is noted as the reader's fault (the first one counts).

@@ -1,5 +1,6 @@
 #include "invoicing/CompletedInvoice.h"
 
+#include "core/Cp1252.h"
 #include "core/Money.h"
 #include "core/SeqFile.h"
 
@@ -39,10 +40,17 @@ class Lines {
     int bad = 0;
     int at = 0; // number of the line last read
     bool plain(QString& out) {
+        QByteArrayView bytes;
+        if (!plainBytes(bytes)) return false;
+        out = cp1252::decode(bytes);
+        return true;
+    }
+    // The same, the line's bytes undecoded (valid as long as the reader).
+    bool plainBytes(QByteArrayView& out) {
         if (bad) return false;
         ++at;
         if (m_r.atEnd()) return fail();
-        const std::optional<QString> l = m_r.line();
+        const std::optional<QByteArrayView> l = m_r.lineBytes();
         if (!l) return fail();
         out = *l;
         return true;
@@ -53,7 +61,19 @@ class Lines {
         ++at;
         if (m_r.atEnd()) return fail();
         for (int i = 0; i < n; ++i) {
-            const std::optional<QString> s = m_r.item();
+            const std::optional<QByteArrayView> s = m_r.itemBytes();
+            if (!s) return fail();
+            out[i] = cp1252::decode(*s);
+        }
+        return true;
+    }
+    // The same, the items' bytes undecoded.
+    bool itemBytes(QByteArrayView* out, int n) {
+        if (bad) return false;
+        ++at;
+        if (m_r.atEnd()) return fail();
+        for (int i = 0; i < n; ++i) {
+            const std::optional<QByteArrayView> s = m_r.itemBytes();
             if (!s) return fail();
             out[i] = *s;
         }
@@ -67,6 +87,25 @@ class Lines {
     }
     SeqReader m_r;
 };
+
+// The number of invoice lines as its line gives it; -1 when it is no count. Plain digits are
+// read from the bytes, anything else as its text reads.
+int lineCount(QByteArrayView bytes) {
+    if (!bytes.isEmpty() && bytes.size() <= 9) {
+        int n = 0;
+        for (const char c : bytes) {
+            if (c < '0' || c > '9') {
+                n = -1;
+                break;
+            }
+            n = n * 10 + (c - '0');
+        }
+        if (n >= 0) return n;
+    }
+    bool isNumber = false;
+    const int n = cp1252::decode(bytes).trimmed().toInt(&isNumber);
+    return isNumber && n >= 0 ? n : -1;
+}
 
 bool readHead(Lines& in, Invoice& v) {
     return in.plain(v.number) && in.plain(v.account) && in.plain(v.soldTo) && in.plain(v.date) &&
@@ -119,6 +158,51 @@ Read read(const QByteArray& bytes) {
             }
     }
     return r;
+}
+
+Listed ListReader::read(const QByteArray& bytes) {
+    // The same walk as read(), line for line, keeping only the bytes of what it checks.
+    Listed r;
+    Lines in(bytes);
+    bool ok = in.plain(r.number) && in.plain(r.account) && in.plain(r.soldTo) && in.plain(r.date) &&
+              in.plain(r.grandTotal);
+    QByteArrayView skipped;
+    for (int i = 0; ok && i < 12; ++i) // bill-to and ship-to blocks
+        ok = in.itemBytes(&skipped, 1);
+    for (int i = 0; ok && i < 6; ++i) // ship via .. attention
+        ok = in.plainBytes(skipped);
+    QByteArrayView count;
+    ok = ok && in.plainBytes(count);
+    if (ok) {
+        const int n = lineCount(count);
+        if (n < 0) {
+            r.badLine = in.at;
+            return r;
+        }
+        for (int row = 0; ok && row < n; ++row)
+            for (int c = 0; ok && c < 6; ++c)
+                ok = in.plainBytes(skipped);
+    }
+    std::array<QByteArrayView, 7> totals;
+    ok = ok && in.itemBytes(totals.data(), 7);
+    r.badLine = in.bad;
+    if (ok) {
+        for (const QByteArrayView t : totals)
+            if (!isAmount(t)) {
+                r.badLine = in.at;
+                break;
+            }
+    }
+    return r;
+}
+
+bool ListReader::isAmount(QByteArrayView text) {
+    // Looked up without a copy of the bytes; kept with one.
+    const auto it = m_amounts.constFind(QByteArray::fromRawData(text.data(), text.size()));
+    if (it != m_amounts.constEnd()) return *it;
+    const bool amount = Money::parse(cp1252::decode(text)).has_value();
+    m_amounts.insert(text.toByteArray(), amount);
+    return amount;
 }
 
 QString dateKey(const QDate& date) {

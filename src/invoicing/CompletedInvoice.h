@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -51,6 +52,25 @@ struct Read {
 Read readSummary(const QByteArray& bytes);
 // The whole file; the list lines are not checked beyond being there.
 Read read(const QByteArray& bytes);
+
+// What the completed-invoice list shows of one file: lines 1-5, and `badLine` as read() gives
+// it for the whole file.
+struct Listed {
+    QString number, account, soldTo, date, grandTotal;
+    int badLine = 0;
+};
+
+// Reads the files of one listing: each file is checked in full as read() checks it, but only
+// lines 1-5 are decoded, and a total's text already found to be an amount (or not) is not
+// parsed again. For one pass over the folder: the amounts are read in the locale of the time.
+class ListReader {
+  public:
+    Listed read(const QByteArray& bytes);
+
+  private:
+    bool isAmount(QByteArrayView text);
+    QHash<QByteArray, bool> m_amounts;
+};
 
 // The sort key of an invoice date: the year, then the day of the year plus 100
 // (5 Jan 2017: "2017105"); empty for an invalid date.

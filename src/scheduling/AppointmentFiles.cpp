@@ -311,8 +311,9 @@ QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QS
         std::optional<AppointmentRecord> rec;
         try {
             std::optional<SeqFault> fault;
-            rec = AppointmentRecord::decode(store.read(appointmentFile(key)), &fault);
-            store.reportDamaged(appointmentFile(key), fault);
+            const QString file = appointmentFile(key);
+            rec = AppointmentRecord::decode(store.read(file), &fault);
+            store.reportDamaged(file, fault);
         } catch (const DataError& e) {
             store.reportFailure(e); // told; the others are still listed
             continue;

@@ -63,6 +63,8 @@ class TestFrmReprint : public QObject {
     void listsInNumberOrderWithDateKeys();
     void sorts_data();
     void sorts();
+    void listOrder_data();
+    void listOrder();
     void noInvoices();
     void unreadableFolderIsAFileError();
     void unreadableInvoiceIsAFileError_data();
@@ -147,6 +149,40 @@ void TestFrmReprint::sorts() {
     f->cmdMode->click();
     QVERIFY(!f->fraSort->isVisible());
     QCOMPARE(column(f->fgReceivables, 0), order);
+}
+
+void TestFrmReprint::listOrder_data() {
+    // Files "<file>:<number>", listed by file name; rows "<number> <file>" as the grid lists them.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("named in number order")
+        << QStringList{"1:1", "2:2", "3:3"} << QStringList{"1 1", "2 2", "3 3"};
+    QTest::newRow("equal numbers keep the file order")
+        << QStringList{"a:5", "b:5", "c:4"} << QStringList{"4 c", "5 a", "5 b"};
+    QTest::newRow("equal numbers, in order")
+        << QStringList{"a:4", "b:5", "c:5"} << QStringList{"4 a", "5 b", "5 c"};
+    QTest::newRow("leading zeros") << QStringList{"a:010", "b:9"} << QStringList{"9 b", "010 a"};
+    QTest::newRow("text after numbers")
+        << QStringList{"a:X1", "b:2", "c:3"} << QStringList{"2 b", "3 c", "X1 a"};
+    QTest::newRow("sixteen digits") << QStringList{"a:1234567890123457", "b:1234567890123456"}
+                                    << QStringList{"1234567890123456 b", "1234567890123457 a"};
+}
+
+void TestFrmReprint::listOrder() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, rows);
+    TestApp other;
+    QVERIFY(other.start());
+    for (const QString& f : files) {
+        const QStringList parts = f.split(u':');
+        put(other, invoice(parts[1], parts[0], "3/10/2017"), parts[0]);
+    }
+    frmReprint& form = other.app.form<frmReprint>();
+    form.Show();
+    QStringList shown;
+    for (int r = 1; r < form.fgReceivables->Rows(); ++r)
+        shown << form.fgReceivables->TextMatrix(r, 0) + u' ' + form.fgReceivables->TextMatrix(r, 2);
+    QCOMPARE(shown, rows);
 }
 
 void TestFrmReprint::noInvoices() {

@@ -39,6 +39,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 // Column widths from the headings, whose trailing blanks set them.
@@ -49,6 +51,24 @@ inline void fitColumnsToHeadings(FlexGrid& g) {
         // The blanks have set the width; shown, they would push a centred heading off its column.
         g.setTextMatrix(0, c, g.TextMatrix(0, c).trimmed());
     }
+}
+// True when the first texts of the rows (`columns` texts a row) are whole numbers of up to
+// 15 digits in ascending order: the grid's ascending sort (numbers by value, equal ones kept
+// in place) would leave them as they are.
+bool inNumberOrder(const std::vector<QString>& cells, size_t columns) {
+    qint64 previous = -1;
+    for (size_t i = 0; i < cells.size(); i += columns) {
+        const QString& s = cells[i];
+        if (s.isEmpty() || s.size() > 15) return false;
+        qint64 v = 0;
+        for (const QChar c : s) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        if (v < previous) return false;
+        previous = v;
+    }
+    return true;
 }
 const QString kFolder = QStringLiteral("/CompletedInvoices");
 const QString kNotFoundTitle = QStringLiteral("Invoice Image Not Found");
@@ -293,10 +313,12 @@ bool frmReprint::LoadCompletedInvoices() {
         cmdExit_Click();
         return false;
     }
-    // Each file is read once and decoded into the row the grid shows; an invoice that cannot
-    // be read is told (the first one, with the number of the others) and left out.
-    QList<QStringList> rows;
-    rows.reserve(files.size());
+    // Each file is read once and checked in full, but only the texts the grid shows are decoded;
+    // an invoice that cannot be read is told (the first one, with the number of the others) and
+    // left out. The rows' texts go end to end, a row of Cols() texts per invoice.
+    std::vector<QString> cells;
+    cells.reserve(size_t(files.size()) * size_t(kFileColumn + 1));
+    completedinvoice::ListReader reader;
     // Many invoices share a date: each distinct date text is parsed through the locale once.
     QHash<QString, QString> keys;
     std::optional<DataError> failed;
@@ -311,16 +333,21 @@ bool frmReprint::LoadCompletedInvoices() {
             ++failures;
             continue;
         }
-        const completedinvoice::Read r = completedinvoice::read(bytes);
-        const completedinvoice::Invoice& v = r.invoice;
+        completedinvoice::Listed v = reader.read(bytes);
         QString key;
-        if (r.badLine == 0) {
+        if (v.badLine == 0) {
             auto it = keys.constFind(v.date);
             if (it == keys.constEnd())
                 it = keys.insert(v.date, completedinvoice::dateKey(formats::parseShortDate(v.date)));
             key = *it;
         }
-        rows.append({v.number, v.account, v.soldTo, v.date, v.grandTotal, key, rel});
+        cells.push_back(std::move(v.number));
+        cells.push_back(std::move(v.account));
+        cells.push_back(std::move(v.soldTo));
+        cells.push_back(std::move(v.date));
+        cells.push_back(std::move(v.grandTotal));
+        cells.push_back(std::move(key));
+        cells.push_back(rel);
     }
     if (failed) {
         app().ShowFileError(
@@ -330,14 +357,19 @@ bool frmReprint::LoadCompletedInvoices() {
                                 QStringLiteral(" (and %1 more invoices cannot be read)").arg(failures - 1),
                             failed->path()));
     }
-    if (rows.isEmpty()) {
+    if (cells.empty()) {
         cmdExit_Click();
         return false;
     }
     // The grid is filled in one step, then put in ascending invoice number (numbers by value).
-    fgReceivables->setAllRowTexts(rows);
+    const bool sorted = inNumberOrder(cells, kFileColumn + 1);
+    fgReceivables->fillAllRows([&cells](std::vector<QString>& room) {
+        room.insert(room.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+    });
     fgReceivables->setCol(0);
-    fgReceivables->Sort(1);
+    // The files are listed by name, which for invoices named by number is mostly their order
+    // already; the sort is left out only when it would change nothing.
+    if (!sorted) fgReceivables->Sort(1);
     return true;
 }
 
