@@ -142,10 +142,10 @@ void TestSeqFile::typedReadsAsTheirText() {
     SeqReader numbers(bytes);
     numbers.item();
     const std::optional<qint64> n = numbers.integer();
-    std::optional<double> expected = text ? seqitem::toNumber(*text) : std::nullopt;
-    if (expected && std::fabs(*expected) >= 9.2e18) expected.reset(); // no 64-bit integer
-    QCOMPARE(n.has_value(), expected.has_value());
-    if (n) QCOMPARE(*n, qint64(std::nearbyint(*expected)));
+    const std::optional<double> number = text ? seqitem::toNumber(*text) : std::nullopt;
+    const bool whole = number && std::fabs(*number) < 9.2e18; // else no 64-bit integer
+    QCOMPARE(n.has_value(), whole);
+    if (n && whole) QCOMPARE(*n, qint64(std::nearbyint(number.value_or(0.0))));
     QCOMPARE(numbers.fault().has_value(), !n.has_value());
     QCOMPARE(numbers.item(), std::optional<QString>(QStringLiteral("next")));
 
