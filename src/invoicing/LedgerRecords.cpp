@@ -5,6 +5,8 @@
 #include "core/Formats.h"
 #include "core/Record.h"
 
+#include <QHash>
+
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -143,16 +145,19 @@ template <class Key> class WrittenOnce {
   public:
     explicit WrittenOnce(std::function<QString(Key)> write) : m_write(std::move(write)) {}
     const QString& operator()(Key key) {
-        if (m_last != m_texts.end() && m_last->first == key) return m_last->second;
-        m_last = m_texts.find(key);
-        if (m_last == m_texts.end()) m_last = m_texts.emplace(key, m_write(key)).first;
-        return m_last->second;
+        if (m_last && m_lastKey == key) return *m_last;
+        auto it = m_texts.constFind(key);
+        if (it == m_texts.cend()) it = m_texts.insert(key, m_write(key));
+        m_lastKey = key;
+        m_last = &*it;
+        return *m_last;
     }
 
   private:
     std::function<QString(Key)> m_write;
-    std::unordered_map<Key, QString> m_texts;
-    typename std::unordered_map<Key, QString>::iterator m_last = m_texts.end();
+    QHash<Key, QString> m_texts;
+    Key m_lastKey{};
+    const QString* m_last = nullptr;
 };
 } // namespace
 
