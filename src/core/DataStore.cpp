@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -199,7 +200,30 @@ void DataStore::append(const QString& name, const QByteArray& bytes) const {
 }
 
 QStringList DataStore::fileNames(const QString& folder) const {
+#ifdef Q_OS_UNIX
+    // Straight from the directory listing, as QDir lists plain files: regular files and links
+    // to them, no hidden ones, sorted by name; only a link or an entry of unknown kind is
+    // looked at. A folder of ten thousand invoices is listed without a look at each file.
+    QStringList names;
+    const QByteArray path = QFile::encodeName(fullPath(folder));
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.') continue;
+        bool isFile = e->d_type == DT_REG;
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st;
+            isFile = ::stat((path + '/' + n).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (isFile) names << QFile::decodeName(n);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+#else
     return QDir(fullPath(folder)).entryList(QDir::Files, QDir::Name);
+#endif
 }
 
 QByteArrayList DataStore::folderNameBytes(const QString& folder) const {

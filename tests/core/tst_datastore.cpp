@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -42,6 +44,7 @@ class TestDataStore : public QObject {
     void recordGoldenBytes();
     void recordFileInPlaceAndRewrite();
     void recordTextsTrimmedAsDecoded();
+    void fileNamesAsTheFolderLists();
     void recordWithinAFile();
 };
 
@@ -461,6 +464,28 @@ void TestDataStore::recordWithinAFile() {
     RecordReader beyond(file, 40, 10);
     QCOMPARE(beyond.trimmed(6), QString());
     QCOMPARE(beyond.money(), Money());
+}
+
+// The plain files of a folder, as Qt's folder listing gives them: regular files and links to
+// files, sorted by name (capitals first, then by code); no folders, hidden files, broken links
+// or pipes.
+void TestDataStore::fileNamesAsTheFolderLists() {
+    TempDataFolder d;
+    const QString folder = d.path() + "/Listed";
+    QVERIFY(QDir().mkpath(folder + "/sub"));
+    for (const char* name :
+         {"b.txt", "B.txt", "a 10.txt", "a 9.txt", "20170002.txt", "\xc3\xa9t\xc3\xa9.txt", ".hidden", "z"}) {
+        QFile f(folder + "/" + QString::fromUtf8(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(folder + "/b.txt", folder + "/link to file"));
+    QVERIFY(QFile::link(folder + "/sub", folder + "/link to folder"));
+    QVERIFY(QFile::link(folder + "/gone", folder + "/broken link"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
+    const QStringList listed = d.store().fileNames("/Listed");
+    QCOMPARE(listed, QDir(folder).entryList(QDir::Files, QDir::Name));
+    QCOMPARE(listed.size(), 8);
+    QVERIFY(d.store().fileNames("/Missing").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDataStore)
