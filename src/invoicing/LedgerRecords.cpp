@@ -8,8 +8,6 @@
 #include <QHash>
 
 #include <functional>
-#include <string_view>
-#include <unordered_map>
 
 namespace ledger {
 
@@ -174,12 +172,12 @@ JournalSums listJournal(const DataStore& store, const QDate& from, const QDate& 
                         const std::optional<QString>& associate, std::vector<QString>& cells) {
     JournalSums sums;
     // Names by their stored bytes; days and amounts by value; each written once.
-    std::unordered_map<std::string_view, QString> names;
+    // (The names' keys are views of the journal's bytes, which outlive the lookups.)
+    QHash<QByteArrayView, QString> names;
     auto name = [&names](QByteArrayView stored) -> const QString& {
-        const std::string_view key(stored.data(), size_t(stored.size()));
-        auto it = names.find(key);
-        if (it == names.end()) it = names.emplace(key, cp1252::decodeTrimmed(stored)).first;
-        return it->second;
+        auto it = names.constFind(stored);
+        if (it == names.cend()) it = names.insert(stored, cp1252::decodeTrimmed(stored));
+        return *it;
     };
     const formats::ShortDates shortDates;
     WrittenOnce<qint64> day(
