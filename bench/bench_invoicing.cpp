@@ -153,10 +153,12 @@ int main(int argc, char* argv[]) {
                .arg(fillMs, 0, 'f', 1);
     out << QStringLiteral(
                "sales report, Eternity (%1 rows):          %2 ms (%3x the plain read plus the grid "
-               "fill; goal: within 1.5x)\n")
+               "fill as measured, %4x the plain read plus the grid fill's goal of 60 ms; goal: within "
+               "1.5x)\n")
                .arg(shown)
                .arg(eternityMs, 0, 'f', 1)
-               .arg(eternityMs / (readJournalMs + fillMs), 0, 'f', 2);
+               .arg(eternityMs / (readJournalMs + fillMs), 0, 'f', 2)
+               .arg(eternityMs / (readJournalMs + 60.0), 0, 'f', 2);
     app.EndProgram();
     return 0;
 }
