@@ -1,4 +1,4 @@
-#include "FolderSnapshot.h"
+#include "CrashHarness.h"
 #include "TestData.h"
 
 #include "core/DataStore.h"
@@ -7,12 +7,9 @@
 #include "customers/CustomerRecord.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QtTest>
 
-#include <csignal>
 #include <map>
-#include <unistd.h>
 
 // The program is killed at each point of a customer add, save and delete (a child process
 // ends itself at the n-th change to a file, or midway through writing it); the next start
@@ -96,40 +93,23 @@ void TestCustomerCrash::killedAtEveryPoint_data() {
 
 void TestCustomerCrash::killedAtEveryPoint() {
     QFETCH(QString, scenario);
-    QTemporaryDir old, done;
-    fill(old.path());
+    QTemporaryDir done;
     fill(done.path());
-    int points = 0;
-    DataStore::setFaultHook([&](FileOp, const QString&, bool) { ++points; });
-    run(scenario, done.path());
-    DataStore::setFaultHook({});
-    const auto before = snapshot(old.path());
-    const auto after = snapshot(done.path());
-    QVERIFY(before != after);
-    QVERIFY(points >= 8);
+    const ChangeReference ref = referenceOf(scenario, done.path(), run);
+    QVERIFY(ref.before != ref.after);
+    QVERIFY(ref.points >= 8);
 
-    int sawOld = 0, sawNew = 0;
-    for (int killAt = 0; killAt <= points; ++killAt) {
+    Outcomes seen;
+    for (int killAt = 0; killAt <= ref.points; ++killAt) {
         QTemporaryDir dir;
         fill(dir.path());
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--child", scenario, dir.path(), QString::number(killAt)});
-        QVERIFY(child.waitForFinished(10000));
         // The last point is past the end of the change: the child finishes it.
-        QCOMPARE(child.exitStatus(), killAt < points ? QProcess::CrashExit : QProcess::NormalExit);
+        QVERIFY(runKilledAt(scenario, dir.path(), killAt, ref.points));
         DataStore(dir.path()).RecoverUnfinishedChange();
-        const auto now = snapshot(dir.path());
-        if (now == before)
-            ++sawOld;
-        else if (now == after)
-            ++sawNew;
-        else
-            QFAIL(qPrintable(QString("killed at %1: neither before nor after the change: %2")
-                                 .arg(killAt)
-                                 .arg(describe(now, after))));
+        const QString fault = seen.take(snapshot(dir.path()), ref, killAt);
+        if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     }
-    QVERIFY(sawOld > 0 && sawNew > 0);
+    QVERIFY(seen.sawBoth());
 }
 
 void TestCustomerCrash::siblingAppendsAfterKill_data() {
@@ -142,28 +122,19 @@ void TestCustomerCrash::siblingAppendsAfterKill_data() {
 // three files still end all before or all after the change, with that customer kept.
 void TestCustomerCrash::siblingAppendsAfterKill() {
     QFETCH(QString, scenario);
-    QTemporaryDir old, done;
-    fill(old.path());
+    QTemporaryDir done;
     fill(done.path());
-    int points = 0;
-    DataStore::setFaultHook([&](FileOp, const QString&, bool) { ++points; });
-    run(scenario, done.path());
-    DataStore::setFaultHook({});
+    ChangeReference ref = referenceOf(scenario, done.path(), run);
     const QByteArray sibling = customer("1009", "Another program's").encode();
     const QString file = QDir::fromNativeSeparators(CustomerRecord::kFile);
-    auto before = snapshot(old.path());
-    auto after = snapshot(done.path());
-    before[file] += sibling;
-    after[file] += sibling;
+    ref.before[file] += sibling;
+    ref.after[file] += sibling;
 
-    int sawOld = 0, sawNew = 0;
-    for (int killAt = 0; killAt < points; ++killAt) {
+    Outcomes seen;
+    for (int killAt = 0; killAt < ref.points; ++killAt) {
         QTemporaryDir dir;
         fill(dir.path());
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--child", scenario, dir.path(), QString::number(killAt)});
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(runKilledAt(scenario, dir.path(), killAt, ref.points));
         QFile f(dir.path() + file);
         // A sibling program appends only to a file of whole records.
         if (f.size() % CustomerRecord::kLength != 0) continue;
@@ -171,29 +142,14 @@ void TestCustomerCrash::siblingAppendsAfterKill() {
         f.write(sibling);
         f.close();
         DataStore(dir.path()).RecoverUnfinishedChange();
-        const auto now = snapshot(dir.path());
-        if (now == before)
-            ++sawOld;
-        else if (now == after)
-            ++sawNew;
-        else
-            QFAIL(qPrintable(QString("killed at %1: neither before nor after the change: %2")
-                                 .arg(killAt)
-                                 .arg(describe(now, after))));
+        const QString fault = seen.take(snapshot(dir.path()), ref, killAt);
+        if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     }
-    QVERIFY(sawOld > 0 && sawNew > 0);
+    QVERIFY(seen.sawBoth());
 }
 
 int main(int argc, char** argv) {
-    if (argc == 5 && QByteArray(argv[1]) == "--child") {
-        const int killAt = QByteArray(argv[4]).toInt();
-        int n = 0;
-        DataStore::setFaultHook([&](FileOp, const QString&, bool) {
-            if (n++ == killAt) ::kill(::getpid(), SIGKILL);
-        });
-        run(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-        return 0;
-    }
+    if (runAsChild(argc, argv, run)) return 0;
     QCoreApplication app(argc, argv);
     TestCustomerCrash test;
     return QTest::qExec(&test, argc, argv);

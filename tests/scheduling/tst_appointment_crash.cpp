@@ -8,17 +8,14 @@
 #include "scheduling/Rescheduling.h"
 
 #include "AppointmentFixture.h"
-#include "FolderSnapshot.h"
+#include "CrashHarness.h"
 #include "TestData.h"
 #include "core/DataError.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QtTest>
 
-#include <csignal>
 #include <map>
-#include <unistd.h>
 
 using namespace scheduling;
 
@@ -85,22 +82,15 @@ const char* const kScenarios[] = {
     "book",       "save unscheduled", "reschedule same day", "reschedule to a new year",
     "unschedule", "delete slip",      "add services"};
 
-// The folder before and after the whole change, and the number of points the hook sees.
-struct Reference {
-    std::map<QString, QByteArray> before, after;
-    int points = 0;
-};
+// The change on a data folder by its path.
+void runIn(const QString& scenario, const QString& folder) {
+    run(scenario, DataStore(folder));
+}
 
-Reference reference(const QString& scenario) {
-    Reference r;
+ChangeReference reference(const QString& scenario) {
     TempDataFolder d;
     fill(d.store());
-    r.before = snapshot(d.path());
-    DataStore::setFaultHook([&](FileOp, const QString&, bool) { ++r.points; });
-    run(scenario, d.store());
-    DataStore::setFaultHook({});
-    r.after = snapshot(d.path());
-    return r;
+    return referenceOf(scenario, d.path(), runIn);
 }
 
 } // namespace
@@ -122,32 +112,21 @@ void TestAppointmentCrash::killedAtEveryPoint_data() {
 
 void TestAppointmentCrash::killedAtEveryPoint() {
     QFETCH(QString, scenario);
-    const Reference ref = reference(scenario);
+    const ChangeReference ref = reference(scenario);
     QVERIFY(ref.before != ref.after);
     QVERIFY(ref.points >= 4);
 
-    int sawOld = 0, sawNew = 0;
+    Outcomes seen;
     for (int killAt = 0; killAt <= ref.points; ++killAt) {
         TempDataFolder d;
         fill(d.store());
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--child", scenario, d.path(), QString::number(killAt)});
-        QVERIFY(child.waitForFinished(10000));
         // The last point is past the end of the change: the child finishes it.
-        QCOMPARE(child.exitStatus(), killAt < ref.points ? QProcess::CrashExit : QProcess::NormalExit);
+        QVERIFY(runKilledAt(scenario, d.path(), killAt, ref.points));
         d.store().RecoverUnfinishedChange();
-        const auto now = snapshot(d.path());
-        if (now == ref.before)
-            ++sawOld;
-        else if (now == ref.after)
-            ++sawNew;
-        else
-            QFAIL(qPrintable(QString("killed at %1: neither before nor after the change: %2")
-                                 .arg(killAt)
-                                 .arg(describe(now, ref.after))));
+        const QString fault = seen.take(snapshot(d.path()), ref, killAt);
+        if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     }
-    QVERIFY(sawOld > 0 && sawNew > 0);
+    QVERIFY(seen.sawBoth());
 }
 
 void TestAppointmentCrash::failingWriteSeam_data() {
@@ -178,15 +157,7 @@ void TestAppointmentCrash::failingWriteSeam() {
 }
 
 int main(int argc, char** argv) {
-    if (argc == 5 && QByteArray(argv[1]) == "--child") {
-        const int killAt = QByteArray(argv[4]).toInt();
-        int n = 0;
-        DataStore::setFaultHook([&](FileOp, const QString&, bool) {
-            if (n++ == killAt) ::kill(::getpid(), SIGKILL);
-        });
-        run(QString::fromLocal8Bit(argv[2]), DataStore(QString::fromLocal8Bit(argv[3])));
-        return 0;
-    }
+    if (runAsChild(argc, argv, runIn)) return 0;
     QCoreApplication app(argc, argv);
     TestAppointmentCrash test;
     return QTest::qExec(&test, argc, argv);
