@@ -1,6 +1,7 @@
 // The catalogue model as the one owner of the catalogue: the catalogue form's edits reach the
 // files through it, the other forms' lists follow it without the catalogue form, and what a
 // posting writes to the stock counts is what stays.
+#include "ListEntries.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 #include "catalogue/Catalogue.h"
@@ -53,20 +54,6 @@ template <class R> QByteArray bytesOf(const QList<R>& records) {
     QByteArray out;
     for (const R& r : records)
         out += r.encode();
-    return out;
-}
-
-QStringList texts(const QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
-QStringList texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
     return out;
 }
 
@@ -139,7 +126,7 @@ class TestCatalogueLists : public QObject {
         QStringList offered;
         for (const ServiceRecord& r : t.app.data().catalogue().listedServices())
             offered << r.Description;
-        QCOMPARE(texts(t.app.form<frmInvoice>().cboDescription[0]), offered);
+        QCOMPARE(entries(t.app.form<frmInvoice>().cboDescription[0]), offered);
         QCOMPARE(offered.size(), saved.size());
     }
 
@@ -213,12 +200,12 @@ class TestCatalogueLists : public QObject {
             store.DeleteDataFile(ServiceRecord::kFile);
             catalogue.loadServices(store);
         }
-        QCOMPARE(texts(inv.cboDescription[0]), invoiceServices);
-        QCOMPARE(texts(cr.lstServices), invoiceServices);
-        QCOMPARE(texts(inv.cboDescription[1]), invoiceItems);
-        QCOMPARE(texts(inv.lstCategories), invoiceCategories);
-        QCOMPARE(texts(cr.cboItems), appointmentItems);
-        QCOMPARE(texts(cr.lstCategories), appointmentCategories);
+        QCOMPARE(entries(inv.cboDescription[0]), invoiceServices);
+        QCOMPARE(entries(cr.lstServices), invoiceServices);
+        QCOMPARE(entries(inv.cboDescription[1]), invoiceItems);
+        QCOMPARE(entries(inv.lstCategories), invoiceCategories);
+        QCOMPARE(entries(cr.cboItems), appointmentItems);
+        QCOMPARE(entries(cr.lstCategories), appointmentCategories);
         QVERIFY(!t.app.isLoaded<frmServices>());
     }
 
@@ -240,19 +227,19 @@ class TestCatalogueLists : public QObject {
         frmInvoice& inv = t.app.form<frmInvoice>();
         frmCreate& cr = t.app.form<frmCreate>();
         clickCategory(inv.lstCategories, "Hair");
-        QCOMPARE(texts(inv.cboDescription[1]), (QStringList{"Gel", "Wax", "Oil"}));
-        QCOMPARE(texts(inv.cboPrice[1]), (QStringList{"$3.00", "$7.00", "$9.25"}));
+        QCOMPARE(entries(inv.cboDescription[1]), (QStringList{"Gel", "Wax", "Oil"}));
+        QCOMPARE(entries(inv.cboPrice[1]), (QStringList{"$3.00", "$7.00", "$9.25"}));
         QCOMPARE(inv.itemDiscountQtyAt(3), 3);
-        cr.lstCategories_Click(int(texts(cr.lstCategories).indexOf("Hair")));
-        QCOMPARE(texts(cr.cboItems), (QStringList{"Gel", "Wax", "Oil"}));
-        QCOMPARE(texts(cr.cboItemPrices), (QStringList{"$3.00", "$7.00", "$9.25"}));
+        cr.lstCategories_Click(int(entries(cr.lstCategories).indexOf("Hair")));
+        QCOMPARE(entries(cr.cboItems), (QStringList{"Gel", "Wax", "Oil"}));
+        QCOMPARE(entries(cr.cboItemPrices), (QStringList{"$3.00", "$7.00", "$9.25"}));
 
         catalogfiles::write(store,
                             QList<InventoriedItemRecord>{item("Brush", "Tools", Money::fromCents(400))});
         clickCategory(inv.lstCategories, "All");
-        QCOMPARE(texts(inv.cboDescription[1]), QStringList{"Brush"});
-        QCOMPARE(texts(inv.lstCategories), (QStringList{"All", "Tools"}));
-        QCOMPARE(texts(cr.cboItems), QStringList{"Brush"});
+        QCOMPARE(entries(inv.cboDescription[1]), QStringList{"Brush"});
+        QCOMPARE(entries(inv.lstCategories), (QStringList{"All", "Tools"}));
+        QCOMPARE(entries(cr.cboItems), QStringList{"Brush"});
         QCOMPARE(catalogue.itemEntries().size(), 1);
         QVERIFY(!t.app.isLoaded<frmServices>());
     }

@@ -1,3 +1,4 @@
+#include "ListEntries.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
@@ -48,20 +49,6 @@ CustomItemRecord custom(const QString& d, qint64 priceCents, qint64 discCents = 
     r.DiscountPrice = Money::fromCents(discCents);
     r.DiscountQty = qty;
     return r;
-}
-
-QStringList texts(const QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
-QStringList texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 // The charge or duration texts the appointment form takes for each service of its list.
@@ -165,9 +152,9 @@ class TestFrmServices : public QObject {
 
         // Services: every list ignores case; the grid ends in character order.
         const QStringList services{"apple pie", "banana split", "Zebra stripes"};
-        QCOMPARE(texts(inv.cboDescription[0]), services);
-        QCOMPARE(texts(inv.cboPrice[0]), (QStringList{"$3.25", "$4.00", "$9.50"}));
-        QCOMPARE(texts(cr.lstServices), services);
+        QCOMPARE(entries(inv.cboDescription[0]), services);
+        QCOMPARE(entries(inv.cboPrice[0]), (QStringList{"$3.25", "$4.00", "$9.50"}));
+        QCOMPARE(entries(cr.lstServices), services);
         QCOMPARE(cr.lstServices->item(0)->checkState(), Qt::Unchecked);
         QCOMPARE(charges(cr), (QStringList{"$3.25", "$4.00", "$9.50"}));
         QCOMPARE(times(cr), (QStringList{"1:30", "0:30", "0:15"}));
@@ -177,18 +164,18 @@ class TestFrmServices : public QObject {
         QCOMPARE(row(f.fgServices, 1), (QStringList{"Zebra stripes", "$9.50", "0:15"}));
 
         // Inventoried items: record order in the lists, grouped by category in the grid.
-        QCOMPARE(texts(inv.cboDescription[1]), (QStringList{"Shampoo", "Comb", "Scissors", "Gel"}));
-        QCOMPARE(texts(inv.cboPrice[1]), (QStringList{"$4.25", "$1.50", "$12.00", "$3.00"}));
-        QCOMPARE(texts(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
-        QCOMPARE(texts(cr.lstCategories), (QStringList{"Hair", "Tools"}));
-        QCOMPARE(texts(f.cboCategory), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(entries(inv.cboDescription[1]), (QStringList{"Shampoo", "Comb", "Scissors", "Gel"}));
+        QCOMPARE(entries(inv.cboPrice[1]), (QStringList{"$4.25", "$1.50", "$12.00", "$3.00"}));
+        QCOMPARE(entries(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
+        QCOMPARE(entries(cr.lstCategories), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(entries(f.cboCategory), (QStringList{"Hair", "Tools"}));
         QCOMPARE(column(f.fgItems, 0), (QStringList{"Comb", "Shampoo", "Gel", "Scissors"}));
         QCOMPARE(row(f.fgItems, 2),
                  (QStringList{"Shampoo", "Hair", "$2.12", "$4.25", "5", "$3.99", "10", "0", "0"}));
 
         // Custom items: a sorted description list whose entries carry their price positions.
-        QCOMPARE(texts(inv.cboDescription[2]), (QStringList{"alpha", "Mid", "Zed"}));
-        QCOMPARE(texts(inv.cboPrice[2]), (QStringList{"$1.00", "$2.00", "$3.00"}));
+        QCOMPARE(entries(inv.cboDescription[2]), (QStringList{"alpha", "Mid", "Zed"}));
+        QCOMPARE(entries(inv.cboPrice[2]), (QStringList{"$1.00", "$2.00", "$3.00"}));
         QStringList linkedPrices;
         for (int i = 0; i < 3; ++i)
             linkedPrices << inv.cboPrice[2]->itemText(inv.cboDescription[2]->itemData(i).toInt());
@@ -196,9 +183,9 @@ class TestFrmServices : public QObject {
         QCOMPARE(column(f.fgCustom, 0), (QStringList{"Mid", "Zed", "alpha"}));
 
         // The appointment form: the inventoried items followed by the custom items.
-        QCOMPARE(texts(cr.cboItems),
+        QCOMPARE(entries(cr.cboItems),
                  (QStringList{"Shampoo", "Comb", "Scissors", "Gel", "Zed", "alpha", "Mid"}));
-        QCOMPARE(texts(cr.cboItemPrices),
+        QCOMPARE(entries(cr.cboItemPrices),
                  (QStringList{"$4.25", "$1.50", "$12.00", "$3.00", "$1.00", "$2.00", "$3.00"}));
 
         const ::Catalogue& s = c.t.app.data().catalogue();
@@ -218,15 +205,15 @@ class TestFrmServices : public QObject {
         // Categories stay single after any number of saves.
         f.SaveCatalog();
         f.SaveCatalog();
-        QCOMPARE(texts(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
-        QCOMPARE(texts(cr.lstCategories), (QStringList{"Hair", "Tools"}));
-        QCOMPARE(texts(f.cboCategory), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(entries(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
+        QCOMPARE(entries(cr.lstCategories), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(entries(f.cboCategory), (QStringList{"Hair", "Tools"}));
     }
 
     void itemsWithoutCategoriesStillOfferAll() {
         CatalogueForm c({}, {item("Comb", "", 150)});
         c.start();
-        QCOMPARE(texts(c.invoice().lstCategories), QStringList{"All"});
+        QCOMPARE(entries(c.invoice().lstCategories), QStringList{"All"});
         QCOMPARE(c.create().lstCategories->count(), 0);
     }
 
@@ -259,7 +246,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(saved, (QList<ServiceRecord>{service("Haircut", "$25.00", 6), service("Look", "$5.00", 0)}));
         // The reload shows the stored 0 as a quarter hour and fills the other forms.
         QCOMPARE(row(f.fgServices, 2), (QStringList{"Look", "$5.00", "0:15"}));
-        QCOMPARE(texts(c.invoice().cboDescription[0]), (QStringList{"Haircut", "Look"}));
+        QCOMPARE(entries(c.invoice().cboDescription[0]), (QStringList{"Haircut", "Look"}));
         QCOMPARE(times(c.create()), (QStringList{"1:30", "0:15"}));
     }
 
@@ -471,13 +458,13 @@ class TestFrmServices : public QObject {
         f.SaveCatalog();
         f.SaveCatalog();
         // (a save writes the grid's order, sorted by description)
-        QCOMPARE(texts(c.create().cboItems), (QStringList{"Bow", "Wrap"}));
-        QCOMPARE(texts(c.create().cboItemPrices), (QStringList{"$0.50", "$1.00"}));
+        QCOMPARE(entries(c.create().cboItems), (QStringList{"Bow", "Wrap"}));
+        QCOMPARE(entries(c.create().cboItemPrices), (QStringList{"$0.50", "$1.00"}));
         // The invoice form's reload of the inventoried items keeps the custom items behind them.
         catalogfiles::write(c.t.data.store(), QList<InventoriedItemRecord>{item("Comb", "Tools", 150)});
         f.LoadAdditionalItems();
-        QCOMPARE(texts(c.create().cboItems), (QStringList{"Comb", "Bow", "Wrap"}));
-        QCOMPARE(texts(c.create().cboItemPrices), (QStringList{"$1.50", "$0.50", "$1.00"}));
+        QCOMPARE(entries(c.create().cboItems), (QStringList{"Comb", "Bow", "Wrap"}));
+        QCOMPARE(entries(c.create().cboItemPrices), (QStringList{"$1.50", "$0.50", "$1.00"}));
     }
 
     void saveItem() {
@@ -495,8 +482,8 @@ class TestFrmServices : public QObject {
         QCOMPARE(row(f.fgItems, 2),
                  (QStringList{"Brush", "Brushes", "$0.00", "$4.50", "13", "$4.00", "0", "0", "0"}));
         QCOMPARE(f.cboCategory->currentText(), QString());
-        QCOMPARE(texts(f.cboCategory), (QStringList{"Brushes", "Tools"}));
-        QCOMPARE(texts(c.invoice().lstCategories), (QStringList{"All", "Tools", "Brushes"}));
+        QCOMPARE(entries(f.cboCategory), (QStringList{"Brushes", "Tools"}));
+        QCOMPARE(entries(c.invoice().lstCategories), (QStringList{"All", "Tools", "Brushes"}));
         QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("$0.00"));
         QVERIFY(!f.cmdServices[13]->isEnabled());
 

@@ -1,4 +1,5 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
+#include "ListEntries.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -44,13 +45,6 @@ void book(const TempDataFolder& data, int pos, const QString& slip, const QDate&
     rec.Status = status;
     WriteAppointmentFile(data.store(), rec);
     WriteServicesFile(data.store(), rec.ApptNo, services);
-}
-
-QStringList entries(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 QStringList column(const FlexGrid* grid, int col) {

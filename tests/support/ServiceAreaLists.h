@@ -11,23 +11,7 @@
 #include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 
-#include <QComboBox>
-#include <QListWidget>
-#include <QStringList>
-
-// The entries of a list as the user sees them.
-inline QStringList entries(const QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-inline QStringList entries(const QListWidget* w) {
-    QStringList l;
-    for (int i = 0; i < w->count(); ++i)
-        l << w->item(i)->text();
-    return l;
-}
+#include "ListEntries.h"
 
 // The nine point-of-service lists, in a fixed order; the days-off list (index 7) keeps its
 // closing "All Assignments".
