@@ -59,14 +59,14 @@ QByteArray RecordWriter::bytes() const {
     return out;
 }
 
-QByteArrayView RecordReader::field(qsizetype n) {
+QByteArrayView RecordReader::bytes(qsizetype n) {
     const qsizetype from = std::min(m_pos, m_end);
     m_pos += n;
     return QByteArrayView(m_bytes).sliced(from, std::min(n, m_end - from));
 }
 
 template <class T> T RecordReader::number() {
-    const QByteArrayView f = field(qsizetype(sizeof(T)));
+    const QByteArrayView f = bytes(qsizetype(sizeof(T)));
     if (f.size() == qsizetype(sizeof(T))) return qFromLittleEndian<T>(f.data());
     // A record cut short reads as zeros past its end.
     std::array<char, sizeof(T)> b{};
@@ -75,17 +75,13 @@ template <class T> T RecordReader::number() {
 }
 
 QString RecordReader::text(int width) {
-    const QByteArrayView f = field(width);
+    const QByteArrayView f = bytes(width);
     if (f.size() == width) return cp1252::decode(f);
     return cp1252::decode(f) + QString(width - f.size(), QLatin1Char(' '));
 }
 
-QByteArrayView RecordReader::bytes(int width) {
-    return field(width);
-}
-
 QString RecordReader::trimmed(int width) {
-    return cp1252::decodeTrimmed(field(width));
+    return cp1252::decodeTrimmed(bytes(width));
 }
 
 qint16 RecordReader::i16() {

@@ -38,8 +38,8 @@ class RecordReader {
           m_end(std::clamp<qsizetype>(offset + length, m_pos, m_bytes.size())) {}
     // The field at its full width, blanks included.
     QString text(int width);
-    QString trimmed(int width);      // text(width).trimmed()
-    QByteArrayView bytes(int width); // the field as stored (shorter at the record's end)
+    QString trimmed(int width);            // text(width).trimmed()
+    QByteArrayView bytes(qsizetype width); // the field as stored (shorter at the record's end)
     qint16 i16();
     qint32 i32();
     Money money();
@@ -48,7 +48,6 @@ class RecordReader {
     QDate day(); // the date alone, without the time of day
 
   private:
-    QByteArrayView field(qsizetype n); // the next n bytes, fewer at the record's end
     template <class T> T number();
     QByteArray m_bytes;
     qsizetype m_pos = 0;
