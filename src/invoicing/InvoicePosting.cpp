@@ -65,12 +65,19 @@ QString refusal(const DataStore& store, const InvoiceDocument& s) {
         return QStringLiteral(
                    "The Account No \"%1\" cannot name an account file\nThe Invoice cannot be posted")
             .arg(s.account());
-    auto tooLong = [](const QString& what, const QString& text) {
-        return QStringLiteral("The %1 %2 is too long for the account file\nThe Invoice cannot be posted")
-            .arg(what, text);
+    // An amount is never cut to its field: the cut text would be another amount.
+    auto tooLong = [](const QString& what, const QString& text,
+                      const QString& file = QStringLiteral("the account file")) {
+        return QStringLiteral("The %1 %2 is too long for %3\nThe Invoice cannot be posted")
+            .arg(what, text, file);
     };
     const QString grandTotal = s.summary().GrandTotal.toCurrencyText();
     if (!entryAmount(grandTotal)) return tooLong(QStringLiteral("Grand Total"), grandTotal);
+    const std::array<std::pair<QString, Money>, 2> taxes{
+        {{QStringLiteral("first tax"), s.summary().Tax}, {QStringLiteral("second tax"), s.summary().Tax2}}};
+    for (const auto& [what, tax] : taxes)
+        if (tax > Money() && ledger::taxAmountText(tax).size() > ledger::TaxRecord::kAmountWidth)
+            return tooLong(what, tax.toCurrencyText(), QStringLiteral("the tax records"));
     if (s.prepaid()) {
         const std::optional<Money> paid = Money::parse(s.paidAmount());
         if (!paid || *paid <= Money())

@@ -23,7 +23,7 @@ QByteArray AccountEntry::encode() const {
         .text(account, 25)
         .text(date, 15)
         .text(description, 60)
-        .text(amount, 10)
+        .text(amount, kAmountWidth)
         .bytes();
 }
 
@@ -34,7 +34,7 @@ AccountEntry AccountEntry::decode(const QByteArray& record) {
     e.account = r.text(25);
     e.date = r.text(15);
     e.description = r.text(60);
-    e.amount = r.text(10);
+    e.amount = r.text(kAmountWidth);
     return e;
 }
 
@@ -74,7 +74,7 @@ QByteArray TaxRecord::encode() const {
         .text(heading, 20)
         .text(date, 15)
         .text(invoiceNumber, 30)
-        .text(amount, 10)
+        .text(amount, kAmountWidth)
         .bytes();
 }
 
@@ -84,7 +84,7 @@ TaxRecord TaxRecord::decode(const QByteArray& record) {
     t.heading = r.text(20);
     t.date = r.text(15);
     t.invoiceNumber = r.text(30);
-    t.amount = r.text(10);
+    t.amount = r.text(kAmountWidth);
     return t;
 }
 

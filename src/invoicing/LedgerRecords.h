@@ -22,6 +22,7 @@ namespace ledger {
 // Account files ("/VNActiveAccounts/<account>.txt") and "/VKPaymentRecords.txt".
 struct AccountEntry {
     static constexpr int kLength = 155;
+    static constexpr int kAmountWidth = 10;
     QString name;        // 45
     QString account;     // 25, as handed in (not trimmed)
     QString date;        // 15, short date text
@@ -51,6 +52,7 @@ struct JournalRecord {
 // "/TaxRecords.txt".
 struct TaxRecord {
     static constexpr int kLength = 75;
+    static constexpr int kAmountWidth = 10;
     QString heading;       // 20
     QString date;          // 15, short date text
     QString invoiceNumber; // 30

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class DataStore;
 
@@ -66,6 +67,10 @@ class Printout {
 
     // The colour the layouts draw their frames with, where they say so.
     qint32 PrintColor = 0;
+
+    // The parts a layout passed over because they could not be drawn, each with its page
+    // ("the letterhead on page 1"), in drawing order: the print run tells the user.
+    QStringList PartsNotDrawn;
 
     // Variables the layouts keep between their routines.
     QString DocumentKind;

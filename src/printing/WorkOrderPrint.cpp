@@ -9,56 +9,87 @@
 namespace printing {
 
 namespace {
-// Runs one drawing step; a failure skips the step only. A page that could not be started
-// ends the document: the print run reports it.
-template <class F> void step(F&& f) {
+// A part of a page that failed where the failure leaves out the rest of the page's drawing
+// with it (the page's blocks are drawn in one go): its name goes up to the step around it.
+class PartFailed : public std::runtime_error {
+  public:
+    explicit PartFailed(const QString& part) : std::runtime_error("Not drawn"), part(part) {}
+    QString part;
+};
+
+// Draws one block of the page as a part of the step around it: a failure names the block.
+template <class F> void part(const QString& name, F&& f) {
     try {
         f();
     } catch (const PageError&) {
         throw;
+    } catch (const PartFailed&) {
+        throw;
     } catch (const std::exception&) {
+        throw PartFailed(name + QStringLiteral(" and what follows it"));
+    }
+}
+
+// Runs one drawing step; a failure skips the step only, and the part that could not be
+// drawn is noted with its page for the print run to tell. A page that could not be started
+// ends the document: the print run reports it.
+template <class F> void step(Printout& p, const QString& name, F&& f) {
+    try {
+        f();
+    } catch (const PageError&) {
+        throw;
+    } catch (const PartFailed& failed) {
+        p.PartsNotDrawn << QStringLiteral("%1 on page %2").arg(failed.part).arg(p.Printer.Page());
+    } catch (const std::exception&) {
+        p.PartsNotDrawn << QStringLiteral("%1 on page %2").arg(name).arg(p.Printer.Page());
     }
 }
 } // namespace
 
 void PrintWorkOrder(Printout& p, const WorkOrderData& data, const WorkOrderOptions& options) {
-    step([&] { PrintWorkOrderPage(p, data, options); });
-    step([&] { PrintWorkOrderServices(p, data, options); });
-    step([&] { p.Printer.print(QString()); });
+    step(p, QStringLiteral("the page"), [&] { PrintWorkOrderPage(p, data, options); });
+    step(p, QStringLiteral("the service rows"), [&] { PrintWorkOrderServices(p, data, options); });
+    step(p, QStringLiteral("the last line"), [&] { p.Printer.print(QString()); });
 }
 
 void PrintWorkOrderPage(Printout& p, const WorkOrderData& data, const WorkOrderOptions& options) {
     PrintContext& pr = p.Printer;
     pr.ForeColor = kBlack;
-    DrawHeaderBox(p);
-    pr.line(360, 5760, 11880, 5760, p.PrintColor);
-    pr.line(360, 14400, 11880, 14400, p.PrintColor);
-    pr.line(360, 5760, 360, 14400, p.PrintColor);
-    pr.line(11880, 5760, 11880, 14400, p.PrintColor);
-    PrintDocumentTitle(p, QStringLiteral("Work Order"), 0.5, 26);
-    PrintLogo(p, 720);
-    PrintLetterhead(p, 0.75, 0.4, 12);
+    part(QStringLiteral("the header box"), [&] { DrawHeaderBox(p); });
+    part(QStringLiteral("the frame"), [&] {
+        pr.line(360, 5760, 11880, 5760, p.PrintColor);
+        pr.line(360, 14400, 11880, 14400, p.PrintColor);
+        pr.line(360, 5760, 360, 14400, p.PrintColor);
+        pr.line(11880, 5760, 11880, 14400, p.PrintColor);
+    });
+    part(QStringLiteral("the title"), [&] { PrintDocumentTitle(p, QStringLiteral("Work Order"), 0.5, 26); });
+    part(QStringLiteral("the logo"), [&] { PrintLogo(p, 720); });
+    part(QStringLiteral("the letterhead"), [&] { PrintLetterhead(p, 0.75, 0.4, 12); });
     PrintWorkOrderIdBlock(p, data, options);
-    PrintAddressBlock(p, data.CustomerName.trimmed(), data.Address.trimmed(), data.Apt.trimmed(),
-                      data.City.trimmed(), data.St.trimmed(), data.Zip.trimmed(), 2.3);
+    part(QStringLiteral("the customer's address"), [&] {
+        PrintAddressBlock(p, data.CustomerName.trimmed(), data.Address.trimmed(), data.Apt.trimmed(),
+                          data.City.trimmed(), data.St.trimmed(), data.Zip.trimmed(), 2.3);
+    });
 }
 
 void PrintWorkOrderIdBlock(Printout& p, const WorkOrderData& data, const WorkOrderOptions& options) {
     PrintContext& pr = p.Printer;
-    p.SetPrintFont(10, true, false);
-    p.SetPrintPos(5.0, 1.0);
-    pr.print(QStringLiteral("Work Order No ") + data.Number);
-    p.SetPrintPos(5.0, 0);
-    pr.print(QStringLiteral("Scheduled Date ") + formats::shortDate(data.SchedDate));
-    p.SetPrintPos(5.0, 0);
-    pr.print(QStringLiteral("Customer AcctNo ") + data.AcctNo);
+    part(QStringLiteral("the work order number, date and account"), [&] {
+        p.SetPrintFont(10, true, false);
+        p.SetPrintPos(5.0, 1.0);
+        pr.print(QStringLiteral("Work Order No ") + data.Number);
+        p.SetPrintPos(5.0, 0);
+        pr.print(QStringLiteral("Scheduled Date ") + formats::shortDate(data.SchedDate));
+        p.SetPrintPos(5.0, 0);
+        pr.print(QStringLiteral("Customer AcctNo ") + data.AcctNo);
+    });
     PrintWorkOrderBody(p, options);
 }
 
 void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
     PrintContext& pr = p.Printer;
     using Extra = WorkOrderOptions::Extra;
-    step([&] {
+    step(p, QStringLiteral("the service headings"), [&] {
         p.SetPrintFont(12, true, false);
         p.SetPrintPos(0.5, 3.7);
         pr.printContinue(QStringLiteral("Service"));
@@ -69,7 +100,7 @@ void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
     });
     if (o.ShopRepair) {
         if (o.Instructions)
-            step([&] {
+            step(p, QStringLiteral("the return parts instructions"), [&] {
                 p.SetPrintFont(10, false, false);
                 p.PrintWrapped(720, 11664, 10368, o.returnParts);
             });
@@ -79,16 +110,19 @@ void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
         if (o.choice == Extra::GenericDisclaimer) disclaimer = o.GenericDisclaimer;
         if (o.choice == Extra::CustomTerms) terms = o.CustomTerms;
         if (o.choice == Extra::GenericTerms) terms = o.GenericTerms;
-        if (!disclaimer.isEmpty()) step([&] { p.PrintWrapped(720, 11880, 10368, disclaimer); });
-        if (!terms.isEmpty()) step([&] { p.PrintWrapped(720, 12960, 10368, terms); });
+        if (!disclaimer.isEmpty())
+            step(p, QStringLiteral("the disclaimer"), [&] { p.PrintWrapped(720, 11880, 10368, disclaimer); });
+        if (!terms.isEmpty())
+            step(p, QStringLiteral("the terms"), [&] { p.PrintWrapped(720, 12960, 10368, terms); });
     }
     p.SetPrintFont(10, true, false);
-    step([&] { pr.line(360, 13320, 11880, 13320, p.PrintColor); });
-    step([&] {
+    step(p, QStringLiteral("the rule above the comments"),
+         [&] { pr.line(360, 13320, 11880, 13320, p.PrintColor); });
+    step(p, QStringLiteral("\"Completion Comments:\""), [&] {
         p.SetPrintPos(0.5, 9.35);
         pr.print(QStringLiteral("Completion Comments:"));
     });
-    step([&] { PrintCommentLines(p); });
+    step(p, QStringLiteral("the comment line"), [&] { PrintCommentLines(p); });
 }
 
 void PrintCommentLines(Printout& p) {
@@ -101,23 +135,27 @@ void PrintWorkOrderServices(Printout& p, const WorkOrderData& data, const WorkOr
     PrintContext& pr = p.Printer;
     p.ServiceRowY = 4.2;
     p.SetPrintFont(10, false, false);
+    int number = 0;
     for (const std::array<QString, 3>& row : data.Services) {
-        step([&] {
+        const QString service = QStringLiteral("service %1").arg(++number);
+        step(p, QStringLiteral("the description of ") + service, [&] {
             p.SetPrintPos(0.5, p.ServiceRowY);
             pr.printContinue(QStringLiteral("_____   ") + row[0]);
         });
-        step([&] {
+        step(p, QStringLiteral("the time of ") + service, [&] {
             p.SetPrintPos(6.5, p.ServiceRowY);
             pr.printContinue(row[1]);
         });
-        step([&] {
+        // A price cell that holds no amount prints nothing, nor the line break it carries.
+        step(p, QStringLiteral("the price of ") + service, [&] {
             const std::optional<QString> price = Money::currencyTextOf(row[2]);
-            if (!price) throw PrintError("No amount: " + row[2].toStdString());
+            if (!price) return;
             pr.CurrentX = 11520 - pr.textWidth(*price);
             pr.print(*price);
         });
         p.ServiceRowY += 0.3;
-        step([&] { CheckWorkOrderPageBreak(p, data, options); });
+        step(p, QStringLiteral("the page after ") + service,
+             [&] { CheckWorkOrderPageBreak(p, data, options); });
     }
 }
 
@@ -143,54 +181,59 @@ void PrintSummaryReport(Printout& p, const WorkOrderData& d) {
         pr.print(text);
     };
     auto blankAndLabel = [&](const QString& label, const QString& blank, double down) {
-        p.SetPrintPos(5.0, 0);
-        pr.printContinue(label);
-        p.SetPrintPos(6.5, 0);
-        pr.print(blank);
-        pr.CurrentY += down;
+        step(p, QStringLiteral("\"%1\"").arg(label), [&] {
+            p.SetPrintPos(5.0, 0);
+            pr.printContinue(label);
+            p.SetPrintPos(6.5, 0);
+            pr.print(blank);
+            pr.CurrentY += down;
+        });
     };
-    auto writeInLines = [&] {
+    auto writeInLines = [&](const QString& under) {
         for (int i = 0; i < 9; ++i)
-            step([&] {
+            step(p, QStringLiteral("write-in line %1 under \"%2\"").arg(i + 1).arg(under), [&] {
                 pr.print(QString());
                 PrintWriteInLine(p);
             });
     };
     const QString time = QStringLiteral("_______:_______"), reading = QStringLiteral("_______________");
-    step([&] { DrawHeaderBox(p); });
-    step([&] { PrintDocumentTitle(p, QStringLiteral("Work Order Summary Report"), 0.5, 20); });
+    const QString anomalies = QStringLiteral("List any Anomalies prior to Commencement");
+    const QString notPerformed = QStringLiteral("List any Services not Performed and the Reason");
+    step(p, QStringLiteral("the header box"), [&] { DrawHeaderBox(p); });
+    step(p, QStringLiteral("the title"),
+         [&] { PrintDocumentTitle(p, QStringLiteral("Work Order Summary Report"), 0.5, 20); });
     p.SetPrintColor(false);
     p.SetPrintFont(10, true, false);
-    step([&] { PrintLetterhead(p, 0.75, 0.4, 12); });
+    step(p, QStringLiteral("the letterhead"), [&] { PrintLetterhead(p, 0.75, 0.4, 12); });
     p.SetPrintColor(true);
     p.SetPrintFont(10, true, false);
-    step([&] {
+    step(p, QStringLiteral("the date"), [&] {
         p.SetPrintPos(5.0, 1.5);
         pr.print(QStringLiteral("Date ") + formats::shortDate(p.Today));
     });
-    step([&] { at5(QStringLiteral("WO No. ") + d.Number); });
-    step([&] { at5(QString()); });
-    step([&] { blankAndLabel(QStringLiteral("Start Time:"), time, 144); });
-    step([&] { blankAndLabel(QStringLiteral("Completion Time:"), time, 144); });
-    step([&] { blankAndLabel(QStringLiteral("Service Time:"), time, 288); });
-    step([&] { blankAndLabel(QStringLiteral("Starting Odometer:"), reading, 144); });
-    step([&] { blankAndLabel(QStringLiteral("Ending Odometer:"), reading, 0); });
-    step([&] {
+    step(p, QStringLiteral("the work order number"), [&] { at5(QStringLiteral("WO No. ") + d.Number); });
+    step(p, QStringLiteral("the line after the work order number"), [&] { at5(QString()); });
+    blankAndLabel(QStringLiteral("Start Time:"), time, 144);
+    blankAndLabel(QStringLiteral("Completion Time:"), time, 144);
+    blankAndLabel(QStringLiteral("Service Time:"), time, 288);
+    blankAndLabel(QStringLiteral("Starting Odometer:"), reading, 144);
+    blankAndLabel(QStringLiteral("Ending Odometer:"), reading, 0);
+    step(p, QStringLiteral("the customer's address"), [&] {
         PrintAddressBlock(p, d.CustomerName.trimmed(), d.Address.trimmed(), d.Apt.trimmed(), d.City.trimmed(),
                           d.St.trimmed(), d.Zip.trimmed(), 2.3);
     });
-    step([&] {
+    step(p, QStringLiteral("\"%1\"").arg(anomalies), [&] {
         p.SetPrintPos(0.5, 4.3);
-        pr.print(QStringLiteral("List any Anomalies prior to Commencement"));
+        pr.print(anomalies);
     });
-    writeInLines();
-    step([&] {
+    writeInLines(anomalies);
+    step(p, QStringLiteral("\"%1\"").arg(notPerformed), [&] {
         pr.print(QString());
         p.SetPrintPos(0.5, 0);
-        pr.print(QStringLiteral("List any Services not Performed and the Reason"));
+        pr.print(notPerformed);
     });
-    writeInLines();
-    step([&] {
+    writeInLines(notPerformed);
+    step(p, QStringLiteral("\"Service performed by:\""), [&] {
         pr.print(QString());
         pr.print(QString());
         p.SetPrintPos(0.5, 0);

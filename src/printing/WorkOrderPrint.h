@@ -36,8 +36,9 @@ struct WorkOrderOptions {
 
 // Draws one work order (its pages and a last empty line) on the printer as it is set up;
 // the caller's print run ends the job. Like the printed form always did, a step that fails
-// is passed over and drawing goes on with the next one: a row whose price is no amount
-// prints without it.
+// is passed over and drawing goes on with the next one; the part it leaves out is noted in
+// the printout's PartsNotDrawn, for the print run to tell. A row whose price is no amount
+// prints without it (that is no failure).
 void PrintWorkOrder(Printout& p, const WorkOrderData& data, const WorkOrderOptions& options);
 void PrintWorkOrderPage(Printout& p, const WorkOrderData& data, const WorkOrderOptions& options);
 void PrintWorkOrderIdBlock(Printout& p, const WorkOrderData& data, const WorkOrderOptions& options);
@@ -49,7 +50,7 @@ void CheckWorkOrderPageBreak(Printout& p, const WorkOrderData& data, const WorkO
 
 // The work-order summary report: a one-page form filled in by hand on the job, with
 // today's date, the number as given (untrimmed) and the customer's address. It sets up
-// nothing and passes over a failed step.
+// nothing and passes over a failed step, noting the part it leaves out.
 void PrintSummaryReport(Printout& p, const WorkOrderData& data);
 // Down 72 twips, a write-in line across the page in the text colour, down 72 more.
 void PrintWriteInLine(Printout& p);

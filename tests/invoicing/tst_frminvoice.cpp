@@ -1693,6 +1693,7 @@ void TestFrmInvoice::printFlows() {
     for (int i = 0; i < recorded.size(); ++i) {
         QCOMPARE(recorded[i].ended, flow != "fail");
         if (flow == "fail") continue;
+        QCOMPARE(recorded[i].name, QString("Invoice 20240001")); // each try under the invoice's number
         QVERIFY(recorded[i].find("INVOICE"));
         QVERIFY(recorded[i].find("Oil Change"));
     }

@@ -7,6 +7,7 @@
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmReprint.h"
 #include "platform/FlexGrid.h"
+#include "printing/forms/PaperPrinter.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -402,6 +404,7 @@ void TestFrmReprint::reprint() {
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     QVERIFY(p.ended);
+    QCOMPARE(p.name, QString("Invoice 20170003"));
     QVERIFY(!p.landscape);
     const QStringList texts = p.texts();
     for (const QString& s : QStringList{"INVOICE", "Item 1", "Item 2", "Item 3", "$10.70", "$12.50", "Carol"})
@@ -414,20 +417,33 @@ void TestFrmReprint::invoicesReport_data() {
     QTest::addColumn<int>("extra");
     QTest::addColumn<bool>("sortByName");
     QTest::addColumn<int>("pages");
-    QTest::addColumn<double>("margin"); // the printer's unprintable border, twips
-    QTest::newRow("one page, after a sort by name") << 0 << true << 1 << 0.0;
-    QTest::newRow("page breaks") << 60 << false << 2 << 0.0;
-    // On a printer with a quarter-inch border everything is measured from the printable
-    // area's corner and pages break at its foot.
-    QTest::newRow("printer margins, one page") << 0 << true << 1 << 360.0;
-    QTest::newRow("printer margins, page breaks") << 60 << false << 2 << 360.0;
+    // The printer's unprintable border as it gives it, for the sheet upright (points), and the
+    // printable area of the landscape page (twips).
+    QTest::addColumn<QMarginsF>("border");
+    QTest::addColumn<QRectF>("area");
+    const QRectF page(0, 0, 15840, 12240);
+    QTest::newRow("one page, after a sort by name") << 0 << true << 1 << QMarginsF() << page;
+    QTest::newRow("page breaks") << 60 << false << 2 << QMarginsF() << page;
+    // On a printer with a border everything is measured from the printable area's corner and
+    // pages break at its foot.
+    const QMarginsF quarterInch(18, 18, 18, 18);
+    QTest::newRow("printer margins, one page")
+        << 0 << true << 1 << quarterInch << page - QMarginsF(360, 360, 360, 360);
+    QTest::newRow("printer margins, page breaks")
+        << 60 << false << 2 << quarterInch << page - QMarginsF(360, 360, 360, 360);
+    // The sheet's sides are the landscape page's top and bottom.
+    const QMarginsF uneven(18, 36, 18, 36);
+    QTest::newRow("uneven margins, one page") << 0 << true << 1 << uneven << QRectF(720, 360, 14400, 11520);
+    QTest::newRow("uneven margins, page breaks")
+        << 60 << false << 2 << uneven << QRectF(720, 360, 14400, 11520);
 }
 
 void TestFrmReprint::invoicesReport() {
     QFETCH(int, extra);
     QFETCH(bool, sortByName);
     QFETCH(int, pages);
-    QFETCH(double, margin);
+    QFETCH(QMarginsF, border);
+    QFETCH(QRectF, area);
     for (int i = 0; i < extra; ++i)
         put(*t, invoice(QString::number(30000000 + i), "Z", "1/2/2017"));
     show();
@@ -437,13 +453,22 @@ void TestFrmReprint::invoicesReport() {
         f->cmdMode->click();
     }
     RecordedJobs jobs;
-    jobs.margin = margin;
+    // The printable area as the printer back end takes it from the printer's border.
+    jobs.area = [border](bool landscape) {
+        QPageLayout layout(QPageSize(QPageSize::Letter),
+                           landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                           QPageLayout::Point, border);
+        layout.setMode(QPageLayout::FullPageMode);
+        return printing::PaperPrinter::printableArea(layout, false);
+    };
     f->cmdReport->click();
     QCOMPARE(t->dialogs.printerDialogs, 2);
+    QCOMPARE(t->dialogs.docNames, (QStringList{"Invoices Report 2017-03-12", "Invoices Report 2017-03-12"}));
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
+    QCOMPARE(p.name, QString("Invoices Report 2017-03-12"));
     QVERIFY(p.landscape);
-    const QRectF area = p.printableArea();
+    QCOMPARE(p.printableArea(), area);
     int last = 0;
     QStringList numbers;
     QList<const RecordingPrinter::Call*> lastRows; // the last row's number on each page
@@ -453,13 +478,14 @@ void TestFrmReprint::invoicesReport() {
         QVERIFY2(c.kind != RecordingPrinter::Text ||
                      (c.x >= area.left() && c.y >= area.top() && c.y + 240 < area.bottom()),
                  qPrintable(p.describe(c)));
-        if (c.kind == RecordingPrinter::Text && qRound(c.x - margin) == 1440 && c.y - margin >= 2880) {
+        if (c.kind == RecordingPrinter::Text && qRound(c.x - area.left()) == 1440 &&
+            c.y - area.top() >= 2880) {
             numbers << c.text;
             if (lastRows.size() < c.page) lastRows.resize(c.page);
             lastRows[c.page - 1] = &c;
         }
         if (c.kind == RecordingPrinter::Text && c.text == "$10.70")
-            QCOMPARE(qRound(c.x + p.textWidth(c.text) - margin), 10800);
+            QCOMPARE(qRound(c.x + p.textWidth(c.text) - area.left()), 10800);
     }
     QCOMPARE(last, pages);
     for (int page = 1; page <= pages; ++page) {
@@ -467,7 +493,7 @@ void TestFrmReprint::invoicesReport() {
         QVERIFY(p.texts(page).contains("Comment/Action"));
     }
     QCOMPARE(numbers, column(f->fgReceivables, 0));
-    QCOMPARE(qRound(p.find(numbers.first())->y - margin), 2880);
+    QCOMPARE(qRound(p.find(numbers.first())->y - area.top()), 2880);
     // A page ends with the last row that fits above the printable area's foot.
     const double rowHeight = p.textHeight(); // 10 point regular, as the rows are drawn
     for (int page = 1; page < pages; ++page)

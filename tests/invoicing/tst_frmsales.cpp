@@ -332,6 +332,7 @@ void TestFrmSales::printout() {
     f->cmdSales[3]->click();
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
+    if (quick == 3) QCOMPARE(p.name, QString("Sales Report 1990-01-01 to 2024-03-15")); // its range
     QVERIFY(!p.color);
     QVERIFY(!p.landscape);
     QVERIFY(p.ended);

@@ -139,6 +139,8 @@ class TestInvoicePosting : public QObject {
     void entryAmounts();
     void refusals_data();
     void refusals();
+    void amountsAtTheirFieldsLimits_data();
+    void amountsAtTheirFieldsLimits();
     void shopAndAssociateSales();
     void prepaid();
     void stock_data();
@@ -267,6 +269,84 @@ void TestInvoicePosting::refusals() {
     QVERIFY(!why.isEmpty());
     if (!value.trimmed().isEmpty()) QVERIFY2(why.contains(value), qPrintable(why));
     QCOMPARE(snapshot(d.path()), before);
+}
+
+// Each amount posted into a text field, at the longest that fits its field and just past it:
+// one that fits is stored whole; a longer one refuses the invoice, naming the amount, and is
+// never cut to another amount.
+void TestInvoicePosting::amountsAtTheirFieldsLimits_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qint64>("raw");      // the amount in ten-thousandths
+    QTest::addColumn<QString>("stored");  // the field's text; "-" refused
+    QTest::addColumn<QString>("message"); // what the refusal names
+    const qint64 c = 100;                 // ten-thousandths to the cent
+    QTest::newRow("grand total, longest") << "grand" << 99999999 * c << "$999999.99"
+                                          << "";
+    QTest::newRow("grand total, one more digit")
+        << "grand" << 100000000 * c << "-"
+        << "The Grand Total $1,000,000.00 is too long for the account file";
+    QTest::newRow("amount paid, longest") << "paid" << 99999999 * c << "$999999.99"
+                                          << "";
+    QTest::newRow("amount paid, one more digit")
+        << "paid" << 100000000 * c << "-"
+        << "The amount paid $1,000,000.00 is too long for the account file";
+    QTest::newRow("first tax, longest in cents") << "tax" << 999999999 * c << "9999999.99"
+                                                 << "";
+    QTest::newRow("first tax, one more digit")
+        << "tax" << 6249312788 * c << "-"
+        << "The first tax $62,493,127.88 is too long for the tax records";
+    QTest::newRow("first tax, longest with four decimals") << "tax" << qint64(999999999) << "99999.9999"
+                                                           << "";
+    QTest::newRow("first tax, four decimals, one more digit")
+        << "tax" << qint64(1000000001) << "-"
+        << "The first tax $100,000.00 is too long for the tax records";
+    // The stored text has no trailing zeros: ten whole digits fit, where a cent more does not.
+    QTest::newRow("second tax, ten whole digits") << "tax2" << 100000000000 * c << "1000000000"
+                                                  << "";
+    QTest::newRow("second tax, longest in cents") << "tax2" << 999999999 * c << "9999999.99"
+                                                  << "";
+    QTest::newRow("second tax, one more digit")
+        << "tax2" << 1000000001 * c << "-"
+        << "The second tax $10,000,000.01 is too long for the tax records";
+}
+
+void TestInvoicePosting::amountsAtTheirFieldsLimits() {
+    QFETCH(QString, field);
+    QFETCH(qint64, raw);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    TempDataFolder d;
+    Invoice s = invoice();
+    const Money amount = Money::fromRaw(raw);
+    InvoiceDocument::Summary totals{Money::fromCents(8500), Money(), Money(), Money::fromCents(8620)};
+    if (field == "grand") totals.GrandTotal = amount;
+    if (field == "tax") totals.Tax = amount;
+    if (field == "tax2") totals.Tax2 = amount;
+    s.doc.setSummary(totals);
+    if (field == "paid") {
+        s.doc.setPrepaid(true);
+        s.doc.setPayment(amount.toCurrencyText(), "Cash");
+    }
+    const QString why = refusal(d.store(), s);
+    if (stored == "-") {
+        QCOMPARE(why, message + "\nThe Invoice cannot be posted");
+        return;
+    }
+    QCOMPARE(why, QString());
+    post(d.store(), s);
+    const QByteArray account = d.bytes("/VNActiveAccounts/5550100.txt");
+    QByteArray got;
+    if (field == "grand") got = account.mid(155, 155).mid(145);
+    if (field == "paid") {
+        got = account.mid(310).mid(145);
+        QCOMPARE(d.bytes("/VKPaymentRecords.txt").mid(145), got);
+    }
+    if (field.startsWith("tax")) {
+        const QByteArray taxes = d.bytes("/TaxRecords.txt");
+        QCOMPARE(taxes.size(), 75);
+        got = taxes.mid(65);
+    }
+    QCOMPARE(got, pad(stored.toLatin1(), 10));
 }
 
 void TestInvoicePosting::shopAndAssociateSales() {

@@ -3,10 +3,14 @@
 #include "SampleInvoice.h"
 #include "TestApp.h"
 #include "core/DataError.h"
+#include "invoicing/InvoicesReportPrint.h"
+#include "invoicing/SalesReportPrint.h"
+#include "printing/SchedulePrint.h"
 #include "printing/forms/PaperPrinter.h"
 #include "printing/forms/PrintRun.h"
 #include "state/DataFolder.h"
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -65,6 +69,62 @@ PrintOptions invoiceOptions() {
     return o;
 }
 
+// The "Title" pdfinfo reads from a PDF file: the name its job was given.
+QString pdfTitle(const QString& file) {
+    static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"),
+                                          QRegularExpression::MultilineOption);
+    return title.match(run("pdfinfo", {file})).captured(1).trimmed();
+}
+
+// The pixels of a PDF's first page that are coloured (not black, white or grey), rendered at
+// 50 dots per inch.
+int colouredPixels(const QString& file) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath("page");
+    run("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", file, base});
+    const QImage image(base + ".png");
+    if (image.isNull()) return -1;
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int chroma =
+                qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue()));
+            if (chroma > 60) ++coloured;
+        }
+    return coloured;
+}
+
+// The documents drawn after a coloured invoice in the colour tests; each prints all in black.
+void drawBlackDocument(Printout& p, const QString& document) {
+    if (document == "invoices report") {
+        invoicesreport::Data d;
+        d.title = "Invoices Report";
+        d.rows << invoicesreport::Row{"20240007", "1/31/2024", "Ann Lee", "$86.20"};
+        invoicesreport::PrintInvoicesReport(p, d);
+    } else if (document == "sales report") {
+        salesreport::Data d;
+        d.from = "1/1/2024";
+        d.to = "1/31/2024";
+        d.associate = "Front";
+        d.rows << QStringList{"20240007", "1/31/2024", "Ann Lee", "$85.00", "$0.00", "$1.20", "$86.20"};
+        d.totals = {"$85.00", "$0.00", "$1.20", "$86.20"};
+        salesreport::PrintSalesReport(p, d);
+    } else {
+        WorkSchedulePage page;
+        page.Date = QDate(2024, 1, 31);
+        page.pointOfService = "Front";
+        for (int r = 0; r < 48; ++r)
+            page.Rows << QStringList{QString::number(r), r == 8 ? "Ann Lee" : "", r == 8 ? "Tune Up" : ""};
+        PrintSchedulePage(p, page, 1);
+    }
+}
+
+void drawColouredInvoice(Printout& p) {
+    p.SetupPrinter("Portrait", 1);
+    PrintSampleInvoice(p, SampleInvoicePage(), SampleRows(3));
+}
+
 } // namespace
 
 class TestPrintRun : public QObject {
@@ -80,6 +140,11 @@ class TestPrintRun : public QObject {
     void fileThatCannotBeWritten();
     void landscapeAfterPortrait();
     void nextFreeFileName();
+    void fileForJob_data();
+    void fileForJob();
+    void filesNamedForTheirJobs();
+    void eachJobInItsOwnColours_data();
+    void eachJobInItsOwnColours();
     void printableArea_data();
     void printableArea();
 
@@ -98,8 +163,8 @@ void TestPrintRun::cancelledDialog() {
     RecordedJobs jobs;
     t.dialogs.printOk = false;
     bool drawn = false;
-    const PrintResult r = PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(),
-                                        [&](Printout&) { drawn = true; });
+    const PrintResult r = PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show,
+                                        invoiceOptions(), [&](Printout&) { drawn = true; });
     QCOMPARE(r, PrintResult::Cancelled);
     QVERIFY(!drawn);
     QCOMPARE(jobs.size(), 0);
@@ -121,14 +186,16 @@ void TestPrintRun::failures() {
     RecordedJobs jobs;
     if (failure == "printer") jobs.failAt = 3;
     t.app.data().settings().setPrintColor(0x42);
-    const PrintResult r =
-        PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), [&](Printout& p) {
-            p.SetPrintColor(true);
-            for (int i = 0; i < 5; ++i)
-                p.Printer.print("line");
-            if (failure == "file") throw DataError("Cannot read", "/InvoiceMemo.txt");
-            if (failure == "data") PrintInvoiceTotals(p, "no amount", "", "", "", "", "");
-        });
+    const PrintResult r = PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show,
+                                        invoiceOptions(), [&](Printout& p) {
+                                            p.SetPrintColor(true);
+                                            for (int i = 0; i < 5; ++i)
+                                                p.Printer.print("line");
+                                            if (failure == "file")
+                                                throw DataError("Cannot read", "/InvoiceMemo.txt");
+                                            if (failure == "data")
+                                                PrintInvoiceTotals(p, "no amount", "", "", "", "", "");
+                                        });
     QCOMPARE(r, PrintResult::Failed);
     QCOMPARE(jobs.size(), 1);
     QVERIFY(jobs[0].killed);
@@ -142,8 +209,8 @@ void TestPrintRun::failures() {
 void TestPrintRun::printedWithoutDialog() {
     TestApp t;
     RecordedJobs jobs;
-    const PrintResult r = PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded,
-                                        invoiceOptions(), [](Printout& p) {
+    const PrintResult r = PrintDocument(t.app, "Work Order Summary Report", "Work Order Summary 2 - 31-1",
+                                        PrinterDialog::WhenNeeded, invoiceOptions(), [](Printout& p) {
                                             p.SetupPrinter("Portrait", 1);
                                             p.SetPrintColor(true);
                                             p.Printer.print("x");
@@ -154,6 +221,7 @@ void TestPrintRun::printedWithoutDialog() {
     QVERIFY(jobs[0].ended);
     QVERIFY(!jobs[0].killed);
     QCOMPARE(jobs[0].texts(), QStringList{"x"});
+    QCOMPARE(jobs[0].name, QString("Work Order Summary 2 - 31-1"));
     QCOMPARE(t.app.data().settings().printColor(), invoiceOptions().TextColor);
     QVERIFY(t.prompter.shown.isEmpty());
 }
@@ -161,25 +229,27 @@ void TestPrintRun::printedWithoutDialog() {
 void TestPrintRun::noDestinationShowsTheDialog() {
     TestApp t;
     auto draw = [](Printout& p) { p.Printer.print("Summary"); };
+    const QString kJob = "Work Order Summary 2 - 31-1";
     t.dialogs.printOk = false;
-    QCOMPARE(
-        PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded, invoiceOptions(), draw),
-        PrintResult::Cancelled);
+    QCOMPARE(PrintDocument(t.app, "Work Order Summary Report", kJob, PrinterDialog::WhenNeeded,
+                           invoiceOptions(), draw),
+             PrintResult::Cancelled);
     QCOMPARE(t.dialogs.printerDialogs, 1);
     QCOMPARE(t.prompter.texts(), QStringList{"The Work Order Summary Report will not be Printed"});
     // Chosen once, the destination stays: the next document asks nothing.
     t.dialogs.printOk = true;
     t.dialogs.pdfPath = m_dir.filePath("summary.pdf");
-    QCOMPARE(
-        PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded, invoiceOptions(), draw),
-        PrintResult::Printed);
-    QCOMPARE(
-        PrintDocument(t.app, "Work Order Summary Report", PrinterDialog::WhenNeeded, invoiceOptions(), draw),
-        PrintResult::Printed);
+    QCOMPARE(PrintDocument(t.app, "Work Order Summary Report", kJob, PrinterDialog::WhenNeeded,
+                           invoiceOptions(), draw),
+             PrintResult::Printed);
+    QCOMPARE(PrintDocument(t.app, "Work Order Summary Report", kJob, PrinterDialog::WhenNeeded,
+                           invoiceOptions(), draw),
+             PrintResult::Printed);
     QCOMPARE(t.dialogs.printerDialogs, 2);
+    // The first goes to the file chosen for it; the next, without a dialog, to one named for it.
     QVERIFY(QFile::exists(m_dir.filePath("summary.pdf")));
-    QVERIFY(QFile::exists(m_dir.filePath("summary (2).pdf")));
-    QCOMPARE(SystemPrinter().outputFileName(), m_dir.filePath("summary (3).pdf"));
+    QVERIFY(QFile::exists(m_dir.filePath(kJob + ".pdf")));
+    QVERIFY(!QFile::exists(m_dir.filePath("summary (2).pdf")));
 }
 
 void TestPrintRun::invoiceToPdf() {
@@ -190,11 +260,11 @@ void TestPrintRun::invoiceToPdf() {
     t.dialogs.pdfPath = m_dir.filePath("inv.pdf");
     const InvoicePage page = SampleInvoicePage();
     const QList<PrintRow> rows = SampleRows(20);
-    const PrintResult r =
-        PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), [&](Printout& p) {
-            p.SetupPrinter("Portrait", 1);
-            PrintSampleInvoice(p, page, rows);
-        });
+    const PrintResult r = PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show,
+                                        invoiceOptions(), [&](Printout& p) {
+                                            p.SetupPrinter("Portrait", 1);
+                                            PrintSampleInvoice(p, page, rows);
+                                        });
     QCOMPARE(r, PrintResult::Printed);
     QVERIFY(t.prompter.shown.isEmpty());
     const QString file = m_dir.filePath("inv.pdf");
@@ -202,6 +272,7 @@ void TestPrintRun::invoiceToPdf() {
     QVERIFY2(!info.isEmpty(), "pdfinfo (poppler-utils) is needed");
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+612 x 792 pts \\(letter\\)")), qPrintable(info));
+    QCOMPARE(pdfTitle(file), QString("Invoice 20240007")); // the job's name
 
     const QList<QList<Word>> pages = pdfWords(file);
     QCOMPARE(pages.size(), 2);
@@ -237,12 +308,12 @@ void TestPrintRun::fileThatCannotBeWritten() {
     TestApp t;
     auto draw = [](Printout& p) { p.Printer.print("x"); };
     t.dialogs.pdfPath = m_dir.filePath("no such folder/x.pdf");
-    QCOMPARE(PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), draw),
+    QCOMPARE(PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(), draw),
              PrintResult::Failed);
     QCOMPARE(t.prompter.texts(), QStringList{"A Print Error has occurred"});
     // The printer stays usable.
     t.dialogs.pdfPath = m_dir.filePath("after.pdf");
-    QCOMPARE(PrintDocument(t.app, "Invoice", PrinterDialog::Show, invoiceOptions(), draw),
+    QCOMPARE(PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(), draw),
              PrintResult::Printed);
     QVERIFY(QFile::exists(m_dir.filePath("after.pdf")));
 }
@@ -251,7 +322,8 @@ void TestPrintRun::landscapeAfterPortrait() {
     TestApp t;
     t.dialogs.pdfPath = m_dir.filePath("days.pdf");
     for (const char* orientation : {"Landscape", "Portrait"}) {
-        QCOMPARE(PrintDocument(t.app, "Day Schedule", PrinterDialog::WhenNeeded, invoiceOptions(),
+        QCOMPARE(PrintDocument(t.app, "Day Schedule", "Day Schedule 2024-01-31", PrinterDialog::WhenNeeded,
+                               invoiceOptions(),
                                [&](Printout& p) {
                                    p.SetupPrinter(orientation, 0);
                                    QCOMPARE(p.Printer.pageWidth(),
@@ -264,7 +336,7 @@ void TestPrintRun::landscapeAfterPortrait() {
                  PrintResult::Printed);
     }
     QVERIFY(run("pdfinfo", {m_dir.filePath("days.pdf")}).contains("792 x 612 pts"));
-    QVERIFY(run("pdfinfo", {m_dir.filePath("days (2).pdf")}).contains("612 x 792 pts"));
+    QVERIFY(run("pdfinfo", {m_dir.filePath("Day Schedule 2024-01-31.pdf")}).contains("612 x 792 pts"));
 }
 
 void TestPrintRun::nextFreeFileName() {
@@ -275,6 +347,113 @@ void TestPrintRun::nextFreeFileName() {
     QCOMPARE(PaperPrinter::nextFreeFileName(m_dir.filePath("wo.pdf")), m_dir.filePath("wo (3).pdf"));
 }
 
+void TestPrintRun::fileForJob_data() {
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QStringList>("there"); // files already in the folder
+    QTest::addColumn<QString>("file");
+    QTest::newRow("invoice") << "Invoice 20260012" << QStringList() << "Invoice 20260012.pdf";
+    QTest::newRow("work order") << "Work Order 1 - 349-2" << QStringList() << "Work Order 1 - 349-2.pdf";
+    QTest::newRow("day schedule") << "Day Schedule 2026-12-17" << QStringList()
+                                  << "Day Schedule 2026-12-17.pdf";
+    QTest::newRow("never one that is there")
+        << "Invoice 20260012" << QStringList{"Invoice 20260012.pdf", "Invoice 20260012 (2).pdf"}
+        << "Invoice 20260012 (3).pdf";
+    QTest::newRow("separators and characters files cannot hold")
+        << "Work Order 12/17/2026 a\\b:c*d?e\"f<g>h|i" << QStringList()
+        << "Work Order 12-17-2026 a-b-c-d-e-f-g-h-i.pdf";
+    QTest::newRow("line breaks and tabs")
+        << "Work Order\r\n1 -\t31-1" << QStringList() << "Work Order 1 - 31-1.pdf";
+    QTest::newRow("no hidden file") << " ../.Invoice 7 " << QStringList() << "-.Invoice 7.pdf";
+    QTest::newRow("only dots") << "..." << QStringList() << "Document.pdf";
+    QTest::newRow("nothing") << "" << QStringList() << "Document.pdf";
+}
+
+void TestPrintRun::fileForJob() {
+    QFETCH(QString, job);
+    QFETCH(QStringList, there);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    for (const QString& name : there)
+        QVERIFY(QFile(dir.filePath(name)).open(QIODevice::WriteOnly));
+    QCOMPARE(PaperPrinter::fileForJob(dir.path(), job), dir.filePath(file));
+}
+
+// A run of jobs to files: the first to the file the user chose, each dialog after it offering a
+// file named for its job that is not there yet, each job without a dialog to a new file of its
+// own; each job named to the printer, which names the PDF.
+void TestPrintRun::filesNamedForTheirJobs() {
+    TestApp t;
+    QTemporaryDir dir;
+    auto draw = [](Printout& p) { p.Printer.print("x"); };
+    auto print = [&](const QString& job, PrinterDialog dialog) {
+        return PrintDocument(t.app, "Report", job, dialog, invoiceOptions(), draw);
+    };
+    t.dialogs.pdfPath = dir.filePath("mine.pdf");
+    QCOMPARE(print("Invoice 20240007", PrinterDialog::Show), PrintResult::Printed);
+    QVERIFY(QFile(dir.filePath("Invoices Report 2024-01-31.pdf")).open(QIODevice::WriteOnly));
+    t.dialogs.keepOffered = true;
+    QCOMPARE(print("Invoices Report 2024-01-31", PrinterDialog::Show), PrintResult::Printed);
+    QCOMPARE(print("Day Schedule 2024-01-31", PrinterDialog::WhenNeeded), PrintResult::Printed);
+    QCOMPARE(print("Day Schedule 2024-01-31", PrinterDialog::WhenNeeded), PrintResult::Printed);
+    QCOMPARE(print("Invoice 20240007", PrinterDialog::Show), PrintResult::Printed);
+    QCOMPARE(t.dialogs.offered, (QStringList{dir.filePath("Invoices Report 2024-01-31 (2).pdf"),
+                                             dir.filePath("Invoice 20240007.pdf")}));
+    QCOMPARE(t.dialogs.overwriteQuestions, 0);
+    QCOMPARE(t.dialogs.docNames,
+             (QStringList{"Invoice 20240007", "Invoices Report 2024-01-31", "Invoice 20240007"}));
+    const QList<std::pair<QString, QString>> files{
+        {"mine.pdf", "Invoice 20240007"},
+        {"Invoices Report 2024-01-31 (2).pdf", "Invoices Report 2024-01-31"},
+        {"Day Schedule 2024-01-31.pdf", "Day Schedule 2024-01-31"},
+        {"Day Schedule 2024-01-31 (2).pdf", "Day Schedule 2024-01-31"},
+        {"Invoice 20240007.pdf", "Invoice 20240007"}};
+    for (const auto& [file, title] : files)
+        QCOMPARE(pdfTitle(dir.filePath(file)), title);
+    QCOMPARE(QFileInfo(dir.filePath("Invoices Report 2024-01-31.pdf")).size(), 0); // not written over
+    QVERIFY(t.prompter.shown.isEmpty());
+}
+
+// A coloured invoice, then a document printed in black on the same printer: the second is
+// black throughout, on the recording back end as on paper (a PDF), whatever colour the
+// invoice ended with.
+void TestPrintRun::eachJobInItsOwnColours_data() {
+    QTest::addColumn<QString>("document");
+    QTest::newRow("invoices report") << "invoices report";
+    QTest::newRow("sales report") << "sales report";
+    QTest::newRow("day schedule") << "day schedule";
+}
+
+void TestPrintRun::eachJobInItsOwnColours() {
+    QFETCH(QString, document);
+    TestApp t;
+    {
+        RecordedJobs jobs;
+        QCOMPARE(PrintDocument(t.app, "Report", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(),
+                               drawColouredInvoice),
+                 PrintResult::Printed);
+        QCOMPARE(PrintDocument(t.app, "Report", "Next", PrinterDialog::WhenNeeded, invoiceOptions(),
+                               [&](Printout& p) { drawBlackDocument(p, document); }),
+                 PrintResult::Printed);
+        QCOMPARE(jobs.size(), 2);
+        QVERIFY(std::any_of(jobs[0].calls.begin(), jobs[0].calls.end(), [](const RecordingPrinter::Call& c) {
+            return c.kind != RecordingPrinter::Picture && c.color != 0;
+        }));
+        for (const RecordingPrinter::Call& c : jobs[1].calls)
+            QVERIFY2(c.kind == RecordingPrinter::Picture || c.color == 0, qPrintable(jobs[1].describe(c)));
+    }
+    QTemporaryDir dir;
+    t.dialogs.pdfPath = dir.filePath("invoice.pdf");
+    QCOMPARE(PrintDocument(t.app, "Report", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(),
+                           drawColouredInvoice),
+             PrintResult::Printed);
+    t.dialogs.pdfPath = dir.filePath("next.pdf");
+    QCOMPARE(PrintDocument(t.app, "Report", "Next", PrinterDialog::Show, invoiceOptions(),
+                           [&](Printout& p) { drawBlackDocument(p, document); }),
+             PrintResult::Printed);
+    QVERIFY2(colouredPixels(dir.filePath("invoice.pdf")) > 100, "the invoice is printed in colour");
+    QCOMPARE(colouredPixels(dir.filePath("next.pdf")), 0);
+}
+
 void TestPrintRun::printableArea_data() {
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QMarginsF>("border"); // the printer's minimum margins, points
@@ -282,8 +461,15 @@ void TestPrintRun::printableArea_data() {
     QTest::addColumn<QRectF>("area"); // twips from the paper's edge
     QTest::newRow("printer, quarter-inch border")
         << false << QMarginsF(18, 18, 18, 18) << false << QRectF(360, 360, 11520, 15120);
+    // The border is the sheet's, upright: a landscape page is the sheet turned a quarter
+    // turn, its top along the sheet's left edge and its left along the sheet's bottom.
     QTest::newRow("printer, landscape, uneven border")
-        << true << QMarginsF(18, 9, 36, 27) << false << QRectF(360, 180, 15840 - 1080, 12240 - 720);
+        << true << QMarginsF(18, 9, 36, 27) << false
+        << QRectF(540, 360, 15840 - 540 - 180, 12240 - 360 - 720);
+    QTest::newRow("printer, landscape, sides 18 pt, top and bottom 36 pt")
+        << true << QMarginsF(18, 36, 18, 36) << false << QRectF(720, 360, 14400, 11520);
+    QTest::newRow("printer, portrait, sides 18 pt, top and bottom 36 pt")
+        << false << QMarginsF(18, 36, 18, 36) << false << QRectF(360, 720, 11520, 14400);
     QTest::newRow("printer without a border") << false << QMarginsF() << false << QRectF(0, 0, 12240, 15840);
     QTest::newRow("file") << true << QMarginsF(18, 18, 18, 18) << true << QRectF(0, 0, 15840, 12240);
 }

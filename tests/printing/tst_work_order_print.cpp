@@ -46,6 +46,8 @@ class TestWorkOrderPrint : public QObject {
     void serviceRows_data();
     void serviceRows();
     void pageThatCannotStart();
+    void partsNotDrawn_data();
+    void partsNotDrawn();
     void colours_data();
     void colours();
     void priceThatIsNoAmount();
@@ -169,6 +171,65 @@ void TestWorkOrderPrint::pageThatCannotStart() {
     QVERIFY(!rec.find("_____   Service 13"));
 }
 
+// A drawing that fails is passed over, and the part of the page it leaves out is noted with
+// its page: a block of the page's heading leaves out the rest of that heading with it, a step
+// of the body or of a service row only itself.
+void TestWorkOrderPrint::partsNotDrawn_data() {
+    QTest::addColumn<int>("services");
+    QTest::addColumn<QString>("failing"); // every drawing of this text fails
+    QTest::addColumn<QStringList>("notDrawn");
+    QTest::addColumn<QStringList>("missing"); // texts left out with it
+    QTest::addColumn<QStringList>("drawn");   // texts drawn all the same
+    QTest::newRow("letterhead") << 2 << "Acme Repair"
+                                << QStringList{"the letterhead and what follows it on page 1"}
+                                << QStringList{"Work Order No 3 - 36-1", "Completion Comments:", "Ann Lee"}
+                                << QStringList{"Work Order", "_____   Service 1", "$10.00"};
+    QTest::newRow("identification block")
+        << 2 << "Scheduled Date 2/5/2024"
+        << QStringList{"the work order number, date and account and what follows it on page 1"}
+        << QStringList{"Customer AcctNo 5550100", "Service", "Ann Lee"}
+        << QStringList{"Work Order No 3 - 36-1", "Acme Repair", "_____   Service 2"};
+    QTest::newRow("a step of the body")
+        << 2 << "Completion Comments:" << QStringList{"\"Completion Comments:\" on page 1"} << QStringList{}
+        << QStringList{"Service", "Ann Lee", "_____   Service 2"};
+    QTest::newRow("a service's description")
+        << 2 << "_____   Service 2" << QStringList{"the description of service 2 on page 1"} << QStringList{}
+        << QStringList{"_____   Service 1", "0:30", "$10.00"};
+    QTest::newRow("a service's price") << 2 << "$5.00" << QStringList{"the price of service 1 on page 1"}
+                                       << QStringList{} << QStringList{"_____   Service 1", "$10.00"};
+    QTest::newRow("a service on the second page")
+        << 13 << "_____   Service 13" << QStringList{"the description of service 13 on page 2"}
+        << QStringList{} << QStringList{"_____   Service 12", "$65.00"};
+    QTest::newRow("nothing fails") << 2 << "" << QStringList{} << QStringList{}
+                                   << QStringList{"Acme Repair", "Ann Lee", "$10.00"};
+}
+
+void TestWorkOrderPrint::partsNotDrawn() {
+    QFETCH(int, services);
+    QFETCH(QString, failing);
+    QFETCH(QStringList, notDrawn);
+    QFETCH(QStringList, missing);
+    QFETCH(QStringList, drawn);
+    struct FailingText : RecordingPrinter {
+        QString failing;
+        void drawText(double x, double y, const QString& text) override {
+            if (!failing.isEmpty() && text == failing) throw PrintError("cannot draw");
+            RecordingPrinter::drawText(x, y, text);
+        }
+    };
+    PrintFixture f;
+    FailingText rec;
+    rec.failing = failing;
+    Printout p(rec, f.options, f.data.store(), f.today);
+    p.SetupPrinter("Portrait", 0);
+    PrintWorkOrder(p, sample(services), texts());
+    QCOMPARE(p.PartsNotDrawn, notDrawn);
+    for (const QString& text : missing)
+        QVERIFY2(!rec.find(text), qPrintable(text));
+    for (const QString& text : drawn)
+        QVERIFY2(rec.find(text), qPrintable(text));
+}
+
 void TestWorkOrderPrint::serviceRows_data() {
     QTest::addColumn<int>("services");
     QTest::addColumn<int>("pages");
@@ -242,6 +303,7 @@ void TestWorkOrderPrint::priceThatIsNoAmount() {
     QCOMPARE(qRound(second->y), qRound(4.5 * 1440));
     QVERIFY(t.contains("$10.00"));
     QCOMPARE(qRound(f.rec.find("$10.00")->x + f.rec.textWidth("$10.00")), 11520);
+    QCOMPARE(f.out->PartsNotDrawn, QStringList()); // a price left out is no failure
 }
 
 void TestWorkOrderPrint::summaryReport_data() {

@@ -29,6 +29,21 @@ class FailingEnd : public RecordingPrinter {
     void endDoc() override { throw PrintError("cannot end"); }
 };
 
+// A job on which every drawing of one text fails, as a printer that refuses a drawing.
+class FailingText : public RecordingPrinter {
+  public:
+    explicit FailingText(const QString& failing) : m_failing(failing) {}
+
+  protected:
+    void drawText(double x, double y, const QString& text) override {
+        if (text == m_failing) throw PrintError("cannot draw");
+        RecordingPrinter::drawText(x, y, text);
+    }
+
+  private:
+    QString m_failing;
+};
+
 // The texts of a job, trailing blanks of the stored fields cut.
 QStringList texts(RecordingPrinter& job) {
     QStringList out;
@@ -53,6 +68,7 @@ class TestWorkOrderDocuments : public QObject {
     void cancels();
     void failures_data();
     void failures();
+    void partNotDrawn();
     void sample_data();
     void sample();
 };
@@ -73,7 +89,13 @@ void TestWorkOrderDocuments::printDocuments() {
     f.cmdWorkOrders[2]->click();
     QCOMPARE(x.questions(), (QStringList{kPickPrinted, kWoPrinted, kWoReprint, kWoPrinted, kWoPrinted}));
     QCOMPARE(x.t.dialogs.printerDialogs, 2); // pick list and work orders; the summary needs none
+    // Each dialog and each job carries the name of what it prints.
+    QCOMPARE(x.t.dialogs.docNames, (QStringList{"Pick List 1 - 31-1", "Work Order 1 - 31-1"}));
     QCOMPARE(jobs.size(), 5);
+    const QStringList names{"Work Order Summary 1 - 31-1", "Pick List 1 - 31-1", "Work Order 1 - 31-1",
+                            "Work Order 1 - 31-1", "Work Order 2 - 31-2"};
+    for (int i = 0; i < jobs.size(); ++i)
+        QCOMPARE(jobs[i].name, names[i]);
     for (int i = 0; i < jobs.size(); ++i) {
         QVERIFY(jobs[i].ended);
         QVERIFY(!jobs[i].landscape);
@@ -225,6 +247,33 @@ void TestWorkOrderDocuments::failures() {
     }
 }
 
+// A part of a work order that could not be drawn is told before the question whether it
+// printed correctly, which still follows.
+void TestWorkOrderDocuments::partNotDrawn() {
+    Fixture x;
+    frmWorkOrders& f = *x.f;
+    f.ckCompletion->setChecked(false);
+    f.ckPick->setChecked(false);
+    f.ckPrintInvoice->setChecked(false);
+    std::vector<std::shared_ptr<RecordingPrinter>> jobs;
+    printing::setJobFactory([&]() -> std::shared_ptr<PrintContext> {
+        auto job = std::make_shared<FailingText>("Work Order No 1 - 31-1");
+        jobs.push_back(job);
+        return job;
+    });
+    x.t.prompter.answers << false << true << true << true; // not printed correctly, reprint, Yes, Yes
+    f.cmdWorkOrders[2]->click();
+    printing::setJobFactory({});
+    const QString told =
+        "! Part of the Work Order could not be printed:\nthe work order number, date and account "
+        "and what follows it on page 1 | Print Error";
+    QCOMPARE(x.questions(), (QStringList{told, kWoPrinted, kWoReprint, told, kWoPrinted, kWoPrinted}));
+    QCOMPARE(int(jobs.size()), 3);
+    for (const auto& job : jobs)
+        QVERIFY(job->ended);
+    QVERIFY(texts(*jobs[2]).contains("Work Order No 2 - 31-2"));
+}
+
 // The settings form's sample: today's date, "12345678" and "WO # 12345" with what the form
 // holds, and no question.
 void TestWorkOrderDocuments::sample_data() {
@@ -259,6 +308,7 @@ void TestWorkOrderDocuments::sample() {
     QCOMPARE(app->dialogs.printerDialogs, 0);
     QCOMPARE(jobs.size(), 1);
     QVERIFY(jobs[0].ended);
+    QCOMPARE(jobs[0].name, QString("Sample Work Order"));
     QCOMPARE(jobs[0].color, color);
     const QStringList texts = jobs[0].texts();
     for (const char* s : {"Work Order No WO # 12345", "Scheduled Date 1/31/2024", "Customer AcctNo 12345678"})

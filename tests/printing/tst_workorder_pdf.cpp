@@ -88,7 +88,9 @@ void TestWorkOrderPdf::sampleAndSummaryWithoutDestination() {
     const QString sample = joined(firstPageWords(m_dir.filePath("sample.pdf")));
     QVERIFY2(sample.contains("Work Order No WO # 12345"), qPrintable(sample));
     QVERIFY(sample.contains("Customer AcctNo 12345678"));
-    QVERIFY(joined(firstPageWords(m_dir.filePath("sample (2).pdf"))).contains("Service performed by:"));
+    // The summary, printed without a dialog, goes to a new file named for it.
+    QVERIFY(joined(firstPageWords(m_dir.filePath("Work Order Summary 1 - 31-1.pdf")))
+                .contains("Service performed by:"));
 }
 
 void TestWorkOrderPdf::twoWorkOrdersToFiles() {
@@ -101,15 +103,21 @@ void TestWorkOrderPdf::twoWorkOrdersToFiles() {
         QString file, number, name;
         QStringList services, prices;
     };
-    const QList<Expected> expected{
-        {"wo.pdf", "1 - 31-1", "Ann Lee", {"Wash"}, {"$10.00"}},
-        {"wo (2).pdf", "2 - 31-2", "Bob Stone", {"Oil Change", "Rotate Tires"}, {"$40.00", "$15.00"}}};
+    const QList<Expected> expected{{"wo.pdf", "1 - 31-1", "Ann Lee", {"Wash"}, {"$10.00"}},
+                                   {"Work Order 2 - 31-2.pdf",
+                                    "2 - 31-2",
+                                    "Bob Stone",
+                                    {"Oil Change", "Rotate Tires"},
+                                    {"$40.00", "$15.00"}}};
+    QCOMPARE(x.t.dialogs.docNames, QStringList{"Work Order 1 - 31-1"});
     for (const Expected& e : expected) {
         const QString file = m_dir.filePath(e.file);
         const QString info = run("pdfinfo", {file});
         QVERIFY2(!info.isEmpty(), qPrintable("pdfinfo (poppler-utils) cannot read " + file));
         QVERIFY2(info.contains(kLetterPortrait), qPrintable(info));
         QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+        QVERIFY2(info.contains(QRegularExpression("Title:\\s+Work Order " + e.number + "\\n")),
+                 qPrintable(info));
         const QList<Word> words = firstPageWords(file);
         const QString text = joined(words);
         QVERIFY2(text.contains("Work Order No " + e.number), qPrintable(text));
@@ -129,17 +137,19 @@ void TestWorkOrderPdf::twoWorkOrdersToFiles() {
 
 void TestWorkOrderPdf::summaryPortraitAfterLandscapeJob() {
     Fixture x;
+    QTemporaryDir dir;
     printing::SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    printing::SystemPrinter().setOutputFileName(m_dir.filePath("days.pdf"));
-    const auto landscape = printing::PrintDocument(x.t.app, "Schedule", printing::PrinterDialog::WhenNeeded,
+    printing::SystemPrinter().setOutputFileName(dir.filePath("days.pdf"));
+    const auto landscape = printing::PrintDocument(x.t.app, "Schedule", "Landscape 2024-01-31",
+                                                   printing::PrinterDialog::WhenNeeded,
                                                    printing::PrintOptions{}, [](printing::Printout& p) {
                                                        p.SetupPrinter("Landscape", 0);
                                                        p.Printer.print("Landscape");
                                                    });
     QCOMPARE(landscape, printing::PrintResult::Printed);
     x.f->PrintSummaryReport();
-    QVERIFY(run("pdfinfo", {m_dir.filePath("days.pdf")}).contains("792 x 612 pts"));
-    QVERIFY(run("pdfinfo", {m_dir.filePath("days (2).pdf")}).contains(kLetterPortrait));
+    QVERIFY(run("pdfinfo", {dir.filePath("Landscape 2024-01-31.pdf")}).contains("792 x 612 pts"));
+    QVERIFY(run("pdfinfo", {dir.filePath("Work Order Summary 1 - 31-1.pdf")}).contains(kLetterPortrait));
     QVERIFY(x.t.prompter.shown.isEmpty());
 }
 
@@ -153,37 +163,40 @@ void TestWorkOrderPdf::unwritableFile() {
 }
 
 // One print run of a pick list and two work orders to files, with the files of an earlier run
-// still there and the printer still naming the first: each dialog offers a name of its own
-// that is not taken, so nothing asks to overwrite, and each document gets its own new file.
+// of the same documents still there and the printer still naming the last: each dialog offers
+// a name of its own that says what it prints and is not taken, so nothing asks to overwrite,
+// and each document gets its own new file.
 void TestWorkOrderPdf::runOfDocumentsToNewFiles() {
     Fixture x;
-    for (const char* earlier : {"run.pdf", "run (2).pdf"}) {
+    const QStringList earlierRun{"Pick List 1 - 31-1.pdf", "Work Order 1 - 31-1.pdf",
+                                 "Work Order 2 - 31-2.pdf"};
+    for (const QString& earlier : earlierRun) {
         QFile file(m_dir.filePath(earlier));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("earlier run");
     }
     printing::SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    printing::SystemPrinter().setOutputFileName(m_dir.filePath("run.pdf"));
+    printing::SystemPrinter().setOutputFileName(m_dir.filePath("Work Order 2 - 31-2.pdf"));
     x.t.dialogs.keepOffered = true;
     x.f->ckCompletion->setChecked(false);
     x.f->ckPick->setChecked(true);
     x.f->ckPrintInvoice->setChecked(false);
     x.t.prompter.answers << true << true << true; // each printed correctly
     x.f->cmdWorkOrders[2]->click();
-    QCOMPARE(x.t.dialogs.offered,
-             (QStringList{m_dir.filePath("run (3).pdf"), m_dir.filePath("run (4).pdf")}));
+    QCOMPARE(x.t.dialogs.offered, (QStringList{m_dir.filePath("Pick List 1 - 31-1 (2).pdf"),
+                                               m_dir.filePath("Work Order 1 - 31-1 (2).pdf")}));
     QCOMPARE(x.t.dialogs.overwriteQuestions, 0);
     QCOMPARE(x.questions(), (QStringList{"? Was the Picklist printed Correctly? | Print Confirmation",
                                          "? Was the Work Order Printed Correctly | Printing Confirmation",
                                          "? Was the Work Order Printed Correctly | Printing Confirmation"}));
-    const QList<std::pair<QString, QString>> files{{"run (3).pdf", "Picklist"},
-                                                   {"run (4).pdf", "Work Order No 1 - 31-1"},
-                                                   {"run (5).pdf", "Work Order No 2 - 31-2"}};
+    const QList<std::pair<QString, QString>> files{{"Pick List 1 - 31-1 (2).pdf", "Picklist"},
+                                                   {"Work Order 1 - 31-1 (2).pdf", "Work Order No 1 - 31-1"},
+                                                   {"Work Order 2 - 31-2 (2).pdf", "Work Order No 2 - 31-2"}};
     for (const auto& [file, heading] : files) {
         const QString text = joined(firstPageWords(m_dir.filePath(file)));
         QVERIFY2(text.contains(heading), qPrintable(file + ": " + text));
     }
-    for (const char* earlier : {"run.pdf", "run (2).pdf"}) {
+    for (const QString& earlier : earlierRun) {
         QFile file(m_dir.filePath(earlier));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("earlier run"));

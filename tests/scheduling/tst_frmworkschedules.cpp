@@ -340,6 +340,7 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(x.t.prompter.unscripted, 0);
         for (int i = 0; i < recorded.size(); ++i) {
             RecordingPrinter& job = recorded[i];
+            QCOMPARE(job.name, QString("Day Schedule 2024-02-01")); // named for its day
             QCOMPARE(job.ended, failAt == 0);
             QVERIFY(job.color);
             QVERIFY(!job.landscape);

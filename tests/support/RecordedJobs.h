@@ -3,12 +3,14 @@
 #include "RecordingPrinter.h"
 #include "printing/forms/PrintRun.h"
 
+#include <QPrinter>
+
 #include <memory>
 #include <vector>
 
 // While alive, every print job of the program is recorded instead of printed, one
-// RecordingPrinter per job in the order the jobs started. The printer dialog still goes
-// through the scripted dialogs.
+// RecordingPrinter per job in the order the jobs started, with the name the job was given.
+// The printer dialog still goes through the scripted dialogs.
 class RecordedJobs {
   public:
     RecordedJobs() {
@@ -16,6 +18,8 @@ class RecordedJobs {
             auto job = std::make_shared<RecordingPrinter>();
             job->failAt = failAt;
             job->margin = margin;
+            job->area = area;
+            job->name = printing::SystemPrinter().docName();
             jobs.push_back(job);
             return job;
         });
@@ -32,4 +36,6 @@ class RecordedJobs {
     int failAt = 0;
     // Every job started from now has this unprintable border, in twips.
     double margin = 0;
+    // Every job started from now has this printable area (see RecordingPrinter::area).
+    std::function<QRectF(bool landscape)> area;
 };

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // A print job recorded in place of paper: every drawing call in order with its page,
 // position in twips, text, font, colour and line width, and how the job was set up and
 // ended. describe() writes one call as a line that tests compare in tables:
@@ -37,12 +39,18 @@ class RecordingPrinter : public PrintContext {
     // The printer's unprintable border on every side, in twips (positions stay measured
     // from the paper's edge).
     double margin = 0;
+    // When set, the printable area for the orientation (true: landscape) in place of the
+    // margin's.
+    std::function<QRectF(bool landscape)> area;
+    // The name the job was printed under.
+    QString name;
 
     void setLandscape(bool l) override { landscape = l; }
     void setColorMode(bool c) override { color = c; }
     double pageWidth() const override { return landscape ? 15840 : 12240; }
     double pageHeight() const override { return landscape ? 12240 : 15840; }
     QRectF printableArea() const override {
+        if (area) return area(landscape);
         return QRectF(0, 0, pageWidth(), pageHeight()).adjusted(margin, margin, -margin, -margin);
     }
     void endDoc() override { ended = true; }

@@ -57,6 +57,7 @@ class ScriptedDialogs : public Dialogs {
   public:
     bool printerSetup(QPrinter& printer) override {
         ++printerDialogs;
+        docNames << printer.docName();
         if (!printOk || printerDialogs == cancelAt) return false;
         if (keepOffered && printer.outputFormat() == QPrinter::PdfFormat &&
             !printer.outputFileName().isEmpty()) {
@@ -75,6 +76,8 @@ class ScriptedDialogs : public Dialogs {
     QString chooseOpenFile(const QString&, const QString&, const QString&) override { return openFile; }
 
     int printerDialogs = 0;
+    // The name of the document each dialog was shown for.
+    QStringList docNames;
     bool printOk = true;
     int cancelAt = 0; // the dialog (counted from 1) that is cancelled; 0 none
     QString pdfPath;

@@ -1135,12 +1135,12 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
     }
     bool posted = false;
     for (;;) {
-        const printing::PrintResult printed =
-            printing::PrintDocument(app(), QStringLiteral("Report"), printing::PrinterDialog::Show,
-                                    invoicingPrintOptions(app()), [this](printing::Printout& p) {
-                                        p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
-                                        PrintInvoice(p);
-                                    });
+        const printing::PrintResult printed = printing::PrintDocument(
+            app(), QStringLiteral("Report"), QStringLiteral("Invoice ") + m_invoice.invoiceNo().trimmed(),
+            printing::PrinterDialog::Show, invoicingPrintOptions(app()), [this](printing::Printout& p) {
+                p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
+                PrintInvoice(p);
+            });
         if (printed != printing::PrintResult::Printed) return false;
         if (app().Ask(QStringLiteral("Was the Invoice Printed Correctly"),
                       QStringLiteral("Printing Confirmation"))) {

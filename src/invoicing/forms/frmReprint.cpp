@@ -532,8 +532,8 @@ void frmReprint::cmdPrint_Click() {
     for (size_t i = 0; i < 6; ++i)
         ship[i] = lblShipTo[i]->text().trimmed();
     printing::PrintDocument(
-        app(), QStringLiteral("Document"), printing::PrinterDialog::Show, invoicingPrintOptions(app()),
-        [&](printing::Printout& p) {
+        app(), QStringLiteral("Document"), QStringLiteral("Invoice ") + page.InvoiceNo.trimmed(),
+        printing::PrinterDialog::Show, invoicingPrintOptions(app()), [&](printing::Printout& p) {
             using namespace printing;
             p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
             PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
@@ -550,8 +550,9 @@ void frmReprint::cmdPrint_Click() {
 }
 
 void frmReprint::cmdReport_Click() {
+    const QString job = QStringLiteral("Invoices Report ") + app().today().toString(Qt::ISODate);
     // The report comes after a first dialog of its own.
-    if (!printing::PrinterSetup(app())) {
+    if (!printing::PrinterSetup(app(), job)) {
         app().MsgBox(QStringLiteral("The Document will not be Printed"));
         return;
     }
@@ -560,7 +561,7 @@ void frmReprint::cmdReport_Click() {
     for (int r = 1; r < fgReceivables->Rows(); ++r)
         d.rows << invoicesreport::Row{fgReceivables->TextMatrix(r, 0), fgReceivables->TextMatrix(r, 3),
                                       fgReceivables->TextMatrix(r, 2), fgReceivables->TextMatrix(r, 4)};
-    printing::PrintDocument(app(), QStringLiteral("Report"), printing::PrinterDialog::Show,
+    printing::PrintDocument(app(), QStringLiteral("Report"), job, printing::PrinterDialog::Show,
                             invoicingPrintOptions(app()),
                             [&d](printing::Printout& p) { invoicesreport::PrintInvoicesReport(p, d); });
 }

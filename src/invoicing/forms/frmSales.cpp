@@ -316,7 +316,10 @@ void frmSales::PrintSalesReport() {
     }
     for (int i = 0; i < 4; ++i)
         d.totals[size_t(i)] = lblTotal[i]->text();
-    printing::PrintDocument(app(), QStringLiteral("Report"), printing::PrinterDialog::Show,
+    const QString job =
+        QStringLiteral("Sales Report %1 to %2")
+            .arg(DTPicker1[0]->date().toString(Qt::ISODate), DTPicker1[1]->date().toString(Qt::ISODate));
+    printing::PrintDocument(app(), QStringLiteral("Report"), job, printing::PrinterDialog::Show,
                             invoicingPrintOptions(app()),
                             [&d](printing::Printout& p) { salesreport::PrintSalesReport(p, d); });
 }

@@ -45,7 +45,13 @@ QRectF PaperPrinter::printableArea(const QPageLayout& layout, bool toFile) {
     if (toFile) return page;
     QPageLayout inPoints = layout;
     inPoints.setUnits(QPageLayout::Point);
-    return page.marginsRemoved(inPoints.minimumMargins() * 20.0);
+    QMarginsF border = inPoints.minimumMargins();
+    // A printer gives its border for the sheet upright, whatever the orientation. A landscape
+    // page is the sheet turned a quarter turn: its top lies along the sheet's left edge, its
+    // left along the sheet's bottom.
+    if (layout.orientation() == QPageLayout::Landscape)
+        border = QMarginsF(border.bottom(), border.left(), border.top(), border.right());
+    return page.marginsRemoved(border * 20.0);
 }
 
 bool PaperPrinter::hasDestination(const QPrinter& printer) {
@@ -64,6 +70,21 @@ QString PaperPrinter::nextFreeFileName(const QString& path) {
     }
 }
 
+QString PaperPrinter::fileForJob(const QString& folder, const QString& job) {
+    static const QRegularExpression unsafe(QStringLiteral("[\\x00-\\x1f\\x7f/\\\\:*?\"<>|]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QString name = job;
+    name.replace(blanks, QStringLiteral(" "));
+    name.replace(unsafe, QStringLiteral("-"));
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    name = name.left(120).trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Document");
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QFileInfo::exists(path) ? nextFreeFileName(path) : path;
+}
+
 QPainter& PaperPrinter::painter() {
     if (m_painter.isActive()) return m_painter;
     // Layouts that pass over a failed step would swallow these: the end of the job reports them.
@@ -73,6 +94,12 @@ QPainter& PaperPrinter::painter() {
     m_startFailed = false;
     const double scale = m_printer.resolution() / 1440.0;
     m_painter.scale(scale, scale);
+    // The printer's engine outlives the painter and keeps the pen and brush of the last job,
+    // while a new painter passes on only what differs from its own defaults (a black pen, no
+    // brush): each is set to something else first, so that the engine takes the job's own.
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setPen(QPen(Qt::black));
+    m_painter.setBrush(Qt::SolidPattern);
     m_painter.setBrush(Qt::NoBrush);
     return m_painter;
 }

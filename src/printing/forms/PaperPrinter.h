@@ -37,6 +37,10 @@ class PaperPrinter : public PrintContext {
     static bool hasDestination(const QPrinter& printer);
     // "wo.pdf" -> "wo (2).pdf", "wo (2).pdf" -> "wo (3).pdf" ..., the first not on disk.
     static QString nextFreeFileName(const QString& path);
+    // The file in the folder for a job of that name: the name made safe as a file name (no
+    // folder separators or characters other systems refuse, no leading dots, blanks closed up)
+    // with ".pdf", or the next free name when that file is there.
+    static QString fileForJob(const QString& folder, const QString& job);
 
   protected:
     void drawText(double x, double y, const QString& text) override;

@@ -19,17 +19,24 @@ bool printsToFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-// The file last chosen in the printer dialog: the one name a job may write over.
-QString& chosenFile() {
-    static QString file;
-    return file;
+// The file last chosen in the printer dialog and the job it was chosen for: the one file a
+// job may write over, and only the next job of that name.
+struct ChosenFile {
+    QString file;
+    QString job;
+};
+ChosenFile& chosen() {
+    static ChosenFile c;
+    return c;
 }
 
-// A job to a file goes to a new file unless the user chose this one.
-void moveOffExistingFile(QPrinter& printer) {
-    if (printsToFile(printer) && printer.outputFileName() != chosenFile() &&
-        QFileInfo::exists(printer.outputFileName()))
-        printer.setOutputFileName(PaperPrinter::nextFreeFileName(printer.outputFileName()));
+// A job to a file goes to the file chosen for it, else to a new file named for it.
+void fileForJob(QPrinter& printer, const QString& job) {
+    if (!printsToFile(printer)) return;
+    const ChosenFile& c = chosen();
+    if (c.job == job && c.file == printer.outputFileName()) return;
+    printer.setOutputFileName(
+        PaperPrinter::fileForJob(QFileInfo(printer.outputFileName()).absolutePath(), job));
 }
 } // namespace
 
@@ -43,45 +50,55 @@ QPrinter& SystemPrinter() {
     return *printer;
 }
 
-bool PrinterSetup(App& app) {
+bool PrinterSetup(App& app, const QString& job) {
     QPrinter& printer = SystemPrinter();
-    chosenFile().clear();
-    moveOffExistingFile(printer);
+    // The dialog names a file for print to file after the document's name.
+    printer.setDocName(job);
+    fileForJob(printer, job);
+    chosen() = {};
     if (!app.dialogs().printerSetup(printer)) return false;
-    if (printsToFile(printer)) chosenFile() = printer.outputFileName();
+    if (printsToFile(printer)) chosen() = {printer.outputFileName(), job};
     return true;
 }
 
-PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialog,
+PrintResult PrintDocument(App& app, const QString& document, const QString& job, PrinterDialog dialog,
                           const PrintOptions& options, const std::function<void(Printout&)>& draw) {
     QPrinter& printer = SystemPrinter();
     const JobFactory& factory = jobFactory();
     const bool needDialog =
         dialog == PrinterDialog::Show || (!factory && !PaperPrinter::hasDestination(printer));
-    if (needDialog && !PrinterSetup(app)) {
+    if (needDialog && !PrinterSetup(app, job)) {
         app.MsgBox(QStringLiteral("The ") + document + QStringLiteral(" will not be Printed"));
         return PrintResult::Cancelled;
     }
-    moveOffExistingFile(printer);
-    std::shared_ptr<PrintContext> job;
+    printer.setDocName(job);
+    fileForJob(printer, job);
+    chosen() = {}; // the next job writes a file of its own
+    std::shared_ptr<PrintContext> context;
     if (factory)
-        job = factory();
+        context = factory();
     else
-        job = std::make_shared<PaperPrinter>(printer);
+        context = std::make_shared<PaperPrinter>(printer);
+    QStringList notDrawn;
     try {
-        Printout p(*job, options, app.store(), app.today());
+        Printout p(*context, options, app.store(), app.today());
         draw(p);
         app.data().settings().setPrintColor(p.PrintColor);
-        job->endDoc();
-        return PrintResult::Printed;
+        notDrawn = p.PartsNotDrawn;
+        context->endDoc();
     } catch (const std::exception&) {
         try {
-            job->killDoc();
+            context->killDoc();
         } catch (const std::exception&) {
         }
         app.MsgBox(QStringLiteral("A Print Error has occurred"), QStringLiteral("Print Error"));
         return PrintResult::Failed;
     }
+    if (!notDrawn.isEmpty())
+        app.MsgBox(QStringLiteral("Part of the ") + document + QStringLiteral(" could not be printed:\n") +
+                       notDrawn.join(QLatin1Char('\n')),
+                   QStringLiteral("Print Error"));
+    return PrintResult::Printed;
 }
 
 } // namespace printing

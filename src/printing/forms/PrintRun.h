@@ -16,22 +16,29 @@ enum class PrintResult { Printed, Cancelled, Failed };
 // (the dialog then shows only when the printer has no destination yet).
 enum class PrinterDialog { Show, WhenNeeded };
 
-// Prints one document as one print job: the printer dialog as asked, then draw() on a
+// Prints one document as one print job named `job` (what it is and which one: "Invoice
+// 20240007", "Day Schedule 2024-01-31"): the printer dialog as asked, then draw() on a
 // Printout of the options, then the end of the job. Cancelling the dialog shows "The " +
 // document + " will not be Printed"; any failure while drawing or ending (printer, file or
 // data) aborts the job, so nothing half-drawn is printed, and shows "A Print Error has
-// occurred" ("Print Error"). The print colour the drawing leaves goes back to the shared
-// variables. Asking whether the document printed correctly is the caller's.
-PrintResult PrintDocument(App& app, const QString& document, PrinterDialog dialog,
+// occurred" ("Print Error"). Parts the layout passed over because they could not be drawn
+// are told once the job is printed. The print colour the drawing leaves goes back to the
+// shared variables. Asking whether the document printed correctly is the caller's.
+//
+// The job carries its name to the printer (the queue shows it). A job to a file goes to the
+// file the user chose for it in the dialog just before; any other job to a file goes to a new
+// file named for the job, in the folder of the last one.
+PrintResult PrintDocument(App& app, const QString& document, const QString& job, PrinterDialog dialog,
                           const PrintOptions& options, const std::function<void(Printout&)>& draw);
 
 // The printer every document goes to, kept (with its destination) for the program's run.
 QPrinter& SystemPrinter();
 
-// The printer dialog on the system printer; false when the user cancels. When the printer
-// prints to a file, the dialog never offers one that is already there: it offers the next
-// free name. The file the user then chooses is written even when it exists (the dialog asked).
-bool PrinterSetup(App& app);
+// The printer dialog on the system printer for the job named `job`; false when the user
+// cancels. When the printer prints to a file, the dialog offers a file named for the job that
+// is not there yet (unless the user chose one for this same job in the dialog just before);
+// the file the user then chooses is written even when it exists (the dialog asked).
+bool PrinterSetup(App& app, const QString& job);
 
 // Where jobs are drawn in place of the system printer while set (tests record them).
 using JobFactory = std::function<std::shared_ptr<PrintContext>()>;

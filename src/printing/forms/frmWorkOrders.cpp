@@ -983,10 +983,14 @@ printing::WorkOrderData frmWorkOrders::currentEntryData() const {
 }
 
 // Without a destination yet (no dialog shown so far) the printer dialog comes first.
-printing::PrintResult frmWorkOrders::printJob(const QString& document,
+printing::PrintResult frmWorkOrders::printJob(const QString& document, const QString& job,
                                               const std::function<void(printing::Printout&)>& draw) {
-    return printing::PrintDocument(app(), document, printing::PrinterDialog::WhenNeeded, printOptions(),
+    return printing::PrintDocument(app(), document, job, printing::PrinterDialog::WhenNeeded, printOptions(),
                                    draw);
+}
+
+QString frmWorkOrders::workOrderJob(const QString& number) {
+    return (QStringLiteral("Work Order ") + number).trimmed();
 }
 
 bool frmWorkOrders::askReprint(const QString& printed, const QString& printedTitle, const QString& reprint,
@@ -997,18 +1001,23 @@ bool frmWorkOrders::askReprint(const QString& printed, const QString& printedTit
 
 void frmWorkOrders::PrintWorkorders() {
     static const QString kDocument = QStringLiteral("Work Order");
-    if (!printing::PrinterSetup(app())) {
+    const int count = lstWorkorders->count();
+    // The dialog names its file after the first work order to print.
+    QString first;
+    for (int i = 0; i < count && first.isEmpty(); ++i)
+        if (lstWorkorders->item(i)->checkState() == Qt::Checked)
+            first = lstWorkorders->item(i)->text().trimmed();
+    if (!printing::PrinterSetup(app(), workOrderJob(first))) {
         app().MsgBox(QStringLiteral("The Work Order will not be Printed"));
         return;
     }
     const printing::WorkOrderOptions options = workOrderOptions();
     const int color = colorPrinting() ? 1 : 0;
-    const int count = lstWorkorders->count();
     for (int i = 0; i < count; ++i) {
         if (lstWorkorders->item(i)->checkState() != Qt::Checked) continue;
         const QString number = lstWorkorders->item(i)->text().trimmed();
         do {
-            const auto result = printJob(kDocument, [&](printing::Printout& p) {
+            const auto result = printJob(kDocument, workOrderJob(number), [&](printing::Printout& p) {
                 printing::WorkOrderData d = appointmentData(number);
                 d.Number = number;
                 p.SetupPrinter(QStringLiteral("Portrait"), color);
@@ -1022,12 +1031,15 @@ void frmWorkOrders::PrintWorkorders() {
 }
 
 void frmWorkOrders::PrintPicklist() {
-    if (!printing::PrinterSetup(app())) {
+    const QListWidgetItem* current = lstWorkorders->currentItem();
+    const QString job =
+        (QStringLiteral("Pick List ") + (current ? current->text().trimmed() : QString())).trimmed();
+    if (!printing::PrinterSetup(app(), job)) {
         app().MsgBox(QStringLiteral("The Picklist will not be Printed"));
         return;
     }
     do {
-        const auto result = printJob(QStringLiteral("Picklist"), [&](printing::Printout& p) {
+        const auto result = printJob(QStringLiteral("Picklist"), job, [&](printing::Printout& p) {
             printing::PrintPicklist(p, currentEntryData());
         });
         if (result != printing::PrintResult::Printed) return;
@@ -1038,7 +1050,10 @@ void frmWorkOrders::PrintPicklist() {
 
 void frmWorkOrders::PrintSummaryReport() {
     const int color = colorPrinting() ? 1 : 0;
-    printJob(QStringLiteral("Work Order Summary Report"), [&](printing::Printout& p) {
+    const QListWidgetItem* current = lstWorkorders->currentItem();
+    const QString job =
+        (QStringLiteral("Work Order Summary ") + (current ? current->text().trimmed() : QString())).trimmed();
+    printJob(QStringLiteral("Work Order Summary Report"), job, [&](printing::Printout& p) {
         const printing::WorkOrderData d = currentEntryData();
         p.SetupPrinter(QStringLiteral("Portrait"), color);
         printing::PrintSummaryReport(p, d);
@@ -1059,7 +1074,7 @@ void frmWorkOrders::PrintSample() {
     d.Services = servicesOnForm();
     const printing::WorkOrderOptions options = workOrderOptions();
     const int color = colorPrinting() ? 1 : 0;
-    printJob(QStringLiteral("Work Order"), [&](printing::Printout& p) {
+    printJob(QStringLiteral("Work Order"), QStringLiteral("Sample Work Order"), [&](printing::Printout& p) {
         p.SetupPrinter(QStringLiteral("Portrait"), color);
         printing::PrintWorkOrder(p, d, options);
     });

@@ -166,9 +166,11 @@ class frmWorkOrders : public Form {
     QList<std::array<QString, 3>> servicesOnForm() const;
     printing::WorkOrderData appointmentData(const QString& key) const;
     printing::WorkOrderData currentEntryData() const;
-    // One document as one job; the printer dialog was shown by the caller.
-    printing::PrintResult printJob(const QString& document,
+    // One document as one job named `job`; the printer dialog was shown by the caller.
+    printing::PrintResult printJob(const QString& document, const QString& job,
                                    const std::function<void(printing::Printout&)>& draw);
+    // A work order's job: "Work Order " and its number.
+    static QString workOrderJob(const QString& number);
     // "Was it printed correctly?" and, on No, "reprint?": true to print it again.
     bool askReprint(const QString& printed, const QString& printedTitle, const QString& reprint,
                     const QString& reprintTitle);

@@ -412,8 +412,9 @@ void frmWorkSchedules::PrintWorkSchedule() {
     // The printer dialog once; every reprint goes to the printer as chosen.
     auto dialog = printing::PrinterDialog::Show;
     for (;;) {
-        if (printing::PrintDocument(app(), QStringLiteral("Report"), dialog, options, draw) !=
-            printing::PrintResult::Printed)
+        if (printing::PrintDocument(app(), QStringLiteral("Report"),
+                                    QStringLiteral("Day Schedule ") + page.Date.toString(Qt::ISODate), dialog,
+                                    options, draw) != printing::PrintResult::Printed)
             return; // the view stays
         if (app().Ask(QStringLiteral("Did the Schedule Print Correctly?"), QStringLiteral("Confirm Print")))
             break;
