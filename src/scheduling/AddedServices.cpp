@@ -13,8 +13,10 @@ std::optional<AppointmentRecord> AddServicesToAppointment(const DataStore& store
     // The services and the raised total are one change: never one without the other.
     DataChange change(store, appointmentChangeName(key));
     if (!added.isEmpty()) change.append(servicesFile(key), encodeServices(added));
+    // The new slots join the record's own total, which keeps a typed service's slots (the
+    // services file never holds them). The total stops at the most a record holds.
     for (const ServiceLine& s : added)
-        rec->TotalSlots += s.Slots;
+        rec->TotalSlots = qBound(0, rec->TotalSlots + s.Slots, int(AppointmentRecord::kMaxTotalSlots));
     WriteAppointmentFile(change, *rec, true);
     change.commit();
     return rec;

@@ -15,10 +15,12 @@ namespace scheduling {
 
 // Appends the services to the services file of the key (making the file when it is missing)
 // and rewrites the key's record: the total slots become the record's own total plus the slots
-// of the services appended, the point of service is written as quoted text, and every other
-// line stays as read. Nothing is written, and nothing returned, when the record is missing or
-// cannot be read. Both files are written as one change: when one cannot be written (DataError)
-// or the program is ended midway, neither is changed.
+// of the services appended, at most AppointmentRecord::kMaxTotalSlots (a total past the 48
+// slots of a day stays on file, but cannot be booked again); the point of service is written
+// as quoted text, and every other line stays as read. Nothing is written, and nothing
+// returned, when the record is missing or cannot be read. Both files are written as one
+// change: when one cannot be written (DataError) or the program is ended midway, neither is
+// changed.
 std::optional<AppointmentRecord> AddServicesToAppointment(const DataStore& store, const QString& key,
                                                           const QList<ServiceLine>& added);
 

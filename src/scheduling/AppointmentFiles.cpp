@@ -110,9 +110,11 @@ std::optional<AppointmentRecord> AppointmentRecord::decode(const QByteArray& byt
     auto status = r.text();
     auto date = r.date();
     auto key = r.text();
-    // A point of service, a length and a start slot the day schedules cannot hold: a damaged record.
+    // A point of service or a start slot the day schedules cannot hold, or a total no record
+    // holds: a damaged record. A total may pass the day's 48 slots (services added at the
+    // work-order form raise it); such an appointment stays on file, it cannot be booked again.
     auto pos = within(r, 1, 8);
-    auto total = within(r, 0, DaySchedule::kSlots);
+    auto total = within(r, 0, kMaxTotalSlots);
     auto start = within(r, 0, DaySchedule::kSlots);
     if (fault) *fault = r.fault();
     if (!status || !date || !key || !pos || !total || !start) return std::nullopt;

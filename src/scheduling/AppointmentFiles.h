@@ -60,6 +60,10 @@ struct AppointmentCustomer {
 
 // The fifteen lines of "/Appointments/<key>.txt".
 struct AppointmentRecord {
+    // The most a record's total of slots holds: the 16-bit number the appointment forms read it
+    // into. Services added at the work-order form raise the total past the 48 slots of a day.
+    static constexpr int kMaxTotalSlots = 32767;
+
     QString Status;
     QDate AppointmentDate;
     QString ApptNo;
@@ -74,9 +78,10 @@ struct AppointmentRecord {
     // always keeps its fifteen lines. The appointment form writes the point of service (line 4) as a number;
     // the work-order form's rewrite writes it as quoted text ("2").
     QByteArray encode(bool quotedPointOfService = false) const;
-    // Nothing when one of lines 1 to 6 is missing or unreadable; missing customer lines and
-    // comments read as empty. Line 4 reads the same quoted or not, as sibling programs write
-    // either.
+    // Nothing when one of lines 1 to 6 is missing or unreadable, or holds what no record
+    // holds (a point of service outside 1 to 8, a start slot outside 0 to 48, a total of
+    // slots below 0 or above kMaxTotalSlots); missing customer lines and comments read as
+    // empty. Line 4 reads the same quoted or not, as sibling programs write either.
     // `fault`, when given, receives the first item that could not be read.
     static std::optional<AppointmentRecord> decode(const QByteArray& bytes,
                                                    std::optional<SeqFault>* fault = nullptr);

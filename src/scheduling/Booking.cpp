@@ -43,6 +43,11 @@ std::optional<BookingRefusal> CheckBooking(bool eventScheduled, int slotsNeeded,
     return CheckSlotFits(day, startRow, slotsNeeded);
 }
 
+std::optional<BookingRefusal> CheckAppointmentChange(bool eventScheduled) {
+    if (eventScheduled) return BookingRefusal{kMsgChangeAfterBooking, BookingRefusal::Beep::BeforeMessage};
+    return std::nullopt;
+}
+
 DaySchedule PlaceBooking(DaySchedule day, int startRow, int slotCount, const QList<BookedService>& services,
                          const QString& customerName) {
     // An empty text would leave a booked slot free: such a slot gets the filler.

@@ -17,6 +17,8 @@ inline const QString kMsgSelectServices = QStringLiteral("Select Services before
 inline const QString kMsgNoTimeRemaining =
     QStringLiteral("Not enough Time remaining this day for this assignment");
 inline const QString kMsgNotContiguous = QStringLiteral("Not enough contiguous Time Slots to Schedule Here");
+inline const QString kMsgChangeAfterBooking =
+    QStringLiteral("Event has already been Scheduled\nSelect a Different Date before changing the Services");
 // Marks the booked slots that carry no service text of their own.
 inline const QString kScheduledFiller = QStringLiteral("   ------Scheduled------");
 
@@ -45,6 +47,11 @@ std::optional<BookingRefusal> CheckSlotFits(const DaySchedule& day, int startRow
 // nothing to book, then CheckSlotFits.
 std::optional<BookingRefusal> CheckBooking(bool eventScheduled, int slotsNeeded, const DaySchedule& day,
                                            int startRow);
+
+// Adding a service or making the summary again once the appointment is booked: refused, for
+// the booking has placed the day's rows, written the services file and fixed the total the
+// save stores. "Select a Different Date" drops the booking, and the change can be made.
+std::optional<BookingRefusal> CheckAppointmentChange(bool eventScheduled);
 
 // A service to place in the schedule: its description and slots.
 struct BookedService {

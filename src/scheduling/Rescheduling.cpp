@@ -45,11 +45,18 @@ SlotRange RemovalRange(const AppointmentRecord& a, const QList<int>& otherStarts
     return range;
 }
 
+SlotRange BookedRows(const DaySchedule& day, const SlotRange& range) {
+    SlotRange held{range.first, range.first - 1};
+    while (held.last < range.last && !day.isFree(held.last + 1))
+        ++held.last;
+    return held;
+}
+
 DaySchedule DayWithoutOwnBooking(const DataStore& store, const AppointmentRecord& a, const QDate& date,
                                  const QList<ListedAppointment>& all) {
     DaySchedule day = LoadDaySchedule(store, date, a.Assignment);
     if (HoldsBooking(a) && a.AppointmentDate == date)
-        day = emptied(day, RemovalRange(a, OtherStartSlots(all, a)));
+        day = emptied(day, BookedRows(day, RemovalRange(a, OtherStartSlots(all, a))));
     return day;
 }
 

@@ -38,9 +38,14 @@ QList<int> OtherStartSlots(const QList<ListedAppointment>& all, const Appointmen
 // Empty when it holds no booking.
 SlotRange RemovalRange(const AppointmentRecord& appointment, const QList<int>& otherStarts);
 
+// The rows of the range a booking still holds in the day: from the range's first slot up to
+// the first free slot. A booking fills every slot it takes, so a slot past a free one holds
+// another booking's text (one whose record is gone, say): it is not the appointment's own.
+SlotRange BookedRows(const DaySchedule& day, const SlotRange& range);
+
 // The day of a date at the appointment's point of service as its file holds it, less the
-// appointment's own booking when that lies in this day; allAppointments names the other
-// bookings a removal must leave alone.
+// appointment's own booking when that lies in this day (its RemovalRange, cut to BookedRows);
+// allAppointments names the other bookings a removal must leave alone.
 DaySchedule DayWithoutOwnBooking(const DataStore& store, const AppointmentRecord& appointment,
                                  const QDate& date, const QList<ListedAppointment>& allAppointments);
 

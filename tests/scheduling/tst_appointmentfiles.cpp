@@ -295,6 +295,37 @@ class TestAppointmentFiles : public QObject {
         QCOMPARE(data.bytes("/Appointments/2 - 45-3.txt"), expected);
     }
 
+    // A total raised past the day's 48 slots is written and read back, and the record stays
+    // listed; the total stops at the most a record holds.
+    void raisedTotalStaysOnFile_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("after");
+        QTest::newRow("31 and 31") << 31 << 31 << 62;
+        QTest::newRow("already past the day") << 62 << 31 << 93;
+        QTest::newRow("at the most a record holds") << 32760 << 31 << 32767;
+    }
+    void raisedTotalStaysOnFile() {
+        QFETCH(int, before);
+        QFETCH(int, added);
+        QFETCH(int, after);
+        TempDataFolder data;
+        makeFolders(data);
+        QByteArray record = kJaneRecord;
+        record.replace("\r\n2\r\n6\r\n", "\r\n2\r\n" + QByteArray::number(before) + "\r\n");
+        data.put("/Appointments/2 - 45-3.txt", record);
+        const auto rec =
+            AddServicesToAppointment(data.store(), "2 - 45-3", {ServiceLine{"Overhaul", Money(), added}});
+        QVERIFY(rec);
+        QCOMPARE(rec->TotalSlots, after);
+        const auto back = ReadAppointmentFile(data.store(), "2 - 45-3");
+        QVERIFY(back);
+        QCOMPARE(*back, *rec);
+        const QList<ListedAppointment> listed = LoadAppointmentRecords(data.store());
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().record.TotalSlots, after);
+    }
+
     void addServicesWithoutRecordWritesNothing() {
         TempDataFolder data;
         makeFolders(data);

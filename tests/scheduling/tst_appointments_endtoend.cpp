@@ -1,14 +1,20 @@
-// An appointment the appointment form saved, moved to another day from the main menu.
+// An appointment the appointment form saved, moved to another day from the main menu; one
+// raised past the day at the work-order form, listed, invoiced, refused a new slot and deleted.
 #include "TestApp.h"
+#include "state/DataFolder.h"
 
+#include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "setup/frmStartup.h"
 
 #include <QDateEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -46,6 +52,7 @@ class TestAppointmentsEndToEnd : public QObject {
     Q_OBJECT
   private slots:
     void menuToMovedAppointment();
+    void raisedPastTheDay();
 };
 
 void TestAppointmentsEndToEnd::menuToMovedAppointment() {
@@ -94,6 +101,122 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     QCOMPARE(t.data.bytes("/Services/3 - 31-1.txt"), QByteArray("\"Oil Change\"\r\n40\r\n3\r\n"));
     QCOMPARE(f.fgAppointments->Rows(), 2);
     QCOMPARE(f.DTPicker1->date(), QDate(2024, 1, 31));
+}
+
+// A 28-slot booking given a 31-slot service at the work-order form: its total of 59 passes the
+// day's 48 slots. It stays listed, goes to the invoice form, cannot take a new slot, and its
+// delete frees the rows it fills, leaving the booking on file behind it and the rows of one
+// whose record is gone.
+void TestAppointmentsEndToEnd::raisedPastTheDay() {
+    TestApp t;
+    t.clock.current = QDateTime(QDate(2024, 1, 31), QTime(9, 30)); // day 31
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(t.data.store(), {{"Overhaul", "$300.00", 31}});
+    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
+        t.data.mkdir(folder);
+    const QString key = "3 - 31-1";
+    QByteArray head = kRecordHead;
+    head.replace("#2024-02-01#", "#2024-01-31#").replace("\r\n3\r\n3\r\n9\r\n", "\r\n3\r\n28\r\n13\r\n");
+    t.data.put("/Appointments/3 - 31-1.txt", head + kRecordTail);
+    t.data.put("/Services/3 - 31-1.txt", "\"Tune-up\"\r\n120\r\n28\r\n");
+    const AppointmentRecord bob = NewAppointmentRecord(true, QDate(2024, 1, 31), 3, "31-2", 2, 45,
+                                                       AppointmentCustomer{"2002", "Bob Smith"}, "");
+    WriteAppointmentFile(t.data.store(), bob);
+    QMap<int, QByteArray> booked{{13, "Acme Garage"},
+                                 {42, "Ann Lee"},
+                                 {43, "Wash"},
+                                 {45, "Bob Smith-Wash"},
+                                 {46, "   ------Scheduled------"}};
+    for (int n = 14; n <= 40; ++n)
+        booked[n] = "Tune-up";
+    const QByteArray dayBefore = dayFile(booked);
+    t.data.put("/2024/DaySchedules3/31.txt", dayBefore);
+    QVERIFY(t.start());
+    t.app.data().settings().setShowPrompts(false);
+
+    // The work-order form: the appointment loaded, the overhaul added and saved.
+    auto& menu = t.app.form<frmStartup>();
+    menu.optMainMenuSub_DblClick(9);
+    auto& w = t.app.form<frmWorkOrders>();
+    const auto entry = w.lstWorkorders->findItems(key, Qt::MatchExactly);
+    QCOMPARE(entry.size(), 1);
+    entry.first()->setCheckState(Qt::Checked);
+    w.lstWorkorders->setCurrentItem(entry.first());
+    w.cmdWorkOrders[5]->click();
+    w.cmdWorkOrders[6]->click();
+    w.fgAddServices->setRow(1);
+    w.fgAddServices_Click();
+    w.fgAddServices_MouseUp(Qt::RightButton);
+    w.cmdWorkOrders[4]->click();
+    w.cmdWorkOrders[3]->click();
+    QCOMPARE(t.app.activeForm(), &menu);
+    QVERIFY(t.prompter.shown.isEmpty());
+    QByteArray raised = head;
+    raised.replace("\r\n3\r\n28\r\n", "\r\n\"3\"\r\n59\r\n");
+    QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"), raised + kRecordTail);
+    QCOMPARE(t.data.bytes("/Services/3 - 31-1.txt"),
+             QByteArray("\"Tune-up\"\r\n120\r\n28\r\n\"Overhaul\"\r\n300\r\n31\r\n"));
+
+    // Listed for invoicing, and loaded by the invoice form.
+    menu.optMainMenuSub[3]->setChecked(true);
+    menu.cmdGoto_Click();
+    auto& f = t.app.form<frmAppointments>();
+    const auto rowOf = [&]() {
+        for (int r = 1; r < f.fgAppointments->Rows(); ++r)
+            if (f.fgAppointments->TextMatrix(r, 2) == key) return r;
+        return 0;
+    };
+    f.optRoutine[2]->click();
+    QVERIFY(rowOf() > 0);
+    clickCell(f.fgAppointments, rowOf(), 2);
+    QVERIFY(f.cmdAppointments[2]->isEnabled());
+    f.cmdAppointments[2]->click();
+    auto& invoice = t.app.form<frmInvoice>();
+    QCOMPARE(t.app.activeForm(), &invoice);
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(invoice.ApptNo, key);
+    QCOMPARE(invoice.TotalSlots, 59);
+    invoice.cmdExit_Click();
+
+    // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
+    menu.optMainMenuSub[3]->setChecked(true);
+    menu.cmdGoto_Click();
+    f.optRoutine[1]->click();
+    QVERIFY(rowOf() > 0);
+    t.prompter.answers.enqueue(true);
+    clickCell(f.fgAppointments, rowOf(), 2);
+    QCOMPARE(f.selectedKey(), key);
+    QCOMPARE(f.fgDaySchedule->TextMatrix(13, 1), QString());
+    QCOMPARE(f.fgDaySchedule->TextMatrix(42, 1), QString("Ann Lee"));
+    for (int slot : {1, 41}) {
+        t.prompter.shown.clear();
+        clickCell(f.fgDaySchedule, slot, 1);
+        QCOMPARE(t.prompter.texts(), QStringList{"Not enough Time remaining this day for this assignment"});
+        QVERIFY(!f.cmdAppointments[1]->isEnabled());
+    }
+    QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"), raised + kRecordTail);
+    QCOMPARE(t.data.bytes("/2024/DaySchedules3/31.txt"), dayBefore);
+
+    // Deleted: its own rows freed, the others as they were.
+    f.optRoutine[3]->click();
+    QVERIFY(rowOf() > 0);
+    clickCell(f.fgAppointments, rowOf(), 2);
+    t.prompter.shown.clear();
+    for (int i = 0; i < 3; ++i)
+        t.prompter.answers.enqueue(true);
+    f.cmdAppointments[3]->click();
+    QCOMPARE(
+        t.prompter.texts(),
+        (QStringList{"This will Delete Appointment 3 - 31-1 from 1/31/2024 Day Schedule", "Are you Sure?",
+                     "The Appointment has been Removed from 1/31/2024\nNow DELETE the Appointment Slip",
+                     "Delete the Appointment Slip?"}));
+    for (const char* file : {"/Appointments/3 - 31-1.txt", "/Services/3 - 31-1.txt"})
+        QVERIFY(!t.data.exists(file));
+    QCOMPARE(
+        t.data.bytes("/2024/DaySchedules3/31.txt"),
+        dayFile({{42, "Ann Lee"}, {43, "Wash"}, {45, "Bob Smith-Wash"}, {46, "   ------Scheduled------"}}));
+    QCOMPARE(t.data.bytes(appointmentFile(bob.ApptNo)), bob.encode());
+    QCOMPARE(f.fgAppointments->TextMatrix(1, 2), bob.ApptNo);
 }
 
 QTEST_MAIN(TestAppointmentsEndToEnd)

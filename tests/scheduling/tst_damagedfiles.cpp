@@ -95,7 +95,12 @@ class TestDamagedFiles : public QObject {
         QTest::newRow("start 70000") << record("2", "6", "70000") << false;
         QTest::newRow("start -1") << record("2", "6", "-1") << false;
         QTest::newRow("slotCount 1e300") << record("2", "1e300", "9") << false;
-        QTest::newRow("slotCount 49") << record("2", "49", "9") << false;
+        // Services added at the work-order form raise a total past the day's 48 slots: still a record.
+        QTest::newRow("slotCount 62") << record("2", "62", "9") << true;
+        QTest::newRow("slotCount 32767") << record("2", "32767", "9") << true;
+        QTest::newRow("slotCount 32768") << record("2", "32768", "9") << false;
+        QTest::newRow("slotCount -1") << record("2", "-1", "9") << false;
+        QTest::newRow("slotCount not a number") << record("2", "\"six\"", "9") << false;
         QTest::newRow("cut short") << record("2", "6", "9").left(40) << false;
         QTest::newRow("empty") << QByteArray() << false;
         for (quint32 seed = 1; seed <= 3; ++seed)
@@ -109,6 +114,7 @@ class TestDamagedFiles : public QObject {
         if (rec) {
             QVERIFY(rec->Assignment >= 1 && rec->Assignment <= 8);
             QVERIFY(rec->StartRow >= 0 && rec->StartRow <= 48);
+            QVERIFY(rec->TotalSlots >= 0 && rec->TotalSlots <= AppointmentRecord::kMaxTotalSlots);
         }
     }
 

@@ -144,6 +144,8 @@ class TestFrmCreate : public QObject {
     void typedServiceOnlyBooking();
     void differentDateDisablesSave();
     void summaryRecomputed();
+    void changeAfterBooking_data();
+    void changeAfterBooking();
     void salesItems();
     void typedServicePanel();
     void unscheduledSave();
@@ -351,6 +353,63 @@ void TestFrmCreate::summaryRecomputed() {
     QCOMPARE(f.lblCost->text(), QString("$102.50"));
     QCOMPARE(f.lblTime->text(), QString("1:45"));
     QCOMPARE(f.txtServicesSummary->toPlainText(), QString("Oil Change\nDetail"));
+}
+
+// Once booked, a further service and a new summary are refused until "Select a Different
+// Date": the saved record, the day's rows and the services file tell the same appointment.
+void TestFrmCreate::changeAfterBooking_data() {
+    QTest::addColumn<bool>("summary"); // the change: the summary again with a typed service, or a service
+    QTest::addColumn<bool>("differentDate"); // "Select a Different Date" before the change
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QByteArray>("services");
+    const QByteArray tires = "\"Rotate Tires\"\r\n15\r\n3\r\n";
+    QTest::newRow("service while booked") << false << false << 3 << tires;
+    QTest::newRow("summary while booked") << true << false << 3 << tires;
+    QTest::newRow("service after a different date")
+        << false << true << 4 << tires + "\"Inspection\"\r\n20\r\n1\r\n";
+    QTest::newRow("summary after a different date") << true << true << 5 << tires;
+}
+
+void TestFrmCreate::changeAfterBooking() {
+    QFETCH(bool, summary);
+    QFETCH(bool, differentDate);
+    QFETCH(int, total);
+    QFETCH(QByteArray, services);
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.addServices({"Rotate Tires"});
+    x.book(13);
+    QVERIFY(f.EventScheduled);
+    if (differentDate) f.cmdService_Click(14);
+    if (summary) {
+        x.typeService("Detail", "$25.00", 1); // 0:30
+        f.cmdService_Click(6);
+    } else {
+        x.addServices({"Inspection"});
+    }
+    if (differentDate) {
+        QVERIFY(x.t.prompter.shown.isEmpty());
+        x.book(13);
+    } else {
+        QCOMPARE(x.t.prompter.texts(), QStringList{"Event has already been Scheduled\n"
+                                                   "Select a Different Date before changing the Services"});
+        QCOMPARE(x.t.beeper.count, 1);
+        QCOMPARE(x.column(f.fgServices, 0), (QStringList{"Rotate Tires", ""}));
+        QCOMPARE(f.lblTime->text(), QString("0:45"));
+    }
+    QCOMPARE(f.slotsNeeded(), total);
+    QVERIFY(f.EventScheduled);
+    f.cmdService_Click(2);
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+
+    const auto rec = ReadAppointmentFile(x.t.data.store(), x.key());
+    QVERIFY(rec);
+    QCOMPARE(rec->StartRow, 13);
+    QCOMPARE(rec->TotalSlots, total);
+    const DaySchedule day = LoadDaySchedule(x.t.data.store(), kToday, 3);
+    for (int n = 1; n <= DaySchedule::kSlots; ++n)
+        QCOMPARE(day.isFree(n), n < 13 || n >= 13 + total);
+    QCOMPARE(x.t.data.bytes(servicesFile(x.key())), services);
 }
 
 void TestFrmCreate::salesItems() {

@@ -12,6 +12,7 @@ using namespace scheduling;
 
 Q_DECLARE_METATYPE(QList<ServiceLine>)
 Q_DECLARE_METATYPE(SlotRange)
+Q_DECLARE_METATYPE(DaySchedule)
 
 namespace {
 
@@ -275,6 +276,51 @@ class TestRescheduling : public QObject {
         const AppointmentRecord tuesday = record("1 - 45-3", kStatusScheduled, kTuesday, 2, 10);
         RemoveBooking(data.store(), tuesday);
         QVERIFY(!data.exists(dayScheduleFile(kTuesday, 1)));
+    }
+
+    // A total raised past the day at the work-order form: the delete's removal frees only the
+    // rows the booking fills, within the day, and leaves every other booking as it was (one
+    // on file, or one whose record is gone, past a free row).
+    void removeRaisedBooking_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<DaySchedule>("day");
+        QTest::addColumn<int>("behindOnFile"); // start of a 2-slot booking on file, 0 for none
+        QTest::addColumn<DaySchedule>("after");
+        const DaySchedule off = dayWith({{1, "Off"}});
+        QTest::newRow("record gone, past a free row")
+            << 13
+            << dayWith(
+                   {{1, "Off"}, {13, "Jane"}, {14, "Oil"}, {15, "Oil"}, {16, "Oil"}, {18, "Ann"}, {19, F}})
+            << 0 << dayWith({{1, "Off"}, {18, "Ann"}, {19, F}});
+        QTest::newRow("on file, right behind")
+            << 13
+            << dayWith(
+                   {{1, "Off"}, {13, "Jane"}, {14, "Oil"}, {15, "Oil"}, {16, "Oil"}, {17, "Bob"}, {18, F}})
+            << 17 << dayWith({{1, "Off"}, {17, "Bob"}, {18, F}});
+        DaySchedule toTheEnd = off;
+        for (int n = 40; n <= 47; ++n)
+            toTheEnd.setSlot(n, n == 40 ? "Jane" : "Oil");
+        QTest::newRow("to the day's last booked slot") << 40 << toTheEnd << 0 << off;
+    }
+    void removeRaisedBooking() {
+        QFETCH(int, start);
+        QFETCH(DaySchedule, day);
+        QFETCH(int, behindOnFile);
+        QFETCH(DaySchedule, after);
+        TempDataFolder data;
+        makeFolders(data);
+        const AppointmentRecord a = record("1 - 45-1", kStatusScheduled, kMonday, 62, start);
+        data.put(appointmentFile(a.ApptNo), a.encode());
+        if (behindOnFile) {
+            const AppointmentRecord behind = record("1 - 45-2", kStatusScheduled, kMonday, 2, behindOnFile);
+            data.put(appointmentFile(behind.ApptNo), behind.encode());
+        }
+        data.put(dayScheduleFile(kMonday, 1), day.encode());
+        UnscheduleAppointment(data.store(), *ReadAppointmentFile(data.store(), a.ApptNo));
+        QCOMPARE(LoadDaySchedule(data.store(), kMonday, 1), after);
+        const AppointmentRecord unscheduled = *ReadAppointmentFile(data.store(), a.ApptNo);
+        QCOMPARE(unscheduled.Status, kStatusUnscheduled);
+        QCOMPARE(unscheduled.TotalSlots, 62);
     }
 
     // An appointment without services holds no slots: scheduled onto a booked slot, it never

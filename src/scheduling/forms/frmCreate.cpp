@@ -604,7 +604,7 @@ void frmCreate::cmdService_Click(int index) {
         AddTypedService();
         break;
     case 6:
-        CreateSummary();
+        if (!refusedWhileBooked()) CreateSummary();
         break;
     case 7:
         txtComments->clear();
@@ -620,6 +620,7 @@ void frmCreate::cmdService_Click(int index) {
         Calculate();
         break;
     case 11: {
+        if (refusedWhileBooked()) return;
         lstAssignments->setEnabled(false);
         QList<int> ticked;
         for (int i = 0; i < lstServices->count(); ++i)
@@ -653,6 +654,15 @@ void frmCreate::cmdService_Click(int index) {
     default:
         break;
     }
+}
+
+// The booking holds the services, the total and the rows as they were at its click.
+bool frmCreate::refusedWhileBooked() {
+    const auto refusal = CheckAppointmentChange(EventScheduled);
+    if (!refusal) return false;
+    app().Beep();
+    app().MsgBox(refusal->text);
+    return true;
 }
 
 void frmCreate::togglePanel(QGroupBox* panel, std::initializer_list<QGroupBox*> others) {

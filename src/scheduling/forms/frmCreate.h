@@ -150,6 +150,8 @@ class frmCreate : public Form {
     void ReturnToMenu();
     void StartOver();
     void DiscardBooking();
+    // True, after the message, when the appointment is booked and its services cannot change.
+    bool refusedWhileBooked();
     void togglePanel(QGroupBox* panel, std::initializer_list<QGroupBox*> others);
     void setAdjustedDate(const QDate& date);
     QList<scheduling::ServiceRow> serviceRows() const;
