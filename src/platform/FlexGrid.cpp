@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -753,6 +755,23 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
         return;
     }
     QTableView::wheelEvent(event);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!clickKey || !plain || !isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::cellKeyClicked))) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down clicks once.
+    const QModelIndex current = currentIndex();
+    if (event->isAutoRepeat() || !current.isValid()) return;
+    // The row shows chosen, as after a click.
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    emit cellKeyClicked(current.row(), current.column());
 }
 
 void GridWheelHook::hook(QWidget* form, FlexGrid* grid) {

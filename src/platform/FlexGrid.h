@@ -126,11 +126,16 @@ class FlexGrid : public QTableView {
   signals:
     // A data cell was clicked (row and column as the table counts them: data row 0 is grid row 1).
     void cellClicked(int row, int column);
+    // Enter or Space on the current cell, counted as the table counts it. A form connects this
+    // to its click handler where the keys are to do what a click does; in a grid whose form
+    // leaves it unconnected, the keys keep their usual meaning.
+    void cellKeyClicked(int row, int column);
 
   protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     friend class GridWheelHook;

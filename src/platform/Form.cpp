@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -50,6 +52,19 @@ void Form::closeEvent(QCloseEvent* event) {
     if (m_app.ending()) return;
     Form_QueryUnload(true);
     m_app.EndProgram();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    // A push button passes Enter on to its window (outside a dialog): here it presses the button.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && plain && button && button->isEnabled() && button->isVisible()) {
+        event->accept();
+        if (!event->isAutoRepeat()) button->click(); // a key held down presses once
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::HookGridWheel(QWidget* form, FlexGrid* grid) {

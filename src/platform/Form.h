@@ -21,6 +21,10 @@ template <class W> W* named(W* widget, const QString& name) {
 // (a size restored from a larger screen included), and when a panel appears in it, it grows
 // only within that area; when the panel goes again, it returns to the size it had before.
 //
+// Keys: Enter (either key) on the push button that has the focus presses it, as Space does. A
+// control that gives Enter a meaning of its own (a grid, a box) keeps it: the form only sees
+// the Enter the focused control passed on.
+//
 // Activation: a form is activated when it becomes the program's active form (shown, or
 // returned to from another of its forms, a modal one included) and deactivated when
 // another form takes that place or it is hidden.
@@ -67,6 +71,7 @@ class Form : public QWidget {
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Keeps the window within the available area of the screen it is on (see event()).

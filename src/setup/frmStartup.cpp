@@ -157,7 +157,10 @@ bool frmStartup::eventFilter(QObject* watched, QEvent* event) {
 
 void frmStartup::Form_Activate() {
     try {
-        optMainMenuSub[mainmenu::DefaultRoutine(app().store())]->setChecked(true);
+        QRadioButton* chosen = optMainMenuSub[mainmenu::DefaultRoutine(app().store())];
+        chosen->setChecked(true);
+        // The focus starts on the chosen routine, so that the arrow keys move on from it.
+        chosen->setFocus(Qt::OtherFocusReason);
     } catch (const DataError& e) {
         app().ShowFileError(e);
     }

@@ -17,6 +17,15 @@ Q_DECLARE_METATYPE(Fill)
 
 namespace {
 
+// A window that counts the keys its controls passed on to it.
+class KeyCatcher : public QWidget {
+  public:
+    int passedOn = 0;
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override { ++passedOn; }
+};
+
 QList<QStringList> dump(const FlexGrid& g) {
     QList<QStringList> rows;
     for (int r = 1; r < g.Rows(); ++r)
@@ -291,6 +300,78 @@ class TestFlexGrid : public QObject {
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(g->Row(), row);
         QCOMPARE(g->Col(), col);
+    }
+
+    // Where the form asks for it, Enter and Space on the current cell count as a click on it (as
+    // the form's handler reads the row: the current one, shown chosen); a held key clicks once.
+    // Other keys and modifiers, an empty grid, and a grid whose form does not ask, keep the keys'
+    // usual meaning.
+    void enterAndSpaceClickTheCurrentCell_data() {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("autoRepeat");
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<bool>("passedOn");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Return") << true << 4 << int(Qt::Key_Return) << none << false << true << false;
+        QTest::newRow("keypad Enter")
+            << true << 4 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true << false;
+        QTest::newRow("Space") << true << 4 << int(Qt::Key_Space) << none << false << true << false;
+        QTest::newRow("Ctrl+Return") << true << 4 << int(Qt::Key_Return) << int(Qt::ControlModifier) << false
+                                     << false << true;
+        QTest::newRow("held down") << true << 4 << int(Qt::Key_Return) << none << true << false << false;
+        QTest::newRow("a letter") << true << 4 << int(Qt::Key_X) << none << false << false << false;
+        QTest::newRow("no data rows") << true << 0 << int(Qt::Key_Return) << none << false << false << false;
+        QTest::newRow("not asked: Return")
+            << false << 4 << int(Qt::Key_Return) << none << false << false << true;
+        QTest::newRow("not asked: Space")
+            << false << 4 << int(Qt::Key_Space) << none << false << false << false;
+    }
+    void enterAndSpaceClickTheCurrentCell() {
+        QFETCH(bool, connected);
+        QFETCH(int, rows);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, autoRepeat);
+        QFETCH(bool, clicked);
+        KeyCatcher w;
+        auto* layout = new QVBoxLayout(&w);
+        auto* g = new FlexGrid(&w);
+        layout->addWidget(g);
+        g->setCols(3);
+        g->setAllRowTexts(QList<QStringList>(rows, QStringList{"a", "b", "c"}));
+        // No spy on the key signal: a connection is what asks for the keys.
+        QSignalSpy mouse(g, &FlexGrid::cellClicked);
+        QList<QList<int>> heard; // the signal's row and column, and the row the handler reads
+        if (connected)
+            connect(g, &FlexGrid::cellKeyClicked, &w, [&](int row, int column) {
+                heard.append({row, column, g->Row()});
+            });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        g->setFocus();
+        if (rows > 0) {
+            // The current cell as Tab and the arrows leave it: current, not yet chosen.
+            g->selectionModel()->setCurrentIndex(g->model()->index(2, 1), QItemSelectionModel::NoUpdate);
+            g->clearSelection();
+        }
+        if (autoRepeat) {
+            QKeyEvent held(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+            QApplication::sendEvent(g, &held);
+        } else {
+            QTest::keyClick(g, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(mouse.size(), 0);
+        if (clicked) {
+            QCOMPARE(heard, (QList<QList<int>>{{2, 1, 3}}));
+            QCOMPARE(g->selectionModel()->selectedRows(), QModelIndexList{g->model()->index(2, 0)});
+        } else {
+            QCOMPARE(heard.size(), 0);
+        }
+        QTEST(w.passedOn > 0, "passedOn");
+        QCOMPARE(g->Row(), rows > 0 ? 3 : 0);
     }
 };
 

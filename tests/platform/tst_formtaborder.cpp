@@ -1,17 +1,23 @@
-// Tab moves through each form's controls in the order its layout shows them, and every input
-// has a name a screen reader can say.
+// Tab moves through each form's controls in the order its layout shows them, every input has a
+// name a screen reader can say, and Enter presses the focused button on every form.
 #include "TabChain.h"
 #include "TestApp.h"
 
+#include "catalogue/forms/frmServices.h"
+#include "core/ServiceAreaFile.h"
 #include "customers/forms/frmContract.h"
 #include "customers/forms/frmDialer.h"
+#include "customers/forms/frmNewCustomer.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmReprint.h"
 #include "invoicing/forms/frmSales.h"
 #include "platform/PictureBox.h"
 #include "platform/TabOrder.h"
+#include "printing/forms/frmTerms.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "scheduling/forms/frmBlock.h"
+#include "scheduling/forms/frmCreate.h"
 #include "scheduling/forms/frmDisplay.h"
 #include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
@@ -22,11 +28,14 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -37,6 +46,9 @@
 // Shows the form (on the page the row looks at) and returns it.
 using FormOf = std::function<Form&(App&)>;
 Q_DECLARE_METATYPE(FormOf)
+// Whether what a button does has been done.
+using Done = std::function<bool(App&)>;
+Q_DECLARE_METATYPE(Done)
 
 namespace {
 
@@ -85,6 +97,30 @@ bool insideAnInput(QWidget* w, QWidget* window) {
     for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (isInput(p) && !qobject_cast<QAbstractButton*>(p)) return true;
     return false;
+}
+
+template <class F> FormOf shown() {
+    return [](App& a) -> Form& {
+        F& f = a.form<F>();
+        f.Show();
+        return f;
+    };
+}
+
+// Shown and made the active form without its activation work: the invoice and the completed
+// invoices leave at once without an invoice on file.
+template <class F> FormOf shownWithoutActivation() {
+    return [](App& a) -> Form& {
+        F& f = a.form<F>();
+        f.show();
+        f.activateWindow();
+        a.activate(&f, false);
+        return f;
+    };
+}
+
+template <class F> Done active() {
+    return [](App& a) { return a.isLoaded<F>() && a.form<F>().isActiveForm(); };
 }
 
 } // namespace
@@ -207,6 +243,72 @@ class TestFormTabOrder : public QObject {
         QVERIFY(logo && (logo->focusPolicy() & Qt::TabFocus));
         QTest::keyClick(logo, Qt::Key(key));
         QVERIFY(s.isVisible());
+    }
+
+    // Enter, either key, on the button that has the focus presses it: on each form one button,
+    // the one that leaves it (Goto on the main menu), and what it does is done.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<FormOf>("formOf");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Done>("done");
+        const int ret = Qt::Key_Return;
+        const int enter = Qt::Key_Enter;
+        QTest::newRow("main menu") << shown<frmStartup>() << "cmdGoto" << ret << active<frmServices>();
+        QTest::newRow("splash") << FormOf([](App& a) -> Form& { return a.form<frmSplash>(); })
+                                << "cmdContinue" << enter << Done([](App& a) {
+                                       return a.isLoaded<frmSplash>() &&
+                                              !a.form<frmSplash>().fraWelcome->isHidden();
+                                   });
+        QTest::newRow("settings") << FormOf([](App& a) -> Form& {
+            frmSetup& s = a.form<frmSetup>();
+            s.Show();
+            s.txtBusiness[0]->setText("Hill Repairs");
+            s.txtBusiness[6]->setText("555-0100");
+            return s;
+        }) << "cmdQuit" << ret << active<frmStartup>();
+        QTest::newRow("catalogue") << shown<frmServices>() << "cmdServices(0)" << enter
+                                   << active<frmStartup>();
+        QTest::newRow("customers") << shown<frmNewCustomer>() << "cmdCustomer_0" << ret
+                                   << active<frmStartup>();
+        QTest::newRow("contract") << shown<frmContract>() << "cmdMenu" << enter << active<frmStartup>();
+        QTest::newRow("dialer") << shown<frmDialer>() << "cmdHangup" << ret
+                                << Done([](App& a) { return !a.isLoaded<frmDialer>(); });
+        QTest::newRow("appointments")
+            << shown<frmAppointments>() << "cmdAppointments4" << enter << active<frmStartup>();
+        QTest::newRow("appointment") << shown<frmCreate>() << "cmdService0" << ret << active<frmStartup>();
+        QTest::newRow("day schedules")
+            << shown<frmWorkSchedules>() << "cmdWorkSchedules0" << enter << active<frmStartup>();
+        QTest::newRow("days off") << shown<frmBlock>() << "cmdExit" << ret << active<frmStartup>();
+        QTest::newRow("day display") << shown<frmDisplay>() << "cmdMenu" << enter << active<frmStartup>();
+        QTest::newRow("work orders") << shown<frmWorkOrders>() << "cmdWorkOrders(0)" << ret
+                                     << active<frmStartup>();
+        QTest::newRow("terms") << shown<frmTerms>() << "Command1(0)" << enter << active<frmStartup>();
+        QTest::newRow("invoice") << shownWithoutActivation<frmInvoice>() << "cmdExit" << ret
+                                 << active<frmStartup>();
+        QTest::newRow("sales report") << shown<frmSales>() << "cmdSales(0)" << enter << active<frmStartup>();
+        QTest::newRow("completed invoices")
+            << shownWithoutActivation<frmReprint>() << "cmdExit(0)" << ret
+            << Done([](App& a) { return !a.isLoaded<frmReprint>() && a.form<frmStartup>().isActiveForm(); });
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(Done, done);
+        TestApp t;
+        serviceareafile::write(t.data.store(), {"North", "South"}); // the day display needs them
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        QVERIFY2(f.isVisible(), "the form left as it was shown");
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* b = f.findChild<QPushButton*>(button);
+        QVERIFY(b);
+        b->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+        QVERIFY(!done(t.app));
+        QTest::keyClick(b, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(done(t.app));
     }
 
     void everyInputIsNamed_data() {

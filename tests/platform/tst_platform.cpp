@@ -6,10 +6,14 @@
 #include "platform/Form.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "platform/PanelColumn.h"
 #include "platform/SingleInstance.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -72,6 +76,8 @@ class TestPlatform : public QObject {
     void closeBoxEndsProgramOnce();
     void activationFollowsTheActiveForm();
     void modalFormReactivatesCaller();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void gridHeadingsAndCells();
     void clearGrid();
     void moveGridRow_data();
@@ -136,6 +142,67 @@ void TestPlatform::modalFormReactivatesCaller() {
     QTimer::singleShot(0, &c, [&] { c.Hide(); });
     c.ShowModal();
     QCOMPARE(g_log, (QStringList{"A deactivate", "C activate", "C deactivate", "A activate"}));
+}
+
+// Enter on the focused push button presses it, as Space does, wherever on the form the button
+// is; a box keeps Enter for itself, and a key held down presses once.
+void TestPlatform::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<int>("pressed");  // clicks of the focused button
+    QTest::addColumn<int>("returned"); // Enter taken by the box
+    const int none = Qt::NoModifier;
+    QTest::newRow("Return") << "button" << int(Qt::Key_Return) << none << false << 1 << 0;
+    QTest::newRow("keypad Enter") << "button" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1
+                                  << 0;
+    QTest::newRow("in a scrolling panel") << "panel button" << int(Qt::Key_Return) << none << false << 1 << 0;
+    QTest::newRow("Ctrl+Return") << "button" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0
+                                 << 0;
+    QTest::newRow("held down") << "button" << int(Qt::Key_Return) << none << true << 0 << 0;
+    QTest::newRow("a box keeps Enter") << "box" << int(Qt::Key_Return) << none << false << 0 << 1;
+    QTest::newRow("a letter") << "button" << int(Qt::Key_A) << none << false << 0 << 0;
+}
+
+void TestPlatform::enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, autoRepeat);
+    TestApp t;
+    FormA& a = t.app.form<FormA>();
+    auto* layout = new QVBoxLayout(&a);
+    auto* button = new QPushButton("Save", &a);
+    auto* box = new QLineEdit(&a);
+    auto* column = new PanelColumn(&a);
+    auto* panelButton = new QPushButton("Load", column->widget());
+    column->panels()->addWidget(panelButton);
+    layout->addWidget(box);
+    layout->addWidget(button);
+    layout->addWidget(column);
+    int pressed = 0;
+    int others = 0;
+    int returned = 0;
+    QPushButton* focused = focus == "panel button" ? panelButton : button;
+    for (QPushButton* b : {button, panelButton})
+        QObject::connect(b, &QPushButton::clicked, &a, [&, b] { ++(b == focused ? pressed : others); });
+    QObject::connect(box, &QLineEdit::returnPressed, &a, [&] { ++returned; });
+    a.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    (focus == "box" ? static_cast<QWidget*>(box) : focused)->setFocus();
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    if (autoRepeat) {
+        QKeyEvent held(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString("\r"), true);
+        QApplication::sendEvent(target, &held);
+    } else {
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+    QTEST(pressed, "pressed");
+    QTEST(returned, "returned");
+    QCOMPARE(others, 0);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 void TestPlatform::gridHeadingsAndCells() {

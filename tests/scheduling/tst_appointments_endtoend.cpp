@@ -1,5 +1,7 @@
-// An appointment the appointment form saved, moved to another day from the main menu; one
-// raised past the day at the work-order form, listed, invoiced, refused a new slot and deleted.
+// An appointment the appointment form saved, moved to another day from the main menu, by the
+// mouse and by the keyboard; one raised past the day at the work-order form, listed, invoiced,
+// refused a new slot and deleted.
+#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -13,6 +15,7 @@
 #include "scheduling/forms/frmAppointments.h"
 #include "setup/frmStartup.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,11 +54,25 @@ const QByteArray kRecordTail = "\"1001                \"\r\n"
 class TestAppointmentsEndToEnd : public QObject {
     Q_OBJECT
   private slots:
+    void menuToMovedAppointment_data();
     void menuToMovedAppointment();
     void raisedPastTheDay();
 };
 
+// The move by the mouse, and by the keyboard alone: Space on the routine, Tab to each grid, the
+// arrows to the row, a key on it, and Enter on the buttons.
+void TestAppointmentsEndToEnd::menuToMovedAppointment_data() {
+    QTest::addColumn<int>("rowKey");    // 0: a click
+    QTest::addColumn<int>("buttonKey"); // 0: a click
+    QTest::newRow("mouse") << 0 << 0;
+    QTest::newRow("Enter on the rows and the buttons") << int(Qt::Key_Return) << int(Qt::Key_Return);
+    QTest::newRow("Space on the rows, keypad Enter on the buttons")
+        << int(Qt::Key_Space) << int(Qt::Key_Enter);
+}
+
 void TestAppointmentsEndToEnd::menuToMovedAppointment() {
+    QFETCH(int, rowKey);
+    QFETCH(int, buttonKey);
     TestApp t;
     t.clock.current = QDateTime(QDate(2024, 1, 31), QTime(9, 30)); // day 31
     serviceareafile::write(t.data.store(), {"North", "South", "East"});
@@ -75,20 +92,34 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     menu.cmdGoto_Click();
     auto& f = t.app.form<frmAppointments>();
     QCOMPARE(t.app.activeForm(), &f);
-    f.optRoutine[1]->click();
+    const auto press = [&](QAbstractButton* button, Qt::Key key) {
+        if (!buttonKey) return button->click();
+        QVERIFY(keyboard::tabTo(button));
+        QVERIFY(keyboard::press(key));
+    };
+    const auto choose = [&](FlexGrid* grid, int row, int col) {
+        if (!rowKey) return clickCell(grid, row, col);
+        QVERIFY(keyboard::tabTo(grid));
+        QVERIFY(keyboard::arrowTo(grid, row));
+        QVERIFY(keyboard::press(Qt::Key(rowKey)));
+    };
+    if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
+    press(f.optRoutine[1], Qt::Key_Space);
     QCOMPARE(f.fgAppointments->TextMatrix(1, 2), QString("3 - 31-1"));
     t.prompter.answers.enqueue(true);
-    clickCell(f.fgAppointments, 1, 2);
+    choose(f.fgAppointments, 1, 2);
+    QCOMPARE(t.prompter.texts(),
+             QStringList{"This will Delete Appointment 3 - 31-1\nfrom 2/1/2024\nThen Select a new Date"});
     QCOMPARE(f.selectedKey(), QString("3 - 31-1"));
 
     // Friday 2 February, 9:00 (slot 13).
     f.DTPicker1->setDate(QDate(2024, 2, 2));
     QCOMPARE(f.fgDaySchedule->TextMatrix(1, 1), QString("Ann Lee-Tires"));
-    clickCell(f.fgDaySchedule, 13, 1);
+    choose(f.fgDaySchedule, 13, 1);
     QVERIFY(f.cmdAppointments[1]->isEnabled());
-    f.cmdAppointments[1]->click();
+    press(f.cmdAppointments[1], Qt::Key(buttonKey));
     QVERIFY(f.cmdService->isEnabled());
-    f.cmdService->click();
+    press(f.cmdService, Qt::Key(buttonKey));
     QCOMPARE(t.prompter.shown.size(), 1); // the removal question only
 
     QCOMPARE(t.data.bytes("/2024/DaySchedules3/32.txt"), dayFile({{12, "Bob Smith-Wash"}}));

@@ -1,4 +1,5 @@
 // One appointment from the main menu to its files, through the real forms.
+#include "Keyboard.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,10 +38,24 @@ void clickCell(FlexGrid* grid, int row, int col) {
 class TestCreateEndToEnd : public QObject {
     Q_OBJECT
   private slots:
+    void menuToSavedAppointment_data();
     void menuToSavedAppointment();
 };
 
+// The booking by the mouse, and by the keyboard alone: Tab to the day grid, the arrows to the
+// slot, a key on it, and Enter on the buttons.
+void TestCreateEndToEnd::menuToSavedAppointment_data() {
+    QTest::addColumn<int>("slotKey");   // 0: a click
+    QTest::addColumn<int>("buttonKey"); // 0: a click
+    QTest::newRow("mouse") << 0 << 0;
+    QTest::newRow("Enter on the slot and the buttons") << int(Qt::Key_Return) << int(Qt::Key_Return);
+    QTest::newRow("Space on the slot, keypad Enter on the buttons")
+        << int(Qt::Key_Space) << int(Qt::Key_Enter);
+}
+
 void TestCreateEndToEnd::menuToSavedAppointment() {
+    QFETCH(int, slotKey);
+    QFETCH(int, buttonKey);
     TestApp t;
     t.clock.current = QDateTime(QDate(2024, 1, 31), QTime(9, 30)); // a Wednesday, day 31
     serviceareafile::write(t.data.store(), {"North", "South", "East"});
@@ -87,10 +103,23 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     QCOMPARE(f.lblTime->text(), QString("1:30"));
     f.cmdDay[1]->click();
     QCOMPARE(f.DTPicker1->date(), QDate(2024, 2, 1));
-    f.cmdService[13]->click();
-    clickCell(f.fgDaySchedule, 9, 1);
+    const auto press = [&](QPushButton* button) {
+        if (!buttonKey) return button->click();
+        QVERIFY(keyboard::tabTo(button));
+        QVERIFY(keyboard::press(Qt::Key(buttonKey)));
+    };
+    if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
+    press(f.cmdService[13]);
+    QVERIFY(!f.fraSchedule->isHidden());
+    if (slotKey) {
+        QVERIFY(keyboard::tabTo(f.fgDaySchedule));
+        QVERIFY(keyboard::arrowTo(f.fgDaySchedule, 9));
+        QVERIFY(keyboard::press(Qt::Key(slotKey)));
+    } else {
+        clickCell(f.fgDaySchedule, 9, 1);
+    }
     QVERIFY(f.cmdService[2]->isEnabled());
-    f.cmdService[2]->click();
+    press(f.cmdService[2]);
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
 

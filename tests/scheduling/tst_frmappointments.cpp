@@ -1,3 +1,4 @@
+#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -419,6 +420,48 @@ class TestFrmAppointments : public QObject {
         QVERIFY(!x.f->cmdAppointments[3]->isEnabled());
         QCOMPARE(x.keys().contains(a.ApptNo), !recordAfter.isEmpty());
         QVERIFY(x.keys().contains("1 - 20-3"));
+    }
+
+    // By the keyboard alone: Space on the routine, Tab to the list, the arrows to the appointment,
+    // Enter or Space on it, Tab to "&Delete" and Enter: deleted as after the clicks.
+    void deleteByKeyboard_data() {
+        QTest::addColumn<int>("rowKey");
+        QTest::newRow("Enter on the appointment") << int(Qt::Key_Return);
+        QTest::newRow("Space on the appointment") << int(Qt::Key_Space);
+    }
+    void deleteByKeyboard() {
+        QFETCH(int, rowKey);
+        const QDate monday(2024, 2, 5);
+        const AppointmentRecord a = record("1 - 20-2", kStatusScheduled, monday, 2, 5);
+        Fixture x({record("1 - 20-1", kStatusUnscheduled, monday, 2, 0), a,
+                   record("1 - 20-3", kStatusUnscheduled, monday, 2, 0)});
+        x.t.data.put(servicesFile(a.ApptNo), encodeServices({{"Tune Up", Money::fromCents(5000), 2}}));
+        x.t.data.put(dayScheduleFile(monday, 1),
+                     dayWith({{5, "Jane Doe-Tune Up"}, {6, F}, {7, "Bob"}}).encode());
+        frmAppointments& f = *x.f;
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(keyboard::tabTo(f.optRoutine[3]));
+        QVERIFY(keyboard::press(Qt::Key_Space));
+        QCOMPARE(x.keys().size(), 3);
+        QVERIFY(keyboard::tabTo(f.fgAppointments));
+        QVERIFY(keyboard::arrowTo(f.fgAppointments, int(x.keys().indexOf(a.ApptNo)) + 1));
+        QVERIFY(!f.cmdAppointments[3]->isEnabled());
+        QVERIFY(keyboard::press(Qt::Key(rowKey)));
+        QVERIFY(f.cmdAppointments[3]->isEnabled());
+        QVERIFY(x.t.prompter.shown.isEmpty());
+        x.t.prompter.answers << true << true << true;
+        QVERIFY(keyboard::tabTo(f.cmdAppointments[3]));
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QCOMPARE(x.t.prompter.shown.size(), 4);
+        QCOMPARE(x.t.prompter.shown[0].text,
+                 QString("This will Delete Appointment 1 - 20-2 from 2/5/2024 Day Schedule"));
+        QCOMPARE(x.t.prompter.unscripted, 0);
+        QCOMPARE(x.bytes(dayScheduleFile(monday, 1)), dayWith({{7, "Bob"}}).encode());
+        QVERIFY(!x.t.data.exists(appointmentFile(a.ApptNo)));
+        QVERIFY(!x.t.data.exists(servicesFile(a.ApptNo)));
+        QStringList left = x.keys();
+        left.sort();
+        QCOMPARE(left, (QStringList{"1 - 20-1", "1 - 20-3"}));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Keyboard.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -199,6 +200,35 @@ class TestFrmWorkSchedules : public QObject {
         QVERIFY(!x.f->fraOverview->isHidden());
         QVERIFY(x.f->fgSchedule->isHidden());
         QCOMPARE(x.t.beeper.count, 0);
+    }
+
+    // Tab to the overview, the arrows to a row, Enter or Space on it: its day opens, as after a
+    // click on the row.
+    void overviewRowByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void overviewRowByKeyboard() {
+        QFETCH(int, key);
+        Fixture x;
+        x.appointment("1 - 31-2", kStatusScheduled, 5, 2, {}, false, QDate(2024, 2, 6), 1, "Bob Roe");
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)});
+        x.f->Show();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        FlexGrid* g = x.f->fgOverview;
+        QCOMPARE(g->Rows(), 3);
+        const int row = g->TextMatrix(1, 2) == "Jane Doe" ? 1 : 2;
+        QVERIFY(keyboard::tabTo(g));
+        QVERIFY(keyboard::arrowTo(g, row));
+        QVERIFY(!x.f->fraOverview->isHidden());
+        QVERIFY(keyboard::press(Qt::Key(key)));
+        QCOMPARE(x.f->DTPicker1->date(), kThursday);
+        QVERIFY(x.f->fraOverview->isHidden());
+        QVERIFY(!x.f->fgSchedule->isHidden());
+        QCOMPARE(x.f->lstAssociates->currentRow(), 1);
+        QCOMPARE(x.f->fgSchedule->TextMatrix(9, 1), QString("Jane Doe"));
+        QVERIFY(x.t.prompter.shown.isEmpty());
     }
 
     void dayView() {

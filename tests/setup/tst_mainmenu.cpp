@@ -1,12 +1,15 @@
+#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
 #include "core/MainMenu.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
+#include "printing/forms/frmTerms.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -69,6 +72,34 @@ class TestMainMenu : public QObject {
         m.Show();
         QCOMPARE(selected(m), mainmenu::kCreateAppointment);
         QVERIFY(t.data.exists("/VNInventoriedItems.txt"));
+    }
+
+    // The focus starts on the routine chosen, at each activation: Tab on to Goto and Enter open it.
+    void focusStartsOnTheChosenRoutine() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QCOMPARE(selected(m), mainmenu::kCatalogue);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.optMainMenuSub[mainmenu::kCatalogue]));
+        // Away to a routine, the user's focus left elsewhere; the catalogue is filled meanwhile.
+        m.optMainMenuSub[0]->setFocus();
+        m.optMainMenuSub_DblClick(mainmenu::kTerms);
+        t.data.put("/Services.txt", "s");
+        t.data.put("/VNInventoriedItems.txt", "i");
+        frmTerms& terms = t.app.form<frmTerms>();
+        QVERIFY(QTest::qWaitForWindowActive(&terms));
+        terms.Command1[0]->click(); // Menu
+        QVERIFY(m.isActiveForm());
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QCOMPARE(selected(m), mainmenu::kCreateAppointment);
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(m.optMainMenuSub[mainmenu::kCreateAppointment]));
+        QVERIFY(keyboard::tabTo(m.cmdGoto));
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kCreateAppointment);
+        QVERIFY(!m.isVisible());
     }
 
     void gotoOpensTheSelectedRoutine() {

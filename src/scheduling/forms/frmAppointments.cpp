@@ -156,7 +156,9 @@ void frmAppointments::buildControls() {
         if (row >= 0) lstAssignments_Click(row);
     });
     connect(fgAppointments, &FlexGrid::cellClicked, this, [this] { fgAppointments_Click(); });
+    connect(fgAppointments, &FlexGrid::cellKeyClicked, this, [this] { fgAppointments_Click(); });
     connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(fgDaySchedule, &FlexGrid::cellKeyClicked, this, [this] { fgDaySchedule_Click(); });
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
     connect(cmdService, &QPushButton::clicked, this, &frmAppointments::cmdService_Click);
 }

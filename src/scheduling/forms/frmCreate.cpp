@@ -293,6 +293,7 @@ void frmCreate::buildControls() {
     connect(cboItems, &QComboBox::activated, this, &frmCreate::cboItems_Click);
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
     connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(fgDaySchedule, &FlexGrid::cellKeyClicked, this, [this] { fgDaySchedule_Click(); });
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtCost);
     // Installed after the key filter, so it sees each key first.
     txtCost->installEventFilter(this);

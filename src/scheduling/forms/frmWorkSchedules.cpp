@@ -144,6 +144,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
         if (row >= 0) lstAssociates_Click();
     });
     connect(fgOverview, &FlexGrid::cellClicked, this, [this] { fgOverview_Click(); });
+    connect(fgOverview, &FlexGrid::cellKeyClicked, this, [this] { fgOverview_Click(); });
     FollowServiceAreas(app, lstAssociates);
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
