@@ -172,7 +172,10 @@ QByteArray DataStore::read(const QString& name) const {
     const QString path = fullPath(name);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
-    return f.readAll();
+    QByteArray bytes = f.readAll();
+    // A read that fails part of the way (an error of the disk) gives no file of fewer bytes.
+    if (f.error() != QFileDevice::NoError) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
+    return bytes;
 }
 
 std::optional<QByteArray> DataStore::readIfExists(const QString& name) const {
