@@ -30,6 +30,14 @@ class DataError : public std::runtime_error {
         return e;
     }
 
+    // A record file whose records could not all be read (`message` names the file and says
+    // where). Told as damage of the file as a whole (item 0), so it is shown once.
+    static DataError damagedRecords(const QString& message, const QString& path) {
+        DataError e(message, path);
+        e.m_kind = Kind::Damaged;
+        return e;
+    }
+
     // A folder stands where a data file belongs: the file cannot be read (`writing`: written).
     // Told as damage at item 0 of that place, so it is shown once however often it is met.
     static DataError folderInPlace(const QString& path, bool writing) {

@@ -47,11 +47,12 @@ DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
 void DataStore::reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const {
     if (!fault || !m_damageHandler) return;
     // A record file's fault has no line: its item is the record.
-    if (fault->line == 0 && fault->kind == SeqFault::Kind::Unreadable) {
+    if (fault->line == 0) {
         const QString path = fullPath(name);
-        m_damageHandler(DataError(
-            QStringLiteral("The file %1 is damaged: record %2 cannot be read.").arg(path).arg(fault->item),
-            path));
+        const QString message = fault->kind == SeqFault::Kind::Unreadable
+                                    ? QStringLiteral("The file %1 is damaged: record %2 cannot be read.")
+                                    : QStringLiteral("The file %1 is damaged: it ends before record %2.");
+        m_damageHandler(DataError::damagedRecords(message.arg(path).arg(fault->item), path));
         return;
     }
     m_damageHandler(
@@ -157,11 +158,11 @@ qint64 DataStore::FileRecordCount(const QString& name, int recordLength) const {
     // as it goes, and the user is told.
     if (rest2 != 0 && m_damageHandler) {
         const QString path = fullPath(name);
-        m_damageHandler(
-            DataError(QStringLiteral("The file %1 is damaged: it ends in the middle of record %2.")
-                          .arg(path)
-                          .arg(whole + 1),
-                      path));
+        m_damageHandler(DataError::damagedRecords(
+            QStringLiteral("The file %1 is damaged: it ends in the middle of record %2.")
+                .arg(path)
+                .arg(whole + 1),
+            path));
     }
     if (rest2 > recordLength || (rest2 == recordLength && (whole % 2) == 1)) return whole + 1;
     return whole;
@@ -171,7 +172,10 @@ QByteArray DataStore::read(const QString& name) const {
     const QString path = fullPath(name);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
-    return f.readAll();
+    QByteArray bytes = f.readAll();
+    // A read that fails part of the way (an error of the disk) gives no file of fewer bytes.
+    if (f.error() != QFileDevice::NoError) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
+    return bytes;
 }
 
 std::optional<QByteArray> DataStore::readIfExists(const QString& name) const {

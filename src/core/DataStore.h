@@ -90,7 +90,8 @@ class DataStore {
     // a handler nothing is shown. A file read as it is still yields what the reader made of it.
     using DamageHandler = std::function<void(const DataError&)>;
     void setDamageHandler(DamageHandler handler) { m_damageHandler = std::move(handler); }
-    // A fault with line 0 is a record of a record file: its item is the record's number.
+    // A fault with line 0 is a record of a record file: its item is the record's number (the
+    // record cannot be read, or, for a missing item, the file ends before it).
     void reportDamaged(const QString& name, const std::optional<SeqFault>& fault) const;
     // A file a reader passed over because it could not be read at all; the reader goes on.
     void reportFailure(const DataError& error) const;

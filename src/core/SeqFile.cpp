@@ -88,6 +88,7 @@ std::optional<QByteArrayView> SeqReader::itemBytes() {
     while (m_pos < n && (data[m_pos] == ' ' || data[m_pos] == '\t'))
         ++m_pos;
     QByteArrayView value;
+    bool closed = false; // a quoted text with its closing quote, or a #value#
     if (m_pos < n && data[m_pos] == '"') {
         // Up to the closing quote (or the end), counting the line ends within: CR LF counts
         // as one, as does a lone CR or LF.
@@ -96,6 +97,7 @@ std::optional<QByteArrayView> SeqReader::itemBytes() {
         for (; end < n && data[end] != '"'; ++end)
             if (data[end] == '\n' || (data[end] == '\r' && (end + 1 >= n || data[end + 1] != '\n'))) ++m_line;
         value = QByteArrayView(data + begin, end - begin);
+        closed = end < n;
         m_pos = end < n ? end + 1 : n;
         // Anything up to the next comma or line end is skipped.
         while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
@@ -107,8 +109,13 @@ std::optional<QByteArrayView> SeqReader::itemBytes() {
         value = QByteArrayView(data + start, m_pos - start);
         while (value.endsWith(' ') || value.endsWith('\t'))
             value.chop(1);
+        closed = value.size() >= 2 && value.startsWith('#') && value.endsWith('#');
     }
     // Consume the separator behind the item.
+    if (m_pos >= n)
+        m_lastEnd = closed ? ItemEnd::FileEndWhole : ItemEnd::FileEndCut;
+    else
+        m_lastEnd = ItemEnd::Separator;
     if (m_pos < n && data[m_pos] == ',')
         ++m_pos;
     else
@@ -132,6 +139,7 @@ std::optional<QByteArrayView> SeqReader::lineBytes() {
     while (m_pos < n && !isLineEnd(data[m_pos]))
         ++m_pos;
     const QByteArrayView value(data + start, m_pos - start);
+    m_lastEnd = m_pos < n ? ItemEnd::Separator : ItemEnd::FileEndCut;
     skipLineEnd();
     return value;
 }
@@ -215,6 +223,16 @@ std::optional<QDate> toDate(const QString& item) {
 void SeqReader::markMissing() {
     // Nothing read at all: the file is empty, which is no damage.
     if (!m_fault && m_items > 0) m_fault = SeqFault{SeqFault::Kind::Missing, m_items + 1, m_line};
+}
+
+bool SeqReader::lastItemCut() {
+    if (m_lastEnd == ItemEnd::Separator) return false;
+    if (m_lastEnd == ItemEnd::FileEndWhole) {
+        markMissing(); // the line end, and whatever followed it
+        return false;
+    }
+    markDamaged();
+    return true;
 }
 
 void SeqReader::markDamaged() {

@@ -96,6 +96,14 @@ class SeqReader {
     // The first item that could not be read, if any.
     const std::optional<SeqFault>& fault() const { return m_fault; }
 
+    // For readers of files that a cut would leave looking sound: checks how the item (or line)
+    // read last ended. Every line is written with its line end, so a file that stops right
+    // after an item, without one, was cut off there; that is noted as the reader's fault. The
+    // result is true when the item itself may have lost its end (a quoted text without its
+    // closing quote, any other item or a line), so the caller reads it as missing; a quoted
+    // text or a #value# that is closed is whole and stays (false).
+    bool lastItemCut();
+
   private:
     void skipLineEnd();
 
@@ -105,6 +113,10 @@ class SeqReader {
     qint64 m_line = 1;     // the line at m_pos
     qint64 m_itemLine = 0; // the line the last item began on
     std::optional<SeqFault> m_fault;
+    // How the item read last ended: a comma or line end followed it; the file ended right
+    // after it, closed; or the file ended within it.
+    enum class ItemEnd { Separator, FileEndWhole, FileEndCut };
+    ItemEnd m_lastEnd = ItemEnd::Separator;
 };
 
 // Conversions of one item's text, shared by the typed reads.

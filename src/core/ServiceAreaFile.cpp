@@ -11,13 +11,17 @@ std::optional<QStringList> read(const DataStore& store, bool* damaged) {
     SeqReader r(store.read(kName));
     QStringList names;
     while (!r.atEnd()) {
-        const QString name = r.text().value_or(QString());
+        std::optional<QString> name = r.text();
+        // A name the file was cut within is told and read as missing: an empty name that keeps
+        // its place, so that the point of service keeps its number and day schedules.
+        if (r.lastItemCut()) name.reset();
         if (names.size() == kMaxAreas) {
             if (damaged) *damaged = true;
             break;
         }
-        names << name;
+        names << name.value_or(QString());
     }
+    store.reportDamaged(kName, r.fault());
     return names;
 }
 

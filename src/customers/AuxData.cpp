@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/DataStore.h"
+#include "core/SeqFile.h"
 #include "customers/AccountNumber.h"
 
 namespace auxdata {
@@ -42,7 +43,17 @@ QString decodeBox(const QByteArray& bytes) {
 
 std::optional<QStringList> loadHeadings(const DataStore& store) {
     if (!store.DataFileExists(kHeadingsFile)) return std::nullopt;
-    return splitLines(store.read(kHeadingsFile)).mid(0, kBoxes);
+    SeqReader r(store.read(kHeadingsFile));
+    QStringList headings;
+    while (headings.size() < kBoxes) {
+        const std::optional<QString> line = r.line();
+        // A last line without its line end was cut: it is told and read as missing, so that
+        // heading keeps its text.
+        if (!line || r.lastItemCut()) break;
+        headings << *line;
+    }
+    store.reportDamaged(kHeadingsFile, r.fault());
+    return headings;
 }
 
 void saveHeadings(const DataStore& store, const QStringList& headings) {

@@ -27,7 +27,7 @@ QByteArray encodeBox(const QString& text);
 QString decodeBox(const QByteArray& bytes);
 
 // The headings file's lines, at most six; nothing without the file (a backup copy is put
-// back first).
+// back first). A last line cut short (no line end) is told to the store and not taken.
 std::optional<QStringList> loadHeadings(const DataStore& store);
 // Rewrites the headings file (its backup copy goes).
 void saveHeadings(const DataStore& store, const QStringList& headings);

@@ -93,14 +93,26 @@ std::optional<QByteArray> CustomerFiles::readRecord(const QString& name, int len
 
 std::optional<ContractInfoRecord> CustomerFiles::readContract(qint64 number) const {
     const auto bytes = readRecord(ContractInfoRecord::kFile, ContractInfoRecord::kLength, number);
+    tellCutShort(ContractInfoRecord::kFile, ContractInfoRecord::kLength, number);
     if (!bytes) return std::nullopt;
     return ContractInfoRecord::decode(*bytes);
 }
 
 std::optional<CycleInfoRecord> CustomerFiles::readCycle(qint64 number) const {
     const auto bytes = readRecord(CycleInfoRecord::kFile, CycleInfoRecord::kLength, number);
+    tellCutShort(CycleInfoRecord::kFile, CycleInfoRecord::kLength, number);
     if (!bytes) return std::nullopt;
     return CycleInfoRecord::decode(*bytes);
+}
+
+void CustomerFiles::tellCutShort(const QString& name, int length, qint64 number) const {
+    if (!m_store.fileExists(name)) return; // a missing file is rebuilt, not damaged
+    const qint64 size = QFileInfo(m_store.fullPath(name)).size();
+    if (size % length != 0) {
+        m_store.FileRecordCount(name, length); // tells the record the file ends in
+    } else if (number > size / length && number <= count()) {
+        m_store.reportDamaged(name, SeqFault{SeqFault::Kind::Missing, size / length + 1, 0});
+    }
 }
 
 void CustomerFiles::writeRecord(DataChange& change, const QString& name, int length, qint64 number,

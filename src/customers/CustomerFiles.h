@@ -44,7 +44,9 @@ class CustomerFiles {
     bool buildContractInfo(qint64 count, const ContractInfoRecord& record) const;
     bool buildCycleInfo(qint64 count, const CycleInfoRecord& record) const;
 
-    // A record the file does not hold gives nothing.
+    // A record the file does not hold gives nothing. The file is kept in step with the customer
+    // file, so one that ends within a record, or before the record of a customer on file, was
+    // cut short: that is told to the store (DataStore::reportDamaged).
     std::optional<ContractInfoRecord> readContract(qint64 number) const;
     std::optional<CycleInfoRecord> readCycle(qint64 number) const;
     // Writes record `number`; records missing before it are written as `filler`, so the file
@@ -73,6 +75,8 @@ class CustomerFiles {
     void writeRecord(DataChange& change, const QString& name, int length, qint64 number,
                      const QByteArray& record, const QByteArray& filler) const;
     bool build(const QString& name, qint64 count, const QByteArray& record) const;
+    // Tells a contract or cycle file cut short (see readContract) when record `number` is read.
+    void tellCutShort(const QString& name, int length, qint64 number) const;
     // Whole records in the file (size / length, rounded down); 0 without the file.
     qint64 wholeRecords(const QString& name, int length) const;
     // Another customer than `number` in these records holds the account number.

@@ -13,16 +13,20 @@ qint32 yearNumber(int year, int counter) {
 }
 
 // The first item read as a 32-bit whole number (halves to the even one); nothing when it is
-// no number or out of range.
-std::optional<qint32> firstNumber(const QByteArray& bytes) {
-    SeqReader r(bytes);
+// no number, out of range or below 0 (no invoice number is), or when the file was cut within
+// it (no line end after it: "20250001" cut in half reads 20250).
+std::optional<qint32> firstNumber(SeqReader& r) {
     const std::optional<QString> item = r.item();
     if (!item) return std::nullopt;
     const std::optional<double> v = seqitem::toNumber(*item);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
+    if (r.lastItemCut() || !v || !std::isfinite(*v)) return std::nullopt;
     const double whole = std::nearbyint(*v); // the default rounding mode: halves to even
-    if (whole < -2147483648.0 || whole > 2147483647.0) return std::nullopt;
+    if (whole < 0.0 || whole > 2147483647.0) return std::nullopt;
     return qint32(whole);
+}
+std::optional<qint32> firstNumber(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    return firstNumber(r);
 }
 } // namespace
 
@@ -54,7 +58,7 @@ qint32 load(const DataStore& store, int year) {
         bytes = store.read(kFile);
         // A counter that is no number starts the year's numbers again; the user is told.
         SeqReader r(*bytes);
-        if (r.text() && !firstNumber(*bytes)) r.markDamaged();
+        if (!firstNumber(r)) r.markDamaged();
         store.reportDamaged(kFile, r.fault());
     }
     const qint32 number = next(bytes, year);

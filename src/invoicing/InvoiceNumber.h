@@ -17,8 +17,9 @@ inline const QString kFile = QStringLiteral("/VNInvoiceNo.txt");
 inline constexpr qint32 kLargest = 2147483646;
 
 // The next number from the counter file's bytes (nothing: no file) in the given year: a missing
-// file starts the year at 0001, a value of 0 or no number at 0000; a number whose first four
-// characters read lower, as text, than the year restarts at the year's 0001.
+// file starts the year at 0001, a value of 0 or no number at 0000 (a negative number, or one
+// the file was cut within, is no number); a number whose first four characters read lower, as
+// text, than the year restarts at the year's 0001.
 qint32 next(const std::optional<QByteArray>& file, int year);
 
 QByteArray encode(qint32 number);

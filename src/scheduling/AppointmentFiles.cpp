@@ -229,8 +229,8 @@ QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes, std::optional<SeqFa
     SeqReader r(bytes);
     QList<SoldItemLine> out;
     while (!r.atEnd()) {
-        // A quantity outside what an invoice line holds, or a price beyond any amount, is
-        // damaged and reads as 0.
+        // A quantity outside what an invoice line holds, or a price that is no amount (beyond
+        // any amount, or not one at all), is damaged and reads as 0.
         auto quantity = r.line();
         if (const auto q = quantity ? seqitem::toNumber(quantity->trimmed()) : std::nullopt;
             q && !(*q >= -32768 && *q <= 32767)) {
@@ -239,8 +239,7 @@ QList<SoldItemLine> decodeSoldItems(const QByteArray& bytes, std::optional<SeqFa
         }
         auto description = r.line();
         auto price = r.line();
-        if (const auto v = price ? seqitem::toNumber(price->trimmed()) : std::nullopt;
-            v && !(std::isfinite(*v) && std::fabs(*v) <= Money::kLargest)) {
+        if (price && !price->trimmed().isEmpty() && !Money::parse(*price)) {
             r.markDamaged();
             price = QStringLiteral("0");
         }

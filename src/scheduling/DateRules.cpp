@@ -28,8 +28,11 @@ QSet<QDate> ReadHolidays(const DataStore& store) {
     QSet<QDate> holidays;
     if (!store.DataFileExists(kHolidaysFile)) return holidays;
     SeqReader r(store.read(kHolidaysFile));
-    while (!r.atEnd())
-        if (auto d = r.date()) holidays.insert(*d);
+    while (!r.atEnd()) {
+        const auto d = r.date();
+        // A file cut short is told; a date cut with it lists no day.
+        if (d && !r.lastItemCut()) holidays.insert(*d);
+    }
     store.reportDamaged(kHolidaysFile, r.fault());
     return holidays;
 }

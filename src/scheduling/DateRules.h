@@ -22,7 +22,8 @@ inline constexpr int kEveryDay = 7;
 QDate AdjustToWorkWeek(const QDate& date, int workWeek);
 
 // The dates of the holidays file; none when it is missing (a backup copy is put back first).
-// Items that are not dates are passed over.
+// Items that are not dates are passed over, and so is a date the file was cut within (the file
+// is told as damaged either way).
 QSet<QDate> ReadHolidays(const DataStore& store);
 
 // Steps forward over listed holidays, then applies the work week once; the result is not

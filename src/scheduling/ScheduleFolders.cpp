@@ -1,5 +1,6 @@
 #include "scheduling/ScheduleFolders.h"
 
+#include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 
@@ -23,15 +24,32 @@ void CreateDayScheduleFolders(const DataStore& store, const QDate& date, int poi
         store.MakeFolder(dayScheduleFolder(date.year(), n));
 }
 
+namespace {
+// Deletes the day files of these days of the year. A file that cannot be deleted does not keep
+// the others: the first failure is returned once all were tried.
+std::optional<DataError> deleteDays(const DataStore& store, int year, int pointsOfService, int firstDay,
+                                    int pastLastDay) {
+    std::optional<DataError> failed;
+    for (int n = 1; n <= pointsOfService; ++n)
+        for (int d = firstDay; d < pastLastDay; ++d)
+            if (store.fileExists(dayScheduleFile(year, n, d))) {
+                try {
+                    store.KillIfExists(dayScheduleFile(year, n, d));
+                } catch (const DataError& e) {
+                    if (!failed) failed = e;
+                }
+            }
+    return failed;
+}
+} // namespace
+
 void PurgeLastYearSchedules(const DataStore& store, int currentYear, int pointsOfService) {
     const int year = currentYear - 1;
     if (!store.folderExists(yearFolder(year))) return;
-    for (int n = 1; n <= pointsOfService; ++n)
-        for (int d = 1; d <= 366; ++d)
-            if (store.fileExists(dayScheduleFile(year, n, d)))
-                store.KillIfExists(dayScheduleFile(year, n, d));
+    const std::optional<DataError> failed = deleteDays(store, year, pointsOfService, 1, 367);
     for (int n = 1; n <= pointsOfService; ++n)
         store.removeFolderIfEmpty(dayScheduleFolder(year, n));
+    if (failed) throw *failed;
 }
 
 void PurgePastDaySchedules(const DataStore& store, const QDate& today, int todayDayOfYear,
@@ -46,10 +64,10 @@ void PurgePastDaySchedules(const DataStore& store, const QDate& today, int today
         store.reportDamaged(kLastPurged, r.fault());
     }
     store.write(kLastPurged, SeqWriter().write({todayDayOfYear}).bytes());
-    for (int n = 1; n <= pointsOfService; ++n)
-        for (int d = first; d < todayDayOfYear; ++d)
-            if (store.fileExists(dayScheduleFile(today.year(), n, d)))
-                store.KillIfExists(dayScheduleFile(today.year(), n, d));
+    // The recorded day has moved on: a file left now is not looked at again, so one that cannot
+    // be deleted keeps none of the others from going.
+    if (const auto failed = deleteDays(store, today.year(), pointsOfService, first, todayDayOfYear))
+        throw *failed;
 }
 
 void CreateYearTeamFolders(const DataStore& store, const QString& year, int pointsOfService) {

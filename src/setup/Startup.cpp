@@ -111,11 +111,17 @@ bool Main(App& app, SingleInstance& instance) {
         LoadServiceAreas(app);
         const QDate today = app.today();
         const int areas = app.data().shared().serviceAreaCount();
-        // Tidying past day schedules must never stop the program.
+        // Tidying past day schedules never stops the program: a purge that fails is told, and
+        // start-up goes on.
         try {
             schedulefolders::PurgeLastYearSchedules(app.store(), today.year(), areas);
+        } catch (const DataError& e) {
+            app.ShowFileError(e);
+        }
+        try {
             schedulefolders::PurgePastDaySchedules(app.store(), today, today.dayOfYear(), areas);
-        } catch (const DataError&) {
+        } catch (const DataError& e) {
+            app.ShowFileError(e);
         }
         app.form<frmStartup>();
         app.form<frmServices>();

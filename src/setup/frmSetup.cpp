@@ -490,6 +490,11 @@ void frmSetup::buildPointsOfServicePage() {
     cboAssignments = named(new QComboBox(page), QStringLiteral("cboAssignments"));
     cboAssignments->setEditable(true);
     cboAssignments->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name stays as typed, and only a pick from the list (a click, the arrow keys) arms
+    // Change and Delete. Qt's editable list would complete the typing to an entry, and on
+    // leaving the box or Enter select the entry matching the text and report it as picked.
+    cboAssignments->setCompleter(nullptr);
+    disconnect(cboAssignments->lineEdit(), &QLineEdit::editingFinished, cboAssignments, nullptr);
     cboAssignments->setToolTip(QStringLiteral("Displays Current Assignment Names"));
     cboAssignments->setMinimumWidth(px(3600));
     KeyFilter::install(app(), KeyFilter::Kind::Quote, cboAssignments);
@@ -609,6 +614,7 @@ void frmSetup::buildOperationsPage() {
         auto* c = named(new QComboBox(tax), name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr); // a heading or rate is kept as typed, not completed to an entry
         c->setToolTip(tip);
         c->setAccessibleName(spoken);
         KeyFilter::install(app(), KeyFilter::Kind::Quote, c);

@@ -17,6 +17,8 @@ class TestSeqFile : public QObject {
     void bytesReadsMatchTextReads();
     void typedReadsAsTheirText_data();
     void typedReadsAsTheirText();
+    void lastItemCut_data();
+    void lastItemCut();
 };
 
 void TestSeqFile::numberAsTheCLocaleReadsIt_data() {
@@ -155,6 +157,46 @@ void TestSeqFile::typedReadsAsTheirText() {
     QCOMPARE(d, text ? seqitem::toDate(*text) : std::nullopt);
     QCOMPARE(dates.fault().has_value(), !d.has_value());
     QCOMPARE(dates.item(), std::optional<QString>(QStringLiteral("next")));
+}
+
+// How a file's last item ended: after its line end it is sound; without one the file was cut,
+// and what the cut may have shortened is read as missing.
+void TestSeqFile::lastItemCut_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("line"); // read as a plain line, not as an item
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<std::optional<SeqFault>>("fault");
+    using K = SeqFault::Kind;
+    const std::optional<SeqFault> none;
+    QTest::newRow("quoted, line end") << QByteArray("\"a\"\r\n\"Bay 2\"\r\n") << false << false << none;
+    QTest::newRow("quoted, only its carriage return")
+        << QByteArray("\"a\"\r\n\"Bay 2\"\r") << false << false << none;
+    QTest::newRow("quoted, closed, no line end")
+        << QByteArray("\"a\"\r\n\"Bay 2\"") << false << false << std::optional(SeqFault{K::Missing, 3, 2});
+    QTest::newRow("quoted, not closed")
+        << QByteArray("\"a\"\r\n\"Ba") << false << true << std::optional(SeqFault{K::Unreadable, 2, 2});
+    QTest::newRow("#date#, no line end")
+        << QByteArray("\"a\"\r\n#2025-12-25#") << false << false << std::optional(SeqFault{K::Missing, 3, 2});
+    QTest::newRow("number, no line end")
+        << QByteArray("\"a\"\r\n20250") << false << true << std::optional(SeqFault{K::Unreadable, 2, 2});
+    QTest::newRow("number, then a comma") << QByteArray("\"a\"\r\n20250,") << false << false << none;
+    QTest::newRow("line, line end") << QByteArray("a\r\nGate code\r\n") << true << false << none;
+    QTest::newRow("line, no line end")
+        << QByteArray("a\r\nGate co") << true << true << std::optional(SeqFault{K::Unreadable, 2, 2});
+}
+
+void TestSeqFile::lastItemCut() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, line);
+    QFETCH(bool, cut);
+    QFETCH(std::optional<SeqFault>, fault);
+    SeqReader r(file);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(line ? bool(r.line()) : bool(r.item()));
+        QCOMPARE(r.lastItemCut(), i == 1 && cut);
+    }
+    QCOMPARE(r.fault(), fault);
+    QVERIFY(r.atEnd());
 }
 
 QTEST_GUILESS_MAIN(TestSeqFile)

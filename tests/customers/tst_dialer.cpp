@@ -164,6 +164,28 @@ class TestDialer : public QObject {
         QVERIFY(!m.t.serial.isOpen());
     }
 
+    // A dial command the line does not take (its port has gone) ends the dial as a failed
+    // dial does: no reply is waited for, and Dial is offered again.
+    void dialCommandNotTaken() {
+        ModemApp m({"modem", "ok"});
+        QVERIFY(m.ok);
+        QString status;
+        frmDialer::State state{};
+        bool dialVisible = false;
+        whileDialerShows(m.t.app, [&](frmDialer& d) {
+            m.t.serial.close();
+            d.cmdNewDial->click();
+            state = d.state();
+            status = d.lblStatus->text();
+            dialVisible = !d.cmdNewDial->isHidden();
+        });
+        frmDialer::Call(m.t.app, "Anna Smith", "555-1234");
+        QCOMPARE(state, frmDialer::State::Ready);
+        QCOMPARE(status, QString("The dial command could not be sent to the modem"));
+        QVERIFY(dialVisible);
+        QVERIFY(!m.com3.received().contains("ATDT"));
+    }
+
     void numbers_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("dialable");

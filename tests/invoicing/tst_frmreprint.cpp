@@ -3,6 +3,8 @@
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
+#include "core/DataError.h"
+#include "core/DataStore.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmReprint.h"
@@ -77,6 +79,8 @@ class TestFrmReprint : public QObject {
     void detailShowsItsLinesWhole();
     void showingMissingOrForeign_data();
     void showingMissingOrForeign();
+    void showingUnreadable_data();
+    void showingUnreadable();
     void memo_data();
     void memo();
     void clearMemoRemovesTheBackup();
@@ -335,6 +339,39 @@ void TestFrmReprint::showingMissingOrForeign() {
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(t->prompter.shown[0].text.startsWith("An Image does not exist for this Transaction\r\n"));
     QVERIFY(!f->fraInvoice->isVisible());
+}
+
+// A file that is there but cannot be read is told as such, not as an invoice without an image.
+void TestFrmReprint::showingUnreadable_data() {
+    QTest::addColumn<bool>("fromBackup");
+    QTest::addColumn<QString>("message"); // %1: the file's full path
+    QTest::newRow("the read fails") << false << "Cannot read %1";
+    QTest::newRow("its backup copy cannot be put back") << true << "Cannot write %1";
+}
+
+void TestFrmReprint::showingUnreadable() {
+    QFETCH(bool, fromBackup);
+    QFETCH(QString, message);
+    const QString file = completedinvoice::fileName("20170003");
+    show();
+    QVERIFY(QFile::remove(t->data.full(file)));
+    if (fromBackup) {
+        t->data.put("/Backup" + file, completedinvoice::write(invoice("20170003", "Carol", "3/10/2017")));
+        DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+            if (op == FileOp::Write && path == t->data.full(file))
+                throw DataError("Cannot write " + path, path);
+        });
+    } else {
+        // Reading this fails at once (nothing is mapped at its start).
+        QVERIFY(QFile::link("/proc/self/mem", t->data.full(file)));
+    }
+    click("20170003");
+    DataStore::setFaultHook({});
+    QCOMPARE(t->prompter.shown.size(), 1);
+    QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
+    QCOMPARE(t->prompter.shown[0].text, message.arg(t->data.full(file)));
+    QVERIFY(!f->fraInvoice->isVisible());
+    QVERIFY(f->fgReceivables->isVisible());
 }
 
 void TestFrmReprint::memo_data() {

@@ -39,6 +39,11 @@ void TestInvoicingCore::counter_data() {
     QTest::newRow("too large for the counter") << QByteArray("99999999999\r\n") << 2024 << 20240000;
     QTest::newRow("fewer than four digits") << QByteArray("123\r\n") << 2024 << 20240001;
     QTest::newRow("past the year's last") << QByteArray("20250000\r\n") << 2025 << 20250000;
+    // A damaged counter is no number: never one that may have been posted already.
+    QTest::newRow("cut in half") << QByteArray("20250") << 2025 << 20250000;
+    QTest::newRow("no line end") << QByteArray("20250457") << 2025 << 20250000;
+    QTest::newRow("negative") << QByteArray("-20250001\r\n") << 2025 << 20250000;
+    QTest::newRow("only its line feed cut") << QByteArray("20250457\r") << 2025 << 20250457;
 }
 
 void TestInvoicingCore::counter() {

@@ -9,7 +9,9 @@
 #include "core/SeqFile.h"
 #include "core/ServiceAreaFile.h"
 #include "core/TaxSettings.h"
+#include "customers/AuxData.h"
 #include "customers/CustomerFiles.h"
+#include "invoicing/InvoiceNumber.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
@@ -50,6 +52,18 @@ QByteArray day(int slotCount) {
 // Two catalogue services; the second takes `quarters` quarter hours.
 QByteArray services(qint16 quarters) {
     return ServiceRecord{"Tune-up", "$45.00", 4}.encode() + ServiceRecord{"Oil", "$9.00", quarters}.encode();
+}
+
+// `records` contract (cycle) records, less `cut` bytes at the end.
+QByteArray contracts(int records, int cut) {
+    ContractInfoRecord r;
+    r.reset(kDay);
+    return r.encode().repeated(records).chopped(cut);
+}
+QByteArray cycles(int records, int cut) {
+    CycleInfoRecord r;
+    r.reset();
+    return r.encode().repeated(records).chopped(cut);
 }
 
 } // namespace
@@ -138,6 +152,32 @@ class TestDamagedFiles : public QObject {
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].Charge.raw(), charge);
         QCOMPARE(lines[0].Slots, slotCount);
+    }
+
+    // A sold item's price is the amount as listed: any text that reads as an amount stays as it
+    // is; one that is no amount reads as 0 and is told.
+    void soldItemPrices_data() {
+        QTest::addColumn<QByteArray>("price");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("as listed") << QByteArray("$4.00") << "$4.00" << false;
+        QTest::newRow("a large amount") << QByteArray("$1,234,567.89") << "$1,234,567.89" << false;
+        QTest::newRow("negative") << QByteArray("-$1.25") << "-$1.25" << false;
+        QTest::newRow("a plain number") << QByteArray("12.5") << "12.5" << false;
+        QTest::newRow("empty") << QByteArray("") << "" << false;
+        QTest::newRow("two minus signs") << QByteArray("-1.-25") << "0" << true;
+        QTest::newRow("letters") << QByteArray("four") << "0" << true;
+        QTest::newRow("beyond any amount") << QByteArray("1e300") << "0" << true;
+    }
+    void soldItemPrices() {
+        QFETCH(QByteArray, price);
+        QFETCH(QString, read);
+        QFETCH(bool, damaged);
+        std::optional<SeqFault> fault;
+        const QList<SoldItemLine> items = decodeSoldItems("2\r\nFilter\r\n" + price + "\r\n", &fault);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].Price, read);
+        QCOMPARE(fault, damaged ? std::optional(SeqFault{SeqFault::Kind::Unreadable, 3, 3}) : std::nullopt);
     }
 
     // Random bytes, cut-short and empty files through every reader: no crash, nothing past the
@@ -321,6 +361,58 @@ class TestDamagedFiles : public QObject {
         QTest::newRow("holidays") << "holidays" << kHolidaysFile
                                   << QByteArray("#2025-01-01#\r\n#2025-02-30#\r\n")
                                   << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        // Files cut short: the part cut off is read as missing (a whole item before the cut stays).
+        QTest::newRow("holidays cut within a date")
+            << "holidays" << kHolidaysFile << QByteArray("#2025-01-01#\r\n#2025-12-2")
+            << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        QTest::newRow("holidays cut within a quoted date")
+            << "holidays" << kHolidaysFile << QByteArray("#2025-01-01#\r\n\"2025-12-25")
+            << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        QTest::newRow("holidays without the last line end")
+            << "holidays" << kHolidaysFile << QByteArray("#2025-01-01#\r\n#2025-12-25#")
+            << "The file {path} is damaged: it ends before item 3.";
+        QTest::newRow("holidays sound")
+            << "holidays" << kHolidaysFile << QByteArray("#2025-01-01#\r\n") << QString();
+        QTest::newRow("service areas cut within a name")
+            << "areas" << serviceareafile::kName << QByteArray("\"Front Desk\"\r\n\"Ba")
+            << "The file {path} is damaged: item 2, on line 2, cannot be read.";
+        QTest::newRow("service areas without the last line end")
+            << "areas" << serviceareafile::kName << QByteArray("\"Front Desk\"\r\n\"Bay 2\"")
+            << "The file {path} is damaged: it ends before item 3.";
+        QTest::newRow("service areas sound") << "areas" << serviceareafile::kName
+                                             << QByteArray("\"Front Desk\"\r\n\"Bay 2\"\r\n") << QString();
+        QTest::newRow("headings cut within a line")
+            << "headings" << auxdata::kHeadingsFile << QByteArray("Alarm\r\nGate code\r\nPe")
+            << "The file {path} is damaged: item 3, on line 3, cannot be read.";
+        QTest::newRow("headings sound")
+            << "headings" << auxdata::kHeadingsFile << QByteArray("Alarm\r\nGate code\r\n") << QString();
+        QTest::newRow("invoice counter cut in half")
+            << "counter" << invoicenumber::kFile << QByteArray("20250")
+            << "The file {path} is damaged: item 1, on line 1, cannot be read.";
+        QTest::newRow("invoice counter negative")
+            << "counter" << invoicenumber::kFile << QByteArray("-20250001\r\n")
+            << "The file {path} is damaged: item 1, on line 1, cannot be read.";
+        QTest::newRow("invoice counter sound")
+            << "counter" << invoicenumber::kFile << QByteArray("20250457\r\n") << QString();
+        QTest::newRow("contracts cut by one byte")
+            << "contract" << ContractInfoRecord::kFile << contracts(2, 1)
+            << "The file {path} is damaged: it ends in the middle of record 2.";
+        QTest::newRow("contracts cut in half") << "contract" << ContractInfoRecord::kFile << contracts(1, 0)
+                                               << "The file {path} is damaged: it ends before record 2.";
+        QTest::newRow("contracts sound")
+            << "contract" << ContractInfoRecord::kFile << contracts(2, 0) << QString();
+        QTest::newRow("cycles cut in half")
+            << "cycle" << CycleInfoRecord::kFile << cycles(3, 0).left(CycleInfoRecord::kLength * 3 / 2)
+            << "The file {path} is damaged: it ends in the middle of record 2.";
+        QTest::newRow("cycles cut by one byte")
+            << "cycle" << CycleInfoRecord::kFile << cycles(2, 1)
+            << "The file {path} is damaged: it ends in the middle of record 2.";
+        QTest::newRow("cycles sound") << "cycle" << CycleInfoRecord::kFile << cycles(2, 0) << QString();
+        QTest::newRow("sold price -1.-25")
+            << "sold" << soldItemsFile("2 - 45-3") << QByteArray("2\r\nFilter\r\n-1.-25\r\n")
+            << "The file {path} is damaged: item 3, on line 3, cannot be read.";
+        QTest::newRow("sold items sound")
+            << "sold" << soldItemsFile("2 - 45-3") << QByteArray("2\r\nFilter\r\n$4.00\r\n") << QString();
     }
     void readersTellWhereTheyStopped() {
         QFETCH(QString, reader);
@@ -368,7 +460,26 @@ class TestDamagedFiles : public QObject {
         } else if (reader == "phone") {
             QCOMPARE(phonefile::read(store, 3)->ModemPort, 3); // the port found takes its place
         } else if (reader == "holidays") {
-            QCOMPARE(ReadHolidays(store), QSet<QDate>{QDate(2025, 1, 1)});
+            QSet<QDate> listed{QDate(2025, 1, 1)};
+            if (bytes.endsWith("#2025-12-25#")) listed << QDate(2025, 12, 25); // whole, its line end gone
+            QCOMPARE(ReadHolidays(store), listed);
+        } else if (reader == "areas") {
+            // A name cut off is read as missing, in its place.
+            const QStringList names{"Front Desk",
+                                    bytes.endsWith("\"Bay 2\"") || message.isEmpty() ? "Bay 2" : ""};
+            QCOMPARE(serviceareafile::read(store), std::optional(names));
+        } else if (reader == "headings") {
+            QCOMPARE(auxdata::loadHeadings(store), std::optional(QStringList{"Alarm", "Gate code"}));
+        } else if (reader == "counter") {
+            // A counter that is no whole number starts the year's numbers at 0000.
+            QCOMPARE(invoicenumber::load(store, 2025), message.isEmpty() ? 20250457 : 20250000);
+            d.put(file, bytes); // written back at once; the check below is of the reading
+        } else if (reader == "contract" || reader == "cycle") {
+            // Record 2 of a customer file of two records: none when the file was cut before it.
+            d.put(CustomerRecord::kFile, CustomerRecord().encode().repeated(2));
+            const CustomerFiles files(store);
+            const bool read = reader == "contract" ? bool(files.readContract(2)) : bool(files.readCycle(2));
+            QCOMPARE(read, message.isEmpty());
         } else {
             QFAIL("unknown reader");
         }

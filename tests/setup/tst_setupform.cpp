@@ -21,6 +21,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,6 +96,8 @@ class TestSetupForm : public QObject {
     void addressStyleFromStoredData();
     void clearAndReloadBusinessData();
     void taxSettings();
+    void taxBoxesKeepWhatIsTyped_data();
+    void taxBoxesKeepWhatIsTyped();
     void secondTaxFromTaxFile();
     void graduatedScheme();
     void pointsOfServiceAdd();
@@ -102,6 +105,10 @@ class TestSetupForm : public QObject {
     void pointsOfServiceChange();
     void pointsOfServiceChangeRefusals();
     void pointsOfServiceDelete();
+    void pointsOfServiceTypedNames_data();
+    void pointsOfServiceTypedNames();
+    void pointsOfServicePicks_data();
+    void pointsOfServicePicks();
     void pointsOfServiceTip();
     void printColorsRoundTrip();
     void logoFindStoreClear();
@@ -551,6 +558,49 @@ void TestSetupForm::taxSettings() {
     QVERIFY(n.ckApply2ndTax->isChecked());
 }
 
+// What is typed into a heading or rate box is saved as typed, also where it begins an entry of
+// the box's list.
+void TestSetupForm::taxBoxesKeepWhatIsTyped_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("item"); // its item in the tax file's line, from 0
+    QTest::newRow("first heading, beginning of Taxes") << "cboTaxHeading1"
+                                                       << "Tax" << 0;
+    QTest::newRow("second heading, beginning of State Tax") << "cboTaxHeading2"
+                                                            << "State" << 1;
+    QTest::newRow("first rate, beginning of 5.0") << "cboRate1"
+                                                  << "5" << 2;
+    QTest::newRow("second rate, beginning of 7,0") << "cboRate2"
+                                                   << "7" << 3;
+    QTest::newRow("first heading in small letters") << "cboTaxHeading1"
+                                                    << "gst" << 0;
+}
+
+void TestSetupForm::taxBoxesKeepWhatIsTyped() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, item);
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    fillNameAndPhone(s);
+    s.tabInfo->setCurrentIndex(5);
+    s.SSTab1->setCurrentIndex(1);
+    auto* c = s.findChild<QComboBox*>(box);
+    QVERIFY(c);
+    c->setFocus();
+    c->lineEdit()->selectAll();
+    QTest::keyClicks(c->lineEdit(), typed);
+    QTest::keyClick(c->lineEdit(), Qt::Key_Tab); // the box is left
+    QVERIFY(!c->hasFocus());
+    QCOMPARE(c->currentText(), typed);
+    QTest::mouseClick(s.cmdQuit, Qt::LeftButton);
+    QVERIFY(t.prompter.shown.isEmpty());
+    QCOMPARE(t.data.bytes("/TaxSettings.txt").split(',').value(item), '"' + typed.toLatin1() + '"');
+}
+
 // The tax file is read after the program settings file and decides the second tax's box.
 void TestSetupForm::secondTaxFromTaxFile() {
     TestApp t;
@@ -727,6 +777,97 @@ void TestSetupForm::pointsOfServiceDelete() {
     QVERIFY(t.data.exists("/ServiceAreas.txt"));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), QByteArray());
     QCOMPARE(nineLists(t.app)[7], QStringList{"All Assignments"});
+}
+
+// A name typed beside the list, however much it resembles an entry, is the name Add takes:
+// leaving the box (by Tab, Enter, or by clicking Add) picks no entry, so Change and Delete stay
+// off.
+void TestSetupForm::pointsOfServiceTypedNames_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key"); // pressed in the box before Add is clicked; 0: none
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("message"); // empty: none
+    const QStringList listed{"Front Counter", "Bay 2"};
+    const QStringList withTyped = listed + QStringList{"front counter"};
+    QTest::newRow("another case, Tab") << "front counter" << int(Qt::Key_Tab) << withTyped << "";
+    QTest::newRow("another case, Add clicked") << "front counter" << 0 << withTyped << "";
+    QTest::newRow("beginning of a name, Tab")
+        << "Bay" << int(Qt::Key_Tab) << listed + QStringList{"Bay"} << "";
+    QTest::newRow("beginning of a name, Enter")
+        << "Bay" << int(Qt::Key_Return) << listed + QStringList{"Bay"} << "";
+    QTest::newRow("beginning of a name, Add clicked") << "Bay" << 0 << listed + QStringList{"Bay"} << "";
+    QTest::newRow("a listed name, Tab")
+        << "Front Counter" << int(Qt::Key_Tab) << listed << "This Point of Service already Exists";
+    QTest::newRow("a listed name, Enter")
+        << "Front Counter" << int(Qt::Key_Return) << listed << "This Point of Service already Exists";
+    QTest::newRow("a listed name, Add clicked")
+        << "Bay 2" << 0 << listed << "This Point of Service already Exists";
+}
+
+void TestSetupForm::pointsOfServiceTypedNames() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, after);
+    QFETCH(QString, message);
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"Front Counter", "Bay 2"});
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.tabInfo->setCurrentIndex(4);
+    QVERIFY(s.cboAssignments->hasFocus());
+    QTest::keyClicks(s.cboAssignments->lineEdit(), typed);
+    QCOMPARE(s.cboAssignments->currentText(), typed);
+    if (key != 0) {
+        QTest::keyClick(s.cboAssignments->lineEdit(), Qt::Key(key));
+        QCOMPARE(s.cboAssignments->currentText(), typed);
+    }
+    QVERIFY(s.cmdSave->isEnabled() && !s.cmdChange[3]->isEnabled() && !s.cmdDelete->isEnabled());
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    QCOMPARE(t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(entries(s.cboAssignments), after);
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(after));
+    QVERIFY(!s.cmdChange[3]->isEnabled() && !s.cmdDelete->isEnabled());
+    // Delete, pressed now, removes nothing.
+    QTest::mouseClick(s.cmdDelete, Qt::LeftButton);
+    QCOMPARE(entries(s.cboAssignments), after);
+}
+
+// A pick from the list, by the arrow keys or a click in the open list, arms Change and Delete
+// on the entry picked.
+void TestSetupForm::pointsOfServicePicks_data() {
+    QTest::addColumn<bool>("arrowKey");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("arrow key") << true << 0;
+    QTest::newRow("click in the list") << false << 1;
+}
+
+void TestSetupForm::pointsOfServicePicks() {
+    QFETCH(bool, arrowKey);
+    QFETCH(int, entry);
+    TestApp t;
+    serviceareafile::write(t.data.store(), {"Front Counter", "Bay 2"});
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.tabInfo->setCurrentIndex(4);
+    if (arrowKey) {
+        QTest::keyClick(s.cboAssignments->lineEdit(), Qt::Key_Down);
+    } else {
+        s.cboAssignments->showPopup();
+        QAbstractItemView* view = s.cboAssignments->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect place = view->visualRect(view->model()->index(entry, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    QVERIFY(!s.cmdSave->isEnabled() && s.cmdChange[3]->isEnabled() && s.cmdDelete->isEnabled());
+    QCOMPARE(s.AssignmentIndex, entry);
+    const QStringList names{"Front Counter", "Bay 2"};
+    QCOMPARE(s.cboAssignments->currentText(), names[entry]);
+    QTest::mouseClick(s.cmdDelete, Qt::LeftButton);
+    QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({names[1 - entry]}));
 }
 
 void TestSetupForm::pointsOfServiceTip() {

@@ -19,6 +19,7 @@
 #include "setup/ServiceAreas.h"
 #include "setup/Startup.h"
 #include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -59,6 +60,8 @@ class TestStartup : public QObject {
     void purgePastDays();
     void purgeWithBadLastPurgedFile();
     void purgeAcrossNewYear();
+    void purgeThatFailsIsTold_data();
+    void purgeThatFailsIsTold();
     void yearTeamFolders();
     void unfinishedChangeUndoneBeforeReading();
     void serviceAreasBeyondEightReported();
@@ -223,6 +226,44 @@ void TestStartup::purgeAcrossNewYear() {
     QVERIFY(t.data.exists(schedulefolders::dayScheduleFile(2025, 1, 1))); // before the recorded day 360
     QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("3\r\n"));
     QVERIFY(t.start()); // last year's folder is still there: nothing left to do, no failure
+}
+
+// A past day schedule that cannot be deleted is told; the others still go, and start-up goes on.
+void TestStartup::purgeThatFailsIsTold_data() {
+    QTest::addColumn<int>("year"); // of the day schedule that cannot be deleted
+    QTest::newRow("this year") << 2024;
+    QTest::newRow("last year") << 2023;
+}
+
+void TestStartup::purgeThatFailsIsTold() {
+    QFETCH(int, year);
+    TestApp t; // on 31 January 2024
+    serviceareafile::write(t.data.store(), {"A", "B"});
+    QStringList past;
+    for (int y : {2023, 2024})
+        for (int n = 1; n <= 2; ++n)
+            for (int d : {5, 20})
+                past << schedulefolders::dayScheduleFile(y, n, d);
+    for (const QString& f : past)
+        t.data.put(f, "x");
+    t.data.put(schedulefolders::dayScheduleFile(2024, 1, 31), "today");
+    const QString stuck = schedulefolders::dayScheduleFile(year, 1, 5);
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+        if (op == FileOp::Delete && path == t.data.full(stuck))
+            throw DataError("Cannot delete " + path, path);
+    });
+    const bool started = t.start();
+    DataStore::setFaultHook({});
+    QVERIFY(started);
+    QCOMPARE(t.prompter.texts(), QStringList{"Cannot delete " + t.data.full(stuck)});
+    QCOMPARE(t.prompter.shown[0].title, QString("File Error"));
+    for (const QString& f : past)
+        QCOMPARE(t.data.exists(f), f == stuck);
+    QVERIFY(t.data.exists(schedulefolders::dayScheduleFile(2024, 1, 31)));
+    QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("31\r\n"));
+    QCOMPARE(t.data.isDir("/2023/DaySchedules1"), year == 2023); // the folder still holding it stays
+    QVERIFY(!t.data.isDir("/2023/DaySchedules2"));
+    QVERIFY(t.app.isLoaded<frmStartup>() && t.app.isLoaded<frmAppointments>());
 }
 
 void TestStartup::yearTeamFolders() {

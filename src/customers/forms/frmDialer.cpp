@@ -225,7 +225,13 @@ void frmDialer::cmdNewDial_Click() {
     line.clear();
     ModemReply.clear();
     m_state = State::Dialing;
-    line.write(QByteArrayLiteral("ATDT") + number.toLatin1() + QByteArrayLiteral(";\r"));
+    // A command the line did not take (the modem gone, the port closed) ends the dial as a
+    // failed dial does: no reply will come.
+    if (!line.write(QByteArrayLiteral("ATDT") + number.toLatin1() + QByteArrayLiteral(";\r"))) {
+        m_state = State::Ready;
+        lblStatus->setText(QStringLiteral("The dial command could not be sent to the modem"));
+        cmdNewDial->show();
+    }
 }
 
 // The dial wait: the reply's lines are gathered as they come, after the echo of the command.

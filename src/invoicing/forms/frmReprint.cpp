@@ -387,14 +387,19 @@ void frmReprint::fgReceivables_Click() {
         const QString rel = fgReceivables->TextMatrix(row, kFileColumn);
         const QString number = fgReceivables->TextMatrix(row, 0).trimmed();
         std::optional<QByteArray> bytes;
+        std::optional<DataError> failed;
         try {
             if (!rel.isEmpty() && app().store().DataFileExists(rel)) bytes = app().store().read(rel);
-        } catch (const DataError&) {
+        } catch (const DataError& e) {
+            failed = e;
         }
         const completedinvoice::Read r = bytes ? completedinvoice::read(*bytes) : completedinvoice::Read{};
-        // A file whose first line does not name it is no image of this row's invoice.
-        if (!bytes ||
-            kFolder + QLatin1Char('/') + r.invoice.number.trimmed() + QStringLiteral(".txt") != rel) {
+        if (failed) {
+            // A file that is there but cannot be read (or put back from its copy) is no missing one.
+            app().ShowFileError(*failed);
+        } else if (!bytes ||
+                   kFolder + QLatin1Char('/') + r.invoice.number.trimmed() + QStringLiteral(".txt") != rel) {
+            // A file whose first line does not name it is no image of this row's invoice.
             app().MsgBox(kNotFound, kNotFoundTitle);
         } else if (r.badLine != 0) {
             app().MsgBox(QStringLiteral("%1\r\nLine %2 cannot be read")
