@@ -20,6 +20,11 @@
 
 namespace {
 
+DataStore::FaultHook& faultHook() {
+    static DataStore::FaultHook hook;
+    return hook;
+}
+
 constexpr QIODevice::OpenMode kUnbuffered = QIODevice::Unbuffered;
 
 DataError cannot(const char* what, const QString& path) {
@@ -100,6 +105,26 @@ void writeAt(const QString& path, FileOp op, qint64 offset, const QByteArray& by
     if (!f.open(QIODevice::ReadWrite | kUnbuffered) || !f.seek(offset) || !writeHalves(f, op, path, bytes) ||
         !syncFile(f))
         throw cannot("write", path);
+}
+
+// Appends `bytes` in append mode: the system places them at the file's end (made when missing)
+// as one write, after whatever another program has added up to that moment, so that nothing it
+// added is written over. Returns where they start. Only under a test's fault hook are they
+// written in two halves, so that the test can fail or end the program midway.
+qint64 appendAtEnd(const QString& path, FileOp op, const QByteArray& bytes) {
+    DataStore::checkFault(op, path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | kUnbuffered)) throw cannot("write", path);
+    const bool written = faultHook() ? writeHalves(f, op, path, bytes)
+                                     : f.write(bytes.constData(), bytes.size()) == bytes.size();
+    if (!written || !syncFile(f)) throw cannot("write", path);
+#ifdef Q_OS_UNIX
+    const qint64 end = ::lseek(f.handle(), 0, SEEK_CUR);
+#else
+    const qint64 end = f.size();
+#endif
+    if (end < bytes.size()) throw cannot("write", path);
+    return end - bytes.size();
 }
 
 void truncateFile(const QString& path, qint64 length) {
@@ -216,6 +241,14 @@ State stateOf(const DataStore& store, const Entry& e) {
         if (other) return State::Other;
         if (e.existed ? (cur && *cur == e.oldBytes) : !cur) return State::Old;
         if (e.kind == kReplace ? (cur && hashOf(*cur) == e.newHash) : !cur) return State::New;
+        if (!cur) return State::Other;
+        // Bytes another program added at the end since, behind the old content or the new one
+        // (a journal of an earlier version kept only the hash of the new content).
+        if (e.existed && cur->size() > e.oldBytes.size() && cur->startsWith(e.oldBytes))
+            return State::OldAndMore;
+        if (e.kind == kReplace && hashOf(e.newBytes) == e.newHash && cur->size() > e.newBytes.size() &&
+            cur->startsWith(e.newBytes))
+            return State::NewAndMore;
         return State::Other;
     }
     case kFolder:
@@ -223,6 +256,25 @@ State stateOf(const DataStore& store, const Entry& e) {
     default:
         return State::Other;
     }
+}
+
+// An append: bytes added at the end of the file, over nothing that was there.
+bool isAppend(const Entry& e) {
+    return e.kind == kAppend || (e.kind == kPatch && e.oldBytes.isEmpty() && e.offset == e.length);
+}
+
+// An append whose bytes are not where the journal says but further on: another program added
+// to the file between the last look at it and the write, and the program was ended before the
+// journal said where the bytes went. The entry is taken as where they are.
+Entry located(const DataStore& store, const Entry& e) {
+    const std::optional<QByteArray> cur = readFile(store.fullPath(e.name));
+    if (!cur || e.newBytes.isEmpty() || cur->mid(e.offset, e.newBytes.size()) == e.newBytes) return e;
+    const qsizetype at = cur->indexOf(e.newBytes, e.offset + 1);
+    if (at < 0) return e;
+    Entry moved = e;
+    moved.existed = true;
+    moved.offset = moved.length = at;
+    return moved;
 }
 
 // Puts one file back as the journal says it was. False when that cannot be done without
@@ -270,7 +322,9 @@ bool undo(const DataStore& store, const Entry& e, State state) {
 }
 
 // Makes one file as the change leaves it. False when that would write over what another
-// program wrote since: the file is then left alone.
+// program wrote since: the file is then left alone. A completion ended midway is made again at
+// the next start: what is already as the change leaves it (a file to delete that is gone) is
+// done.
 bool redo(const DataStore& store, const Entry& e, State state) {
     const QString path = store.fullPath(e.name);
     switch (state) {
@@ -291,7 +345,12 @@ bool redo(const DataStore& store, const Entry& e, State state) {
         writeAt(path, FileOp::RecordWrite, e.offset, e.newBytes);
         return true;
     case kAppend:
-        writeAt(path, FileOp::Append, std::max<qint64>(fileLength(path), 0), e.newBytes);
+        // Partly written: the rest goes where the first bytes went. Otherwise at the end, after
+        // what another program added.
+        if (state == State::Partial)
+            writeAt(path, FileOp::Append, e.offset, e.newBytes);
+        else
+            appendAtEnd(path, e.existed ? FileOp::Append : FileOp::RecordWrite, e.newBytes);
         return true;
     case kReplace:
         // A journal of an earlier version kept only the hash of the new content.
@@ -299,7 +358,8 @@ bool redo(const DataStore& store, const Entry& e, State state) {
         replaceFile(path, store.fullPath(e.temp), e.newBytes);
         return true;
     case kRemove:
-        removeFile(path);
+        // A file absent before the change (its state is then Old) is as the change leaves it.
+        if (QFileInfo::exists(path)) removeFile(path);
         return true;
     case kFolder:
         makeDirectory(path);
@@ -318,16 +378,21 @@ struct Settled {
 
 // Undoes the change; but when a file cannot be put back without losing what another program
 // added to it since, the change is completed instead, so that its files never stay out of step.
-Settled settle(const DataStore& store, const QList<Entry>& entries) {
+Settled settle(const DataStore& store, QList<Entry> entries) {
     // Temporary files first: a folder the change made is removed only when empty.
     for (const Entry& e : entries)
         if (!e.temp.isEmpty() && QFileInfo(store.fullPath(e.temp)).isFile())
             removeFile(store.fullPath(e.temp));
     QList<State> states;
     Settled out;
-    for (const Entry& e : entries) {
-        states << stateOf(store, e);
-        if (states.last() == State::NewAndMore) out.keptForward << store.fullPath(e.name);
+    for (Entry& e : entries) {
+        State state = stateOf(store, e);
+        if (state == State::OldAndMore && isAppend(e)) {
+            e = located(store, e);
+            state = stateOf(store, e);
+        }
+        states << state;
+        if (state == State::NewAndMore) out.keptForward << store.fullPath(e.name);
     }
     out.completed = !out.keptForward.isEmpty();
     if (out.completed) {
@@ -578,10 +643,23 @@ void DataChange::commit() {
                 if (e.existed) removeFile(path);
                 break;
             case kPatch:
-            case kAppend:
-                writeAt(path, e.offset >= e.length && e.existed ? FileOp::Append : FileOp::RecordWrite,
-                        e.offset, e.newBytes);
+            case kAppend: {
+                const FileOp op = e.offset >= e.length && e.existed ? FileOp::Append : FileOp::RecordWrite;
+                if (!isAppend(e)) {
+                    writeAt(path, op, e.offset, e.newBytes);
+                    break;
+                }
+                // In append mode, so that bytes another program adds after the look above are
+                // never written over: ours go after them, and the journal is made to say so.
+                const qint64 at = appendAtEnd(path, op, e.newBytes);
+                if (at == e.offset) break;
+                e.existed = e.existed || at > 0;
+                e.offset = e.length = at;
+                writeJournal();
+                // Records appended by number are then out of their place: the change is refused.
+                if (e.kind == kPatch) throw changedSince(path);
                 break;
+            }
             }
         }
         removeFile(m_store.fullPath(DataStore::kJournal));
@@ -600,13 +678,6 @@ void DataChange::commit() {
 }
 
 // ---- DataStore ----------------------------------------------------------------------------
-
-namespace {
-DataStore::FaultHook& faultHook() {
-    static DataStore::FaultHook hook;
-    return hook;
-}
-} // namespace
 
 void DataStore::setFaultHook(FaultHook hook) {
     faultHook() = std::move(hook);

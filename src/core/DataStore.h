@@ -34,8 +34,9 @@ class DataStore {
     static inline const QString kJournalTemp = QStringLiteral("/Change.jnl.tmp");
 
     // A seam for tests: called before each change to a file, and once more midway through a
-    // write (`midway`, after half of the bytes). It may throw DataError to make that change fail
-    // as the file system would, or end the process there. Empty: no hook.
+    // write (`midway`, after half of the bytes; an append of a change, otherwise one write, is
+    // then made in two). It may throw DataError to make that change fail as the file system
+    // would, or end the process there. Empty: no hook.
     using FaultHook = std::function<void(FileOp op, const QString& path, bool midway)>;
     static void setFaultHook(FaultHook hook);
     // Calls the hook, when there is one.
@@ -109,11 +110,15 @@ class DataStore {
 // removing the journal commits the change. Right before each file is written it is looked at
 // again, since programs sharing the folder may write it meanwhile: an append then goes after
 // what they added (the journal is rewritten first), and any other change to a file of the
-// change refuses it. A failure undoes the steps already made and throws DataError; a change the
-// program did not finish (it was killed) is undone at the next start by
-// DataStore::RecoverUnfinishedChange. Should a file have been added to by another program
-// behind the change's own bytes, it cannot be put back without losing theirs: the change is
-// then completed instead, in every file, and the message says so.
+// change refuses it. Bytes added at a file's end are written in append mode, so that the system
+// places them after whatever was added up to the write itself; should that be later than the
+// look before it, the journal is rewritten to say where they went, and records appended by
+// number (appendRecord, writeRecord) refuse the change. A failure undoes the steps already made
+// and throws DataError; a change the program did not finish (it was killed) is undone at the
+// next start by DataStore::RecoverUnfinishedChange. Should a file have been added to by another
+// program behind the change's own bytes, it cannot be put back without losing theirs: the
+// change is then completed instead, in every file, and the message says so. Completing is made
+// again at every start until it is whole.
 //
 // Each file takes one kind of step in a change: record writes and appends (any number, merged),
 // or a replace (the last content given is written), or a delete; a folder may be named again. Folders are

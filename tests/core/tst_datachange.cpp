@@ -1,3 +1,4 @@
+#include "FolderSnapshot.h"
 #include "TestData.h"
 
 #include "core/DataError.h"
@@ -69,6 +70,31 @@ void change(const DataStore& store) {
     c.commit();
 }
 
+// A change made like a posting: a line appended to a log, a record appended by number, a record
+// written in place, a new file in a new folder, a replaced file, a deleted file, the deletion of
+// a counter's backup copy that is not there, and the counter replaced.
+void posting(const DataStore& store) {
+    DataChange c(store, "the invoice 1001");
+    c.makeFolder("/Invoices");
+    c.append("/Log.txt", "posted 1001\r\n");
+    c.appendRecord("/Ledger.txt", 10, "posted");
+    c.writeRecord("/Stock.txt", 10, 2, "on hand 4");
+    c.write("/Invoices/1001.txt", "invoice");
+    c.write("/Settings.txt", "new settings");
+    c.remove("/Gone.txt");
+    c.remove("/Backup/Counter.txt");
+    c.write("/Counter.txt", "1002");
+    c.commit();
+}
+
+void fillPosting(const TempDataFolder& d) {
+    fill(d);
+    d.put("/Log.txt", "line 1\r\n");
+    d.put("/Counter.txt", "1001");
+}
+
+const QByteArray kSibling = "another program's line\r\n";
+
 } // namespace
 
 class TestDataChange : public QObject {
@@ -90,6 +116,10 @@ class TestDataChange : public QObject {
     void replaceOfChangedContentRefused();
     void siblingAppendBehindCompletes_data();
     void siblingAppendBehindCompletes();
+    void completionMadeWholeAtEveryStart_data();
+    void completionMadeWholeAtEveryStart();
+    void siblingAppendAtOurWrite_data();
+    void siblingAppendAtOurWrite();
 };
 
 void TestDataChange::commitMakesEveryStep() {
@@ -362,6 +392,7 @@ void TestDataChange::siblingAppendBehindCompletes_data() {
     // Killed before "/Gone.txt" goes: the ledger and the stock file are written.
     QTest::newRow("behind an appended record") << 0 << "/Ledger.txt";
     QTest::newRow("behind a record written in place") << 0 << "/Stock.txt";
+    QTest::newRow("behind a replaced file") << 0 << "/Settings.txt";
 }
 
 // Killed after its writes to a file, with another program appending to that file since: the
@@ -390,6 +421,141 @@ void TestDataChange::siblingAppendBehindCompletes() {
     auto after = snapshot(reference);
     after[file] += sibling;
     QCOMPARE(snapshot(d), after);
+}
+
+void TestDataChange::completionMadeWholeAtEveryStart_data() {
+    QTest::addColumn<int>("killAt");
+    TempDataFolder d;
+    fillPosting(d);
+    const QList<Call> calls = callsOf([&] { posting(d.store()); });
+    // From the point where the log holds the change's whole line on.
+    qsizetype from = 0;
+    while (from < calls.size() && !(calls[from].path.endsWith("/Log.txt") && calls[from].midway))
+        ++from;
+    QVERIFY(from < calls.size());
+    for (qsizetype i = from + 1; i < calls.size(); ++i)
+        QTest::addRow("killed at %d %s%s", int(i), qPrintable(QFileInfo(calls[i].path).fileName()),
+                      calls[i].midway ? " midway" : "")
+            << int(i);
+}
+
+// Killed once the log holds its line, with another program adding a line behind it: the next
+// start completes the change. Should that start be ended at any point of the completion too,
+// the start after it completes what is left: every step already made (a folder made, a file
+// replaced, a file deleted or never there) is done, and the program starts.
+void TestDataChange::completionMadeWholeAtEveryStart() {
+    QFETCH(int, killAt);
+    TempDataFolder reference;
+    fillPosting(reference);
+    posting(reference.store());
+    auto after = snapshot(reference);
+    after["/Log.txt"] += kSibling;
+
+    for (int startKilledAt = 0;; ++startKilledAt) {
+        TempDataFolder d;
+        fillPosting(d);
+        int n = 0;
+        DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+            if (n++ == killAt) throw Killed{};
+        });
+        QVERIFY_THROWS_EXCEPTION(Killed, posting(d.store()));
+        d.put("/Log.txt", d.bytes("/Log.txt") + kSibling);
+        n = 0;
+        bool killed = false;
+        DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+            if (n++ != startKilledAt) return;
+            killed = true;
+            throw Killed{};
+        });
+        QString message;
+        try {
+            message = d.store().RecoverUnfinishedChange();
+        } catch (const Killed&) {
+        }
+        DataStore::setFaultHook({});
+        if (killed) {
+            try {
+                message = d.store().RecoverUnfinishedChange();
+            } catch (const DataError& e) {
+                QFAIL(qPrintable(QString("start ended at %1, the next cannot start: %2")
+                                     .arg(startKilledAt)
+                                     .arg(e.message())));
+            }
+        }
+        QVERIFY2(message.contains("Another program has since added to " + d.full("/Log.txt") +
+                                  ", so that change was completed"),
+                 qPrintable(message));
+        QVERIFY2(!message.contains("left as they are"), qPrintable(message));
+        QCOMPARE(describe(snapshot(d), after), QString());
+        if (!killed) break;
+    }
+}
+
+// Another program appends to a file of the change at the very moment the change writes it,
+// after the change's last look at the file: an append goes after those bytes, and the journal
+// says where it went, so that a change ended later is still put back with them kept. Records
+// appended by number are refused instead, with every file as it was.
+void TestDataChange::siblingAppendAtOurWrite_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("killedAt");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("append goes after it") << "/Log.txt"
+                                          << "" << true;
+    QTest::newRow("append, killed before the journal says where")
+        << "/Log.txt" << DataStore::kJournalTemp << false;
+    QTest::newRow("append, killed at a later file") << "/Log.txt"
+                                                    << "/Gone.txt" << false;
+    QTest::newRow("appended record refused") << "/Ledger.txt"
+                                             << "" << false;
+    QTest::newRow("appended record, killed before the journal says where")
+        << "/Ledger.txt" << DataStore::kJournalTemp << false;
+}
+
+void TestDataChange::siblingAppendAtOurWrite() {
+    QFETCH(QString, file);
+    QFETCH(QString, killedAt);
+    QFETCH(bool, made);
+    TempDataFolder reference;
+    fillPosting(reference);
+    const QByteArray old = reference.bytes(file);
+    posting(reference.store());
+    const QByteArray ours = reference.bytes(file).mid(old.size());
+
+    TempDataFolder d;
+    fillPosting(d);
+    auto before = snapshot(d);
+    bool appended = false;
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
+        if (appended && !killedAt.isEmpty() && path == d.full(killedAt)) throw Killed{};
+        if (appended || midway || path != d.full(file) || (op != FileOp::Append && op != FileOp::RecordWrite))
+            return;
+        appended = true;
+        d.put(file, d.bytes(file) + kSibling);
+    });
+    bool killed = false;
+    try {
+        posting(d.store());
+        QVERIFY2(made, killedAt.isEmpty()
+                           ? "the records appended by number were made behind another program's"
+                           : "the change was not ended where it was to be");
+    } catch (const DataError& e) {
+        QVERIFY2(!made && killedAt.isEmpty(), qPrintable(e.message()));
+        QCOMPARE(e.message(), "Cannot write " + d.full(file) + ": it was changed while it was saved");
+    } catch (const Killed&) {
+        killed = true;
+    }
+    DataStore::setFaultHook({});
+    QVERIFY(appended);
+    QCOMPARE(killed, !killedAt.isEmpty());
+    if (made) {
+        QCOMPARE(d.bytes(file), old + kSibling + ours);
+        QVERIFY(!d.exists("/Gone.txt"));
+        QVERIFY(!d.exists(DataStore::kJournal));
+        return;
+    }
+    if (killed) QVERIFY(d.store().RecoverUnfinishedChange().contains("That change was not saved"));
+    before[file] += kSibling;
+    QCOMPARE(describe(snapshot(d), before), QString());
 }
 
 QTEST_GUILESS_MAIN(TestDataChange)

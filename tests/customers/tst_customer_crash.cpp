@@ -114,37 +114,25 @@ void TestCustomerCrash::killedAtEveryPoint() {
 
 void TestCustomerCrash::siblingAppendsAfterKill_data() {
     QTest::addColumn<QString>("scenario");
-    for (const char* s : {"add", "save"})
+    for (const char* s : {"add", "save", "delete"})
         QTest::newRow(s) << QString(s);
 }
 
 // Killed at each point, then another program appends a customer before the next start: the
-// three files still end all before or all after the change, with that customer kept.
+// program starts, and the files (the customer, contract and cycle files record for record, the
+// account file) are all as before the change, or all as after it once the customer file held
+// the change's records, with that customer kept.
 void TestCustomerCrash::siblingAppendsAfterKill() {
     QFETCH(QString, scenario);
     QTemporaryDir done;
     fill(done.path());
-    ChangeReference ref = referenceOf(scenario, done.path(), run);
+    const ChangeReference ref = referenceOf(scenario, done.path(), run);
     const QByteArray sibling = customer("1009", "Another program's").encode();
     const QString file = QDir::fromNativeSeparators(CustomerRecord::kFile);
-    ref.before[file] += sibling;
-    ref.after[file] += sibling;
 
     Outcomes seen;
-    for (int killAt = 0; killAt < ref.points; ++killAt) {
-        QTemporaryDir dir;
-        fill(dir.path());
-        QVERIFY(runKilledAt(scenario, dir.path(), killAt, ref.points));
-        QFile f(dir.path() + file);
-        // A sibling program appends only to a file of whole records.
-        if (f.size() % CustomerRecord::kLength != 0) continue;
-        QVERIFY(f.open(QIODevice::Append));
-        f.write(sibling);
-        f.close();
-        DataStore(dir.path()).RecoverUnfinishedChange();
-        const QString fault = seen.take(snapshot(dir.path()), ref, killAt);
-        if (!fault.isEmpty()) QFAIL(qPrintable(fault));
-    }
+    const QString fault = killedThenAppended(scenario, fill, ref, file, sibling, seen);
+    if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     QVERIFY(seen.sawBoth());
 }
 

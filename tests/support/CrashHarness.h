@@ -2,13 +2,16 @@
 
 #include "FolderSnapshot.h"
 
+#include "core/DataError.h"
 #include "core/DataStore.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 // The crash tests run a change in a child process of the test program that kills itself at the
@@ -78,3 +81,70 @@ struct Outcomes {
     }
     bool sawBoth() const { return before > 0 && after > 0; }
 };
+
+// The next start's recovery of the folder: empty, or why the program cannot start.
+inline QString startIn(const QString& folder) {
+    try {
+        DataStore(folder).RecoverUnfinishedChange();
+        return {};
+    } catch (const DataError& e) {
+        return "the program cannot start: " + e.message();
+    }
+}
+
+// What another program's append leaves for the next start: the folder it must then find.
+struct Appended {
+    std::map<QString, QByteArray> expected;
+    bool afterChange = false; // the file held the change's bytes: the change is to be completed
+};
+
+// Another program appends `bytes` to `file` (a relative name as the snapshots spell it) of a
+// folder a killed change left, before the next start. It appends only where the change left
+// that file whole, as before the change or as after it: a kill never splits one write (the
+// halves a crash test ends a write between are made for the tests). The next start must then
+// leave the folder wholly after the change when the file held the change's bytes, else wholly
+// before it, with the appended bytes kept. Nothing when it did not append.
+inline std::optional<Appended> appendBehind(const QString& folder, const ChangeReference& ref,
+                                            const QString& file, const QByteArray& bytes) {
+    const auto content = [&](const std::map<QString, QByteArray>& files) {
+        const auto it = files.find(file);
+        return it == files.end() ? QByteArray() : it->second;
+    };
+    QFile f(folder + file);
+    const QByteArray now = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    f.close();
+    Appended out;
+    out.afterChange = now == content(ref.after);
+    if (!out.afterChange && now != content(ref.before)) return std::nullopt;
+    out.expected = out.afterChange ? ref.after : ref.before;
+    out.expected[file] += bytes;
+    if (!f.open(QIODevice::Append) || f.write(bytes) != bytes.size()) return std::nullopt;
+    return out;
+}
+
+// Kills the change at every step in turn (and once past its end) on a folder `fill` makes; then
+// another program appends `bytes` to `file` (see appendBehind) and the program starts. Returns
+// the first fault: a start that fails, or a folder other than the one appendBehind gives; `seen`
+// counts the folders left as before and as after the change.
+inline QString killedThenAppended(const QString& scenario, const std::function<void(const QString&)>& fill,
+                                  const ChangeReference& ref, const QString& file, const QByteArray& bytes,
+                                  Outcomes& seen) {
+    for (int killAt = 0; killAt <= ref.points; ++killAt) {
+        QTemporaryDir dir;
+        fill(dir.path());
+        if (!runKilledAt(scenario, dir.path(), killAt, ref.points))
+            return QString("killed at %1: the change did not end there").arg(killAt);
+        const std::optional<Appended> appended = appendBehind(dir.path(), ref, file, bytes);
+        if (!appended) continue;
+        const QString failed = startIn(dir.path());
+        if (!failed.isEmpty()) return QString("killed at %1: %2").arg(killAt).arg(failed);
+        const auto now = snapshot(dir.path());
+        if (now != appended->expected)
+            return QString("killed at %1: the folder is not wholly %2 the change: %3")
+                .arg(killAt)
+                .arg(appended->afterChange ? "after" : "before")
+                .arg(describe(now, appended->expected));
+        ++(appended->afterChange ? seen.after : seen.before);
+    }
+    return {};
+}

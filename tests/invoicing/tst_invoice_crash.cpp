@@ -1,0 +1,153 @@
+// The program is killed at each point of an invoice's posting (a child process ends itself at
+// the n-th change to a file, or midway through writing it); the next start must find every file
+// as it was before the posting, or every file as the posting left it. Another program that
+// appends to one of the files before that start keeps what it appended.
+#include "CrashHarness.h"
+#include "TestData.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "core/DataStore.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/LedgerRecords.h"
+
+#include <QtTest>
+
+namespace {
+
+// An associate sales invoice of account 5550100, pre-paid, with two taxes: a service, two
+// wiper blades from stock, labor.
+InvoiceDocument invoice() {
+    InvoiceDocument d;
+    d.setInvoiceNo("20240007");
+    d.setAccount("5550100");
+    d.setSoldTo({"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"});
+    d.setReference("Car");
+    d.clearLines();
+    d.addLine({"", "Oil Change", "1/31/2024", "$20.00", "$20.00", "True"});
+    d.addLine({"2", "Wiper Blade", "", "$5.00", "$5.00", "True"});
+    d.addLine({"1.5 Hrs", "General Labor", "", "$60.00", "$60.00", "True"});
+    d.setSummary(
+        {Money::fromCents(8500), Money::fromCents(120), Money::fromCents(50), Money::fromCents(8670)});
+    d.setCreationDate(QDate(2024, 1, 30));
+    d.setAssociate("Front");
+    d.setPrepaid(true);
+    d.setPayment("$20.00", "Check 1234");
+    return d;
+}
+
+posting::Context context() {
+    posting::Context c;
+    c.associateSales = true;
+    c.taxHeading1 = "State Tax";
+    c.taxHeading2 = "City Tax";
+    c.itemNames = {"Wiper Blade", "Mat"};
+    c.today = QDate(2024, 1, 31);
+    return c;
+}
+
+InventoriedItemRecord item(const QString& name, qint16 onHand) {
+    InventoriedItemRecord r;
+    r.Description = name;
+    r.Category = "Parts";
+    r.Price = Money::fromCents(250);
+    r.OnHand = onHand;
+    return r;
+}
+
+// Stock, an account file, ledgers of whole records and the invoice counter, without its backup
+// copy (the posting deletes that copy: here there is none to delete). The tax and payment
+// records are made by the posting.
+void fill(const QString& folder) {
+    const DataStore store(folder);
+    store.MakeFolder("/VNActiveAccounts");
+    store.MakeFolder("/Backup");
+    catalogfiles::write(store, QList<InventoriedItemRecord>{item("Mat", 9), item("Wiper Blade", 5)});
+    store.write(ledger::accountFile("5550100"),
+                ledger::AccountEntry{"Ann Lee", "5550100", "1/2/2024", "Previous Balance", "$0.00"}.encode());
+    ledger::SoldItemRecord sold;
+    sold.description = "Mat";
+    sold.saleDate = QDate(2024, 1, 2);
+    sold.invoiceNumber = "20240001";
+    sold.quantity = 1;
+    store.write(ledger::kSoldItems, sold.encode());
+    ledger::JournalRecord journal;
+    journal.customer = "Bob Roe";
+    journal.invoice = "20240001";
+    journal.date = QDate(2024, 1, 2);
+    store.write(ledger::kJournal, journal.encode());
+    store.write("/VNInvoiceNo.txt", "20240007\r\n");
+}
+
+void run(const QString&, const QString& folder) {
+    posting::post(DataStore(folder), invoice(), context());
+}
+
+} // namespace
+
+class TestInvoiceCrash : public QObject {
+    Q_OBJECT
+  private slots:
+    void killedAtEveryPoint();
+    void siblingAppendsAfterKill_data();
+    void siblingAppendsAfterKill();
+};
+
+void TestInvoiceCrash::killedAtEveryPoint() {
+    QTemporaryDir done;
+    fill(done.path());
+    const ChangeReference ref = referenceOf({}, done.path(), run);
+    QVERIFY(ref.before != ref.after);
+    QVERIFY(ref.points >= 20);
+
+    Outcomes seen;
+    for (int killAt = 0; killAt <= ref.points; ++killAt) {
+        QTemporaryDir dir;
+        fill(dir.path());
+        // The last point is past the end of the posting: the child finishes it.
+        QVERIFY(runKilledAt({}, dir.path(), killAt, ref.points));
+        const QString failed = startIn(dir.path());
+        if (!failed.isEmpty()) QFAIL(qPrintable(QString("killed at %1: %2").arg(killAt).arg(failed)));
+        const QString fault = seen.take(snapshot(dir.path()), ref, killAt);
+        if (!fault.isEmpty()) QFAIL(qPrintable(fault));
+    }
+    QVERIFY(seen.sawBoth());
+}
+
+void TestInvoiceCrash::siblingAppendsAfterKill_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("length");
+    QTest::newRow("sold items") << ledger::kSoldItems << int(ledger::SoldItemRecord::kLength);
+    QTest::newRow("associate journal") << ledger::kJournal << int(ledger::JournalRecord::kLength);
+    QTest::newRow("account file") << ledger::accountFile("5550100") << int(ledger::AccountEntry::kLength);
+    QTest::newRow("tax records, made by the posting")
+        << ledger::kTaxRecords << int(ledger::TaxRecord::kLength);
+    QTest::newRow("payment records, made by the posting")
+        << ledger::kPaymentRecords << int(ledger::AccountEntry::kLength);
+    QTest::newRow("stock, written in place")
+        << InventoriedItemRecord::kFile << int(InventoriedItemRecord::kLength);
+}
+
+// Killed at each point, then another program appends a record to one of the files before the
+// next start: the program starts, and the folder is wholly as after the posting once that file
+// held the posting's records (wholly as before it otherwise), with the other program's record
+// kept.
+void TestInvoiceCrash::siblingAppendsAfterKill() {
+    QFETCH(QString, file);
+    QFETCH(int, length);
+    QTemporaryDir done;
+    fill(done.path());
+    const ChangeReference ref = referenceOf({}, done.path(), run);
+    Outcomes seen;
+    const QString fault =
+        killedThenAppended({}, fill, ref, QDir::fromNativeSeparators(file), QByteArray(length, 's'), seen);
+    if (!fault.isEmpty()) QFAIL(qPrintable(fault));
+    QVERIFY(seen.sawBoth());
+}
+
+int main(int argc, char** argv) {
+    if (runAsChild(argc, argv, run)) return 0;
+    QCoreApplication app(argc, argv);
+    TestInvoiceCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_invoice_crash.moc"
