@@ -4,22 +4,13 @@
 #include "core/PhoneSettings.h"
 #include "platform/App.h"
 #include "platform/SerialLine.h"
-#include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "state/DataFolder.h"
 
-#include <QCheckBox>
 #include <QEventLoop>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QTimer>
 
 namespace {
-Settings& settingsOf(frmSetup& setup) {
-    return setup.app().data().settings();
-}
-
 void showProgress(App& app, const QString& line) {
     if (app.isLoaded<frmSplash>()) app.form<frmSplash>().ShowProgress(line);
 }
@@ -39,19 +30,19 @@ bool WaitForInput(SerialLine& line, qint64 count, int ms) {
     return line.bytesAvailable() >= count;
 }
 
-void LoadPhoneSettings(frmSetup& setup) {
-    App& app = setup.app();
-    DetectModem(setup);
-    settingsOf(setup).loadPhone(app.store(), [&app](const DataError& e) { app.ShowFileError(e); });
+PhoneFound LoadPhoneSettings(App& app) {
+    Settings& settings = app.data().settings();
+    PhoneFound found;
+    found.port = DetectModem(app);
+    settings.loadPhone(app.store(), [&app](const DataError& e) { app.ShowFileError(e); });
     // A stored False unticks the box too, so that the next save keeps it.
-    setup.ckPhone->setChecked(settingsOf(setup).phone().PhoneDaisyChained);
-    setup.lblCallid->show();
-    setup.ckCallerID->setChecked(true);
+    found.daisyChained = settings.phone().PhoneDaisyChained;
+    return found;
 }
 
-bool DetectModem(frmSetup& setup) {
-    App& app = setup.app();
+int DetectModem(App& app) {
     SerialLine& line = app.serial();
+    Settings& settings = app.data().settings();
     int found = 0;
     for (int n = 1; n <= 16 && !found; ++n) {
         if (line.isOpen() && line.portNumber() == n) continue;
@@ -63,33 +54,27 @@ bool DetectModem(frmSetup& setup) {
         line.close();
     }
     showProgress(app, QString());
-    PhoneSettings phone = settingsOf(setup).phone();
+    PhoneSettings phone = settings.phone();
     if (!found) {
         phone.ModemStatus = QStringLiteral("Modem Not Detected Or In Use.");
-        settingsOf(setup).setPhone(phone);
-        DisablePhoneFeatures(setup);
-        return false;
+        settings.setPhone(phone);
+        DisablePhoneFeatures(settings);
+        return 0;
     }
     phone.ModemPort = found;
     phone.detectedPort = found;
     phone.dialerPort = found;
     phone.ModemStatus = QStringLiteral("Your Modem Comm Port Is %1.").arg(found);
-    settingsOf(setup).setPhone(phone);
-    setup.txtModemPort->setText(QString::number(found));
+    settings.setPhone(phone);
     if (line.open(found)) {
         line.clear();
         line.write(QByteArrayLiteral("AT#CID=1\r"));
     }
-    return true;
+    return found;
 }
 
-void DisablePhoneFeatures(frmSetup& setup) {
-    // The customer form's dial picture follows the settings (no modem found).
-    PhoneSettings phone = settingsOf(setup).phone();
+void DisablePhoneFeatures(Settings& settings) {
+    PhoneSettings phone = settings.phone();
     phone.PhoneDaisyChained = false;
-    settingsOf(setup).setPhone(phone);
-    setup.ckPhone->setChecked(false);
-    setup.lblCallid->hide();
-    setup.ckCallerID->setChecked(true);
-    setup.SSTab1->setTabEnabled(2, false);
+    settings.setPhone(phone);
 }

@@ -93,8 +93,8 @@ bool Main(App& app, SingleInstance& instance) {
         const QString unsaved = app.store().RecoverUnfinishedChange();
         if (!unsaved.isEmpty()) app.MsgBox(unsaved, app.title());
         CreateDataFolders(app);
-        // The catalogue is read before any form offers it.
-        app.data().catalogue().load(app.store());
+        // The catalogue and the settings are read before any form offers or reads them.
+        app.data().open(app.config().exeName);
         app.form<frmSplash>().Show();
         app.form<frmTerms>();
         app.form<frmSetup>();

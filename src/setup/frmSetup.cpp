@@ -135,8 +135,10 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
 
 // The settings model follows the boxes as the user changes them.
 void frmSetup::FollowShownSettings() {
+    // The prompt and alarm boxes reach the program settings only: the prompts and the beep in
+    // force keep their start-up values.
     for (QCheckBox* box : {ckSalesItems, ckServices, ckLabor, ckShipping, ckMisc, ckApply2ndTax,
-                           ckManualInvoiceNo, ckApplyGraduated})
+                           ckManualInvoiceNo, ckApplyGraduated, ckPrompts, ckAlarms})
         connect(box, &QCheckBox::toggled, this, [this] { PublishProgram(); });
     for (QRadioButton* option : {optPlain, optReturn})
         connect(option, &QRadioButton::toggled, this, [this] { PublishProgram(); });
@@ -397,12 +399,12 @@ void frmSetup::buildOptionsPage() {
     dv->addStretch(1);
     SSTab2->addTab(days, QStringLiteral("Work DayScheduling"));
 
-    connect(ckEstimate, &QCheckBox::toggled, this, [this] { PrintEstimate = value(ckEstimate); });
-    connect(ckTerms, &QCheckBox::toggled, this, [this] { PrintTerms = value(ckTerms); });
-    connect(ckReturnParts, &QCheckBox::toggled, this, [this] {
-        PrintReturnParts = value(ckReturnParts);
-        PublishProgram();
-    });
+    connect(ckEstimate, &QCheckBox::toggled, this,
+            [this] { PublishFlag(&ProgramSettings::PrintEstimate, ckEstimate); });
+    connect(ckTerms, &QCheckBox::toggled, this,
+            [this] { PublishFlag(&ProgramSettings::PrintTerms, ckTerms); });
+    connect(ckReturnParts, &QCheckBox::toggled, this,
+            [this] { PublishFlag(&ProgramSettings::PrintReturnParts, ckReturnParts); });
     for (int i = 0; i < 2; ++i)
         connect(cmdReturn[i], &QPushButton::clicked, this, [this, i] { cmdReturn_Click(i); });
     connect(optMF, &QRadioButton::clicked, this, [this] { app().data().settings().setWorkWeek(5); });
@@ -761,13 +763,12 @@ void frmSetup::buildOperationsPage() {
 // ---------------------------------------------------------------- form events
 
 void frmSetup::Form_Load() {
-    // The settings files are read once, into the settings model; the pages are filled from it
-    // and hand nothing back to it until all are filled.
+    // The settings were read when the data folder was opened; the pages are filled from them
+    // and hand nothing back until all are filled.
     {
         m_loading = true;
         const auto filled = qScopeGuard([this] { m_loading = false; });
-        m_found = app().data().settings().load(app().store(), app().config().exeName);
-        if (m_found.business) ShowBusiness();
+        ShowBusiness();
         LoadSettings();
         ShowLogo();
         InitAddressStyle();
@@ -778,7 +779,19 @@ void frmSetup::Form_Load() {
     PublishProgram();
     PublishTaxes();
     PublishPrintColors();
-    LoadPhoneSettings(*this);
+    ShowPhone(LoadPhoneSettings(app()));
+}
+
+void frmSetup::ShowPhone(const PhoneFound& found) {
+    // The dialer opens the port in the box; without a modem the page is off.
+    if (found.port)
+        txtModemPort->setText(QString::number(found.port));
+    else
+        SSTab1->setTabEnabled(2, false);
+    // A stored False unticks the box too, so that the next save keeps it.
+    ckPhone->setChecked(found.daisyChained);
+    lblCallid->show();
+    ckCallerID->setChecked(true);
 }
 
 void frmSetup::Form_Activate() {
@@ -807,10 +820,6 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
 }
 
-QString frmSetup::settingsFileName() const {
-    return ProgramSettings::fileName(app().config().exeName);
-}
-
 void frmSetup::Image1_Click(int index) {
     auto next = [](QTabWidget* tabs) { tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count()); };
     if (index == 0)
@@ -834,11 +843,7 @@ void frmSetup::cmdQuit_Click() {
         // The business data take effect here; the rest is in force as shown already.
         Settings& settings = app().data().settings();
         settings.setBusiness(ShownBusiness());
-        settings.setTaxes(ShownTaxes());
-        settings.setProgram(ShownProgram());
-        settings.setPrintColors(ShownPrintColors());
         settings.save(app().store(), app().config().exeName);
-        settings.setPrintColor(m_borderColor);
     } catch (const DataError& e) {
         app().ShowFileError(e);
         return;
@@ -885,11 +890,12 @@ void frmSetup::selectWorkWeek(int code) {
         setOption(o, false);
 }
 
+// The program settings as read (or as the user left them); the tax settings, shown later,
+// have the last word on the second tax's box.
 void frmSetup::LoadSettings() {
-    Settings& settings = app().data().settings();
-    // The settings load has always loaded the work-order form and the main menu.
+    const ProgramSettings s = app().data().settings().program();
+    // Showing the settings has always loaded the work-order form and the main menu.
     app().form<frmWorkOrders>();
-    const ProgramSettings s = settings.program(); // as read, or the defaults
     ckSalesItems->setChecked(s.SalesItems != 0);
     ckServices->setChecked(s.Services != 0);
     ckLabor->setChecked(s.Labor != 0);
@@ -897,18 +903,14 @@ void frmSetup::LoadSettings() {
     ckMisc->setChecked(s.Misc != 0);
     setOption(optPlain, s.Plain);
     setOption(optReturn, s.Return);
-    ApplySecondTax = s.Apply2ndTax != 0;
     ckManualInvoiceNo->setChecked(s.ManualInvoiceNo != 0);
     ckApplyGraduated->setChecked(s.ApplyGraduated != 0);
     txtGradulated[0]->setText(s.Graduated0);
     txtGradulated[1]->setText(s.Graduated1);
-    settings.setWorkWeek(s.WorkWeek);
     selectWorkWeek(s.WorkWeek);
     // Prompts and the beep follow these boxes only from the next start.
-    settings.setShowPrompts(s.Prompts != 0);
-    settings.setBeepOnError(s.Alarms != 0);
-    ckPrompts->setChecked(settings.showPrompts());
-    ckAlarms->setChecked(settings.beepOnError());
+    ckPrompts->setChecked(s.Prompts != 0);
+    ckAlarms->setChecked(s.Alarms != 0);
     setOption(optBusinessType[0], s.ShopRepair);
     setOption(optBusinessType[1], !s.ShopRepair);
     optBusinessType_Click(s.ShopRepair ? 0 : 1);
@@ -916,21 +918,19 @@ void frmSetup::LoadSettings() {
     ckEstimate->setChecked(s.PrintEstimate == 1);
     ckReturnParts->setChecked(s.PrintReturnParts == 1);
     ckTerms->setChecked(s.PrintTerms == 1);
-    PrintEstimate = s.PrintEstimate;
-    PrintReturnParts = s.PrintReturnParts;
-    PrintTerms = s.PrintTerms;
-    if (!m_found.program) SaveSettings();
-    ckApply2ndTax->setChecked(ApplySecondTax);
+    ckApply2ndTax->setChecked(s.Apply2ndTax != 0);
     if (optBusinessType[0]->isChecked()) {
         fraWorkOrders->show();
         lblNoBusinessOptions->hide();
-        LoadReturnPartsInstructions();
     }
-    PublishProgram();
+    // A shop's text as its file holds it; any other business keeps the text the box starts with.
+    txtReturnParts->setPlainText(toBoxText(app().data().settings().returnPartsText()));
 }
 
+// The program settings as this form shows them; the work week and the work-order flags are
+// the settings' own, set by their options and boxes.
 ProgramSettings frmSetup::ShownProgram() const {
-    ProgramSettings s;
+    ProgramSettings s = app().data().settings().program();
     s.SalesItems = value(ckSalesItems);
     s.Services = value(ckServices);
     s.Labor = value(ckLabor);
@@ -943,27 +943,24 @@ ProgramSettings frmSetup::ShownProgram() const {
     s.ApplyGraduated = value(ckApplyGraduated);
     s.Graduated0 = txtGradulated[0]->text();
     s.Graduated1 = txtGradulated[1]->text();
-    s.WorkWeek = app().data().settings().workWeek();
     s.Prompts = value(ckPrompts);
     s.Alarms = value(ckAlarms);
     s.ShopRepair = optBusinessType[0]->isChecked();
-    s.PrintEstimate = PrintEstimate;
-    s.PrintReturnParts = PrintReturnParts;
-    s.PrintTerms = PrintTerms;
     return s;
 }
 
 // The settings model follows what this form shows.
-void frmSetup::PublishProgram(std::optional<bool> shopRepair) {
+void frmSetup::PublishProgram() {
     if (m_loading) return;
-    ProgramSettings s = ShownProgram();
-    if (shopRepair) s.ShopRepair = *shopRepair;
-    app().data().settings().setProgram(s);
+    app().data().settings().setProgram(ShownProgram());
 }
 
-void frmSetup::SaveSettings() {
-    const ProgramSettings s = ShownProgram();
-    s.write(app().store(), app().config().exeName);
+// A work-order flag takes its box's value (0 or 1) when the user ticks or unticks it; a
+// stored flag of another value stays until then.
+void frmSetup::PublishFlag(int ProgramSettings::*flag, const QCheckBox* box) {
+    if (m_loading) return;
+    ProgramSettings s = ShownProgram();
+    s.*flag = value(box);
     app().data().settings().setProgram(s);
 }
 
@@ -974,21 +971,22 @@ void frmSetup::optBusinessType_Click(int index) {
         lblNoBusinessOptions->hide();
         ckEstimate->setChecked(true);
         ckReturnParts->setChecked(true);
-        PrintEstimate = PrintReturnParts = 1;
     } else {
         fraWorkOrders->hide();
         lblNoBusinessOptions->show();
     }
-    PublishProgram(index == 0);
+    if (m_loading) return;
+    ProgramSettings s = ShownProgram();
+    s.ShopRepair = index == 0;
+    // Both flags are set, also where their boxes were ticked already.
+    if (index == 0) s.PrintEstimate = s.PrintReturnParts = 1;
+    app().data().settings().setProgram(s);
 }
 
 // ---------------------------------------------------------------- business data
 
 void frmSetup::LoadBusiness() {
-    const auto data = BusinessData::read(app().store());
-    if (!data) return;
-    app().data().settings().setBusiness(*data);
-    ShowBusiness();
+    if (app().data().settings().reloadBusiness(app().store())) ShowBusiness();
 }
 
 void frmSetup::ShowBusiness() {
@@ -1233,7 +1231,6 @@ void frmSetup::setTextColor(qint32 color) {
 void frmSetup::LoadPrintColors() {
     const PrintColors p = app().data().settings().printColors(); // as read, or the defaults
     setBorderColor(p.Border);
-    app().data().settings().setPrintColor(p.Border);
     setTextColor(p.Text);
     lblFont->setText(p.Font);
     ckColor->setChecked(p.Color);
@@ -1382,12 +1379,14 @@ void frmSetup::UpDown1_DownClick() {
 // ---------------------------------------------------------------- return-parts text
 
 void frmSetup::LoadReturnPartsInstructions() {
-    txtReturnParts->clear();
-    if (const auto text = returnparts::read(app().store())) txtReturnParts->setPlainText(toBoxText(*text));
+    Settings& settings = app().data().settings();
+    settings.loadReturnParts(app().store());
+    txtReturnParts->setPlainText(toBoxText(settings.returnPartsText()));
 }
 
+// The text as the box shows it, which the settings follow as it is typed.
 void frmSetup::SaveReturnPartsInstructions() {
-    returnparts::write(app().store(), toFileText(txtReturnParts->toPlainText()));
+    app().data().settings().saveReturnParts(app().store());
 }
 
 void frmSetup::cmdReturn_Click(int index) {

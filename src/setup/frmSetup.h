@@ -5,14 +5,13 @@
 #include "core/ProgramSettings.h"
 #include "core/TaxSettings.h"
 #include "platform/Form.h"
-#include "state/Settings.h"
 
 #include <QString>
 
 #include <array>
-#include <optional>
 
 class PictureBox;
+struct PhoneFound;
 class TypingLimit;
 class QCheckBox;
 class QComboBox;
@@ -25,8 +24,9 @@ class QRadioButton;
 class QTabWidget;
 class UpDown;
 
-// The settings form: editor and store of the settings. It stays loaded for the whole run;
-// other forms read its controls at the moment they need a setting.
+// The settings form: the editor of the settings. It stays loaded for the whole run, shows the
+// settings read when the data folder was opened and hands every change to them at once; the
+// other forms read the settings, never this form.
 class frmSetup : public Form {
     Q_OBJECT
   public:
@@ -119,12 +119,6 @@ class frmSetup : public Form {
     QCheckBox* ckPrompts = nullptr;
     QCheckBox* ckAlarms = nullptr;
 
-    // Settings flags of this form.
-    bool ApplySecondTax = false;
-    int PrintEstimate = 1;
-    int PrintReturnParts = 1;
-    int PrintTerms = 1;
-
     // The document colours (0x00BBGGRR) shown by the two swatches.
     qint32 BorderColor() const { return m_borderColor; }
     qint32 TextColor() const { return m_textColor; }
@@ -136,11 +130,8 @@ class frmSetup : public Form {
     // The picture file chosen in this run (the settings' found logo file).
     const QString& foundLogoFile() const;
 
-    // Public routines called by other forms.
+    // Shows the program settings.
     void LoadSettings();
-    // The program settings as this form shows them.
-    ProgramSettings ShownProgram() const;
-    void SaveSettings();
     void SaveAssociates();
 
     // Business data and address style.
@@ -196,8 +187,10 @@ class frmSetup : public Form {
     void refreshServiceAreas();
     bool refuseBadGraduatedAmount(int box);
     bool checkBeforeSave();
-    QString settingsFileName() const;
-    void PublishProgram(std::optional<bool> shopRepair = std::nullopt);
+    void ShowPhone(const PhoneFound& found);
+    ProgramSettings ShownProgram() const;
+    void PublishProgram();
+    void PublishFlag(int ProgramSettings::*flag, const QCheckBox* box);
     TaxSettings ShownTaxes() const;
     PrintColors ShownPrintColors() const;
     BusinessData ShownBusiness() const;
@@ -206,8 +199,7 @@ class frmSetup : public Form {
     void PublishBusiness();
     void FollowShownSettings();
 
-    bool m_loading = false;  // the pages are being filled from the settings model
-    Settings::Found m_found; // the settings files the start-up found
+    bool m_loading = false; // the pages are being filled from the settings model
     qint32 m_borderColor = 0;
     qint32 m_textColor = 0;
     std::array<TypingLimit*, 9> m_limits{}; // characters the business boxes take (0: no limit)

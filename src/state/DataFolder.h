@@ -19,6 +19,13 @@ class DataFolder : public QObject {
   public:
     explicit DataFolder(const DataStore& store) : m_store(store) {}
 
+    // Opens the folder: reads the catalogue, then the settings (the program settings file
+    // named after `exeName`). Start-up calls it before any form offers or reads them.
+    void open(const QString& exeName) {
+        m_catalogue.load(m_store);
+        m_settings.load(m_store, exeName);
+    }
+
     const DataStore& store() const { return m_store; }
     Settings& settings() { return m_settings; }
     Catalogue& catalogue() { return m_catalogue; }

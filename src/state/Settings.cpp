@@ -11,6 +11,22 @@ template <class T> bool assign(T& target, const T& value) {
     target = value;
     return true;
 }
+
+int tick(int value) {
+    return value != 0 ? 1 : 0;
+}
+
+// The program settings as the settings form shows them once loaded: a check box holds 0 or 1,
+// the two paper options are one group (the remittance slip wins when both are stored), and the
+// second tax's box ends as the tax settings file, read after the program settings, has it.
+ProgramSettings asShown(ProgramSettings s, const TaxSettings& taxes) {
+    for (int* box : {&s.SalesItems, &s.Services, &s.Labor, &s.Shipping, &s.Misc, &s.ManualInvoiceNo,
+                     &s.ApplyGraduated, &s.Prompts, &s.Alarms})
+        *box = tick(*box);
+    s.Plain = s.Plain && !s.Return;
+    s.Apply2ndTax = tick(taxes.Apply2nd);
+    return s;
+}
 } // namespace
 
 void Settings::setProgram(const ProgramSettings& s) {
@@ -83,34 +99,37 @@ void Settings::setPhone(const PhoneSettings& p) {
     if (assign(m_phone, p)) emit changed();
 }
 
-Settings::Found Settings::load(const DataStore& store, const QString& exeName) {
-    Found found;
-    const auto business = BusinessData::read(store);
-    found.business = business.has_value();
-    m_business = business.value_or(BusinessData());
+void Settings::load(const DataStore& store, const QString& exeName) {
+    m_business = BusinessData::read(store).value_or(BusinessData());
     m_shownBusiness = m_business;
     const auto program = ProgramSettings::read(store, exeName);
-    found.program = program.has_value();
     m_program = program.value_or(ProgramSettings::defaults());
+    if (!program) m_program.write(store, exeName);
     m_showPrompts = m_program.Prompts != 0;
     m_beepOnError = m_program.Alarms != 0;
+    // A shop's form loads its return-parts text; another keeps the text it starts with.
+    if (m_program.ShopRepair)
+        m_returnParts = returnparts::read(store).value_or(QString());
+    else
+        m_returnParts = returnparts::kDefaultText;
+    readLogo(store);
     m_addressStyle = ::InitAddressStyle(m_business.items[BusinessData::Name],
                                         m_business.items[BusinessData::Zip], AddressStyle::USA);
-    const auto colors = PrintColors::read(store);
-    found.printColors = colors.has_value();
-    m_printColors = colors.value_or(PrintColors());
+    if (m_addressStyle == AddressStyle::International) m_shownBusiness.items[BusinessData::Zip].clear();
+    m_printColors = PrintColors::read(store).value_or(PrintColors());
     m_printColor = m_printColors.Border;
-    const auto taxes = TaxSettings::read(store);
-    found.taxes = taxes.has_value();
-    m_taxes = taxes.value_or(TaxSettings());
-    const auto returnParts = returnparts::read(store);
-    found.returnParts = returnParts.has_value();
-    m_returnParts = returnParts.value_or(returnparts::kDefaultText);
-    loadLogo(store);
-    return found;
+    m_taxes = TaxSettings::read(store).value_or(TaxSettings());
+    m_taxes.Apply1st = tick(m_taxes.Apply1st);
+    m_taxes.Apply2nd = tick(m_taxes.Apply2nd);
+    m_program = asShown(m_program, m_taxes);
+    emit changed();
 }
 
-void Settings::save(const DataStore& store, const QString& exeName) const {
+void Settings::save(const DataStore& store, const QString& exeName, Files files) {
+    if (files == Files::Program) {
+        m_program.write(store, exeName);
+        return;
+    }
     m_business.write(store);
     m_taxes.write(store);
     m_program.write(store, exeName);
@@ -118,9 +137,30 @@ void Settings::save(const DataStore& store, const QString& exeName) const {
     savePhone(store);
     storeLogo(store);
     writeLogoSize(store);
+    m_printColor = m_printColors.Border;
+}
+
+bool Settings::reloadBusiness(const DataStore& store) {
+    const auto data = BusinessData::read(store);
+    if (!data) return false;
+    setBusiness(*data);
+    return true;
+}
+
+void Settings::loadReturnParts(const DataStore& store) {
+    setReturnPartsText(returnparts::read(store).value_or(QString()));
+}
+
+void Settings::saveReturnParts(const DataStore& store) const {
+    returnparts::write(store, m_returnParts);
 }
 
 void Settings::loadLogo(const DataStore& store) {
+    readLogo(store);
+    emit changed();
+}
+
+void Settings::readLogo(const DataStore& store) {
     if (const auto path = companylogo::read(store)) {
         m_logoFileStored = true;
         // A stored path whose file is gone gives no logo, without a message.
@@ -138,7 +178,6 @@ void Settings::loadLogo(const DataStore& store) {
         m_logoHeight = 1440;
         writeLogoSize(store);
     }
-    emit changed();
 }
 
 void Settings::writeLogoSize(const DataStore& store) const {

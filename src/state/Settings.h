@@ -17,9 +17,10 @@ class DataStore;
 
 // The settings of the open data folder as the settings form shows them: the program
 // settings, the business data and its address style, the taxes, the print colours and the
-// return-parts text, the company logo and the phone settings. The settings form loads and
-// saves them and sets each value as the user changes it; every other form reads them here
-// and refills what it shows on changed().
+// return-parts text, the company logo and the phone settings. They are read when the data
+// folder is opened and written here alone; the settings form shows them and sets each value
+// as the user changes it, and every other form reads them here and refills what it shows on
+// changed().
 class Settings : public QObject {
     Q_OBJECT
   public:
@@ -84,22 +85,34 @@ class Settings : public QObject {
     void setFoundLogo(const QString& path, const QImage& picture);
     void setLogoSize(double width, double height);
 
-    // Which of the files load() found; a missing one left its defaults.
-    struct Found {
-        bool business = false;
-        bool program = false;
-        bool printColors = false;
-        bool taxes = false;
-        bool returnParts = false;
-    };
-    // Reads every file through its codec, in the order the settings form loads them, the
-    // logo's last (loadLogo()); a missing file leaves the defaults. The phone files are read
-    // after the modem probe (loadPhone()). Emits changed().
-    Found load(const DataStore& store, const QString& exeName);
-    // Writes the files the settings form's save writes, in its order: business data, taxes,
+    // Reads every file through its codec, in the order the settings form loads them: the
+    // business data, the program settings (a shop's return-parts text with them), the logo
+    // and its print size (as loadLogo()), the print colours, the taxes. A missing file leaves
+    // the defaults, and a missing program settings file is written with them at once; the
+    // prompts and the beep in force are the file's from now on. The values are those the
+    // settings form then shows: its check boxes hold 0 or 1, its two paper options are one
+    // group, the second tax's box is as the tax settings file has it, the postal code box is
+    // empty in the international address style, and a shop's return-parts text is the file's
+    // (empty without one). The phone files are read after the modem probe (loadPhone()).
+    // Emits changed().
+    void load(const DataStore& store, const QString& exeName);
+    // The files a save writes: all of them (the settings form's save and return) or the
+    // program settings file alone (the invoice's return to the menu).
+    enum class Files { All, Program };
+    // All: the files the settings form's save writes, in its order: business data, taxes,
     // program settings, print colours, the phone files (savePhone()), then the logo's
-    // (storeLogo(), and the print size again while there is a logo).
-    void save(const DataStore& store, const QString& exeName) const;
+    // (storeLogo(), and the print size again while there is a logo); the print colour is then
+    // the border colour. Program: the program settings file alone.
+    void save(const DataStore& store, const QString& exeName, Files files = Files::All);
+
+    // The business data file again, in force and shown; false, with nothing changed, when
+    // there is no such file. Emits changed().
+    bool reloadBusiness(const DataStore& store);
+    // The return-parts text from its file: each item followed by a line break, or empty
+    // when there is no file. Emits changed() when the text changes.
+    void loadReturnParts(const DataStore& store);
+    // Writes the return-parts text to its file.
+    void saveReturnParts(const DataStore& store) const;
 
     // The picture "/CompanyLogo.txt" names (none when the file it names is gone; as it was
     // when there is no such file), then the print size of "/LogoSettings.txt". Without that
@@ -125,6 +138,7 @@ class Settings : public QObject {
     void changed();
 
   private:
+    void readLogo(const DataStore& store);
     void writeLogoSize(const DataStore& store) const;
 
     ProgramSettings m_program = ProgramSettings::defaults();

@@ -14,6 +14,7 @@
 #include "platform/UpDown.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/forms/frmWorkOrders.h"
+#include "scheduling/AppointmentFiles.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "scheduling/forms/frmBlock.h"
 #include "scheduling/forms/frmCreate.h"
@@ -63,6 +64,10 @@ void clickEntry(frmSetup& s, int index) {
 void typeName(frmSetup& s, const QString& name) {
     s.cboAssignments->setEditText(name);
 }
+// The program settings file alone, as the invoice's return to the menu writes it.
+void saveProgramSettings(TestApp& t) {
+    t.app.data().settings().save(t.app.store(), "appointments", Settings::Files::Program);
+}
 QPixmap picture(int w, int h) {
     QPixmap p(w, h);
     p.fill(Qt::red);
@@ -74,6 +79,8 @@ class TestSetupForm : public QObject {
     Q_OBJECT
   private slots:
     void firstStartDefaults();
+    void settingsReadWithoutTheForm_data();
+    void settingsReadWithoutTheForm();
     void printOptionsFollowTheShownSettings();
     void sampleLetterheadTakesBusinessDataAtSave_data();
     void whenSettingsTakeEffect_data();
@@ -182,6 +189,62 @@ void TestSetupForm::firstStartDefaults() {
     QCOMPARE(s.cmdQuit->text(), QString("&Save Settings / Return to Menu"));
 }
 
+// The data folder's settings are read when it is opened: the work-order and invoice forms
+// take them from their files where the settings form was never loaded, and the invoice's
+// return to the menu writes the program settings file as they were read.
+void TestSetupForm::settingsReadWithoutTheForm_data() {
+    QTest::addColumn<QByteArray>("program"); // a null array: no such file
+    QTest::addColumn<QByteArray>("taxes");
+    QTest::addColumn<bool>("instructions"); // the work order's return-parts box
+    QTest::addColumn<QString>("tax1");      // the invoice's tax labels
+    QTest::addColumn<QString>("tax2");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray none;
+    const QByteArray gst = "\"VAT Tax\",\"GST\",\"4.0\",\"4.0\",0,1\r\n";
+    QTest::newRow("no files") << none << none << true << "Sales Tax"
+                              << "2nd Tax " << kDefaultLine;
+    QTest::newRow("second tax stored, not in the tax file")
+        << QByteArray("1,0,0,0,0,#TRUE#,#FALSE#,1,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n")
+        << QByteArray("\"VAT Tax\",\"GST\",\"4.0\",\"4.0\",0,0\r\n") << true << "VAT Tax"
+        << "2nd Tax " << kDefaultLine;
+    QTest::newRow("second tax from the tax file")
+        << kDefaultLine << gst << true << "VAT Tax"
+        << "GST" << QByteArray("1,0,0,0,0,#TRUE#,#FALSE#,1,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n");
+    const QByteArray graduated =
+        "1,0,0,0,0,#TRUE#,#FALSE#,1,0,1,\"$500.00\",\"$7.50\",5,1,1,#TRUE#,1,0,1\r\n";
+    QTest::newRow("graduated scheme, no return parts") << graduated << gst << false << "VAT Tax"
+                                                       << "Tax Surcharge" << graduated;
+}
+void TestSetupForm::settingsReadWithoutTheForm() {
+    using namespace scheduling;
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, taxes);
+    TestApp t;
+    if (!program.isNull()) t.data.put(kSettings, program);
+    if (!taxes.isNull()) t.data.put("/TaxSettings.txt", taxes);
+    t.app.data().open("appointments");
+    QTEST(t.app.form<frmWorkOrders>().ckInstructions->isChecked(), "instructions");
+
+    const QString key = "3 - 31-1";
+    AppointmentRecord rec =
+        NewAppointmentRecord(true, QDate(2024, 2, 1), 3, "31-1", 6, 9, AppointmentCustomer(), "");
+    rec.ApptNo = key;
+    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
+        t.data.mkdir(folder);
+    WriteAppointmentFile(t.data.store(), rec);
+    WriteServicesFile(t.data.store(), key, {{"Oil Change", Money::fromCents(4000), 6}});
+    WriteSoldItemsFile(t.data.store(), key, {});
+    WriteHandOverFile(t.data.store(), key);
+    frmInvoice& f = t.app.form<frmInvoice>();
+    f.Show();
+    QTEST(f.lblTax1->text(), "tax1");
+    QTEST(f.lblTax2->text(), "tax2");
+    t.data.put(kSettings, "");
+    f.cmdExit->click();
+    QTEST(t.data.bytes(kSettings), "saved");
+    QVERIFY(!t.app.isLoaded<frmSetup>());
+}
+
 void TestSetupForm::storedSettingsApplied() {
     TestApp t;
     const QByteArray line = "0,1,1,1,1,#FALSE#,#TRUE#,1,1,1,\"$500.00\",\"$7.50\",62,0,0,#FALSE#,0,1,0\r\n";
@@ -193,7 +256,7 @@ void TestSetupForm::storedSettingsApplied() {
     QVERIFY(s.ckServices->isChecked() && s.ckLabor->isChecked() && s.ckShipping->isChecked() &&
             s.ckMisc->isChecked());
     QVERIFY(!s.optPlain->isChecked() && s.optReturn->isChecked());
-    QVERIFY(s.ApplySecondTax);
+    QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->Apply2ndTax, 1);
     QVERIFY(!s.ckApply2ndTax->isChecked()); // the missing tax file has the last word
     QVERIFY(s.ckManualInvoiceNo->isChecked() && s.ckApplyGraduated->isChecked());
     QCOMPARE(s.txtGradulated[0]->text(), QString("$500.00"));
@@ -209,10 +272,10 @@ void TestSetupForm::storedSettingsApplied() {
     // The stored work-order flags stay in force.
     QVERIFY(!s.ckEstimate->isChecked() && s.ckReturnParts->isChecked() && !s.ckTerms->isChecked());
     QVERIFY(t.app.form<frmWorkOrders>().ckInstructions->isChecked());
-    QCOMPARE(s.PrintEstimate, 0);
-    QCOMPARE(s.PrintTerms, 0);
+    QCOMPARE(t.app.data().settings().program().PrintEstimate, 0);
+    QCOMPARE(t.app.data().settings().program().PrintTerms, 0);
     // Saved again unchanged, bar the second tax box now unticked by the tax file.
-    s.SaveSettings();
+    saveProgramSettings(t);
     QCOMPARE(t.data.bytes(kSettings),
              QByteArray("0,1,1,1,1,#FALSE#,#TRUE#,0,1,1,\"$500.00\",\"$7.50\",62,0,0,#FALSE#,0,1,0\r\n"));
 }
@@ -239,7 +302,7 @@ void TestSetupForm::workWeekCodes() {
     QCOMPARE(t.app.data().settings().workWeek(), code);
     for (QRadioButton* o : {s.optMF, s.optMS, s.optSF, s.optSS})
         QCOMPARE(o->isChecked(), o->objectName() == option);
-    s.SaveSettings();
+    saveProgramSettings(t);
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->WorkWeek, code);
     // Choosing an option sets the code at once.
     s.optMS->click();
@@ -261,14 +324,14 @@ void TestSetupForm::switchingBusinessTypes() {
     s.ckReturnParts->setChecked(false);
     s.ckTerms->setChecked(false);
     QVERIFY(!instructions->isChecked());
-    QCOMPARE(s.PrintReturnParts, 0);
+    QCOMPARE(t.app.data().settings().program().PrintReturnParts, 0);
     s.optBusinessType[0]->click();
     QVERIFY(!s.fraWorkOrders->isHidden());
     QVERIFY(!sales->isEnabled());
     QVERIFY(s.ckEstimate->isChecked() && s.ckReturnParts->isChecked());
     QVERIFY(!s.ckTerms->isChecked());
     QVERIFY(instructions->isChecked());
-    s.SaveSettings();
+    saveProgramSettings(t);
     const auto saved = ProgramSettings::read(t.data.store(), "appointments");
     QVERIFY(saved->ShopRepair);
     QCOMPARE(saved->PrintEstimate, 1);
@@ -401,7 +464,7 @@ void TestSetupForm::invoiceSaveWritesProgramSettingsOnly() {
     fillNameAndPhone(s);
     s.ckMisc->setChecked(true);
     s.optReturn->setChecked(true);
-    s.SaveSettings();
+    saveProgramSettings(t);
     QCOMPARE(t.data.bytes(kSettings),
              QByteArray("1,0,0,0,1,#FALSE#,#TRUE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n"));
     QVERIFY(!t.data.exists("/MyBusinessData.txt"));

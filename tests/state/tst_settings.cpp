@@ -380,6 +380,74 @@ class TestSettings : public QObject {
         QCOMPARE(d.exists(file) ? d.bytes(file) : QByteArray(), saved.isNull() ? saved : paths(saved));
     }
 
+    // What load puts in the model is what the settings form then shows, and what a save of the
+    // program settings alone (the invoice's return to the menu) writes back: check boxes as 0
+    // or 1, one paper option, the second tax's box as the tax file has it, the work-order flags
+    // as stored. A missing program settings file is written with the defaults at once; a file
+    // that is there is not rewritten. A shop's return-parts text is its file's (none: empty);
+    // another business keeps the text the form starts with. The postal code box is empty in
+    // the international address style, while the business data in force keep the code.
+    void loadGivesWhatTheFormShows_data() {
+        QTest::addColumn<QByteArray>("program"); // a null array: no such file
+        QTest::addColumn<QByteArray>("taxes");
+        QTest::addColumn<QByteArray>("business");
+        QTest::addColumn<QByteArray>("returnParts");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("shownReturnParts");
+        QTest::addColumn<QString>("shownZip");
+        const QByteArray none;
+        const QByteArray defaults =
+            "1,0,0,0,0,#TRUE#,#FALSE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n";
+        const QByteArray shopText = "\"Keep the old parts\"\r\n";
+        const QByteArray hill = "\"Hill\",\"\",\"\",\"\",\"\",\"62701\",\"\",\"\",\"\"\r\n";
+        QTest::newRow("no files") << none << none << none << none << defaults << QString() << QString();
+        QTest::newRow("second tax stored, no tax file")
+            << QByteArray("1,0,0,0,0,#TRUE#,#FALSE#,1,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n") << none
+            << none << none << defaults << QString() << QString();
+        QTest::newRow("second tax from the tax file")
+            << defaults << QByteArray("\"Sales Tax\",\"GST\",\"4.0\",\"4.0\",0,1\r\n") << none << none
+            << QByteArray("1,0,0,0,0,#TRUE#,#FALSE#,1,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n")
+            << QString() << QString();
+        QTest::newRow("boxes other than 0 and 1, flags as stored")
+            << QByteArray("2,7,0,9,0,#TRUE#,#TRUE#,0,4,5,\"$9.00\",\"x\",3,-1,0,#TRUE#,3,0,2\r\n") << none
+            << none << none
+            << QByteArray("1,1,0,1,0,#FALSE#,#TRUE#,0,1,1,\"$9.00\",\"x\",3,1,0,#TRUE#,3,0,2\r\n")
+            << QString() << QString();
+        QTest::newRow("shop with instructions") << defaults << none << hill << shopText << defaults
+                                                << QString("Keep the old parts\r\n") << "62701";
+        QTest::newRow("associate sales with instructions")
+            << QByteArray("1,0,0,0,0,#TRUE#,#FALSE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#FALSE#,1,1,1\r\n")
+            << none << none << shopText
+            << QByteArray("1,0,0,0,0,#TRUE#,#FALSE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#FALSE#,1,1,1\r\n")
+            << returnparts::kDefaultText << QString();
+        QTest::newRow("postcode without a name")
+            << defaults << none << QByteArray("\"\",\"\",\"\",\"\",\"\",\"SW1A 1AA\",\"\",\"\",\"\"\r\n")
+            << none << defaults << QString() << QString();
+    }
+    void loadGivesWhatTheFormShows() {
+        QFETCH(QByteArray, program);
+        QFETCH(QByteArray, taxes);
+        QFETCH(QByteArray, business);
+        QFETCH(QByteArray, returnParts);
+        QFETCH(QByteArray, saved);
+        TempDataFolder d;
+        const QString file = "/progSettings.txt";
+        if (!program.isNull()) d.put(file, program);
+        if (!taxes.isNull()) d.put(TaxSettings::kFile, taxes);
+        if (!business.isNull()) d.put(BusinessData::kFile, business);
+        if (!returnParts.isNull()) d.put(returnparts::kFile, returnParts);
+        Settings s;
+        s.load(d.store(), "prog");
+        QCOMPARE(d.bytes(file), program.isNull() ? ProgramSettings::defaults().encode() : program);
+        QTEST(s.returnPartsText(), "shownReturnParts");
+        QTEST(s.shownBusiness().items[BusinessData::Zip], "shownZip");
+        if (!business.isNull()) QCOMPARE(s.business().encode(), business);
+        d.put(file, "");
+        s.save(d.store(), "prog", Settings::Files::Program);
+        QCOMPARE(d.bytes(file), saved);
+        QVERIFY(!d.exists(TaxSettings::kFile) || d.bytes(TaxSettings::kFile) == taxes); // the file alone
+    }
+
     void logoSizeSteps_data() {
         QTest::addColumn<double>("from");
         QTest::addColumn<double>("down");

@@ -21,7 +21,6 @@
 #include "printing/PrintBlocks.h"
 #include "printing/forms/PrintRun.h"
 #include "setup/ServiceAreas.h"
-#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
@@ -708,7 +707,6 @@ void frmInvoice::buildInstructions(QWidget* parent, QVBoxLayout* into) {
 // The settings and catalogue values the invoice reads
 
 const Settings& frmInvoice::settings() const {
-    app().form<frmSetup>(); // loaded here, as it always was
     return app().data().settings();
 }
 
@@ -752,7 +750,7 @@ bool frmInvoice::remittancePaper() const {
 
 void frmInvoice::saveSettings() {
     try {
-        app().form<frmSetup>().SaveSettings();
+        app().data().settings().save(app().store(), app().config().exeName, Settings::Files::Program);
     } catch (const DataError& e) {
         app().ShowFileError(e);
     }

@@ -2,7 +2,6 @@
 
 #include "core/DataError.h"
 #include "core/DataStore.h"
-#include "core/SeqFile.h"
 #include "platform/App.h"
 #include "platform/KeyFilter.h"
 #include "printing/forms/frmWorkOrders.h"
@@ -18,9 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-const QString frmTerms::kTermsFile = QStringLiteral("/CustomTerms.txt");
-const QString frmTerms::kDisclaimerFile = QStringLiteral("/CustomDisclaimer.txt");
 
 QString frmTerms::GenericTerms() {
     return WorkOrderTerms::genericTerms();
@@ -142,10 +138,10 @@ void frmTerms::Command1_Click(int index) {
             app().form<frmStartup>().Show();
             break;
         case 1:
-            SaveText(kTermsFile, Text1[0]);
+            SaveText(WorkOrderTerms::Kind::Terms);
             break;
         case 2:
-            SaveText(kDisclaimerFile, Text1[1]);
+            SaveText(WorkOrderTerms::Kind::Disclaimer);
             break;
         case 3:
             Text1[0]->clear();
@@ -156,17 +152,17 @@ void frmTerms::Command1_Click(int index) {
             ClearNotice(QStringLiteral("Custom Disclaimer"));
             break;
         case 5:
-            LoadText(kTermsFile, Text1[0]);
+            LoadText(WorkOrderTerms::Kind::Terms, Text1[0]);
             break;
         case 6:
-            LoadText(kDisclaimerFile, Text1[1]);
+            LoadText(WorkOrderTerms::Kind::Disclaimer, Text1[1]);
             break;
         // With the backup copy gone too, the deleted text does not come back at the next load.
         case 7:
-            app().store().DeleteDataFile(kTermsFile);
+            WorkOrderTerms::remove(app().store(), WorkOrderTerms::Kind::Terms);
             break;
         case 8:
-            app().store().DeleteDataFile(kDisclaimerFile);
+            WorkOrderTerms::remove(app().store(), WorkOrderTerms::Kind::Disclaimer);
             break;
         default:
             break;
@@ -176,21 +172,13 @@ void frmTerms::Command1_Click(int index) {
     }
 }
 
-void frmTerms::LoadText(const QString& name, QPlainTextEdit* box) {
-    if (!app().store().DataFileExists(name)) return;
-    SeqReader r(app().store().read(name));
-    // A quoted item keeps the line breaks of the text; the box uses plain line feeds.
-    QString text = r.text().value_or(QString());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box->setPlainText(text);
+void frmTerms::LoadText(WorkOrderTerms::Kind kind, QPlainTextEdit* box) {
+    WorkOrderTerms& terms = app().data().terms();
+    if (terms.load(app().store(), kind)) box->setPlainText(terms.custom(kind));
 }
 
-void frmTerms::SaveText(const QString& name, QPlainTextEdit* box) {
-    QString text = box->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    // The backup copy goes first; the file itself is replaced in one step.
-    app().store().KillIfExists(DataStore::backupName(name));
-    app().store().write(name, SeqWriter().write({text}).bytes());
+void frmTerms::SaveText(WorkOrderTerms::Kind kind) {
+    app().data().terms().save(app().store(), kind);
 }
 
 void frmTerms::ClearNotice(const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "state/WorkOrderTerms.h"
 
 #include <array>
 
@@ -27,8 +28,6 @@ class frmTerms : public Form {
 
     void Command1_Click(int index);
 
-    static const QString kTermsFile;
-    static const QString kDisclaimerFile;
     static QString GenericTerms();
     static QString GenericDisclaimer();
 
@@ -36,8 +35,10 @@ class frmTerms : public Form {
     void Form_Load() override;
 
   private:
-    void LoadText(const QString& name, QPlainTextEdit* box);
-    void SaveText(const QString& name, QPlainTextEdit* box);
+    // The custom text of the box's kind from its file into the box (a missing file leaves it),
+    // and the box's text to the file.
+    void LoadText(WorkOrderTerms::Kind kind, QPlainTextEdit* box);
+    void SaveText(WorkOrderTerms::Kind kind);
     void ClearNotice(const QString& name);
     void showError(const class DataError& e);
 };

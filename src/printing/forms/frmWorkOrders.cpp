@@ -19,7 +19,6 @@
 #include "scheduling/DateRules.h"
 #include "scheduling/forms/InvoiceHandOver.h"
 #include "setup/ServiceAreas.h"
-#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 #include "state/WorkOrderTerms.h"
@@ -900,7 +899,6 @@ void frmWorkOrders::showError(const DataError& e) {
 // Printed documents
 
 bool frmWorkOrders::colorPrinting() const {
-    app().form<frmSetup>(); // loaded here, as it always was
     return app().data().settings().printColors().Color;
 }
 
@@ -910,7 +908,6 @@ QString frmWorkOrders::returnPartsText() const {
 }
 
 printing::PrintOptions frmWorkOrders::printOptions() const {
-    app().form<frmSetup>(); // loaded here, as it always was
     return printing::PrintOptionsFromSettings(app().data().settings());
 }
 

@@ -17,7 +17,6 @@
 #include "scheduling/forms/DateControls.h"
 #include "scheduling/forms/DayGrid.h"
 #include "setup/ServiceAreas.h"
-#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
@@ -168,7 +167,6 @@ bool frmWorkSchedules::associateSales() const {
 }
 
 printing::PrintOptions frmWorkSchedules::printOptions() const {
-    app().form<frmSetup>(); // loaded here, as it always was
     return printing::PrintOptionsFromSettings(app().data().settings());
 }
 
