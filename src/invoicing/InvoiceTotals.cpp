@@ -28,12 +28,11 @@ Money taxAt(Money taxable, const QString& rateText) {
     return taxable.timesPercent(leadingNumber(rateText)).value_or(Money());
 }
 
-Totals calculate(const QList<LineAmount>& lines, bool exempt, bool secondTax, const TaxSettings& settings) {
+Totals calculate(const QList<LineValue>& lines, bool exempt, bool secondTax, const TaxSettings& settings) {
     Totals t;
-    for (const LineAmount& line : lines) {
-        const Money amount = Money::valueOf(line.amount);
-        t.Total += amount;
-        if (!exempt && line.taxable == QLatin1String("True")) t.TaxableTotal += amount;
+    for (const LineValue& line : lines) {
+        t.Total += line.amount;
+        if (!exempt && line.taxable) t.TaxableTotal += line.amount;
     }
     if (t.Total <= Money()) return t;
     t.showSubTotal = true;

@@ -21,10 +21,10 @@ struct TaxSettings {
     bool operator==(const TaxSettings&) const = default;
 };
 
-// One invoice line as the totals read it: the amount text and the taxable flag text.
-struct LineAmount {
-    QString amount;
-    QString taxable;
+// One invoice line as read: its amount and whether it is taxable.
+struct LineValue {
+    Money amount;
+    bool taxable = false;
 };
 
 struct Totals {
@@ -42,7 +42,7 @@ QString leadingNumber(const QString& text);
 // The amount taxed at a rate text, rounded to cents.
 Money taxAt(Money taxable, const QString& rateText);
 
-Totals calculate(const QList<LineAmount>& lines, bool exempt, bool secondTax, const TaxSettings& settings);
+Totals calculate(const QList<LineValue>& lines, bool exempt, bool secondTax, const TaxSettings& settings);
 // Total + Tax + Tax2 + the charge - the flat discount.
 Money grandTotal(const Totals& totals, Money misc, Money flatDiscount = Money());
 // The additional charge typed: nothing when the text is no amount; else rounded to cents.

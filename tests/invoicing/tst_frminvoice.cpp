@@ -244,15 +244,15 @@ void TestFrmInvoice::roadFromAppointmentForm() {
                                   "12 Elm St", "", "Springfield", "IL", "62704", "(555)123-4567"}));
     QCOMPARE(f.txtAppointment->text(), kKey);
     QCOMPARE(f.cboAssignments->currentIndex(), 2);
-    QCOMPARE(f.Associate(), QString("East"));
+    QCOMPARE(f.document().associate(), QString("East"));
     QCOMPARE(f.LineCount(), 2);
     QCOMPARE(f.fgInvoice->Rows(), 101);
     QCOMPARE(row(f, 1), QStringList({"1", "Oil Change", "2/1/2024", "$40.00", "$40.00", "True"}));
     QCOMPARE(row(f, 2), QStringList({"2", "Air Filter, large", "", "$1,250.00", "$2,500.00", "False"}));
     QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(f.txtTotal->text(), QString("$2,540.00"));
-    QCOMPARE(f.Total(), Money::fromCents(254000));
-    QCOMPARE(f.TaxableTotal(), Money::fromCents(4000));
+    QCOMPARE(f.document().summary().Total, Money::fromCents(254000));
+    QCOMPARE(f.document().totals().TaxableTotal, Money::fromCents(4000));
     QCOMPARE(f.txtInvoiceNo->text(), QString("20240001"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
     QVERIFY(!f.fraSetup->isHidden());
@@ -290,7 +290,7 @@ void TestFrmInvoice::taxBoxesByLineKind() {
     auto& f = show(t);
     QCOMPARE(f.fgInvoice->TextMatrix(1, 5), QString(services ? "True" : "False"));
     QCOMPARE(row(f, 2), QStringList({"3", "Wiper", "", "$2.50", "$7.50", items ? "True" : "False"}));
-    QCOMPARE(f.TaxableTotal(), Money::fromCents((services ? 4000 : 0) + (items ? 750 : 0)));
+    QCOMPARE(f.document().totals().TaxableTotal, Money::fromCents((services ? 4000 : 0) + (items ? 750 : 0)));
 }
 
 void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
@@ -299,7 +299,7 @@ void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
     handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
     auto& f = show(t);
     const QStringList first = row(f, 1) + row(f, 2);
-    QVERIFY(f.AddInvoiceLine({"2", "Extra", std::nullopt, "$1.00", "$2.00", "False"}));
+    QVERIFY(f.document().addLine({"2", "Extra", std::nullopt, "$1.00", "$2.00", "False"}));
     QTest::keyClicks(f.txtReference, "PO 77");
     f.cmdInvoice[1]->click(); // Menu
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
@@ -317,7 +317,7 @@ void TestFrmInvoice::pointOfServiceOutsideTheList() {
     handOver(t, oneService(), {}, 7, "7 - 31-1");
     auto& f = show(t);
     QCOMPARE(f.cboAssignments->currentIndex(), -1);
-    QCOMPARE(f.Associate(), QString());
+    QCOMPARE(f.document().associate(), QString());
     QCOMPARE(f.LineCount(), 1);
 }
 
@@ -333,7 +333,7 @@ void TestFrmInvoice::tooManyLinesLoadAHundred() {
     QCOMPARE(f.fgInvoice->Rows(), 101);
     QCOMPARE(f.fgInvoice->TextMatrix(100, 1), QString("Item 100"));
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
-    QVERIFY(!f.AddInvoiceLine({"1", "More", std::nullopt, "$1.00", "$1.00", "False"}));
+    QVERIFY(!f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "False"}));
 }
 
 void TestFrmInvoice::refusesWhatIsNoAppointment_data() {
@@ -370,7 +370,7 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     QCOMPARE(f.lblAcctNo->text(), QString());
     QCOMPARE(f.DeleteKey, QString());
     QCOMPARE(f.ApptNo, QString());
-    QCOMPARE(f.Total(), Money());
+    QCOMPARE(f.document().summary().Total, Money());
     QCOMPARE(f.cboAssignments->currentIndex(), -1);
 }
 
@@ -619,7 +619,7 @@ void TestFrmInvoice::totalsOnTheForm() {
     QCOMPARE(f.txtTax->text(), QString("$0.41"));
     QCOMPARE(f.txtTax2->text(), QString("$0.41"));
     QCOMPARE(f.txtGrandTotal->text(), QString("$11.19"));
-    QCOMPARE(f.GrandTotal(), Money::fromCents(1119));
+    QCOMPARE(f.document().summary().GrandTotal, Money::fromCents(1119));
     QVERIFY(f.cmdInvoiceContinue->isEnabled());
     // The graduated scheme names the second box.
     setup.ckApplyGraduated->setChecked(true);
@@ -669,7 +669,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         f.document().setCell(2, 4, "$99.00");
         break;
     case 2:
-        f.AddInvoiceLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
+        f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
         break;
     case 3:
         f.ckExempt->setChecked(true);
@@ -690,8 +690,9 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
     QVERIFY(!f.cmdInvoiceContinue_Click());
     QCOMPARE(t.dialogs.printerDialogs, 1);
-    const Money taxable = f.TaxableTotal();
-    QCOMPARE(f.GrandTotal(), f.Total() + f.Tax() + f.Tax2());
+    const Money taxable = f.document().totals().TaxableTotal;
+    QCOMPARE(f.document().summary().GrandTotal,
+             f.document().summary().Total + f.document().summary().Tax + f.document().summary().Tax2);
     QCOMPARE(f.txtTax->text(), taxable.timesPercent("4.0")->toCurrencyText());
 }
 
@@ -873,7 +874,7 @@ void TestFrmInvoice::additionalCharge() {
     f.cmdInvoice[9]->setFocus();
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(f.txtMisc->text(), QString("$0.00"));
-    QCOMPARE(f.Misc(), Money());
+    QCOMPARE(f.document().charge(), Money());
     finalize(f);
     QCOMPARE(f.txtGrandTotal->text(), QString("$40.00"));
     // Reset Additional Charge needs Finalize again.
@@ -1319,8 +1320,8 @@ void TestFrmInvoice::editingCells() {
     start(t);
     handOver(t, {}, {{"2", "Wiper", "$10.00"}});
     auto& f = show(t);
-    f.AddInvoiceLine({QString(), "Service", "1/31/2024", "$40.00", "$40.00", "True"});
-    f.AddInvoiceLine({"2.5 Hrs", "General Labor", std::nullopt, "$40.00", "$100.00", "True"});
+    f.document().addLine({QString(), "Service", "1/31/2024", "$40.00", "$40.00", "True"});
+    f.document().addLine({"2.5 Hrs", "General Labor", std::nullopt, "$40.00", "$100.00", "True"});
     f.fgInvoice->setCurrentCell(line - 1, column);
     const int before = t.beeper.count;
     for (const QChar c : keys) {
@@ -1437,7 +1438,7 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     QCOMPARE(line(2), QStringList({"4", "Item 2", "", "7", "$28.00"}));
     // Units erased in the empty row after the last line; a service posted there is its own line.
     keys(3, 0, "\b");
-    f.AddInvoiceLine({std::nullopt, "Service", std::nullopt, "$40.00", "$40.00", "True"});
+    f.document().addLine({std::nullopt, "Service", std::nullopt, "$40.00", "$40.00", "True"});
     keys(3, 3, "\b5");
     QCOMPARE(line(3), QStringList({"", "Service", "", "5", "$5.00"}));
 }

@@ -2,6 +2,7 @@
 #include "TestData.h"
 
 #include "invoicing/InvoiceAppointment.h"
+#include "invoicing/InvoiceDocument.h"
 #include "invoicing/InvoiceNumber.h"
 #include "invoicing/InvoiceTotals.h"
 
@@ -82,11 +83,11 @@ void TestInvoicingCore::typedNumber() {
 }
 
 namespace {
-QList<invoicetotals::LineAmount> linesOf(const QStringList& texts) {
-    QList<invoicetotals::LineAmount> lines;
+// An invoice of lines with these amount and taxable cells.
+void addLines(InvoiceDocument& doc, const QStringList& texts) {
     for (const QString& t : texts)
-        lines.append({t.section('|', 0, 0), t.section('|', 1, 1)});
-    return lines;
+        doc.addLine(
+            {"1", "Line", std::nullopt, t.section('|', 0, 0), t.section('|', 0, 0), t.section('|', 1, 1)});
 }
 } // namespace
 
@@ -169,7 +170,12 @@ void TestInvoicingCore::totals() {
     QFETCH(QStringList, expected);
     QFETCH(bool, shown);
     const invoicetotals::TaxSettings settings{rate1, rate2, graduated, "$1,000.00", "$25.00"};
-    const invoicetotals::Totals t = invoicetotals::calculate(linesOf(lines), exempt, secondTax, settings);
+    InvoiceDocument doc;
+    addLines(doc, lines);
+    doc.setExempt(exempt);
+    doc.setSecondTax(secondTax);
+    doc.setTaxSettings(settings);
+    const invoicetotals::Totals t = doc.totals();
     const Money charge = invoicetotals::charge(misc).value_or(Money());
     const Money grand = invoicetotals::grandTotal(t, charge);
     const QStringList got{t.Total.toCurrencyText(), t.TaxableTotal.toCurrencyText(), t.Tax.toCurrencyText(),

@@ -68,10 +68,6 @@ class InvoiceNumberValidator : public QValidator {
     }
 };
 
-QString trueFalse(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 // The help text of each instruction panel.
 QString instructionText(int n) {
     switch (n) {
@@ -290,6 +286,8 @@ void frmInvoice::buildControls() {
                 [this, i] { cboDescription_Change(i); });
         connect(cmdLabor[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdLabor_Click(i); });
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtHours[size_t(i)]);
+        connect(txtHours[size_t(i)], &QLineEdit::textChanged, this,
+                [this, i](const QString& t) { m_invoice.setLaborHours(i, t); });
         txtHours[size_t(i)]->installEventFilter(this);
     }
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtUnits);
@@ -740,8 +738,11 @@ QString frmInvoice::taxHeading(int which) const {
     return which == 1 ? settings().taxes().Heading1 : settings().taxes().Heading2;
 }
 
-QList<frmInvoice::LaborOffer> frmInvoice::laborCategories() const {
-    return app().data().catalogue().laborCategories();
+QList<InvoiceDocument::LaborOffer> frmInvoice::laborOffers() const {
+    QList<InvoiceDocument::LaborOffer> offers;
+    for (const Catalogue::LaborCategory& c : app().data().catalogue().laborCategories())
+        if (c.index >= 0 && c.index < 3) offers.append({c.index, c.heading, c.rateText, c.rate});
+    return offers;
 }
 
 bool frmInvoice::remittancePaper() const {
@@ -841,17 +842,11 @@ bool frmInvoice::LoadAppointmentInvoice() {
     TaxStatus = taxesKind(0);
     const QString serviceDate = formats::shortDate(rec.AppointmentDate);
     for (const scheduling::ServiceLine& s : a.services) {
-        const QString charge = s.Charge.toCurrencyText();
-        if (!AddInvoiceLine(
-                {QStringLiteral("1"), s.Description, serviceDate, charge, charge, trueFalse(TaxStatus)}))
-            break;
+        if (!m_invoice.addAppointmentService(s.Description, serviceDate, s.Charge, TaxStatus)) break;
     }
     TaxStatus = taxesKind(1);
     for (const scheduling::SoldItemLine& item : a.soldItems) {
-        const Money price = Money::valueOf(item.Price);
-        const Money amount = Money::timesQuantity(item.Quantity.trimmed(), price).value_or(Money());
-        if (!AddInvoiceLine({item.Quantity, item.Description, std::nullopt, price.toCurrencyText(),
-                             amount.toCurrencyText(), trueFalse(TaxStatus)}))
+        if (!m_invoice.addSoldItem(item.Quantity, item.Description, Money::valueOf(item.Price), TaxStatus))
             break;
     }
     CalculateTotals();
@@ -875,10 +870,6 @@ void frmInvoice::ForgetAppointment() {
     PosNo = 0;
     TotalSlots = 0;
     StartSlot = 0;
-}
-
-bool frmInvoice::AddInvoiceLine(const LineCells& cells) {
-    return m_invoice.addLine(cells);
 }
 
 void frmInvoice::RemoveAppointmentFiles(const QString& key) {
@@ -1256,10 +1247,6 @@ void frmInvoice::MarkAppointmentInvoiced() {
 // ---------------------------------------------------------------------------------------------
 // Lines from the catalogue and labor
 
-QString frmInvoice::SetLineTaxable(int kind) const {
-    return trueFalse(taxesKind(kind));
-}
-
 void frmInvoice::refuseAt(QWidget* box) {
     app().Beep();
     box->setFocus();
@@ -1270,7 +1257,7 @@ void frmInvoice::InvoiceFull() {
     app().MsgBox(kFull);
 }
 
-std::optional<Money> frmInvoice::volumePrice(int k, const QString& units) const {
+std::optional<InvoiceDocument::VolumePrice> frmInvoice::volumeOffer(int k) const {
     // Only a price picked from the list has a position in the tables; a typed one has none.
     const int entry = cboPrice[size_t(k)]->currentIndex();
     if (entry < 0 || cboPrice[size_t(k)]->itemText(entry) != cboPrice[size_t(k)]->currentText())
@@ -1285,11 +1272,7 @@ std::optional<Money> frmInvoice::volumePrice(int k, const QString& units) const 
                                           : catalogue.CustomDiscountPrice();
     const int i = entry + 1;
     if (i >= quantities.size() || i >= prices.size()) return std::nullopt;
-    const qint32 q = quantities[i];
-    bool ok = false;
-    const double count = QLocale::c().toDouble(units.trimmed(), &ok);
-    if (!ok || q == 0 || count < double(q)) return std::nullopt;
-    return prices[i];
+    return InvoiceDocument::VolumePrice{quantities[i], prices[i]};
 }
 
 void frmInvoice::cmdPost_Click(int index) {
@@ -1303,37 +1286,20 @@ void frmInvoice::cmdPost_Click(int index) {
     cmdPrint->setEnabled(true);
     const std::optional<Money> listed = Money::parse(cboPrice[k]->currentText());
     if (!listed) return refuseAt(cboPrice[k]);
-    Money price = *listed;
     const QString description = cboDescription[k]->currentText();
     if (description.isEmpty()) return refuseAt(cboDescription[k]);
-    QLineEdit* unitsBox = index == 1 ? txtUnits : index == 3 ? txtCUnits : nullptr;
-    QString units;
-    if (unitsBox) {
-        if (index == 1) lblVolumeNote->hide();
-        units = unitsBox->text();
-        // Units that do not read as a number make no amount.
-        if (units.isEmpty() || !Money::timesQuantity(units.trimmed(), Money())) return refuseAt(unitsBox);
-        if (ckApplyVolumeDiscount->isChecked()) {
-            if (const std::optional<Money> discount = volumePrice(int(k), units)) {
-                price = *discount;
-                if (index == 1) lblVolumeNote->show();
-            }
-        }
-    }
-    LineCells cells;
-    cells[1] = description;
-    cells[3] = price.toCurrencyText();
-    if (!unitsBox) {
-        cells[2] = formats::shortDate(DTPicker1->date());
-        cells[4] = price.toCurrencyText();
+    if (index == 0) {
+        m_invoice.postService(description, *listed, formats::shortDate(DTPicker1->date()), taxesKind(index));
     } else {
-        const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), price);
-        if (!amount) return refuseAt(unitsBox); // beyond the money range
-        cells[0] = units;
-        cells[4] = amount->toCurrencyText();
+        QLineEdit* unitsBox = index == 1 ? txtUnits : txtCUnits;
+        if (index == 1) lblVolumeNote->hide();
+        const std::optional<InvoiceDocument::VolumePrice> volume =
+            ckApplyVolumeDiscount->isChecked() ? volumeOffer(int(k)) : std::nullopt;
+        const InvoiceDocument::ItemPost posted =
+            m_invoice.postItem(unitsBox->text(), description, *listed, volume, taxesKind(index));
+        if (posted.discounted && index == 1) lblVolumeNote->show();
+        if (posted.result != InvoiceDocument::Post::Posted) return refuseAt(unitsBox);
     }
-    cells[5] = SetLineTaxable(index);
-    AddInvoiceLine(cells);
     if (LineCount() == kMaxLines) {
         InvoiceFull();
         cmdPost[size_t(index)]->setEnabled(false);
@@ -1452,47 +1418,23 @@ void frmInvoice::lstCategories_Click(int row) {
 }
 
 void frmInvoice::txtHours_LostFocus(int index) {
-    const size_t i = size_t(index);
-    const QString hours = txtHours[i]->text().trimmed();
-    // An emptied box is no hours at all.
-    const std::optional<Money> charge =
-        hours.isEmpty() ? std::optional<Money>(Money()) : Money::timesQuantity(hours, LaborRate[i]);
-    if (!charge) {
-        txtHours[i]->setText(QStringLiteral("0"));
-        txtHours[i]->setFocus();
-        app().Beep();
-        return;
-    }
-    LaborCharge[i] = *charge;
-    lblLaborCharge[i]->setText(charge->toCurrencyText());
+    if (m_invoice.enterLaborHours(index)) return;
+    txtHours[size_t(index)]->setFocus();
+    app().Beep();
 }
 
 void frmInvoice::cmdLabor_Click(int index) {
     if (index == 0) {
-        Money sum;
-        for (size_t i = 0; i < 3; ++i) {
-            if (!lblLaborHeading[i]->isHidden() && txtHours[i]->text().trimmed().isEmpty())
-                txtHours_LostFocus(int(i));
-            sum += LaborCharge[i];
-        }
-        lblLaborCharge[3]->setText(sum.toCurrencyText());
+        m_invoice.tabulateLabor();
         cmdLabor[1]->setEnabled(true);
         cmdLabor[1]->setFocus();
     } else if (index == 1) {
-        QList<LaborOffer> offered;
-        for (const LaborOffer& c : laborCategories())
-            if (c.index >= 0 && c.index < 3 && LaborCharge[size_t(c.index)] != Money()) offered.append(c);
-        // All the charged categories or none.
-        if (LineCount() + offered.size() > kMaxLines) {
+        const int before = LineCount();
+        if (m_invoice.postLabor(laborOffers(), taxesKind(4)) == InvoiceDocument::Post::Full) {
             InvoiceFull();
             return;
         }
-        for (const LaborOffer& c : offered) {
-            const size_t i = size_t(c.index);
-            AddInvoiceLine({txtHours[i]->text() + QStringLiteral(" Hrs"), c.heading, std::nullopt, c.rateText,
-                            lblLaborCharge[i]->text(), SetLineTaxable(4)});
-            cmdPrint->setEnabled(true);
-        }
+        if (LineCount() > before) cmdPrint->setEnabled(true);
         cmdLabor[1]->setEnabled(false);
         if (mnuServices->isEnabled()) mnuServices_Click();
     } else if (index == 2) {
@@ -1511,87 +1453,30 @@ void frmInvoice::EnablePostButtons() {
 namespace {
 const QString kLaborMessage = QStringLiteral("Labor cannot be changed inside the Invoice Body\n"
                                              "Delete the Labor Item and Re-enter from the labor Grid)");
-bool isLabor(const QString& units) {
-    return units.contains(QLatin1String("Hrs"));
-}
 } // namespace
 
 void frmInvoice::fgInvoice_Click(int col) {
     const int r = fgInvoice->Row();
-    const bool hasUnits = !m_invoice.cell(r, 0).isEmpty();
-    UpDown1->setEnabled(hasUnits);
-    if (col == 5 && hasUnits)
-        m_invoice.setCell(r, 5,
-                          m_invoice.cell(r, 5) == QLatin1String("True") ? QStringLiteral("False")
-                                                                        : QStringLiteral("True"));
-}
-
-bool frmInvoice::RecomputeLine(int r, bool formatPrice) {
-    const QString units = m_invoice.cell(r, 0);
-    const QString priceText = m_invoice.cell(r, 3);
-    if (priceText.isEmpty() || isLabor(units)) return true;
-    const std::optional<Money> price = Money::parse(priceText);
-    if (!price) {
-        m_invoice.setCell(r, 4, Money::zeroText());
-        return false;
-    }
-    if (formatPrice) m_invoice.setCell(r, 3, price->toCurrencyText());
-    if (units.isEmpty()) {
-        // A line that never had units is priced whole; one whose units were erased waits
-        // for new units.
-        m_invoice.setCell(r, 4, m_invoice.unitsErased(r) ? Money::zeroText() : price->toCurrencyText());
-        return true;
-    }
-    const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), *price);
-    m_invoice.setCell(r, 4, amount.value_or(Money()).toCurrencyText());
-    return amount.has_value();
+    UpDown1->setEnabled(!m_invoice.cell(r, 0).isEmpty());
+    if (col == 5) m_invoice.toggleTaxable(r);
 }
 
 void frmInvoice::fgInvoice_KeyPress(QChar key) {
-    const int r = fgInvoice->Row();
-    const int c = fgInvoice->Col();
-    if (r < 1) return;
-    if (isLabor(m_invoice.cell(r, 0))) {
+    switch (m_invoice.typeKey(fgInvoice->Row(), fgInvoice->Col(), key)) {
+    case InvoiceDocument::Key::LaborLine:
         app().MsgBox(kLaborMessage);
-        return;
+        break;
+    case InvoiceDocument::Key::Refused:
+        app().Beep();
+        break;
+    case InvoiceDocument::Key::Ignored:
+    case InvoiceDocument::Key::Typed:
+        break;
     }
-    if (c != 0 && c != 3) return;
-    const QString cell = m_invoice.cell(r, c);
-    if (key == keyfilters::kBackspace) {
-        if (c == 3) {
-            m_invoice.setCell(r, 3, Money::zeroText());
-        } else {
-            m_invoice.setCell(r, 0, QString());
-            m_invoice.setUnitsErased(r, true);
-        }
-        m_invoice.setCell(r, 4, Money::zeroText());
-        return;
-    }
-    if (c == 3) {
-        QString text = cell == Money::zeroText() ? QString() : cell;
-        if (key == QLatin1Char('.') ? text.contains(QLatin1Char('.'))
-                                    : !key.isDigit() || key.unicode() > 127) {
-            app().Beep();
-            if (text.isEmpty()) m_invoice.setCell(r, 3, text);
-            return;
-        }
-        m_invoice.setCell(r, 3, text + key);
-    } else {
-        if (keyfilters::digit(key) != keyfilters::Verdict::Pass) {
-            app().Beep();
-            return;
-        }
-        m_invoice.setCell(r, 0, cell + key);
-        m_invoice.setUnitsErased(r, false);
-    }
-    // The amount follows every edit, so no line shows units and price without their amount.
-    if (!m_invoice.cell(r, 0).isEmpty() || c == 3) RecomputeLine(r, false);
 }
 
 void frmInvoice::fgInvoice_Enter() {
-    const int r = fgInvoice->Row();
-    if (r < 1 || m_invoice.cell(r, 0).isEmpty() || m_invoice.cell(r, 3).isEmpty()) return;
-    if (!RecomputeLine(r, true)) app().Beep();
+    if (!m_invoice.enter(fgInvoice->Row())) app().Beep();
 }
 
 void frmInvoice::mnuDeleteItem_Click() {
@@ -1662,13 +1547,7 @@ void frmInvoice::ClearAdditionalCharge() {
 }
 
 void frmInvoice::ClearLabor() {
-    lblLaborCharge[3]->setText(Money::zeroText());
-    for (size_t i = 0; i < 3; ++i) {
-        if (lblLaborHeading[i]->isHidden()) continue;
-        txtHours[i]->setText(QStringLiteral("0"));
-        lblLaborCharge[i]->setText(Money::zeroText());
-        LaborCharge[i] = Money();
-    }
+    m_invoice.clearLabor();
 }
 
 void frmInvoice::ClearEntryFields() {
@@ -1725,19 +1604,16 @@ void frmInvoice::ShowTaxLabels() {
 
 void frmInvoice::LoadLaborHeadings() {
     mnuLabor->setEnabled(true);
+    const QList<InvoiceDocument::LaborOffer> offers = laborOffers();
+    m_invoice.setLaborOffers(offers);
     Money sum;
-    std::array<const LaborOffer*, 3> offered{};
-    const QList<LaborOffer> categories = laborCategories();
-    for (const LaborOffer& c : categories)
-        if (c.index >= 0 && c.index < 3) offered[size_t(c.index)] = &c;
+    for (const InvoiceDocument::LaborOffer& c : offers) {
+        lblLaborHeading[size_t(c.index)]->setText(c.heading + QStringLiteral(" at ") + c.rateText +
+                                                  QStringLiteral(" per Hour"));
+        sum += c.rate;
+    }
     for (size_t i = 0; i < 3; ++i) {
-        const bool shown = offered[i] != nullptr;
-        if (shown) {
-            lblLaborHeading[i]->setText(offered[i]->heading + QStringLiteral(" at ") + offered[i]->rateText +
-                                        QStringLiteral(" per Hour"));
-            LaborRate[i] = offered[i]->rate;
-            sum += LaborRate[i];
-        }
+        const bool shown = m_invoice.labor(int(i)).offered;
         lblLaborHeading[i]->setVisible(shown);
         txtHours[i]->setVisible(shown);
         lblLaborCharge[i]->setVisible(shown);
@@ -1773,6 +1649,12 @@ void frmInvoice::ShowInvoice() {
         for (int c = 0; c < 6; ++c)
             if (fgInvoice->TextMatrix(r, c) != doc.cell(r, c)) fgInvoice->setTextMatrix(r, c, doc.cell(r, c));
     ShowTotals();
+    for (size_t i = 0; i < 3; ++i) {
+        const InvoiceDocument::Labor& labor = doc.labor(int(i));
+        if (txtHours[i]->text() != labor.hours) txtHours[i]->setText(labor.hours);
+        lblLaborCharge[i]->setText(labor.charge.toCurrencyText());
+    }
+    lblLaborCharge[3]->setText(doc.laborTotal().toCurrencyText());
     // The charge box shows the charge, unless it holds what is being typed.
     if (!txtMisc->hasFocus() && invoicetotals::charge(txtMisc->text()).value_or(Money()) != doc.charge())
         txtMisc->setText(doc.charge().toCurrencyText());

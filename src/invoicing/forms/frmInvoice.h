@@ -44,23 +44,13 @@ class frmInvoice : public Form {
 
     // The lines an invoice holds at most: grid rows 1 to 100.
     static constexpr int kMaxLines = InvoiceDocument::kMaxLines;
-    // One line's cells, columns 0 to 5; a cell without a value is left as it is.
-    using LineCells = InvoiceDocument::LineCells;
 
     // The invoice being edited: what the form shows, prints and posts.
     InvoiceDocument& document() { return m_invoice; }
     const InvoiceDocument& document() const { return m_invoice; }
 
-    // Variables of the invoice, as the document holds them: the number of lines, the totals
-    // the summary shows, the taxable sub-total of the lines and the additional charge.
+    // The number of lines, as the document holds it.
     int LineCount() const { return m_invoice.lineCount(); }
-    Money Total() const { return m_invoice.summary().Total; }
-    Money Tax() const { return m_invoice.summary().Tax; }
-    Money Tax2() const { return m_invoice.summary().Tax2; }
-    Money GrandTotal() const { return m_invoice.summary().GrandTotal; }
-    Money TaxableTotal() const { return m_invoice.totals().TaxableTotal; }
-    Money Misc() const { return m_invoice.charge(); }
-    const QString& Associate() const { return m_invoice.associate(); }
     qint32 InvoiceCounter = 0;
     bool TaxStatus = false;
     QString Status;
@@ -68,8 +58,6 @@ class frmInvoice : public Form {
     QString Comments;
     int TotalSlots = 0;
     int StartSlot = 0;
-    std::array<Money, 3> LaborCharge{};
-    std::array<Money, 3> LaborRate{};
     QString ApptNo;
     int PosNo = 0;
 
@@ -202,9 +190,6 @@ class frmInvoice : public Form {
     void cmdResetDate_Click();
     void UpDown1_UpClick();
     void UpDown1_DownClick();
-    // The taxable flag of a line of the kind (0 services, 1 inventoried items, 3 custom
-    // items, 4 labor; any other kind "False"), from the settings at this moment.
-    QString SetLineTaxable(int kind) const;
     // Printing and posting come later: true when the invoice is finalized and would print.
     bool cmdInvoiceContinue_Click();
     // Draws one copy of the invoice; the print run ends the document.
@@ -233,10 +218,6 @@ class frmInvoice : public Form {
     void ShowTotals();
     void ShowTaxLabels();
     void LoadLaborHeadings();
-
-    // The one routine that writes an invoice line: into row LineCount + 1, never past row
-    // 100. False, with nothing written, when the invoice is full.
-    bool AddInvoiceLine(const LineCells& cells);
 
     void LoadInvoiceNumber();
     // Deletes the appointment's record, services file and sold-items file.
@@ -290,23 +271,19 @@ class frmInvoice : public Form {
     bool remittancePaper() const;
     // The labor categories the catalogue offers, as its labor boxes show them now (saved or
     // not): a heading with a readable rate.
-    using LaborOffer = Catalogue::LaborCategory;
-    QList<LaborOffer> laborCategories() const;
+    QList<InvoiceDocument::LaborOffer> laborOffers() const;
     void saveSettings();
 
     // Refuses a post at a box: a beep and the focus there.
     void refuseAt(QWidget* box);
-    // The amount of a grid line after an edit: units times price, or the price alone for a
-    // line without units. False when the cells cannot be read.
-    bool RecomputeLine(int row, bool formatPrice);
     // Draws what the document holds: the sold-to blocks, the lines, the summary and whether
     // the invoice may print.
     void ShowInvoice();
     void EnablePostButtons();
     // "The Invoice is full", with a beep.
     void InvoiceFull();
-    // Volume pricing: the discount price when the units reach the entry's discount quantity.
-    std::optional<Money> volumePrice(int k, const QString& units) const;
+    // The volume price of the entry picked in price box k (a typed price has none).
+    std::optional<InvoiceDocument::VolumePrice> volumeOffer(int k) const;
 
     InvoiceDocument m_invoice;
     // The appointment record as read at activation; rewritten as "Invoiced" when kept.
