@@ -63,15 +63,12 @@ class frmInvoice : public Form {
     const QString& Associate() const { return m_invoice.associate(); }
     qint32 InvoiceCounter = 0;
     bool TaxStatus = false;
-    QString Status;
-    QString DeleteKey;
-    QString Comments;
-    int TotalSlots = 0;
-    int StartSlot = 0;
     std::array<Money, 3> LaborCharge{};
     std::array<Money, 3> LaborRate{};
-    QString ApptNo;
-    int PosNo = 0;
+    // The appointment the invoice is made from, as read at activation; empty (no key) when
+    // none was handed over. Clearing the invoice leaves it: the posting's end deletes its files
+    // or rewrites it as "Invoiced" from what it holds.
+    const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
     // Menus.
     QMenuBar* menuBar = nullptr;
@@ -309,8 +306,7 @@ class frmInvoice : public Form {
     std::optional<Money> volumePrice(int k, const QString& units) const;
 
     InvoiceDocument m_invoice;
-    // The appointment record as read at activation; rewritten as "Invoiced" when kept.
-    std::optional<scheduling::AppointmentRecord> m_record;
+    scheduling::AppointmentRecord m_appointment;
     // Stops the next completion: set by Delete or Backspace in a description box.
     bool SuppressCompletion = false;
     // Volume data of the items listed under a category filter, at positions from 1.
