@@ -37,6 +37,21 @@ AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedSer
     return s;
 }
 
+void AppointmentDraft::addService(const QString& chargeText, const QString& timeText) {
+    TotalCost += Money::valueOf(chargeText);
+    SlotsNeeded += TimeTextToSlots(timeText);
+}
+
+void AppointmentDraft::takeTotals(const AppointmentSummary& summary) {
+    SlotsNeeded = summary.SlotsNeeded;
+    TotalCost = summary.TotalCost;
+}
+
+void AppointmentDraft::clearTotals() {
+    SlotsNeeded = 0;
+    TotalCost = Money();
+}
+
 ItemTotal CalculateItemTotal(const QString& priceText, const QString& quantityText) {
     ItemTotal t;
     t.Quantity = formats::isNumeric(quantityText) ? quantityText : QStringLiteral("1");

@@ -60,6 +60,24 @@ struct AppointmentSummary {
 AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedService& typed,
                                const QList<ItemRow>& items);
 
+// The appointment being put together, apart from the rows of its grids: the customer it is
+// for (the current customer's fields, each filled to its width), its running totals and the
+// start slot of its booking. The appointment form shows it and saves from it.
+struct AppointmentDraft {
+    AppointmentCustomer Customer;
+    int SlotsNeeded = 0;
+    Money TotalCost;
+    int StartRow = 0;
+    // The typed service's panel was closed with something in it: its time counts.
+    bool AdditionalAdded = false;
+
+    // A catalogue service added to the appointment: its charge and time join the totals.
+    void addService(const QString& chargeText, const QString& timeText);
+    // The totals as the summary made them afresh.
+    void takeTotals(const AppointmentSummary& summary);
+    void clearTotals();
+};
+
 // "Calculate": a quantity that is not a number becomes "1"; the total is the price times it.
 struct ItemTotal {
     QString Quantity;

@@ -368,8 +368,8 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     QCOMPARE(row(f, 1), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(f.lblCustomer[0]->text(), QString());
     QCOMPARE(f.lblAcctNo->text(), QString());
-    QCOMPARE(f.DeleteKey, QString());
-    QCOMPARE(f.ApptNo, QString());
+    QCOMPARE(f.appointment(), scheduling::AppointmentRecord());
+    QCOMPARE(f.appointment().ApptNo, QString());
     QCOMPARE(f.document().summary().Total, Money());
     QCOMPARE(f.cboAssignments->currentIndex(), -1);
 }

@@ -71,6 +71,7 @@ class TestWorkOrderDocuments : public QObject {
     void partNotDrawn();
     void sample_data();
     void sample();
+    void sampleAfterListing();
 };
 
 // Summary, pick list and both work orders, then the hand-over.
@@ -78,7 +79,7 @@ void TestWorkOrderDocuments::printDocuments() {
     Fixture x;
     frmWorkOrders& f = *x.f;
     QVERIFY(f.fraTerms->isVisible());
-    QCOMPARE(f.ApptNo, QString("2 - 31-2"));
+    QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
     f.ckCompletion->setChecked(true);
     f.ckPick->setChecked(true);
     f.ckPrintInvoice->setChecked(true);
@@ -317,6 +318,25 @@ void TestWorkOrderDocuments::sample() {
                                     : QStringList{"_____   "}; // nothing loaded: the grid's one empty row
     QCOMPARE(texts.filter("_____   "), rows);
     QCOMPARE(texts.contains("Bob Stone"), loaded);
+}
+
+// A listing takes the account number and customer name of every file it reads, the last one
+// staying; the address stays that of the appointment loaded last. The sample prints both.
+void TestWorkOrderDocuments::sampleAfterListing() {
+    Fixture x;
+    workorderfixture::book(x.t.data, 2, "31-3", workorderfixture::kToday.addDays(1), "3003", "Cy Park",
+                           "5 Pine Rd", {{"Wash", Money::fromCents(1000), 2}});
+    x.f->cmdWorkOrders[1]->click(); // Load Appointment(s): lists the folder again
+    QCOMPARE(x.f->appointment().ApptNo, QString("2 - 31-2"));
+    QCOMPARE(x.f->appointment().Customer.AcctNo.trimmed(), QString("3003"));
+    RecordedJobs jobs;
+    x.f->PrintSample();
+    QCOMPARE(jobs.size(), 1);
+    const QStringList printed = texts(jobs[0]);
+    QVERIFY(printed.contains("Cy Park"));
+    QVERIFY(printed.contains("9 Oak Ave"));
+    QVERIFY(!printed.contains("Bob Stone"));
+    QVERIFY(!printed.contains("5 Pine Rd"));
 }
 
 QTEST_MAIN(TestWorkOrderDocuments)

@@ -370,8 +370,8 @@ void TestWorkOrders::twoTickedAppointments() {
     tick(f.lstWorkorders, "1 - 31-1");
     tick(f.lstWorkorders, "2 - 31-2");
     f.cmdWorkOrders[5]->click();
-    QCOMPARE(f.ApptNo, QString("2 - 31-2"));
-    QCOMPARE(f.CustomerName.trimmed(), QString("Cust 31-2"));
+    QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
+    QCOMPARE(f.appointment().Customer.CustomerName.trimmed(), QString("Cust 31-2"));
     QCOMPARE(column(f.fgServices, 0), lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
 
     x.t.app.data().settings().setShowPrompts(false);

@@ -205,8 +205,8 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     auto& invoice = t.app.form<frmInvoice>();
     QCOMPARE(t.app.activeForm(), &invoice);
     QVERIFY(t.prompter.shown.isEmpty());
-    QCOMPARE(invoice.ApptNo, key);
-    QCOMPARE(invoice.TotalSlots, 59);
+    QCOMPARE(invoice.appointment().ApptNo, key);
+    QCOMPARE(invoice.appointment().TotalSlots, 59);
     invoice.cmdExit_Click();
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.

@@ -89,6 +89,36 @@ class TestNewAppointment : public QObject {
         QCOMPARE(s.Items, kept);
     }
 
+    // Services added one by one keep the totals the summary makes of the same rows; the
+    // summary's totals then replace them, and a reset empties them.
+    void draftTotals_data() {
+        QTest::addColumn<QList<ServiceRow>>("services");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<int>("slots");
+        QTest::newRow("two services")
+            << QList<ServiceRow>{{"Oil Change", "$40.00", "1:30"}, {"Rotate Tires", "15", "0:45"}} << "$55.00"
+            << 9;
+        QTest::newRow("thousands, longest time")
+            << QList<ServiceRow>{{"Overhaul", "$1,250.00", "7:45"}} << "$1,250.00" << 31;
+        QTest::newRow("none") << QList<ServiceRow>{} << "$0.00" << 0;
+    }
+
+    void draftTotals() {
+        QFETCH(QList<ServiceRow>, services);
+        AppointmentDraft d;
+        for (const ServiceRow& row : services)
+            d.addService(row.Charge, row.Time);
+        QTEST(d.TotalCost.toCurrencyText(), "cost");
+        QTEST(d.SlotsNeeded, "slots");
+        const AppointmentSummary s = MakeSummary(services, TypedService{"Detail", "$25.00", 2, true}, {});
+        d.takeTotals(s);
+        QCOMPARE(d.TotalCost, s.TotalCost);
+        QCOMPARE(d.SlotsNeeded, s.SlotsNeeded);
+        d.clearTotals();
+        QCOMPARE(d.TotalCost, Money());
+        QCOMPARE(d.SlotsNeeded, 0);
+    }
+
     void itemTotal_data() {
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("quantity");

@@ -814,29 +814,23 @@ bool frmInvoice::LoadAppointmentInvoice() {
     }
     const invoiceappointment::Appointment& a = *handOver.appointment;
     const scheduling::AppointmentRecord& rec = a.record;
-    DeleteKey = handOver.key;
-    m_record = rec;
-    Status = rec.Status;
-    ApptNo = rec.ApptNo;
-    PosNo = rec.Assignment;
-    TotalSlots = rec.TotalSlots;
-    StartSlot = rec.StartRow;
+    m_appointment = rec;
     const scheduling::AppointmentCustomer& c = rec.Customer;
     m_invoice.setSoldTo({c.CustomerName.trimmed(), c.Address.trimmed(), c.Apt.trimmed(), c.City.trimmed(),
                          c.St.trimmed(), c.Zip.trimmed()});
     m_invoice.setTelephone(c.Telephone.trimmed());
     m_invoice.setAccount(c.AcctNo);
     m_invoice.setCreationDate(rec.AppointmentDate);
-    Comments = rec.Comments;
     // A point of service no longer in the list selects nothing and names no associate.
-    if (PosNo >= 1 && PosNo <= cboAssignments->count()) {
-        m_invoice.setAssociate(cboAssignments->itemText(PosNo - 1).trimmed());
-        cboAssignments->setCurrentIndex(PosNo - 1);
+    const int pointOfService = rec.Assignment;
+    if (pointOfService >= 1 && pointOfService <= cboAssignments->count()) {
+        m_invoice.setAssociate(cboAssignments->itemText(pointOfService - 1).trimmed());
+        cboAssignments->setCurrentIndex(pointOfService - 1);
     } else {
         m_invoice.setAssociate(QString());
         cboAssignments->setCurrentIndex(-1);
     }
-    txtAppointment->setText(ApptNo);
+    txtAppointment->setText(rec.ApptNo);
     ClearInvoiceGrid();
 
     TaxStatus = taxesKind(0);
@@ -862,14 +856,7 @@ void frmInvoice::ForgetAppointment() {
     m_invoice.setAssociate(QString());
     txtAppointment->clear();
     cboAssignments->setCurrentIndex(-1);
-    Status.clear();
-    ApptNo.clear();
-    DeleteKey.clear();
-    m_record.reset();
-    Comments.clear();
-    PosNo = 0;
-    TotalSlots = 0;
-    StartSlot = 0;
+    m_appointment = scheduling::AppointmentRecord();
 }
 
 void frmInvoice::RemoveAppointmentFiles(const QString& key) {
@@ -1150,7 +1137,7 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
             "Scheduled Date");
         try {
             if (app().Ask(question, QStringLiteral("Delete Appointment Records"))) {
-                RemoveAppointmentFiles(DeleteKey);
+                RemoveAppointmentFiles(m_appointment.ApptNo);
                 app().store().KillIfExists(QStringLiteral("/FileToPrint.txt"));
             } else {
                 MarkAppointmentInvoiced();
@@ -1236,12 +1223,12 @@ bool frmInvoice::PostInvoice() {
 }
 
 void frmInvoice::MarkAppointmentInvoiced() {
-    if (!m_record) return;
-    scheduling::AppointmentRecord record = *m_record;
+    if (m_appointment.ApptNo.isEmpty()) return;
+    scheduling::AppointmentRecord record = m_appointment;
     record.Status = QStringLiteral("Invoiced");
     app().store().write(QStringLiteral("/Appointments/") + record.ApptNo + QStringLiteral(".txt"),
                         record.encode());
-    m_record = record;
+    m_appointment = record;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -53,13 +53,10 @@ class frmInvoice : public Form {
     int LineCount() const { return m_invoice.lineCount(); }
     qint32 InvoiceCounter = 0;
     bool TaxStatus = false;
-    QString Status;
-    QString DeleteKey;
-    QString Comments;
-    int TotalSlots = 0;
-    int StartSlot = 0;
-    QString ApptNo;
-    int PosNo = 0;
+    // The appointment the invoice is made from, as read at activation; empty (no key) when
+    // none was handed over. Clearing the invoice leaves it: the posting's end deletes its files
+    // or rewrites it as "Invoiced" from what it holds.
+    const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
     // Menus.
     QMenuBar* menuBar = nullptr;
@@ -286,8 +283,7 @@ class frmInvoice : public Form {
     std::optional<InvoiceDocument::VolumePrice> volumeOffer(int k) const;
 
     InvoiceDocument m_invoice;
-    // The appointment record as read at activation; rewritten as "Invoiced" when kept.
-    std::optional<scheduling::AppointmentRecord> m_record;
+    scheduling::AppointmentRecord m_appointment;
     // Stops the next completion: set by Delete or Backspace in a description box.
     bool SuppressCompletion = false;
     // Volume data of the items listed under a category filter, at positions from 1.

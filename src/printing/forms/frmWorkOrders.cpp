@@ -505,8 +505,8 @@ void frmWorkOrders::LoadWorkorders() {
     QList<QStringList> overview; // the overview's rows, shown in one step
     for (const ListedAppointment& a : listed) {
         const AppointmentRecord& rec = a.record;
-        AcctNo = rec.Customer.AcctNo;
-        CustomerName = rec.Customer.CustomerName;
+        m_appointment.Customer.AcctNo = rec.Customer.AcctNo;
+        m_appointment.Customer.CustomerName = rec.Customer.CustomerName;
         if (Purge) {
             addWorkorder(rec.ApptNo);
             continue;
@@ -593,7 +593,7 @@ void frmWorkOrders::LoadSelectedWorkorders() {
         ReadAppointmentDetails(*rec);
         // The grid holds the services of the appointment loaded last, whose fields the form holds.
         ClearGrid(*fgServices);
-        LoadServices(ApptNo);
+        LoadServices(m_appointment.ApptNo);
     }
     if (lstWorkorders->count() > 0) cmdWorkOrders[kAddServices]->setEnabled(true);
 }
@@ -612,25 +612,18 @@ std::optional<AppointmentRecord> frmWorkOrders::ReadAppointmentHeader(const QStr
         showError(e);
     }
     if (!rec) return std::nullopt;
-    SchedDate = rec->AppointmentDate;
-    ApptNo = rec->ApptNo;
-    PosNo = QString::number(rec->Assignment);
-    TotalSlots = rec->TotalSlots;
-    StartSlot = rec->StartRow;
+    m_appointment.Status = rec->Status;
+    m_appointment.AppointmentDate = rec->AppointmentDate;
+    m_appointment.ApptNo = rec->ApptNo;
+    m_appointment.Assignment = rec->Assignment;
+    m_appointment.TotalSlots = rec->TotalSlots;
+    m_appointment.StartRow = rec->StartRow;
     return rec;
 }
 
 void frmWorkOrders::ReadAppointmentDetails(const AppointmentRecord& rec) {
-    const AppointmentCustomer& c = rec.Customer;
-    AcctNo = c.AcctNo;
-    CustomerName = c.CustomerName;
-    Address = c.Address;
-    Apt = c.Apt;
-    City = c.City;
-    St = c.St;
-    Zip = c.Zip;
-    Telephone = c.Telephone;
-    Comments = rec.Comments;
+    m_appointment.Customer = rec.Customer;
+    m_appointment.Comments = rec.Comments;
 }
 
 void frmWorkOrders::LoadServices(const QString& key) {
@@ -830,18 +823,16 @@ void frmWorkOrders::SaveAddedServices() {
                                  int(std::nearbyint(fgItemsAdded->TextMatrix(r, 2).toDouble()))});
     }
     try {
-        const auto rec = AddServicesToAppointment(app().store(), ApptNo, added);
+        const QString key = m_appointment.ApptNo;
+        const auto rec = AddServicesToAppointment(app().store(), key, added);
         if (!rec) {
-            app().MsgBox(
-                QStringLiteral("Cannot read %1").arg(app().store().fullPath(appointmentFile(ApptNo))),
-                QStringLiteral("File Error"));
+            app().MsgBox(QStringLiteral("Cannot read %1").arg(app().store().fullPath(appointmentFile(key))),
+                         QStringLiteral("File Error"));
             return;
         }
-        SchedDate = rec->AppointmentDate;
-        PosNo = QString::number(rec->Assignment);
-        TotalSlots = rec->TotalSlots;
-        StartSlot = rec->StartRow;
-        ReadAppointmentDetails(*rec);
+        // The record as rewritten, under the key it was loaded by.
+        m_appointment = *rec;
+        m_appointment.ApptNo = key;
     } catch (const DataError& e) {
         showError(e);
         return;
@@ -857,7 +848,7 @@ void frmWorkOrders::SaveAddedServices() {
 
 void frmWorkOrders::HandOver() {
     try {
-        HandOverToInvoice(app(), ApptNo);
+        HandOverToInvoice(app(), m_appointment.ApptNo);
     } catch (const DataError& e) {
         showError(e);
     }
@@ -881,9 +872,9 @@ void frmWorkOrders::PurgeExpiredAppointments() {
     const QDate today = app().today();
     for (int i = 0; i < lstWorkorders->count(); ++i) {
         const auto rec = ReadAppointmentHeader(lstWorkorders->item(i)->text());
-        if (!rec || !(SchedDate < today)) continue;
+        if (!rec || !(m_appointment.AppointmentDate < today)) continue;
         try {
-            DeleteSlipFiles(app().store(), ApptNo);
+            DeleteSlipFiles(app().store(), m_appointment.ApptNo);
         } catch (const DataError& e) {
             showError(e);
         }
@@ -959,7 +950,7 @@ printing::WorkOrderData frmWorkOrders::appointmentData(const QString& key) const
     d.St = c.St;
     d.Zip = c.Zip;
     d.Comments = rec->Comments;
-    if (key == ApptNo) {
+    if (key == m_appointment.ApptNo) {
         d.Services = servicesOnForm();
     } else {
         for (const ServiceLine& s : ReadServicesFile(app().store(), key))
@@ -974,7 +965,7 @@ printing::WorkOrderData frmWorkOrders::appointmentData(const QString& key) const
 // current entry's text as its number.
 printing::WorkOrderData frmWorkOrders::currentEntryData() const {
     const QListWidgetItem* current = lstWorkorders->currentItem();
-    printing::WorkOrderData d = appointmentData(current ? current->text().trimmed() : ApptNo);
+    printing::WorkOrderData d = appointmentData(current ? current->text().trimmed() : m_appointment.ApptNo);
     d.Number = current ? current->text() : QString();
     return d;
 }
@@ -1062,12 +1053,13 @@ void frmWorkOrders::PrintSample() {
     d.SchedDate = app().today();
     d.AcctNo = QStringLiteral("12345678");
     d.Number = QStringLiteral("WO # 12345");
-    d.CustomerName = CustomerName;
-    d.Address = Address;
-    d.Apt = Apt;
-    d.City = City;
-    d.St = St;
-    d.Zip = Zip;
+    const AppointmentCustomer& c = m_appointment.Customer;
+    d.CustomerName = c.CustomerName;
+    d.Address = c.Address;
+    d.Apt = c.Apt;
+    d.City = c.City;
+    d.St = c.St;
+    d.Zip = c.Zip;
     d.Services = servicesOnForm();
     const printing::WorkOrderOptions options = workOrderOptions();
     const int color = colorPrinting() ? 1 : 0;

@@ -77,19 +77,17 @@ class frmWorkOrders : public Form {
     int AppointmentCount = 0;
     // Set by the pick-list print.
     bool Printed = false;
-    // Lines 7 to 15 of the appointment record read last.
-    QString AcctNo, CustomerName, Address, Apt, City, St, Zip, Telephone, Comments;
     // The next listing lists every appointment (during a purge).
     bool Purge = false;
     // The overview has been built since the form was last activated.
     bool GridLoaded = false;
 
-    // Lines 2 to 6 of the appointment record read last, read by the printed documents.
-    QDate SchedDate;
-    QString ApptNo;
-    QString PosNo;
-    int TotalSlots = 0;
-    int StartSlot = 0;
+    // The appointment record read last: lines 1 to 6 as its header was read, lines 7 to 15
+    // as its details were (the listing sets the account number and customer name from each
+    // file it reads). Its key names the appointment the services grid shows, the one that
+    // added services, the hand-over and the work order's own services go to; the sample work
+    // order prints its customer's name and address.
+    const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
     // The user's actions.
     void cmdWorkOrders_Click(int index);
@@ -176,6 +174,7 @@ class frmWorkOrders : public Form {
                     const QString& reprintTitle);
 
     QButtonGroup* m_termsGroup = nullptr;
+    scheduling::AppointmentRecord m_appointment;
     QString SelectedService;
     bool ServicesAdded = false;
     bool m_printReturnParts = true;

@@ -338,25 +338,8 @@ bool frmAppointments::ReadAppointmentHeader(const QString& key) {
     }
     if (!rec || rec->ApptNo != key || AppointmentKeyPointOfService(key) != rec->Assignment) return false;
     m_selected = rec;
-    AppointmentDate = rec->AppointmentDate;
-    Appointment = rec->ApptNo;
     Team = rec->Assignment;
-    TotalSlots = rec->TotalSlots;
-    StartRow = rec->StartRow;
     return true;
-}
-
-void frmAppointments::ReadAppointmentCustomer() {
-    if (!m_selected) return;
-    const AppointmentCustomer& c = m_selected->Customer;
-    AcctNo = c.AcctNo;
-    CustomerName = c.CustomerName;
-    Address = c.Address;
-    Apt = c.Apt;
-    City = c.City;
-    St = c.St;
-    Zip = c.Zip;
-    Telephone = c.Telephone;
 }
 
 void frmAppointments::fgAppointments_Click() {
@@ -386,7 +369,6 @@ void frmAppointments::fgAppointments_Click() {
         cmdAppointments[size_t(Routine)]->setEnabled(true);
         return;
     }
-    ReadAppointmentCustomer();
     // The appointment keeps its point of service: the list shows it and stays on it.
     selectPointOfService(Team);
     lstAssignments->setEnabled(false);
@@ -446,7 +428,7 @@ void frmAppointments::showDay(int markerRow) {
 void frmAppointments::fgDaySchedule_Click() {
     if (!m_selected || (Routine != 0 && Routine != 1)) return;
     const int row = fgDaySchedule->Row();
-    if (const auto refusal = CheckSlotFits(m_day, row, TotalSlots)) {
+    if (const auto refusal = CheckSlotFits(m_day, row, m_selected->TotalSlots)) {
         app().MsgBox(refusal->text);
         alarm();
         return;
@@ -456,18 +438,16 @@ void frmAppointments::fgDaySchedule_Click() {
     showDay(Routine == 1 ? row : 0);
     cmdService->setEnabled(false);
     cmdAppointments[size_t(Routine)]->setEnabled(true);
-    ReadAppointmentCustomer();
 }
 
 QStringList frmAppointments::bookingRows() const {
     const DataStore& store = app().store();
     const QString key = m_selected->ApptNo;
-    return BookingRows(CustomerName, ReadServicesFile(store, key), store.DataFileExists(soldItemsFile(key)),
-                       TotalSlots);
+    return BookingRows(m_selected->Customer.CustomerName, ReadServicesFile(store, key),
+                       store.DataFileExists(soldItemsFile(key)), m_selected->TotalSlots);
 }
 
 void frmAppointments::PreviewBooking() {
-    StartRow = NewStartRow;
     QStringList rows;
     try {
         rows = bookingRows();
@@ -477,7 +457,7 @@ void frmAppointments::PreviewBooking() {
     }
     DaySchedule shown = m_day;
     for (int i = 0; i < rows.size(); ++i)
-        shown.setSlot(StartRow + i, rows[i]);
+        shown.setSlot(NewStartRow + i, rows[i]);
     ShowSchedule(*fgDaySchedule, shown);
     cmdService->setEnabled(true);
 }

@@ -41,10 +41,6 @@ class frmAppointments : public Form {
 
     // Number of files the last listing found in the appointment folder.
     int AppointmentCount = 0;
-    // Key of the last record read.
-    QString Appointment;
-    // The selected appointment's customer block.
-    QString AcctNo, CustomerName, Address, Apt, City, St, Zip, Telephone;
 
     // What the user does.
     void optRoutine_Click(int index);
@@ -77,7 +73,6 @@ class frmAppointments : public Form {
     void ClearRoutineOptions();
     void dropSelection();
     bool ReadAppointmentHeader(const QString& key);
-    void ReadAppointmentCustomer();
     void LoadDaySchedule();
     void showDay(int markerRow = 0);
     void setDayHeading();
@@ -95,15 +90,13 @@ class frmAppointments : public Form {
     int Routine = 0;
     int Team = 0;
     int DayOfYear = 0;
-    QDate AppointmentDate;
-    int TotalSlots = 0;
-    int StartRow = 0;
     // The last start slot a click in the day grid had accepted; 0 for none.
     int NewStartRow = 0;
 
     // The appointments listed, one per grid row from row 1.
     QList<scheduling::ListedAppointment> m_listed;
-    // The selected appointment's record as read when it was selected.
+    // The selected appointment's record as read when it was selected: its date, point of
+    // service, slots and customer block are what the booking and the delete work from.
     std::optional<scheduling::AppointmentRecord> m_selected;
     int m_selectedRow = 0;
     // The day shown, as its file holds it (less the selected appointment's own booking).

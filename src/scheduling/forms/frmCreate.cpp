@@ -419,8 +419,14 @@ void frmCreate::Form_Activate() {
                                                          {c.State, C::kStWidth},
                                                          {c.Zip, C::kZipWidth},
                                                          {c.Telephone, C::kTelephoneWidth}}};
-    for (size_t i = 0; i < fields.size(); ++i)
-        lblCustomer[i]->setText(fields[i].first.leftJustified(fields[i].second, QLatin1Char(' ')));
+    std::array<QString*, 8> customer{&m_draft.Customer.AcctNo,  &m_draft.Customer.CustomerName,
+                                     &m_draft.Customer.Address, &m_draft.Customer.Apt,
+                                     &m_draft.Customer.City,    &m_draft.Customer.St,
+                                     &m_draft.Customer.Zip,     &m_draft.Customer.Telephone};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        *customer[i] = fields[i].first.leftJustified(fields[i].second, QLatin1Char(' '));
+        lblCustomer[i]->setText(*customer[i]);
+    }
     Assignment = c.Assignment;
     if (Assignment < 0) {
         Assignment = 0;
@@ -499,7 +505,7 @@ void frmCreate::ResetForm() {
     cmdService[2]->setEnabled(false);
     lstAssignments->setEnabled(true);
     mnuAddto->setEnabled(true);
-    AdditionalAdded = false;
+    m_draft.AdditionalAdded = false;
     for (QGroupBox* panel : {fraItems, fraServices, fraSchedule, fraSummary})
         panel->hide();
 
@@ -509,8 +515,7 @@ void frmCreate::ResetForm() {
     txtComments->clear();
 
     txtServicesSummary->clear();
-    TotalCost = Money();
-    SlotsNeeded = 0;
+    m_draft.clearTotals();
     txtQuantity->clear();
     cboItems->setCurrentIndex(-1);
     cboItemPrices->setCurrentIndex(-1);
@@ -634,9 +639,7 @@ void frmCreate::cmdService_Click(int index) {
         // One row per ticked service, each with its own charge and time.
         for (int i : ticked) {
             AddServiceToGrid(i);
-            ServiceSlots = TimeTextToSlots(serviceTime(i));
-            TotalCost += Money::valueOf(serviceCharge(i));
-            SlotsNeeded += ServiceSlots;
+            m_draft.addService(serviceCharge(i), serviceTime(i));
             lstServices->item(i)->setCheckState(Qt::Unchecked);
         }
         fraServices->show();
@@ -713,7 +716,7 @@ void frmCreate::StartOver() {
     cmdService_Click(3);
     ResetForm();
     lstAssignments->setEnabled(true);
-    TotalCost = Money();
+    m_draft.TotalCost = Money();
     txtCost->setText(Money::zeroText());
 }
 
@@ -758,9 +761,9 @@ void frmCreate::AddTypedService() {
         return;
     }
     lstAssignments->setEnabled(false);
-    AdditionalAdded = true;
+    m_draft.AdditionalAdded = true;
     if (txtAdditional->text().isEmpty() && txtComments->toPlainText().isEmpty()) {
-        AdditionalAdded = false;
+        m_draft.AdditionalAdded = false;
         return;
     }
     fraAddTo->hide();
@@ -772,7 +775,7 @@ TypedService frmCreate::typedService() const {
     t.Text = txtAdditional->text();
     t.costText = txtCost->text();
     t.Slots = lstTime->currentRow() >= 0 ? lstTime->currentRow() + 1 : 0;
-    t.Added = AdditionalAdded;
+    t.Added = m_draft.AdditionalAdded;
     return t;
 }
 
@@ -874,13 +877,12 @@ void frmCreate::CreateSummary() {
     const AppointmentSummary s = MakeSummary(serviceRows(), typedService(), itemRows(*fgItems));
     txtServicesSummary->setPlainText(
         QString(s.servicesText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    SlotsNeeded = s.SlotsNeeded;
+    m_draft.takeTotals(s);
     ShowTimeRequired();
     ClearItemSummaryRow();
     for (const ItemRow& row : s.Items)
         appendRow(*fgItemSummary, {row.Quantity, row.Description, row.Price, row.Total});
-    TotalCost = s.TotalCost;
-    lblCost->setText(TotalCost.toCurrencyText());
+    lblCost->setText(m_draft.TotalCost.toCurrencyText());
     fraSummary->show();
     // The window grows to hold the panel, within the screen.
     const QSize wanted = size().expandedTo(sizeHint());
@@ -891,7 +893,7 @@ void frmCreate::CreateSummary() {
 }
 
 void frmCreate::ShowTimeRequired() {
-    lblTime->setText(SlotsToTimeText(SlotsNeeded));
+    lblTime->setText(SlotsToTimeText(m_draft.SlotsNeeded));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -942,7 +944,7 @@ void frmCreate::fgDaySchedule_Click() {
         app().MsgBox(*damaged);
         return;
     }
-    if (const auto refusal = CheckBooking(EventScheduled, SlotsNeeded, day, row)) {
+    if (const auto refusal = CheckBooking(EventScheduled, m_draft.SlotsNeeded, day, row)) {
         if (refusal->beep == BookingRefusal::Beep::BeforeMessage) app().Beep();
         app().MsgBox(refusal->text);
         if (refusal->beep == BookingRefusal::Beep::AfterMessage) app().Beep();
@@ -963,12 +965,12 @@ void frmCreate::fgDaySchedule_Click() {
         return;
     }
     m_bookingKey = key;
-    StartRow = row;
+    m_draft.StartRow = row;
     const TypedService typed = typedService();
     const int typedSlots = typed.Added ? typed.Slots : 0;
-    ShowSchedule(*fgDaySchedule,
-                 PlaceBooking(day, StartRow, SlotsNeeded, BookedServices(services, typed.Text, typedSlots),
-                              lblCustomer[1]->text()));
+    ShowSchedule(*fgDaySchedule, PlaceBooking(day, m_draft.StartRow, m_draft.SlotsNeeded,
+                                              BookedServices(services, typed.Text, typedSlots),
+                                              m_draft.Customer.CustomerName));
     EventScheduled = true;
     cmdService[2]->setEnabled(true);
 }
@@ -981,13 +983,10 @@ bool frmCreate::SaveAppointment(bool scheduled) {
     try {
         if (m_workSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
         if (txtComments->toPlainText().isEmpty()) txtComments->setPlainText(kNoComments);
-        AppointmentCustomer customer{lblCustomer[0]->text(), lblCustomer[1]->text(), lblCustomer[2]->text(),
-                                     lblCustomer[3]->text(), lblCustomer[4]->text(), lblCustomer[5]->text(),
-                                     lblCustomer[6]->text(), lblCustomer[7]->text()};
         NewAppointment a;
         a.Record = NewAppointmentRecord(scheduled, scheduled ? m_dayShown : DTPicker1->date(), Assignment,
-                                        m_workSlip.WorkSlipNo, SlotsNeeded, StartRow, customer,
-                                        txtComments->toPlainText());
+                                        m_workSlip.WorkSlipNo, m_draft.SlotsNeeded, m_draft.StartRow,
+                                        m_draft.Customer, txtComments->toPlainText());
         if (!scheduled) {
             a.writeServices = true;
             for (const ServiceRow& s : serviceRows())

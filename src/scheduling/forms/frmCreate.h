@@ -86,9 +86,9 @@ class frmCreate : public Form {
     // A booking has been placed in the day shown.
     bool EventScheduled = false;
     // The running totals.
-    int slotsNeeded() const { return SlotsNeeded; }
-    Money totalCost() const { return TotalCost; }
-    int startRow() const { return StartRow; }
+    int slotsNeeded() const { return m_draft.SlotsNeeded; }
+    Money totalCost() const { return m_draft.TotalCost; }
+    int startRow() const { return m_draft.StartRow; }
     // "<point of service> - <work-slip number>" of the appointment being created.
     QString appointmentKey() const;
 
@@ -160,11 +160,8 @@ class frmCreate : public Form {
 
     // The work-slip counter; its WorkSlipNo numbers the appointment being created.
     scheduling::WorkSlipCounter m_workSlip;
-    int SlotsNeeded = 0;
-    int StartRow = 0;
-    int ServiceSlots = 0;
-    bool AdditionalAdded = false;
-    Money TotalCost;
+    // The appointment being created: its customer, totals and booking's start slot.
+    scheduling::AppointmentDraft m_draft;
     bool m_changingDate = false;
     // The day shown in the day grid and the key whose services file the last booking wrote.
     QDate m_dayShown;

@@ -223,12 +223,12 @@ void frmWorkSchedules::LoadOverview() {
     QList<QStringList> rows;
     for (const ListedAppointment& a : m_listed) {
         const AppointmentRecord& r = a.record;
-        AcctNo = r.Customer.AcctNo;
-        CustomerName = r.Customer.CustomerName;
+        m_appointment.Customer.AcctNo = r.Customer.AcctNo;
+        m_appointment.Customer.CustomerName = r.Customer.CustomerName;
         if (r.AppointmentDate < from || r.AppointmentDate > to) continue;
         const QListWidgetItem* point = lstAssociates->item(r.Assignment - 1);
-        rows.append({formats::shortDate(r.AppointmentDate), AcctNo.trimmed(), CustomerName.trimmed(),
-                     point ? point->text().trimmed() : QString()});
+        rows.append({formats::shortDate(r.AppointmentDate), r.Customer.AcctNo.trimmed(),
+                     r.Customer.CustomerName.trimmed(), point ? point->text().trimmed() : QString()});
     }
     fgOverview->setRows(1 + int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i)
@@ -375,20 +375,11 @@ void frmWorkSchedules::FillScheduleFromAppointments() {
 }
 
 void frmWorkSchedules::PlaceAppointment(const AppointmentRecord& r, int lastRow) {
-    const AppointmentCustomer& c = r.Customer;
-    AcctNo = c.AcctNo;
-    CustomerName = c.CustomerName;
-    Address = c.Address;
-    Apt = c.Apt;
-    City = c.City;
-    St = c.St;
-    Zip = c.Zip;
-    Telephone = c.Telephone;
-    Comments = r.Comments;
+    m_appointment = r;
     const int rows = std::max(1, lastRow - r.StartRow + 1);
-    const QString name = CustomerName.trimmed();
+    const QString name = r.Customer.CustomerName.trimmed();
     fgSchedule->setTextMatrix(r.StartRow, 1, name);
-    if (rows >= 2) fgSchedule->setTextMatrix(r.StartRow + 1, 1, kTelPrefix + Telephone);
+    if (rows >= 2) fgSchedule->setTextMatrix(r.StartRow + 1, 1, kTelPrefix + r.Customer.Telephone);
     const QList<ServiceLine> services = ReadServicesFile(app().store(), r.ApptNo);
     QStringList texts =
         BookingRows(name, services, app().store().DataFileExists(soldItemsFile(r.ApptNo)), rows);

@@ -43,8 +43,6 @@ class frmWorkSchedules : public Form {
 
     // Number of appointment files found when the form was activated.
     int AppointmentCount = 0;
-    // The customer lines of the record placed last.
-    QString AcctNo, CustomerName, Address, Apt, City, St, Zip, Telephone, Comments;
 
     void LoadWorkorders();
     // Prints the day view until the user says it printed correctly, then empties it.
@@ -85,4 +83,7 @@ class frmWorkSchedules : public Form {
 
     // The appointment folder as listed at activation.
     QList<scheduling::ListedAppointment> m_listed;
+    // The appointment read last: the day view's placing takes the whole record; the overview
+    // takes the account number and customer name of each record it lists.
+    scheduling::AppointmentRecord m_appointment;
 };
