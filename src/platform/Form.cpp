@@ -3,6 +3,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
+#include "platform/ScreenWidth.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -86,6 +87,10 @@ bool Form::event(QEvent* event) {
         // The layout has just set the window's minimum size for what it shows now.
         if (isVisible()) fitToScreen();
         break;
+    case QEvent::Move:
+        // The window system has drawn its frame since the window was fitted: fitted again with it.
+        if (isVisible() && m_frame != WindowFrame(this)) fitToScreen();
+        break;
     case QEvent::Resize:
         // A size the user chose by dragging the frame is the one to come back to.
         if (isVisible() && event->spontaneous() && !m_fitting)
@@ -102,11 +107,10 @@ void Form::fitToScreen() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     m_fitting = true;
-    const QRect area = screen->availableGeometry();
-    // The frame the window system draws around the window (none known before it is shown).
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+    const QRect area = WindowArea(this);
+    // The frame the window system draws around the window, with room for its title bar.
+    const QMargins frame = WindowFrame(this);
+    m_frame = frame;
     const QSize room = area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
     QSize wanted = size();
     // Grown past the resting size for a panel that has gone again (the contents need less
@@ -121,12 +125,15 @@ void Form::fitToScreen() {
     m_minimum = minimum;
     wanted = wanted.boundedTo(room).expandedTo(minimum);
     if (wanted != size()) resize(wanted);
-    // Then the whole frame onto the area, its top left corner first.
-    QRect outer(pos(), wanted.grownBy(frame));
+    // Then the whole frame onto the area, its top left corner first. The room kept for a title
+    // bar the window system has not drawn (yet) lies above the frame it reports.
+    const int above = frame.top() - (geometry().top() - frameGeometry().top());
+    QRect outer(pos() - QPoint(0, above), wanted.grownBy(frame));
     if (outer.right() > area.right()) outer.moveRight(area.right());
     if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
     if (outer.left() < area.left()) outer.moveLeft(area.left());
     if (outer.top() < area.top()) outer.moveTop(area.top());
-    if (outer.topLeft() != pos()) move(outer.topLeft());
+    const QPoint place = outer.topLeft() + QPoint(0, above);
+    if (place != pos()) move(place);
     m_fitting = false;
 }

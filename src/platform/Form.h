@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -17,9 +18,10 @@ template <class W> W* named(W* widget, const QString& name) {
 // touches it (App::form<T>()), stays loaded while hidden, and is unloaded by the program
 // (App::unload) or at the end of the program (App::EndProgram).
 //
-// Size: a window always fits the available area of the screen it is on: when it is shown
-// (a size restored from a larger screen included), and when a panel appears in it, it grows
-// only within that area; when the panel goes again, it returns to the size it had before.
+// Size: a window always fits the available area of the screen it is on (WindowArea), its frame
+// and title bar included: when it is shown (a size restored from a larger screen included), and
+// when a panel appears in it, it grows only within that area; when the panel goes again, it
+// returns to the size it had before.
 //
 // Keys: Enter (either key) on the push button that has the focus presses it, as Space does. A
 // control that gives Enter a meaning of its own (a grid, a box) keeps it: the form only sees
@@ -82,5 +84,6 @@ class Form : public QWidget {
     class QEventLoop* m_modalLoop = nullptr;
     QSize m_restingSize; // the size first shown or chosen by the user, before any panel grew it
     QSize m_minimum;     // the least size the contents needed at the last fitting
+    QMargins m_frame;    // the window's frame at the last fitting
     bool m_fitting = false;
 };

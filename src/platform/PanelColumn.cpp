@@ -1,5 +1,7 @@
 #include "platform/PanelColumn.h"
+#include "platform/ScreenWidth.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,8 +19,32 @@ class Contents : public QWidget {
   public:
     using QWidget::QWidget;
     int heightForWidth(int width) const override {
-        if (!layout()) return QWidget::heightForWidth(width);
-        return qMax(layout()->totalMinimumSize().height(), layout()->totalMinimumHeightForWidth(width));
+        auto* box = qobject_cast<QBoxLayout*>(layout());
+        if (!box) return QWidget::heightForWidth(width);
+        return std::max(
+            {box->totalMinimumSize().height(), box->totalMinimumHeightForWidth(width), laidOut(*box, width)});
+    }
+
+  private:
+    // The height the box lays its panels out in without squeezing any. A row of panels side by
+    // side (a nested box) whose height depends on its width (wrapping texts in it) is given its
+    // height for the width, never less: where the column is lower than that, the row takes the
+    // room from the panels above and below it, under their least heights.
+    static int laidOut(const QBoxLayout& box, int width) {
+        const QMargins margins = box.contentsMargins();
+        const int inner = width - margins.left() - margins.right();
+        int height = margins.top() + margins.bottom();
+        int shown = 0;
+        for (int i = 0; i < box.count(); ++i) {
+            QLayoutItem* item = box.itemAt(i);
+            if (item->isEmpty()) continue;
+            height += item->layout() && item->hasHeightForWidth()
+                          ? item->heightForWidth(
+                                qBound(item->minimumSize().width(), inner, item->maximumSize().width()))
+                          : item->minimumSize().height();
+            ++shown;
+        }
+        return height + qMax(0, shown - 1) * qMax(0, box.spacing());
     }
 };
 
@@ -74,9 +100,8 @@ QSize PanelColumn::fitted(QSize panels) const {
 int PanelColumn::room() const {
     const QWidget* window = this->window();
     if (!isVisible() || window == this || !window->screen()) return 0;
-    const int frame = window->frameGeometry().height() - window->height();
     const int besides = window->height() - height(); // the menu bar, margins and what is above or below
-    return window->screen()->availableGeometry().height() - frame - besides;
+    return WindowRoom(window).height() - besides;
 }
 
 int PanelColumn::scrollBarWidth() const {

@@ -6,8 +6,8 @@ class QVBoxLayout;
 
 // A column of panels, top to bottom, that scrolls up and down when the screen cannot hold it.
 // It is as wide as its panels and a scroll bar (it never scrolls sideways) and as tall as they
-// need, unless the window would then be taller than the available area of the screen it is
-// on: then it takes the height the window has left on that screen, and the panels scroll.
+// need, unless the window would then be taller than the room it has on the screen it is on
+// (WindowRoom): then it takes the height the window has left there, and the panels scroll.
 // Wrapping texts that need more height than the column has scroll the same way. Its place in
 // the window's layout should be free to grow in height (it then takes its column's full
 // height, which is what it measures the room by).

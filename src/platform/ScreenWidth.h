@@ -1,6 +1,23 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
 class QWidget;
+
+// Where a window may lie on the screen it is on, its frame included: the screen's available
+// area, less a panel's height at the bottom where that area is the whole screen (a desktop
+// that does not tell of its task bar may well have one). Empty while it is on no screen.
+QRect WindowArea(const QWidget* window);
+// The frame the window system draws around a window, and at the least a title bar's height
+// above it: before the window is shown, and on some systems until it has been placed, no
+// frame is known, yet the title bar will take its room.
+QMargins WindowFrame(const QWidget* window);
+// The size a window may take inside that frame and area.
+QSize WindowRoom(const QWidget* window);
 
 // Keeps a control's least width at `wanted` where its window's screen leaves room for that,
 // and narrower, down to `least`, where it does not: a grid then scrolls sideways on a small
@@ -8,3 +25,10 @@ class QWidget;
 // the control is shown (with its panel, or with the window) and each time the window's layout
 // changes (a panel beside it shown or hidden). The control must be in its window already.
 void BoundWidthToScreen(QWidget* control, int wanted, int least);
+
+// Gives a window a narrower arrangement of some of its controls on a screen too narrow for its
+// usual one: `arrange(true)` lays them out narrower, `arrange(false)` as usual. The usual
+// arrangement's width is measured now, with the window's widest panels not hidden; each time
+// the window is shown or moves to another screen, the arrangement that fits is chosen. The
+// window must have its layout, and `arrange` must leave the controls in it.
+void NarrowOnSmallScreens(QWidget* window, std::function<void(bool narrow)> arrange);

@@ -1,10 +1,14 @@
-// Every window fits the available area of the screen it is on, the 1280x1024 display and a
-// 1152x864 one, with each of its panels shown, and shows its labels and buttons whole; a panel that appears
-// grows the window only within that area, and when it goes the window returns to its size; a layout saved on
-// a larger screen opens within a smaller one.
+// Every window fits the available area of the screen it is on, the 1280x1024 display, a 1152x864
+// one and a 1024x768 one, with room left for a title bar and a task bar, in each state of its
+// panels; it shows its labels, buttons and grid headings whole, and each of its controls can be
+// reached (inside the window, or scrolled into view); a panel that appears grows the window only
+// within that area, and when it goes the window returns to its size; a layout saved on a larger
+// screen opens within a smaller one. Texts that were cut are measured against their controls.
 #include "TestApp.h"
 
+#include "catalogue/CatalogueRecords.h"
 #include "catalogue/forms/frmServices.h"
+#include "core/ServiceAreaFile.h"
 #include "customers/forms/frmContract.h"
 #include "customers/forms/frmDialer.h"
 #include "customers/forms/frmNewCustomer.h"
@@ -17,6 +21,7 @@
 #include "platform/TabOrder.h"
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
+#include "scheduling/AppointmentFiles.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "scheduling/forms/frmBlock.h"
 #include "scheduling/forms/frmCreate.h"
@@ -24,14 +29,21 @@
 #include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,8 +52,17 @@
 // Loads a form (not shown yet).
 using FormOf = std::function<Form&(App&)>;
 Q_DECLARE_METATYPE(FormOf)
+// Panels shown together ("-name": a control hidden while they show).
+using PanelStates = QList<QStringList>;
+// Brings a started program to a state and tells what of a text is not shown ("" when it all is).
+using CutText = std::function<QString(TestApp&)>;
+Q_DECLARE_METATYPE(CutText)
 
 namespace {
+
+// The least a title bar and a task bar take, where the screen does not tell of them.
+constexpr int kTitleBar = 24;
+constexpr int kPanel = 28;
 
 template <class F> FormOf load() {
     return [](App& a) -> Form& { return a.form<F>(); };
@@ -53,9 +74,15 @@ QScreen* screenNamed(const QString& name) {
     return nullptr;
 }
 
+// Lets the layouts settle: a grid narrowed for the screen inside a scrolling column takes a few
+// rounds of layout requests.
 void settle() {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 8; ++i)
         QApplication::processEvents();
+}
+
+QString geometryText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // The form's panels (group boxes named "fra...") that are hidden now.
@@ -66,18 +93,81 @@ QList<QGroupBox*> hiddenPanels(Form& f) {
     return out;
 }
 
-// What sticks out of the screen's available area, and which visible texts are cut.
+// Whether the user works the widget: it takes the focus, or it is a button or a scroll bar.
+bool isControl(const QWidget* w) {
+    return (w->focusPolicy() & Qt::ClickFocus) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QScrollBar*>(w);
+}
+
+// Scrolls the area as little as brings the widget whole into view, or, where it is larger than
+// the view, its start to the view's; returns whether it then shows whole, or fills the view.
+bool scrolledIntoView(QScrollArea* area, QWidget* w) {
+    const auto shown = [&] { return QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()); };
+    const QSize view = area->viewport()->size();
+    bool reached = true;
+    for (auto [bar, vertical] :
+         {std::pair{area->verticalScrollBar(), true}, {area->horizontalScrollBar(), false}}) {
+        const auto start = [&] { return vertical ? shown().top() : shown().left(); };
+        const int size = vertical ? w->height() : w->width();
+        const int length = vertical ? view.height() : view.width();
+        if (start() + size > length) bar->setValue(bar->value() + start() + qMin(size, length) - length);
+        if (start() < 0) bar->setValue(bar->value() + start());
+        reached = reached && (size <= length ? start() >= 0 && start() + size <= length
+                                             : start() <= 0 && start() + size >= length);
+    }
+    return reached;
+}
+
+// The visible controls of the form that cannot be reached: cut by the window or by what holds
+// them, unless a scroll area holding them brings them whole into view. Item views' own editors
+// are theirs to scroll.
+QStringList unreachable(Form& f) {
+    QStringList out;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&f) || !isControl(w)) continue;
+        QRect r(QPoint(0, 0), w->size());
+        const QWidget* child = w;
+        for (QWidget* holder = w->parentWidget(); holder; child = holder, holder = holder->parentWidget()) {
+            r.translate(child->pos());
+            auto* area = qobject_cast<QAbstractScrollArea*>(holder->parentWidget());
+            if (area && area->viewport() == holder) {
+                auto* scroll = qobject_cast<QScrollArea*>(area);
+                if (!scroll) {
+                    r = QRect(); // inside an item view
+                    break;
+                }
+                if (!scrolledIntoView(scroll, w)) {
+                    out << QStringLiteral("%1 \"%2\" out of reach in %3")
+                               .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                                    scroll->objectName());
+                    break;
+                }
+                r = QRect(w->mapTo(holder, QPoint(0, 0)), w->size()).intersected(holder->rect());
+            }
+            if (!QRect(QPoint(0, 0), holder->size()).contains(r)) {
+                out << QStringLiteral("%1 \"%2\" %3 cut in %4")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                                geometryText(r), holder->objectName());
+                break;
+            }
+            if (holder == &f) break;
+        }
+    }
+    return out;
+}
+
+// What sticks out of the screen's available area (with room for a title bar above the window,
+// and for a task bar where the screen tells of none), which visible texts are cut, and which
+// controls cannot be reached.
 QStringList faults(Form& f) {
     QStringList out;
-    const QRect area = f.screen()->availableGeometry();
-    if (!area.contains(f.frameGeometry()))
-        out << QStringLiteral("window %1,%2 %3x%4 outside %5x%6")
-                   .arg(f.frameGeometry().x())
-                   .arg(f.frameGeometry().y())
-                   .arg(f.frameGeometry().width())
-                   .arg(f.frameGeometry().height())
-                   .arg(area.width())
-                   .arg(area.height());
+    const QScreen* screen = f.screen();
+    QRect area = screen->availableGeometry();
+    if (area == screen->geometry()) area.setBottom(area.bottom() - kPanel);
+    QRect outer = f.frameGeometry();
+    outer.setTop(qMin(outer.top(), f.geometry().top() - kTitleBar));
+    if (!area.contains(outer))
+        out << QStringLiteral("window %1 outside %2").arg(geometryText(outer), geometryText(area));
     for (QLabel* l : f.findChildren<QLabel*>()) {
         if (!l->isVisibleTo(&f) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
         if (l->width() < l->minimumSizeHint().width())
@@ -96,7 +186,8 @@ QStringList faults(Form& f) {
     }
     for (FlexGrid* g : f.findChildren<FlexGrid*>()) {
         if (!g->isVisibleTo(&f)) continue;
-        const QFontMetrics fm(g->horizontalHeader()->font());
+        const QHeaderView* header = g->horizontalHeader();
+        const QFontMetrics fm(header->font());
         for (int c = 0; c < g->Cols(); ++c) {
             const QString heading = g->TextMatrix(0, c).trimmed();
             if (g->isColumnHidden(c) || heading.isEmpty()) continue;
@@ -105,8 +196,32 @@ QStringList faults(Form& f) {
                            .arg(g->objectName(), heading)
                            .arg(g->columnWidth(c))
                            .arg(fm.horizontalAdvance(heading) + 6);
+            // Nor drawn partly outside its section: the heading's blanks count where it is
+            // aligned, but may be cut.
+            const QString drawn = g->TextMatrix(0, c);
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int leading = fm.horizontalAdvance(drawn.left(int(drawn.indexOf(heading))));
+            const Qt::Alignment align = header->defaultAlignment();
+            const int start = leading + (align & Qt::AlignLeft ? margin
+                                         : align & Qt::AlignRight
+                                             ? header->sectionSize(c) - margin - fm.horizontalAdvance(drawn)
+                                             : (header->sectionSize(c) - fm.horizontalAdvance(drawn)) / 2);
+            if (start < 0 || start + fm.horizontalAdvance(heading) > header->sectionSize(c))
+                out << QStringLiteral("%1 heading \"%2\" drawn from %3 in %4")
+                           .arg(g->objectName(), heading)
+                           .arg(start)
+                           .arg(header->sectionSize(c));
+            // Nor scrolled partly out of sight.
+            const int left = header->sectionViewportPosition(c);
+            if (left < 0 || left + header->sectionSize(c) > header->width())
+                out << QStringLiteral("%1 heading \"%2\" at %3 + %4 outside %5")
+                           .arg(g->objectName(), heading)
+                           .arg(left)
+                           .arg(header->sectionSize(c))
+                           .arg(header->width());
         }
     }
+    out << unreachable(f);
     return out;
 }
 
@@ -122,6 +237,113 @@ void showOn(Form& f, const QString& screenName) {
     settle();
 }
 
+// The widgets a state names, and whether each is to show.
+QList<QPair<QWidget*, bool>> stateWidgets(Form& f, const QStringList& state) {
+    QList<QPair<QWidget*, bool>> out;
+    for (const QString& entry : state) {
+        const bool hide = entry.startsWith(QLatin1Char('-'));
+        QWidget* w = f.findChild<QWidget*>(hide ? entry.mid(1) : entry);
+        if (!w) qFatal("no control %s", qPrintable(entry));
+        out.append({w, !hide});
+    }
+    return out;
+}
+
+// Hides and shows the widgets as the form does, what goes first: a widget shown lays out its
+// window at once, with what is still to go.
+void setVisibleHidingFirst(const QList<QPair<QWidget*, bool>>& widgets) {
+    for (bool show : {false, true})
+        for (const auto& [w, visible] : widgets)
+            if (visible == show) w->setVisible(show);
+}
+
+// The data rows of the grid shown whole in its view.
+int wholeRowsShown(const FlexGrid& grid) {
+    int shown = 0;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        const int top = grid.rowViewportPosition(r);
+        if (top >= 0 && top + grid.rowHeight(r) <= grid.viewport()->height()) ++shown;
+    }
+    return shown;
+}
+
+// Where a line edit shows its text cursor (a member it keeps to itself).
+struct CursorOf : QLineEdit {
+    using QLineEdit::cursorRect;
+};
+
+// How far the line edit scrolls its text sideways to show its end (0: it shows it whole).
+int textScrolled(QLineEdit* box) {
+    QRect (QLineEdit::*cursor)() const = &CursorOf::cursorRect;
+    box->setCursorPosition(0);
+    box->grab(); // the box scrolls its text as it paints
+    const int start = (box->*cursor)().center().x();
+    box->setCursorPosition(int(box->text().size()));
+    box->grab();
+    const int end = (box->*cursor)().center().x();
+    return box->fontMetrics().horizontalAdvance(box->text()) - (end - start);
+}
+
+// A started program with three points of service, a few services and items, a current customer,
+// and today the 10th of December 2024.
+void startWithData(TestApp& t) {
+    t.clock.current = QDateTime(QDate(2024, 12, 10), QTime(10, 0));
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    catalogfiles::write<ServiceRecord>(
+        t.data.store(),
+        {{"Rotate Tires", "$15.00", 3}, {"Oil Change", "$40.00", 6}, {"Inspection", "$20.00", 1}});
+    InventoriedItemRecord tube;
+    tube.Description = "Inner tube 26in";
+    tube.Category = "Parts";
+    tube.Price = Money::fromCents(1250);
+    catalogfiles::write<InventoriedItemRecord>(t.data.store(), {tube});
+    scheduling::AppointmentRecord booked;
+    booked.Status = scheduling::kStatusScheduled;
+    booked.AppointmentDate = QDate(2024, 12, 17);
+    booked.ApptNo = "1 - 340-1";
+    booked.Assignment = 1;
+    booked.TotalSlots = 2;
+    booked.StartRow = 5;
+    booked.Customer = scheduling::AppointmentCustomer{"1001",        "Jane Doe", "12 Elm St", "",
+                                                      "Springfield", "IL",       "62704",     "555"};
+    booked.Comments = "No Customer Instructions";
+    t.data.put(scheduling::appointmentFile(booked.ApptNo), booked.encode());
+    if (!t.start()) qFatal("start-up failed");
+    CustomerRecord& c = t.app.data().CustRec();
+    c = CustomerRecord();
+    c.AcctNo = "1001";
+    c.AcctName = "Jane Doe";
+    c.Assignment = 0;
+    t.app.data().CurrentCustomer() = "Jane Doe";
+}
+
+// The appointment form on the named screen with every service and an item added.
+frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
+    frmCreate& f = t.app.form<frmCreate>();
+    f.setScreen(screenNamed(screenName));
+    f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+    f.Show();
+    settle();
+    for (int i = 0; i < f.lstServices->count(); ++i)
+        f.lstServices->item(i)->setCheckState(Qt::Checked);
+    f.cmdService_Click(11);
+    f.lstCategories_Click(0);
+    f.cboItems->setCurrentIndex(0);
+    f.cboItems_Click(0);
+    f.txtQuantity->setText("2");
+    f.cmdService_Click(9);
+    settle();
+    return f;
+}
+
+// The same, and its summary shown.
+frmCreate& appointmentSummary(TestApp& t, const QString& screenName) {
+    frmCreate& f = appointmentWithItems(t, screenName);
+    f.cmdService_Click(6);
+    settle();
+    return f;
+}
+
 } // namespace
 
 class TestWindowFit : public QObject {
@@ -131,8 +353,12 @@ class TestWindowFit : public QObject {
         // Layouts are saved in the user's settings: a folder of this run's own.
         QVERIFY(m_config.isValid());
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        QVERIFY(screenNamed("desk") && screenNamed("small")); // tests/support/screens.json
+        // tests/support/screens.json
+        for (const char* name : {"desk", "small", "projector", "laptop"})
+            QVERIFY2(screenNamed(name), name);
         QCOMPARE(screenNamed("desk")->availableGeometry().size(), QSize(1280, 1024));
+        QCOMPARE(screenNamed("projector")->availableGeometry().size(), QSize(1024, 768));
+        QCOMPARE(screenNamed("laptop")->availableGeometry().size(), QSize(1366, 768));
     }
 
     void forms_data() {
@@ -140,47 +366,83 @@ class TestWindowFit : public QObject {
         // Still cut (the state, "shown" or a panel, and why): none at present.
         QTest::addColumn<QString>("cutIn");
         QTest::addColumn<QString>("why");
+        // Panels the form shows together; a panel named here is walked only in these states.
+        QTest::addColumn<PanelStates>("states");
         QTest::newRow("main menu") << load<frmStartup>() << ""
-                                   << "";
+                                   << "" << PanelStates{};
         QTest::newRow("settings") << load<frmSetup>() << ""
-                                  << "";
+                                  << "" << PanelStates{};
         QTest::newRow("catalogue") << load<frmServices>() << ""
-                                   << "";
+                                   << "" << PanelStates{};
+        // One of the two address panels; the search or what it found; the data and its big box.
         QTest::newRow("customers") << load<frmNewCustomer>() << ""
-                                   << "";
+                                   << ""
+                                   << PanelStates{{"-fraIntAddress", "fraSearch", "fraAux", "fraBig"},
+                                                  {"-fraIntAddress", "fraCustomersFound", "fraAux", "fraBig"},
+                                                  {"-fraUSAddress", "fraIntAddress", "fraSearch", "fraAux",
+                                                   "fraBig"}};
         QTest::newRow("contract") << load<frmContract>() << ""
-                                  << "";
+                                  << "" << PanelStates{};
         QTest::newRow("dialer") << load<frmDialer>() << ""
-                                << "";
-        QTest::newRow("appointments") << load<frmAppointments>() << ""
-                                      << "";
+                                << "" << PanelStates{{"fraSpeedDial", "fraHelp"}};
+        QTest::newRow("appointments")
+            << load<frmAppointments>() << ""
+            << "" << PanelStates{{"fraCalendar"}, {"fraSchedule"}, {"fraCalendar", "fraSchedule"}};
+        // The menu's panels, the added services and items, the summary and the day over it.
         QTest::newRow("appointment") << load<frmCreate>() << ""
-                                     << "";
+                                     << ""
+                                     << PanelStates{{"fraServices", "fraItems", "fraAddTo", "fraSummary",
+                                                     "fraSchedule"}};
         QTest::newRow("day schedules") << load<frmWorkSchedules>() << ""
-                                       << "";
+                                       << "" << PanelStates{};
         QTest::newRow("days off") << load<frmBlock>() << ""
-                                  << "";
+                                  << "" << PanelStates{{"fraSchedule", "fraBlockedDays"}};
         QTest::newRow("day display") << load<frmDisplay>() << ""
-                                     << "";
-        QTest::newRow("work orders") << load<frmWorkOrders>() << ""
-                                     << "";
+                                     << "" << PanelStates{};
+        QTest::newRow("work orders")
+            << load<frmWorkOrders>() << ""
+            << ""
+            << PanelStates{{"fraDate", "fraAssignmentList", "fraOverview"},
+                           {"fraDate", "fraAssignmentList", "fraInstructions", "fraAddServices"},
+                           {"fraDate", "fraAssignmentList", "fraInstructions", "fraPicklist", "fraTerms"},
+                           {"fraDate", "fraAssignmentList", "fraOverview", "fraAddServices", "fraPicklist",
+                            "fraTerms"}};
         QTest::newRow("terms") << load<frmTerms>() << ""
-                               << "";
-        QTest::newRow("invoice") << load<frmInvoice>() << ""
-                                 << "";
+                               << "" << PanelStates{};
+        // Each menu's panel with its instructions, in place of the setup and its own.
+        const QStringList insteadOfSetup{"-fraSetup", "-fraInstructions0"};
+        QTest::newRow("invoice")
+            << load<frmInvoice>() << ""
+            << ""
+            << PanelStates{insteadOfSetup + QStringList{"fraInstructions1"},
+                           insteadOfSetup + QStringList{"fraPrintReady", "fraInstructions2"},
+                           insteadOfSetup + QStringList{"fraPrintReady", "fraPrePaid", "fraInstructions5"},
+                           insteadOfSetup + QStringList{"fraItems", "fraInstructions6"},
+                           insteadOfSetup + QStringList{"fraLabor", "fraInstructions8"},
+                           insteadOfSetup + QStringList{"fraServices", "fraInstructions9"},
+                           insteadOfSetup + QStringList{"fraCItems", "fraInstructions11"}};
         QTest::newRow("sales report") << load<frmSales>() << ""
-                                      << "";
+                                      << "" << PanelStates{};
+        // An invoice's details take the place of the list.
         QTest::newRow("completed invoices") << load<frmReprint>() << ""
-                                            << "";
+                                            << ""
+                                            << PanelStates{{"fraSort"},
+                                                           {"fraInvoice", "-fgReceivables"},
+                                                           {"fraInvoice", "-fgReceivables", "fraSort"}};
     }
 
-    // Shown on the 1280x1024 display; then with every panel shown; then with them hidden again.
+    // Shown on the 1280x1024 display; then in each state of its panels, and back.
     void forms() { walkPanels(QStringLiteral("desk")); }
 
     void formsOnASmallerScreen_data() { forms_data(); }
 
     // The same on the 1152x864 screen: each panel within the smaller area, nothing cut.
     void formsOnASmallerScreen() { walkPanels(QStringLiteral("small")); }
+
+    void formsOnTheLeastScreen_data() { forms_data(); }
+
+    // The same on the 1024x768 screen.
+    void formsOnTheLeastScreen() { walkPanels(QStringLiteral("projector")); }
 
     void scrolledPanelsReachable_data() {
         QTest::addColumn<FormOf>("formOf");
@@ -253,20 +515,119 @@ class TestWindowFit : public QObject {
         settle();
         QVERIFY(f.isVisible());
         QCOMPARE(f.screen()->name(), QString("small"));
-        QVERIFY2(small.contains(f.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                   .arg(f.frameGeometry().x())
-                                                                   .arg(f.frameGeometry().y())
-                                                                   .arg(f.frameGeometry().width())
-                                                                   .arg(f.frameGeometry().height())));
+        QVERIFY2(small.contains(f.frameGeometry()), qPrintable(geometryText(f.frameGeometry())));
+    }
+
+    void appointmentSummaryOnALowScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("dayShown");
+        QTest::newRow("1366x768, summary") << "laptop" << false;
+        QTest::newRow("1366x768, day schedule") << "laptop" << true;
+        QTest::newRow("1024x768, summary") << "projector" << false;
+        QTest::newRow("1024x768, day schedule") << "projector" << true;
+    }
+
+    // The appointment form grows for its summary (and the day over it), on a screen as low as a
+    // laptop's: within the screen, leaving room for a title bar and a task bar, nothing cut.
+    void appointmentSummaryOnALowScreen() {
+        QFETCH(QString, screen);
+        QFETCH(bool, dayShown);
+        TestApp t;
+        startWithData(t);
+        frmCreate& f = appointmentSummary(t, screen);
+        if (dayShown) f.cmdService_Click(13);
+        settle();
+        QVERIFY(f.fraSummary->isVisible());
+        QCOMPARE(f.fraSchedule->isVisible(), dayShown);
+        QCOMPARE(faults(f).join("; "), QString());
+    }
+
+    void textsWhole_data() {
+        QTest::addColumn<CutText>("cut");
+        // Its heading's section, less the header's margins, against the heading in the bold of
+        // the current column.
+        QTest::newRow("re-schedule: the day's heading while the grid has the focus")
+            << CutText([](TestApp& t) {
+                   t.app.form<frmStartup>().optMainMenuSub_DblClick(3);
+                   auto& f = t.app.form<frmAppointments>();
+                   settle();
+                   f.optRoutine[1]->click();
+                   t.prompter.answers.enqueue(true);
+                   f.fgAppointments->setRow(1);
+                   f.fgAppointments_Click();
+                   f.DTPicker1->setDate(QDate(2024, 12, 17));
+                   settle();
+                   if (!f.fraSchedule->isVisible()) return QStringLiteral("no day shown");
+                   f.activateWindow();
+                   f.fgDaySchedule->setFocus();
+                   f.fgDaySchedule->setRow(9);
+                   f.fgDaySchedule->setCol(1);
+                   settle();
+                   const QHeaderView* header = f.fgDaySchedule->horizontalHeader();
+                   const QString heading = f.fgDaySchedule->TextMatrix(0, 1);
+                   if (heading != "Scheduled Appointments for 12/17/2024")
+                       return QStringLiteral("heads \"%1\"").arg(heading);
+                   QFont bold = header->font();
+                   bold.setBold(true);
+                   const int room =
+                       header->sectionSize(1) -
+                       2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                   const int needed = QFontMetrics(bold).horizontalAdvance(heading);
+                   const int left = header->sectionViewportPosition(1);
+                   if (left < 0 || left + header->sectionSize(1) > header->width())
+                       return QStringLiteral("scrolled");
+                   return needed > room ? QStringLiteral("%1 > %2").arg(needed).arg(room) : QString();
+               });
+        // The item picked from the list to modify: the box shows it without scrolling it.
+        QTest::newRow("catalogue: an item's description") << CutText([](TestApp& t) {
+            auto& f = t.app.form<frmServices>();
+            f.Show();
+            f.tabServices->setCurrentIndex(frmServices::ItemsPage);
+            settle();
+            FlexGrid* grid = f.findChild<FlexGrid*>("fgItems");
+            grid->setRow(1);
+            f.grid_Click(1);
+            f.cmdServices_Click(9); // Modify Item
+            settle();
+            QLineEdit* box = f.txtDescription[1];
+            if (box->text() != "Inner tube 26in") return QStringLiteral("shows \"%1\"").arg(box->text());
+            const int scrolled = textScrolled(box);
+            return scrolled > 0 ? QStringLiteral("scrolled by %1 in %2").arg(scrolled).arg(box->width())
+                                : QString();
+        });
+        // Three services, then an item, then the summary: every row of the services stays in view.
+        QTest::newRow("appointment: the services selected beside the items") << CutText([](TestApp& t) {
+            frmCreate& f = appointmentWithItems(t, "desk");
+            QStringList out;
+            for (const char* when : {"with the items", "with the summary"}) {
+                const int rows = f.fgServices->rowCount();
+                const int shown = wholeRowsShown(*f.fgServices);
+                if (rows != 4 || shown < rows)
+                    out << QStringLiteral("%1 of %2 rows shown %3").arg(shown).arg(rows).arg(when);
+                f.cmdService_Click(6);
+                settle();
+            }
+            return out.join("; ");
+        });
+    }
+
+    // On the 1280x1024 display.
+    void textsWhole() {
+        QFETCH(CutText, cut);
+        TestApp t;
+        startWithData(t);
+        QCOMPARE(cut(t), QString());
     }
 
   private:
-    // Shows the form on the named screen, checks it, then shows each hidden panel in turn and
-    // checks again, and after each the window is back to its size when the panel goes.
+    // Shows the form on the named screen and checks it; then, in each state of its panels (each
+    // hidden panel alone, and the states given), checks it again, and after each the window is
+    // back to its size when the panels go.
     void walkPanels(const QString& screenName) {
         QFETCH(FormOf, formOf);
         QFETCH(QString, cutIn);
         QFETCH(QString, why);
+        QFETCH(PanelStates, states);
         TestApp t;
         QVERIFY(t.start());
         Form& f = formOf(t.app);
@@ -276,14 +637,32 @@ class TestWindowFit : public QObject {
         if (cutIn == "shown") QEXPECT_FAIL("", qPrintable(why), Abort);
         QCOMPARE(faults(f).join("; "), QString());
         const QSize shown = f.size();
-        for (QGroupBox* panel : hiddenPanels(f)) {
-            panel->show();
+        QSet<QString> named;
+        for (const QStringList& state : std::as_const(states))
+            for (const QString& entry : state)
+                named << (entry.startsWith(QLatin1Char('-')) ? entry.mid(1) : entry);
+        PanelStates walked;
+        for (QGroupBox* panel : hiddenPanels(f))
+            if (!named.contains(panel->objectName())) walked << QStringList{panel->objectName()};
+        walked << states;
+        for (const QStringList& state : std::as_const(walked)) {
+            const auto widgets = stateWidgets(f, state);
+            QList<QPair<QWidget*, bool>> before;
+            for (const auto& [w, show] : widgets)
+                before.append({w, !w->isHidden()});
+            setVisibleHidingFirst(widgets);
             settle();
-            if (cutIn == panel->objectName()) QEXPECT_FAIL("", qPrintable(why), Abort);
-            QCOMPARE(faults(f).join("; ").prepend(panel->objectName() + ": "), panel->objectName() + ": ");
-            panel->hide();
+            const QString name = state.join(QLatin1Char('+'));
+            if (cutIn == name) QEXPECT_FAIL("", qPrintable(why), Abort);
+            QCOMPARE(faults(f).join("; ").prepend(name + ": "), name + ": ");
+            setVisibleHidingFirst(before);
             settle();
-            QCOMPARE(f.size(), shown);
+            QVERIFY2(f.size() == shown, qPrintable(QStringLiteral("after %1: %2x%3, not %4x%5")
+                                                       .arg(name)
+                                                       .arg(f.width())
+                                                       .arg(f.height())
+                                                       .arg(shown.width())
+                                                       .arg(shown.height())));
         }
     }
 

@@ -265,6 +265,9 @@ void frmServices::buildItemsPage(QWidget* page) {
         form->addWidget(box, 1, n++);
     }
     form->addWidget(ckClearItem, 2, 0, 1, 3);
+    // A description of a few words shows whole; the amounts and counts share the rest.
+    txtDescription[1]->setMinimumWidth(
+        txtDescription[1]->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('n'))));
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);

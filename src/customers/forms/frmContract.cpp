@@ -12,6 +12,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
+#include "platform/ScreenWidth.h"
 #include "platform/TabOrder.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
@@ -174,7 +175,8 @@ void frmContract::buildControls() {
     // Read-only, but with a caret the keys move.
     txtBody->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtBody->setAccessibleName(QStringLiteral("Contract"));
-    txtBody->setMinimumWidth(420);
+    // Narrower on a screen that leaves less room beside the terms (the contract wraps its lines).
+    BoundWidthToScreen(txtBody, 420, 300);
     right->addWidget(txtBody, 1);
     lblInstructions = named(
         new QLabel(instructions(contract::contractsFolder(app().config().dataFolder)).join(QLatin1Char('\n')),

@@ -113,6 +113,39 @@ QString instructionText(int n) {
 
 const std::array<int, 8> kInstructionPanels{0, 1, 2, 5, 6, 8, 9, 11};
 
+// Gives a grid's column the room the other columns leave in its view, from `least` up to
+// `most`: on a screen too narrow for the whole grid the column gives up room first, so that
+// every heading stays in view, and the grid scrolls sideways only below that.
+class ColumnGivingRoom : public QObject {
+  public:
+    ColumnGivingRoom(FlexGrid* grid, int column, int least, int most)
+        : QObject(grid), m_grid(grid), m_column(column), m_least(least), m_most(most) {
+        grid->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) fit();
+        return false;
+    }
+
+  private:
+    void fit() {
+        QHeaderView* header = m_grid->horizontalHeader();
+        const int others = header->length() - header->sectionSize(m_column);
+        const int width = qBound(m_least, m_grid->viewport()->width() - others, m_most);
+        if (width != header->sectionSize(m_column)) header->resizeSection(m_column, width);
+        // Narrower than its heading with the heading's trailing blanks, the heading shows from
+        // its start rather than from the middle of the blanks.
+        const Qt::Alignment alignment = width < m_most ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        if (header->defaultAlignment() != alignment) header->setDefaultAlignment(alignment);
+    }
+
+    FlexGrid* m_grid;
+    int m_column;
+    int m_least;
+    int m_most;
+};
+
 } // namespace
 
 frmInvoice::frmInvoice(App& app) : Form(app, QStringLiteral("frmInvoice")) {
@@ -198,8 +231,11 @@ void frmInvoice::buildControls() {
     fgInvoice->setMinimumWidth(fgInvoice->horizontalHeader()->length() +
                                fgInvoice->verticalHeader()->width() +
                                fgInvoice->verticalScrollBar()->sizeHint().width() + 8);
-    // On a screen too narrow for that beside the panels (1024 px), the grid scrolls sideways.
+    // On a screen too narrow for that beside the panels (1024 px), the description gives up room
+    // down to its heading's width; below that the grid scrolls sideways.
     BoundWidthToScreen(fgInvoice, fgInvoice->minimumWidth(), fgInvoice->minimumWidth() / 2);
+    new ColumnGivingRoom(fgInvoice, 1, fm.horizontalAdvance(fgInvoice->TextMatrix(0, 1).trimmed()) + 16,
+                         fgInvoice->columnWidth(1));
     // A dozen lines show at the least.
     fgInvoice->setMinimumHeight(fgInvoice->horizontalHeader()->sizeHint().height() +
                                 13 * fgInvoice->verticalHeader()->defaultSectionSize() +

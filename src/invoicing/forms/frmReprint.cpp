@@ -14,6 +14,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
+#include "platform/PanelColumn.h"
 #include "platform/TabOrder.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
@@ -101,7 +102,11 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     FitGridColumns(*fgReceivables, 2);
     fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
     connect(fgReceivables, &FlexGrid::cellClicked, this, [this] { fgReceivables_Click(); });
-    root->addWidget(fgReceivables, 1);
+    // The list, or the details in its place, and the sort options, in a column that scrolls when
+    // a screen is too low for them.
+    auto* column = new PanelColumn(this);
+    root->addWidget(column, 1);
+    column->panels()->addWidget(fgReceivables, 1);
 
     fraInvoice = named(new QGroupBox(QStringLiteral("Invoice Details"), this), QStringLiteral("fraInvoice"));
     fraInvoice->setToolTip(QStringLiteral("Image of the Invoice"));
@@ -191,7 +196,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
     connect(cmdExit[1], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     fraInvoice->hide();
-    root->addWidget(fraInvoice, 1);
+    column->panels()->addWidget(fraInvoice, 1);
 
     fraSort = named(new QGroupBox(QStringLiteral("Sort Option"), this), QStringLiteral("fraSort"));
     auto* s = new QGridLayout(fraSort);
@@ -222,7 +227,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     connect(cmdMode, &QPushButton::clicked, this, [this] { cmdMode_Click(); });
     s->addWidget(cmdMode, 2, 0, 1, 2);
     fraSort->hide();
-    root->addWidget(fraSort);
+    column->panels()->addWidget(fraSort);
 
     auto* bottom = new QHBoxLayout;
     auto* deletion = new QGridLayout;

@@ -4,6 +4,7 @@
 #include "core/DataStore.h"
 #include "platform/App.h"
 #include "platform/KeyFilter.h"
+#include "platform/ScreenWidth.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
@@ -95,13 +96,15 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
         grid->addWidget(customCaption, 2, col);
         grid->addWidget(box, 3, col);
         grid->addWidget(found, 4, col);
-        auto* row = new QHBoxLayout();
+        auto* row = new QGridLayout();
         for (int c : commands)
-            row->addWidget(Command1[size_t(c)]);
+            row->addWidget(Command1[size_t(c)], 0, row->count());
         grid->addLayout(row, 5, col);
+        return row;
     };
-    column(0, Label1[2], Label1[1], Label1[5], Text1[0], ckTerms, {1, 3, 5, 7});
-    column(1, Label1[3], Label1[0], Label1[4], Text1[1], ckDisclaimer, {2, 4, 6, 8});
+    QGridLayout* termsButtons = column(0, Label1[2], Label1[1], Label1[5], Text1[0], ckTerms, {1, 3, 5, 7});
+    QGridLayout* disclaimerButtons =
+        column(1, Label1[3], Label1[0], Label1[4], Text1[1], ckDisclaimer, {2, 4, 6, 8});
     root->addWidget(Label1[7]);
     auto* bottom = new QHBoxLayout();
     bottom->addStretch(1);
@@ -115,6 +118,19 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
         setTabOrder(order[i - 1], order[i]);
     for (QPushButton* b : Command1)
         b->setMinimumWidth(b->sizeHint().width());
+    // On a screen too narrow for both rows of four buttons, each column's buttons go two by two.
+    NarrowOnSmallScreens(this, [termsButtons, disclaimerButtons](bool narrow) {
+        for (QGridLayout* row : {termsButtons, disclaimerButtons}) {
+            QList<QWidget*> buttons;
+            while (QLayoutItem* item = row->takeAt(0)) {
+                buttons << item->widget();
+                delete item;
+            }
+            const int perRow = narrow ? 2 : 4;
+            for (int i = 0; i < buttons.size(); ++i)
+                row->addWidget(buttons[i], i / perRow, i % perRow);
+        }
+    });
     resize(900, 520);
 }
 

@@ -8,6 +8,7 @@
 #include "customers/forms/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/PanelColumn.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenWidth.h"
 #include "printing/PrintOptionsFromSettings.h"
@@ -202,9 +203,11 @@ void frmWorkOrders::buildControls() {
     left->addWidget(cmdWorkOrders[kHandOver]);
     left->addStretch(1);
 
-    // Right column: the overview, the loaded appointment and the panels.
-    auto* right = new QVBoxLayout();
-    top->addLayout(right, 1);
+    // Right column: the overview, the loaded appointment and the panels, scrolling when a screen
+    // is too low for the panels open.
+    auto* rightColumn = new PanelColumn(this);
+    top->addWidget(rightColumn, 1);
+    QVBoxLayout* right = rightColumn->panels();
     fraOverview =
         named(new QGroupBox(QStringLiteral("Appointmentsr Overview"), this), QStringLiteral("fraOverview"));
     auto* overviewLayout = new QVBoxLayout(fraOverview);

@@ -5,6 +5,7 @@
 #include "core/MainMenu.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/ScreenWidth.h"
 #include "platform/TabOrder.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -98,6 +100,8 @@ void frmAppointments::buildControls() {
     FitGridWidthTo(*fgAppointments, {formats::shortDate(QDate(2024, 12, 31)),
                                      QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')),
                                      QStringLiteral("8 - 366-99"), QStringLiteral("Unscheduled")});
+    // On a screen too narrow for that beside the day schedule, the list scrolls sideways.
+    BoundWidthToScreen(fgAppointments, fgAppointments->minimumWidth(), fgAppointments->minimumWidth() / 2);
     listing->addWidget(fgAppointments, 1);
     for (int i = 0; i < 4; ++i) {
         auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),
@@ -138,7 +142,12 @@ void frmAppointments::buildControls() {
     fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
     fgDaySchedule->setFormatString(QStringLiteral("^Time|<Scheduled Appointments"));
     fgDaySchedule->horizontalHeader()->setStretchLastSection(true);
-    fgDaySchedule->setMinimumWidth(380);
+    // Wide enough for the heading of any day, also in the bold it takes while the grid has the
+    // focus (the heading's size hint is measured in bold).
+    fgDaySchedule->setTextMatrix(0, 1, kDayHeading + formats::shortDate(QDate(2024, 12, 28)));
+    fgDaySchedule->setMinimumWidth(qMax(380, 2 * fgDaySchedule->frameWidth() + fgDaySchedule->columnWidth(0) +
+                                                 fgDaySchedule->horizontalHeader()->sectionSizeHint(1) +
+                                                 fgDaySchedule->verticalScrollBar()->sizeHint().width()));
     startLabel->setBuddy(fgDaySchedule);
     scheduleLayout->addWidget(fgDaySchedule, 1);
     auto* gridLabel = new QLabel(

@@ -130,7 +130,9 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     middle->addStretch();
     middle->addWidget(cmdExit);
 
-    // Right: the day about to change, and the blocked days.
+    // Right: the day about to change, and the blocked days (beneath it when both show).
+    auto* right = new QVBoxLayout();
+    root->addLayout(right, 0, 2);
     fraSchedule = named(new QGroupBox(QStringLiteral("Day Schedule "), this), QStringLiteral("fraSchedule"));
     auto* schedule = new QVBoxLayout(fraSchedule);
     fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
@@ -146,7 +148,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
                    fraSchedule);
     note->setWordWrap(true);
     schedule->addWidget(note);
-    root->addWidget(fraSchedule, 0, 2);
+    right->addWidget(fraSchedule);
     fraSchedule->hide();
 
     fraBlockedDays =
@@ -172,7 +174,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     fgBlocked->horizontalHeader()->setStretchLastSection(true);
     fgBlocked->setEditTriggers(QAbstractItemView::NoEditTriggers);
     blocked->addWidget(fgBlocked, 3, 0, 1, 3);
-    root->addWidget(fraBlockedDays, 0, 3);
+    right->addWidget(fraBlockedDays);
     fraBlockedDays->hide();
 
     connect(mnuBlocked, &QAction::triggered, this, &frmBlock::mnuBlocked_Click);

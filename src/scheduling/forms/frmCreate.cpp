@@ -12,6 +12,7 @@
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
+#include "platform/ScreenWidth.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
@@ -35,7 +36,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -54,6 +55,12 @@ void appendRow(FlexGrid& grid, const QStringList& texts) {
     grid.setRowTexts(r, texts);
     grid.setRows(grid.Rows() + 1);
     grid.setRow(grid.Rows() - 1);
+}
+
+// The grid is tall enough for its headings and `rows` rows.
+void showRowsAtLeast(FlexGrid& grid, int rows) {
+    grid.setMinimumHeight(2 * grid.frameWidth() + grid.horizontalHeader()->sizeHint().height() +
+                          rows * grid.verticalHeader()->defaultSectionSize());
 }
 
 // A grid row goes on right-click; the grid always keeps one row below its headings.
@@ -176,6 +183,7 @@ void frmCreate::buildControls() {
     auto* servicesLayout = new QVBoxLayout(fraServices);
     fgServices = named(new FlexGrid(fraServices), QStringLiteral("fgServices"));
     fgServices->setFormatString(QStringLiteral("<Service|>Cost|^Time"));
+    showRowsAtLeast(*fgServices, 4);
     servicesLayout->addWidget(fgServices);
     servicesLayout->addWidget(makeButton(15, QStringLiteral("All Services have been Selected"), fraServices));
     panels->addWidget(fraServices);
@@ -183,6 +191,7 @@ void frmCreate::buildControls() {
     fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
     fgItems = named(new FlexGrid(fraItems), QStringLiteral("fgItems"));
     fgItems->setFormatString(QStringLiteral(">Qty|<Name|>Cost|>Total"));
+    showRowsAtLeast(*fgItems, 4);
     (new QVBoxLayout(fraItems))->addWidget(fgItems);
     panels->addWidget(fraItems);
 
@@ -233,19 +242,19 @@ void frmCreate::buildControls() {
     totals->addWidget(new QLabel(QStringLiteral("Time Required"), fraSummary));
     lblTime = named(new QLabel(fraSummary), QStringLiteral("lblTime"));
     totals->addWidget(lblTime);
-    auto* dateRow = new QHBoxLayout();
+    auto* dateRow = new QGridLayout();
     summaryLayout->addLayout(dateRow);
     DTPicker1 = named(new QDateEdit(fraSummary), QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(formats::shortDateFormat());
-    dateRow->addWidget(DTPicker1);
+    dateRow->addWidget(DTPicker1, 0, 0);
     const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
                                   QStringLiteral("- 1 Week"), QStringLiteral("+ 1 Week")};
     for (int i = 0; i < int(cmdDay.size()); ++i) {
         cmdDay[size_t(i)] =
             named(new QPushButton(dayCaptions[i], fraSummary), QStringLiteral("cmdDay%1").arg(i));
         connect(cmdDay[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
-        dateRow->addWidget(cmdDay[size_t(i)]);
+        dateRow->addWidget(cmdDay[size_t(i)], 0, i + 1);
     }
     summaryLayout->addWidget(
         makeButton(13, QStringLiteral("Schedule Appointment for This Date"), fraSummary));
@@ -274,6 +283,19 @@ void frmCreate::buildControls() {
     FitGridColumns(*fgServices, 0);
     FitGridColumns(*fgItems, 1);
     FitGridColumns(*fgItemSummary, 1);
+    fitDayGridWidth(false);
+
+    // On a screen too narrow for the three columns (1024 px), the date goes above its four
+    // buttons and the day's times take a narrower column.
+    NarrowOnSmallScreens(this, [this, dateRow](bool narrow) {
+        dateRow->removeWidget(DTPicker1);
+        for (QPushButton* b : cmdDay)
+            dateRow->removeWidget(b);
+        dateRow->addWidget(DTPicker1, 0, 0, 1, narrow ? int(cmdDay.size()) : 1);
+        for (int i = 0; i < int(cmdDay.size()); ++i)
+            dateRow->addWidget(cmdDay[size_t(i)], narrow ? 1 : 0, narrow ? i : i + 1);
+        fitDayGridWidth(narrow);
+    });
 
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     lstWorkorders->hide();
@@ -313,6 +335,24 @@ void frmCreate::buildControls() {
     FillServiceList();
     FillCategoryList();
     FillItemLists();
+}
+
+// The day grid is wide enough for the heading of any day, also in the bold it takes while the
+// grid has the focus (the heading's size hint is measured in bold); the times' column is as
+// wide as it always was, or, narrow, as its times need.
+void frmCreate::fitDayGridWidth(bool narrow) {
+    const QString heading = fgDaySchedule->TextMatrix(0, 1);
+    fgDaySchedule->setTextMatrix(
+        0, 1, QStringLiteral("Scheduled Appointments for ") + formats::shortDate(QDate(2024, 12, 28)));
+    QHeaderView* header = fgDaySchedule->horizontalHeader();
+    header->resizeSection(
+        0, narrow ? qMax(header->sectionSizeHint(0),
+                         fgDaySchedule->fontMetrics().horizontalAdvance(QStringLiteral("12:45")) + 16)
+                  : header->defaultSectionSize());
+    fgDaySchedule->setMinimumWidth(2 * fgDaySchedule->frameWidth() + header->sectionSize(0) +
+                                   header->sectionSizeHint(1) +
+                                   fgDaySchedule->verticalScrollBar()->sizeHint().width());
+    fgDaySchedule->setTextMatrix(0, 1, heading);
 }
 
 // The services in the order of the list.
@@ -884,12 +924,9 @@ void frmCreate::CreateSummary() {
         appendRow(*fgItemSummary, {row.Quantity, row.Description, row.Price, row.Total});
     lblCost->setText(m_draft.TotalCost.toCurrencyText());
     fraSummary->show();
-    // The window grows to hold the panel, within the screen.
+    // The window grows to hold the panel, within the room it has on the screen.
     const QSize wanted = size().expandedTo(sizeHint());
-    if (const QScreen* screen = this->screen())
-        resize(wanted.boundedTo(screen->availableGeometry().size()));
-    else
-        resize(wanted);
+    resize(screen() ? wanted.boundedTo(WindowRoom(this)) : wanted);
 }
 
 void frmCreate::ShowTimeRequired() {

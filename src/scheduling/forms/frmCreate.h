@@ -125,6 +125,7 @@ class frmCreate : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void fitDayGridWidth(bool narrow);
     void FillServiceList();
     void FillCategoryList();
     void FillItemLists();
