@@ -58,7 +58,7 @@ class RecordReader {
 class RecordFile {
   public:
     RecordFile(const DataStore& store, QString name, int recordLength);
-    qint64 count() const;                 // the rounded record count (no restore from the backup)
+    qint64 count() const;                 // the rounded record count (a missing file is put back first)
     QByteArray read(qint64 number) const; // blanks past the end of the file
     // Writes one record in place, creating the file when missing; a failure leaves the old
     // record (a kill is undone at the next start).
