@@ -38,7 +38,7 @@ class RecordReader {
           m_end(std::clamp<qsizetype>(offset + length, m_pos, m_bytes.size())) {}
     // The field at its full width, blanks included.
     QString text(int width);
-    QString trimmed(int width);            // text(width).trimmed()
+    QString trimmed(int width);            // text(width) without leading and trailing blanks
     QByteArrayView bytes(qsizetype width); // the field as stored (shorter at the record's end)
     qint16 i16();
     qint32 i32();
