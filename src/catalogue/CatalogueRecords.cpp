@@ -75,7 +75,8 @@ namespace catalogfiles {
 
 QList<QByteArray> readRecordBytes(const DataStore& store, const QString& name, int length) {
     QList<QByteArray> out;
-    if (!store.fileExists(name)) return out;
+    // A file that is missing while its backup copy is there is put back, and read.
+    if (!store.DataFileExists(name)) return out;
     const qint64 n = store.FileRecordCount(name, length);
     if (n <= 0) return out;
     const QByteArray all = store.read(name);

@@ -54,17 +54,13 @@ QString decode(QByteArrayView bytes) {
 }
 
 QString decodeTrimmed(QByteArrayView bytes) {
-    // The bytes that decode to white space: tab to carriage return, blank, no-break space.
-    auto blank = [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
-    };
+    // Only blanks are the fill of a field: a tab, a line end or a no-break space is text.
     // Fields are mostly padding: eight blanks at a time first.
     while (bytes.size() >= 8 && std::memcmp(bytes.data() + bytes.size() - 8, "        ", 8) == 0)
         bytes.chop(8);
-    while (!bytes.isEmpty() && blank(bytes.back()))
+    while (!bytes.isEmpty() && bytes.back() == ' ')
         bytes.chop(1);
-    while (!bytes.isEmpty() && blank(bytes.front()))
+    while (!bytes.isEmpty() && bytes.front() == ' ')
         bytes = bytes.sliced(1);
     return decode(bytes);
 }

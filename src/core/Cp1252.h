@@ -7,7 +7,8 @@
 namespace cp1252 {
 QByteArray encode(const QString& text);
 QString decode(QByteArrayView bytes);
-// decode(bytes).trimmed(), without decoding the blanks.
+// The text without its leading and trailing blanks (spaces only: tabs, line ends and no-break
+// spaces are kept), without decoding the blanks.
 QString decodeTrimmed(QByteArrayView bytes);
 // True when every character of the text has a Windows-1252 code (is stored as itself).
 bool canEncode(const QString& text);

@@ -113,7 +113,6 @@ RecordFile::RecordFile(const DataStore& store, QString name, int recordLength)
     : m_store(store), m_name(std::move(name)), m_length(recordLength) {}
 
 qint64 RecordFile::count() const {
-    if (!m_store.fileExists(m_name)) return 0;
     return m_store.FileRecordCount(m_name, m_length);
 }
 

@@ -38,7 +38,7 @@ class RecordReader {
           m_end(std::clamp<qsizetype>(offset + length, m_pos, m_bytes.size())) {}
     // The field at its full width, blanks included.
     QString text(int width);
-    QString trimmed(int width);            // text(width).trimmed()
+    QString trimmed(int width);            // text(width) without leading and trailing blanks
     QByteArrayView bytes(qsizetype width); // the field as stored (shorter at the record's end)
     qint16 i16();
     qint32 i32();
@@ -58,7 +58,7 @@ class RecordReader {
 class RecordFile {
   public:
     RecordFile(const DataStore& store, QString name, int recordLength);
-    qint64 count() const;                 // the rounded record count (no restore from the backup)
+    qint64 count() const;                 // the rounded record count (a missing file is put back first)
     QByteArray read(qint64 number) const; // blanks past the end of the file
     // Writes one record in place, creating the file when missing; a failure leaves the old
     // record (a kill is undone at the next start).

@@ -33,7 +33,7 @@ CustomerRecord CustomerFiles::read(qint64 number) const {
 }
 
 QByteArray CustomerFiles::readBytes() const {
-    if (!m_store.fileExists(CustomerRecord::kFile)) return {};
+    if (!m_store.DataFileExists(CustomerRecord::kFile)) return {};
     return m_store.read(CustomerRecord::kFile);
 }
 
@@ -86,7 +86,7 @@ bool CustomerFiles::buildCycleInfo(qint64 count, const CycleInfoRecord& record) 
 }
 
 std::optional<QByteArray> CustomerFiles::readRecord(const QString& name, int length, qint64 number) const {
-    if (number < 1 || !m_store.fileExists(name)) return std::nullopt;
+    if (number < 1 || !m_store.DataFileExists(name)) return std::nullopt;
     if (QFileInfo(m_store.fullPath(name)).size() < number * length) return std::nullopt;
     return RecordFile(m_store, name, length).read(number);
 }
@@ -170,7 +170,7 @@ void CustomerFiles::deleteCustomer(qint64 number) const {
     // One change: the kept records of every file replace it; a file that is missing stays missing.
     DataChange change(m_store, QStringLiteral("the deletion of the customer %1").arg(acct));
     for (const Step& s : steps) {
-        if (!m_store.fileExists(s.file)) continue;
+        if (!m_store.DataFileExists(s.file)) continue;
         const QByteArray all =
             s.file == CustomerRecord::kFile ? customers.left(count * s.length) : m_store.read(s.file);
         change.remove(DataStore::backupName(s.file));
@@ -194,5 +194,5 @@ bool CustomerFiles::heldByAnother(const QByteArray& customers, qint64 number, co
 }
 
 qint64 CustomerFiles::wholeRecords(const QString& name, int length) const {
-    return m_store.fileExists(name) ? QFileInfo(m_store.fullPath(name)).size() / length : 0;
+    return m_store.DataFileExists(name) ? QFileInfo(m_store.fullPath(name)).size() / length : 0;
 }

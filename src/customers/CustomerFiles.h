@@ -13,6 +13,7 @@ class DataStore;
 
 // The three customer files, kept in step record for record: "/CustomerData.txt",
 // "/ContractInfo.txt" and "/CycleInfo.txt". Failures of the file system throw DataError.
+// Wherever a file is looked for, a missing one whose backup copy is there is put back first.
 class CustomerFiles {
   public:
     explicit CustomerFiles(const DataStore& store) : m_store(store) {}

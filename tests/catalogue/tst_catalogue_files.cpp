@@ -1,6 +1,7 @@
 #include "TestData.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/CatalogueRules.h"
+#include "core/Cp1252.h"
 
 #include <QtTest>
 
@@ -90,6 +91,39 @@ class TestCatalogueFiles : public QObject {
         QCOMPARE(s.Description, QStringLiteral("Trim"));
         QCOMPARE(s.Charge, QStringLiteral("$5.00"));
         QCOMPARE(s.TimeSlots, qint16(1));
+    }
+
+    // Every text field of the three record files loses its leading and trailing spaces only: a
+    // tab, a line end or a no-break space at either end is text, read and written again as it is.
+    void textFieldsLoseSpacesOnly_data() {
+        QTest::addColumn<QByteArray>("field"); // as stored, before the filling spaces
+        QTest::addColumn<QString>("text");
+        QTest::newRow("spaces") << QByteArray("  Trim  ") << QStringLiteral("Trim");
+        QTest::newRow("spaces inside kept") << QByteArray(" a  b ") << QStringLiteral("a  b");
+        QTest::newRow("only spaces") << QByteArray("   ") << QString();
+        QTest::newRow("no-break space") << QByteArray("gamma\xa0") << QStringLiteral("gamma\u00a0");
+        QTest::newRow("tabs") << QByteArray("\tTab\t") << QStringLiteral("\tTab\t");
+        QTest::newRow("line end") << QByteArray("Line\r\n") << QStringLiteral("Line\r\n");
+        QTest::newRow("spaces around tabs") << QByteArray("  \tx\t  ") << QStringLiteral("\tx\t");
+        QTest::newRow("Windows-1252 quotes") << QByteArray(" \x93q\x94 ") << QStringLiteral("\u201cq\u201d");
+    }
+    void textFieldsLoseSpacesOnly() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        const QByteArray kept = cp1252::encode(text);
+        const ServiceRecord s = ServiceRecord::decode(padded(field, 60) + padded(field, 10) + hex("0100"));
+        QCOMPARE(s.Description, text);
+        QCOMPARE(s.Charge, text);
+        QCOMPARE(s.encode(), padded(kept, 60) + padded(kept, 10) + hex("0100"));
+        const QByteArray numbers(34, '\0');
+        const InventoriedItemRecord i =
+            InventoriedItemRecord::decode(padded(field, 50) + padded(field, 20) + numbers);
+        QCOMPARE(i.Description, text);
+        QCOMPARE(i.Category, text);
+        QCOMPARE(i.encode(), padded(kept, 50) + padded(kept, 20) + numbers);
+        const CustomItemRecord c = CustomItemRecord::decode(padded(field, 50) + QByteArray(20, '\0'));
+        QCOMPARE(c.Description, text);
+        QCOMPARE(c.encode(), padded(kept, 50) + QByteArray(20, '\0'));
     }
 
     void roundTripOf254Entries() {

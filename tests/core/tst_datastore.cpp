@@ -434,18 +434,28 @@ void TestDataStore::recordFileInPlaceAndRewrite() {
     QCOMPARE(f.readAll().size(), 2);
 }
 
-// A field trimmed as it is read is the field's text trimmed, whatever bytes it holds: blanks,
-// tabs, no-break spaces and the Windows-1252 letters among them.
+// A field trimmed as it is read is the field's text without its leading and trailing blanks,
+// whatever bytes it holds: tabs, line ends, no-break spaces and the Windows-1252 letters among
+// them are text and stay.
 void TestDataStore::recordTextsTrimmedAsDecoded() {
+    const auto withoutBlanks = [](QString t) {
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        while (t.startsWith(QLatin1Char(' ')))
+            t.remove(0, 1);
+        return t;
+    };
     for (int b = 0; b < 256; ++b) {
         const char c = char(b);
         for (const QByteArray& field : {QByteArray(1, c), QByteArray(" ") + c + " x " + c + "          ",
                                         QByteArray(9, c) + QByteArray(9, ' ') + c, QByteArray(17, ' ') + c}) {
             RecordReader asStored(field), trimmed(field);
-            QCOMPARE(trimmed.trimmed(int(field.size())), asStored.text(int(field.size())).trimmed());
+            QCOMPARE(trimmed.trimmed(int(field.size())), withoutBlanks(asStored.text(int(field.size()))));
         }
     }
     QCOMPARE(RecordReader(QByteArray("\x93quoted\x94 \xa0\t")).trimmed(12),
+             QString::fromUtf8("\u201cquoted\u201d \u00a0\t"));
+    QCOMPARE(RecordReader(QByteArray("  \x93quoted\x94           ")).trimmed(20),
              QString::fromUtf8("\u201cquoted\u201d"));
 }
 

@@ -60,6 +60,8 @@ class TestCustomerRecords : public QObject {
     void deleteKeepsALedgerStillInUse();
     void failedDeleteLeavesFilesAsTheyWere();
     void findAccount();
+    void missingFilesPutBackFromTheirBackupCopies_data();
+    void missingFilesPutBackFromTheirBackupCopies();
 };
 
 void TestCustomerRecords::customerRecordBytes_data() {
@@ -299,6 +301,92 @@ void TestCustomerRecords::findAccount() {
     QCOMPARE(files.findAccount(QStringLiteral("b2"), 0, Qt::CaseSensitive), 0);
     QCOMPARE(files.findAccount(QStringLiteral("b2"), 0, Qt::CaseInsensitive), 2);
     QCOMPARE(files.findAccount(QStringLiteral("B2 "), 0, Qt::CaseSensitive), 0); // typed blanks count
+}
+
+// Only the backup copies of the three files are left: whatever looks at a file first puts it back
+// from its copy, and then works on the customers the copy holds (a write keeps them, a delete
+// keeps the others in step); a file nothing looked at stays missing.
+void TestCustomerRecords::missingFilesPutBackFromTheirBackupCopies_data() {
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<QStringList>("putBack"); // the files it puts back, as their copies
+    const QStringList all{CustomerRecord::kFile, ContractInfoRecord::kFile, CycleInfoRecord::kFile};
+    QTest::newRow("customer list") << "list" << QStringList{CustomerRecord::kFile};
+    QTest::newRow("account search") << "find" << QStringList{CustomerRecord::kFile};
+    QTest::newRow("contract record read") << "read contract" << QStringList{ContractInfoRecord::kFile};
+    QTest::newRow("cycle record read") << "read cycle" << QStringList{CycleInfoRecord::kFile};
+    QTest::newRow("contract record written") << "write contract" << QStringList{};
+    QTest::newRow("cycle record written") << "write cycle" << QStringList{};
+    QTest::newRow("customer added") << "add" << QStringList{};
+    QTest::newRow("customer deleted") << "delete" << QStringList{};
+}
+
+void TestCustomerRecords::missingFilesPutBackFromTheirBackupCopies() {
+    QFETCH(QString, use);
+    QFETCH(QStringList, putBack);
+    TempDataFolder d;
+    QByteArray customers, contracts, cycles;
+    for (int i = 1; i <= 2; ++i) {
+        customers += named(QStringLiteral("A%1").arg(i), QStringLiteral("Name %1").arg(i)).encode();
+        ContractInfoRecord c;
+        c.Field1 = QStringLiteral("C%1").arg(i);
+        contracts += c.encode();
+        CycleInfoRecord y;
+        y.Field1 = QStringLiteral("Y%1").arg(i);
+        cycles += y.encode();
+    }
+    const QMap<QString, QByteArray> copies{{CustomerRecord::kFile, customers},
+                                           {ContractInfoRecord::kFile, contracts},
+                                           {CycleInfoRecord::kFile, cycles}};
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+        d.put(DataStore::backupName(it.key()), it.value());
+    const CustomerFiles files(d.store());
+    ContractInfoRecord contract;
+    contract.Field1 = QStringLiteral("C3");
+    CycleInfoRecord cycle;
+    cycle.Field1 = QStringLiteral("Y3");
+    const CustomerRecord added = named(QStringLiteral("A3"), QStringLiteral("Name 3"));
+    QMap<QString, QByteArray> expected; // the files afterwards, besides those put back as they were
+    if (use == "list") {
+        const QList<CustomerRecord> listed = files.readAll();
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed[1].AcctNo.trimmed(), QStringLiteral("A2"));
+    } else if (use == "find") {
+        QCOMPARE(files.findAccount(QStringLiteral("A2"), 0, Qt::CaseSensitive), 2);
+    } else if (use == "read contract") {
+        QCOMPARE(files.readContract(2)->Field1.trimmed(), QStringLiteral("C2"));
+    } else if (use == "read cycle") {
+        QCOMPARE(files.readCycle(2)->Field1.trimmed(), QStringLiteral("Y2"));
+    } else if (use == "write contract") {
+        files.writeContract(3, contract, ContractInfoRecord());
+        expected[ContractInfoRecord::kFile] = contracts + contract.encode();
+    } else if (use == "write cycle") {
+        files.writeCycle(3, cycle, CycleInfoRecord());
+        expected[CycleInfoRecord::kFile] = cycles + cycle.encode();
+    } else if (use == "add") {
+        DataChange change(d.store(), QStringLiteral("the customer A3"));
+        QCOMPARE(files.write(change, 3, added), 3);
+        change.commit();
+        expected[CustomerRecord::kFile] = customers + added.encode();
+    } else {
+        files.deleteCustomer(1);
+        expected[CustomerRecord::kFile] = customers.mid(CustomerRecord::kLength);
+        expected[ContractInfoRecord::kFile] = contracts.mid(ContractInfoRecord::kLength);
+        expected[CycleInfoRecord::kFile] = cycles.mid(CycleInfoRecord::kLength);
+    }
+    for (const QString& file : putBack)
+        expected[file] = copies[file];
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        const QString& file = it.key();
+        if (expected.contains(file))
+            QCOMPARE(d.bytes(file), expected[file]);
+        else
+            QVERIFY2(!d.exists(file), qPrintable(file));
+        // The copies stay, but for a delete, which drops them with the records.
+        if (use == "delete")
+            QVERIFY(!d.exists(DataStore::backupName(file)));
+        else
+            QCOMPARE(d.bytes(DataStore::backupName(file)), it.value());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCustomerRecords)

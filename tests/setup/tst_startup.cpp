@@ -1,16 +1,26 @@
+#include "RecordingPrinter.h"
 #include "ServiceAreaLists.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
+#include "catalogue/CatalogueRecords.h"
+#include "catalogue/forms/frmServices.h"
 #include "core/DataError.h"
+#include "core/PhoneSettings.h"
+#include "core/PrintSettings.h"
 #include "core/SeqFile.h"
 #include "core/ServiceAreaFile.h"
+#include "core/TaxSettings.h"
+#include "customers/ContractCycle.h"
 #include "customers/CustomerRecord.h"
 #include "customers/forms/frmNewCustomer.h"
+#include "invoicing/LedgerRecords.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmSales.h"
 #include "platform/SingleInstance.h"
+#include "printing/InvoicePrint.h"
 #include "printing/forms/frmWorkOrders.h"
+#include "scheduling/AppointmentFiles.h"
 #include "scheduling/ScheduleFolders.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "scheduling/forms/frmBlock.h"
@@ -23,6 +33,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -65,6 +76,8 @@ class TestStartup : public QObject {
     void yearTeamFolders();
     void unfinishedChangeUndoneBeforeReading();
     void serviceAreasBeyondEightReported();
+    void fileOnlyInTheBackupIsPutBack_data();
+    void fileOnlyInTheBackupIsPutBack();
 };
 
 void TestStartup::firstStartInEmptyFolder() {
@@ -317,6 +330,153 @@ void TestStartup::serviceAreasBeyondEightReported() {
     QCOMPARE(nineLists(t.app)[3].size(), 8);
     QVERIFY(!t.data.isDir("/2024/DaySchedules9"));
     QVERIFY(t.prompter.texts().contains(serviceareafile::damagedMessage(t.data.store())));
+}
+
+// Every data file that has a backup copy, with only that copy left: the program started, the
+// form that first looks for the file (where start-up does not), the catalogue form's Menu and the
+// end of the program. The file is put back from its copy and nothing loses it again: it is back
+// byte for byte, and so is the copy, unless the program rewrites the file along the way (the
+// catalogue and labor rates at every save, the counters when they are read), which drops the
+// copy as every save of those files does.
+void TestStartup::fileOnlyInTheBackupIsPutBack_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("use"); // what looks for the file first; empty: the start-up
+    QTest::addColumn<bool>("copyKept");
+    const auto service = [](const QString& d, const QString& charge, int quarters) {
+        ServiceRecord r;
+        r.Description = d;
+        r.Charge = charge;
+        r.TimeSlots = qint16(quarters);
+        return r.encode();
+    };
+    const auto item = [](const QString& d, const QString& category, qint64 cents) {
+        InventoriedItemRecord r;
+        r.Description = d;
+        r.Category = category;
+        r.UnitCost = Money::fromCents(cents / 2);
+        r.Price = Money::fromCents(cents);
+        r.OnHand = 3;
+        r.DiscountPrice = Money::fromCents(cents - 10);
+        r.DiscountQty = 5;
+        return r.encode();
+    };
+    const auto custom = [](const QString& d, qint64 cents) {
+        CustomItemRecord r;
+        r.Description = d;
+        r.Price = Money::fromCents(cents);
+        return r.encode();
+    };
+    // The catalogue files hold their entries in the order a save writes them.
+    QTest::newRow("services") << ServiceRecord::kFile
+                              << service("Alpha", "$1.00", 4) + service("Beta", "$2.50", 2) << QString()
+                              << false;
+    QTest::newRow("inventoried items")
+        << InventoriedItemRecord::kFile << item("Comb", "Hair", 150) + item("Saw", "Tools", 2500) << QString()
+        << false;
+    QTest::newRow("custom items") << CustomItemRecord::kFile << custom("Bow", 100) + custom("Wrap", 350)
+                                  << QString() << false;
+    QTest::newRow("labor rates") << laborfile::kFile
+                                 << laborfile::encode({LaborRate{"General Labor", "$45.00"},
+                                                       LaborRate{"Travel", "$30.00"}, LaborRate{"", "$0.00"}})
+                                 << QString() << false;
+    QTest::newRow("customers") << CustomerRecord::kFile << customers({"1001", "1002"}) << QString() << true;
+    ContractInfoRecord contract;
+    contract.reset(QDate(2024, 1, 31));
+    contract.Field1 = "Lawn care";
+    QTest::newRow("contracts") << ContractInfoRecord::kFile << contract.encode().repeated(2)
+                               << "customer form" << true;
+    CycleInfoRecord cycle;
+    cycle.reset();
+    cycle.Field1 = "Monthly";
+    QTest::newRow("cycles") << CycleInfoRecord::kFile << cycle.encode().repeated(2) << "customer form"
+                            << true;
+    QTest::newRow("auxiliary headings")
+        << QString("/AuxHeadings.txt") << QByteArray("Gate code\r\nPets\r\n") << "customer form" << true;
+    TaxSettings tax;
+    tax.Heading1 = "State Tax";
+    tax.Rate1 = "6.5";
+    tax.Apply1st = 1;
+    QTest::newRow("tax settings") << TaxSettings::kFile << tax.encode() << QString() << true;
+    QTest::newRow("phone") << phonefile::kFile << phonefile::encode(true, 3) << QString() << true;
+    QTest::newRow("caller id") << callidfile::kFile << QByteArray("#TRUE#\r\n") << QString() << true;
+    PrintColors colors;
+    colors.Border = 0x0000C0;
+    colors.Copies = 2;
+    QTest::newRow("print colours") << PrintColors::kFile << colors.encode() << QString() << true;
+    QTest::newRow("company logo") << companylogo::kFile << QByteArray("\"/nowhere/logo.png\"\r\n")
+                                  << QString() << true;
+    QTest::newRow("points of service")
+        << serviceareafile::kName << QByteArray("\"Front\"\r\n\"Bay 2\"\r\n") << QString() << true;
+    QTest::newRow("custom terms") << QString("/CustomTerms.txt") << QByteArray("\"Paid on delivery\"\r\n")
+                                  << QString() << true;
+    QTest::newRow("custom disclaimer")
+        << QString("/CustomDisclaimer.txt") << QByteArray("\"No refunds\"\r\n") << QString() << true;
+    QTest::newRow("invoice memo") << printing::kMemoFile << QByteArray("Thank you\r\n") << "invoice print"
+                                  << true;
+    QTest::newRow("payment terms") << printing::kStatementTermsFile << QByteArray("Net 30 days\r\n")
+                                   << "invoice form" << true;
+    QTest::newRow("invoice number") << QString("/VNInvoiceNo.txt") << QByteArray("20240007\r\n")
+                                    << "invoice form" << false;
+    QTest::newRow("work-slip counter")
+        << QString("/SlipCounter.txt") << QByteArray("\"31\",5\r\n") << "appointment form" << false;
+    ledger::JournalRecord sale;
+    sale.customer = "Name of 1001";
+    sale.invoice = "20240006";
+    sale.date = QDate(2024, 1, 30);
+    sale.associate = "Front";
+    sale.subtotal = sale.total = Money::fromCents(2500);
+    QTest::newRow("sales journal") << ledger::kJournal << sale.encode() << "sales form" << true;
+}
+
+void TestStartup::fileOnlyInTheBackupIsPutBack() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, use);
+    QFETCH(bool, copyKept);
+    TestApp t;
+    t.data.put(DataStore::backupName(file), bytes);
+    if (file != CustomerRecord::kFile) t.data.put(CustomerRecord::kFile, customers({"1001", "1002"}));
+    QVERIFY(t.start());
+    if (use == "customer form") {
+        t.app.data().shared().MenuMode = 7;
+        t.app.form<frmNewCustomer>().Show();
+    } else if (use == "invoice form") {
+        // An appointment handed over for its invoice.
+        scheduling::AppointmentCustomer customer;
+        customer.AcctNo = "1001";
+        customer.CustomerName = "Name of 1001";
+        scheduling::AppointmentRecord rec =
+            scheduling::NewAppointmentRecord(true, QDate(2024, 2, 1), 1, "31-1", 6, 9, customer, "");
+        rec.ApptNo = "1 - 31-1";
+        scheduling::WriteAppointmentFile(t.app.store(), rec);
+        scheduling::WriteServicesFile(t.app.store(), rec.ApptNo, {});
+        scheduling::WriteHandOverFile(t.app.store(), rec.ApptNo);
+        t.app.form<frmInvoice>().Show();
+    } else if (use == "appointment form") {
+        t.app.form<frmCreate>().Show();
+    } else if (use == "sales form") {
+        t.app.form<frmSales>().Show();
+    } else if (use == "invoice print") {
+        RecordingPrinter printer;
+        printing::PrintOptions options;
+        printing::Printout out(printer, options, t.app.store(), t.app.today());
+        printing::PrintInvoiceMemo(out);
+        QVERIFY(!printer.calls.isEmpty());
+    }
+    frmServices& catalogue = t.app.form<frmServices>();
+    catalogue.Show();
+    catalogue.cmdServices[0]->click();
+    QVERIFY(!catalogue.isVisible());
+    t.app.EndProgram();
+    QVERIFY(t.app.loadedForms().isEmpty());
+    QCOMPARE(t.data.bytes(file), bytes);
+    QVERIFY(t.data.exists(file));
+    if (copyKept)
+        QCOMPARE(t.data.bytes(DataStore::backupName(file)), bytes);
+    else
+        QVERIFY(!t.data.exists(DataStore::backupName(file)));
+    QVERIFY2(t.prompter.shown.isEmpty() || use == "customer form", qPrintable(t.prompter.texts().join('|')));
 }
 
 QTEST_MAIN(TestStartup)
