@@ -1,6 +1,7 @@
 #include "core/DataStore.h"
 
 #include "core/DataError.h"
+#include "core/WriteHalves.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,13 +23,7 @@ namespace {
 // instead of being lost in a later flush.
 constexpr QIODevice::OpenMode kWriteOnly = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
-// Writes in two halves, so that a test can fail or end the program midway through.
-bool writeHalves(QIODevice& f, FileOp op, const QString& path, const QByteArray& bytes) {
-    const qsizetype half = bytes.size() / 2;
-    if (f.write(bytes.constData(), half) != half) return false;
-    DataStore::checkFault(op, path, true);
-    return f.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
-}
+using datastore::writeHalves;
 
 // A folder where a data file belongs: the file reads as missing (nothing can be put back over a
 // folder), and the user is told.
