@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -107,25 +106,6 @@ void DataStore::MakeFolder(const QString& name) const {
 void DataStore::removeFolderIfEmpty(const QString& name) const {
     const QString path = fullPath(name);
     if (QFileInfo(path).isDir()) QDir().rmdir(path);
-}
-
-void DataStore::ReplaceDataFile(const QString& from, const QString& to) const {
-    const QString src = fullPath(from);
-    const QString dst = fullPath(to);
-    checkFault(FileOp::Rename, dst);
-    if (!QFile::rename(src, dst))
-        throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
-    KillIfExists(from);
-}
-
-void DataStore::moveOnto(const QString& from, const QString& to) const {
-    const QString src = fullPath(from);
-    const QString dst = fullPath(to);
-    checkFault(FileOp::Rename, dst);
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(src.toStdU16String()),
-                            std::filesystem::path(dst.toStdU16String()), ec);
-    if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
 }
 
 void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPath) {
