@@ -4,17 +4,41 @@
 #include "core/Record.h"
 #include "core/SeqFile.h"
 
+namespace {
+namespace f = recordfield;
+
+// The catalogue's text fields are read without their surrounding blanks.
+template <class R> struct TrimmedText : f::Text<R> {
+    void get(RecordReader& in, R& record) const { record.*this->member = in.trimmed(this->width); }
+};
+template <class R> constexpr TrimmedText<R> trimmedText(QString R::*member, int width) {
+    return {{member, width}};
+}
+
+using S = ServiceRecord;
+constexpr auto kServiceLayout =
+    recordLayout(trimmedText(&S::Description, 60), trimmedText(&S::Charge, 10), f::i16(&S::TimeSlots));
+static_assert(kServiceLayout.width() == S::kLength);
+
+using I = InventoriedItemRecord;
+constexpr auto kInventoriedItemLayout =
+    recordLayout(trimmedText(&I::Description, 50), trimmedText(&I::Category, 20), f::money(&I::UnitCost),
+                 f::money(&I::Price), f::i16(&I::OnHand), f::money(&I::DiscountPrice),
+                 f::i32(&I::DiscountQty), f::i16(&I::ReorderAmount), f::i16(&I::ReorderAt));
+static_assert(kInventoriedItemLayout.width() == I::kLength);
+
+using C = CustomItemRecord;
+constexpr auto kCustomItemLayout = recordLayout(trimmedText(&C::Description, 50), f::money(&C::Price),
+                                                f::money(&C::DiscountPrice), f::i32(&C::DiscountQty));
+static_assert(kCustomItemLayout.width() == C::kLength);
+} // namespace
+
 QByteArray ServiceRecord::encode() const {
-    return RecordWriter(kLength).text(Description, 60).text(Charge, 10).i16(TimeSlots).bytes();
+    return kServiceLayout.encode(*this);
 }
 
 ServiceRecord ServiceRecord::decode(const QByteArray& bytes) {
-    RecordReader r(bytes);
-    ServiceRecord s;
-    s.Description = r.trimmed(60);
-    s.Charge = r.trimmed(10);
-    s.TimeSlots = r.i16();
-    return s;
+    return kServiceLayout.decode(bytes);
 }
 
 bool ServiceRecord::mendDamaged() {
@@ -24,51 +48,19 @@ bool ServiceRecord::mendDamaged() {
 }
 
 QByteArray InventoriedItemRecord::encode() const {
-    return RecordWriter(kLength)
-        .text(Description, 50)
-        .text(Category, 20)
-        .money(UnitCost)
-        .money(Price)
-        .i16(OnHand)
-        .money(DiscountPrice)
-        .i32(DiscountQty)
-        .i16(ReorderAmount)
-        .i16(ReorderAt)
-        .bytes();
+    return kInventoriedItemLayout.encode(*this);
 }
 
 InventoriedItemRecord InventoriedItemRecord::decode(const QByteArray& bytes) {
-    RecordReader r(bytes);
-    InventoriedItemRecord i;
-    i.Description = r.trimmed(50);
-    i.Category = r.trimmed(20);
-    i.UnitCost = r.money();
-    i.Price = r.money();
-    i.OnHand = r.i16();
-    i.DiscountPrice = r.money();
-    i.DiscountQty = r.i32();
-    i.ReorderAmount = r.i16();
-    i.ReorderAt = r.i16();
-    return i;
+    return kInventoriedItemLayout.decode(bytes);
 }
 
 QByteArray CustomItemRecord::encode() const {
-    return RecordWriter(kLength)
-        .text(Description, 50)
-        .money(Price)
-        .money(DiscountPrice)
-        .i32(DiscountQty)
-        .bytes();
+    return kCustomItemLayout.encode(*this);
 }
 
 CustomItemRecord CustomItemRecord::decode(const QByteArray& bytes) {
-    RecordReader r(bytes);
-    CustomItemRecord c;
-    c.Description = r.trimmed(50);
-    c.Price = r.money();
-    c.DiscountPrice = r.money();
-    c.DiscountQty = r.i32();
-    return c;
+    return kCustomItemLayout.decode(bytes);
 }
 
 namespace catalogfiles {

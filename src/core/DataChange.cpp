@@ -1,5 +1,6 @@
 #include "core/DataError.h"
 #include "core/DataStore.h"
+#include "core/WriteHalves.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -54,14 +55,7 @@ void syncFolder(const QString& path) {
 #endif
 }
 
-// Writes `bytes` at the file's current position in two halves, so that a test can fail or
-// end the program midway.
-bool writeHalves(QFile& f, FileOp op, const QString& path, const QByteArray& bytes) {
-    const qsizetype half = bytes.size() / 2;
-    if (f.write(bytes.constData(), half) != half) return false;
-    DataStore::checkFault(op, path, true);
-    return f.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
-}
+using datastore::writeHalves;
 
 // The file's content; nothing when it is absent. A folder in its place reads as `other`.
 std::optional<QByteArray> readFile(const QString& path, bool* other = nullptr) {

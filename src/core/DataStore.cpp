@@ -1,6 +1,7 @@
 #include "core/DataStore.h"
 
 #include "core/DataError.h"
+#include "core/WriteHalves.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -22,13 +22,7 @@ namespace {
 // instead of being lost in a later flush.
 constexpr QIODevice::OpenMode kWriteOnly = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
-// Writes in two halves, so that a test can fail or end the program midway through.
-bool writeHalves(QIODevice& f, FileOp op, const QString& path, const QByteArray& bytes) {
-    const qsizetype half = bytes.size() / 2;
-    if (f.write(bytes.constData(), half) != half) return false;
-    DataStore::checkFault(op, path, true);
-    return f.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
-}
+using datastore::writeHalves;
 
 // A folder where a data file belongs: the file reads as missing (nothing can be put back over a
 // folder), and the user is told.
@@ -112,25 +106,6 @@ void DataStore::MakeFolder(const QString& name) const {
 void DataStore::removeFolderIfEmpty(const QString& name) const {
     const QString path = fullPath(name);
     if (QFileInfo(path).isDir()) QDir().rmdir(path);
-}
-
-void DataStore::ReplaceDataFile(const QString& from, const QString& to) const {
-    const QString src = fullPath(from);
-    const QString dst = fullPath(to);
-    checkFault(FileOp::Rename, dst);
-    if (!QFile::rename(src, dst))
-        throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
-    KillIfExists(from);
-}
-
-void DataStore::moveOnto(const QString& from, const QString& to) const {
-    const QString src = fullPath(from);
-    const QString dst = fullPath(to);
-    checkFault(FileOp::Rename, dst);
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(src.toStdU16String()),
-                            std::filesystem::path(dst.toStdU16String()), ec);
-    if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(src, dst), dst);
 }
 
 void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPath) {

@@ -62,9 +62,6 @@ class DataStore {
     void MakeFolder(const QString& name) const;
     // Removes an empty folder; a missing or non-empty folder stays and is no error.
     void removeFolderIfEmpty(const QString& name) const;
-    void ReplaceDataFile(const QString& from, const QString& to) const;
-    // Moves a file onto another name in one step, replacing what is there.
-    void moveOnto(const QString& from, const QString& to) const;
     static void CopyFile(const QString& sourcePath, const QString& destinationPath);
     void CopyDataFile(const QString& source, const QString& destination) const;
     // Record count rounded half to even; 0 when the file is absent. A length that is not a whole

@@ -53,6 +53,10 @@ RecordWriter& RecordWriter::date(const QDateTime& value) {
     return date(formats::toOleDate(value));
 }
 
+RecordWriter& RecordWriter::day(const QDate& value) {
+    return date(value.isValid() ? formats::toOleDate(value) : 0.0);
+}
+
 QByteArray RecordWriter::bytes() const {
     QByteArray out = m_bytes.left(m_length);
     out.append(QByteArray(m_length - out.size(), ' '));

@@ -3,42 +3,31 @@
 #include "core/Formats.h"
 #include "core/Record.h"
 
+namespace {
+namespace f = recordfield;
+
+using K = ContractInfoRecord;
+constexpr auto kContractLayout = recordLayout(
+    f::text(&K::Field1, 35), f::text(&K::Field2, 15), f::money(&K::Field3), f::text(&K::Field4, 9),
+    f::text(&K::Field5, 40), f::dateValue(&K::Field6), f::dateValue(&K::Field7), f::i16(&K::Field8),
+    f::i16(&K::Field9), f::i16(&K::Field10), f::text(&K::Field11, 20), f::text(&K::Field12, 20),
+    f::text(&K::Field13, 30), f::text(&K::Field14, 35), f::text(&K::Field15, 25), f::text(&K::Field16, 20),
+    f::text(&K::Field17, 2), f::text(&K::Field18, 10), f::text(&K::Field19, 13), f::text(&K::Field20, 30),
+    f::i16(&K::Field21), f::text(&K::Field22, 50));
+static_assert(kContractLayout.width() == K::kLength);
+
+using Y = CycleInfoRecord;
+constexpr auto kCycleLayout = recordLayout(f::text(&Y::Field1, 35), f::money(&Y::Field2), f::i16(&Y::Field3),
+                                           f::text(&Y::Field4, 20), f::i16(&Y::Field5), f::i16(&Y::Field6));
+static_assert(kCycleLayout.width() == Y::kLength);
+} // namespace
+
 QByteArray ContractInfoRecord::encode() const {
-    RecordWriter w(kLength);
-    w.text(Field1, 35).text(Field2, 15).money(Field3).text(Field4, 9).text(Field5, 40);
-    w.date(Field6).date(Field7).i16(Field8).i16(Field9).i16(Field10);
-    w.text(Field11, 20).text(Field12, 20).text(Field13, 30).text(Field14, 35).text(Field15, 25);
-    w.text(Field16, 20).text(Field17, 2).text(Field18, 10).text(Field19, 13).text(Field20, 30);
-    w.i16(Field21).text(Field22, 50);
-    return w.bytes();
+    return kContractLayout.encode(*this);
 }
 
 ContractInfoRecord ContractInfoRecord::decode(const QByteArray& bytes) {
-    RecordReader r(bytes);
-    ContractInfoRecord c;
-    c.Field1 = r.text(35);
-    c.Field2 = r.text(15);
-    c.Field3 = r.money();
-    c.Field4 = r.text(9);
-    c.Field5 = r.text(40);
-    c.Field6 = r.dateValue();
-    c.Field7 = r.dateValue();
-    c.Field8 = r.i16();
-    c.Field9 = r.i16();
-    c.Field10 = r.i16();
-    c.Field11 = r.text(20);
-    c.Field12 = r.text(20);
-    c.Field13 = r.text(30);
-    c.Field14 = r.text(35);
-    c.Field15 = r.text(25);
-    c.Field16 = r.text(20);
-    c.Field17 = r.text(2);
-    c.Field18 = r.text(10);
-    c.Field19 = r.text(13);
-    c.Field20 = r.text(30);
-    c.Field21 = r.i16();
-    c.Field22 = r.text(50);
-    return c;
+    return kContractLayout.decode(bytes);
 }
 
 void ContractInfoRecord::reset(const QDate& today) {
@@ -56,21 +45,11 @@ void ContractInfoRecord::reset(const QDate& today) {
 }
 
 QByteArray CycleInfoRecord::encode() const {
-    RecordWriter w(kLength);
-    w.text(Field1, 35).money(Field2).i16(Field3).text(Field4, 20).i16(Field5).i16(Field6);
-    return w.bytes();
+    return kCycleLayout.encode(*this);
 }
 
 CycleInfoRecord CycleInfoRecord::decode(const QByteArray& bytes) {
-    RecordReader r(bytes);
-    CycleInfoRecord c;
-    c.Field1 = r.text(35);
-    c.Field2 = r.money();
-    c.Field3 = r.i16();
-    c.Field4 = r.text(20);
-    c.Field5 = r.i16();
-    c.Field6 = r.i16();
-    return c;
+    return kCycleLayout.decode(bytes);
 }
 
 void CycleInfoRecord::reset() {

@@ -3,38 +3,24 @@
 #include "core/KeyFilters.h"
 #include "core/Record.h"
 
+namespace {
+using C = CustomerRecord;
+namespace f = recordfield;
+constexpr auto kLayout = recordLayout(
+    f::text(&C::AcctNo, 20), f::text(&C::AcctName, 45), f::text(&C::Address1, 35), f::text(&C::Address2, 25),
+    f::text(&C::City, 25), f::text(&C::ServiceCity, 20), f::text(&C::State, 2), f::text(&C::Zip, 10),
+    f::text(&C::Address4, 25), f::text(&C::Telephone, 13), f::text(&C::Cell, 13), f::text(&C::Email, 30),
+    f::text(&C::Title, 10), f::text(&C::FirstName, 15), f::text(&C::MI, 1), f::text(&C::LastName, 25),
+    f::text(&C::AcctType, 10), f::i16(&C::Spare1), f::i16(&C::Assignment));
+static_assert(kLayout.width() == C::kLength);
+} // namespace
+
 QByteArray CustomerRecord::encode() const {
-    RecordWriter w(kLength);
-    w.text(AcctNo, 20).text(AcctName, 45).text(Address1, 35).text(Address2, 25).text(City, 25);
-    w.text(ServiceCity, 20).text(State, 2).text(Zip, 10).text(Address4, 25).text(Telephone, 13);
-    w.text(Cell, 13).text(Email, 30).text(Title, 10).text(FirstName, 15).text(MI, 1).text(LastName, 25);
-    w.text(AcctType, 10).i16(Spare1).i16(Assignment);
-    return w.bytes();
+    return kLayout.encode(*this);
 }
 
 CustomerRecord CustomerRecord::decode(const QByteArray& bytes) {
-    RecordReader r(bytes);
-    CustomerRecord c;
-    c.AcctNo = r.text(20);
-    c.AcctName = r.text(45);
-    c.Address1 = r.text(35);
-    c.Address2 = r.text(25);
-    c.City = r.text(25);
-    c.ServiceCity = r.text(20);
-    c.State = r.text(2);
-    c.Zip = r.text(10);
-    c.Address4 = r.text(25);
-    c.Telephone = r.text(13);
-    c.Cell = r.text(13);
-    c.Email = r.text(30);
-    c.Title = r.text(10);
-    c.FirstName = r.text(15);
-    c.MI = r.text(1);
-    c.LastName = r.text(25);
-    c.AcctType = r.text(10);
-    c.Spare1 = r.i16();
-    c.Assignment = r.i16();
-    return c;
+    return kLayout.decode(bytes);
 }
 
 QString CustomerRecord::fullName() const {

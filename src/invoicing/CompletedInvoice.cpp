@@ -113,14 +113,6 @@ bool readHead(Lines& in, Invoice& v) {
 }
 } // namespace
 
-Read readSummary(const QByteArray& bytes) {
-    Read r;
-    Lines in(bytes);
-    readHead(in, r.invoice);
-    r.badLine = in.bad;
-    return r;
-}
-
 Read read(const QByteArray& bytes) {
     Read r;
     Invoice& v = r.invoice;

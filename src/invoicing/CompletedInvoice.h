@@ -48,8 +48,6 @@ struct Read {
     int badLine = 0;
 };
 
-// Lines 1-5 only (the list); a missing line is reported, fields read so far are kept.
-Read readSummary(const QByteArray& bytes);
 // The whole file; the list lines are not checked beyond being there.
 Read read(const QByteArray& bytes);
 

@@ -110,10 +110,17 @@ void InvoiceDocument::removeRow(int r) {
     changed();
 }
 
-void InvoiceDocument::swapRows(int a, int b) {
-    if (a < 1 || a > kMaxLines || b < 1 || b > kMaxLines || a == b) return;
-    std::swap(rowAt(a), rowAt(b));
+bool InvoiceDocument::moveLine(int r, int direction) {
+    if (r < 1 || r > kMaxLines || cell(r, 0).isEmpty()) return false;
+    int other = 0;
+    if (direction == 0 && r < kMaxLines && !cell(r + 1, 0).isEmpty())
+        other = r + 1;
+    else if (direction == -1 && r > 1)
+        other = r - 1;
+    if (other == 0) return false;
+    std::swap(rowAt(r), rowAt(other));
     changed();
+    return true;
 }
 
 void InvoiceDocument::clearLines() {

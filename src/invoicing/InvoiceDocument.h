@@ -180,7 +180,11 @@ class InvoiceDocument {
     void clearLabor();
     // Removes row r; the rows under it move up and the last row is emptied.
     void removeRow(int r);
-    void swapRows(int a, int b);
+    // The arrows beside the lines: row r changes places with the row below (direction 0) or
+    // above (-1), its cells, flags and amounts whole. Nothing moves when row r has no units,
+    // when moving up from row 1, down from the last row or onto a row without units, or for any
+    // other direction. False when nothing moved.
+    bool moveLine(int r, int direction);
     // Empties every row.
     void clearLines();
 

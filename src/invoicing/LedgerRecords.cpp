@@ -12,99 +12,63 @@
 namespace ledger {
 
 namespace {
-double dayNumber(const QDate& d) {
-    return d.isValid() ? formats::toOleDate(d) : 0.0;
-}
+namespace f = recordfield;
+
+using A = AccountEntry;
+constexpr auto kAccountEntryLayout =
+    recordLayout(f::text(&A::name, 45), f::text(&A::account, 25), f::text(&A::date, 15),
+                 f::text(&A::description, 60), f::text(&A::amount, A::kAmountWidth));
+static_assert(kAccountEntryLayout.width() == A::kLength);
+
+using J = JournalRecord;
+constexpr auto kJournalLayout =
+    recordLayout(f::text(&J::customer, J::kCustomerWidth), f::text(&J::invoice, J::kInvoiceWidth),
+                 f::day(&J::date), f::text(&J::associate, J::kAssociateWidth), f::money(&J::subtotal),
+                 f::money(&J::tax), f::money(&J::discount), f::money(&J::total));
+static_assert(kJournalLayout.width() == J::kLength);
+
+using T = TaxRecord;
+constexpr auto kTaxLayout =
+    recordLayout(f::text(&T::heading, 20), f::text(&T::date, 15), f::text(&T::invoiceNumber, 30),
+                 f::text(&T::amount, T::kAmountWidth));
+static_assert(kTaxLayout.width() == T::kLength);
+
+using S = SoldItemRecord;
+constexpr auto kSoldItemLayout = recordLayout(f::text(&S::description, 60), f::day(&S::saleDate),
+                                              f::text(&S::invoiceNumber, 20), f::i16(&S::quantity));
+static_assert(kSoldItemLayout.width() == S::kLength);
 } // namespace
 
 QByteArray AccountEntry::encode() const {
-    return RecordWriter(kLength)
-        .text(name, 45)
-        .text(account, 25)
-        .text(date, 15)
-        .text(description, 60)
-        .text(amount, kAmountWidth)
-        .bytes();
+    return kAccountEntryLayout.encode(*this);
 }
 
 AccountEntry AccountEntry::decode(const QByteArray& record) {
-    RecordReader r(record);
-    AccountEntry e;
-    e.name = r.text(45);
-    e.account = r.text(25);
-    e.date = r.text(15);
-    e.description = r.text(60);
-    e.amount = r.text(kAmountWidth);
-    return e;
+    return kAccountEntryLayout.decode(record);
 }
 
 QByteArray JournalRecord::encode() const {
-    return RecordWriter(kLength)
-        .text(customer, kCustomerWidth)
-        .text(invoice, kInvoiceWidth)
-        .date(dayNumber(date))
-        .text(associate, kAssociateWidth)
-        .money(subtotal)
-        .money(tax)
-        .money(discount)
-        .money(total)
-        .bytes();
+    return kJournalLayout.encode(*this);
 }
 
 JournalRecord JournalRecord::decode(const QByteArray& record) {
-    RecordReader r(record);
-    return decode(r);
-}
-
-JournalRecord JournalRecord::decode(RecordReader& r) {
-    JournalRecord j;
-    j.customer = r.text(kCustomerWidth);
-    j.invoice = r.text(kInvoiceWidth);
-    j.date = r.day();
-    j.associate = r.text(kAssociateWidth);
-    j.subtotal = r.money();
-    j.tax = r.money();
-    j.discount = r.money();
-    j.total = r.money();
-    return j;
+    return kJournalLayout.decode(record);
 }
 
 QByteArray TaxRecord::encode() const {
-    return RecordWriter(kLength)
-        .text(heading, 20)
-        .text(date, 15)
-        .text(invoiceNumber, 30)
-        .text(amount, kAmountWidth)
-        .bytes();
+    return kTaxLayout.encode(*this);
 }
 
 TaxRecord TaxRecord::decode(const QByteArray& record) {
-    RecordReader r(record);
-    TaxRecord t;
-    t.heading = r.text(20);
-    t.date = r.text(15);
-    t.invoiceNumber = r.text(30);
-    t.amount = r.text(kAmountWidth);
-    return t;
+    return kTaxLayout.decode(record);
 }
 
 QByteArray SoldItemRecord::encode() const {
-    return RecordWriter(kLength)
-        .text(description, 60)
-        .date(dayNumber(saleDate))
-        .text(invoiceNumber, 20)
-        .i16(quantity)
-        .bytes();
+    return kSoldItemLayout.encode(*this);
 }
 
 SoldItemRecord SoldItemRecord::decode(const QByteArray& record) {
-    RecordReader r(record);
-    SoldItemRecord s;
-    s.description = r.text(60);
-    s.saleDate = r.day();
-    s.invoiceNumber = r.text(20);
-    s.quantity = r.i16();
-    return s;
+    return kSoldItemLayout.decode(record);
 }
 
 QString accountFile(const QString& account) {
@@ -158,15 +122,6 @@ template <class Key> class WrittenOnce {
     const QString* m_last = nullptr;
 };
 } // namespace
-
-QList<JournalRecord> readJournal(const DataStore& store) {
-    QList<JournalRecord> out;
-    eachJournalRecord(store, [&out](RecordReader& r) {
-        out.append(JournalRecord::decode(r));
-        return out.last().date;
-    });
-    return out;
-}
 
 JournalSums listJournal(const DataStore& store, const QDate& from, const QDate& to,
                         const std::optional<QString>& associate, std::vector<QString>& cells) {

@@ -8,14 +8,12 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QList>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
 class DataStore;
-class RecordReader;
 
 namespace ledger {
 
@@ -46,7 +44,6 @@ struct JournalRecord {
     Money total;
     QByteArray encode() const;
     static JournalRecord decode(const QByteArray& record);
-    static JournalRecord decode(RecordReader& record);
 };
 
 // "/TaxRecords.txt".
@@ -84,9 +81,6 @@ QString taxAmountText(Money amount);
 
 // A point-of-service name as the journal gives it back: Windows-1252, cut to 25, trimmed.
 QString storedAssociate(const QString& name);
-
-// Every whole record of the journal, in file order (none when the file is missing).
-QList<JournalRecord> readJournal(const DataStore& store);
 
 // The journal as the sales list shows it: each record dated from `from` to `to` (of the point of
 // service `associate`, as stored, or of all when there is none) appended to `cells` as seven

@@ -234,41 +234,6 @@ class FlexGridModel final : public QAbstractTableModel {
         flush();
     }
 
-    // Rows `a` and `b` exchange their cells in columns 0 .. columns - 1.
-    void swapRows(int a, int b, int columns) {
-        columns = std::min(columns, m_cols);
-        for (int c = 0; c < columns; ++c)
-            std::swap(m_texts[size_t(a) * size_t(m_cols) + size_t(c)],
-                      m_texts[size_t(b) * size_t(m_cols) + size_t(c)]);
-        Extras ea, eb;
-        auto take = [columns](std::unique_ptr<Extras>& from, Extras& to) {
-            if (!from) return;
-            for (auto it = from->begin(); it != from->end();)
-                if (it->first.first < columns) {
-                    to.insert(*it);
-                    it = from->erase(it);
-                } else {
-                    ++it;
-                }
-        };
-        take(m_extras[size_t(a)], ea);
-        take(m_extras[size_t(b)], eb);
-        auto give = [](std::unique_ptr<Extras>& to, const Extras& from) {
-            if (from.empty()) {
-                if (to && to->empty()) to.reset();
-                return;
-            }
-            if (!to) to = std::make_unique<Extras>();
-            to->insert(from.begin(), from.end());
-        };
-        give(m_extras[size_t(a)], eb);
-        give(m_extras[size_t(b)], ea);
-        if (columns > 0) {
-            changed(a, a, 0, columns - 1);
-            changed(b, b, 0, columns - 1);
-        }
-    }
-
     // Puts the rows in the order `order` gives (order[i]: the old row that becomes row i).
     void permute(const std::vector<int>& order) {
         flush();
@@ -636,11 +601,6 @@ void FlexGrid::setRedraw(bool on) {
     setUpdatesEnabled(on);
 }
 
-void FlexGrid::swapRows(int row, int other, int columns) {
-    if (row < 1 || other < 1 || row > m_model->rows() || other > m_model->rows() || row == other) return;
-    m_model->swapRows(row - 1, other - 1, columns);
-}
-
 FlexGrid::Cell FlexGrid::item(int row, int column) const {
     if (row < 0 || row >= m_model->rows() || column < 0 || column >= Cols()) return {};
     return Cell(const_cast<FlexGrid*>(this), row, column);
@@ -805,24 +765,6 @@ void ClearGrid(FlexGrid& grid) {
     for (int c = 0; c < grid.Cols(); ++c)
         empty << QString();
     grid.setRowTexts(1, empty);
-}
-
-void MoveGridRow(FlexGrid& grid, int direction, int columnCount) {
-    const int r = grid.Row();
-    if (r < 1 || grid.TextMatrix(r, 0).isEmpty()) return;
-    int other;
-    if (direction == 0) {
-        if (r >= grid.Rows() - 1 || grid.TextMatrix(r + 1, 0).isEmpty()) return;
-        other = r + 1;
-    } else if (direction == -1) {
-        if (r == 1) return;
-        other = r - 1;
-    } else {
-        return;
-    }
-    // Whole cells change places, so whatever a cell carries besides its text goes with it.
-    grid.swapRows(r, other, columnCount);
-    grid.setRow(r);
 }
 
 namespace {

@@ -104,9 +104,6 @@ class FlexGrid : public QTableView {
     // Off: texts written are announced to the view once, when the redraw is turned on again.
     void setRedraw(bool on);
 
-    // Whole data cells swap places (texts and whatever they carry) in columns 0 .. columns - 1.
-    void swapRows(int row, int other, int columns);
-
     // The table's own addressing (data row 0 is grid row 1), for code written against it.
     int rowCount() const { return Rows() - 1; }
     int columnCount() const { return Cols(); }
@@ -151,9 +148,6 @@ void GridMouseWheel(int wheelDelta, FlexGrid* grid);
 
 // Empties the data rows and leaves the heading row and one empty data row.
 void ClearGrid(FlexGrid& grid);
-// Swaps the current row's cells with those of the row below (0) or above (-1), each cell whole
-// (its text and any data it carries); the current row stays.
-void MoveGridRow(FlexGrid& grid, int direction, int columnCount);
 
 // Columns take the width of their heading and cells; column `stretch` takes the room left over,
 // but never less than its own texts need (a negative `stretch`: none stretches).

@@ -33,12 +33,6 @@ bool DaySchedule::isFree(int n) const {
     return n >= 1 && n <= kSlots && m_texts[n - 1].isEmpty();
 }
 
-bool DaySchedule::isFreeDay() const {
-    for (const QString& t : m_texts)
-        if (!t.isEmpty()) return false;
-    return true;
-}
-
 QByteArray DaySchedule::encode() const {
     SeqWriter w;
     for (const QString& t : m_texts)

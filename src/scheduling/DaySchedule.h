@@ -30,7 +30,6 @@ class DaySchedule {
     void setSlot(int n, const QString& text);
     // False outside 1..48: no booking can use a slot that does not exist.
     bool isFree(int n) const;
-    bool isFreeDay() const;
     const QStringList& texts() const { return m_texts; }
 
     // The day file: 48 quoted items, one per line.

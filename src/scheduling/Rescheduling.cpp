@@ -87,13 +87,6 @@ std::optional<BookingRefusal> SaveBooking(const DataStore& store, const Appointm
     return std::nullopt;
 }
 
-void RemoveBooking(const DataStore& store, const AppointmentRecord& a) {
-    if (!HoldsBooking(a)) return;
-    if (!store.DataFileExists(dayScheduleFile(a.AppointmentDate, a.Assignment))) return;
-    SaveDaySchedule(store, a.AppointmentDate, a.Assignment,
-                    DayWithoutOwnBooking(store, a, a.AppointmentDate, LoadAppointmentRecords(store)));
-}
-
 void UnscheduleAppointment(const DataStore& store, const AppointmentRecord& a) {
     DataChange change(store, appointmentChangeName(a.ApptNo));
     if (HoldsBooking(a) && store.DataFileExists(dayScheduleFile(a.AppointmentDate, a.Assignment)))

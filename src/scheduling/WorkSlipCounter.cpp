@@ -67,11 +67,6 @@ void WorkSlipCounter::SaveSlipCounter(const DataStore& store) const {
     store.KillIfExists(DataStore::backupName(kFile));
 }
 
-void WorkSlipCounter::UpcountSlipCounter(const DataStore& store) {
-    *this = upcounted();
-    SaveSlipCounter(store);
-}
-
 WorkSlipCounter WorkSlipCounter::upcounted() const {
     WorkSlipCounter next = *this;
     if (next.SlipCounter < kMaxCounter) ++next.SlipCounter;

@@ -29,9 +29,8 @@ class WorkSlipCounter {
     void LoadWorkSlipCounter(const DataStore& store, const QDate& today);
     // Rewrites the file from DayStamp and SlipCounter and deletes its backup copy.
     void SaveSlipCounter(const DataStore& store) const;
-    // Adds 1 and saves; WorkSlipNo stays until the next LoadWorkSlipCounter.
-    void UpcountSlipCounter(const DataStore& store);
-    // The counter after the next appointment took its number: one more, at most kMaxCounter.
+    // The counter after the next appointment took its number: one more, at most kMaxCounter;
+    // WorkSlipNo stays until the next LoadWorkSlipCounter.
     WorkSlipCounter upcounted() const;
 
     // One line: the quoted day stamp, a comma and the counter.

@@ -121,19 +121,19 @@ void TestDataStore::makeFolderOneLevelOnly() {
 
 void TestDataStore::replaceAndCopy() {
     TempDataFolder d;
-    d.put("/TempFile.txt", "kept records");
-    d.store().ReplaceDataFile("/TempFile.txt", "/AssociateJournal.txt");
-    QVERIFY(!d.exists("/TempFile.txt"));
+    d.store().write("/AssociateJournal.txt", "kept records");
     QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("kept records"));
     d.mkdir("/Backup");
     d.store().CopyDataFile("/AssociateJournal.txt", "/Backup/AssociateJournal.txt");
     QCOMPARE(d.bytes("/Backup/AssociateJournal.txt"), QByteArray("kept records"));
-    d.put("/TempFile.txt", "again");
-    QVERIFY_THROWS_EXCEPTION(DataError, d.store().ReplaceDataFile("/TempFile.txt", "/AssociateJournal.txt"));
-    QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("kept records")); // never onto an existing name
-    d.store().moveOnto("/TempFile.txt", "/AssociateJournal.txt");           // unless asked to replace it
+    // A whole file is replaced in one step, and nothing is left beside it.
+    d.store().write("/AssociateJournal.txt", "again");
     QCOMPARE(d.bytes("/AssociateJournal.txt"), QByteArray("again"));
-    QVERIFY(!d.exists("/TempFile.txt"));
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"AssociateJournal.txt"});
+    // A folder in the file's place: the write fails and the folder stays.
+    d.mkdir("/TempFile.txt");
+    QVERIFY_THROWS_EXCEPTION(DataError, d.store().write("/TempFile.txt", "again"));
+    QVERIFY(d.isDir("/TempFile.txt"));
 }
 
 void TestDataStore::mixedSeparators() {

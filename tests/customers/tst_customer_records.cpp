@@ -17,6 +17,19 @@ QByteArray le16(qint16 v) {
     return QByteArray(reinterpret_cast<const char*>(&v), 2);
 }
 
+QByteArray le64(qint64 v) {
+    QByteArray b(8, 0);
+    for (int i = 0; i < 8; ++i)
+        b[i] = char((quint64(v) >> (8 * i)) & 0xff);
+    return b;
+}
+
+QByteArray float64(double v) {
+    QByteArray b(8, 0);
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+
 CustomerEntry sampleEntry() {
     CustomerEntry e;
     e.box[CustomerEntry::AcctNo] = QStringLiteral(" 1001 ");
@@ -51,6 +64,8 @@ class TestCustomerRecords : public QObject {
     void customerRecordBytes();
     void loadShowsAddress4WhenZipIsBlank();
     void contractAndCycleResetBytes();
+    void everyFieldInItsPlace_data();
+    void everyFieldInItsPlace();
     void rebuildWritesOneResetRecordPerCustomer();
     void rebuildNeedsTheCustomerFile();
     void missingContractRecordIsNothingAndGapIsFilled();
@@ -132,6 +147,78 @@ void TestCustomerRecords::contractAndCycleResetBytes() {
     const QByteArray cycle = pad("None", 35) + QByteArray(8, 0) + le16(0) + pad("", 20) + le16(0) + le16(-1);
     QCOMPARE(cycle.size(), CycleInfoRecord::kLength);
     QCOMPARE(y.encode(), cycle);
+}
+
+void TestCustomerRecords::everyFieldInItsPlace_data() {
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::addColumn<QByteArray>("golden");
+    QTest::addColumn<QByteArray>("reencoded"); // the golden bytes read and written again
+
+    // Every field holds a value of its own, so that two fields swapped or a width changed shows.
+    CustomerRecord c;
+    c.AcctNo = "A1";
+    c.AcctName = "Name";
+    c.Address1 = "Addr1";
+    c.Address2 = "Addr2";
+    c.City = "City";
+    c.ServiceCity = "SvcCity";
+    c.State = "ST";
+    c.Zip = "Zip";
+    c.Address4 = "Addr4";
+    c.Telephone = "Tel";
+    c.Cell = "Cell";
+    c.Email = "Mail";
+    c.Title = "Dr";
+    c.FirstName = "First";
+    c.MI = "M";
+    c.LastName = "Last";
+    c.AcctType = "Individual";
+    c.Spare1 = 258;
+    c.Assignment = -3;
+    QByteArray g = pad("A1", 20) + pad("Name", 45) + pad("Addr1", 35) + pad("Addr2", 25) + pad("City", 25) +
+                   pad("SvcCity", 20) + pad("ST", 2) + pad("Zip", 10) + pad("Addr4", 25) + pad("Tel", 13) +
+                   pad("Cell", 13) + pad("Mail", 30) + pad("Dr", 10) + pad("First", 15) + pad("M", 1) +
+                   pad("Last", 25) + pad("Individual", 10) + le16(258) + le16(-3);
+    QTest::newRow("customer") << c.encode() << g << CustomerRecord::decode(g).encode();
+
+    ContractInfoRecord k;
+    const char* texts[] = {"F1",  "F2",  "F4", "F5",  "F11", "F12", "F13", "F14",
+                           "F15", "F16", "ST", "F18", "F19", "F20", "F22"};
+    QString* fields[] = {&k.Field1,  &k.Field2,  &k.Field4,  &k.Field5,  &k.Field11,
+                         &k.Field12, &k.Field13, &k.Field14, &k.Field15, &k.Field16,
+                         &k.Field17, &k.Field18, &k.Field19, &k.Field20, &k.Field22};
+    for (int i = 0; i < 15; ++i)
+        *fields[i] = QString::fromLatin1(texts[i]);
+    k.Field3 = Money::fromCents(12345);
+    k.Field6 = 45322.25;
+    k.Field7 = 45323.5;
+    k.Field8 = 8;
+    k.Field9 = -9;
+    k.Field10 = 10;
+    k.Field21 = 21;
+    g = pad("F1", 35) + pad("F2", 15) + le64(1234500) + pad("F4", 9) + pad("F5", 40) + float64(45322.25) +
+        float64(45323.5) + le16(8) + le16(-9) + le16(10) + pad("F11", 20) + pad("F12", 20) + pad("F13", 30) +
+        pad("F14", 35) + pad("F15", 25) + pad("F16", 20) + pad("ST", 2) + pad("F18", 10) + pad("F19", 13) +
+        pad("F20", 30) + le16(21) + pad("F22", 50);
+    QTest::newRow("contract") << k.encode() << g << ContractInfoRecord::decode(g).encode();
+
+    CycleInfoRecord y;
+    y.Field1 = "Monthly";
+    y.Field2 = Money::fromCents(-250);
+    y.Field3 = 3;
+    y.Field4 = "Cycle";
+    y.Field5 = 5;
+    y.Field6 = -6;
+    g = pad("Monthly", 35) + le64(-25000) + le16(3) + pad("Cycle", 20) + le16(5) + le16(-6);
+    QTest::newRow("cycle") << y.encode() << g << CycleInfoRecord::decode(g).encode();
+}
+
+void TestCustomerRecords::everyFieldInItsPlace() {
+    QFETCH(QByteArray, encoded);
+    QFETCH(QByteArray, golden);
+    QFETCH(QByteArray, reencoded);
+    QCOMPARE(encoded.toHex(' '), golden.toHex(' '));
+    QCOMPARE(reencoded.toHex(' '), golden.toHex(' '));
 }
 
 void TestCustomerRecords::rebuildWritesOneResetRecordPerCustomer() {

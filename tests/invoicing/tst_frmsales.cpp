@@ -1,4 +1,5 @@
 // The associate sales report: range, associates, totals, deletion and the printout.
+#include "JournalOnFile.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -225,7 +226,7 @@ void TestFrmSales::deletesTheRange() {
     QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
     QVERIFY(!t->data.exists("/TempFile.txt"));
     QStringList names;
-    for (const auto& j : ledger::readJournal(t->data.store()))
+    for (const auto& j : journalOnFile(t->data.bytes(ledger::kJournal)))
         names << j.customer.trimmed();
     QCOMPARE(names, kept);
     QCOMPARE(t->data.bytes(ledger::kJournal).size(), kept.size() * JournalRecord::kLength);

@@ -1,5 +1,6 @@
 // Posting an invoice: the records written, the checks made before printing, and a posting
 // that is made whole or not at all.
+#include "JournalOnFile.h"
 #include "TestData.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -357,7 +358,7 @@ void TestInvoicePosting::shopAndAssociateSales() {
         post(d.store(), s);
         QCOMPARE(d.exists("/AssociateJournal.txt"), associate);
         if (!associate) continue;
-        const QList<ledger::JournalRecord> j = ledger::readJournal(d.store());
+        const QList<ledger::JournalRecord> j = journalOnFile(d.bytes("/AssociateJournal.txt"));
         QCOMPARE(j.size(), 1);
         QCOMPARE(j[0].customer.trimmed(), QString("Ann Lee"));
         QCOMPARE(j[0].invoice.trimmed(), QString("20240007"));

@@ -1,4 +1,5 @@
-// Invoice numbers, totals and taxes, the handed-over appointment and the default terms.
+// Invoice numbers, totals and taxes, moving a line, the handed-over appointment and the default
+// terms.
 #include "TestData.h"
 
 #include "invoicing/InvoiceAppointment.h"
@@ -19,6 +20,8 @@ class TestInvoicingCore : public QObject {
     void totals();
     void rates_data();
     void rates();
+    void moveLine_data();
+    void moveLine();
     void appointmentKeys_data();
     void appointmentKeys();
     void handOverNamesOnlyAppointments();
@@ -206,6 +209,52 @@ void TestInvoicingCore::rates() {
     QFETCH(QString, text);
     QFETCH(QString, number);
     QCOMPARE(invoicetotals::leadingNumber(text), number);
+}
+
+void TestInvoicingCore::moveLine_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("firsts"); // the units of rows 1..5 afterwards
+    QTest::addColumn<bool>("moved");
+    // Rows 1..3 hold units a, b, c; rows 4 and 5 are empty; the last row holds z.
+    QTest::newRow("down from 2") << 2 << 0 << "a c b  " << true;
+    QTest::newRow("up from 2") << 2 << -1 << "b a c  " << true;
+    QTest::newRow("up from 1") << 1 << -1 << "a b c  " << false;
+    QTest::newRow("down into an empty row") << 3 << 0 << "a b c  " << false;
+    QTest::newRow("empty row") << 4 << -1 << "a b c  " << false;
+    QTest::newRow("other direction") << 2 << 1 << "a b c  " << false;
+    QTest::newRow("down from the last row") << InvoiceDocument::kMaxLines << 0 << "a b c  " << false;
+    QTest::newRow("up from the last row, onto an empty row")
+        << InvoiceDocument::kMaxLines << -1 << "a b c  " << true;
+}
+
+void TestInvoicingCore::moveLine() {
+    QFETCH(int, row);
+    QFETCH(int, direction);
+    QFETCH(QString, firsts);
+    QFETCH(bool, moved);
+    const int last = InvoiceDocument::kMaxLines;
+    InvoiceDocument doc;
+    const QString units = "abc";
+    for (int r = 1; r <= 3; ++r) {
+        doc.setCell(r, 0, units.mid(r - 1, 1));
+        doc.setCell(r, 1, QString::number(r));
+    }
+    doc.setCell(last, 0, "z");
+    doc.setUnitsErased(2, true); // what a line carries besides its cells
+    const quint64 revision = doc.revision();
+    QCOMPARE(doc.moveLine(row, direction), moved);
+    QCOMPARE(doc.revision() != revision, moved);
+    QStringList col0;
+    for (int r = 1; r <= 5; ++r)
+        col0 << doc.cell(r, 0);
+    QCOMPARE(col0.join(' '), firsts);
+    QCOMPARE(doc.cell(moved && row == last ? last - 1 : last, 0), QString("z"));
+    // The other cells and the flag moved along.
+    for (int r = 1; r <= 3; ++r) {
+        QCOMPARE(doc.cell(r, 1), QString::number(units.indexOf(doc.cell(r, 0)) + 1));
+        QCOMPARE(doc.unitsErased(r), doc.cell(r, 0) == "b");
+    }
 }
 
 void TestInvoicingCore::appointmentKeys_data() {

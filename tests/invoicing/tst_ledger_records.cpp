@@ -1,4 +1,5 @@
 // Ledger record layouts, the sales journal's range deletion and the completed-invoice file.
+#include "JournalOnFile.h"
 #include "TestData.h"
 
 #include "core/DataError.h"
@@ -73,34 +74,47 @@ class TestLedgerRecords : public QObject {
 void TestLedgerRecords::goldenBytes_data() {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QByteArray>("reencoded"); // the expected bytes read and written again
     const QString fifty = QString(50, 'N');
     AccountEntry a{fifty, " 1001 ", "3/10/2017", "20170001", "$123,456.78"};
+    QByteArray g = pad(QByteArray(45, 'N'), 45) + pad(" 1001 ", 25) + pad("3/10/2017", 15) +
+                   pad("20170001", 60) + "$123,456.7";
     QTest::newRow("account entry: name cut to 45, account untrimmed, amount cut to 10")
-        << a.encode()
-        << pad(QByteArray(45, 'N'), 45) + pad(" 1001 ", 25) + pad("3/10/2017", 15) + pad("20170001", 60) +
-               "$123,456.7";
+        << a.encode() << g << AccountEntry::decode(g).encode();
     JournalRecord j = journal(fifty, QDate(2017, 3, 10));
     j.tax = Money::fromCents(120) + Money::fromCents(50);
+    g = QByteArray(30, 'N') + pad("20170001", 20) + oleDay(QDate(2017, 3, 10)) + pad("Front", 25) +
+        le64(250000) + le64(17000) + le64(0) + le64(267000);
     QTest::newRow("journal: name cut to 30, discount before total")
-        << j.encode()
-        << QByteArray(30, 'N') + pad("20170001", 20) + oleDay(QDate(2017, 3, 10)) + pad("Front", 25) +
-               le64(250000) + le64(17000) + le64(0) + le64(267000);
+        << j.encode() << g << JournalRecord::decode(g).encode();
+    j = journal("Ann Lee", QDate(2016, 2, 29), "Back");
+    j.invoice = "20160007";
+    j.discount = Money::fromCents(-125);
+    g = pad("Ann Lee", 30) + pad("20160007", 20) + oleDay(QDate(2016, 2, 29)) + pad("Back", 25) +
+        le64(250000) + le64(17000) + le64(-12500) + le64(267000);
+    QTest::newRow("journal: every amount apart") << j.encode() << g << JournalRecord::decode(g).encode();
+    j = journal("No date", QDate());
+    g = pad("No date", 30) + pad("20170001", 20) + QByteArray(8, 0) + pad("Front", 25) + le64(250000) +
+        le64(17000) + le64(0) + le64(267000);
+    QTest::newRow("journal: no date stored as 0") << j.encode() << g << JournalRecord::decode(g).encode();
     TaxRecord t{"Sales Tax", "3/10/2017", "20170001", taxAmountText(Money::fromRaw(4148))};
-    QTest::newRow("tax record") << t.encode()
-                                << pad("Sales Tax", 20) + pad("3/10/2017", 15) + pad("20170001", 30) +
-                                       pad("0.4148", 10);
+    g = pad("Sales Tax", 20) + pad("3/10/2017", 15) + pad("20170001", 30) + pad("0.4148", 10);
+    QTest::newRow("tax record") << t.encode() << g << TaxRecord::decode(g).encode();
     QTest::newRow("tax amount without trailing zeros")
-        << TaxRecord{"", "", "", taxAmountText(Money::fromCents(120))}.encode().mid(65) << pad("1.2", 10);
+        << TaxRecord{"", "", "", taxAmountText(Money::fromCents(120))}.encode().mid(65) << pad("1.2", 10)
+        << TaxRecord::decode(pad("", 65) + pad("1.2", 10)).encode().mid(65);
     SoldItemRecord s{QString::fromUtf8("Caf\u00e9 filter"), QDate(2017, 3, 10), "20170001", -3};
+    g = pad("Caf\xe9 filter", 60) + oleDay(QDate(2017, 3, 10)) + pad("20170001", 20) + le16(-3);
     QTest::newRow("sold item: Windows-1252 text, 16-bit quantity")
-        << s.encode()
-        << pad("Caf\xe9 filter", 60) + oleDay(QDate(2017, 3, 10)) + pad("20170001", 20) + le16(-3);
+        << s.encode() << g << SoldItemRecord::decode(g).encode();
 }
 
 void TestLedgerRecords::goldenBytes() {
     QFETCH(QByteArray, record);
     QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, reencoded);
     QCOMPARE(record, expected);
+    QCOMPARE(reencoded, expected);
 }
 
 void TestLedgerRecords::decodesWhatItEncodes() {
@@ -165,16 +179,21 @@ void TestLedgerRecords::journalRangeDeletion() {
     QCOMPARE(data.bytes(kJournal).size(), kept.size() * JournalRecord::kLength);
     QCOMPARE(data.bytes("/Backup" + kJournal), data.bytes(kJournal));
     QStringList names;
-    for (const auto& j : readJournal(data.store()))
+    for (const auto& j : journalOnFile(data.bytes(kJournal)))
         names << j.customer.trimmed();
     QCOMPARE(names, kept);
 }
 
 void TestLedgerRecords::journalReadsWholeRecordsOnly() {
     TempDataFolder data;
-    QVERIFY(readJournal(data.store()).isEmpty());
+    std::vector<QString> cells;
+    const QDate first(1990, 1, 1), last(2030, 1, 1);
+    listJournal(data.store(), first, last, std::nullopt, cells);
+    QVERIFY(cells.empty());
     data.put(kJournal, journal("A", QDate(2017, 1, 1)).encode() + QByteArray(60, 'x'));
-    QCOMPARE(readJournal(data.store()).size(), 1);
+    listJournal(data.store(), first, last, std::nullopt, cells);
+    QCOMPARE(cells.size(), size_t(7));
+    QCOMPARE(cells[2], QString("A"));
 }
 
 void TestLedgerRecords::damagedJournalTold_data() {
@@ -202,10 +221,10 @@ void TestLedgerRecords::damagedJournalTold() {
     DataStore store(data.path());
     QStringList told;
     store.setDamageHandler([&](const DataError& e) { told << e.message(); });
-    const QList<JournalRecord> read = readJournal(store);
-    QCOMPARE(read.size(), 2);
-    QCOMPARE(read[0].date, QDate(2017, 1, 1));
-    QCOMPARE(read[1].date.isValid(), tail > 0);
+    std::vector<QString> cells;
+    listJournal(store, QDate(1990, 1, 1), QDate(2030, 1, 1), std::nullopt, cells);
+    QCOMPARE(cells.size(), size_t(tail > 0 ? 14 : 7)); // a damaged date is in no range
+    QCOMPARE(cells[1], QString("1/1/2017"));
     QCOMPARE(told, QStringList{QString(message).replace("{path}", data.full(kJournal))});
 }
 
@@ -250,7 +269,7 @@ void TestLedgerRecords::journalListing() {
         store, from, to, associate.isEmpty() ? std::nullopt : std::optional<QString>(associate), cells);
     QStringList expected;
     JournalSums expectedSums;
-    for (const JournalRecord& j : readJournal(store)) {
+    for (const JournalRecord& j : journalOnFile(data.bytes(kJournal))) {
         if (!j.date.isValid() || j.date < from || j.date > to) continue;
         if (!associate.isEmpty() && j.associate.trimmed() != associate) continue;
         expected << j.invoice.trimmed() << formats::shortDate(j.date) << j.customer.trimmed()
@@ -309,14 +328,14 @@ void TestLedgerRecords::completedInvoiceRoundTrip() {
     QCOMPARE(r.invoice.shipTo, v.shipTo);
     QCOMPARE(r.invoice.totals, v.totals);
     QCOMPARE(r.invoice.shipVia, QString("None"));
-    const completedinvoice::Read s = completedinvoice::readSummary(bytes);
+    const completedinvoice::Listed s = completedinvoice::ListReader().read(bytes);
     QCOMPARE(s.badLine, 0);
-    QCOMPARE(s.invoice.grandTotal, QString("$26.70"));
+    QCOMPARE(s.grandTotal, QString("$26.70"));
 }
 
 void TestLedgerRecords::damagedCompletedInvoice_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("summaryBad");
+    QTest::addColumn<int>("summaryBad"); // the first of lines 1-5 missing; 0 when all are there
     QTest::addColumn<int>("bad");
     const QByteArray head = "7\r\n1001\r\nAnn\r\n3/10/2017\r\n$1.00\r\n";
     QByteArray addr;
@@ -341,8 +360,12 @@ void TestLedgerRecords::damagedCompletedInvoice() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, summaryBad);
     QFETCH(int, bad);
-    QCOMPARE(completedinvoice::readSummary(bytes).badLine, summaryBad);
     QCOMPARE(completedinvoice::read(bytes).badLine, bad);
+    // The list reads lines 1-5 as far as they go and tells the whole file's first bad line.
+    const completedinvoice::Listed listed = completedinvoice::ListReader().read(bytes);
+    QCOMPARE(listed.badLine, bad);
+    QCOMPARE(listed.grandTotal.isEmpty(), summaryBad != 0);
+    QCOMPARE(listed.number.isEmpty(), summaryBad == 1);
 }
 
 void TestLedgerRecords::dateKey_data() {

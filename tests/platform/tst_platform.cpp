@@ -80,8 +80,6 @@ class TestPlatform : public QObject {
     void enterPressesTheFocusedButton();
     void gridHeadingsAndCells();
     void clearGrid();
-    void moveGridRow_data();
-    void moveGridRow();
     void sortCodes();
     void wheelPagesOnlyTheHookedGrid();
     void keyFilterRefusesWithMessage();
@@ -234,41 +232,6 @@ void TestPlatform::clearGrid() {
     QCOMPARE(g.Rows(), 2);
     QCOMPARE(dump(g), (QList<QStringList>{{"", "", "", ""}}));
     QCOMPARE(g.TextMatrix(0, 0), QString("Heading"));
-}
-
-void TestPlatform::moveGridRow_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("direction");
-    QTest::addColumn<QString>("firsts"); // column 0 of rows 1..5 afterwards
-    // Rows 1..3 hold a, b, c; rows 4 and 5 are empty.
-    QTest::newRow("down from 2") << 2 << 0 << "a c b  ";
-    QTest::newRow("up from 2") << 2 << -1 << "b a c  ";
-    QTest::newRow("up from 1") << 1 << -1 << "a b c  ";
-    QTest::newRow("down into an empty row") << 3 << 0 << "a b c  ";
-    QTest::newRow("empty row") << 4 << -1 << "a b c  ";
-    QTest::newRow("other direction") << 2 << 1 << "a b c  ";
-}
-
-void TestPlatform::moveGridRow() {
-    QFETCH(int, row);
-    QFETCH(int, direction);
-    QFETCH(QString, firsts);
-    FlexGrid g;
-    fill(g, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"", ""}, {"", ""}});
-    for (int r = 1; r <= 3; ++r)
-        g.item(r - 1, 0)->setData(Qt::UserRole, g.TextMatrix(r, 0)); // what a cell carries
-    g.setRow(row);
-    MoveGridRow(g, direction, 2);
-    for (int r = 1; r <= 3; ++r)
-        QCOMPARE(g.item(r - 1, 0)->data(Qt::UserRole).toString(), g.TextMatrix(r, 0));
-    QStringList col0;
-    for (int r = 1; r < g.Rows(); ++r)
-        col0 << g.TextMatrix(r, 0);
-    QCOMPARE(col0.join(' '), firsts);
-    QCOMPARE(g.Row(), row); // the selection does not follow the texts
-    // The other column moved along.
-    for (int r = 1; r <= 3; ++r)
-        QCOMPARE(g.TextMatrix(r, 1), QString::number(QString("abc").indexOf(g.TextMatrix(r, 0)) + 1));
 }
 
 void TestPlatform::sortCodes() {

@@ -221,7 +221,7 @@ class TestDamagedFiles : public QObject {
         QCOMPARE(CustomerFiles(d.store()).count(), qint64(0));
         QVERIFY(!ReadAppointmentFile(d.store(), "2 - 45-3"));
         QVERIFY(ReadServicesFile(d.store(), "2 - 45-3").isEmpty());
-        QVERIFY(LoadDaySchedule(d.store(), kDay, 2).isFreeDay());
+        QCOMPARE(LoadDaySchedule(d.store(), kDay, 2), DaySchedule());
         try {
             SaveDaySchedule(d.store(), kDay, 2, DaySchedule());
             QFAIL("a folder was written over");

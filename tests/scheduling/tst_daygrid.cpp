@@ -29,7 +29,7 @@ class TestDayGrid : public QObject {
         QCOMPARE(ScheduleFromGrid(grid), day);
 
         ClearScheduleColumn(grid);
-        QVERIFY(ScheduleFromGrid(grid).isFreeDay());
+        QCOMPARE(ScheduleFromGrid(grid), DaySchedule());
         QCOMPARE(grid.TextMatrix(0, 1), QString("Scheduled Appointments"));
         QCOMPARE(grid.TextMatrix(1, 0), QString("6:00"));
         QCOMPARE(grid.TextMatrix(5, 2), QString("own column"));

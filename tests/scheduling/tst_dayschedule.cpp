@@ -59,10 +59,10 @@ class TestDaySchedule : public QObject {
     void freeDayGolden() {
         TempDataFolder data;
         const QDate date(2025, 2, 14);
-        QVERIFY(LoadDaySchedule(data.store(), date, 1).isFreeDay()); // no file: a free day
+        QCOMPARE(LoadDaySchedule(data.store(), date, 1), DaySchedule()); // no file: a free day
         SaveDaySchedule(data.store(), date, 1, DaySchedule());
         QCOMPARE(data.bytes("/2025/DaySchedules1/45.txt"), freeDayBytes());
-        QVERIFY(LoadDaySchedule(data.store(), date, 1).isFreeDay());
+        QCOMPARE(LoadDaySchedule(data.store(), date, 1), DaySchedule());
     }
 
     void bookedDayGolden() {
@@ -146,7 +146,7 @@ class TestDaySchedule : public QObject {
         DaySchedule day;
         day.setSlot(0, "x");
         day.setSlot(49, "x");
-        QVERIFY(day.isFreeDay());
+        QCOMPARE(day, DaySchedule());
         QVERIFY(!day.isFree(0));
         QVERIFY(!day.isFree(49));
         QVERIFY(day.isFree(48));

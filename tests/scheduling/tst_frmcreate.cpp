@@ -311,7 +311,7 @@ void TestFrmCreate::differentDateDisablesSave() {
     QVERIFY(!f.cmdService[2]->isEnabled());
     QVERIFY(!f.EventScheduled);
     QVERIFY(f.fraSchedule->isHidden());
-    QVERIFY(ScheduleFromGrid(*f.fgDaySchedule).isFreeDay());
+    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule), DaySchedule());
 
     f.cmdDay_Click(1);
     f.cmdService_Click(13);
@@ -619,7 +619,7 @@ void TestFrmCreate::startOver() {
     QCOMPARE(f.fraSchedule->isHidden(), cleared);
     QCOMPARE(f.slotsNeeded(), cleared ? 0 : 1);
     QCOMPARE(f.lstAssignments->isEnabled(), cleared);
-    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule).isFreeDay(), cleared);
+    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule) == DaySchedule(), cleared);
     // The abandoned booking leaves no services file behind.
     QCOMPARE(x.t.data.exists(servicesFile(x.key())), !cleared);
 }

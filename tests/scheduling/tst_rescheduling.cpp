@@ -269,13 +269,16 @@ class TestRescheduling : public QObject {
         data.put(appointmentFile(behind.ApptNo), behind.encode());
         data.put(dayScheduleFile(kMonday, 1),
                  dayWith({{10, "Jane"}, {11, F}, {12, "Bob"}, {13, F}, {14, "Off"}}).encode());
-        RemoveBooking(data.store(), a);
+        UnscheduleAppointment(data.store(), a);
         QCOMPARE(data.bytes(dayScheduleFile(kMonday, 1)),
                  dayWith({{12, "Bob"}, {13, F}, {14, "Off"}}).encode());
+        QCOMPARE(ReadAppointmentFile(data.store(), a.ApptNo)->Status, kStatusUnscheduled);
         // No day file: nothing removed and nothing written.
         const AppointmentRecord tuesday = record("1 - 45-3", kStatusScheduled, kTuesday, 2, 10);
-        RemoveBooking(data.store(), tuesday);
+        data.put(appointmentFile(tuesday.ApptNo), tuesday.encode());
+        UnscheduleAppointment(data.store(), tuesday);
         QVERIFY(!data.exists(dayScheduleFile(kTuesday, 1)));
+        QCOMPARE(ReadAppointmentFile(data.store(), tuesday.ApptNo)->Status, kStatusUnscheduled);
     }
 
     // A total raised past the day at the work-order form: the delete's removal frees only the

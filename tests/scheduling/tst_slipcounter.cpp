@@ -52,8 +52,9 @@ class TestSlipCounter : public QObject {
         TempDataFolder data;
         WorkSlipCounter counter;
         counter.LoadWorkSlipCounter(data.store(), kDay45);
-        counter.UpcountSlipCounter(data.store());
-        QCOMPARE(counter.WorkSlipNo, QString("45-1"));
+        const WorkSlipCounter next = counter.upcounted();
+        QCOMPARE(next.WorkSlipNo, QString("45-1"));
+        next.SaveSlipCounter(data.store());
         QCOMPARE(data.bytes("/SlipCounter.txt"), QByteArray("\"45\",2\r\n"));
         counter.LoadWorkSlipCounter(data.store(), kDay45);
         QCOMPARE(counter.WorkSlipNo, QString("45-2"));

@@ -1527,21 +1527,15 @@ void frmInvoice::cmdResetDate_Click() {
 }
 
 // The current line changes places with the one above or below; the current row stays where
-// it is, so the same arrow again swaps them back. Only rows with units move, and only onto
-// a row with units when moving down.
+// it is, so the same arrow again swaps them back.
 void frmInvoice::UpDown1_UpClick() {
     const int r = fgInvoice->Row();
-    if (r <= 1 || r > kMaxLines || m_invoice.cell(r, 0).isEmpty()) return;
-    m_invoice.swapRows(r, r - 1);
-    fgInvoice->setRow(r);
+    if (m_invoice.moveLine(r, -1)) fgInvoice->setRow(r);
 }
 
 void frmInvoice::UpDown1_DownClick() {
     const int r = fgInvoice->Row();
-    if (r < 1 || r >= kMaxLines || m_invoice.cell(r, 0).isEmpty() || m_invoice.cell(r + 1, 0).isEmpty())
-        return;
-    m_invoice.swapRows(r, r + 1);
-    fgInvoice->setRow(r);
+    if (m_invoice.moveLine(r, 0)) fgInvoice->setRow(r);
 }
 
 // ---------------------------------------------------------------------------------------------
