@@ -275,6 +275,7 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
     QCOMPARE(t->prompter.shown.size(), 1);
     QVERIFY(t->prompter.shown[0].text.contains("4.txt"));
     QVERIFY(t->prompter.shown[0].text.contains("Line 31"));
+    QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(!f->fraInvoice->isVisible());
     f->DTPicker1->setDate(QDate(2017, 3, 12));
     t->prompter.answers.enqueue(true);

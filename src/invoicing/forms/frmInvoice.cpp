@@ -1228,10 +1228,10 @@ bool frmInvoice::PostInvoice() {
     try {
         result = posting::post(app().store(), m_invoice, PostingContext());
     } catch (const DataError& e) {
-        app().Beep();
-        app().MsgBox(QStringLiteral("Invoice %1 was not posted: nothing of it was saved.\n%2")
-                         .arg(m_invoice.invoiceNo().trimmed(), e.message()),
-                     QStringLiteral("Posting Error"));
+        app().ShowFileError(e,
+                            QStringLiteral("Invoice %1 was not posted: nothing of it was saved.")
+                                .arg(m_invoice.invoiceNo().trimmed()),
+                            QStringLiteral("Posting Error"));
         return false;
     }
     ClearInvoice();

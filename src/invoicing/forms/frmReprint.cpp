@@ -402,10 +402,10 @@ void frmReprint::fgReceivables_Click() {
             // A file whose first line does not name it is no image of this row's invoice.
             app().MsgBox(kNotFound, kNotFoundTitle);
         } else if (r.badLine != 0) {
-            app().MsgBox(QStringLiteral("%1\r\nLine %2 cannot be read")
-                             .arg(app().store().fullPath(rel))
-                             .arg(r.badLine),
-                         kNotFoundTitle);
+            const QString path = app().store().fullPath(rel);
+            app().ShowFileError(
+                DataError(QStringLiteral("%1\r\nLine %2 cannot be read").arg(path).arg(r.badLine), path),
+                QString(), kNotFoundTitle);
         } else {
             const completedinvoice::Invoice& v = r.invoice;
             Label1[19]->setText(fgReceivables->TextMatrix(row, 3));

@@ -39,5 +39,4 @@ class frmTerms : public Form {
     void LoadText(const QString& name, QPlainTextEdit* box);
     void SaveText(const QString& name, QPlainTextEdit* box);
     void ClearNotice(const QString& name);
-    void showError(const class DataError& e);
 };

@@ -496,7 +496,7 @@ void frmWorkOrders::LoadWorkorders() {
     try {
         listed = LoadAppointmentRecords(app().store());
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     AppointmentCount = int(listed.size());
     if (AppointmentCount == 0) return;
@@ -610,7 +610,7 @@ std::optional<AppointmentRecord> frmWorkOrders::ReadAppointmentHeader(const QStr
     try {
         rec = ReadAppointmentFile(app().store(), key);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     if (!rec) return std::nullopt;
     SchedDate = rec->AppointmentDate;
@@ -844,7 +844,7 @@ void frmWorkOrders::SaveAddedServices() {
         StartSlot = rec->StartRow;
         ReadAppointmentDetails(*rec);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     ServicesAdded = false;
@@ -860,7 +860,7 @@ void frmWorkOrders::HandOver() {
     try {
         HandOverToInvoice(app(), ApptNo);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
 }
 
@@ -886,14 +886,9 @@ void frmWorkOrders::PurgeExpiredAppointments() {
         try {
             DeleteSlipFiles(app().store(), ApptNo);
         } catch (const DataError& e) {
-            showError(e);
+            app().ShowFileError(e);
         }
     }
-}
-
-void frmWorkOrders::showError(const DataError& e) {
-    app().Beep();
-    app().MsgBox(e.message(), QStringLiteral("File Error"));
 }
 
 // ---------------------------------------------------------------------------------------------

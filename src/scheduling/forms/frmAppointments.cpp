@@ -239,11 +239,6 @@ QString frmAppointments::selectedKey() const {
     return m_selected ? m_selected->ApptNo : QString();
 }
 
-void frmAppointments::showError(const DataError& e) {
-    alarm();
-    app().MsgBox(e.message(), QStringLiteral("File Error"));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Routines and the listing
 
@@ -276,7 +271,7 @@ void frmAppointments::LoadAppointments(int r) {
         AppointmentCount = int(names.size());
         all = LoadAppointmentRecords(app().store(), names);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     if (AppointmentCount == 0) {
@@ -333,7 +328,7 @@ bool frmAppointments::ReadAppointmentHeader(const QString& key) {
     try {
         rec = ReadAppointmentFile(app().store(), key);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return false;
     }
     if (!rec || rec->ApptNo != key || AppointmentKeyPointOfService(key) != rec->Assignment) return false;
@@ -431,7 +426,7 @@ void frmAppointments::LoadDaySchedule() {
             m_day = scheduling::LoadDaySchedule(app().store(), DTPicker1->date(), Team);
     } catch (const DataError& e) {
         m_day = DaySchedule();
-        showError(e);
+        app().ShowFileError(e);
     }
     showDay();
     setDayHeading();
@@ -472,7 +467,7 @@ void frmAppointments::PreviewBooking() {
     try {
         rows = bookingRows();
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     DaySchedule shown = m_day;
@@ -522,7 +517,7 @@ void frmAppointments::cmdService_Click() {
             return;
         }
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     InitForm();
@@ -558,7 +553,7 @@ void frmAppointments::DeleteSelected() {
             optRoutine_Click(3);
         }
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     cmdAppointments[3]->setEnabled(false);
     m_selected.reset();
