@@ -1771,6 +1771,7 @@ void frmInvoice::ShowInvoice() {
     lblCustomer[12]->setText(doc.telephone());
     lblAcct->setText(doc.account());
     lblAcctNo->setText(doc.account());
+    if (txtShipto[6]->text() != doc.attention()) txtShipto[6]->setText(doc.attention());
     for (int r = 1; r <= kMaxLines; ++r)
         for (int c = 0; c < 6; ++c)
             if (fgInvoice->TextMatrix(r, c) != doc.cell(r, c)) fgInvoice->setTextMatrix(r, c, doc.cell(r, c));
@@ -1977,8 +1978,4 @@ qint32 frmInvoice::itemDiscountQtyAt(int position) const {
     const QList<qint32>& q =
         m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
     return position >= 0 && position < q.size() ? q[position] : 0;
-}
-
-void frmInvoice::SetAttention(const QString& text) {
-    txtShipto[6]->setText(text);
 }

@@ -542,7 +542,8 @@ void frmReprint::cmdPrint_Click() {
             using namespace printing;
             p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
             PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
-            app().form<frmInvoice>().SetAttention(page.Attention);
+            // The attention line goes on with the next invoice (its form loaded where it is not).
+            app().form<frmInvoice>().document().setAttention(page.Attention);
             PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, page.InvoiceDate, page.Reference);
             PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
             PrintShippedTo(p, ship[0], ship[1], ship[2], ship[3], ship[4], ship[5], page.ShipVia,

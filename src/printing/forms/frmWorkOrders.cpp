@@ -5,7 +5,6 @@
 #include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "customers/forms/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
