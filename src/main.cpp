@@ -18,12 +18,7 @@ int main(int argc, char* argv[]) {
     config.dataFolder = QApplication::applicationDirPath();
     config.exeName = QFileInfo(QApplication::applicationFilePath()).completeBaseName();
     App app(config, services.services());
-    qapp.setErrorHandler([&app](const DataError& e) {
-        app.MsgBox(
-            QStringLiteral("A data file could not be read or written; nothing further was changed.\n%1")
-                .arg(e.message()),
-            QStringLiteral("File Error"));
-    });
+    qapp.setErrorHandler([&app](const DataError& e) { app.ShowUnhandledError(e); });
     SingleInstance instance(config.dataFolder);
     if (!Main(app, instance)) return 0;
     return QApplication::exec();

@@ -598,9 +598,6 @@ void DataChange::commit() {
         }
         return wholeFileEntry(path, s);
     };
-    for (const Step* s : ordered)
-        entries << entryOf(*s);
-
     const auto writeJournal = [&] {
         try {
             replaceFile(m_store.fullPath(DataStore::kJournal), m_store.fullPath(DataStore::kJournalTemp),
@@ -610,7 +607,14 @@ void DataChange::commit() {
             throw;
         }
     };
-    writeJournal();
+    try {
+        for (const Step* s : ordered)
+            entries << entryOf(*s);
+        writeJournal();
+    } catch (DataError& e) {
+        e.setNothingChanged(); // no file of the change was touched yet
+        throw;
+    }
 
     try {
         for (qsizetype i = 0; i < ordered.size(); ++i) {
@@ -657,15 +661,18 @@ void DataChange::commit() {
             }
         }
         removeFile(m_store.fullPath(DataStore::kJournal));
-    } catch (const DataError&) {
+    } catch (DataError& failure) {
         // Undo what was made (or, where another program added to a file since, complete it);
         // when even that fails the journal stays, for the next start.
         bool completed = false;
+        bool undone = false;
         try {
             completed = settle(m_store, entries).completed;
+            undone = !completed;
             QFile::remove(m_store.fullPath(DataStore::kJournal));
         } catch (const DataError&) {
         }
+        if (undone) failure.setNothingChanged();
         if (!completed) throw;
     }
     m_done = true;

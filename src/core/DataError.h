@@ -55,6 +55,10 @@ class DataError : public std::runtime_error {
     // Where a damaged file could not be read (0 for a failure of the file system).
     qint64 item() const { return m_item; }
     qint64 line() const { return m_line; }
+    // A change across files (DataChange) that failed and left every file as it was before it:
+    // nothing of it was written, or what was written was put back.
+    bool nothingChanged() const { return m_nothingChanged; }
+    void setNothingChanged() { m_nothingChanged = true; }
 
   private:
     QString m_message;
@@ -62,4 +66,5 @@ class DataError : public std::runtime_error {
     Kind m_kind = Kind::Failure;
     qint64 m_item = 0;
     qint64 m_line = 0;
+    bool m_nothingChanged = false;
 };

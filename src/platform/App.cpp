@@ -36,14 +36,23 @@ void App::MsgBox(const QString& text, const QString& title) {
     m_services.prompter->message(text, title.isEmpty() ? m_config.title : title);
 }
 
-void App::ShowFileError(const DataError& error) {
+void App::ShowFileError(const DataError& error, const QString& context, const QString& title) {
     // A damaged file, or a folder in a data file's place, is told once per place, whether a
     // reader told it or a caller met it (a save over the folder after a read found it).
-    if (error.kind() == DataError::Kind::Damaged &&
+    if (context.isEmpty() && error.kind() == DataError::Kind::Damaged &&
         !m_damageShown.insert({error.path(), error.item()}).second)
         return;
     Beep();
-    MsgBox(error.message(), QStringLiteral("File Error"));
+    MsgBox(context.isEmpty() ? error.message() : context + QLatin1Char('\n') + error.message(),
+           title.isEmpty() ? QStringLiteral("File Error") : title);
+}
+
+void App::ShowUnhandledError(const DataError& error) {
+    // Only a change across files that was undone is known to have changed nothing.
+    ShowFileError(
+        error, error.nothingChanged()
+                   ? QStringLiteral("A data file could not be read or written; nothing further was changed.")
+                   : QStringLiteral("A data file could not be read or written."));
 }
 
 bool App::Ask(const QString& text, const QString& title) {

@@ -54,9 +54,14 @@ class App : public QObject {
     // A message box; with no title the application's title shows.
     void MsgBox(const QString& text, const QString& title = QString());
     // The one way a form tells of a data file that could not be read or written: the beep
-    // (by the alarm setting), the message, the title "File Error". A damaged file is told once
-    // per place (its path and item).
-    void ShowFileError(const DataError& error);
+    // (by the alarm setting), the message, the title "File Error" (or `title`). A damaged file
+    // is told once per place (its path and item). A `context` line says what the failure
+    // stopped ("Invoice 1001 was not posted"); it goes above the error's own message, and such
+    // a message is shown every time.
+    void ShowFileError(const DataError& error, const QString& context = QString(),
+                       const QString& title = QString());
+    // The last safety net's report of a failure that no form handled where the user acted.
+    void ShowUnhandledError(const DataError& error);
     // A Yes/No question; true for Yes.
     bool Ask(const QString& text, const QString& title = QString());
 

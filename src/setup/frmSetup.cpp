@@ -803,6 +803,11 @@ void frmSetup::Form_Deactivate() {
     UnhookGridWheel();
 }
 
+void frmSetup::selectPages(int page, int optionsPage) {
+    tabInfo->setCurrentIndex(page);
+    SSTab2->setCurrentIndex(optionsPage);
+}
+
 int frmSetup::businessLimit(int index) const {
     return m_limits[index]->limit();
 }

@@ -32,6 +32,10 @@ class frmSetup : public Form {
   public:
     explicit frmSetup(App& app);
 
+    // Picks the page and the Options page's tab to show. The form's activation shows Business
+    // Info again whatever was picked; the Options tab stays.
+    void selectPages(int page, int optionsPage);
+
     // Pages.
     QTabWidget* tabInfo =
         nullptr; // 0 Business Info, 1 Setup Help, 2 Options, 3 Logo, 4 Points of Service, 5 Operations

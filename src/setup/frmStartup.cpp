@@ -224,8 +224,7 @@ void frmStartup::Image1_Click(int) {
 
 void frmStartup::mnuCreate_Click() {
     frmSetup& setup = app().form<frmSetup>();
-    setup.tabInfo->setCurrentIndex(1);
-    setup.SSTab2->setCurrentIndex(2);
+    setup.selectPages(1, 2);
     setup.Show();
     Hide();
 }

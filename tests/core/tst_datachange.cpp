@@ -175,9 +175,16 @@ void TestDataChange::failingWriteSeam() {
     DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
         if (n++ == failAt) throw DataError("Cannot write " + path, path);
     });
-    QVERIFY_THROWS_EXCEPTION(DataError, change(d.store()));
+    bool nothingChanged = false;
+    try {
+        change(d.store());
+        QFAIL("the change was made");
+    } catch (const DataError& e) {
+        nothingChanged = e.nothingChanged();
+    }
     DataStore::setFaultHook({});
     QCOMPARE(snapshot(d), before);
+    QVERIFY(nothingChanged); // the failure says so
 }
 
 // The undo itself fails (the disk stays full): the journal stays, and the next start puts
@@ -197,9 +204,17 @@ void TestDataChange::failedUndoIsFinishedAtStart() {
             failed.insert(op);
             throw DataError("Cannot write " + path, path);
         });
-        QVERIFY_THROWS_EXCEPTION(DataError, change(d.store()));
+        bool nothingChanged = false;
+        try {
+            change(d.store());
+            QFAIL("the change was made");
+        } catch (const DataError& e) {
+            nothingChanged = e.nothingChanged();
+        }
         DataStore::setFaultHook({});
         const bool left = d.exists(DataStore::kJournal);
+        // Only a change put back says that nothing was changed; one left for the next start does not.
+        QCOMPARE(nothingChanged, !left);
         QCOMPARE(d.store().RecoverUnfinishedChange().contains("the invoice 1001"), left);
         QCOMPARE(snapshot(d), before);
     }

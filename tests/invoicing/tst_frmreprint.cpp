@@ -85,6 +85,7 @@ class TestFrmReprint : public QObject {
     void memo();
     void clearMemoRemovesTheBackup();
     void memoThatCannotBeWrittenStopsTheReprint();
+    void reprint_data();
     void reprint();
     void invoicesReport_data();
     void invoicesReport();
@@ -275,6 +276,7 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
     QCOMPARE(t->prompter.shown.size(), 1);
     QVERIFY(t->prompter.shown[0].text.contains("4.txt"));
     QVERIFY(t->prompter.shown[0].text.contains("Line 31"));
+    QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(!f->fraInvoice->isVisible());
     f->DTPicker1->setDate(QDate(2017, 3, 12));
     t->prompter.answers.enqueue(true);
@@ -432,7 +434,15 @@ void TestFrmReprint::memoThatCannotBeWrittenStopsTheReprint() {
     QVERIFY(t->data.isDir("/InvoiceMemo.txt"));
 }
 
+void TestFrmReprint::reprint_data() {
+    QTest::addColumn<bool>("invoiceLoaded");
+    QTest::newRow("invoice form not loaded") << false;
+    QTest::newRow("invoice form loaded, another attention typed") << true;
+}
+
 void TestFrmReprint::reprint() {
+    QFETCH(bool, invoiceLoaded);
+    if (invoiceLoaded) t->app.form<frmInvoice>().txtShipto[6]->setText("Front desk");
     show();
     click("20170003");
     f->txtAttn->setText("Shop manager");
@@ -446,6 +456,9 @@ void TestFrmReprint::reprint() {
     const QStringList texts = p.texts();
     for (const QString& s : QStringList{"INVOICE", "Item 1", "Item 2", "Item 3", "$10.70", "$12.50", "Carol"})
         QVERIFY2(texts.contains(s), qPrintable(s));
+    // The attention line goes on into the invoice, which the invoice form shows.
+    QVERIFY(t->app.isLoaded<frmInvoice>());
+    QCOMPARE(t->app.form<frmInvoice>().document().attention(), QString("Shop manager"));
     QCOMPARE(t->app.form<frmInvoice>().txtShipto[6]->text(), QString("Shop manager"));
     QVERIFY(t->prompter.shown.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
+#include "core/DataError.h"
 #include "core/GridMath.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
@@ -82,6 +83,8 @@ class TestPlatform : public QObject {
     void clearGrid();
     void sortCodes();
     void wheelPagesOnlyTheHookedGrid();
+    void fileErrorsTold_data();
+    void fileErrorsTold();
     void keyFilterRefusesWithMessage();
     void quoteFilterKeepsPastedQuotesOut();
     void keyFilterBeepsOnlyWithAlarm();
@@ -270,6 +273,67 @@ void TestPlatform::wheelPagesOnlyTheHookedGrid() {
     QCOMPARE(g.TopRow(), 1); // a sideways scroll is no notch down
     hook.unhook();
     QCOMPARE(hook.grid(), nullptr);
+}
+
+void TestPlatform::fileErrorsTold_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("nothingChanged");
+    QTest::addColumn<bool>("unhandled"); // through the last safety net
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<int>("times"); // of two reports
+
+    const QString msg = "Cannot write /x/Ledger.txt";
+    QTest::newRow("failure") << false << false << false << QString() << QString() << msg << "File Error" << 2;
+    QTest::newRow("damaged, once") << true << false << false << QString() << QString() << msg << "File Error"
+                                   << 1;
+    QTest::newRow("damaged, with context every time")
+        << true << false << false << "Invoice 7 was not posted: nothing of it was saved."
+        << "Posting Error"
+        << "Invoice 7 was not posted: nothing of it was saved.\n" + msg << "Posting Error" << 2;
+    QTest::newRow("own title") << false << false << false << QString() << "Invoice Image Not Found" << msg
+                               << "Invoice Image Not Found" << 2;
+    QTest::newRow("unhandled, change put back")
+        << false << true << true << QString() << QString()
+        << "A data file could not be read or written; nothing further was changed.\n" + msg << "File Error"
+        << 2;
+    QTest::newRow("unhandled, not known")
+        << false << false << true << QString() << QString()
+        << "A data file could not be read or written.\n" + msg << "File Error" << 2;
+    QTest::newRow("unhandled damage")
+        << true << false << true << QString() << QString()
+        << "A data file could not be read or written.\n" + msg << "File Error" << 2;
+}
+
+// Every file failure goes through the one routine: the beep, the message with its line of
+// context, and a damaged place told once where nothing more is said of it.
+void TestPlatform::fileErrorsTold() {
+    QFETCH(bool, damaged);
+    QFETCH(bool, nothingChanged);
+    QFETCH(bool, unhandled);
+    QFETCH(QString, context);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, shownTitle);
+    QFETCH(int, times);
+    TestApp t;
+    const QString msg = "Cannot write /x/Ledger.txt";
+    DataError e = damaged ? DataError::damagedRecords(msg, "/x/Ledger.txt") : DataError(msg, "/x/Ledger.txt");
+    if (nothingChanged) e.setNothingChanged();
+    for (int i = 0; i < 2; ++i) {
+        if (unhandled)
+            t.app.ShowUnhandledError(e);
+        else
+            t.app.ShowFileError(e, context, title);
+    }
+    QCOMPARE(t.prompter.shown.size(), times);
+    QCOMPARE(t.beeper.count, times);
+    for (const Shown& s : t.prompter.shown) {
+        QCOMPARE(s.text, text);
+        QCOMPARE(s.title, shownTitle);
+    }
 }
 
 void TestPlatform::keyFilterRefusesWithMessage() {

@@ -8,7 +8,6 @@
 #include "customers/Contract.h"
 #include "customers/CustomerEntry.h"
 #include "customers/RtfView.h"
-#include "customers/forms/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"

@@ -5,7 +5,6 @@
 #include "platform/LayoutStore.h"
 #include "platform/SerialLine.h"
 #include "platform/TabOrder.h"
-#include "setup/frmSetup.h"
 #include "state/DataFolder.h"
 
 #include <QCheckBox>

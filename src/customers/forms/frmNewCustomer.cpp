@@ -20,7 +20,6 @@
 #include "platform/TypingLimit.h"
 #include "scheduling/forms/frmCreate.h"
 #include "setup/ServiceAreas.h"
-#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
 #include <QAbstractListModel>

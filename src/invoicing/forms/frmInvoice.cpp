@@ -1240,10 +1240,10 @@ bool frmInvoice::PostInvoice() {
     try {
         result = posting::post(app().store(), m_invoice, PostingContext());
     } catch (const DataError& e) {
-        app().Beep();
-        app().MsgBox(QStringLiteral("Invoice %1 was not posted: nothing of it was saved.\n%2")
-                         .arg(m_invoice.invoiceNo().trimmed(), e.message()),
-                     QStringLiteral("Posting Error"));
+        app().ShowFileError(e,
+                            QStringLiteral("Invoice %1 was not posted: nothing of it was saved.")
+                                .arg(m_invoice.invoiceNo().trimmed()),
+                            QStringLiteral("Posting Error"));
         return false;
     }
     ClearInvoice();
@@ -1662,6 +1662,7 @@ void frmInvoice::ShowInvoice() {
     lblCustomer[12]->setText(doc.telephone());
     lblAcct->setText(doc.account());
     lblAcctNo->setText(doc.account());
+    if (txtShipto[6]->text() != doc.attention()) txtShipto[6]->setText(doc.attention());
     for (int r = 1; r <= kMaxLines; ++r)
         for (int c = 0; c < 6; ++c)
             if (fgInvoice->TextMatrix(r, c) != doc.cell(r, c)) fgInvoice->setTextMatrix(r, c, doc.cell(r, c));
@@ -1874,8 +1875,4 @@ qint32 frmInvoice::itemDiscountQtyAt(int position) const {
     const QList<qint32>& q =
         m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
     return position >= 0 && position < q.size() ? q[position] : 0;
-}
-
-void frmInvoice::SetAttention(const QString& text) {
-    txtShipto[6]->setText(text);
 }

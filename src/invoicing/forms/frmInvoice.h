@@ -38,8 +38,6 @@ class Printout;
 class frmInvoice : public Form {
     Q_OBJECT
   public:
-    // The attention line of the next invoice (the reprint hands its own on).
-    void SetAttention(const QString& text);
     explicit frmInvoice(App& app);
 
     // The lines an invoice holds at most: grid rows 1 to 100.

@@ -407,10 +407,10 @@ void frmReprint::fgReceivables_Click() {
             // A file whose first line does not name it is no image of this row's invoice.
             app().MsgBox(kNotFound, kNotFoundTitle);
         } else if (r.badLine != 0) {
-            app().MsgBox(QStringLiteral("%1\r\nLine %2 cannot be read")
-                             .arg(app().store().fullPath(rel))
-                             .arg(r.badLine),
-                         kNotFoundTitle);
+            const QString path = app().store().fullPath(rel);
+            app().ShowFileError(
+                DataError(QStringLiteral("%1\r\nLine %2 cannot be read").arg(path).arg(r.badLine), path),
+                QString(), kNotFoundTitle);
         } else {
             const completedinvoice::Invoice& v = r.invoice;
             Label1[19]->setText(fgReceivables->TextMatrix(row, 3));
@@ -547,7 +547,8 @@ void frmReprint::cmdPrint_Click() {
             using namespace printing;
             p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
             PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
-            app().form<frmInvoice>().SetAttention(page.Attention);
+            // The attention line goes on with the next invoice (its form loaded where it is not).
+            app().form<frmInvoice>().document().setAttention(page.Attention);
             PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, page.InvoiceDate, page.Reference);
             PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
             PrintShippedTo(p, ship[0], ship[1], ship[2], ship[3], ship[4], ship[5], page.ShipVia,

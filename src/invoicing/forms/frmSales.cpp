@@ -13,7 +13,6 @@
 #include "platform/TabOrder.h"
 #include "printing/forms/PrintRun.h"
 #include "setup/ServiceAreas.h"
-#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 

@@ -184,7 +184,7 @@ void frmTerms::Command1_Click(int index) {
             break;
         }
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
 }
 
@@ -201,9 +201,4 @@ void frmTerms::ClearNotice(const QString& name) {
     app().MsgBox(QStringLiteral("The ") + name + QStringLiteral(" input box has been Cleared\nThe file ") +
                      name + QStringLiteral(" has not been Deleted"),
                  QStringLiteral("Input Box Cleared"));
-}
-
-void frmTerms::showError(const DataError& e) {
-    app().Beep();
-    app().MsgBox(e.message(), QStringLiteral("File Error"));
 }

@@ -40,5 +40,4 @@ class frmTerms : public Form {
     void LoadText(WorkOrderTerms::Kind kind, QPlainTextEdit* box);
     void SaveText(WorkOrderTerms::Kind kind);
     void ClearNotice(const QString& name);
-    void showError(const class DataError& e);
 };

@@ -5,7 +5,6 @@
 #include "core/BusinessData.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "customers/forms/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/PanelColumn.h"
@@ -498,7 +497,7 @@ void frmWorkOrders::LoadWorkorders() {
     try {
         listed = LoadAppointmentRecords(app().store());
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     AppointmentCount = int(listed.size());
     if (AppointmentCount == 0) return;
@@ -612,7 +611,7 @@ std::optional<AppointmentRecord> frmWorkOrders::ReadAppointmentHeader(const QStr
     try {
         rec = ReadAppointmentFile(app().store(), key);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     if (!rec) return std::nullopt;
     m_appointment.Status = rec->Status;
@@ -837,7 +836,7 @@ void frmWorkOrders::SaveAddedServices() {
         m_appointment = *rec;
         m_appointment.ApptNo = key;
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     ServicesAdded = false;
@@ -853,7 +852,7 @@ void frmWorkOrders::HandOver() {
     try {
         HandOverToInvoice(app(), m_appointment.ApptNo);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
 }
 
@@ -879,14 +878,9 @@ void frmWorkOrders::PurgeExpiredAppointments() {
         try {
             DeleteSlipFiles(app().store(), m_appointment.ApptNo);
         } catch (const DataError& e) {
-            showError(e);
+            app().ShowFileError(e);
         }
     }
-}
-
-void frmWorkOrders::showError(const DataError& e) {
-    app().Beep();
-    app().MsgBox(e.message(), QStringLiteral("File Error"));
 }
 
 // ---------------------------------------------------------------------------------------------

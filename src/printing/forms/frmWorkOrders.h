@@ -147,7 +147,6 @@ class frmWorkOrders : public Form {
     void PurgeAppointments();
     void HandOver();
     void emptyItemsAdded();
-    void showError(const class DataError& e);
 
     // Settings and shared lists, each read in one place.
     int workWeek() const;

@@ -248,11 +248,6 @@ QString frmAppointments::selectedKey() const {
     return m_selected ? m_selected->ApptNo : QString();
 }
 
-void frmAppointments::showError(const DataError& e) {
-    alarm();
-    app().MsgBox(e.message(), QStringLiteral("File Error"));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Routines and the listing
 
@@ -285,7 +280,7 @@ void frmAppointments::LoadAppointments(int r) {
         AppointmentCount = int(names.size());
         all = LoadAppointmentRecords(app().store(), names);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     if (AppointmentCount == 0) {
@@ -342,7 +337,7 @@ bool frmAppointments::ReadAppointmentHeader(const QString& key) {
     try {
         rec = ReadAppointmentFile(app().store(), key);
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return false;
     }
     if (!rec || rec->ApptNo != key || AppointmentKeyPointOfService(key) != rec->Assignment) return false;
@@ -422,7 +417,7 @@ void frmAppointments::LoadDaySchedule() {
             m_day = scheduling::LoadDaySchedule(app().store(), DTPicker1->date(), Team);
     } catch (const DataError& e) {
         m_day = DaySchedule();
-        showError(e);
+        app().ShowFileError(e);
     }
     showDay();
     setDayHeading();
@@ -461,7 +456,7 @@ void frmAppointments::PreviewBooking() {
     try {
         rows = bookingRows();
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     DaySchedule shown = m_day;
@@ -511,7 +506,7 @@ void frmAppointments::cmdService_Click() {
             return;
         }
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
         return;
     }
     InitForm();
@@ -547,7 +542,7 @@ void frmAppointments::DeleteSelected() {
             optRoutine_Click(3);
         }
     } catch (const DataError& e) {
-        showError(e);
+        app().ShowFileError(e);
     }
     cmdAppointments[3]->setEnabled(false);
     m_selected.reset();

@@ -80,7 +80,6 @@ class frmAppointments : public Form {
     void PreviewBooking();
     void DeleteSelected();
     void selectPointOfService(int pointOfService);
-    void showError(const class DataError& e);
 
     // The settings this form reads.
     bool showPrompts() const;

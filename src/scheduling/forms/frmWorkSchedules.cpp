@@ -2,7 +2,6 @@
 
 #include "core/Formats.h"
 #include "customers/forms/frmDialer.h"
-#include "customers/forms/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabOrder.h"
