@@ -3,6 +3,7 @@
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/forms/frmServices.h"
+#include "core/DataError.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "printing/forms/frmWorkOrders.h"
@@ -856,6 +857,54 @@ class TestFrmServices : public QObject {
         QCOMPARE(catalogfiles::read<CustomItemRecord>(c.t.data.store()),
                  QList<CustomItemRecord>{custom("Gift wrap", 300, 250, 10)});
         QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"General Labor\",\"$50.00\"\r\n"));
+    }
+
+    // At the end of the program the catalogue and the labor rates are saved each on its own: one
+    // that cannot be written is told, and the other is saved all the same.
+    void endSavesCatalogueAndLaborEachOnItsOwn_data() {
+        QTest::addColumn<QStringList>("failing"); // the files whose write fails
+        QTest::newRow("catalogue") << QStringList{"/Services.txt"};
+        QTest::newRow("labor rates") << QStringList{"/Labor.txt"};
+        QTest::newRow("both") << QStringList{"/Services.txt", "/Labor.txt"};
+    }
+    void endSavesCatalogueAndLaborEachOnItsOwn() {
+        QFETCH(QStringList, failing);
+        CatalogueForm c({service("Alpha", "$1.00", 4)});
+        c.t.data.put("/Labor.txt", "\"General Labor\",\"$25.00\"\r\n\"\",\"$0.00\"\r\n\"\",\"$0.00\"\r\n");
+        frmServices& f = c.start();
+        f.Show();
+        c.t.app.data().catalogue().addService(service("Beta", "$2.00", 2));
+        f.txtLaborRate[0]->setText("$50.00");
+        const QMap<QString, QByteArray> before{{"/Services.txt", c.t.data.bytes("/Services.txt")},
+                                               {"/Labor.txt", c.t.data.bytes("/Labor.txt")}};
+        QStringList paths;
+        for (const QString& file : failing)
+            paths << c.t.data.full(file);
+        struct FailingWrites {
+            explicit FailingWrites(const QStringList& paths) {
+                DataStore::setFaultHook([paths](FileOp op, const QString& path, bool) {
+                    if (op == FileOp::Write && paths.contains(path))
+                        throw DataError("Cannot write " + path, path);
+                });
+            }
+            ~FailingWrites() { DataStore::setFaultHook({}); }
+        } fault(paths);
+        f.close();
+        QVERIFY(c.t.quitCalled);
+        QStringList told;
+        for (const Shown& s : c.t.prompter.shown)
+            if (s.title == "File Error") told << s.text;
+        QStringList expected;
+        for (const QString& path : paths)
+            expected << "Cannot write " + path;
+        QCOMPARE(told, expected);
+        for (const QString& file : {QStringLiteral("/Services.txt"), QStringLiteral("/Labor.txt")})
+            if (failing.contains(file)) QCOMPARE(c.t.data.bytes(file), before[file]);
+        if (!failing.contains("/Services.txt"))
+            QCOMPARE(catalogfiles::read<ServiceRecord>(c.t.data.store()),
+                     (QList<ServiceRecord>{service("Alpha", "$1.00", 4), service("Beta", "$2.00", 2)}));
+        if (!failing.contains("/Labor.txt"))
+            QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"General Labor\",\"$50.00\"\r\n"));
     }
 
     void returningLocksTheEditors() {
