@@ -33,6 +33,21 @@ bool folderInPlace(const QString& path, const DataStore::DamageHandler& handler)
 }
 } // namespace
 
+namespace {
+DataStore::ReadFaultHook& readFaultHook() {
+    static DataStore::ReadFaultHook hook;
+    return hook;
+}
+} // namespace
+
+void DataStore::setReadFaultHook(ReadFaultHook hook) {
+    readFaultHook() = std::move(hook);
+}
+
+void DataStore::checkReadFault(const QString& path) {
+    if (readFaultHook()) readFaultHook()(path);
+}
+
 DataStore::DataStore(QString folder) : m_folder(std::move(folder)) {
     while (m_folder.endsWith(QLatin1Char('/')) && m_folder.size() > 1)
         m_folder.chop(1);
@@ -109,6 +124,7 @@ void DataStore::removeFolderIfEmpty(const QString& name) const {
 }
 
 void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPath) {
+    checkReadFault(sourcePath);
     QFile src(sourcePath);
     if (!src.open(QIODevice::ReadOnly))
         throw DataError(QStringLiteral("Cannot read %1").arg(sourcePath), sourcePath);
@@ -145,6 +161,7 @@ qint64 DataStore::FileRecordCount(const QString& name, int recordLength) const {
 
 QByteArray DataStore::read(const QString& name) const {
     const QString path = fullPath(name);
+    checkReadFault(path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
     QByteArray bytes = f.readAll();

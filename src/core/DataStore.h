@@ -41,6 +41,13 @@ class DataStore {
     static void setFaultHook(FaultHook hook);
     // Calls the hook, when there is one.
     static void checkFault(FileOp op, const QString& path, bool midway = false);
+    // The same seam for reads, kept apart so that the hook above sees the changes alone: called
+    // before a file is read (whole, one record of it, or as the source of a copy), with its full
+    // path. It may throw DataError to make the read fail as it would on a file another program
+    // holds. Empty: no hook.
+    using ReadFaultHook = std::function<void(const QString& path)>;
+    static void setReadFaultHook(ReadFaultHook hook);
+    static void checkReadFault(const QString& path);
 
     explicit DataStore(QString folder);
 

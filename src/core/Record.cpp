@@ -122,6 +122,7 @@ qint64 RecordFile::count() const {
 
 QByteArray RecordFile::read(qint64 number) const {
     const QString path = m_store.fullPath(m_name);
+    DataStore::checkReadFault(path);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
     QByteArray b;

@@ -12,8 +12,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <sys/resource.h>
-
 namespace {
 InventoriedItemRecord item(const QString& d, const QString& category, Money cost, qint64 priceCents) {
     InventoriedItemRecord r;
@@ -32,20 +30,17 @@ CustomItemRecord custom(const QString& d, Money price) {
 }
 const Money kFourPlaces = Money::fromRaw(12345); // 1.2345, as a sibling program may write it
 
-// While it lives, no file can be opened: a read fails as it would on a file held by another
-// program (the tests run as root, so file permissions cannot make it fail).
-class NoFileOpens {
+// While it lives, every read of a data file fails as it would on a file held by another program
+// (the tests run as root, so file permissions cannot make it fail).
+class FailingReads {
   public:
-    NoFileOpens() {
-        getrlimit(RLIMIT_NOFILE, &m_old);
-        rlimit none = m_old;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_NOFILE, &none);
+    FailingReads() {
+        DataStore::setReadFaultHook(
+            [](const QString& path) { throw DataError(QStringLiteral("Cannot read %1").arg(path), path); });
     }
-    ~NoFileOpens() { setrlimit(RLIMIT_NOFILE, &m_old); }
-
-  private:
-    rlimit m_old{};
+    ~FailingReads() { DataStore::setReadFaultHook({}); }
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
 };
 
 ServiceRecord service(const QString& d) {
@@ -103,7 +98,7 @@ class TestCatalogueModel : public QObject {
         const QStringList files{ServiceRecord::kFile, InventoriedItemRecord::kFile, CustomItemRecord::kFile};
         Catalogue c;
         if (failing.isEmpty()) {
-            NoFileOpens fault;
+            FailingReads fault;
             QVERIFY_THROWS_EXCEPTION(DataError, c.load(d.store()));
         } else {
             c.load(d.store());
@@ -119,7 +114,7 @@ class TestCatalogueModel : public QObject {
         for (const QString& f : files)
             before[f] = d.bytes(f);
         if (!failing.isEmpty()) {
-            NoFileOpens fault;
+            FailingReads fault;
             if (failing == ServiceRecord::kFile)
                 QVERIFY_THROWS_EXCEPTION(DataError, c.loadServices(d.store()));
             else if (failing == InventoriedItemRecord::kFile)

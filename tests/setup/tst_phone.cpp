@@ -102,13 +102,22 @@ class TestPhone : public QObject {
     void noModem() {
         QTemporaryDir dir;
         FakeModem com1(dir.path(), 1, {"silent"}), com2(dir.path(), 2, {"one"});
+        // The same start-up without ports, just before, is what the machine takes for the rest
+        // (a loaded machine, or a build with sanitizers, takes seconds).
+        QElapsedTimer clock;
+        {
+            TestApp plain;
+            clock.start();
+            QVERIFY(plain.start());
+        }
+        const qint64 rest = clock.elapsed();
         TestApp t;
         t.serial.setDevices({{1, com1.link()}, {2, com2.link()}});
-        QElapsedTimer clock;
         clock.start();
         QVERIFY(t.start());
         // Each silent port is given up within its bound, and the splash's timer ran meanwhile.
-        QVERIFY(clock.elapsed() < 2 * kProbeWaitMs + 1500);
+        QVERIFY2(clock.elapsed() < rest + 2 * kProbeWaitMs + 1500,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms without ports").arg(clock.elapsed()).arg(rest)));
         frmSplash& splash = t.app.form<frmSplash>();
         QVERIFY(splash.ProgressBar1->value() > 0);
         QVERIFY(splash.lblProgress->isHidden());

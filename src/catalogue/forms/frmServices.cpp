@@ -1168,7 +1168,8 @@ void frmServices::Form_Deactivate() {
 void frmServices::Form_QueryUnload(bool byUser) {
     // The user's close is followed by the program's unload of every form, which saves.
     if (byUser) return;
-    // Each is saved on its own: a catalogue that cannot be saved keeps no labor rate from it.
+    // Each is saved on its own: a catalogue that cannot be saved does not keep the labor rates
+    // from being saved.
     try {
         SaveCatalog();
     } catch (const DataError& e) {
