@@ -2,6 +2,7 @@
 // terms.
 #include "TestData.h"
 
+#include "core/KeyFilters.h"
 #include "invoicing/InvoiceAppointment.h"
 #include "invoicing/InvoiceDocument.h"
 #include "invoicing/InvoiceNumber.h"
@@ -241,7 +242,9 @@ void TestInvoicingCore::moveLine() {
         doc.setCell(r, 1, QString::number(r));
     }
     doc.setCell(last, 0, "z");
-    doc.setUnitsErased(2, true); // what a line carries besides its cells
+    // What a line carries besides its cells: units erased by Backspace, then typed again.
+    doc.typeKey(2, 0, keyfilters::kBackspace);
+    doc.setCell(2, 0, "b");
     const quint64 revision = doc.revision();
     QCOMPARE(doc.moveLine(row, direction), moved);
     QCOMPARE(doc.revision() != revision, moved);

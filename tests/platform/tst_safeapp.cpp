@@ -37,7 +37,7 @@ class TestSafeApplication : public QObject {
                             QStringLiteral("/x/Services.txt"));
         });
         {
-            IgnoreDeliveryLeaks ignore;
+            [[maybe_unused]] IgnoreDeliveryLeaks ignore;
             QTest::mouseClick(&button, Qt::LeftButton);
             QTest::mouseClick(&button, Qt::LeftButton);
         }
