@@ -76,6 +76,16 @@ const char* const kInstructionTexts[] = {"Click Load Appointments",
                                          "Select the Forms you wish to Print",
                                          "Click Print Button",
                                          "Summary"};
+
+// The customer block a work order prints, from the appointment's customer.
+void fillCustomer(printing::WorkOrderData& d, const AppointmentCustomer& c) {
+    d.CustomerName = c.CustomerName;
+    d.Address = c.Address;
+    d.Apt = c.Apt;
+    d.City = c.City;
+    d.St = c.St;
+    d.Zip = c.Zip;
+}
 } // namespace
 
 frmWorkOrders::frmWorkOrders(App& app) : Form(app, QStringLiteral("frmWorkOrders")) {
@@ -938,14 +948,8 @@ printing::WorkOrderData frmWorkOrders::appointmentData(const QString& key) const
     if (!rec) throw PrintError("Cannot read the appointment " + key.toStdString());
     printing::WorkOrderData d;
     d.SchedDate = rec->AppointmentDate;
-    const AppointmentCustomer& c = rec->Customer;
-    d.AcctNo = c.AcctNo;
-    d.CustomerName = c.CustomerName;
-    d.Address = c.Address;
-    d.Apt = c.Apt;
-    d.City = c.City;
-    d.St = c.St;
-    d.Zip = c.Zip;
+    d.AcctNo = rec->Customer.AcctNo;
+    fillCustomer(d, rec->Customer);
     d.Comments = rec->Comments;
     if (key == m_appointment.ApptNo) {
         d.Services = servicesOnForm();
@@ -1050,13 +1054,7 @@ void frmWorkOrders::PrintSample() {
     d.SchedDate = app().today();
     d.AcctNo = QStringLiteral("12345678");
     d.Number = QStringLiteral("WO # 12345");
-    const AppointmentCustomer& c = m_appointment.Customer;
-    d.CustomerName = c.CustomerName;
-    d.Address = c.Address;
-    d.Apt = c.Apt;
-    d.City = c.City;
-    d.St = c.St;
-    d.Zip = c.Zip;
+    fillCustomer(d, m_appointment.Customer);
     d.Services = servicesOnForm();
     const printing::WorkOrderOptions options = workOrderOptions();
     const int color = colorPrinting() ? 1 : 0;
