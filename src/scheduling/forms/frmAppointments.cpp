@@ -2,7 +2,6 @@
 
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "core/MainMenu.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabOrder.h"
@@ -11,6 +10,7 @@
 #include "scheduling/Rescheduling.h"
 #include "scheduling/forms/DayGrid.h"
 #include "scheduling/forms/InvoiceHandOver.h"
+#include "setup/MainMenu.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
