@@ -2,7 +2,9 @@
 # Checks the layering of the sources after a build (needs build/compile_commands.json):
 # - each widget-free library compiles with no Widgets include path and includes only
 #   headers of itself and of the widget-free libraries below it;
-# - src/platform includes no header of a subsystem, of the data-folder state or of a form.
+# - src/platform includes no header of a subsystem, of the data-folder state or of a form;
+# - the platform and each subsystem's forms are compiled into their own library (platform,
+#   setup_forms, <subsystem>_forms), whose links in CMakeLists.txt are the first guard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "${1:-build}" <<'PY'
@@ -22,8 +24,11 @@ allowed = {
 }
 commands = json.load(open(os.path.join(build, "compile_commands.json")))
 lib_of = {}  # source -> library
+target_of = {}  # source -> the target it is compiled into
 for c in commands:
     m = re.search(r"CMakeFiles/([A-Za-z_]+)\.dir/", c.get("output", "") + " " + c["command"])
+    if m:
+        target_of[os.path.relpath(c["file"], root)] = m.group(1)
     if m and m.group(1) in allowed:
         lib_of[os.path.relpath(c["file"], root)] = m.group(1)
         if "QtWidgets" in c["command"] or "QtPrintSupport" in c["command"]:
@@ -56,6 +61,16 @@ for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing"):
 for src in lib_of:
     if "/forms/" in src:
         faults.append(f"{src}: forms code compiled into a widget-free library")
+
+# The platform and the forms of each subsystem are libraries of their own.
+home = {"src/platform": "platform", "src/setup": "setup_forms"}
+for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing"):
+    home[f"src/{sub}/forms"] = f"{sub}_forms"
+for folder, target in home.items():
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if name.endswith(".cpp") and target_of.get(path) != target:
+            faults.append(f"{path}: compiled into {target_of.get(path, 'no library')}, not {target}")
 
 for src, lib in lib_of.items():
     check(src, lib)

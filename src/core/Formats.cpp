@@ -157,3 +157,13 @@ bool isNumeric(const QString& input) {
 }
 
 } // namespace formats
+
+QString BuildFullName(const QString& title, const QString& first, const QString& middle,
+                      const QString& last) {
+    QString out;
+    if (!title.trimmed().isEmpty()) out += title.trimmed() + QLatin1Char(' ');
+    if (!first.trimmed().isEmpty()) out += first.trimmed() + QLatin1Char(' ');
+    if (!middle.trimmed().isEmpty()) out += middle.trimmed() + QStringLiteral(". ");
+    if (!last.trimmed().isEmpty()) out += last.trimmed();
+    return out;
+}

@@ -46,3 +46,6 @@ QString plainNumber(double value);
 bool isNumeric(const QString& text);
 
 } // namespace formats
+
+// An individual's display name from its four parts.
+QString BuildFullName(const QString& title, const QString& first, const QString& middle, const QString& last);

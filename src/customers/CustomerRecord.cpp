@@ -1,6 +1,6 @@
 #include "customers/CustomerRecord.h"
 
-#include "core/KeyFilters.h"
+#include "core/Formats.h"
 #include "core/Record.h"
 
 namespace {

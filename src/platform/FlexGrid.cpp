@@ -1,6 +1,6 @@
 #include "platform/FlexGrid.h"
 
-#include "core/GridMath.h"
+#include "platform/GridMath.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>

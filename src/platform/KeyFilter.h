@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KeyFilters.h"
+#include "platform/KeyFilters.h"
 
 #include <QObject>
 

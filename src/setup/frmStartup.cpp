@@ -3,7 +3,6 @@
 
 #include "catalogue/forms/frmServices.h"
 #include "core/DataError.h"
-#include "core/MainMenu.h"
 #include "customers/forms/frmNewCustomer.h"
 #include "invoicing/forms/frmReprint.h"
 #include "invoicing/forms/frmSales.h"
@@ -16,6 +15,7 @@
 #include "scheduling/forms/frmBlock.h"
 #include "scheduling/forms/frmDisplay.h"
 #include "scheduling/forms/frmWorkSchedules.h"
+#include "setup/MainMenu.h"
 #include "setup/frmSetup.h"
 
 #include <QButtonGroup>

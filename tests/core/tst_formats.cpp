@@ -1,8 +1,9 @@
 #include "TestData.h"
 
-#include "core/GridMath.h"
-#include "core/KeyFilters.h"
+#include "core/Formats.h"
 #include "core/Money.h"
+#include "platform/GridMath.h"
+#include "platform/KeyFilters.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 #include "state/DataFolder.h"
 
 #include "core/DataError.h"
-#include "core/GridMath.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
+#include "platform/GridMath.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"

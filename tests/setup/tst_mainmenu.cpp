@@ -2,10 +2,10 @@
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
-#include "core/MainMenu.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
 #include "printing/forms/frmTerms.h"
+#include "setup/MainMenu.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 

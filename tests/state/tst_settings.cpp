@@ -1,12 +1,12 @@
 #include "TestData.h"
 
 #include "core/BusinessData.h"
-#include "core/MainMenu.h"
 #include "core/Money.h"
 #include "core/PrintSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
 #include "core/TaxSettings.h"
+#include "setup/MainMenu.h"
 #include "state/Settings.h"
 
 #include <QImage>

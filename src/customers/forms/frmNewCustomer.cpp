@@ -5,7 +5,7 @@
 
 #include "core/DataError.h"
 #include "core/DataStore.h"
-#include "core/KeyFilters.h"
+#include "core/Formats.h"
 #include "core/SeqFile.h"
 #include "customers/AccountNumber.h"
 #include "customers/AuxData.h"

@@ -2,7 +2,6 @@
 
 #include "core/DataError.h"
 #include "core/Formats.h"
-#include "core/MainMenu.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/ScreenWidth.h"
@@ -12,6 +11,7 @@
 #include "scheduling/Rescheduling.h"
 #include "scheduling/forms/DayGrid.h"
 #include "scheduling/forms/InvoiceHandOver.h"
+#include "setup/MainMenu.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "core/MainMenu.h"
+#include "setup/MainMenu.h"
 
 #include "core/DataStore.h"
 #include "core/SeqFile.h"

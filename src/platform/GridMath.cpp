@@ -1,4 +1,4 @@
-#include "core/GridMath.h"
+#include "platform/GridMath.h"
 
 #include <cmath>
 

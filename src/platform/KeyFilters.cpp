@@ -1,4 +1,4 @@
-#include "core/KeyFilters.h"
+#include "platform/KeyFilters.h"
 
 #include "core/Formats.h"
 
@@ -33,13 +33,3 @@ QString invalidKeyMessage(QChar key) {
 }
 
 } // namespace keyfilters
-
-QString BuildFullName(const QString& title, const QString& first, const QString& middle,
-                      const QString& last) {
-    QString out;
-    if (!title.trimmed().isEmpty()) out += title.trimmed() + QLatin1Char(' ');
-    if (!first.trimmed().isEmpty()) out += first.trimmed() + QLatin1Char(' ');
-    if (!middle.trimmed().isEmpty()) out += middle.trimmed() + QStringLiteral(". ");
-    if (!last.trimmed().isEmpty()) out += last.trimmed();
-    return out;
-}

@@ -29,6 +29,3 @@ QString invalidKeyMessage(QChar key);
 inline const QString kInvalidKeyTitle = QStringLiteral("Invalid Key entry");
 
 } // namespace keyfilters
-
-// An individual's display name from its four parts.
-QString BuildFullName(const QString& title, const QString& first, const QString& middle, const QString& last);
