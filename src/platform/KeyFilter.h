@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/KeyFilters.h"
+#include "core/KeyFilters.h"
 
 #include <QObject>
 

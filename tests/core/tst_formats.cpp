@@ -1,9 +1,9 @@
 #include "TestData.h"
 
 #include "core/Formats.h"
+#include "core/KeyFilters.h"
 #include "core/Money.h"
 #include "platform/GridMath.h"
-#include "platform/KeyFilters.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // work-order form takes from them.
 #include "TestApp.h"
 
-#include "platform/KeyFilters.h"
+#include "core/KeyFilters.h"
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "setup/frmStartup.h"

@@ -1,4 +1,4 @@
-#include "platform/KeyFilters.h"
+#include "core/KeyFilters.h"
 
 #include "core/Formats.h"
 
