@@ -3,6 +3,7 @@
 // as it was before the posting, or every file as the posting left it. Another program that
 // appends to one of the files before that start keeps what it appended.
 #include "CrashHarness.h"
+#include "StockItem.h"
 #include "TestData.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -43,15 +44,6 @@ posting::Context context() {
     c.itemNames = {"Wiper Blade", "Mat"};
     c.today = QDate(2024, 1, 31);
     return c;
-}
-
-InventoriedItemRecord item(const QString& name, qint16 onHand) {
-    InventoriedItemRecord r;
-    r.Description = name;
-    r.Category = "Parts";
-    r.Price = Money::fromCents(250);
-    r.OnHand = onHand;
-    return r;
 }
 
 // Stock, an account file, ledgers of whole records and the invoice counter, without its backup

@@ -1,6 +1,7 @@
 // Posting an invoice: the records written, the checks made before printing, and a posting
 // that is made whole or not at all.
 #include "JournalOnFile.h"
+#include "StockItem.h"
 #include "TestData.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -78,15 +79,6 @@ Invoice invoice() {
     s.context.itemNames = {"Wiper Blade", "Mat"};
     s.context.today = QDate(2024, 1, 31);
     return s;
-}
-
-InventoriedItemRecord item(const QString& name, qint16 onHand) {
-    InventoriedItemRecord r;
-    r.Description = name;
-    r.Category = "Parts";
-    r.Price = Money::fromCents(250);
-    r.OnHand = onHand;
-    return r;
 }
 
 QMap<QString, QByteArray> snapshot(const QString& root) {
