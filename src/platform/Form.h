@@ -14,6 +14,11 @@ template <class W> W* named(W* widget, const QString& name) {
     return widget;
 }
 
+// The name of one element of a control array: "name(index)".
+inline QString controlName(const QString& name, int index) {
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
 // One window of the program. A form is created and loaded the first time something
 // touches it (App::form<T>()), stays loaded while hidden, and is unloaded by the program
 // (App::unload) or at the end of the program (App::EndProgram).

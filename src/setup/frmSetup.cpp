@@ -97,7 +97,7 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
     auto* bottom = new QHBoxLayout;
     auto* toggles = new QLabel(QStringLiteral("Toggles Tabs  >"), this);
     bottom->addWidget(toggles);
-    Image1[0] = named(new PictureBox(this), QStringLiteral("Image1_0"));
+    Image1[0] = named(new PictureBox(this), controlName(QStringLiteral("Image1"), 0));
     toggles->setBuddy(Image1[0]);
     Image1[0]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
     bottom->addWidget(Image1[0]);
@@ -194,8 +194,8 @@ void frmSetup::buildBusinessPage() {
                              QStringLiteral("Telephone"),     QStringLiteral("Fax No,email or Web"),
                              QStringLiteral("FEIN, VAT, ABN")};
     for (int i = 0; i < 9; ++i) {
-        lblAddress[i] = named(new QLabel(labels[i], page), QStringLiteral("lblAddress%1").arg(i));
-        txtBusiness[i] = named(new QLineEdit(page), QStringLiteral("txtBusiness%1").arg(i));
+        lblAddress[i] = named(new QLabel(labels[i], page), controlName(QStringLiteral("lblAddress"), i));
+        txtBusiness[i] = named(new QLineEdit(page), controlName(QStringLiteral("txtBusiness"), i));
         KeyFilter::install(app(), KeyFilter::Kind::Quote, txtBusiness[i]);
         txtBusiness[i]->installEventFilter(this);
         lblAddress[i]->setBuddy(txtBusiness[i]);
@@ -245,9 +245,9 @@ void frmSetup::buildBusinessPage() {
     auto* type = new QGroupBox(QStringLiteral("Select a Business Style"), page);
     auto* typeLayout = new QVBoxLayout(type);
     optBusinessType[0] = named(new QRadioButton(QStringLiteral("Shop/Repair Oriented"), type),
-                               QStringLiteral("optBusinessType0"));
+                               controlName(QStringLiteral("optBusinessType"), 0));
     optBusinessType[1] = named(new QRadioButton(QStringLiteral("Associate Sales Oriented"), type),
-                               QStringLiteral("optBusinessType1"));
+                               controlName(QStringLiteral("optBusinessType"), 1));
     typeLayout->addWidget(optBusinessType[0]);
     typeLayout->addWidget(optBusinessType[1]);
     right->addWidget(type);
@@ -297,7 +297,7 @@ QTabWidget* frmSetup::addSubTabs(QWidget* page, const QString& name, int picture
     step->addStretch(1);
     auto* toggles = new QLabel(QStringLiteral("Toggles Sub Tabs  >"), page);
     step->addWidget(toggles);
-    Image1[picture] = named(new PictureBox(page), QStringLiteral("Image1_%1").arg(picture));
+    Image1[picture] = named(new PictureBox(page), controlName(QStringLiteral("Image1"), picture));
     toggles->setBuddy(Image1[picture]);
     Image1[picture]->setPicture(style()->standardPixmap(QStyle::SP_ArrowRight));
     step->addWidget(Image1[picture]);
@@ -338,9 +338,9 @@ void frmSetup::buildOptionsPage() {
     fv->addWidget(txtReturnParts);
     auto* rb = new QHBoxLayout;
     cmdReturn[0] = named(new QPushButton(QStringLiteral("Save &Instructions"), fraWorkOrders),
-                         QStringLiteral("cmdReturn0"));
+                         controlName(QStringLiteral("cmdReturn"), 0));
     cmdReturn[1] = named(new QPushButton(QStringLiteral("&Re-Load Instructions"), fraWorkOrders),
-                         QStringLiteral("cmdReturn1"));
+                         controlName(QStringLiteral("cmdReturn"), 1));
     rb->addWidget(cmdReturn[0]);
     rb->addWidget(cmdReturn[1]);
     fv->addLayout(rb);
@@ -427,7 +427,7 @@ void frmSetup::buildLogoPage() {
     auto* fg = new QGridLayout(frame);
     Image3 = named(new PictureBox(frame, true), QStringLiteral("Image3"));
     fg->addWidget(Image3, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    Label2[2] = named(new QLabel(QStringLiteral("Invoice"), frame), QStringLiteral("Label2_2"));
+    Label2[2] = named(new QLabel(QStringLiteral("Invoice"), frame), controlName(QStringLiteral("Label2"), 2));
     fg->addWidget(Label2[2], 0, 1);
     fg->addWidget(new QLabel(QStringLiteral("Adjusted Logo"), frame), 1, 1);
     UpDown2 = named(new UpDown(Qt::Horizontal, frame), QStringLiteral("UpDown2"));
@@ -453,11 +453,11 @@ void frmSetup::buildLogoPage() {
     auto* buttons = new QVBoxLayout;
     const QStringList captions{QStringLiteral("Find"), QStringLiteral("&Store"), QStringLiteral("&Clear")};
     for (int i = 0; i < 3; ++i) {
-        cmdLogo[i] = named(new QPushButton(captions[i], page), QStringLiteral("cmdLogo%1").arg(i));
+        cmdLogo[i] = named(new QPushButton(captions[i], page), controlName(QStringLiteral("cmdLogo"), i));
         buttons->addWidget(cmdLogo[i]);
     }
-    cmdLogo[5] =
-        named(new QPushButton(QStringLiteral("Print Sample Document"), page), QStringLiteral("cmdLogo5"));
+    cmdLogo[5] = named(new QPushButton(QStringLiteral("Print Sample Document"), page),
+                       controlName(QStringLiteral("cmdLogo"), 5));
     buttons->addWidget(cmdLogo[5]);
     buttons->addStretch(1);
     cmdLogo[1]->setEnabled(false);
@@ -511,7 +511,8 @@ void frmSetup::buildPointsOfServicePage() {
     auto* buttons = new QHBoxLayout;
     cmdSave = named(new QPushButton(QStringLiteral("Add"), page), QStringLiteral("cmdSave"));
     cmdSave->setToolTip(QStringLiteral("Add to list"));
-    cmdChange[3] = named(new QPushButton(QStringLiteral("Change"), page), QStringLiteral("cmdChange3"));
+    cmdChange[3] =
+        named(new QPushButton(QStringLiteral("Change"), page), controlName(QStringLiteral("cmdChange"), 3));
     cmdDelete = named(new QPushButton(QStringLiteral("Delete"), page), QStringLiteral("cmdDelete"));
     cmdDelete->setToolTip(QStringLiteral("Delete from list"));
     cmdOops = named(new QPushButton(QStringLiteral("Oops - Do Over"), page), QStringLiteral("cmdOops"));
@@ -520,11 +521,11 @@ void frmSetup::buildPointsOfServicePage() {
     grid->addLayout(buttons, 4, 0, 1, 2);
     Label3[10] =
         named(new QLabel(QStringLiteral("TIP: Create POS Titles rather than names of Individuals."), page),
-              QStringLiteral("Label3_10"));
+              controlName(QStringLiteral("Label3"), 10));
     grid->addWidget(Label3[10], 5, 0, 1, 2);
     auto* pictures = new QHBoxLayout;
     for (int i : {4, 5}) {
-        Image1[i] = named(new PictureBox(page), QStringLiteral("Image1_%1").arg(i));
+        Image1[i] = named(new PictureBox(page), controlName(QStringLiteral("Image1"), i));
         Image1[i]->setPicture(ProductLogo(32));
         pictures->addWidget(Image1[i]);
     }
@@ -569,8 +570,8 @@ void frmSetup::buildOperationsPage() {
     lblFont->setToolTip(QStringLiteral("Select a print FONT, not size"));
     pg->addWidget(lblFont, 2, 1);
     for (int i = 0; i < 3; ++i) {
-        cmdChange[i] =
-            named(new QPushButton(QStringLiteral("Change"), printing), QStringLiteral("cmdChange%1").arg(i));
+        cmdChange[i] = named(new QPushButton(QStringLiteral("Change"), printing),
+                             controlName(QStringLiteral("cmdChange"), i));
         pg->addWidget(cmdChange[i], i, 2);
         connect(cmdChange[i], &QPushButton::clicked, this, [this, i] { cmdChange_Click(i); });
     }
@@ -665,7 +666,7 @@ void frmSetup::buildOperationsPage() {
     auto* graduated = new QVBoxLayout;
     graduated->addWidget(ckApplyGraduated);
     cmdGraduatedTax[0] = named(new QPushButton(QStringLiteral("View/Create a Graduated Tax Scheme"), tax),
-                               QStringLiteral("cmdGraduatedTax0"));
+                               controlName(QStringLiteral("cmdGraduatedTax"), 0));
     cmdGraduatedTax[0]->setToolTip(QStringLiteral("International Users only"));
     graduated->addWidget(cmdGraduatedTax[0]);
     tg->addLayout(graduated, 3, 2, 1, 2, Qt::AlignTop);
@@ -677,7 +678,7 @@ void frmSetup::buildOperationsPage() {
     auto* upTo =
         new QLabel(QStringLiteral("Apply Primary Tax Rate to all Sales up to  a Total of:"), fraGraduated);
     gg->addWidget(upTo, 0, 0);
-    txtGradulated[0] = named(new QLineEdit(fraGraduated), QStringLiteral("txtGradulated0"));
+    txtGradulated[0] = named(new QLineEdit(fraGraduated), controlName(QStringLiteral("txtGradulated"), 0));
     txtGradulated[0]->setToolTip(QStringLiteral("Max amount of primary rate"));
     gg->addWidget(txtGradulated[0], 0, 1);
     upTo->setBuddy(txtGradulated[0]);
@@ -685,15 +686,15 @@ void frmSetup::buildOperationsPage() {
     gg->addWidget(new QLabel(QStringLiteral("Apply Secondary Tax Rate when exceeded"), fraGraduated), 2, 0);
     auto* surcharge = new QLabel(QStringLiteral("Apply a Surcharge of:"), fraGraduated);
     gg->addWidget(surcharge, 3, 0);
-    txtGradulated[1] = named(new QLineEdit(fraGraduated), QStringLiteral("txtGradulated1"));
+    txtGradulated[1] = named(new QLineEdit(fraGraduated), controlName(QStringLiteral("txtGradulated"), 1));
     txtGradulated[1]->setToolTip(QStringLiteral("Flat surcharge when 1st total is exceeded"));
     gg->addWidget(txtGradulated[1], 3, 1);
     surcharge->setBuddy(txtGradulated[1]);
     cmdGraduatedTax[1] =
         named(new QPushButton(QStringLiteral("Save Graduated Tax Scheme and Close Window"), fraGraduated),
-              QStringLiteral("cmdGraduatedTax1"));
+              controlName(QStringLiteral("cmdGraduatedTax"), 1));
     cmdGraduatedTax[2] = named(new QPushButton(QStringLiteral("Clear/Redo"), fraGraduated),
-                               QStringLiteral("cmdGraduatedTax2"));
+                               controlName(QStringLiteral("cmdGraduatedTax"), 2));
     gg->addWidget(cmdGraduatedTax[1], 4, 0);
     gg->addWidget(cmdGraduatedTax[2], 4, 1);
     fraGraduated->hide();

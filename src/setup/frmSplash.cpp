@@ -27,14 +27,14 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
 
     auto* top = new QHBoxLayout;
     Image1[0] = new PictureBox(this);
-    Image1[0]->setObjectName(QStringLiteral("Image1_0"));
+    Image1[0]->setObjectName(controlName(QStringLiteral("Image1"), 0));
     Image1[0]->setToolTip(QStringLiteral("Shows the Setup Screen"));
     Image1[0]->setPicture(ProductLogo(96));
     top->addWidget(Image1[0]);
     auto* names = new QVBoxLayout;
     for (int i = 1; i <= 3; ++i) {
         lblProductName[i] = new QLabel(this);
-        lblProductName[i]->setObjectName(QStringLiteral("lblProductName%1").arg(i));
+        lblProductName[i]->setObjectName(controlName(QStringLiteral("lblProductName"), i));
         names->addWidget(lblProductName[i]);
     }
     lblProductName[1]->setText(QStringLiteral("Velmarsoft's"));
@@ -50,6 +50,7 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
 
     auto* progress = new QHBoxLayout;
     lblLoading = new QLabel(QStringLiteral("Loading........."), this);
+    lblLoading->setObjectName(QStringLiteral("lblLoading"));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -66,13 +67,13 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
                               QStringLiteral("before continuing....")};
     for (int i = 0; i < 3; ++i) {
         lblRunning[i] = new QLabel(running[i], this);
-        lblRunning[i]->setObjectName(QStringLiteral("lblRunning%1").arg(i));
+        lblRunning[i]->setObjectName(controlName(QStringLiteral("lblRunning"), i));
         lblRunning[i]->setAlignment(Qt::AlignCenter);
         layout->addWidget(lblRunning[i]);
     }
 
     cmdContinue[0] = new QPushButton(QStringLiteral("Continue"), this);
-    cmdContinue[0]->setObjectName(QStringLiteral("cmdContinue"));
+    cmdContinue[0]->setObjectName(controlName(QStringLiteral("cmdContinue"), 0));
     cmdContinue[0]->setToolTip(QStringLiteral("Starts the Program"));
     layout->addWidget(cmdContinue[0], 0, Qt::AlignHCenter);
 
@@ -99,7 +100,7 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     welcome->addWidget(new QLabel(QStringLiteral("LOGO >"), fraWelcome), int(lines.size()), 0,
                        Qt::AlignRight | Qt::AlignVCenter);
     Image1[1] = new PictureBox(fraWelcome);
-    Image1[1]->setObjectName(QStringLiteral("Image1_1"));
+    Image1[1]->setObjectName(controlName(QStringLiteral("Image1"), 1));
     Image1[1]->setToolTip(QStringLiteral("Yes me, I'm the LOGO"));
     Image1[1]->setPicture(ProductLogo(48));
     welcome->addWidget(Image1[1], int(lines.size()), 1);

@@ -85,7 +85,7 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < mainmenu::kRoutineCount; ++i) {
         auto* opt = new QRadioButton(mainmenu::routines()[i].caption, routines);
-        opt->setObjectName(QStringLiteral("optMainMenuSub%1").arg(i));
+        opt->setObjectName(controlName(QStringLiteral("optMainMenuSub"), i));
         opt->setToolTip(mainmenu::routines()[i].tip);
         opt->installEventFilter(this);
         group->addButton(opt, i);
@@ -103,7 +103,7 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     cmdGoto->setToolTip(QStringLiteral("Goto Selected Routine"));
     filesLayout->addWidget(cmdGoto, 0, 1, 2, 1);
     Image1[1] = new PictureBox(files);
-    Image1[1]->setObjectName(QStringLiteral("Image1"));
+    Image1[1]->setObjectName(controlName(QStringLiteral("Image1"), 1));
     Image1[1]->setToolTip(QStringLiteral("Click Me to GOTO Setup Screen"));
     Image1[1]->setPicture(ProductLogo(48));
     filesLayout->addWidget(Image1[1], 0, 2, 2, 1);

@@ -1,6 +1,7 @@
 // The catalogue model as the one owner of the catalogue: the catalogue form's edits reach the
 // files through it, the other forms' lists follow it without the catalogue form, and what a
 // posting writes to the stock counts is what stays.
+#include "Controls.h"
 #include "ListEntries.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
@@ -99,26 +100,26 @@ class TestCatalogueLists : public QObject {
         QVERIFY(t.start());
         frmServices& f = t.app.form<frmServices>();
         f.Show();
-        f.tabServices->setCurrentIndex(frmServices::ServicesPage);
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ServicesPage);
         if (edit == "modify") {
-            f.fgServices->setRow(2);
-            f.cmdServices[3]->click();
-            f.txtDescription[0]->setText("apple tart");
-            f.txtCharge[0]->setText("3.5");
-            f.cmdServices[4]->click();
+            control<FlexGrid>(f, "fgServices")->setRow(2);
+            control<QPushButton>(f, "cmdServices", 3)->click();
+            control<QLineEdit>(f, "txtDescription", 0)->setText("apple tart");
+            control<QLineEdit>(f, "txtCharge", 0)->setText("3.5");
+            control<QPushButton>(f, "cmdServices", 4)->click();
         } else if (edit == "add") {
-            f.cmdServices[1]->click();
-            f.txtDescription[0]->setText("Cut");
-            f.txtCharge[0]->setText("12");
-            f.lstTime->setCurrentRow(4);
-            f.cmdServices[4]->click();
+            control<QPushButton>(f, "cmdServices", 1)->click();
+            control<QLineEdit>(f, "txtDescription", 0)->setText("Cut");
+            control<QLineEdit>(f, "txtCharge", 0)->setText("12");
+            control<QListWidget>(f, "lstTime")->setCurrentRow(4);
+            control<QPushButton>(f, "cmdServices", 4)->click();
         } else {
-            f.fgServices->setRow(2);
-            emit f.fgServices->cellClicked(1, 0);
+            control<FlexGrid>(f, "fgServices")->setRow(2);
+            emit control<FlexGrid>(f, "fgServices")->cellClicked(1, 0);
             t.prompter.answers.enqueue(true);
-            f.cmdServices[2]->click();
+            control<QPushButton>(f, "cmdServices", 2)->click();
         }
-        f.cmdServices[0]->click();
+        control<QPushButton>(f, "cmdServices", 0)->click();
         QCOMPARE(t.data.bytes(ServiceRecord::kFile), bytesOf(saved));
         QCOMPARE(t.data.bytes(InventoriedItemRecord::kFile),
                  bytesOf(QList<InventoriedItemRecord>{items[1], items[0]}));
@@ -126,7 +127,7 @@ class TestCatalogueLists : public QObject {
         QStringList offered;
         for (const ServiceRecord& r : t.app.data().catalogue().listedServices())
             offered << r.Description;
-        QCOMPARE(entries(t.app.form<frmInvoice>().cboDescription[0]), offered);
+        QCOMPARE(entries(control<QComboBox>(t.app.form<frmInvoice>(), "cboDescription", 0)), offered);
         QCOMPARE(offered.size(), saved.size());
     }
 
@@ -200,12 +201,12 @@ class TestCatalogueLists : public QObject {
             store.DeleteDataFile(ServiceRecord::kFile);
             catalogue.loadServices(store);
         }
-        QCOMPARE(entries(inv.cboDescription[0]), invoiceServices);
-        QCOMPARE(entries(cr.lstServices), invoiceServices);
-        QCOMPARE(entries(inv.cboDescription[1]), invoiceItems);
-        QCOMPARE(entries(inv.lstCategories), invoiceCategories);
-        QCOMPARE(entries(cr.cboItems), appointmentItems);
-        QCOMPARE(entries(cr.lstCategories), appointmentCategories);
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 0)), invoiceServices);
+        QCOMPARE(entries(control<QListWidget>(cr, "lstServices")), invoiceServices);
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), invoiceItems);
+        QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), invoiceCategories);
+        QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), appointmentItems);
+        QCOMPARE(entries(control<QListWidget>(cr, "lstCategories")), appointmentCategories);
         QVERIFY(!t.app.isLoaded<frmServices>());
     }
 
@@ -226,20 +227,20 @@ class TestCatalogueLists : public QObject {
         catalogue.addItem(oil);
         frmInvoice& inv = t.app.form<frmInvoice>();
         frmCreate& cr = t.app.form<frmCreate>();
-        clickCategory(inv.lstCategories, "Hair");
-        QCOMPARE(entries(inv.cboDescription[1]), (QStringList{"Gel", "Wax", "Oil"}));
-        QCOMPARE(entries(inv.cboPrice[1]), (QStringList{"$3.00", "$7.00", "$9.25"}));
+        clickCategory(control<QListWidget>(inv, "lstCategories"), "Hair");
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), (QStringList{"Gel", "Wax", "Oil"}));
+        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)), (QStringList{"$3.00", "$7.00", "$9.25"}));
         QCOMPARE(inv.itemDiscountQtyAt(3), 3);
-        cr.lstCategories_Click(int(entries(cr.lstCategories).indexOf("Hair")));
-        QCOMPARE(entries(cr.cboItems), (QStringList{"Gel", "Wax", "Oil"}));
-        QCOMPARE(entries(cr.cboItemPrices), (QStringList{"$3.00", "$7.00", "$9.25"}));
+        cr.lstCategories_Click(int(entries(control<QListWidget>(cr, "lstCategories")).indexOf("Hair")));
+        QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), (QStringList{"Gel", "Wax", "Oil"}));
+        QCOMPARE(entries(control<QComboBox>(cr, "cboItemPrices")), (QStringList{"$3.00", "$7.00", "$9.25"}));
 
         catalogfiles::write(store,
                             QList<InventoriedItemRecord>{item("Brush", "Tools", Money::fromCents(400))});
-        clickCategory(inv.lstCategories, "All");
-        QCOMPARE(entries(inv.cboDescription[1]), QStringList{"Brush"});
-        QCOMPARE(entries(inv.lstCategories), (QStringList{"All", "Tools"}));
-        QCOMPARE(entries(cr.cboItems), QStringList{"Brush"});
+        clickCategory(control<QListWidget>(inv, "lstCategories"), "All");
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), QStringList{"Brush"});
+        QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), (QStringList{"All", "Tools"}));
+        QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), QStringList{"Brush"});
         QCOMPARE(catalogue.itemEntries().size(), 1);
         QVERIFY(!t.app.isLoaded<frmServices>());
     }
@@ -267,12 +268,12 @@ class TestCatalogueLists : public QObject {
         RecordedJobs recorded;
         frmInvoice& f = t.app.form<frmInvoice>();
         f.Show();
-        f.cmdInvoice[0]->click();
-        f.cmdPrint->click();
-        f.cmdInvoice[9]->click();
+        control<QPushButton>(f, "cmdInvoice", 0)->click();
+        control<QPushButton>(f, "cmdPrint")->click();
+        control<QPushButton>(f, "cmdInvoice", 9)->click();
         t.prompter.answers.enqueue(true);  // printed correctly
         t.prompter.answers.enqueue(false); // keep the appointment's files
-        f.cmdInvoiceContinue->click();
+        control<QPushButton>(f, "cmdInvoiceContinue")->click();
         QVERIFY(t.data.exists("/CompletedInvoices/20240001.txt"));
         auto onHand = [&] {
             return catalogfiles::read<InventoriedItemRecord>(t.data.store()).value(0).OnHand;

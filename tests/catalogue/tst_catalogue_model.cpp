@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestApp.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
@@ -177,13 +178,13 @@ class TestCatalogueModel : public QObject {
                                                          item("Gel", "Hair", kFourPlaces, 300)});
         QVERIFY(t.start());
         frmServices& f = t.app.form<frmServices>();
-        QCOMPARE(f.fgItems->TextMatrix(2, 2), QStringLiteral("$1.23"));
+        QCOMPARE(control<FlexGrid>(f, "fgItems")->TextMatrix(2, 2), QStringLiteral("$1.23"));
         // The Gel row (grouped by category) modified through the editor: its price changes.
         f.Show();
-        f.fgItems->setRow(1);
-        f.cmdServices[9]->click();
-        f.txtCharge[1]->setText(QStringLiteral("$1.75"));
-        f.cmdServices[13]->click();
+        control<FlexGrid>(f, "fgItems")->setRow(1);
+        control<QPushButton>(f, "cmdServices", 9)->click();
+        control<QLineEdit>(f, "txtCharge", 1)->setText(QStringLiteral("$1.75"));
+        control<QPushButton>(f, "cmdServices", 13)->click();
         f.SaveCatalog();
         const QList<InventoriedItemRecord> back = catalogfiles::read<InventoriedItemRecord>(t.data.store());
         QCOMPARE(back.size(), 2);

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "ListEntries.h"
 #include "TabChain.h"
 #include "TestApp.h"
@@ -55,14 +56,14 @@ CustomItemRecord custom(const QString& d, qint64 priceCents, qint64 discCents = 
 // The charge or duration texts the appointment form takes for each service of its list.
 QStringList charges(const frmCreate& f) {
     QStringList out;
-    for (int i = 0; i < f.lstServices->count(); ++i)
+    for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
         out << f.serviceCharge(i);
     return out;
 }
 
 QStringList times(const frmCreate& f) {
     QStringList out;
-    for (int i = 0; i < f.lstServices->count(); ++i)
+    for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
         out << f.serviceTime(i);
     return out;
 }
@@ -97,8 +98,8 @@ struct CatalogueForm {
     frmServices& form() { return t.app.form<frmServices>(); }
     frmInvoice& invoice() { return t.app.form<frmInvoice>(); }
     frmCreate& create() { return t.app.form<frmCreate>(); }
-    FlexGrid* addServices() { return t.app.form<frmWorkOrders>().fgAddServices; }
-    void click(int index) { form().cmdServices[size_t(index)]->click(); }
+    FlexGrid* addServices() { return control<FlexGrid>(t.app.form<frmWorkOrders>(), "fgAddServices"); }
+    void click(int index) { control<QPushButton>(form(), "cmdServices", index)->click(); }
     void clickRow(FlexGrid* grid, int r) {
         grid->setRow(r);
         emit grid->cellClicked(r - 1, 0);
@@ -119,25 +120,28 @@ class TestFrmServices : public QObject {
         const QList<int> locked{2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22};
         for (int i = 0; i < 26; ++i) {
             if (i == 6) {
-                QVERIFY(!f.cmdServices[6]);
+                QVERIFY(!f.findChild<QPushButton*>(controlName("cmdServices", 6)));
                 continue;
             }
-            QVERIFY2(f.cmdServices[size_t(i)]->isEnabled() != locked.contains(i),
+            QVERIFY2(control<QPushButton>(f, "cmdServices", i)->isEnabled() != locked.contains(i),
                      qPrintable(QString::number(i)));
         }
-        for (QLineEdit* box : f.txtDescription)
+        for (QLineEdit* box : controls<QLineEdit>(f, "txtDescription"))
             QVERIFY(!box->isEnabled());
-        for (QLineEdit* box : f.txtCharge)
+        for (QLineEdit* box : controls<QLineEdit>(f, "txtCharge"))
             QVERIFY(!box->isEnabled());
         // No catalogue files: heading rows only, the default labor page.
-        for (FlexGrid* g : {f.fgServices, f.fgItems, f.fgCustom})
+        for (FlexGrid* g : {control<FlexGrid>(f, "fgServices"), control<FlexGrid>(f, "fgItems"),
+                            control<FlexGrid>(f, "fgCustom")})
             QCOMPARE(g->Rows(), 1);
-        QCOMPARE(f.fgServices->TextMatrix(0, 2), QStringLiteral("Allotted Time"));
-        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::CustomPage));
-        QCOMPARE(f.lstTime->count(), 33);
-        const QStringList headings{f.txtLabor[0]->text(), f.txtLabor[1]->text(), f.txtLabor[2]->text()};
+        QCOMPARE(control<FlexGrid>(f, "fgServices")->TextMatrix(0, 2), QStringLiteral("Allotted Time"));
+        QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::CustomPage));
+        QCOMPARE(control<QListWidget>(f, "lstTime")->count(), 33);
+        const QStringList headings{control<QLineEdit>(f, "txtLabor", 0)->text(),
+                                   control<QLineEdit>(f, "txtLabor", 1)->text(),
+                                   control<QLineEdit>(f, "txtLabor", 2)->text()};
         QCOMPARE(headings, (QStringList{"General Labor", "", ""}));
-        for (QLineEdit* rate : f.txtLaborRate)
+        for (QLineEdit* rate : controls<QLineEdit>(f, "txtLaborRate"))
             QCOMPARE(rate->text(), QStringLiteral("$0.00"));
     }
 
@@ -153,40 +157,45 @@ class TestFrmServices : public QObject {
 
         // Services: every list ignores case; the grid ends in character order.
         const QStringList services{"apple pie", "banana split", "Zebra stripes"};
-        QCOMPARE(entries(inv.cboDescription[0]), services);
-        QCOMPARE(entries(inv.cboPrice[0]), (QStringList{"$3.25", "$4.00", "$9.50"}));
-        QCOMPARE(entries(cr.lstServices), services);
-        QCOMPARE(cr.lstServices->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 0)), services);
+        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 0)), (QStringList{"$3.25", "$4.00", "$9.50"}));
+        QCOMPARE(entries(control<QListWidget>(cr, "lstServices")), services);
+        QCOMPARE(control<QListWidget>(cr, "lstServices")->item(0)->checkState(), Qt::Unchecked);
         QCOMPARE(charges(cr), (QStringList{"$3.25", "$4.00", "$9.50"}));
         QCOMPARE(times(cr), (QStringList{"1:30", "0:30", "0:15"}));
         QCOMPARE(c.addServices()->Rows(), 4);
         QCOMPARE(row(c.addServices(), 3), (QStringList{"Zebra stripes", "0:15", "$9.50"}));
-        QCOMPARE(column(f.fgServices, 0), (QStringList{"Zebra stripes", "apple pie", "banana split"}));
-        QCOMPARE(row(f.fgServices, 1), (QStringList{"Zebra stripes", "$9.50", "0:15"}));
+        QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
+                 (QStringList{"Zebra stripes", "apple pie", "banana split"}));
+        QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 1), (QStringList{"Zebra stripes", "$9.50", "0:15"}));
 
         // Inventoried items: record order in the lists, grouped by category in the grid.
-        QCOMPARE(entries(inv.cboDescription[1]), (QStringList{"Shampoo", "Comb", "Scissors", "Gel"}));
-        QCOMPARE(entries(inv.cboPrice[1]), (QStringList{"$4.25", "$1.50", "$12.00", "$3.00"}));
-        QCOMPARE(entries(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
-        QCOMPARE(entries(cr.lstCategories), (QStringList{"Hair", "Tools"}));
-        QCOMPARE(entries(f.cboCategory), (QStringList{"Hair", "Tools"}));
-        QCOMPARE(column(f.fgItems, 0), (QStringList{"Comb", "Shampoo", "Gel", "Scissors"}));
-        QCOMPARE(row(f.fgItems, 2),
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)),
+                 (QStringList{"Shampoo", "Comb", "Scissors", "Gel"}));
+        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)),
+                 (QStringList{"$4.25", "$1.50", "$12.00", "$3.00"}));
+        QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), (QStringList{"All", "Hair", "Tools"}));
+        QCOMPARE(entries(control<QListWidget>(cr, "lstCategories")), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(entries(control<QComboBox>(f, "cboCategory")), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(column(control<FlexGrid>(f, "fgItems"), 0),
+                 (QStringList{"Comb", "Shampoo", "Gel", "Scissors"}));
+        QCOMPARE(row(control<FlexGrid>(f, "fgItems"), 2),
                  (QStringList{"Shampoo", "Hair", "$2.12", "$4.25", "5", "$3.99", "10", "0", "0"}));
 
         // Custom items: a sorted description list whose entries carry their price positions.
-        QCOMPARE(entries(inv.cboDescription[2]), (QStringList{"alpha", "Mid", "Zed"}));
-        QCOMPARE(entries(inv.cboPrice[2]), (QStringList{"$1.00", "$2.00", "$3.00"}));
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 2)), (QStringList{"alpha", "Mid", "Zed"}));
+        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 2)), (QStringList{"$1.00", "$2.00", "$3.00"}));
         QStringList linkedPrices;
         for (int i = 0; i < 3; ++i)
-            linkedPrices << inv.cboPrice[2]->itemText(inv.cboDescription[2]->itemData(i).toInt());
+            linkedPrices << control<QComboBox>(inv, "cboPrice", 2)
+                                ->itemText(control<QComboBox>(inv, "cboDescription", 2)->itemData(i).toInt());
         QCOMPARE(linkedPrices, (QStringList{"$2.00", "$3.00", "$1.00"}));
-        QCOMPARE(column(f.fgCustom, 0), (QStringList{"Mid", "Zed", "alpha"}));
+        QCOMPARE(column(control<FlexGrid>(f, "fgCustom"), 0), (QStringList{"Mid", "Zed", "alpha"}));
 
         // The appointment form: the inventoried items followed by the custom items.
-        QCOMPARE(entries(cr.cboItems),
+        QCOMPARE(entries(control<QComboBox>(cr, "cboItems")),
                  (QStringList{"Shampoo", "Comb", "Scissors", "Gel", "Zed", "alpha", "Mid"}));
-        QCOMPARE(entries(cr.cboItemPrices),
+        QCOMPARE(entries(control<QComboBox>(cr, "cboItemPrices")),
                  (QStringList{"$4.25", "$1.50", "$12.00", "$3.00", "$1.00", "$2.00", "$3.00"}));
 
         const ::Catalogue& s = c.t.app.data().catalogue();
@@ -198,24 +207,26 @@ class TestFrmServices : public QObject {
         QCOMPARE(s.CustomDiscountQty(), (QList<qint32>{0, 3, 0, 6}));
 
         // No entry is chosen in the lists afterwards; the Modify buttons of loaded files are unlocked.
-        for (QComboBox* box : {inv.cboDescription[0], inv.cboPrice[1], inv.cboDescription[2], cr.cboItems})
+        for (QComboBox* box :
+             {control<QComboBox>(inv, "cboDescription", 0), control<QComboBox>(inv, "cboPrice", 1),
+              control<QComboBox>(inv, "cboDescription", 2), control<QComboBox>(cr, "cboItems")})
             QCOMPARE(box->currentIndex(), -1);
         for (int i : {3, 9, 19})
-            QVERIFY(f.cmdServices[size_t(i)]->isEnabled());
+            QVERIFY(control<QPushButton>(f, "cmdServices", i)->isEnabled());
 
         // Categories stay single after any number of saves.
         f.SaveCatalog();
         f.SaveCatalog();
-        QCOMPARE(entries(inv.lstCategories), (QStringList{"All", "Hair", "Tools"}));
-        QCOMPARE(entries(cr.lstCategories), (QStringList{"Hair", "Tools"}));
-        QCOMPARE(entries(f.cboCategory), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), (QStringList{"All", "Hair", "Tools"}));
+        QCOMPARE(entries(control<QListWidget>(cr, "lstCategories")), (QStringList{"Hair", "Tools"}));
+        QCOMPARE(entries(control<QComboBox>(f, "cboCategory")), (QStringList{"Hair", "Tools"}));
     }
 
     void itemsWithoutCategoriesStillOfferAll() {
         CatalogueForm c({}, {item("Comb", "", 150)});
         c.start();
-        QCOMPARE(entries(c.invoice().lstCategories), QStringList{"All"});
-        QCOMPARE(c.create().lstCategories->count(), 0);
+        QCOMPARE(entries(control<QListWidget>(c.invoice(), "lstCategories")), QStringList{"All"});
+        QCOMPARE(control<QListWidget>(c.create(), "lstCategories")->count(), 0);
     }
 
     void addServiceAndReturnToMenu() {
@@ -223,21 +234,21 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.click(1);
-        QVERIFY(f.txtDescription[0]->isEnabled());
-        QCOMPARE(f.lstTime->currentRow(), 0);
-        f.txtDescription[0]->setText("Haircut");
-        f.txtCharge[0]->setText("25");
-        f.lstTime->setCurrentRow(6);
+        QVERIFY(control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
+        QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), 0);
+        control<QLineEdit>(f, "txtDescription", 0)->setText("Haircut");
+        control<QLineEdit>(f, "txtCharge", 0)->setText("25");
+        control<QListWidget>(f, "lstTime")->setCurrentRow(6);
         c.click(4);
-        QCOMPARE(row(f.fgServices, 1), (QStringList{"Haircut", "$25.00", "1:30"}));
-        QVERIFY(!f.txtDescription[0]->isEnabled());
-        QVERIFY(f.cmdServices[3]->isEnabled());
+        QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 1), (QStringList{"Haircut", "$25.00", "1:30"}));
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdServices", 3)->isEnabled());
         // A second service without a duration chosen: 0:00, stored as 0.
         c.click(1);
-        f.txtDescription[0]->setText("Look");
-        f.txtCharge[0]->setText("5");
+        control<QLineEdit>(f, "txtDescription", 0)->setText("Look");
+        control<QLineEdit>(f, "txtCharge", 0)->setText("5");
         c.click(4);
-        QCOMPARE(row(f.fgServices, 2), (QStringList{"Look", "$5.00", "0:00"}));
+        QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 2), (QStringList{"Look", "$5.00", "0:00"}));
         QVERIFY(!c.t.data.exists("/Services.txt"));
 
         c.click(0);
@@ -246,8 +257,9 @@ class TestFrmServices : public QObject {
         const QList<ServiceRecord> saved = catalogfiles::read<ServiceRecord>(c.t.data.store());
         QCOMPARE(saved, (QList<ServiceRecord>{service("Haircut", "$25.00", 6), service("Look", "$5.00", 0)}));
         // The reload shows the stored 0 as a quarter hour and fills the other forms.
-        QCOMPARE(row(f.fgServices, 2), (QStringList{"Look", "$5.00", "0:15"}));
-        QCOMPARE(entries(c.invoice().cboDescription[0]), (QStringList{"Haircut", "Look"}));
+        QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 2), (QStringList{"Look", "$5.00", "0:15"}));
+        QCOMPARE(entries(control<QComboBox>(c.invoice(), "cboDescription", 0)),
+                 (QStringList{"Haircut", "Look"}));
         QCOMPARE(times(c.create()), (QStringList{"1:30", "0:15"}));
     }
 
@@ -256,25 +268,25 @@ class TestFrmServices : public QObject {
                         {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
-        c.clickRow(f.fgServices, 2);
-        QVERIFY(f.cmdServices[2]->isEnabled());
+        c.clickRow(control<FlexGrid>(f, "fgServices"), 2);
+        QVERIFY(control<QPushButton>(f, "cmdServices", 2)->isEnabled());
         c.click(3);
-        QCOMPARE(f.txtDescription[0]->text(), QStringLiteral("Beta"));
-        QCOMPARE(f.txtCharge[0]->text(), QStringLiteral("$2.00"));
-        QCOMPARE(f.lstTime->currentItem()->text(), QStringLiteral("2:00"));
-        QVERIFY(!f.fgServices->isEnabled());
+        QCOMPARE(control<QLineEdit>(f, "txtDescription", 0)->text(), QStringLiteral("Beta"));
+        QCOMPARE(control<QLineEdit>(f, "txtCharge", 0)->text(), QStringLiteral("$2.00"));
+        QCOMPARE(control<QListWidget>(f, "lstTime")->currentItem()->text(), QStringLiteral("2:00"));
+        QVERIFY(!control<FlexGrid>(f, "fgServices")->isEnabled());
         // Nothing can be deleted while a row is being modified, on any page.
-        QVERIFY(!f.cmdServices[2]->isEnabled());
-        c.clickRow(f.fgItems, 1);
-        QVERIFY(!f.cmdServices[10]->isEnabled());
-        QVERIFY(f.cmdServices[9]->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", 2)->isEnabled());
+        c.clickRow(control<FlexGrid>(f, "fgItems"), 1);
+        QVERIFY(!control<QPushButton>(f, "cmdServices", 10)->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdServices", 9)->isEnabled());
 
-        f.txtDescription[0]->setText("Beta plus");
+        control<QLineEdit>(f, "txtDescription", 0)->setText("Beta plus");
         c.click(4);
-        QVERIFY(f.fgServices->isEnabled());
-        QCOMPARE(column(f.fgServices, 0), (QStringList{"Alpha", "Beta plus"}));
-        c.clickRow(f.fgServices, 1);
-        QVERIFY(f.cmdServices[2]->isEnabled());
+        QVERIFY(control<FlexGrid>(f, "fgServices")->isEnabled());
+        QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Alpha", "Beta plus"}));
+        c.clickRow(control<FlexGrid>(f, "fgServices"), 1);
+        QVERIFY(control<QPushButton>(f, "cmdServices", 2)->isEnabled());
     }
 
     void cancelLocksAndEmptiesTheEditor_data() {
@@ -292,15 +304,17 @@ class TestFrmServices : public QObject {
         CatalogueForm c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150)}, {custom("Wrap", 100)});
         frmServices& f = c.start();
         f.Show();
-        FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
+        FlexGrid* grid = editor == 0   ? control<FlexGrid>(f, "fgServices")
+                         : editor == 1 ? control<FlexGrid>(f, "fgItems")
+                                       : control<FlexGrid>(f, "fgCustom");
         c.clickRow(grid, 1);
         c.click(modify);
-        QVERIFY(!f.txtDescription[size_t(editor)]->text().isEmpty());
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", editor)->text().isEmpty());
         QVERIFY(!grid->isEnabled());
         c.click(cancel);
         QVERIFY(grid->isEnabled());
-        QVERIFY(!f.txtDescription[size_t(editor)]->isEnabled());
-        QVERIFY(f.txtDescription[size_t(editor)]->text().isEmpty());
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", editor)->isEnabled());
+        QVERIFY(control<QLineEdit>(f, "txtDescription", editor)->text().isEmpty());
     }
 
     void deletePrompts_data() {
@@ -330,7 +344,9 @@ class TestFrmServices : public QObject {
                         {custom("Wrap", 100), custom("Bow", 50)});
         frmServices& f = c.start();
         f.Show();
-        FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
+        FlexGrid* grid = editor == 0   ? control<FlexGrid>(f, "fgServices")
+                         : editor == 1 ? control<FlexGrid>(f, "fgItems")
+                                       : control<FlexGrid>(f, "fgCustom");
         const QByteArray before = c.t.data.bytes(file);
 
         c.clickRow(grid, 1);
@@ -349,7 +365,7 @@ class TestFrmServices : public QObject {
         c.click(button);
         QCOMPARE(column(grid, 0), QStringList{kept});
         QCOMPARE(c.t.data.bytes(file).size(), before.size() / 2);
-        QVERIFY(!f.cmdServices[size_t(button)]->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", button)->isEnabled());
     }
 
     void deletingTheLastEntryEmptiesEveryList() {
@@ -360,7 +376,8 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         for (auto [button, grid] :
-             {std::pair{20, f.fgCustom}, std::pair{10, f.fgItems}, std::pair{2, f.fgServices}}) {
+             {std::pair{20, control<FlexGrid>(f, "fgCustom")}, std::pair{10, control<FlexGrid>(f, "fgItems")},
+              std::pair{2, control<FlexGrid>(f, "fgServices")}}) {
             c.clickRow(grid, 1);
             c.t.prompter.answers.enqueue(true);
             c.click(button);
@@ -372,15 +389,15 @@ class TestFrmServices : public QObject {
         }
         frmInvoice& inv = c.invoice();
         for (int k = 0; k < 3; ++k) {
-            QCOMPARE(inv.cboDescription[k]->count(), 0);
-            QCOMPARE(inv.cboPrice[k]->count(), 0);
+            QCOMPARE(control<QComboBox>(inv, "cboDescription", k)->count(), 0);
+            QCOMPARE(control<QComboBox>(inv, "cboPrice", k)->count(), 0);
         }
-        QCOMPARE(inv.lstCategories->count(), 0);
-        QCOMPARE(c.create().cboItems->count(), 0);
-        QCOMPARE(c.create().lstServices->count(), 0);
-        QCOMPARE(c.create().lstCategories->count(), 0);
+        QCOMPARE(control<QListWidget>(inv, "lstCategories")->count(), 0);
+        QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 0);
+        QCOMPARE(control<QListWidget>(c.create(), "lstServices")->count(), 0);
+        QCOMPARE(control<QListWidget>(c.create(), "lstCategories")->count(), 0);
         QCOMPARE(c.addServices()->Rows(), 1);
-        QCOMPARE(f.cboCategory->count(), 0);
+        QCOMPARE(control<QComboBox>(f, "cboCategory")->count(), 0);
         const ::Catalogue& s = c.t.app.data().catalogue();
         QCOMPARE(s.ItemDiscountQty(), QList<qint32>{0});
         QCOMPARE(s.CustomDiscountPrice(), QList<Money>{Money()});
@@ -390,8 +407,8 @@ class TestFrmServices : public QObject {
             QVERIFY(!c.t.data.exists(file));
         // Nothing is left to modify.
         c.click(3);
-        QVERIFY(!f.txtDescription[0]->isEnabled());
-        QCOMPARE(f.fgServices->TextMatrix(0, 0), QStringLiteral("Service Description"));
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
+        QCOMPARE(control<FlexGrid>(f, "fgServices")->TextMatrix(0, 0), QStringLiteral("Service Description"));
     }
 
     void saveThatLeavesFilesAbsentEmptiesTheirLists() {
@@ -403,25 +420,26 @@ class TestFrmServices : public QObject {
                      item("", "", 100, 90, 2).encode() + item("Comb", "Tools", 150, 100, 4).encode());
         c.t.data.put("/CustomItems.txt", custom("", 100).encode() + custom("Wrap", 100, 80, 2).encode());
         frmServices& f = c.start();
-        QCOMPARE(c.invoice().cboDescription[0]->count(), 2);
-        QCOMPARE(c.create().cboItems->count(), 4);
+        QCOMPARE(control<QComboBox>(c.invoice(), "cboDescription", 0)->count(), 2);
+        QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 4);
         f.SaveCatalog();
         for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"})
             QVERIFY(!c.t.data.exists(file));
         frmInvoice& inv = c.invoice();
         for (int k = 0; k < 3; ++k) {
-            QCOMPARE(inv.cboDescription[k]->count(), 0);
-            QCOMPARE(inv.cboPrice[k]->count(), 0);
+            QCOMPARE(control<QComboBox>(inv, "cboDescription", k)->count(), 0);
+            QCOMPARE(control<QComboBox>(inv, "cboPrice", k)->count(), 0);
         }
-        QCOMPARE(inv.lstCategories->count(), 0);
-        QCOMPARE(c.create().cboItems->count(), 0);
-        QCOMPARE(c.create().cboItemPrices->count(), 0);
-        QCOMPARE(c.create().lstServices->count(), 0);
+        QCOMPARE(control<QListWidget>(inv, "lstCategories")->count(), 0);
+        QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 0);
+        QCOMPARE(control<QComboBox>(c.create(), "cboItemPrices")->count(), 0);
+        QCOMPARE(control<QListWidget>(c.create(), "lstServices")->count(), 0);
         QVERIFY(c.create().serviceTime(0).isEmpty());
-        QCOMPARE(c.create().lstCategories->count(), 0);
+        QCOMPARE(control<QListWidget>(c.create(), "lstCategories")->count(), 0);
         QCOMPARE(c.addServices()->Rows(), 1);
-        QCOMPARE(f.cboCategory->count(), 0);
-        for (FlexGrid* g : {f.fgServices, f.fgItems, f.fgCustom})
+        QCOMPARE(control<QComboBox>(f, "cboCategory")->count(), 0);
+        for (FlexGrid* g : {control<FlexGrid>(f, "fgServices"), control<FlexGrid>(f, "fgItems"),
+                            control<FlexGrid>(f, "fgCustom")})
             QCOMPARE(g->Rows(), 1);
         const ::Catalogue& s = c.t.app.data().catalogue();
         QCOMPARE(s.ItemDiscountPrice(), QList<Money>{Money()});
@@ -434,21 +452,21 @@ class TestFrmServices : public QObject {
             {item("Comb", "Tools", 150), item("Brush", "Tools", 250)});
         frmServices& f = c.start();
         f.Show();
-        c.clickRow(f.fgServices, 3);
-        QVERIFY(f.cmdServices[2]->isEnabled());
+        c.clickRow(control<FlexGrid>(f, "fgServices"), 3);
+        QVERIFY(control<QPushButton>(f, "cmdServices", 2)->isEnabled());
         // Deleting an item saves and reloads every grid: the service chosen is no longer chosen.
-        c.clickRow(f.fgItems, 1);
+        c.clickRow(control<FlexGrid>(f, "fgItems"), 1);
         c.t.prompter.answers.enqueue(true);
         c.click(10);
-        QCOMPARE(f.fgItems->Rows(), 2);
+        QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
         const QByteArray before = c.t.data.bytes("/Services.txt");
         const int asked = c.t.prompter.shown.size();
         c.t.prompter.answers.enqueue(true);
         c.click(2);
         QCOMPARE(c.t.prompter.shown.size(), asked);
-        QCOMPARE(column(f.fgServices, 0), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Alpha", "Beta", "Gamma"}));
         QCOMPARE(c.t.data.bytes("/Services.txt"), before);
-        QVERIFY(!f.cmdServices[2]->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", 2)->isEnabled());
         c.t.prompter.answers.clear();
     }
 
@@ -459,13 +477,14 @@ class TestFrmServices : public QObject {
         f.SaveCatalog();
         f.SaveCatalog();
         // (a save writes the grid's order, sorted by description)
-        QCOMPARE(entries(c.create().cboItems), (QStringList{"Bow", "Wrap"}));
-        QCOMPARE(entries(c.create().cboItemPrices), (QStringList{"$0.50", "$1.00"}));
+        QCOMPARE(entries(control<QComboBox>(c.create(), "cboItems")), (QStringList{"Bow", "Wrap"}));
+        QCOMPARE(entries(control<QComboBox>(c.create(), "cboItemPrices")), (QStringList{"$0.50", "$1.00"}));
         // The invoice form's reload of the inventoried items keeps the custom items behind them.
         catalogfiles::write(c.t.data.store(), QList<InventoriedItemRecord>{item("Comb", "Tools", 150)});
         f.LoadAdditionalItems();
-        QCOMPARE(entries(c.create().cboItems), (QStringList{"Comb", "Bow", "Wrap"}));
-        QCOMPARE(entries(c.create().cboItemPrices), (QStringList{"$1.50", "$0.50", "$1.00"}));
+        QCOMPARE(entries(control<QComboBox>(c.create(), "cboItems")), (QStringList{"Comb", "Bow", "Wrap"}));
+        QCOMPARE(entries(control<QComboBox>(c.create(), "cboItemPrices")),
+                 (QStringList{"$1.50", "$0.50", "$1.00"}));
     }
 
     void saveItem() {
@@ -473,40 +492,41 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.click(8);
-        f.txtDescription[1]->setText("Brush");
-        f.cboCategory->setEditText("Brushes");
-        f.txtCharge[1]->setText("4.5");
-        f.txtCharge[2]->setText("4");
-        f.txtOnHand->setText("12.6");
+        control<QLineEdit>(f, "txtDescription", 1)->setText("Brush");
+        control<QComboBox>(f, "cboCategory")->setEditText("Brushes");
+        control<QLineEdit>(f, "txtCharge", 1)->setText("4.5");
+        control<QLineEdit>(f, "txtCharge", 2)->setText("4");
+        control<QLineEdit>(f, "txtOnHand")->setText("12.6");
         c.click(13);
         // Unset quantities are stored as 0; the cost defaults to zero.
-        QCOMPARE(row(f.fgItems, 2),
+        QCOMPARE(row(control<FlexGrid>(f, "fgItems"), 2),
                  (QStringList{"Brush", "Brushes", "$0.00", "$4.50", "13", "$4.00", "0", "0", "0"}));
-        QCOMPARE(f.cboCategory->currentText(), QString());
-        QCOMPARE(entries(f.cboCategory), (QStringList{"Brushes", "Tools"}));
-        QCOMPARE(entries(c.invoice().lstCategories), (QStringList{"All", "Tools", "Brushes"}));
-        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("$0.00"));
-        QVERIFY(!f.cmdServices[13]->isEnabled());
+        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QString());
+        QCOMPARE(entries(control<QComboBox>(f, "cboCategory")), (QStringList{"Brushes", "Tools"}));
+        QCOMPARE(entries(control<QListWidget>(c.invoice(), "lstCategories")),
+                 (QStringList{"All", "Tools", "Brushes"}));
+        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("$0.00"));
+        QVERIFY(!control<QPushButton>(f, "cmdServices", 13)->isEnabled());
 
         // Keeping the category: a Save leaves it, a Modify does not replace it.
-        f.ckClearItem->setChecked(true);
+        control<QCheckBox>(f, "ckClearItem")->setChecked(true);
         c.click(8);
-        f.txtDescription[1]->setText("Razor");
-        f.cboCategory->setEditText("Tools");
-        f.txtCharge[1]->setText("9");
-        f.txtCharge[2]->setText("9");
-        f.txtOnHand->setText("1");
+        control<QLineEdit>(f, "txtDescription", 1)->setText("Razor");
+        control<QComboBox>(f, "cboCategory")->setEditText("Tools");
+        control<QLineEdit>(f, "txtCharge", 1)->setText("9");
+        control<QLineEdit>(f, "txtCharge", 2)->setText("9");
+        control<QLineEdit>(f, "txtOnHand")->setText("1");
         c.click(13);
-        QCOMPARE(f.cboCategory->currentText(), QStringLiteral("Tools"));
-        c.clickRow(f.fgItems, 2);
+        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QStringLiteral("Tools"));
+        c.clickRow(control<FlexGrid>(f, "fgItems"), 2);
         c.click(9);
-        QCOMPARE(f.txtDescription[1]->text(), QStringLiteral("Brush"));
-        QCOMPARE(f.cboCategory->currentText(), QStringLiteral("Tools"));
+        QCOMPARE(control<QLineEdit>(f, "txtDescription", 1)->text(), QStringLiteral("Brush"));
+        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QStringLiteral("Tools"));
         c.click(14);
-        f.ckClearItem->setChecked(false);
-        c.clickRow(f.fgItems, 2);
+        control<QCheckBox>(f, "ckClearItem")->setChecked(false);
+        c.clickRow(control<FlexGrid>(f, "fgItems"), 2);
         c.click(9);
-        QCOMPARE(f.cboCategory->currentText(), QStringLiteral("Brushes"));
+        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QStringLiteral("Brushes"));
 
         c.click(0);
         const QList<InventoriedItemRecord> saved =
@@ -529,15 +549,15 @@ class TestFrmServices : public QObject {
         c.t.app.data().settings().setBeepOnError(alarm);
         f.Show();
         c.click(8);
-        f.txtDescription[1]->setText("Brush");
-        f.txtCharge[1]->setText("4");
-        f.txtCharge[2]->setText("4");
+        control<QLineEdit>(f, "txtDescription", 1)->setText("Brush");
+        control<QLineEdit>(f, "txtCharge", 1)->setText("4");
+        control<QLineEdit>(f, "txtCharge", 2)->setText("4");
         const int beeps = c.t.beeper.count;
         c.click(13);
-        QCOMPARE(f.txtOnHand->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(f, "txtOnHand")->text(), QStringLiteral("0"));
         QCOMPARE(c.t.beeper.count, beeps + (alarm ? 1 : 0));
-        QCOMPARE(f.fgItems->Rows(), 1);
-        QVERIFY(f.cmdServices[13]->isEnabled());
+        QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 1);
+        QVERIFY(control<QPushButton>(f, "cmdServices", 13)->isEnabled());
     }
 
     void unstorableEntriesAreRefusedAtSave_data() {
@@ -580,12 +600,12 @@ class TestFrmServices : public QObject {
         const int addNew[] = {1, 8, 18};
         const int save[] = {4, 13, 22};
         const int page[] = {frmServices::ServicesPage, frmServices::ItemsPage, frmServices::CustomPage};
-        f.tabServices->setCurrentIndex(page[editor]);
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(page[editor]);
         c.click(addNew[editor]);
-        f.txtDescription[size_t(editor)]->setText("Entry");
-        for (QLineEdit* b : f.txtCharge)
+        control<QLineEdit>(f, "txtDescription", editor)->setText("Entry");
+        for (QLineEdit* b : controls<QLineEdit>(f, "txtCharge"))
             b->setText("2");
-        f.txtOnHand->setText("1");
+        control<QLineEdit>(f, "txtOnHand")->setText("1");
         auto* target = f.findChild<QLineEdit*>(box);
         QVERIFY(target);
         target->setText(text);
@@ -593,9 +613,11 @@ class TestFrmServices : public QObject {
         c.click(save[editor]);
         QCOMPARE(c.t.beeper.count, beeps + 1);
         QCOMPARE(QApplication::focusWidget(), target);
-        FlexGrid* grid = editor == 0 ? f.fgServices : editor == 1 ? f.fgItems : f.fgCustom;
+        FlexGrid* grid = editor == 0   ? control<FlexGrid>(f, "fgServices")
+                         : editor == 1 ? control<FlexGrid>(f, "fgItems")
+                                       : control<FlexGrid>(f, "fgCustom");
         QCOMPARE(grid->Rows(), 1);
-        QVERIFY(f.cmdServices[size_t(save[editor])]->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdServices", save[editor])->isEnabled());
         // The program's end saves what the grids hold.
         c.t.app.EndProgram();
         QVERIFY(c.t.quitCalled);
@@ -606,29 +628,29 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         c.click(8);
         // The placeholder goes at the first key; a leading zero is refused.
-        f.txtCharge[1]->setText("$0.00");
-        QTest::keyClicks(f.txtCharge[1], "07.255");
-        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("7.25"));
+        control<QLineEdit>(f, "txtCharge", 1)->setText("$0.00");
+        QTest::keyClicks(control<QLineEdit>(f, "txtCharge", 1), "07.255");
+        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("7.25"));
         f.txtCharge_LostFocus(1);
-        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("$7.25"));
+        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("$7.25"));
         // A discount price that is no amount falls back to the price.
-        f.txtCharge[2]->setText(".");
+        control<QLineEdit>(f, "txtCharge", 2)->setText(".");
         f.txtCharge_LostFocus(2);
-        QCOMPARE(f.txtCharge[2]->text(), QStringLiteral("$7.25"));
-        f.txtCharge[1]->clear();
+        QCOMPARE(control<QLineEdit>(f, "txtCharge", 2)->text(), QStringLiteral("$7.25"));
+        control<QLineEdit>(f, "txtCharge", 1)->clear();
         const int beeps = c.t.beeper.count;
         f.txtCharge_LostFocus(1);
-        QCOMPARE(f.txtCharge[1]->text(), QStringLiteral("$0.00"));
+        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("$0.00"));
         QCOMPARE(c.t.beeper.count, beeps + 1);
-        f.txtDiscountQty->clear();
+        control<QLineEdit>(f, "txtDiscountQty")->clear();
         f.txtDiscountQty_LostFocus();
-        QCOMPARE(f.txtDiscountQty->text(), QStringLiteral("0"));
-        QTest::keyClicks(f.txtDiscountQty, "12");
-        QCOMPARE(f.txtDiscountQty->text(), QStringLiteral("12"));
+        QCOMPARE(control<QLineEdit>(f, "txtDiscountQty")->text(), QStringLiteral("0"));
+        QTest::keyClicks(control<QLineEdit>(f, "txtDiscountQty"), "12");
+        QCOMPARE(control<QLineEdit>(f, "txtDiscountQty")->text(), QStringLiteral("12"));
         c.click(24);
-        QCOMPARE(f.txtCost->text(), QStringLiteral("$0.00"));
+        QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QStringLiteral("$0.00"));
         c.click(25);
-        QCOMPARE(f.txtDiscountQty->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(f, "txtDiscountQty")->text(), QStringLiteral("0"));
     }
 
     void fullListTakesNoNewEntry() {
@@ -637,10 +659,10 @@ class TestFrmServices : public QObject {
             customs << custom(QStringLiteral("Item %1").arg(i, 3, 10, QChar('0')), 100 + i);
         CatalogueForm c({}, {}, customs);
         frmServices& f = c.start();
-        QCOMPARE(c.invoice().cboDescription[2]->count(), 254);
-        QCOMPARE(c.create().cboItems->count(), 254);
+        QCOMPARE(control<QComboBox>(c.invoice(), "cboDescription", 2)->count(), 254);
+        QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 254);
         c.click(18);
-        QVERIFY(!f.txtDescription[2]->isEnabled());
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", 2)->isEnabled());
         QCOMPARE(c.messages().last(), QStringLiteral("This list is full: it holds at most 254 entries"));
         c.click(0);
         QCOMPARE(catalogfiles::read<CustomItemRecord>(c.t.data.store()), customs);
@@ -651,18 +673,19 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        const std::pair<int, QWidget*> focus[] = {{frmServices::ItemsPage, f.cmdServices[8]},
-                                                  {frmServices::CustomPage, f.cmdServices[18]},
-                                                  {frmServices::ServicesPage, f.cmdServices[1]},
-                                                  {frmServices::LaborPage, f.txtLabor[0]}};
+        const std::pair<int, QWidget*> focus[] = {
+            {frmServices::ItemsPage, control<QPushButton>(f, "cmdServices", 8)},
+            {frmServices::CustomPage, control<QPushButton>(f, "cmdServices", 18)},
+            {frmServices::ServicesPage, control<QPushButton>(f, "cmdServices", 1)},
+            {frmServices::LaborPage, control<QLineEdit>(f, "txtLabor", 0)}};
         for (auto [page, widget] : focus) {
-            f.tabServices->setCurrentIndex(page);
+            control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
             QCOMPARE(QApplication::focusWidget(), widget);
         }
-        f.tabServices->setCurrentIndex(frmServices::InstructionsPage);
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::InstructionsPage);
         f.Image1_Click();
-        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::ItemsPage));
-        QCOMPARE(QApplication::focusWidget(), f.cmdServices[8]);
+        QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdServices", 8));
     }
 
     // From the first box of each editor, Tab goes through the boxes as they stand and then Save.
@@ -686,7 +709,7 @@ class TestFrmServices : public QObject {
         CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
-        f.tabServices->setCurrentIndex(page);
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
         c.click(addNew);
         auto* first = f.findChild<QWidget*>(chain.first());
         QVERIFY(first);
@@ -700,11 +723,12 @@ class TestFrmServices : public QObject {
                         {custom("Gift wrapping with ribbon and card", 100, 90, 3)});
         frmServices& f = c.start();
         f.Show();
-        const std::pair<int, FlexGrid*> grids[] = {{frmServices::ServicesPage, f.fgServices},
-                                                   {frmServices::ItemsPage, f.fgItems},
-                                                   {frmServices::CustomPage, f.fgCustom}};
+        const std::pair<int, FlexGrid*> grids[] = {
+            {frmServices::ServicesPage, control<FlexGrid>(f, "fgServices")},
+            {frmServices::ItemsPage, control<FlexGrid>(f, "fgItems")},
+            {frmServices::CustomPage, control<FlexGrid>(f, "fgCustom")}};
         for (auto [page, grid] : grids) {
-            f.tabServices->setCurrentIndex(page);
+            control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
             QApplication::processEvents();
             for (int col = 0; col < grid->Cols(); ++col)
                 for (int r = 0; r < grid->Rows(); ++r) {
@@ -730,7 +754,7 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         const QString path = c.t.data.full("/Labor.txt");
         QCOMPARE(told(), QStringList{"The file " + path + " is damaged: it ends before item 4."});
-        QCOMPARE(f.txtLabor[1]->text(), QStringLiteral("Travel"));
+        QCOMPARE(control<QLineEdit>(f, "txtLabor", 1)->text(), QStringLiteral("Travel"));
 
         c.t.app.data().settings().setBeepOnError(true);
         const int beeps = c.t.beeper.count;
@@ -740,7 +764,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(told().size(), 2);
         QCOMPARE(told().last(), "The file " + path + " is damaged: it ends before item 6.");
         QCOMPARE(c.t.beeper.count, beeps + 1);
-        QCOMPARE(f.txtLabor[2]->text(), QStringLiteral("Mileage"));
+        QCOMPARE(control<QLineEdit>(f, "txtLabor", 2)->text(), QStringLiteral("Mileage"));
         f.cmdServices_Click(16);
         QCOMPARE(told().size(), 2); // told once
         QVERIFY(c.t.data.bytes("/Labor.txt").endsWith("\"Mileage\"\r\n"));
@@ -749,29 +773,29 @@ class TestFrmServices : public QObject {
     void laborRates() {
         CatalogueForm c;
         frmServices& f = c.start();
-        f.txtLabor[1]->setText("Overtime");
-        f.txtLaborRate[1]->setText("$60.00");
+        control<QLineEdit>(f, "txtLabor", 1)->setText("Overtime");
+        control<QLineEdit>(f, "txtLaborRate", 1)->setText("$60.00");
         c.click(17);
         QCOMPARE(c.t.data.bytes("/Labor.txt"),
                  QByteArray("\"General Labor\",\"$0.00\"\r\n\"Overtime\",\"$60.00\"\r\n\"\",\"$0.00\"\r\n"));
-        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::ItemsPage));
-        f.txtLabor[1]->setText("Changed");
-        f.txtLaborRate[1]->setText("$1.00");
+        QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
+        control<QLineEdit>(f, "txtLabor", 1)->setText("Changed");
+        control<QLineEdit>(f, "txtLaborRate", 1)->setText("$1.00");
         f.cmdServices_Click(16);
-        QCOMPARE(f.txtLabor[1]->text(), QStringLiteral("Overtime"));
-        QCOMPARE(f.txtLaborRate[1]->text(), QStringLiteral("$60.00"));
+        QCOMPARE(control<QLineEdit>(f, "txtLabor", 1)->text(), QStringLiteral("Overtime"));
+        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 1)->text(), QStringLiteral("$60.00"));
 
         // The rate box: typing replaces the placeholder and the amount is shown as currency.
-        QTest::keyClicks(f.txtLaborRate[2], "45");
-        QCOMPARE(f.txtLaborRate[2]->text(), QStringLiteral("45"));
+        QTest::keyClicks(control<QLineEdit>(f, "txtLaborRate", 2), "45");
+        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 2)->text(), QStringLiteral("45"));
         f.txtLaborRate_LostFocus(2);
-        QCOMPARE(f.txtLaborRate[2]->text(), QStringLiteral("$45.00"));
+        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 2)->text(), QStringLiteral("$45.00"));
 
         c.click(12);
-        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("General Labor"));
+        QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QStringLiteral("General Labor"));
         for (int i : {1, 2})
-            QVERIFY(f.txtLabor[size_t(i)]->text().isEmpty());
-        for (QLineEdit* rate : f.txtLaborRate)
+            QVERIFY(control<QLineEdit>(f, "txtLabor", i)->text().isEmpty());
+        for (QLineEdit* rate : controls<QLineEdit>(f, "txtLaborRate"))
             QVERIFY(rate->text().isEmpty());
         f.txtLaborRate_LostFocus(0);
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
@@ -782,11 +806,11 @@ class TestFrmServices : public QObject {
         c.click(0);
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
-        QCOMPARE(f.tabServices->currentIndex(), int(frmServices::LaborPage));
+        QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::LaborPage));
         QVERIFY(!c.t.app.form<frmStartup>().isActiveForm());
-        f.txtLaborRate[0]->setText(".");
+        control<QLineEdit>(f, "txtLaborRate", 0)->setText(".");
         QVERIFY(f.LaborCategories().isEmpty());
-        f.txtLaborRate[0]->setText("$45.00");
+        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$45.00");
         QCOMPARE(f.LaborCategories().size(), 1);
         QCOMPARE(f.LaborCategories().first().rate, Money::fromCents(4500));
 
@@ -802,40 +826,40 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.tabServices->setCurrentIndex(frmServices::LaborPage);
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::LaborPage);
         c.click(12);
-        QCOMPARE(QApplication::focusWidget(), f.txtLaborRate[0]);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLaborRate", 0));
         const int shown = c.t.prompter.shown.size();
         // Leaving for another empty rate box complains once, about the box left.
-        f.txtLaborRate[1]->setFocus();
+        control<QLineEdit>(f, "txtLaborRate", 1)->setFocus();
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
-        QCOMPARE(QApplication::focusWidget(), f.txtLaborRate[0]);
-        QTest::keyClicks(f.txtLaborRate[0], "45");
-        f.txtLabor[1]->setFocus();
-        QCOMPARE(f.txtLaborRate[0]->text(), QStringLiteral("$45.00"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLaborRate", 0));
+        QTest::keyClicks(control<QLineEdit>(f, "txtLaborRate", 0), "45");
+        control<QLineEdit>(f, "txtLabor", 1)->setFocus();
+        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 0)->text(), QStringLiteral("$45.00"));
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
     }
 
     void laborHeadingRefusesDoubleQuote() {
         CatalogueForm c;
         frmServices& f = c.start();
-        f.txtLabor[0]->setText("Shop");
-        f.txtLabor[0]->setCursorPosition(4);
-        QTest::keyClicks(f.txtLabor[0], "\"a");
-        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Shopa"));
+        control<QLineEdit>(f, "txtLabor", 0)->setText("Shop");
+        control<QLineEdit>(f, "txtLabor", 0)->setCursorPosition(4);
+        QTest::keyClicks(control<QLineEdit>(f, "txtLabor", 0), "\"a");
+        QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QStringLiteral("Shopa"));
         QCOMPARE(c.t.prompter.shown.last().text,
                  QStringLiteral("This character, (\") is invalid for this field"));
         QCOMPARE(c.t.prompter.shown.last().title, QStringLiteral("Invalid Key entry"));
         // Pasted text loses its quotes.
-        f.txtLabor[0]->selectAll();
-        f.txtLabor[0]->insert("Say \"hi\"");
-        QCOMPARE(f.txtLabor[0]->text(), QStringLiteral("Say hi"));
+        control<QLineEdit>(f, "txtLabor", 0)->selectAll();
+        control<QLineEdit>(f, "txtLabor", 0)->insert("Say \"hi\"");
+        QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QStringLiteral("Say hi"));
         // The rate boxes refuse a pasted quote too, so the file keeps its two items a line.
-        f.txtLaborRate[0]->setText("$45.00");
-        f.txtLaborRate[0]->selectAll();
-        f.txtLaborRate[0]->insert("4\"5");
-        QCOMPARE(f.txtLaborRate[0]->text(), QStringLiteral("$45.00"));
+        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$45.00");
+        control<QLineEdit>(f, "txtLaborRate", 0)->selectAll();
+        control<QLineEdit>(f, "txtLaborRate", 0)->insert("4\"5");
+        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 0)->text(), QStringLiteral("$45.00"));
         f.SaveLabor();
         QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"Say hi\",\"$45.00\"\r\n"));
     }
@@ -845,12 +869,12 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.click(18);
-        f.txtDescription[2]->setText("Gift wrap");
-        f.txtCharge[3]->setText("3");
-        f.txtCharge[4]->setText("2.5");
-        f.txtCustomDiscItems->setText("10");
+        control<QLineEdit>(f, "txtDescription", 2)->setText("Gift wrap");
+        control<QLineEdit>(f, "txtCharge", 3)->setText("3");
+        control<QLineEdit>(f, "txtCharge", 4)->setText("2.5");
+        control<QLineEdit>(f, "txtCustomDiscItems")->setText("10");
         c.click(22);
-        f.txtLaborRate[0]->setText("$50.00");
+        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$50.00");
         f.close();
         QVERIFY(c.t.quitCalled);
         QVERIFY(c.t.app.loadedForms().isEmpty());
@@ -874,7 +898,7 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.t.app.data().catalogue().addService(service("Beta", "$2.00", 2));
-        f.txtLaborRate[0]->setText("$50.00");
+        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$50.00");
         const QMap<QString, QByteArray> before{{"/Services.txt", c.t.data.bytes("/Services.txt")},
                                                {"/Labor.txt", c.t.data.bytes("/Labor.txt")}};
         QStringList paths;
@@ -911,14 +935,14 @@ class TestFrmServices : public QObject {
         CatalogueForm c({service("Alpha", "$1.00", 4)});
         frmServices& f = c.start();
         f.Show();
-        c.clickRow(f.fgServices, 1);
+        c.clickRow(control<FlexGrid>(f, "fgServices"), 1);
         c.click(3);
-        QVERIFY(!f.fgServices->isEnabled());
+        QVERIFY(!control<FlexGrid>(f, "fgServices")->isEnabled());
         c.click(0);
         f.Show();
-        QVERIFY(!f.txtDescription[0]->isEnabled());
-        QVERIFY(!f.cmdServices[4]->isEnabled());
-        QVERIFY(f.fgServices->isEnabled());
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", 4)->isEnabled());
+        QVERIFY(control<FlexGrid>(f, "fgServices")->isEnabled());
     }
 };
 

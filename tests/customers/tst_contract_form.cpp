@@ -1,5 +1,6 @@
 // The contract form driven as the user drives it: from the main menu through the customer
 // form to the written contract.
+#include "Controls.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -89,18 +90,19 @@ class Road {
         t.app.form<frmStartup>().optMainMenuSub_DblClick(0);
         auto& customers = t.app.form<frmNewCustomer>();
         QCOMPARE(t.app.activeForm(), &customers);
-        QCOMPARE(customers.cmdCustomer[1]->text(), QStringLiteral("Select this &Account and Start  Routine"));
-        customers.cmdCustomer[1]->click();
+        QCOMPARE(control<QPushButton>(customers, "cmdCustomer", 1)->text(),
+                 QStringLiteral("Select this &Account and Start  Routine"));
+        control<QPushButton>(customers, "cmdCustomer", 1)->click();
         f = &t.app.form<frmContract>();
         QCOMPARE(t.app.activeForm(), f);
         t.prompter.shown.clear();
     }
     // Build, the first service, Create.
     void create(int service = 0) {
-        f->cmdGeneric->click();
-        QVERIFY(f->cmdAddServicetoBody->isEnabled());
-        f->cboServices->setCurrentIndex(service);
-        f->cmdAddServicetoBody->click();
+        control<QPushButton>(f, "cmdGeneric")->click();
+        QVERIFY(control<QPushButton>(f, "cmdAddServicetoBody")->isEnabled());
+        control<QComboBox>(f, "cboServices")->setCurrentIndex(service);
+        control<QPushButton>(f, "cmdAddServicetoBody")->click();
     }
     QStringList shown() const { return t.prompter.texts(); }
     QString title(int i) const { return t.prompter.shown.value(i).title; }
@@ -139,38 +141,39 @@ void TestContractForm::controls() {
     r.open();
     frmContract& f = *r.f;
     QCOMPARE(f.windowTitle(), QStringLiteral("Contract Creation Form"));
-    QCOMPARE(f.fraStart->title(), QStringLiteral("Account Information"));
-    QCOMPARE(f.fraServices->title(), QStringLiteral("Create from Services"));
-    QCOMPARE(f.fraManual->title(), QStringLiteral("Create Manually"));
-    QCOMPARE(f.cmdGeneric->toolTip(), QStringLiteral("Loads the Default template"));
-    QCOMPARE(f.cmdMenu->toolTip(), QStringLiteral("Returns to the main menu"));
-    QCOMPARE(f.mnuShow->title(), QStringLiteral("Show Services"));
-    QVERIFY(f.mnuServices->isEnabled());
-    QVERIFY(f.fraManual->isHidden());
-    QVERIFY(!f.cmdAddServicetoBody->isEnabled());
-    QCOMPARE(f.lblInstructions->text().count('\n'), 10);
-    QCOMPARE(f.lblInstructions->text().section('\n', 9),
+    QCOMPARE(control<QGroupBox>(f, "fraStart")->title(), QStringLiteral("Account Information"));
+    QCOMPARE(control<QGroupBox>(f, "fraServices")->title(), QStringLiteral("Create from Services"));
+    QCOMPARE(control<QGroupBox>(f, "fraManual")->title(), QStringLiteral("Create Manually"));
+    QCOMPARE(control<QPushButton>(f, "cmdGeneric")->toolTip(), QStringLiteral("Loads the Default template"));
+    QCOMPARE(control<QPushButton>(f, "cmdMenu")->toolTip(), QStringLiteral("Returns to the main menu"));
+    QCOMPARE(control<QMenu>(f, "mnuShow")->title(), QStringLiteral("Show Services"));
+    QVERIFY(control<QAction>(f, "mnuServices")->isEnabled());
+    QVERIFY(control<QGroupBox>(f, "fraManual")->isHidden());
+    QVERIFY(!control<QPushButton>(f, "cmdAddServicetoBody")->isEnabled());
+    QCOMPARE(control<QLabel>(f, "lblInstructions")->text().count('\n'), 10);
+    QCOMPARE(control<QLabel>(f, "lblInstructions")->text().section('\n', 9),
              "You will find it on your " + QDir(r.t.data.path()).absolutePath() +
                  "/Templates/Contracts Folder.\nUse Microsoft Word or WordPad to alter or Print it.");
     // The blocks and the lists.
-    QCOMPARE(f.lblCustomerName->text(), QStringLiteral("Acme Garage"));
-    QCOMPARE(f.lblCustomerTel->text(), QStringLiteral("(555)123-4567"));
-    QCOMPARE(f.txtCustomerInfo->toPlainText(),
+    QCOMPARE(control<QLabel>(f, "lblCustomerName")->text(), QStringLiteral("Acme Garage"));
+    QCOMPARE(control<QLabel>(f, "lblCustomerTel")->text(), QStringLiteral("(555)123-4567"));
+    QCOMPARE(control<QPlainTextEdit>(f, "txtCustomerInfo")->toPlainText(),
              QStringLiteral("Acme Garage\n12 Elm St\nSuite 5\nSpringfield, IL 62704"));
-    QCOMPARE(f.txtContractor->toPlainText(), QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
-    QCOMPARE(f.cboPrices->itemText(1), QStringLiteral("$120.50"));
-    QCOMPARE(f.cboServices->currentIndex(), -1);
-    f.cboPrices->setCurrentIndex(1);
-    QCOMPARE(f.cboServices->currentText(), QStringLiteral("Hedge Trimming"));
-    QCOMPARE(f.lstFrequency->currentItem()->text(), QStringLiteral("Monthly"));
-    QCOMPARE(f.cboDuration->currentText(), QStringLiteral("1 Year"));
-    QCOMPARE(f.Calendar1->selectedDate(), QDate(2024, 1, 31));
-    f.mnuManual->trigger();
-    QVERIFY(f.fraServices->isHidden());
-    QVERIFY(!f.fraManual->isHidden());
-    QCOMPARE(f.txtPrice->text(), QStringLiteral("$0.00"));
+    QCOMPARE(control<QPlainTextEdit>(f, "txtContractor")->toPlainText(),
+             QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
+    QCOMPARE(control<QComboBox>(f, "cboPrices")->itemText(1), QStringLiteral("$120.50"));
+    QCOMPARE(control<QComboBox>(f, "cboServices")->currentIndex(), -1);
+    control<QComboBox>(f, "cboPrices")->setCurrentIndex(1);
+    QCOMPARE(control<QComboBox>(f, "cboServices")->currentText(), QStringLiteral("Hedge Trimming"));
+    QCOMPARE(control<QListWidget>(f, "lstFrequency")->currentItem()->text(), QStringLiteral("Monthly"));
+    QCOMPARE(control<QComboBox>(f, "cboDuration")->currentText(), QStringLiteral("1 Year"));
+    QCOMPARE(control<QCalendarWidget>(f, "Calendar1")->selectedDate(), QDate(2024, 1, 31));
+    control<QAction>(f, "mnuManual")->trigger();
+    QVERIFY(control<QGroupBox>(f, "fraServices")->isHidden());
+    QVERIFY(!control<QGroupBox>(f, "fraManual")->isHidden());
+    QCOMPARE(control<QLineEdit>(f, "txtPrice")->text(), QStringLiteral("$0.00"));
     // Return to the menu and the close box.
-    f.cmdMenu->click();
+    control<QPushButton>(f, "cmdMenu")->click();
     QVERIFY(r.onMenu());
     r.f->Show();
     r.f->close();
@@ -182,14 +185,15 @@ void TestContractForm::menuToWrittenContract() {
     r.open();
     QVERIFY(!r.t.data.isDir("/Templates/Contracts"));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    r.f->cmdGeneric->click();
+    control<QPushButton>(r.f, "cmdGeneric")->click();
     QVERIFY(r.shown().isEmpty());
-    QVERIFY(r.f->txtBody->toPlainText().startsWith(QStringLiteral("Service Agreement\n")));
-    r.f->cboServices->setCurrentIndex(1);
-    r.f->ckRenew->setChecked(true);
-    r.f->lstFrequency->setCurrentRow(1);
-    r.f->cboDuration->setCurrentIndex(2);
-    r.f->cmdAddServicetoBody->click();
+    QVERIFY(
+        control<QTextEdit>(r.f, "txtBody")->toPlainText().startsWith(QStringLiteral("Service Agreement\n")));
+    control<QComboBox>(r.f, "cboServices")->setCurrentIndex(1);
+    control<QCheckBox>(r.f, "ckRenew")->setChecked(true);
+    control<QListWidget>(r.f, "lstFrequency")->setCurrentRow(1);
+    control<QComboBox>(r.f, "cboDuration")->setCurrentIndex(2);
+    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     QCOMPARE(r.shown(), QStringList{"The Contract has been Created\n"
                                     "You can modify and Print it Using MicroSoft Word or WordPad\n"
                                     "It is named Contract - 1001.rtf and is Located in \n"
@@ -201,14 +205,16 @@ void TestContractForm::menuToWrittenContract() {
     QCOMPARE(r.title(0), QStringLiteral("Contract Created"));
     QCOMPARE(r.t.data.bytes(kContract),
              golden(QStringLiteral("Contract - 1001.rtf"), r.t.data.bytes(kContract)));
-    QVERIFY(!r.f->cmdAddServicetoBody->isEnabled());
-    QVERIFY(r.f->txtBody->toPlainText().contains(QStringLiteral("Hedge Trimming - $120.50")));
+    QVERIFY(!control<QPushButton>(r.f, "cmdAddServicetoBody")->isEnabled());
+    QVERIFY(control<QTextEdit>(r.f, "txtBody")
+                ->toPlainText()
+                .contains(QStringLiteral("Hedge Trimming - $120.50")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     // Focus puts the caret one line down, at the end of that line.
     QFocusEvent focus(QEvent::FocusIn);
-    QCoreApplication::sendEvent(r.f->txtBody, &focus);
-    QCOMPARE(r.f->txtBody->textCursor().blockNumber(), 1);
-    QVERIFY(r.f->txtBody->textCursor().atBlockEnd());
+    QCoreApplication::sendEvent(control<QTextEdit>(r.f, "txtBody"), &focus);
+    QCOMPARE(control<QTextEdit>(r.f, "txtBody")->textCursor().blockNumber(), 1);
+    QVERIFY(control<QTextEdit>(r.f, "txtBody")->textCursor().atBlockEnd());
     QCOMPARE(r.t.app.activeForm(), r.f);
 }
 
@@ -222,7 +228,7 @@ void TestContractForm::existingContract() {
     // No: back to the menu, the file untouched.
     r.t.prompter.shown.clear();
     r.t.prompter.answers.enqueue(false);
-    r.f->cmdGeneric->click();
+    control<QPushButton>(r.f, "cmdGeneric")->click();
     QCOMPARE(r.shown(), QStringList{QStringLiteral("A Contract Exists for this Account\n"
                                                    "Click Yes to Delete it and create a new Contract")});
     QCOMPARE(r.title(0), QStringLiteral("Replace Existing Contract"));
@@ -257,13 +263,13 @@ void TestContractForm::unusableTemplate() {
         QFile::remove(r.t.data.full(QStringLiteral("/GenericContract.rtf")));
     r.open();
     const int beeps = r.t.beeper.count;
-    r.f->cmdGeneric->click();
+    control<QPushButton>(r.f, "cmdGeneric")->click();
     QCOMPARE(r.shown(), QStringList{QStringLiteral("The Generic Contract File could not be Found\n"
                                                    "Contact Velmarsoft for a Replacement")});
     QCOMPARE(r.title(0), r.t.app.title());
     QCOMPARE(r.t.beeper.count, beeps + 1);
     QVERIFY(r.onMenu());
-    QVERIFY(!r.f->cmdAddServicetoBody->isEnabled());
+    QVERIFY(!control<QPushButton>(r.f, "cmdAddServicetoBody")->isEnabled());
     QVERIFY(!r.t.data.exists(kContract));
 }
 
@@ -275,12 +281,12 @@ void TestContractForm::unsafeAccountNumber() {
     r.f = &r.t.app.form<frmContract>();
     r.f->Show();
     r.t.prompter.shown.clear();
-    r.f->cmdGeneric->click();
+    control<QPushButton>(r.f, "cmdGeneric")->click();
     QCOMPARE(r.title(0), QStringLiteral("Invalid Account Number"));
     QVERIFY(r.shown().value(0).startsWith(QStringLiteral("The Account Number ../x cannot be used.")));
     QCOMPARE(r.shown().size(), 1);
-    QVERIFY(!r.f->cmdAddServicetoBody->isEnabled());
-    QVERIFY(r.f->txtBody->toPlainText().isEmpty());
+    QVERIFY(!control<QPushButton>(r.f, "cmdAddServicetoBody")->isEnabled());
+    QVERIFY(control<QTextEdit>(r.f, "txtBody")->toPlainText().isEmpty());
     QVERIFY(!r.t.data.isDir("/Templates/Contracts"));
     QVERIFY(!QFile::exists(r.t.data.full("/x.rtf")));
 }
@@ -288,13 +294,13 @@ void TestContractForm::unsafeAccountNumber() {
 void TestContractForm::noServiceChosen() {
     Road r;
     r.open();
-    r.f->cmdGeneric->click();
+    control<QPushButton>(r.f, "cmdGeneric")->click();
     const int beeps = r.t.beeper.count;
-    r.f->cmdAddServicetoBody->click();
+    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     QCOMPARE(r.shown(), QStringList{QStringLiteral("Select a Service")});
     QCOMPARE(r.title(0), r.t.app.title());
     QCOMPARE(r.t.beeper.count, beeps + 1);
-    QVERIFY(r.f->cmdAddServicetoBody->isEnabled());
+    QVERIFY(control<QPushButton>(r.f, "cmdAddServicetoBody")->isEnabled());
     QVERIFY(r.f->body()->plainText().contains(QStringLiteral("CUSTOMERADDRESS")));
     QVERIFY(!r.t.data.exists(kContract));
 }
@@ -340,11 +346,11 @@ void TestContractForm::fileErrors() {
     if (step != "load") {
         QCOMPARE(r.shown(), QStringList());
         r.f->Show();
-        r.f->cmdGeneric->click();
+        control<QPushButton>(r.f, "cmdGeneric")->click();
     }
     if (step == "create") {
-        r.f->cboServices->setCurrentIndex(0);
-        r.f->cmdAddServicetoBody->click();
+        control<QComboBox>(r.f, "cboServices")->setCurrentIndex(0);
+        control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     }
     QCOMPARE(r.shown().size(), 1);
     QCOMPARE(r.title(0), QStringLiteral("File Error"));
@@ -357,11 +363,11 @@ void TestContractForm::fileErrors() {
 void TestContractForm::manualService() {
     Road r;
     r.open();
-    r.f->cmdGeneric->click();
-    r.f->mnuManual->trigger();
-    r.f->txtService->setText(QStringLiteral("Window cleaning"));
-    r.f->txtPrice->setText(QStringLiteral("45"));
-    r.f->cmdAddServicetoBody->click();
+    control<QPushButton>(r.f, "cmdGeneric")->click();
+    control<QAction>(r.f, "mnuManual")->trigger();
+    control<QLineEdit>(r.f, "txtService")->setText(QStringLiteral("Window cleaning"));
+    control<QLineEdit>(r.f, "txtPrice")->setText(QStringLiteral("45"));
+    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     const QString plain = plainOf(r.t.data.bytes(kContract));
     QVERIFY(plain.contains(QStringLiteral("Window cleaning - $45.00\n")));
     QVERIFY(plain.contains(QStringLiteral("will pay $45.00, billed Monthly. The price of $45.00 per")));
@@ -370,15 +376,15 @@ void TestContractForm::manualService() {
 void TestContractForm::typedDuration() {
     Road r;
     r.open();
-    r.f->cmdGeneric->click();
-    r.f->cboServices->setCurrentIndex(0);
-    r.f->cboDuration->setCurrentIndex(0);
-    r.f->cboDuration->setFocus();
-    r.f->cboDuration->lineEdit()->selectAll();
-    QTest::keyClicks(r.f->cboDuration, QStringLiteral("2 Years"));
-    QTest::keyClick(r.f->cboDuration, Qt::Key_Return);
-    QCOMPARE(r.f->cboDuration->count(), 4);
-    r.f->cmdAddServicetoBody->click();
+    control<QPushButton>(r.f, "cmdGeneric")->click();
+    control<QComboBox>(r.f, "cboServices")->setCurrentIndex(0);
+    control<QComboBox>(r.f, "cboDuration")->setCurrentIndex(0);
+    control<QComboBox>(r.f, "cboDuration")->setFocus();
+    control<QComboBox>(r.f, "cboDuration")->lineEdit()->selectAll();
+    QTest::keyClicks(control<QComboBox>(r.f, "cboDuration"), QStringLiteral("2 Years"));
+    QTest::keyClick(control<QComboBox>(r.f, "cboDuration"), Qt::Key_Return);
+    QCOMPARE(control<QComboBox>(r.f, "cboDuration")->count(), 4);
+    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     const QString plain = plainOf(r.t.data.bytes(kContract));
     QVERIFY(plain.contains(
         QStringLiteral("runs for 2 Years, commencing on 1/31/2024 and ending on _____________________.")));
@@ -387,29 +393,29 @@ void TestContractForm::typedDuration() {
 void TestContractForm::priceBox() {
     Road r;
     r.open();
-    r.f->mnuManual->trigger();
-    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("$0.00"));
-    r.f->txtPrice->setFocus();
-    QTest::keyClicks(r.f->txtPrice, QStringLiteral("12.5"));
-    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("12.5"));
+    control<QAction>(r.f, "mnuManual")->trigger();
+    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("$0.00"));
+    control<QLineEdit>(r.f, "txtPrice")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(r.f, "txtPrice"), QStringLiteral("12.5"));
+    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("12.5"));
     r.f->txtPrice_LostFocus();
-    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("$12.50"));
+    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("$12.50"));
     const int beeps = r.t.beeper.count;
-    r.f->txtPrice->setText(QStringLiteral("twelve"));
+    control<QLineEdit>(r.f, "txtPrice")->setText(QStringLiteral("twelve"));
     r.f->txtPrice_LostFocus();
-    QCOMPARE(r.f->txtPrice->text(), QStringLiteral("$0.00"));
+    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("$0.00"));
     QCOMPARE(r.t.beeper.count, beeps + 1);
 }
 
 void TestContractForm::earlierCommencementDate() {
     Road r;
     r.open();
-    r.f->Calendar1->setSelectedDate(QDate(2024, 1, 2));
-    emit r.f->Calendar1->clicked(QDate(2024, 1, 2));
+    control<QCalendarWidget>(r.f, "Calendar1")->setSelectedDate(QDate(2024, 1, 2));
+    emit control<QCalendarWidget>(r.f, "Calendar1")->clicked(QDate(2024, 1, 2));
     QCOMPARE(r.shown(), QStringList{QStringLiteral("Your Calendar Selection is Invalid")});
-    QCOMPARE(r.f->Calendar1->selectedDate(), QDate(2024, 1, 2));
+    QCOMPARE(control<QCalendarWidget>(r.f, "Calendar1")->selectedDate(), QDate(2024, 1, 2));
     r.t.prompter.shown.clear();
-    emit r.f->Calendar1->clicked(QDate(2024, 1, 31));
+    emit control<QCalendarWidget>(r.f, "Calendar1")->clicked(QDate(2024, 1, 31));
     QVERIFY(r.shown().isEmpty());
 }
 
@@ -434,15 +440,17 @@ void TestContractForm::readBackByAnotherReader() {
 void TestContractForm::businessDataFromBothSidesOfTheSave() {
     Road r;
     r.open();
-    QCOMPARE(r.f->txtContractor->toPlainText(), QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
-    r.f->cmdMenu->click();
+    QCOMPARE(control<QPlainTextEdit>(r.f, "txtContractor")->toPlainText(),
+             QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
+    control<QPushButton>(r.f, "cmdMenu")->click();
     frmSetup& s = r.t.app.form<frmSetup>();
-    s.txtBusiness[0]->setText(QStringLiteral("Green Acres"));
-    s.txtBusiness[3]->setText(QStringLiteral("Athens"));
+    control<QLineEdit>(s, "txtBusiness", 0)->setText(QStringLiteral("Green Acres"));
+    control<QLineEdit>(s, "txtBusiness", 3)->setText(QStringLiteral("Athens"));
     r.t.app.form<frmStartup>().optMainMenuSub_DblClick(0);
-    r.t.app.form<frmNewCustomer>().cmdCustomer[1]->click();
+    control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer", 1)->click();
     QCOMPARE(r.t.app.activeForm(), r.f);
-    QCOMPARE(r.f->txtContractor->toPlainText(), QStringLiteral("Green Acres\n1 Main St\nAthens, GA 31201"));
+    QCOMPARE(control<QPlainTextEdit>(r.f, "txtContractor")->toPlainText(),
+             QStringLiteral("Green Acres\n1 Main St\nAthens, GA 31201"));
     r.create();
     const QString body = QString::fromLatin1(r.t.data.bytes(kContract));
     QVERIFY2(body.contains(QStringLiteral("Velvet Lawns")), qPrintable(body));

@@ -1,4 +1,5 @@
 // The customer form driven as the user drives it, on a whole application.
+#include "Controls.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "customers/ContractCycle.h"
@@ -64,9 +65,9 @@ class Fixture {
         t.app.data().settings().setBusiness(business);
         t.app.data().settings().setShowPrompts(true);
         f = &t.app.form<frmNewCustomer>();
-        f->cboAssignments->clear();
-        f->cboAssignments->addItems(
-            {QStringLiteral("Bay 1"), QStringLiteral("Bay 2"), QStringLiteral("Bay 3")});
+        control<QComboBox>(f, "cboAssignments")->clear();
+        control<QComboBox>(f, "cboAssignments")
+            ->addItems({QStringLiteral("Bay 1"), QStringLiteral("Bay 2"), QStringLiteral("Bay 3")});
         t.prompter.shown.clear();
     }
     // The main menu opens the form in this mode.
@@ -79,7 +80,7 @@ class Fixture {
     CustomerRecord record(qint64 n) const { return CustomerFiles(t.data.store()).read(n); }
     qint64 count() const { return CustomerFiles(t.data.store()).count(); }
     QStringList shown() const { return t.prompter.texts(); }
-    void type(int box, const QString& text) { f->txtCustomer[box]->setText(text); }
+    void type(int box, const QString& text) { control<QLineEdit>(f, "txtCustomer", box)->setText(text); }
 
     TestApp t;
     frmNewCustomer* f = nullptr;
@@ -151,23 +152,23 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     x.open();
     QCOMPARE(x.shown(), QStringList{"Your Customer File is Empty\nCreate your First Customer Now"});
     QCOMPARE(x.t.prompter.shown[0].title, QStringLiteral("Create Customers"));
-    QVERIFY(!x.f->cmdNav[2]->isEnabled());
-    QVERIFY(!x.f->Command1[0]->isEnabled());
-    QVERIFY(!x.f->mnuDelete->isEnabled());
-    QCOMPARE(x.f->cboCity->currentText(), QStringLiteral("Macon"));
-    QCOMPARE(x.f->lbLType->text(), QStringLiteral("Individual"));
+    QVERIFY(!control<QPushButton>(x.f, "cmdNav", 2)->isEnabled());
+    QVERIFY(!control<QPushButton>(x.f, "Command1", 0)->isEnabled());
+    QVERIFY(!control<QAction>(x.f, "mnuDelete")->isEnabled());
+    QCOMPARE(control<QComboBox>(x.f, "cboCity")->currentText(), QStringLiteral("Macon"));
+    QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
 
-    x.f->cmdAcctType->click();
+    control<QPushButton>(x.f, "cmdAcctType")->click();
     x.type(0, QStringLiteral("1001"));
     x.type(1, QStringLiteral("Acme"));
-    x.f->cmdNew->click();
+    control<QPushButton>(x.f, "cmdNew")->click();
     QCOMPARE(x.count(), 1);
     QCOMPARE(x.f->CurrentRecord, 2);
     QCOMPARE(x.f->RecordCount, 2);
     QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 2"));
-    QVERIFY(x.f->cmdNav[2]->isEnabled());
-    QVERIFY(!x.f->cmdCustomer[13]->isHidden());
-    QVERIFY(!x.f->mnuAdd->isEnabled());
+    QVERIFY(control<QPushButton>(x.f, "cmdNav", 2)->isEnabled());
+    QVERIFY(!control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
+    QVERIFY(!control<QAction>(x.f, "mnuAdd")->isEnabled());
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Acme"));
     QCOMPARE(x.record(1).ServiceCity.trimmed(), QStringLiteral("Macon"));
     QCOMPARE(x.file(ContractInfoRecord::kFile).size(), ContractInfoRecord::kLength);
@@ -176,10 +177,10 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     // The second one is written as record 2 when the user moves on.
     x.type(0, QStringLiteral("1002"));
     x.type(1, QStringLiteral("Bolt"));
-    x.f->cmdNav[0]->click();
+    control<QPushButton>(x.f, "cmdNav", 0)->click();
     QCOMPARE(x.count(), 2);
     QCOMPARE(x.f->CurrentRecord, 1);
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Acme"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Acme"));
     QCOMPARE(x.file(ContractInfoRecord::kFile).size(), 2 * ContractInfoRecord::kLength);
 }
 
@@ -193,7 +194,7 @@ void TestCustomerForm::activationRebuildsMissingContractAndCycleFiles() {
     cycle.reset();
     QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(3));
     QCOMPARE(x.f->RecordCount, 3);
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("One"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("One"));
 }
 
 void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
@@ -206,20 +207,21 @@ void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
     x.t.app.data().settings().setAddressStyle(AddressStyle::International);
     x.open();
     QVERIFY(!x.f->USAStyle);
-    QVERIFY(x.f->fraUSAddress->isHidden());
-    QVERIFY(!x.f->fraIntAddress->isHidden());
-    QCOMPARE(x.f->lbLType->text(), QStringLiteral("Individual"));
-    QVERIFY(x.f->txtCustomer[1]->isHidden());
-    QVERIFY(!x.f->txtCustomer[8]->isHidden());
-    QCOMPARE(x.f->txtAdd3->text(), QStringLiteral("Atlanta"));
-    QCOMPARE(x.f->txtAdd4->text(), QStringLiteral("30301"));
-    QCOMPARE(x.f->txtCustomer[5]->text(), QStringLiteral("30301")); // Zip blank: Address4 shown
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Mr John Q. Smith"));
+    QVERIFY(control<QGroupBox>(x.f, "fraUSAddress")->isHidden());
+    QVERIFY(!control<QGroupBox>(x.f, "fraIntAddress")->isHidden());
+    QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
+    QVERIFY(control<QLineEdit>(x.f, "txtCustomer", 1)->isHidden());
+    QVERIFY(!control<QLineEdit>(x.f, "txtCustomer", 8)->isHidden());
+    QCOMPARE(control<QLineEdit>(x.f, "txtAdd3")->text(), QStringLiteral("Atlanta"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtAdd4")->text(), QStringLiteral("30301"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 5)->text(),
+             QStringLiteral("30301")); // Zip blank: Address4 shown
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("Mr John Q. Smith"));
-    QCOMPARE(x.f->fraAux->title(), QStringLiteral("Data for Mr John Q. Smith"));
+    QCOMPARE(control<QGroupBox>(x.f, "fraAux")->title(), QStringLiteral("Data for Mr John Q. Smith"));
 
     // Saved again: the full name becomes the business name, the postal code fills Zip.
-    x.f->cmdNav[0]->click();
+    control<QPushButton>(x.f, "cmdNav", 0)->click();
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(x.record(1).Zip.trimmed(), QStringLiteral("30301"));
     QCOMPARE(x.record(1).State.trimmed(), QString());
@@ -231,10 +233,10 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
     r.Spare1 = 77;
     Fixture x({r});
     x.open();
-    QCOMPARE(x.f->cboAssignments->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(x.f, "cboAssignments")->currentIndex(), 0);
     QCOMPARE(x.t.app.data().CustRec().Assignment, 0);
-    x.f->cboAssignments->setCurrentIndex(2);
-    x.f->cmdNav[0]->click();
+    control<QComboBox>(x.f, "cboAssignments")->setCurrentIndex(2);
+    control<QPushButton>(x.f, "cmdNav", 0)->click();
     QCOMPARE(x.record(1).Assignment, 0);
     QCOMPARE(x.record(1).Spare1, 77);
     QCOMPARE(x.record(1).AcctName, QString(45, QLatin1Char('N'))); // longer than can be typed, kept whole
@@ -243,21 +245,21 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
 void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
     Fixture x(five());
     x.open();
-    x.f->cmdNav[3]->click();
+    control<QPushButton>(x.f, "cmdNav", 3)->click();
     QCOMPARE(x.f->CurrentRecord, 5);
-    x.f->cmdNav[2]->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.f->CurrentRecord, 1);
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 1"));
-    x.f->cmdNav[1]->click();
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
+    control<QPushButton>(x.f, "cmdNav", 1)->click();
     QCOMPARE(x.f->CurrentRecord, 1);
-    x.f->cmdNav[4]->click();
+    control<QPushButton>(x.f, "cmdNav", 4)->click();
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(x.shown(), QStringList());
 
     const QByteArray before = x.file();
     x.type(0, QString());
     x.type(6, QString());
-    x.f->cmdNav[2]->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.shown(), QStringList{"The Telephone Number cannot be blank"});
     QVERIFY(!x.f->SaveOK);
     QCOMPARE(x.f->CurrentRecord, 1);
@@ -309,7 +311,7 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing() {
     x.type(0, acct);
     x.type(6, phone);
     x.type(1, QStringLiteral("Changed"));
-    x.f->cmdNav[2]->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(x.t.prompter.shown[0].title, title);
     QVERIFY(x.shown()[0].contains(acct.isEmpty() ? phone : acct));
@@ -323,10 +325,10 @@ void TestCustomerForm::accountNumberFromTelephone() {
     x.open();
     x.type(0, QString());
     x.type(6, QStringLiteral("  555-0101 "));
-    x.f->cmdNav[0]->click();
+    control<QPushButton>(x.f, "cmdNav", 0)->click();
     QCOMPARE(x.shown(), QStringList{"Telephone Number will be used as Acct No."});
     QCOMPARE(x.t.prompter.shown[0].title, QStringLiteral("Account not Entered"));
-    QCOMPARE(x.f->txtCustomer[0]->text(), QStringLiteral("555-0101"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QStringLiteral("555-0101"));
     QCOMPARE(x.record(1).AcctNo.trimmed(), QStringLiteral("555-0101"));
 }
 
@@ -339,7 +341,7 @@ void TestCustomerForm::duplicateQuestionWhenLeavingTheBox() {
     QCOMPARE(
         x.shown(),
         QStringList{"The Account Number is a duplicate\nClick Yes to Replace it\nEnter a different Number"});
-    QCOMPARE(x.f->txtCustomer[0]->text(), QString());
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QString());
     x.t.prompter.shown.clear();
     x.type(0, QStringLiteral("A2 ")); // a typed trailing blank is another number here
     x.f->txtCustomer_LostFocus(0);
@@ -350,11 +352,11 @@ void TestCustomerForm::tabFollowsTheLayout() {
     Fixture x({individual("A1", "Ann", "K", "Lee")});
     x.open();
     x.f->LoadCustomer();
-    QCOMPARE(tabChain(x.f, x.f->txtCustomer[0], 16),
-             (QStringList{"txtCustomer_0", "cmdAcctType", "cboTitle", "txtCustomer_8", "txtCustomer_9",
-                          "txtCustomer_10", "txtCustomer_2", "txtCustomer_3", "cboCity", "cboStates",
-                          "txtCustomer_5", "txtCustomer_6", "txtCustomer_11", "txtCustomer_7",
-                          "cboAssignments", x.f->cmdNav[0]->objectName()}));
+    QCOMPARE(tabChain(x.f, control<QLineEdit>(x.f, "txtCustomer", 0), 16),
+             (QStringList{"txtCustomer(0)", "cmdAcctType", "cboTitle", "txtCustomer(8)", "txtCustomer(9)",
+                          "txtCustomer(10)", "txtCustomer(2)", "txtCustomer(3)", "cboCity", "cboStates",
+                          "txtCustomer(5)", "txtCustomer(6)", "txtCustomer(11)", "txtCustomer(7)",
+                          "cboAssignments", control<QPushButton>(x.f, "cmdNav", 0)->objectName()}));
 }
 
 void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
@@ -362,10 +364,10 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
     Fixture x({business("100", "One"), business("100", "Two"), business("A3", "Three")});
     x.open();
     const QByteArray before = x.file();
-    x.f->cmdNav[2]->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.f->CurrentRecord, 2);
-    x.f->cmdCustomer[0]->click();
+    control<QPushButton>(x.f, "cmdCustomer", 0)->click();
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
     QCOMPARE(x.file(), before);
@@ -375,7 +377,7 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
     x.f->CurrentRecord = 3;
     x.f->LoadCustomer();
     x.type(0, QStringLiteral("100"));
-    x.f->cmdNav[2]->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.shown(),
              QStringList{"The Account Number 100 belongs to another Customer.\nEnter a different Number"});
     QCOMPARE(x.f->CurrentRecord, 3);
@@ -385,17 +387,18 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
 void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     Fixture x(five());
     x.open();
-    x.f->cmdNew->click();
+    control<QPushButton>(x.f, "cmdNew")->click();
     x.f->SetAccountType(QStringLiteral("Individual"));
     x.type(0, QStringLiteral("B7"));
-    x.f->cboTitle->setCurrentIndex(x.f->cboTitle->findText(QStringLiteral("Mrs")));
+    control<QComboBox>(x.f, "cboTitle")
+        ->setCurrentIndex(control<QComboBox>(x.f, "cboTitle")->findText(QStringLiteral("Mrs")));
     x.type(8, QStringLiteral("Ann"));
     x.type(9, QStringLiteral("K"));
     x.type(10, QStringLiteral("Lee"));
     x.f->SaveCustomer();
     QVERIFY(x.f->SaveOK);
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Mrs Ann K. Lee"));
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Mrs Ann K. Lee"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Mrs Ann K. Lee"));
 }
 
 void TestCustomerForm::addNewStopsWhenTheSaveFails() {
@@ -403,17 +406,17 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
     x.open();
     x.type(1, QString()); // a business without a name cannot be saved
     x.type(2, QStringLiteral("typed street"));
-    x.f->cmdNew->click();
+    control<QPushButton>(x.f, "cmdNew")->click();
     QCOMPARE(x.shown().size(), 2);
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(x.f->RecordCount, 5);
-    QCOMPARE(x.f->txtCustomer[2]->text(), QStringLiteral("typed street"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 2)->text(), QStringLiteral("typed street"));
     QCOMPARE(x.count(), 5);
 
     // Add New with an empty account number: only the notice.
     x.t.prompter.shown.clear();
     x.type(0, QString());
-    x.f->cmdNew->click();
+    control<QPushButton>(x.f, "cmdNew")->click();
     QCOMPARE(x.shown(), QStringList{"Enter an Account Number"});
     QCOMPARE(x.f->RecordCount, 5);
 }
@@ -421,19 +424,19 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
 void TestCustomerForm::cancelAddNewKeepsWhatWasSaved() {
     Fixture x(five());
     x.open();
-    x.f->cmdNav[2]->click(); // record 2
-    x.f->cmdNew->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click(); // record 2
+    control<QPushButton>(x.f, "cmdNew")->click();
     QCOMPARE(x.f->CurrentRecord, 6);
     x.type(0, QStringLiteral("A6"));
     x.type(1, QStringLiteral("Firm 6"));
-    x.f->cmdNew->click(); // saves 6, opens 7
+    control<QPushButton>(x.f, "cmdNew")->click(); // saves 6, opens 7
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.f->CurrentRecord, 7);
-    x.f->cmdCustomer[13]->click();
+    control<QPushButton>(x.f, "cmdCustomer", 13)->click();
     QCOMPARE(x.f->RecordCount, 6);
     QCOMPARE(x.f->CurrentRecord, 1);
-    QVERIFY(x.f->cmdCustomer[13]->isHidden());
-    QVERIFY(x.f->mnuAdd->isEnabled());
+    QVERIFY(control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
+    QVERIFY(control<QAction>(x.f, "mnuAdd")->isEnabled());
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Firm 6"));
     QCOMPARE(x.file().size(), 6 * CustomerRecord::kLength);
 }
@@ -454,24 +457,24 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     QFETCH(QString, next);
     Fixture x(five());
     x.open(mode);
-    x.f->cmdNew->click();
+    control<QPushButton>(x.f, "cmdNew")->click();
     x.type(6, QStringLiteral("555-0106"));
     x.type(1, QStringLiteral("New Firm"));
-    x.f->cmdCustomer[button]->click();
+    control<QPushButton>(x.f, "cmdCustomer", button)->click();
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
     QCOMPARE(x.t.app.data().CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
     QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("New Firm"));
     QVERIFY(x.f->isHidden());
     QCOMPARE(x.t.app.activeForm()->objectName(), next);
-    QVERIFY(x.f->cmdCustomer[13]->isHidden());
+    QVERIFY(control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
 }
 
 void TestCustomerForm::menuFromAnEmptyFileNeedsNoCustomer() {
     Fixture x;
     x.open();
     x.t.prompter.shown.clear();
-    x.f->cmdCustomer[0]->click();
+    control<QPushButton>(x.f, "cmdCustomer", 0)->click();
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
     QVERIFY(!x.t.data.exists(CustomerRecord::kFile));
@@ -479,12 +482,12 @@ void TestCustomerForm::menuFromAnEmptyFileNeedsNoCustomer() {
     // A pending new customer left blank is dropped; one refused keeps the user on the form.
     Fixture y(five());
     y.open();
-    y.f->cmdNew->click();
+    control<QPushButton>(y.f, "cmdNew")->click();
     y.type(1, QStringLiteral("No number"));
-    y.f->cmdCustomer[0]->click();
+    control<QPushButton>(y.f, "cmdCustomer", 0)->click();
     QCOMPARE(y.shown().last(), QStringLiteral("The Telephone Number cannot be blank"));
     QVERIFY(!y.f->isHidden());
-    QCOMPARE(y.f->txtCustomer[1]->text(), QStringLiteral("No number"));
+    QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", 1)->text(), QStringLiteral("No number"));
     QCOMPARE(y.count(), 5);
 }
 
@@ -492,11 +495,11 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     Fixture x(five());
     x.t.data.put(QStringLiteral("/VNActiveAccounts/A3.txt"), "ledger");
     x.open();
-    x.f->cmdNav[2]->click();
-    x.f->cmdNav[2]->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.f->CurrentRecord, 3);
     x.t.prompter.answers.enqueue(true);
-    x.f->mnuDelete->trigger();
+    control<QAction>(x.f, "mnuDelete")->trigger();
     QCOMPARE(x.shown().last(), QStringLiteral("Delete this Customer"));
     QCOMPARE(x.count(), 4);
     QCOMPARE(x.file(ContractInfoRecord::kFile).size(), 4 * ContractInfoRecord::kLength);
@@ -504,12 +507,12 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(x.record(3).AcctNo.trimmed(), QStringLiteral("A4"));
     QVERIFY(!x.t.data.exists(QStringLiteral("/VNActiveAccounts/A3.txt")));
     QCOMPARE(x.f->CurrentRecord, 1);
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 1"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
     QStringList names;
-    for (int i = 0; i < x.f->cboAccounts->count(); ++i)
-        names << x.f->cboAccounts->itemText(i);
+    for (int i = 0; i < control<QComboBox>(x.f, "cboAccounts")->count(); ++i)
+        names << control<QComboBox>(x.f, "cboAccounts")->itemText(i);
     QCOMPARE(names, (QStringList{"Firm 1", "Firm 2", "Firm 4", "Firm 5"}));
-    QCOMPARE(x.f->cboAccounts->itemData(2, Qt::UserRole).toLongLong(), 3);
+    QCOMPARE(control<QComboBox>(x.f, "cboAccounts")->itemData(2, Qt::UserRole).toLongLong(), 3);
 
     CustomerRecord only = business("A1", "Only", "Atlanta");
     only.Spare1 = 7;
@@ -525,23 +528,23 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     y.t.data.put(CycleInfoRecord::kFile, ownCycle.encode());
     y.open();
     y.t.prompter.answers.enqueue(false);
-    y.f->mnuDelete->trigger();
+    control<QAction>(y.f, "mnuDelete")->trigger();
     QCOMPARE(y.count(), 1);
     y.t.prompter.answers.enqueue(true);
-    y.f->mnuDelete->trigger();
+    control<QAction>(y.f, "mnuDelete")->trigger();
     for (const QString& name : {CustomerRecord::kFile, ContractInfoRecord::kFile, CycleInfoRecord::kFile}) {
         QVERIFY(y.t.data.exists(name));
         QCOMPARE(y.file(name).size(), 0);
     }
     QCOMPARE(y.f->RecordCount, 0);
-    QCOMPARE(y.f->txtCustomer[1]->text(), QString());
-    QCOMPARE(y.f->cboCity->currentText(), QStringLiteral("Macon"));
+    QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", 1)->text(), QString());
+    QCOMPARE(control<QComboBox>(y.f, "cboCity")->currentText(), QStringLiteral("Macon"));
 
     // The next first customer gets a new customer's contract and cycle, not the deleted one's.
-    QCOMPARE(y.f->lbLType->text(), QStringLiteral("Business"));
+    QCOMPARE(control<QLabel>(y.f, "lbLType")->text(), QStringLiteral("Business"));
     y.type(0, QStringLiteral("B1"));
     y.type(1, QStringLiteral("Next"));
-    y.f->cmdNew->click();
+    control<QPushButton>(y.f, "cmdNew")->click();
     QCOMPARE(y.count(), 1);
     ContractInfoRecord fresh;
     fresh.reset(y.t.app.today());
@@ -563,8 +566,8 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
     QFETCH(int, kept);
     Fixture x(five());
     x.open();
-    x.f->cmdNav[3]->click(); // record 5 shown when the user leaves
-    x.f->cmdCustomer[0]->click();
+    control<QPushButton>(x.f, "cmdNav", 3)->click(); // record 5 shown when the user leaves
+    control<QPushButton>(x.f, "cmdCustomer", 0)->click();
     if (kept == 0)
         x.t.data.store().DeleteDataFile(CustomerRecord::kFile);
     else
@@ -572,12 +575,13 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
     x.open();
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(x.f->RecordCount, kept);
-    if (kept > 0) QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 1"));
-    if (kept == 0) x.f->cmdAcctType->click(); // a first customer starts as an individual
+    if (kept > 0) QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
+    if (kept == 0)
+        control<QPushButton>(x.f, "cmdAcctType")->click(); // a first customer starts as an individual
 
     x.type(0, QStringLiteral("B9"));
     x.type(1, QStringLiteral("Typed"));
-    x.f->cmdNew->click();
+    control<QPushButton>(x.f, "cmdNew")->click();
     QCOMPARE(x.file().size(), qMax(kept, 1) * CustomerRecord::kLength);
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Typed"));
 }
@@ -596,14 +600,14 @@ void TestCustomerForm::contractRecordsOfTheCustomerAreKept() {
     x.open();
     QCOMPARE(x.f->ContractRec.Field1.trimmed(), QStringLiteral("Lawn care"));
 
-    x.f->Command1[0]->click(); // saves record 1 ...
-    x.f->cmdHideSearch->click();
-    x.f->cmdNav[2]->click(); // ... and again before the move
+    control<QPushButton>(x.f, "Command1", 0)->click(); // saves record 1 ...
+    control<QPushButton>(x.f, "cmdHideSearch")->click();
+    control<QPushButton>(x.f, "cmdNav", 2)->click(); // ... and again before the move
     QCOMPARE(x.file(ContractInfoRecord::kFile).left(ContractInfoRecord::kLength), own.encode());
     QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(2));
 
     // Record 2 had no contract record: it gets the values of a new customer, nothing of record 1.
-    x.f->cmdNav[0]->click();
+    control<QPushButton>(x.f, "cmdNav", 0)->click();
     ContractInfoRecord fresh;
     fresh.reset(x.t.app.today());
     QCOMPARE(x.file(ContractInfoRecord::kFile).mid(ContractInfoRecord::kLength), fresh.encode());
@@ -616,66 +620,66 @@ void TestCustomerForm::searchOneManyNone() {
     list[4].Address1 = QStringLiteral("9 Oak Rd");
     Fixture x(list);
     x.open();
-    x.f->Command1[0]->click();
-    QVERIFY(!x.f->fraSearch->isHidden());
-    x.f->optSearch[1]->click();
-    x.f->txtSearchfor->setText(QStringLiteral("  main "));
-    x.f->cmdStartSearch->click();
-    QVERIFY(x.f->fraSearch->isHidden());
-    QVERIFY(!x.f->fraCustomersFound->isHidden());
-    QCOMPARE(x.f->fgCustomersFound->Rows(), 3);
-    QCOMPARE(x.f->fgCustomersFound->TextMatrix(2, 0), QStringLiteral("Firm 4"));
-    QCOMPARE(x.f->fgCustomersFound->TextMatrix(2, 2), QStringLiteral("4"));
-    x.f->fgCustomersFound->setRow(2);
-    x.f->mnuSelect->trigger();
+    control<QPushButton>(x.f, "Command1", 0)->click();
+    QVERIFY(!control<QGroupBox>(x.f, "fraSearch")->isHidden());
+    control<QRadioButton>(x.f, "optSearch", 1)->click();
+    control<QLineEdit>(x.f, "txtSearchfor")->setText(QStringLiteral("  main "));
+    control<QPushButton>(x.f, "cmdStartSearch")->click();
+    QVERIFY(control<QGroupBox>(x.f, "fraSearch")->isHidden());
+    QVERIFY(!control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
+    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 3);
+    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->TextMatrix(2, 0), QStringLiteral("Firm 4"));
+    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->TextMatrix(2, 2), QStringLiteral("4"));
+    control<FlexGrid>(x.f, "fgCustomersFound")->setRow(2);
+    control<QAction>(x.f, "mnuSelect")->trigger();
     QCOMPARE(x.f->CurrentRecord, 4);
-    QVERIFY(x.f->fraCustomersFound->isHidden());
+    QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
 
-    x.f->Command1[0]->click();
-    x.f->txtSearchfor->setText(QStringLiteral("oak"));
-    x.f->cmdStartSearch->click();
+    control<QPushButton>(x.f, "Command1", 0)->click();
+    control<QLineEdit>(x.f, "txtSearchfor")->setText(QStringLiteral("oak"));
+    control<QPushButton>(x.f, "cmdStartSearch")->click();
     QCOMPARE(x.f->CurrentRecord, 5); // one match: loaded at once, the one-row list shown too
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Firm 5"));
-    QVERIFY(!x.f->fraCustomersFound->isHidden());
-    QCOMPARE(x.f->fgCustomersFound->Rows(), 2);
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 5"));
+    QVERIFY(!control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
+    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 2);
 
-    x.f->Command1[0]->click();
-    x.f->txtSearchfor->setText(QStringLiteral("nowhere"));
-    x.f->cmdStartSearch->click();
+    control<QPushButton>(x.f, "Command1", 0)->click();
+    control<QLineEdit>(x.f, "txtSearchfor")->setText(QStringLiteral("nowhere"));
+    control<QPushButton>(x.f, "cmdStartSearch")->click();
     QCOMPARE(x.shown(), QStringList{"No Customer Record meets this Criteria"});
     QCOMPARE(x.f->CurrentRecord, 5);
-    QVERIFY(x.f->fraCustomersFound->isHidden());
+    QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
 
     x.t.prompter.shown.clear();
-    x.f->Command1[0]->click();
-    x.f->txtSearchfor->clear();
-    x.f->cmdStartSearch->click();
+    control<QPushButton>(x.f, "Command1", 0)->click();
+    control<QLineEdit>(x.f, "txtSearchfor")->clear();
+    control<QPushButton>(x.f, "cmdStartSearch")->click();
     QCOMPARE(x.shown(), QStringList{"You must enter some criteria data for the Search"});
 }
 
 void TestCustomerForm::completeListToggles() {
     Fixture x(five().mid(0, 4));
     x.open();
-    x.f->mnuPrint->trigger();
-    QCOMPARE(x.f->mnuPrint->text(), QStringLiteral("Close Customer List"));
-    QCOMPARE(x.f->fraCustomersFound->title(), QStringLiteral("Complete Customer List"));
-    QCOMPARE(x.f->fgCustomersFound->Rows(), 5);
+    control<QAction>(x.f, "mnuPrint")->trigger();
+    QCOMPARE(control<QAction>(x.f, "mnuPrint")->text(), QStringLiteral("Close Customer List"));
+    QCOMPARE(control<QGroupBox>(x.f, "fraCustomersFound")->title(), QStringLiteral("Complete Customer List"));
+    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 5);
     for (int r = 1; r <= 4; ++r)
-        QCOMPARE(x.f->fgCustomersFound->TextMatrix(r, 2), QString::number(r));
+        QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->TextMatrix(r, 2), QString::number(r));
     QCOMPARE(x.shown(), QStringList());
-    x.f->Command1[3]->click();
-    QVERIFY(x.f->fraCustomersFound->isHidden());
-    QCOMPARE(x.f->mnuPrint->text(), QStringLiteral("View Customer List"));
+    control<QPushButton>(x.f, "Command1", 3)->click();
+    QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
+    QCOMPARE(control<QAction>(x.f, "mnuPrint")->text(), QStringLiteral("View Customer List"));
 }
 
 void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     Fixture x({business("A1", "Acme"), individual("A2", "Anna", "A", "Smith"),
                individual("A3", "Bob", "", "Smyth")});
     x.open();
-    x.f->Command1[1]->click();
-    QVERIFY(!x.f->cboAccounts->isHidden());
-    QVERIFY(x.f->txtCustomer[1]->isHidden());
-    QLineEdit* edit = x.f->cboAccounts->lineEdit();
+    control<QPushButton>(x.f, "Command1", 1)->click();
+    QVERIFY(!control<QComboBox>(x.f, "cboAccounts")->isHidden());
+    QVERIFY(control<QLineEdit>(x.f, "txtCustomer", 1)->isHidden());
+    QLineEdit* edit = control<QComboBox>(x.f, "cboAccounts")->lineEdit();
     QTest::keyClicks(edit, QStringLiteral("smi"));
     QCOMPARE(edit->text(), QStringLiteral("smith, Anna A"));
     QCOMPARE(edit->selectedText(), QStringLiteral("th, Anna A"));
@@ -686,49 +690,52 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     edit->setText(QStringLiteral("Smyth, Bob"));
     x.f->cboAccounts_LostFocus();
     QCOMPARE(x.f->CurrentRecord, 3);
-    QVERIFY(x.f->cboAccounts->isHidden());
-    QCOMPARE(x.f->txtCustomer[8]->text(), QStringLiteral("Bob"));
+    QVERIFY(control<QComboBox>(x.f, "cboAccounts")->isHidden());
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 8)->text(), QStringLiteral("Bob"));
 }
 
 void TestCustomerForm::auxiliaryScreen() {
     Fixture x({business("A1", "Smith Garage"), business("A2", "Two")});
     x.t.data.put(QStringLiteral("/AuxHeadings.txt"), "Gate\r\nDog\r\nAlarm\r\n");
     x.open();
-    QCOMPARE(x.f->txtHeading[2]->text(), QStringLiteral("Alarm"));
-    QCOMPARE(x.f->txtHeading[3]->text(), QStringLiteral("Heading #4"));
-    x.f->mnuAux->trigger();
-    QVERIFY(!x.f->fraAux->isHidden());
-    QCOMPARE(x.f->lblAccount->text(), QStringLiteral("Smith Garage"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtHeading", 2)->text(), QStringLiteral("Alarm"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtHeading", 3)->text(), QStringLiteral("Heading #4"));
+    control<QAction>(x.f, "mnuAux")->trigger();
+    QVERIFY(!control<QGroupBox>(x.f, "fraAux")->isHidden());
+    QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Smith Garage"));
     QString hints;
-    for (const QLabel* l : x.f->fraAux->findChildren<QLabel*>())
+    for (const QLabel* l : control<QGroupBox>(x.f, "fraAux")->findChildren<QLabel*>())
         hints += l->text() + QLatin1Char('|');
     for (const char* hint : {"Headings apply to all Accounts", "You can create six different Headings",
                              "Enter unique data in each box for each account."})
         QVERIFY2(hints.contains(QLatin1String(hint)), hint);
 
-    x.f->txtAux[2]->setPlainText(QStringLiteral("code 1234"));
+    control<QPlainTextEdit>(x.f, "txtAux", 2)->setPlainText(QStringLiteral("code 1234"));
     x.f->txtAux_DblClick(2);
-    QCOMPARE(x.f->lblEditing->text(), QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
-    x.f->txtBig->setPlainText(QStringLiteral("side door, blue gate\ndog in yard"));
-    x.f->cmdSaveAux[4]->click();
-    QCOMPARE(x.f->txtAux[2]->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
+    QCOMPARE(control<QLabel>(x.f, "lblEditing")->text(),
+             QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
+    control<QPlainTextEdit>(x.f, "txtBig")->setPlainText(QStringLiteral("side door, blue gate\ndog in yard"));
+    control<QPushButton>(x.f, "cmdSaveAux", 4)->click();
+    QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 2)->toPlainText(),
+             QStringLiteral("side door, blue gate\ndog in yard"));
 
-    x.f->cmdSaveAux[7]->click(); // saves, shows account 2
+    control<QPushButton>(x.f, "cmdSaveAux", 7)->click(); // saves, shows account 2
     QCOMPARE(x.f->CurrentRecord, 2);
-    QCOMPARE(x.f->lblAccount->text(), QStringLiteral("Two"));
-    QCOMPARE(x.f->txtAux[2]->toPlainText(), QString());
-    x.f->cmdSaveAux[7]->click(); // the last account: saved, no move
+    QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Two"));
+    QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 2)->toPlainText(), QString());
+    control<QPushButton>(x.f, "cmdSaveAux", 7)->click(); // the last account: saved, no move
     QCOMPARE(x.f->CurrentRecord, 2);
-    x.f->cmdSaveAux[8]->click();
-    QCOMPARE(x.f->txtAux[2]->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard\n"));
-    x.f->cmdSaveAux[2]->click(); // saved again: no line is added
-    QVERIFY(x.f->fraAux->isHidden());
+    control<QPushButton>(x.f, "cmdSaveAux", 8)->click();
+    QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 2)->toPlainText(),
+             QStringLiteral("side door, blue gate\ndog in yard\n"));
+    control<QPushButton>(x.f, "cmdSaveAux", 2)->click(); // saved again: no line is added
+    QVERIFY(control<QGroupBox>(x.f, "fraAux")->isHidden());
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile2/Data.txt")),
              QByteArray("side door, blue gate\r\ndog in yard\r\n"));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A2/AuxFile0/Data.txt")), QByteArray("\r\n"));
 
     x.f->txtHeading_DblClick(1);
-    x.f->cmdSaveAux[0]->click();
+    control<QPushButton>(x.f, "cmdSaveAux", 0)->click();
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxHeadings.txt")),
              QByteArray("Gate\r\n\r\nAlarm\r\nHeading #4\r\nHeading #5\r\nHeading #6\r\n"));
 }
@@ -736,14 +743,14 @@ void TestCustomerForm::auxiliaryScreen() {
 void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
     Fixture x({business("A1", "One"), business("B2", "Two")});
     x.open();
-    x.f->mnuAux->trigger();
+    control<QAction>(x.f, "mnuAux")->trigger();
     for (int i = 0; i < 6; ++i)
-        x.f->txtAux[i]->setPlainText(QStringLiteral("same %1").arg(i));
-    x.f->ckSaveAux->setChecked(true);
-    x.f->cmdSaveAux[7]->click();
+        control<QPlainTextEdit>(x.f, "txtAux", i)->setPlainText(QStringLiteral("same %1").arg(i));
+    control<QCheckBox>(x.f, "ckSaveAux")->setChecked(true);
+    control<QPushButton>(x.f, "cmdSaveAux", 7)->click();
     QCOMPARE(x.f->CurrentRecord, 2);
-    QCOMPARE(x.f->txtAux[5]->toPlainText(), QStringLiteral("same 5"));
-    x.f->cmdSaveAux[2]->click();
+    QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 5)->toPlainText(), QStringLiteral("same 5"));
+    control<QPushButton>(x.f, "cmdSaveAux", 2)->click();
     for (int i = 0; i < 6; ++i)
         QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/B2/AuxFile%1/Data.txt").arg(i)),
                  QStringLiteral("same %1\r\n").arg(i).toLatin1());
@@ -753,23 +760,24 @@ void TestCustomerForm::mustIsClearedOnFocus() {
     Fixture x({business("A1", "Mustang Garage")});
     x.open();
     x.f->txtCustomer_GotFocus(1);
-    QCOMPARE(x.f->txtCustomer[1]->text(), QString());
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QString());
     x.type(2, QStringLiteral("Must St"));
     x.f->txtCustomer_GotFocus(2);
-    QCOMPARE(x.f->txtCustomer[2]->text(), QStringLiteral("Must St"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 2)->text(), QStringLiteral("Must St"));
 }
 
 void TestCustomerForm::typingIsLimited() {
     Fixture x({business("A1", "One")});
     x.open();
     x.type(0, QString());
-    QTest::keyClicks(x.f->txtCustomer[0], QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    QCOMPARE(x.f->txtCustomer[0]->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-    x.f->cmdAcctType->click();
-    QTest::keyClicks(x.f->txtCustomer[9], QStringLiteral("QR"));
-    QCOMPARE(x.f->txtCustomer[9]->text(), QStringLiteral("Q"));
-    QTest::keyClicks(x.f->txtCustomer[1], QStringLiteral("x\"")); // the double quote is refused
-    QCOMPARE(x.f->txtCustomer[1]->text(), QStringLiteral("Onex"));
+    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 0), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    control<QPushButton>(x.f, "cmdAcctType")->click();
+    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 9), QStringLiteral("QR"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 9)->text(), QStringLiteral("Q"));
+    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 1),
+                     QStringLiteral("x\"")); // the double quote is refused
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Onex"));
     QCOMPARE(x.shown(), QStringList{"This character, (\") is invalid for this field"});
 }
 
@@ -778,7 +786,7 @@ void TestCustomerForm::typingIsLimited() {
 void TestCustomerForm::pastedAndDroppedTextIsLimited() {
     Fixture x({business("A1", "One")});
     x.open();
-    QLineEdit* box = x.f->txtCustomer[0];
+    QLineEdit* box = control<QLineEdit>(x.f, "txtCustomer", 0);
     x.type(0, QStringLiteral("ABC"));
     box->setCursorPosition(3);
     QApplication::clipboard()->setText(QString(60, QLatin1Char('9')));

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakeModem.h"
 #include "TestApp.h"
 #include "customers/CustomerRecord.h"
@@ -50,7 +51,7 @@ void whileDialerShows(App& app, const std::function<void(frmDialer&)>& inside) {
     QTimer::singleShot(0, [&app, inside] {
         frmDialer& d = app.form<frmDialer>();
         inside(d);
-        if (app.isLoaded<frmDialer>()) d.cmdHangup->click();
+        if (app.isLoaded<frmDialer>()) control<QPushButton>(d, "cmdHangup")->click();
     });
 }
 } // namespace
@@ -68,17 +69,17 @@ class TestDialer : public QObject {
         app.data().CustRec().Telephone = " 555-1234 ";
         app.data().CustRec().Cell.clear();
         app.data().CurrentCustomer() = "Anna Smith";
-        customers.txtCustomer[1]->setText("typed, not saved");
+        control<QLineEdit>(customers, "txtCustomer", 1)->setText("typed, not saved");
         bool pickedUp = false;
         QString name;
         QTimer::singleShot(0, [&] {
             frmDialer& d = app.form<frmDialer>();
-            name = d.lblName->text();
-            d.ckDial1->click();
-            d.cmdNewDial->click();
+            name = control<QLabel>(d, "lblName")->text();
+            control<QCheckBox>(d, "ckDial1")->click();
+            control<QPushButton>(d, "cmdNewDial")->click();
             pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
-            QCOMPARE(d.lblStatus->text(), QString("Pickup Receiver - Then Click Hangup"));
-            d.cmdCancel->click();
+            QCOMPARE(control<QLabel>(d, "lblStatus")->text(), QString("Pickup Receiver - Then Click Hangup"));
+            control<QPushButton>(d, "cmdCancel")->click();
         });
         customers.Image1_Click(1);
         QVERIFY(pickedUp);
@@ -86,7 +87,7 @@ class TestDialer : public QObject {
         QVERIFY(!app.isLoaded<frmDialer>());
         QVERIFY(!m.t.serial.isOpen());
         QVERIFY(m.com3.waitFor("ATDT1-555-1234;\rATH\r"));
-        QCOMPARE(customers.txtCustomer[1]->text(), QString("typed, not saved"));
+        QCOMPARE(control<QLineEdit>(customers, "txtCustomer", 1)->text(), QString("typed, not saved"));
     }
 
     // Each call ends with Talk, which closes the port; the next opening opens the port the
@@ -110,11 +111,11 @@ class TestDialer : public QObject {
             QString status;
             QTimer::singleShot(0, [&] {
                 frmDialer& d = app.form<frmDialer>();
-                dialEnabled = d.cmdNewDial->isEnabled();
-                status = d.Text1->text();
-                d.cmdNewDial->click();
+                dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
+                status = control<QLineEdit>(d, "Text1")->text();
+                control<QPushButton>(d, "cmdNewDial")->click();
                 pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
-                d.cmdCancel->click();
+                control<QPushButton>(d, "cmdCancel")->click();
             });
             frmDialer::Call(app, "Anna Smith", number);
             QVERIFY2(dialEnabled, qPrintable(number));
@@ -149,11 +150,11 @@ class TestDialer : public QObject {
         frmDialer::State state{};
         bool dialVisible = false;
         whileDialerShows(app, [&](frmDialer& d) {
-            d.cmdNewDial->click();
+            control<QPushButton>(d, "cmdNewDial")->click();
             waitUntil([&] { return d.state() != frmDialer::State::Dialing; }, 700);
             state = d.state();
-            shown = d.lblStatus->text();
-            dialVisible = !d.cmdNewDial->isHidden();
+            shown = control<QLabel>(d, "lblStatus")->text();
+            dialVisible = !control<QPushButton>(d, "cmdNewDial")->isHidden();
         });
         frmDialer::Call(app, "Anna Smith", "555-1234");
         QCOMPARE(shown, status);
@@ -174,10 +175,10 @@ class TestDialer : public QObject {
         bool dialVisible = false;
         whileDialerShows(m.t.app, [&](frmDialer& d) {
             m.t.serial.close();
-            d.cmdNewDial->click();
+            control<QPushButton>(d, "cmdNewDial")->click();
             state = d.state();
-            status = d.lblStatus->text();
-            dialVisible = !d.cmdNewDial->isHidden();
+            status = control<QLabel>(d, "lblStatus")->text();
+            dialVisible = !control<QPushButton>(d, "cmdNewDial")->isHidden();
         });
         frmDialer::Call(m.t.app, "Anna Smith", "555-1234");
         QCOMPARE(state, frmDialer::State::Ready);
@@ -209,8 +210,8 @@ class TestDialer : public QObject {
         QVERIFY(m.ok);
         QString status;
         whileDialerShows(m.t.app, [&](frmDialer& d) {
-            d.cmdNewDial->click();
-            status = d.lblStatus->text();
+            control<QPushButton>(d, "cmdNewDial")->click();
+            status = control<QLabel>(d, "lblStatus")->text();
         });
         frmDialer::Call(m.t.app, "X", number);
         QCOMPARE(status, QString("This number cannot be dialed"));
@@ -255,9 +256,9 @@ class TestDialer : public QObject {
         bool dialEnabled = true;
         QString status;
         whileDialerShows(t.app, [&](frmDialer& d) {
-            shown = d.lblNumber->text();
-            dialEnabled = d.cmdNewDial->isEnabled();
-            status = d.Text1->text();
+            shown = control<QLabel>(d, "lblNumber")->text();
+            dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
+            status = control<QLineEdit>(d, "Text1")->text();
         });
         customers.Image1_Click(1);
         QCOMPARE(shown, number);
@@ -281,8 +282,8 @@ class TestDialer : public QObject {
         bool enabled = true;
         QString status;
         whileDialerShows(m.t.app, [&](frmDialer& d) {
-            enabled = d.cmdNewDial->isEnabled();
-            status = d.Text1->text();
+            enabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
+            status = control<QLineEdit>(d, "Text1")->text();
         });
         frmDialer::Call(m.t.app, "X", "555-1234");
         QVERIFY(!enabled);
@@ -324,37 +325,38 @@ class TestDialer : public QObject {
         whileDialerShows(t.app, [&](frmDialer& d) {
             for (int slot : {0, 3, 7}) {
                 d.cmdDialer[slot]->click();
-                QVERIFY(!d.fraSpeedDial->isHidden());
-                d.txtDialer[0]->setText(QString("Name %1").arg(slot));
-                d.txtDialer[1]->setText(slot == 7 ? QString("555\r\n0107") : QString("555-010%1").arg(slot));
-                d.cmdSpeedDialer[0]->click();
-                QVERIFY(d.fraSpeedDial->isHidden());
+                QVERIFY(!control<QGroupBox>(d, "fraSpeedDial")->isHidden());
+                control<QLineEdit>(d, "txtDialer", 0)->setText(QString("Name %1").arg(slot));
+                control<QLineEdit>(d, "txtDialer", 1)
+                    ->setText(slot == 7 ? QString("555\r\n0107") : QString("555-010%1").arg(slot));
+                control<QPushButton>(d, "cmdSpeedDialer", 0)->click();
+                QVERIFY(control<QGroupBox>(d, "fraSpeedDial")->isHidden());
             }
             QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
                      QByteArray("Name 0\r\n555-0100\r\nName 3\r\n555-0103\r\nName 7\r\n555 0107\r\n"));
             t.prompter.answers.enqueue(true);
             d.cmdDialer[3]->click();
-            QVERIFY(d.cmdSpeedDialer[2]->isEnabled());
-            d.cmdSpeedDialer[2]->click();
+            QVERIFY(control<QPushButton>(d, "cmdSpeedDialer", 2)->isEnabled());
+            control<QPushButton>(d, "cmdSpeedDialer", 2)->click();
             QCOMPARE(t.prompter.shown.last().text,
                      QString("This will delete SpeedDial entry  Name 3\nAre you Sure"));
             QCOMPARE(d.cmdDialer[1]->text(), QString("Name 7"));
             QVERIFY(d.cmdDialer[2]->text().isEmpty());
             // Restore after two speed-dial clicks brings back the first one's entry.
-            d.lblName->setText("Anna");
-            d.lblNumber->setText("555-1234");
-            d.ckDial1->click();
-            QCOMPARE(d.lblNumber->text(), QString("1-555-1234"));
+            control<QLabel>(d, "lblName")->setText("Anna");
+            control<QLabel>(d, "lblNumber")->setText("555-1234");
+            control<QCheckBox>(d, "ckDial1")->click();
+            QCOMPARE(control<QLabel>(d, "lblNumber")->text(), QString("1-555-1234"));
             d.cmdDialer[0]->click();
-            QCOMPARE(d.lblNumber->text(), QString("555-0100"));
-            QVERIFY(d.ckDial1->isChecked());
+            QCOMPARE(control<QLabel>(d, "lblNumber")->text(), QString("555-0100"));
+            QVERIFY(control<QCheckBox>(d, "ckDial1")->isChecked());
             d.cmdDialer[1]->click();
-            d.cmdSpeedDialer[3]->click();
-            QCOMPARE(d.lblName->text(), QString("Name 0"));
+            control<QPushButton>(d, "cmdSpeedDialer", 3)->click();
+            QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Name 0"));
             // A free button and "Load Current Player" store the recipient at once.
             d.cmdDialer[5]->click();
-            d.cmdSpeedDialer[4]->click();
-            QVERIFY(d.fraSpeedDial->isHidden());
+            control<QPushButton>(d, "cmdSpeedDialer", 4)->click();
+            QVERIFY(control<QGroupBox>(d, "fraSpeedDial")->isHidden());
             QCOMPARE(d.cmdDialer[5]->text(), QString("Name 0"));
         });
         frmDialer::Call(t.app, "Anna", "555-1234");

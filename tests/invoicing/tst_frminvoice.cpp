@@ -1,5 +1,6 @@
 // The invoice form: the handed-over appointment, the number, the panels, totals, terms and
 // pre-payment, through the real forms offscreen.
+#include "Controls.h"
 #include "RecordedJobs.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
@@ -80,7 +81,7 @@ frmInvoice& show(TestApp& t) {
 }
 
 QStringList row(const frmInvoice& f, int r) {
-    return f.fgInvoice->rowTexts(r);
+    return control<FlexGrid>(f, "fgInvoice")->rowTexts(r);
 }
 
 QList<ServiceLine> oneService(int cents = 4000) {
@@ -88,7 +89,7 @@ QList<ServiceLine> oneService(int cents = 4000) {
 }
 
 void finalize(frmInvoice& f) {
-    f.cmdInvoice[9]->click();
+    control<QPushButton>(f, "cmdInvoice", 9)->click();
 }
 
 // A catalogue with services, three inventoried items of two categories, custom items and labor.
@@ -203,29 +204,29 @@ void roadToInvoice(TestApp& t) {
     t.data.put("/SlipCounter.txt", "\"30\",7\r\n");
     QVERIFY(t.start());
     t.app.data().settings().setWorkWeek(5);
-    t.app.form<frmSetup>().ckServices->setChecked(true);
-    t.app.form<frmSetup>().ckSalesItems->setChecked(false);
+    control<QCheckBox>(t.app.form<frmSetup>(), "ckServices")->setChecked(true);
+    control<QCheckBox>(t.app.form<frmSetup>(), "ckSalesItems")->setChecked(false);
 
     t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
     auto& customers = t.app.form<frmNewCustomer>();
-    customers.cboAssignments->setCurrentIndex(2);
-    customers.cmdCustomer[1]->click();
+    control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
+    control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& create = t.app.form<frmCreate>();
-    create.lstServices->item(0)->setCheckState(Qt::Checked);
-    create.cmdService[11]->click();
-    create.lstCategories->setCurrentRow(0);
-    create.cboItems->setCurrentIndex(0);
-    emit create.cboItems->activated(0);
-    QTest::keyClicks(create.txtQuantity, "2");
-    create.cmdService[9]->click();
-    create.cmdService[6]->click();
-    create.cmdDay[1]->click();
-    create.cmdService[13]->click();
-    const FlexGrid::Cell slot = create.fgDaySchedule->item(8, 1);
-    QTest::mouseClick(create.fgDaySchedule->viewport(), Qt::LeftButton, {},
-                      create.fgDaySchedule->visualItemRect(slot).center());
-    create.ckPrintInvoice->setChecked(true);
-    create.cmdService[2]->click();
+    control<QListWidget>(create, "lstServices")->item(0)->setCheckState(Qt::Checked);
+    control<QPushButton>(create, "cmdService", 11)->click();
+    control<QListWidget>(create, "lstCategories")->setCurrentRow(0);
+    control<QComboBox>(create, "cboItems")->setCurrentIndex(0);
+    emit control<QComboBox>(create, "cboItems")->activated(0);
+    QTest::keyClicks(control<QLineEdit>(create, "txtQuantity"), "2");
+    control<QPushButton>(create, "cmdService", 9)->click();
+    control<QPushButton>(create, "cmdService", 6)->click();
+    control<QPushButton>(create, "cmdDay", 1)->click();
+    control<QPushButton>(create, "cmdService", 13)->click();
+    const FlexGrid::Cell slot = control<FlexGrid>(create, "fgDaySchedule")->item(8, 1);
+    QTest::mouseClick(control<FlexGrid>(create, "fgDaySchedule")->viewport(), Qt::LeftButton, {},
+                      control<FlexGrid>(create, "fgDaySchedule")->visualItemRect(slot).center());
+    control<QCheckBox>(create, "ckPrintInvoice")->setChecked(true);
+    control<QPushButton>(create, "cmdService", 2)->click();
 }
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -235,37 +236,38 @@ void TestFrmInvoice::roadFromAppointmentForm() {
     QCOMPARE(t.app.activeForm(), &f);
     QCOMPARE(f.windowTitle(), QString("Invoice Creation"));
     QVERIFY(t.prompter.shown.isEmpty());
-    QCOMPARE(f.lblAcctNo->text(), QString("1001                "));
-    QCOMPARE(f.lblAcct->text(), QString("1001                "));
+    QCOMPARE(control<QLabel>(f, "lblAcctNo")->text(), QString("1001                "));
+    QCOMPARE(control<QLabel>(f, "lblAcct")->text(), QString("1001                "));
     QStringList labels;
-    for (QLabel* l : f.lblCustomer)
+    for (QLabel* l : controls<QLabel>(f, "lblCustomer"))
         labels << l->text();
     QCOMPARE(labels, QStringList({"Acme Garage", "12 Elm St", "", "Springfield", "IL", "62704", "Acme Garage",
                                   "12 Elm St", "", "Springfield", "IL", "62704", "(555)123-4567"}));
-    QCOMPARE(f.txtAppointment->text(), kKey);
-    QCOMPARE(f.cboAssignments->currentIndex(), 2);
+    QCOMPARE(control<QLineEdit>(f, "txtAppointment")->text(), kKey);
+    QCOMPARE(control<QComboBox>(f, "cboAssignments")->currentIndex(), 2);
     QCOMPARE(f.document().associate(), QString("East"));
     QCOMPARE(f.LineCount(), 2);
-    QCOMPARE(f.fgInvoice->Rows(), 101);
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
     QCOMPARE(row(f, 1), QStringList({"1", "Oil Change", "2/1/2024", "$40.00", "$40.00", "True"}));
     QCOMPARE(row(f, 2), QStringList({"2", "Air Filter, large", "", "$1,250.00", "$2,500.00", "False"}));
     QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(f.txtTotal->text(), QString("$2,540.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$2,540.00"));
     QCOMPARE(f.document().summary().Total, Money::fromCents(254000));
     QCOMPARE(f.document().totals().TaxableTotal, Money::fromCents(4000));
-    QCOMPARE(f.txtInvoiceNo->text(), QString("20240001"));
+    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240001"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
-    QVERIFY(!f.fraSetup->isHidden());
+    QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
     QCOMPARE(f.shownInstructions(), 0);
-    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
-    QCOMPARE(f.cmdInvoice[0]->text(), QString("Continue......"));
-    QVERIFY(!f.lblInvoiceNo->isHidden());
-    QCOMPARE(f.lblInvoiceNo->text(), QString("Next Invoice No ->"));
-    QCOMPARE(f.fgInvoice->TextMatrix(0, 0), QString(" Quantity "));
-    QCOMPARE(f.fgInvoice->TextMatrix(0, 1), QString("Item Description") + QString(33, ' '));
-    QCOMPARE(f.fgInvoice->TextMatrix(0, 3), QString("Unit Price     "));
-    QCOMPARE(f.fgInvoice->TextMatrix(0, 4), QString("Extension    "));
-    QCOMPARE(f.fgInvoice->ColAlignment(3), 7);
+    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QCOMPARE(control<QPushButton>(f, "cmdInvoice", 0)->text(), QString("Continue......"));
+    QVERIFY(!control<QLabel>(f, "lblInvoiceNo")->isHidden());
+    QCOMPARE(control<QLabel>(f, "lblInvoiceNo")->text(), QString("Next Invoice No ->"));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 0), QString(" Quantity "));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 1),
+             QString("Item Description") + QString(33, ' '));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 3), QString("Unit Price     "));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 4), QString("Extension    "));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->ColAlignment(3), 7);
 }
 
 void TestFrmInvoice::taxBoxesByLineKind_data() {
@@ -283,12 +285,12 @@ void TestFrmInvoice::taxBoxesByLineKind() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    setup.ckServices->setChecked(services);
-    setup.ckSalesItems->setChecked(items);
-    setup.ckLabor->setChecked(!services); // other kinds' boxes play no part
+    control<QCheckBox>(setup, "ckServices")->setChecked(services);
+    control<QCheckBox>(setup, "ckSalesItems")->setChecked(items);
+    control<QCheckBox>(setup, "ckLabor")->setChecked(!services); // other kinds' boxes play no part
     handOver(t, oneService(), {{"3", "Wiper", "2.50"}});
     auto& f = show(t);
-    QCOMPARE(f.fgInvoice->TextMatrix(1, 5), QString(services ? "True" : "False"));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5), QString(services ? "True" : "False"));
     QCOMPARE(row(f, 2), QStringList({"3", "Wiper", "", "$2.50", "$7.50", items ? "True" : "False"}));
     QCOMPARE(f.document().totals().TaxableTotal, Money::fromCents((services ? 4000 : 0) + (items ? 750 : 0)));
 }
@@ -300,15 +302,16 @@ void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
     auto& f = show(t);
     const QStringList first = row(f, 1) + row(f, 2);
     QVERIFY(f.document().addLine({"2", "Extra", std::nullopt, "$1.00", "$2.00", "False"}));
-    QTest::keyClicks(f.txtReference, "PO 77");
-    f.cmdInvoice[1]->click(); // Menu
+    QTest::keyClicks(control<QLineEdit>(f, "txtReference"), "PO 77");
+    control<QPushButton>(f, "cmdInvoice", 1)->click(); // Menu
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     show(t);
     QCOMPARE(row(f, 1) + row(f, 2), first);
     QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(f.LineCount(), 2);
-    QCOMPARE(f.txtReference->text(), QString("PO 77")); // an activation keeps the reference
-    QCOMPARE(f.txtInvoiceNo->text(), QString("20240001"));
+    QCOMPARE(control<QLineEdit>(f, "txtReference")->text(),
+             QString("PO 77")); // an activation keeps the reference
+    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240001"));
 }
 
 void TestFrmInvoice::pointOfServiceOutsideTheList() {
@@ -316,7 +319,7 @@ void TestFrmInvoice::pointOfServiceOutsideTheList() {
     start(t);
     handOver(t, oneService(), {}, 7, "7 - 31-1");
     auto& f = show(t);
-    QCOMPARE(f.cboAssignments->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(f, "cboAssignments")->currentIndex(), -1);
     QCOMPARE(f.document().associate(), QString());
     QCOMPARE(f.LineCount(), 1);
 }
@@ -330,8 +333,8 @@ void TestFrmInvoice::tooManyLinesLoadAHundred() {
     handOver(t, {}, items);
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 100);
-    QCOMPARE(f.fgInvoice->Rows(), 101);
-    QCOMPARE(f.fgInvoice->TextMatrix(100, 1), QString("Item 100"));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(100, 1), QString("Item 100"));
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
     QVERIFY(!f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "False"}));
 }
@@ -357,7 +360,7 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 2);
-    f.cmdInvoice[1]->click();
+    control<QPushButton>(f, "cmdInvoice", 1)->click();
     // The next hand-over names no appointment: nothing of the last one stays.
     t.data.store().KillIfExists(kHandOverFile);
     if (!handOverKey.isEmpty()) WriteHandOverFile(t.data.store(), handOverKey);
@@ -366,12 +369,12 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     QCOMPARE(f.LineCount(), 0);
     QCOMPARE(row(f, 1), QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(f.lblCustomer[0]->text(), QString());
-    QCOMPARE(f.lblAcctNo->text(), QString());
+    QCOMPARE(control<QLabel>(f, "lblCustomer", 0)->text(), QString());
+    QCOMPARE(control<QLabel>(f, "lblAcctNo")->text(), QString());
     QCOMPARE(f.appointment(), scheduling::AppointmentRecord());
     QCOMPARE(f.appointment().ApptNo, QString());
     QCOMPARE(f.document().summary().Total, Money());
-    QCOMPARE(f.cboAssignments->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(f, "cboAssignments")->currentIndex(), -1);
 }
 
 void TestFrmInvoice::unreadableHandOver_data() {
@@ -401,7 +404,7 @@ void TestFrmInvoice::unreadableHandOver() {
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     QCOMPARE(f.LineCount(), 0);
-    QCOMPARE(f.lblCustomer[0]->text(), QString());
+    QCOMPARE(control<QLabel>(f, "lblCustomer", 0)->text(), QString());
 }
 
 // Under the grid, Tab goes on through the date, ReDo and Continue.
@@ -410,19 +413,20 @@ void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    f.cmdInvoice[0]->click();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.cmdResetDate->setFocus();
+    control<QPushButton>(f, "cmdResetDate")->setFocus();
     QList<QWidget*> reached;
-    for (int i = 0; i < 6 && !reached.contains(f.cmdPrint); ++i) {
+    for (int i = 0; i < 6 && !reached.contains(control<QPushButton>(f, "cmdPrint")); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
-    QVERIFY(reached.contains(f.cmdRedo));
-    QVERIFY(reached.contains(f.cmdPrint));
-    QVERIFY(reached.indexOf(f.cmdRedo) < reached.indexOf(f.cmdPrint));
+    QVERIFY(reached.contains(control<QPushButton>(f, "cmdRedo")));
+    QVERIFY(reached.contains(control<QPushButton>(f, "cmdPrint")));
+    QVERIFY(reached.indexOf(control<QPushButton>(f, "cmdRedo")) <
+            reached.indexOf(control<QPushButton>(f, "cmdPrint")));
     // Each has a key of its own, too.
-    for (QPushButton* b : {f.cmdRedo, f.cmdPrint}) {
+    for (QPushButton* b : {control<QPushButton>(f, "cmdRedo"), control<QPushButton>(f, "cmdPrint")}) {
         QVERIFY2(b->text().contains('&'), qPrintable(b->text()));
         QVERIFY(!b->accessibleName().isEmpty() || !b->text().isEmpty());
     }
@@ -434,20 +438,20 @@ void TestFrmInvoice::numberAndReload() {
     t.data.put("/VNInvoiceNo.txt", "20240457\r\n");
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QCOMPARE(f.txtInvoiceNo->text(), QString("20240457"));
+    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240457"));
     // Typed, not taken: Reload shows the loaded number.
-    f.txtInvoiceNo->clear();
-    QTest::keyClicks(f.txtInvoiceNo, "20245000");
-    f.cmdInvoice[2]->click();
-    QCOMPARE(f.txtInvoiceNo->text(), QString("20240457"));
+    control<QLineEdit>(f, "txtInvoiceNo")->clear();
+    QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20245000");
+    control<QPushButton>(f, "cmdInvoice", 2)->click();
+    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240457"));
     // Typed and taken by Continue: Reload shows the typed number.
-    f.txtInvoiceNo->clear();
-    QTest::keyClicks(f.txtInvoiceNo, "20245000");
-    f.cmdInvoice[0]->click();
+    control<QLineEdit>(f, "txtInvoiceNo")->clear();
+    QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20245000");
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
     QCOMPARE(f.InvoiceCounter, 20245000);
-    f.txtInvoiceNo->setText("20249999");
-    f.cmdInvoice[2]->click();
-    QCOMPARE(f.txtInvoiceNo->text(), QString("20245000"));
+    control<QLineEdit>(f, "txtInvoiceNo")->setText("20249999");
+    control<QPushButton>(f, "cmdInvoice", 2)->click();
+    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20245000"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
 }
 
@@ -456,7 +460,7 @@ void TestFrmInvoice::numberBoxRefusals() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QLineEdit* box = f.txtInvoiceNo;
+    QLineEdit* box = control<QLineEdit>(f, "txtInvoiceNo");
     // Pasted text that is no whole number is refused whole.
     for (const QString pasted : {"12/../3", "20240001.5", "99999999999", "2147483647"}) {
         box->setText("4");
@@ -478,7 +482,7 @@ void TestFrmInvoice::numberBoxRefusals() {
     QVERIFY(QTest::qWaitForWindowActive(&f));
     box->setFocus();
     box->clear();
-    f.txtReference->setFocus();
+    control<QLineEdit>(f, "txtReference")->setFocus();
     QCOMPARE(t.prompter.texts().last(), QString("Enter an Invoice Number"));
     QCOMPARE(QApplication::focusWidget(), box);
 }
@@ -489,26 +493,26 @@ void TestFrmInvoice::continueChecksTheNumber() {
     handOver(t, oneService(), {});
     t.data.put("/CompletedInvoices/20240001.txt", "posted\r\n");
     auto& f = show(t);
-    f.cmdInvoice[0]->click();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
     QCOMPARE(t.prompter.texts(),
              QStringList{"Invoice No 20240001 has already been Posted\nEnter a different Invoice Number"});
-    QVERIFY(!f.fraSetup->isHidden());
-    QVERIFY(f.txtReference->text().isEmpty());
+    QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
+    QVERIFY(control<QLineEdit>(f, "txtReference")->text().isEmpty());
     // An empty number stays on the setup panel.
-    f.txtInvoiceNo->clear();
-    f.cmdInvoice[0]->click();
+    control<QLineEdit>(f, "txtInvoiceNo")->clear();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
     QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
-    QVERIFY(!f.fraSetup->isHidden());
+    QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
     QCOMPARE(f.shownInstructions(), 0);
-    QVERIFY(f.cmdPrint->isHidden());
+    QVERIFY(control<QPushButton>(f, "cmdPrint")->isHidden());
     // A free number goes on to the creation view with the default reference.
-    QTest::keyClicks(f.txtInvoiceNo, "20240002");
-    f.cmdInvoice[0]->click();
-    QVERIFY(f.fraSetup->isHidden());
+    QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20240002");
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(control<QGroupBox>(f, "fraSetup")->isHidden());
     QCOMPARE(f.shownInstructions(), 1);
-    QCOMPARE(f.txtReference->text(), QString("Prepared 1/31/2024"));
-    QVERIFY(!f.cmdPrint->isHidden());
-    QVERIFY(f.cmdPrint->isEnabled());
+    QCOMPARE(control<QLineEdit>(f, "txtReference")->text(), QString("Prepared 1/31/2024"));
+    QVERIFY(!control<QPushButton>(f, "cmdPrint")->isHidden());
+    QVERIFY(control<QPushButton>(f, "cmdPrint")->isEnabled());
 }
 
 void TestFrmInvoice::clearing_data() {
@@ -530,37 +534,37 @@ void TestFrmInvoice::clearing() {
     QFETCH(bool, menuShown);
     TestApp t;
     start(t);
-    t.app.form<frmSetup>().ckApply2ndTax->setChecked(true);
+    control<QCheckBox>(t.app.form<frmSetup>(), "ckApply2ndTax")->setChecked(true);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    f.ck2ndTax->setChecked(false);
-    f.ckExempt->setChecked(true);
-    f.txtReference->setText("PO 77");
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
-    f.txtMisc->setText("$5.00");
+    control<QCheckBox>(f, "ck2ndTax")->setChecked(false);
+    control<QCheckBox>(f, "ckExempt")->setChecked(true);
+    control<QLineEdit>(f, "txtReference")->setText("PO 77");
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
+    control<QLineEdit>(f, "txtMisc")->setText("$5.00");
     finalize(f);
-    f.DTPicker1->setDate(QDate(2024, 1, 2));
-    QCOMPARE(f.txtTotal->text(), QString("$40.00"));
+    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 1, 2));
+    QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$40.00"));
 
-    if (action == 0) f.cmdRedo->click();
+    if (action == 0) control<QPushButton>(f, "cmdRedo")->click();
     if (action == 1) {
-        f.mnuSetup->trigger();
-        f.cmdInvoice[1]->click();
+        control<QAction>(f, "mnuSetup")->trigger();
+        control<QPushButton>(f, "cmdInvoice", 1)->click();
     }
-    if (action == 2) f.cmdExit->click();
+    if (action == 2) control<QPushButton>(f, "cmdExit")->click();
 
     QCOMPARE(f.LineCount(), linesKept ? 1 : 0);
-    QCOMPARE(f.fgInvoice->TextMatrix(1, 1).isEmpty(), !linesKept);
-    QCOMPARE(f.txtInvoiceNo->text(), numberKept ? QString("20240001") : QString());
-    QCOMPARE(f.txtReference->text(), referenceKept ? QString("PO 77") : QString());
-    QCOMPARE(f.txtMisc->text(), linesKept ? QString("$5.00") : QString("$0.00"));
-    QCOMPARE(f.txtTotal->text(), linesKept ? QString("$40.00") : QString("$0.00"));
-    QCOMPARE(f.DTPicker1->date(), linesKept ? QDate(2024, 1, 2) : QDate(2024, 1, 31));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1).isEmpty(), !linesKept);
+    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), numberKept ? QString("20240001") : QString());
+    QCOMPARE(control<QLineEdit>(f, "txtReference")->text(), referenceKept ? QString("PO 77") : QString());
+    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), linesKept ? QString("$5.00") : QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), linesKept ? QString("$40.00") : QString("$0.00"));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), linesKept ? QDate(2024, 1, 2) : QDate(2024, 1, 31));
     QCOMPARE(t.app.activeForm() == &t.app.form<frmStartup>(), menuShown);
-    QVERIFY(f.ckExempt->isChecked());               // options last until the print step ends
-    QCOMPARE(f.ck2ndTax->isChecked(), action == 0); // ReDo resets it from the settings
-    if (action == 0) QVERIFY(f.fraPrintReady->isHidden());
+    QVERIFY(control<QCheckBox>(f, "ckExempt")->isChecked()); // options last until the print step ends
+    QCOMPARE(control<QCheckBox>(f, "ck2ndTax")->isChecked(), action == 0); // ReDo resets it from the settings
+    if (action == 0) QVERIFY(control<QGroupBox>(f, "fraPrintReady")->isHidden());
 }
 
 void TestFrmInvoice::terms_data() {
@@ -585,16 +589,16 @@ void TestFrmInvoice::terms() {
     if (file != "-") t.data.put("/StatementTerms.txt", file);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QCOMPARE(f.cboTerms->count(), 11);
-    QCOMPARE(f.cboTerms->currentIndex(), index);
-    QCOMPARE(f.cboTerms->currentText(), shown);
+    QCOMPARE(control<QComboBox>(f, "cboTerms")->count(), 11);
+    QCOMPARE(control<QComboBox>(f, "cboTerms")->currentIndex(), index);
+    QCOMPARE(control<QComboBox>(f, "cboTerms")->currentText(), shown);
     // A choice not saved does not last; a saved one is the file's one line.
-    f.cboTerms->setCurrentIndex(3);
-    f.cmdInvoice[1]->click();
+    control<QComboBox>(f, "cboTerms")->setCurrentIndex(3);
+    control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
-    QCOMPARE(f.cboTerms->currentText(), shown);
-    f.cboTerms->setEditText("Due on delivery, \"net\"");
-    f.cmdReadyPrint->click();
+    QCOMPARE(control<QComboBox>(f, "cboTerms")->currentText(), shown);
+    control<QComboBox>(f, "cboTerms")->setEditText("Due on delivery, \"net\"");
+    control<QPushButton>(f, "cmdReadyPrint")->click();
     QCOMPARE(t.data.bytes("/StatementTerms.txt"), QByteArray("Due on delivery, \"net\"\r\n"));
 }
 
@@ -602,36 +606,36 @@ void TestFrmInvoice::totalsOnTheForm() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    setup.ckServices->setChecked(true);
-    setup.ckApply2ndTax->setChecked(true);
-    setup.cboRate1->setEditText("4.0");
-    setup.cboRate2->setEditText("4.0");
-    setup.cboTaxHeading1->setEditText("State Tax");
-    setup.cboTaxHeading2->setEditText("City Tax");
+    control<QCheckBox>(setup, "ckServices")->setChecked(true);
+    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
+    control<QComboBox>(setup, "cboRate1")->setEditText("4.0");
+    control<QComboBox>(setup, "cboRate2")->setEditText("4.0");
+    control<QComboBox>(setup, "cboTaxHeading1")->setEditText("State Tax");
+    control<QComboBox>(setup, "cboTaxHeading2")->setEditText("City Tax");
     handOver(t, oneService(1037), {});
     auto& f = show(t);
-    QCOMPARE(f.lblTax1->text(), QString("State Tax"));
-    QCOMPARE(f.lblTax2->text(), QString("City Tax"));
-    f.mnuPrint->trigger();
-    QCOMPARE(f.txtTax->text(), QString("$0.00")); // only Finalize shows the taxes
+    QCOMPARE(control<QLabel>(f, "Label1(2)")->text(), QString("State Tax"));
+    QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("City Tax"));
+    control<QAction>(f, "mnuPrint")->trigger();
+    QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00")); // only Finalize shows the taxes
     finalize(f);
-    QCOMPARE(f.txtTotal->text(), QString("$10.37"));
-    QCOMPARE(f.txtTax->text(), QString("$0.41"));
-    QCOMPARE(f.txtTax2->text(), QString("$0.41"));
-    QCOMPARE(f.txtGrandTotal->text(), QString("$11.19"));
+    QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$10.37"));
+    QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.41"));
+    QCOMPARE(control<QLineEdit>(f, "txtTax2")->text(), QString("$0.41"));
+    QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$11.19"));
     QCOMPARE(f.document().summary().GrandTotal, Money::fromCents(1119));
-    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     // The graduated scheme names the second box.
-    setup.ckApplyGraduated->setChecked(true);
-    f.cmdInvoice[1]->click();
+    control<QCheckBox>(setup, "ckApplyGraduated")->setChecked(true);
+    control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
-    QCOMPARE(f.lblTax2->text(), QString("Tax Surcharge"));
+    QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
     // Empty boxes get zero before the completed file is written.
-    f.txtTax2->clear();
-    f.txtMisc->clear();
+    control<QLineEdit>(f, "txtTax2")->clear();
+    control<QLineEdit>(f, "txtMisc")->clear();
     f.FillEmptyTotals();
-    QCOMPARE(f.txtTax2->text(), QString("$0.00"));
-    QCOMPARE(f.txtMisc->text(), QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtTax2")->text(), QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$0.00"));
 }
 
 void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain_data() {
@@ -648,21 +652,21 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    setup.ckServices->setChecked(true);
-    setup.ckApply2ndTax->setChecked(true);
+    control<QCheckBox>(setup, "ckServices")->setChecked(true);
+    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
     QList<ServiceLine> services;
     for (int i = 1; i <= 5; ++i)
         services.append({QString("Service %1").arg(i), Money::fromCents(1000 * i), 1});
     handOver(t, services, {});
     auto& f = show(t);
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    QVERIFY(f.cmdInvoiceContinue->isEnabled());
-    const QString taxShown = f.txtTax->text();
+    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    const QString taxShown = control<QLineEdit>(f, "txtTax")->text();
     switch (change) {
     case 0:
-        f.fgInvoice->setRow(3);
+        control<FlexGrid>(f, "fgInvoice")->setRow(3);
         f.DeleteInvoiceLine();
         break;
     case 1:
@@ -672,20 +676,20 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
         break;
     case 3:
-        f.ckExempt->setChecked(true);
+        control<QCheckBox>(f, "ckExempt")->setChecked(true);
         break;
     case 4:
-        f.ck2ndTax->setChecked(false);
+        control<QCheckBox>(f, "ck2ndTax")->setChecked(false);
         break;
     }
-    f.mnuPrint->trigger();
-    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
-    QCOMPARE(f.txtTax->text(), taxShown);
+    control<QAction>(f, "mnuPrint")->trigger();
+    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), taxShown);
     const int beeps = t.beeper.count;
     QVERIFY(!f.cmdInvoiceContinue_Click()); // printing is refused
     QCOMPARE(t.beeper.count, beeps + 1);
     finalize(f);
-    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     QCOMPARE(t.dialogs.printerDialogs, 0);
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
     QVERIFY(!f.cmdInvoiceContinue_Click());
@@ -693,7 +697,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     const Money taxable = f.document().totals().TaxableTotal;
     QCOMPARE(f.document().summary().GrandTotal,
              f.document().summary().Total + f.document().summary().Tax + f.document().summary().Tax2);
-    QCOMPARE(f.txtTax->text(), taxable.timesPercent("4.0")->toCurrencyText());
+    QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), taxable.timesPercent("4.0")->toCurrencyText());
 }
 
 void TestFrmInvoice::everyChangeAfterFinalize_data() {
@@ -734,84 +738,89 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     TestApp t;
     startWithCatalogue(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    setup.ckServices->setChecked(true);
-    setup.ckSalesItems->setChecked(true);
-    setup.ckApply2ndTax->setChecked(true);
-    setup.cboRate1->setEditText("6.0");
-    setup.cboRate2->setEditText("2.0");
-    setup.cboTaxHeading1->setEditText("State Tax");
-    setup.cboTaxHeading2->setEditText("City Tax");
-    setup.optBusinessType[1]->click(); // associate sales: a journal record per invoice
+    control<QCheckBox>(setup, "ckServices")->setChecked(true);
+    control<QCheckBox>(setup, "ckSalesItems")->setChecked(true);
+    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
+    control<QComboBox>(setup, "cboRate1")->setEditText("6.0");
+    control<QComboBox>(setup, "cboRate2")->setEditText("2.0");
+    control<QComboBox>(setup, "cboTaxHeading1")->setEditText("State Tax");
+    control<QComboBox>(setup, "cboTaxHeading2")->setEditText("City Tax");
+    control<QRadioButton>(setup, "optBusinessType", 1)
+        ->click(); // associate sales: a journal record per invoice
     handOver(t, oneService(2500), {{"2", "Wiper Blade", "$2.50"}});
     RecordedJobs recorded;
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     if (!charge.isEmpty()) {
-        f.txtMisc->setFocus();
-        QTest::keyClicks(f.txtMisc, charge);
-        f.cmdInvoice[9]->setFocus();
+        control<QLineEdit>(f, "txtMisc")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), charge);
+        control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
     }
     finalize(f);
-    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
 
     if (change == "line added") {
-        f.mnuServices->trigger();
-        pick(f.cboDescription[0], 1); // Rotate Tires
-        f.cmdPost[0]->click();
-        f.cmdPrint->click();
+        control<QAction>(f, "mnuServices")->trigger();
+        pick(control<QComboBox>(f, "cboDescription", 0), 1); // Rotate Tires
+        control<QPushButton>(f, "cmdPost", 0)->click();
+        control<QPushButton>(f, "cmdPrint")->click();
     } else if (change == "line edited") {
-        f.fgInvoice->setCurrentCell(0, 3);
-        QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
-        QTest::keyClicks(f.fgInvoice, "30");
-        QTest::keyClick(f.fgInvoice, Qt::Key_Return);
+        control<FlexGrid>(f, "fgInvoice")->setCurrentCell(0, 3);
+        QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
+        QTest::keyClicks(control<FlexGrid>(f, "fgInvoice"), "30");
+        QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Return);
     } else if (change == "line deleted") {
-        f.fgInvoice->setRow(2);
+        control<FlexGrid>(f, "fgInvoice")->setRow(2);
         t.prompter.answers.enqueue(true);
         f.mnuDeleteItem_Click();
     } else if (change == "clear totals") {
-        f.cmdCancelPrint->click();
-        f.cmdPrint->click();
-        QCOMPARE(f.txtTotal->text(), QString("$30.00"));
-        QCOMPARE(f.txtTax->text(), QString("$0.00"));
-        QCOMPARE(f.txtGrandTotal->text(), QString("$0.00"));
+        control<QPushButton>(f, "cmdCancelPrint")->click();
+        control<QPushButton>(f, "cmdPrint")->click();
+        QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$30.00"));
+        QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00"));
+        QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$0.00"));
     } else if (change.startsWith("charge")) {
-        f.txtMisc->setFocus();
-        if (change != "charge entered") QTest::keyClicks(f.txtMisc, "7.25");
-        if (change == "charge left") f.txtTotal->setFocus();
+        control<QLineEdit>(f, "txtMisc")->setFocus();
+        if (change != "charge entered") QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), "7.25");
+        if (change == "charge left") control<QLineEdit>(f, "txtTotal")->setFocus();
     } else if (change == "exempt") {
-        f.ckExempt->click();
+        control<QCheckBox>(f, "ckExempt")->click();
     } else if (change == "second tax") {
-        f.ck2ndTax->click();
+        control<QCheckBox>(f, "ck2ndTax")->click();
     } else if (change == "discount") {
         f.document().setFlatDiscount(Money::fromCents(500));
     } else if (change == "prepaid") {
-        f.ckPrepaid->click();
+        control<QCheckBox>(f, "ckPrepaid")->click();
     }
-    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     const int beeps = t.beeper.count;
     QVERIFY(!f.cmdInvoiceContinue_Click()); // Alt+P does not print either
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(recorded.size(), 0);
 
-    if (change.startsWith("charge")) f.cmdInvoice[9]->setFocus(); // the box is left for Finalize
+    if (change.startsWith("charge"))
+        control<QPushButton>(f, "cmdInvoice", 9)->setFocus(); // the box is left for Finalize
     finalize(f);
-    QVERIFY(f.cmdInvoiceContinue->isEnabled());
-    const QString total = f.txtTotal->text(), tax = f.txtTax->text(), tax2 = f.txtTax2->text();
-    const QString misc = f.txtMisc->text(), grand = f.txtGrandTotal->text();
+    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    const QString total = control<QLineEdit>(f, "txtTotal")->text(),
+                  tax = control<QLineEdit>(f, "txtTax")->text(),
+                  tax2 = control<QLineEdit>(f, "txtTax2")->text();
+    const QString misc = control<QLineEdit>(f, "txtMisc")->text(),
+                  grand = control<QLineEdit>(f, "txtGrandTotal")->text();
     const Money flat = change == "discount" ? Money::fromCents(500) : Money();
     QCOMPARE(Money::valueOf(grand), Money::valueOf(total) + Money::valueOf(tax) + Money::valueOf(tax2) +
                                         Money::valueOf(misc) - flat);
     t.prompter.answers.enqueue(true);  // printed correctly
     t.prompter.answers.enqueue(false); // keep the appointment
     if (change == "prepaid") {
-        QVERIFY(!f.fraPrePaid->isHidden());
-        QCOMPARE(f.txtPrepaid->text(), grand);
-        f.cboPrepaid->setEditText("Cash");
-        f.cmdPrepaid[0]->click();
+        QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
+        QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), grand);
+        control<QComboBox>(f, "cboPrepaid")->setEditText("Cash");
+        control<QPushButton>(f, "cmdPrepaid", 0)->click();
     } else {
-        f.cmdInvoiceContinue->click();
+        control<QPushButton>(f, "cmdInvoiceContinue")->click();
     }
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(recorded.size(), 1);
@@ -854,32 +863,32 @@ void TestFrmInvoice::additionalCharge() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.txtMisc->setFocus();
-    QCOMPARE(f.txtMisc->text(), QString("$0.00"));
-    QTest::keyClicks(f.txtMisc, "12.5");
-    f.cmdInvoice[9]->setFocus();
-    QCOMPARE(f.txtMisc->text(), QString("$12.50"));
-    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    control<QLineEdit>(f, "txtMisc")->setFocus();
+    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$0.00"));
+    QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), "12.5");
+    control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
+    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$12.50"));
+    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     finalize(f);
-    QCOMPARE(f.txtGrandTotal->text(), QString("$52.50"));
+    QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$52.50"));
     // No amount: a beep and no charge.
     const int beeps = t.beeper.count;
-    f.txtMisc->setFocus();
-    QTest::keyClicks(f.txtMisc, "abc");
-    f.cmdInvoice[9]->setFocus();
+    control<QLineEdit>(f, "txtMisc")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), "abc");
+    control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
     QCOMPARE(t.beeper.count, beeps + 1);
-    QCOMPARE(f.txtMisc->text(), QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$0.00"));
     QCOMPARE(f.document().charge(), Money());
     finalize(f);
-    QCOMPARE(f.txtGrandTotal->text(), QString("$40.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$40.00"));
     // Reset Additional Charge needs Finalize again.
-    f.cmdInvoice[4]->click();
-    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    control<QPushButton>(f, "cmdInvoice", 4)->click();
+    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
 }
 
 void TestFrmInvoice::prepayment() {
@@ -887,36 +896,36 @@ void TestFrmInvoice::prepayment() {
     start(t);
     handOver(t, oneService(10750), {});
     auto& f = show(t);
-    QCOMPARE(f.cboPrepaid->count(), 3);
-    QCOMPARE(f.cboPrepaid->itemText(0), QString("Check # "));
-    f.ckPrepaid->setChecked(true);
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
+    QCOMPARE(control<QComboBox>(f, "cboPrepaid")->count(), 3);
+    QCOMPARE(control<QComboBox>(f, "cboPrepaid")->itemText(0), QString("Check # "));
+    control<QCheckBox>(f, "ckPrepaid")->setChecked(true);
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    QVERIFY(!f.fraPrePaid->isHidden());
-    QCOMPARE(f.txtPrepaid->text(), QString("$107.50"));
-    QCOMPARE(f.cboPrepaid->currentText(), QString());
-    f.cboPrepaid->setCurrentIndex(0);
-    emit f.cboPrepaid->activated(0);
-    QVERIFY(!f.lblPrepaidHint->isHidden());
-    f.cboPrepaid->setCurrentIndex(2);
-    emit f.cboPrepaid->activated(2);
-    QVERIFY(f.lblPrepaidHint->isHidden());
+    QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
+    QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), QString("$107.50"));
+    QCOMPARE(control<QComboBox>(f, "cboPrepaid")->currentText(), QString());
+    control<QComboBox>(f, "cboPrepaid")->setCurrentIndex(0);
+    emit control<QComboBox>(f, "cboPrepaid")->activated(0);
+    QVERIFY(!control<QLabel>(f, "Label2(88)")->isHidden());
+    control<QComboBox>(f, "cboPrepaid")->setCurrentIndex(2);
+    emit control<QComboBox>(f, "cboPrepaid")->activated(2);
+    QVERIFY(control<QLabel>(f, "Label2(88)")->isHidden());
     // Cancel answered No: the frame closes and comes back at the next Finalize.
     t.prompter.answers.enqueue(false);
-    f.cmdPrepaid[1]->click();
-    QVERIFY(f.fraPrePaid->isHidden());
+    control<QPushButton>(f, "cmdPrepaid", 1)->click();
+    QVERIFY(control<QGroupBox>(f, "fraPrePaid")->isHidden());
     QCOMPARE(t.prompter.shown.last().text, QString("Click YES to Cancel Prepaid Posting"));
     QCOMPARE(t.prompter.shown.last().title, QString("Cancel PrePaid"));
-    QVERIFY(f.ckPrepaid->isChecked());
+    QVERIFY(control<QCheckBox>(f, "ckPrepaid")->isChecked());
     finalize(f);
-    QVERIFY(!f.fraPrePaid->isHidden());
+    QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
     // Answered Yes: no longer pre-paid.
     t.prompter.answers.enqueue(true);
-    f.cmdPrepaid[1]->click();
-    QVERIFY(!f.ckPrepaid->isChecked());
+    control<QPushButton>(f, "cmdPrepaid", 1)->click();
+    QVERIFY(!control<QCheckBox>(f, "ckPrepaid")->isChecked());
     finalize(f);
-    QVERIFY(f.fraPrePaid->isHidden());
+    QVERIFY(control<QGroupBox>(f, "fraPrePaid")->isHidden());
 }
 
 void TestFrmInvoice::prepaidRefusals_data() {
@@ -947,16 +956,16 @@ void TestFrmInvoice::prepaidRefusals() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    f.ckPrepaid->setChecked(true);
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
+    control<QCheckBox>(f, "ckPrepaid")->setChecked(true);
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    f.txtPrepaid->setText(amount);
-    f.cboPrepaid->setEditText(kind);
+    control<QLineEdit>(f, "txtPrepaid")->setText(amount);
+    control<QComboBox>(f, "cboPrepaid")->setEditText(kind);
     const int beeps = t.beeper.count;
-    f.cmdPrepaid[0]->click();
+    control<QPushButton>(f, "cmdPrepaid", 0)->click();
     QCOMPARE(t.beeper.count, beeps + (accepted ? 0 : 1));
-    QCOMPARE(f.txtPrepaid->text(), shownAfter);
+    QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), shownAfter);
 }
 
 void TestFrmInvoice::paymentAsTheFrameHoldsIt_data() {
@@ -975,14 +984,15 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
     for (const QString& kind : QStringList{"Check # 101", "Cash"}) {
         handOver(t, oneService(), {});
         auto& f = show(t);
-        f.ckPrepaid->setChecked(true);
-        f.cmdInvoice[0]->click();
-        f.cmdPrint->click();
+        control<QCheckBox>(f, "ckPrepaid")->setChecked(true);
+        control<QPushButton>(f, "cmdInvoice", 0)->click();
+        control<QPushButton>(f, "cmdPrint")->click();
         finalize(f);
-        f.txtPrepaid->setText("$10.00");
-        f.cboPrepaid->setEditText(kind);
+        control<QLineEdit>(f, "txtPrepaid")->setText("$10.00");
+        control<QComboBox>(f, "cboPrepaid")->setEditText(kind);
         t.prompter.answers = QQueue<bool>({true, false});
-        (accept ? f.cmdPrepaid[0] : f.cmdInvoiceContinue)->click();
+        (accept ? control<QPushButton>(f, "cmdPrepaid", 0) : control<QPushButton>(f, "cmdInvoiceContinue"))
+            ->click();
         QCOMPARE(t.prompter.unscripted, 0);
     }
     const QByteArray payments = t.data.bytes("/VKPaymentRecords.txt");
@@ -999,23 +1009,23 @@ void TestFrmInvoice::paperPrompt() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    f.cmdInvoice[0]->click();
-    t.app.form<frmSetup>().optReturn->setChecked(true);
-    f.cmdPrint->click();
-    QCOMPARE(f.fraPrintReady->title(), QString("Insert Perforated Response Paper"));
-    QVERIFY(!f.lblPerfedEdge->isHidden());
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QRadioButton>(t.app.form<frmSetup>(), "optReturn")->setChecked(true);
+    control<QPushButton>(f, "cmdPrint")->click();
+    QCOMPARE(control<QGroupBox>(f, "fraPrintReady")->title(), QString("Insert Perforated Response Paper"));
+    QVERIFY(!control<QLabel>(f, "Label2(6)")->isHidden());
     QCOMPARE(f.shownInstructions(), 2);
-    f.cmdInvoice[3]->click();
+    control<QPushButton>(f, "cmdInvoice", 3)->click();
     QCOMPARE(f.shownInstructions(), 5);
-    f.cmdInvoice[10]->click();
+    control<QPushButton>(f, "cmdInvoice", 10)->click();
     QCOMPARE(f.shownInstructions(), 2);
-    f.cmdCancelPrint->click();
-    QVERIFY(f.fraPrintReady->isHidden());
+    control<QPushButton>(f, "cmdCancelPrint")->click();
+    QVERIFY(control<QGroupBox>(f, "fraPrintReady")->isHidden());
     QCOMPARE(f.shownInstructions(), 1);
-    t.app.form<frmSetup>().optPlain->setChecked(true);
-    f.cmdPrint->click();
-    QCOMPARE(f.fraPrintReady->title(), QString("Insert Standard Paper"));
-    QVERIFY(f.lblPerfedEdge->isHidden());
+    control<QRadioButton>(t.app.form<frmSetup>(), "optPlain")->setChecked(true);
+    control<QPushButton>(f, "cmdPrint")->click();
+    QCOMPARE(control<QGroupBox>(f, "fraPrintReady")->title(), QString("Insert Standard Paper"));
+    QVERIFY(control<QLabel>(f, "Label2(6)")->isHidden());
 }
 
 void TestFrmInvoice::linePosts_data() {
@@ -1038,27 +1048,34 @@ void TestFrmInvoice::linePosts() {
     TestApp t;
     startWithCatalogue(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    for (QCheckBox* ck : {setup.ckServices, setup.ckSalesItems, setup.ckCustom, setup.ckLabor})
+    for (QCheckBox* ck : {control<QCheckBox>(setup, "ckServices"), control<QCheckBox>(setup, "ckSalesItems"),
+                          control<QCheckBox>(setup, "ckCustom"), control<QCheckBox>(setup, "ckLabor")})
         ck->setChecked(!taxed);
-    (post == 0 ? setup.ckServices : post == 1 ? setup.ckSalesItems : setup.ckCustom)->setChecked(taxed);
+    (post == 0   ? control<QCheckBox>(setup, "ckServices")
+     : post == 1 ? control<QCheckBox>(setup, "ckSalesItems")
+                 : control<QCheckBox>(setup, "ckCustom"))
+        ->setChecked(taxed);
     handOver(t, {}, {});
     auto& f = show(t);
-    f.DTPicker1->setDate(QDate(2024, 1, 15));
+    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 1, 15));
     f.document().setCell(1, 2, "typed"); // a cell the post does not write stays
     const int k = post == 3 ? 2 : post;
-    pick(f.cboDescription[size_t(k)], post == 1 ? 1 : 0); // Wiper Blade; Cover first in the sorted list
-    if (post != 0) (post == 1 ? f.txtUnits : f.txtCUnits)->setText("3");
-    f.cmdPost[size_t(post)]->click();
+    pick(control<QComboBox>(f, "cboDescription", k),
+         post == 1 ? 1 : 0); // Wiper Blade; Cover first in the sorted list
+    if (post != 0)
+        (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText("3");
+    control<QPushButton>(f, "cmdPost", post)->click();
     if (post != 0) cells[2] = "typed";
     QCOMPARE(row(f, 1), cells);
     QCOMPARE(f.LineCount(), 1);
     // A settings box changed later leaves the written line alone.
-    setup.ckServices->setChecked(!taxed);
-    setup.ckSalesItems->setChecked(!taxed);
-    setup.ckCustom->setChecked(!taxed);
+    control<QCheckBox>(setup, "ckServices")->setChecked(!taxed);
+    control<QCheckBox>(setup, "ckSalesItems")->setChecked(!taxed);
+    control<QCheckBox>(setup, "ckCustom")->setChecked(!taxed);
     QCOMPARE(row(f, 1), cells);
-    QVERIFY(f.fraServices->isHidden());
-    QCOMPARE(f.cboDescription[size_t(k)]->currentIndex(), 0); // the first entry offered again
+    QVERIFY(control<QGroupBox>(f, "fraServices")->isHidden());
+    QCOMPARE(control<QComboBox>(f, "cboDescription", k)->currentIndex(),
+             0); // the first entry offered again
 }
 
 void TestFrmInvoice::volumePricing_data() {
@@ -1099,17 +1116,19 @@ void TestFrmInvoice::volumePricing() {
     startWithCatalogue(t);
     handOver(t, {}, {});
     auto& f = show(t);
-    f.ckApplyVolumeDiscount->setChecked(ticked);
+    control<QCheckBox>(f, "ckApplyVolumeDiscount")->setChecked(ticked);
     if (!category.isEmpty())
         f.lstCategories_Click(
-            f.lstCategories->row(f.lstCategories->findItems(category, Qt::MatchExactly).first()));
+            control<QListWidget>(f, "lstCategories")
+                ->row(
+                    control<QListWidget>(f, "lstCategories")->findItems(category, Qt::MatchExactly).first()));
     const size_t k = post == 3 ? 2 : 1;
-    pick(f.cboDescription[k], entry); // custom entry 1 is "Mat", price position 0
-    if (!typedPrice.isEmpty()) f.cboPrice[k]->setEditText(typedPrice);
-    (post == 1 ? f.txtUnits : f.txtCUnits)->setText(units);
-    f.cmdPost[size_t(post)]->click();
-    QCOMPARE(f.fgInvoice->TextMatrix(1, 4), amount);
-    QCOMPARE(!f.lblVolumeNote->isHidden(), note);
+    pick(control<QComboBox>(f, "cboDescription", k), entry); // custom entry 1 is "Mat", price position 0
+    if (!typedPrice.isEmpty()) control<QComboBox>(f, "cboPrice", k)->setEditText(typedPrice);
+    (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText(units);
+    control<QPushButton>(f, "cmdPost", post)->click();
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 4), amount);
+    QCOMPARE(!control<QLabel>(f, "Label4(42)")->isHidden(), note);
 }
 
 void TestFrmInvoice::postRefusals() {
@@ -1119,37 +1138,38 @@ void TestFrmInvoice::postRefusals() {
     auto& f = show(t);
     int beeps = t.beeper.count;
     // Custom units that are no number, an empty description, an empty price.
-    pick(f.cboDescription[2], 0);
-    f.txtCUnits->setText("abc");
-    f.cmdPost[3]->click();
+    pick(control<QComboBox>(f, "cboDescription", 2), 0);
+    control<QLineEdit>(f, "txtCUnits")->setText("abc");
+    control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(t.beeper.count, ++beeps);
-    f.cboDescription[0]->setEditText("");
-    f.cboPrice[0]->setEditText("$5.00");
-    f.cmdPost[0]->click();
+    control<QComboBox>(f, "cboDescription", 0)->setEditText("");
+    control<QComboBox>(f, "cboPrice", 0)->setEditText("$5.00");
+    control<QPushButton>(f, "cmdPost", 0)->click();
     QCOMPARE(t.beeper.count, ++beeps);
-    f.cboDescription[0]->setEditText("Custom job");
-    f.cboPrice[0]->setEditText(".");
-    f.cmdPost[0]->click();
+    control<QComboBox>(f, "cboDescription", 0)->setEditText("Custom job");
+    control<QComboBox>(f, "cboPrice", 0)->setEditText(".");
+    control<QPushButton>(f, "cmdPost", 0)->click();
     QCOMPARE(t.beeper.count, ++beeps);
     QCOMPARE(f.LineCount(), 0);
     QVERIFY(t.prompter.shown.isEmpty());
     // A post from an empty list of descriptions, typed in.
-    f.cboDescription[2]->clear();
-    f.cboPrice[2]->clear();
-    f.cboDescription[2]->setEditText("Hand made");
-    f.cboPrice[2]->setEditText("12.5");
-    f.txtCUnits->setText("2");
-    f.cmdPost[3]->click();
+    control<QComboBox>(f, "cboDescription", 2)->clear();
+    control<QComboBox>(f, "cboPrice", 2)->clear();
+    control<QComboBox>(f, "cboDescription", 2)->setEditText("Hand made");
+    control<QComboBox>(f, "cboPrice", 2)->setEditText("12.5");
+    control<QLineEdit>(f, "txtCUnits")->setText("2");
+    control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
     // A category filter lists its items with their volume data at positions from 1.
     f.lstCategories_Click(
-        f.lstCategories->row(f.lstCategories->findItems("Parts", Qt::MatchExactly).first()));
-    QCOMPARE(f.cboDescription[1]->count(), 2);
-    QCOMPARE(f.cboDescription[1]->itemText(0), QString("Wiper Blade"));
+        control<QListWidget>(f, "lstCategories")
+            ->row(control<QListWidget>(f, "lstCategories")->findItems("Parts", Qt::MatchExactly).first()));
+    QCOMPARE(control<QComboBox>(f, "cboDescription", 1)->count(), 2);
+    QCOMPARE(control<QComboBox>(f, "cboDescription", 1)->itemText(0), QString("Wiper Blade"));
     QCOMPARE(f.itemDiscountQtyAt(1), 10);
     QCOMPARE(f.itemDiscountQtyAt(2), 5);
     f.lstCategories_Click(0);
-    QCOMPARE(f.cboDescription[1]->count(), 3);
+    QCOMPARE(control<QComboBox>(f, "cboDescription", 1)->count(), 3);
     QCOMPARE(f.itemDiscountQtyAt(1), 0);
 }
 
@@ -1162,63 +1182,63 @@ void TestFrmInvoice::limitOfAHundredLines() {
     handOver(t, {}, items);
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 99);
-    pick(f.cboDescription[1], 1);
-    f.txtUnits->setText("1");
-    f.cmdPost[1]->click();
+    pick(control<QComboBox>(f, "cboDescription", 1), 1);
+    control<QLineEdit>(f, "txtUnits")->setText("1");
+    control<QPushButton>(f, "cmdPost", 1)->click();
     QCOMPARE(f.LineCount(), 100);
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
-    QVERIFY(!f.cmdPost[1]->isEnabled());
-    QVERIFY(f.cmdPost[0]->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdPost", 1)->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdPost", 0)->isEnabled());
     // Every other add is refused; nothing reaches row 101.
-    pick(f.cboDescription[0], 0);
-    f.cmdPost[0]->click();
-    pick(f.cboDescription[2], 0);
-    f.txtCUnits->setText("1");
-    f.cmdPost[3]->click();
-    f.txtHours[0]->setText("1");
+    pick(control<QComboBox>(f, "cboDescription", 0), 0);
+    control<QPushButton>(f, "cmdPost", 0)->click();
+    pick(control<QComboBox>(f, "cboDescription", 2), 0);
+    control<QLineEdit>(f, "txtCUnits")->setText("1");
+    control<QPushButton>(f, "cmdPost", 3)->click();
+    control<QLineEdit>(f, "txtHours", 0)->setText("1");
     f.txtHours_LostFocus(0);
     f.cmdLabor_Click(0);
     f.cmdLabor_Click(1);
     QCOMPARE(t.prompter.texts(), QStringList(4, "The Invoice is full"));
     QCOMPARE(f.LineCount(), 100);
-    QCOMPARE(f.fgInvoice->Rows(), 101);
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
     // A deletion makes room again.
-    f.fgInvoice->setRow(100);
+    control<FlexGrid>(f, "fgInvoice")->setRow(100);
     f.DeleteInvoiceLine();
     QCOMPARE(f.LineCount(), 99);
-    QVERIFY(f.cmdPost[1]->isEnabled());
-    f.cmdPost[1]->setEnabled(false);
+    QVERIFY(control<QPushButton>(f, "cmdPost", 1)->isEnabled());
+    control<QPushButton>(f, "cmdPost", 1)->setEnabled(false);
     // The next invoice has room again.
-    f.cmdInvoice[1]->click();
+    control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
-    QVERIFY(f.cmdPost[1]->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdPost", 1)->isEnabled());
 }
 
 void TestFrmInvoice::labor() {
     TestApp t;
     startWithCatalogue(t);
-    t.app.form<frmSetup>().ckLabor->setChecked(true);
+    control<QCheckBox>(t.app.form<frmSetup>(), "ckLabor")->setChecked(true);
     handOver(t, {}, {});
     auto& f = show(t);
-    QVERIFY(f.mnuLabor->isEnabled());
-    QCOMPARE(f.lblLaborHeading[0]->text(), QString("General Labor at $40.00 per Hour"));
-    QVERIFY(f.lblLaborHeading[1]->isHidden());
-    QVERIFY(!f.lblLaborHeading[2]->isHidden());
-    f.mnuLabor->trigger();
-    f.txtHours[0]->setText("2.5");
+    QVERIFY(control<QAction>(f, "mnuLabor")->isEnabled());
+    QCOMPARE(control<QLabel>(f, "lblLaborHeading", 0)->text(), QString("General Labor at $40.00 per Hour"));
+    QVERIFY(control<QLabel>(f, "lblLaborHeading", 1)->isHidden());
+    QVERIFY(!control<QLabel>(f, "lblLaborHeading", 2)->isHidden());
+    control<QAction>(f, "mnuLabor")->trigger();
+    control<QLineEdit>(f, "txtHours", 0)->setText("2.5");
     f.txtHours_LostFocus(0);
-    QCOMPARE(f.lblLaborCharge[0]->text(), QString("$100.00"));
-    f.txtHours[2]->setText("1");
+    QCOMPARE(control<QLabel>(f, "lblLaborCharge", 0)->text(), QString("$100.00"));
+    control<QLineEdit>(f, "txtHours", 2)->setText("1");
     f.txtHours_LostFocus(2);
     // Emptied after a charge: no charge and no line.
-    f.txtHours[2]->clear();
+    control<QLineEdit>(f, "txtHours", 2)->clear();
     f.cmdLabor_Click(0);
-    QCOMPARE(f.lblLaborCharge[3]->text(), QString("$100.00"));
+    QCOMPARE(control<QLabel>(f, "lblLaborCharge", 3)->text(), QString("$100.00"));
     f.cmdLabor_Click(1);
     QCOMPARE(f.LineCount(), 1);
     QCOMPARE(row(f, 1), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
-    QVERIFY(!f.cmdLabor[1]->isEnabled());
-    QVERIFY(!f.fraServices->isHidden());
+    QVERIFY(!control<QPushButton>(f, "cmdLabor", 1)->isEnabled());
+    QVERIFY(!control<QGroupBox>(f, "fraServices")->isHidden());
     // Zero rates leave the menu item off.
     TestApp z;
     startWithCatalogue(z, {{{"General Labor", "$0.00"}, {"", ""}, {"", ""}}});
@@ -1227,16 +1247,16 @@ void TestFrmInvoice::labor() {
     // Labor typed into the catalogue form and not saved yet is offered at the next invoice;
     // a heading whose rate is no amount is not.
     auto& catalogue = z.app.form<frmServices>();
-    catalogue.txtLabor[1]->setText("Overtime");
-    catalogue.txtLaborRate[1]->setText("$60.00");
-    catalogue.txtLabor[2]->setText("Painting");
-    catalogue.txtLaborRate[2]->setText(".");
-    z.app.form<frmInvoice>().cmdInvoice[1]->click();
+    control<QLineEdit>(catalogue, "txtLabor", 1)->setText("Overtime");
+    control<QLineEdit>(catalogue, "txtLaborRate", 1)->setText("$60.00");
+    control<QLineEdit>(catalogue, "txtLabor", 2)->setText("Painting");
+    control<QLineEdit>(catalogue, "txtLaborRate", 2)->setText(".");
+    control<QPushButton>(z.app.form<frmInvoice>(), "cmdInvoice", 1)->click();
     handOver(z, {}, {});
     auto& g = show(z);
-    QVERIFY(g.mnuLabor->isEnabled());
-    QCOMPARE(g.lblLaborHeading[1]->text(), QString("Overtime at $60.00 per Hour"));
-    QVERIFY(g.lblLaborHeading[2]->isHidden());
+    QVERIFY(control<QAction>(g, "mnuLabor")->isEnabled());
+    QCOMPARE(control<QLabel>(g, "lblLaborHeading", 1)->text(), QString("Overtime at $60.00 per Hour"));
+    QVERIFY(control<QLabel>(g, "lblLaborHeading", 2)->isHidden());
     QVERIFY(!z.data.exists("/Labor.txt") || !z.data.bytes("/Labor.txt").contains("Overtime"));
 }
 
@@ -1264,16 +1284,17 @@ void TestFrmInvoice::laborLines() {
     TestApp t;
     startWithCatalogue(t, rates);
     frmSetup& setup = t.app.form<frmSetup>();
-    for (QCheckBox* ck : {setup.ckServices, setup.ckSalesItems, setup.ckCustom})
+    for (QCheckBox* ck : {control<QCheckBox>(setup, "ckServices"), control<QCheckBox>(setup, "ckSalesItems"),
+                          control<QCheckBox>(setup, "ckCustom")})
         ck->setChecked(true);
-    setup.ckLabor->setChecked(false);
+    control<QCheckBox>(setup, "ckLabor")->setChecked(false);
     handOver(t, {}, {});
     auto& f = show(t);
-    f.mnuLabor->trigger();
+    control<QAction>(f, "mnuLabor")->trigger();
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(f.txtHours[size_t(i)]->isHidden(), rates[size_t(i)].heading.isEmpty());
-        if (f.txtHours[size_t(i)]->isHidden()) continue;
-        f.txtHours[size_t(i)]->setText(hours[i]);
+        QCOMPARE(control<QLineEdit>(f, "txtHours", i)->isHidden(), rates[size_t(i)].heading.isEmpty());
+        if (control<QLineEdit>(f, "txtHours", i)->isHidden()) continue;
+        control<QLineEdit>(f, "txtHours", i)->setText(hours[i]);
         f.txtHours_LostFocus(i);
     }
     f.cmdLabor_Click(0);
@@ -1322,25 +1343,26 @@ void TestFrmInvoice::editingCells() {
     auto& f = show(t);
     f.document().addLine({QString(), "Service", "1/31/2024", "$40.00", "$40.00", "True"});
     f.document().addLine({"2.5 Hrs", "General Labor", std::nullopt, "$40.00", "$100.00", "True"});
-    f.fgInvoice->setCurrentCell(line - 1, column);
+    control<FlexGrid>(f, "fgInvoice")->setCurrentCell(line - 1, column);
     const int before = t.beeper.count;
     for (const QChar c : keys) {
         if (c == '>' || c == '<')
-            f.fgInvoice->setCurrentCell(line - 1, c == '>' ? 3 : 0);
+            control<FlexGrid>(f, "fgInvoice")->setCurrentCell(line - 1, c == '>' ? 3 : 0);
         else if (c == '\b')
-            QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
+            QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
         else if (c == '\n')
-            QTest::keyClick(f.fgInvoice, Qt::Key_Return);
+            QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Return);
         else
-            QTest::keyClick(f.fgInvoice, c.toLatin1());
+            QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), c.toLatin1());
     }
-    QCOMPARE(QStringList({f.fgInvoice->TextMatrix(line, 0), f.fgInvoice->TextMatrix(line, 3),
-                          f.fgInvoice->TextMatrix(line, 4)}),
+    QCOMPARE(QStringList({control<FlexGrid>(f, "fgInvoice")->TextMatrix(line, 0),
+                          control<FlexGrid>(f, "fgInvoice")->TextMatrix(line, 3),
+                          control<FlexGrid>(f, "fgInvoice")->TextMatrix(line, 4)}),
              cells);
     QCOMPARE(t.beeper.count - before, beeps);
     // Any key on a labor line shows the labor message and changes nothing.
-    f.fgInvoice->setCurrentCell(2, 1);
-    QTest::keyClick(f.fgInvoice, '5');
+    control<FlexGrid>(f, "fgInvoice")->setCurrentCell(2, 1);
+    QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), '5');
     QCOMPARE(t.prompter.texts(), QStringList{"Labor cannot be changed inside the Invoice Body\n"
                                              "Delete the Labor Item and Re-enter from the labor Grid)"});
     QCOMPARE(row(f, 3), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
@@ -1355,7 +1377,7 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     handOver(t, {}, items);
     auto& f = show(t);
     // Deleting line 3 of 5.
-    f.fgInvoice->setRow(3);
+    control<FlexGrid>(f, "fgInvoice")->setRow(3);
     t.prompter.answers.enqueue(false);
     f.mnuDeleteItem_Click();
     QCOMPARE(f.LineCount(), 5);
@@ -1364,44 +1386,44 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 3 from Invoice?"));
     QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
     QCOMPARE(f.LineCount(), 4);
-    QCOMPARE(f.fgInvoice->Rows(), 101);
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
     QStringList names;
     for (int r = 1; r <= 5; ++r)
-        names << f.fgInvoice->TextMatrix(r, 1);
+        names << control<FlexGrid>(f, "fgInvoice")->TextMatrix(r, 1);
     QCOMPARE(names, QStringList({"Item 1", "Item 2", "Item 4", "Item 5", ""}));
     // Moves: line 1 up and the last line down do nothing; line 2 up twice swaps back.
-    f.fgInvoice->setRow(1);
-    f.UpDown1->upButton()->click();
-    f.fgInvoice->setRow(4);
-    f.UpDown1->downButton()->click();
-    QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 1"));
-    QCOMPARE(f.fgInvoice->TextMatrix(4, 1), QString("Item 5"));
-    f.fgInvoice->setRow(2);
-    f.UpDown1->upButton()->click();
-    QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 2"));
-    f.UpDown1->upButton()->click();
-    QCOMPARE(f.fgInvoice->TextMatrix(1, 1), QString("Item 1"));
+    control<FlexGrid>(f, "fgInvoice")->setRow(1);
+    control<UpDown>(f, "UpDown1")->upButton()->click();
+    control<FlexGrid>(f, "fgInvoice")->setRow(4);
+    control<UpDown>(f, "UpDown1")->downButton()->click();
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1), QString("Item 1"));
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(4, 1), QString("Item 5"));
+    control<FlexGrid>(f, "fgInvoice")->setRow(2);
+    control<UpDown>(f, "UpDown1")->upButton()->click();
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1), QString("Item 2"));
+    control<UpDown>(f, "UpDown1")->upButton()->click();
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1), QString("Item 1"));
     // Taxable switches on a line with units only.
-    f.fgInvoice->setRow(1);
-    const QString flag = f.fgInvoice->TextMatrix(1, 5);
+    control<FlexGrid>(f, "fgInvoice")->setRow(1);
+    const QString flag = control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5);
     f.fgInvoice_Click(5);
-    QVERIFY(f.fgInvoice->TextMatrix(1, 5) != flag);
+    QVERIFY(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5) != flag);
     f.fgInvoice_Click(5);
-    QCOMPARE(f.fgInvoice->TextMatrix(1, 5), flag);
-    f.fgInvoice->setRow(5);
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5), flag);
+    control<FlexGrid>(f, "fgInvoice")->setRow(5);
     f.fgInvoice_Click(5);
-    QCOMPARE(f.fgInvoice->TextMatrix(5, 5), QString());
-    QVERIFY(!f.UpDown1->isEnabled());
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(5, 5), QString());
+    QVERIFY(!control<UpDown>(f, "UpDown1")->isEnabled());
     // Service dates: a future one is refused.
-    f.fgInvoice->setRow(2);
+    control<FlexGrid>(f, "fgInvoice")->setRow(2);
     const int beeps = t.beeper.count;
     f.DTPicker1_CloseUp(QDate(2024, 2, 1));
     QCOMPARE(t.beeper.count, beeps + 1);
-    QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString());
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 2), QString());
     f.DTPicker1_CloseUp(QDate(2024, 1, 30));
-    QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString("1/30/2024"));
-    f.cmdResetDate->click();
-    QCOMPARE(f.fgInvoice->TextMatrix(2, 2), QString());
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 2), QString("1/30/2024"));
+    control<QPushButton>(f, "cmdResetDate")->click();
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 2), QString());
 }
 
 // Units erased by Backspace stay with their line through a move and a deletion, until units
@@ -1412,22 +1434,22 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     handOver(t, {}, {{"1", "Item 1", "$1.00"}, {"2", "Item 2", "$2.00"}, {"3", "Item 3", "$3.00"}});
     auto& f = show(t);
     const auto keys = [&f](int row, int col, const QString& typed) {
-        f.fgInvoice->setCurrentCell(row - 1, col);
+        control<FlexGrid>(f, "fgInvoice")->setCurrentCell(row - 1, col);
         for (const QChar c : typed)
             if (c == '\b')
-                QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
+                QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
             else
-                QTest::keyClick(f.fgInvoice, c.toLatin1());
+                QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), c.toLatin1());
     };
-    const auto line = [&f](int row) { return f.fgInvoice->rowTexts(row).mid(0, 5); };
+    const auto line = [&f](int row) { return control<FlexGrid>(f, "fgInvoice")->rowTexts(row).mid(0, 5); };
     keys(2, 0, "\b");
-    f.fgInvoice->setRow(3); // line 3 up: the erased line goes to row 3
-    f.UpDown1->upButton()->click();
+    control<FlexGrid>(f, "fgInvoice")->setRow(3); // line 3 up: the erased line goes to row 3
+    control<UpDown>(f, "UpDown1")->upButton()->click();
     keys(3, 3, "\b9");
     QCOMPARE(line(3), QStringList({"", "Item 2", "", "9", "$0.00"}));
     keys(2, 3, "\b9");
     QCOMPARE(line(2), QStringList({"3", "Item 3", "", "9", "$27.00"}));
-    f.fgInvoice->setRow(1);
+    control<FlexGrid>(f, "fgInvoice")->setRow(1);
     t.prompter.answers.enqueue(true);
     f.mnuDeleteItem_Click(); // the erased line moves up to row 2
     keys(2, 3, "5");
@@ -1451,28 +1473,30 @@ void TestFrmInvoice::deleteThroughThePopup() {
     handOver(t, {}, {{"1", "Item 1", "$1.00"}, {"2", "Item 2", "$2.00"}});
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QWidget* viewport = f.fgInvoice->viewport();
+    QWidget* viewport = control<FlexGrid>(f, "fgInvoice")->viewport();
     const auto release = [&](int row, Qt::MouseButton button) {
-        f.fgInvoice->setCurrentCell(row - 1, 1);
-        const QRect cell = f.fgInvoice->visualRect(f.fgInvoice->model()->index(row - 1, 1));
+        control<FlexGrid>(f, "fgInvoice")->setCurrentCell(row - 1, 1);
+        const QRect cell = control<FlexGrid>(f, "fgInvoice")
+                               ->visualRect(control<FlexGrid>(f, "fgInvoice")->model()->index(row - 1, 1));
         QTest::mouseRelease(viewport, button, {}, cell.center());
-        return f.mnupopup->isVisible();
+        return control<QMenu>(f, "mnupopup")->isVisible();
     };
     QVERIFY(!release(2, Qt::LeftButton));
     QVERIFY(!release(3, Qt::RightButton));
     for (const bool yes : {false, true}) {
         QVERIFY(release(2, Qt::RightButton));
         t.prompter.answers.enqueue(yes);
-        QTest::mouseClick(f.mnupopup, Qt::LeftButton, {},
-                          f.mnupopup->actionGeometry(f.mnuDeleteItem).center());
-        QTRY_VERIFY(!f.mnupopup->isVisible());
+        QTest::mouseClick(
+            control<QMenu>(f, "mnupopup"), Qt::LeftButton, {},
+            control<QMenu>(f, "mnupopup")->actionGeometry(control<QAction>(f, "mnuDeleteItem")).center());
+        QTRY_VERIFY(!control<QMenu>(f, "mnupopup")->isVisible());
         QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 2 from Invoice?"));
         QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
         QCOMPARE(f.LineCount(), yes ? 1 : 2);
-        QCOMPARE(f.fgInvoice->TextMatrix(2, 1), yes ? QString() : QString("Item 2"));
+        QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 1), yes ? QString() : QString("Item 2"));
     }
     QCOMPARE(t.prompter.shown.size(), 2);
-    QCOMPARE(f.fgInvoice->Rows(), 101);
+    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
 }
 
 void TestFrmInvoice::typeAhead() {
@@ -1480,25 +1504,25 @@ void TestFrmInvoice::typeAhead() {
     startWithCatalogue(t);
     handOver(t, {}, {});
     auto& f = show(t);
-    f.mnuServices->trigger();
-    QLineEdit* edit = f.cboDescription[0]->lineEdit();
-    f.cboPrice[0]->setEditText("$9.00");
+    control<QAction>(f, "mnuServices")->trigger();
+    QLineEdit* edit = control<QComboBox>(f, "cboDescription", 0)->lineEdit();
+    control<QComboBox>(f, "cboPrice", 0)->setEditText("$9.00");
     QTest::keyClicks(edit, "oi");
     QCOMPARE(edit->text(), QString("oil Change"));
     QCOMPARE(edit->selectedText(), QString("l Change"));
-    QCOMPARE(f.cboPrice[0]->currentText(), QString()); // any change empties the price
+    QCOMPARE(control<QComboBox>(f, "cboPrice", 0)->currentText(), QString()); // any change empties the price
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QString("oi"));
     QTest::keyClicks(edit, "l change");
-    QCOMPARE(f.cboDescription[0]->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(f, "cboDescription", 0)->currentIndex(), 0);
     QCOMPARE(edit->text(), QString("Oil Change"));
-    QCOMPARE(f.cboPrice[0]->currentText(), QString("$40.00"));
+    QCOMPARE(control<QComboBox>(f, "cboPrice", 0)->currentText(), QString("$40.00"));
     // A price typed into the box is shown as currency once left.
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.cboPrice[0]->setFocus();
-    f.cboPrice[0]->setEditText("12.5");
+    control<QComboBox>(f, "cboPrice", 0)->setFocus();
+    control<QComboBox>(f, "cboPrice", 0)->setEditText("12.5");
     edit->setFocus();
-    QCOMPARE(f.cboPrice[0]->currentText(), QString("$12.50"));
+    QCOMPARE(control<QComboBox>(f, "cboPrice", 0)->currentText(), QString("$12.50"));
 }
 
 // A loaded appointment; a service, items with volume pricing, a custom item and labor added;
@@ -1507,49 +1531,50 @@ void TestFrmInvoice::roadToFinalize() {
     TestApp t;
     startWithCatalogue(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    for (QCheckBox* ck : {setup.ckServices, setup.ckSalesItems, setup.ckCustom, setup.ckLabor})
+    for (QCheckBox* ck : {control<QCheckBox>(setup, "ckServices"), control<QCheckBox>(setup, "ckSalesItems"),
+                          control<QCheckBox>(setup, "ckCustom"), control<QCheckBox>(setup, "ckLabor")})
         ck->setChecked(true);
-    setup.cboRate1->setEditText("6.0");
+    control<QComboBox>(setup, "cboRate1")->setEditText("6.0");
     handOver(t, oneService(), {});
     auto& f = show(t);
-    f.ckApplyVolumeDiscount->setChecked(true);
-    f.cmdInvoice[0]->click();
-    f.mnuServices->trigger();
-    pick(f.cboDescription[0], 1); // Rotate Tires
-    f.cmdPost[0]->click();
-    f.mnuItems->trigger();
-    pick(f.cboDescription[1], 1); // Wiper Blade, $2.50, $2.00 from 10
-    QTest::keyClicks(f.txtUnits, "3");
-    f.cmdPost[1]->click();
-    f.mnuCItems->trigger();
-    pick(f.cboDescription[2], 1); // Mat, $10.00, $8.00 from 2
-    f.txtCUnits->setText("2");
-    f.cmdPost[3]->click();
-    f.mnuLabor->trigger();
-    f.txtHours[0]->setText("2.5");
+    control<QCheckBox>(f, "ckApplyVolumeDiscount")->setChecked(true);
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QAction>(f, "mnuServices")->trigger();
+    pick(control<QComboBox>(f, "cboDescription", 0), 1); // Rotate Tires
+    control<QPushButton>(f, "cmdPost", 0)->click();
+    control<QAction>(f, "mnuItems")->trigger();
+    pick(control<QComboBox>(f, "cboDescription", 1), 1); // Wiper Blade, $2.50, $2.00 from 10
+    QTest::keyClicks(control<QLineEdit>(f, "txtUnits"), "3");
+    control<QPushButton>(f, "cmdPost", 1)->click();
+    control<QAction>(f, "mnuCItems")->trigger();
+    pick(control<QComboBox>(f, "cboDescription", 2), 1); // Mat, $10.00, $8.00 from 2
+    control<QLineEdit>(f, "txtCUnits")->setText("2");
+    control<QPushButton>(f, "cmdPost", 3)->click();
+    control<QAction>(f, "mnuLabor")->trigger();
+    control<QLineEdit>(f, "txtHours", 0)->setText("2.5");
     f.txtHours_LostFocus(0);
     f.cmdLabor_Click(0);
     f.cmdLabor_Click(1);
     QCOMPARE(f.LineCount(), 5);
     // The service's price edited, the item line deleted.
-    f.fgInvoice->setCurrentCell(1, 3);
-    QTest::keyClick(f.fgInvoice, Qt::Key_Backspace);
-    QTest::keyClicks(f.fgInvoice, "20");
-    QTest::keyClick(f.fgInvoice, Qt::Key_Return);
-    f.fgInvoice->setRow(3);
+    control<FlexGrid>(f, "fgInvoice")->setCurrentCell(1, 3);
+    QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
+    QTest::keyClicks(control<FlexGrid>(f, "fgInvoice"), "20");
+    QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Return);
+    control<FlexGrid>(f, "fgInvoice")->setRow(3);
     t.prompter.answers.enqueue(true);
     f.mnuDeleteItem_Click();
     QStringList lines;
     for (int r = 1; r <= 5; ++r)
-        lines << f.fgInvoice->rowTexts(r).join('|');
+        lines << control<FlexGrid>(f, "fgInvoice")->rowTexts(r).join('|');
     QCOMPARE(lines, QStringList({"1|Oil Change|2/1/2024|$40.00|$40.00|True",
                                  "|Rotate Tires|1/31/2024|20|$20.00|True", "2|Mat||$8.00|$16.00|True",
                                  "2.5 Hrs|General Labor||$40.00|$100.00|True", "|||||"}));
-    f.cmdPrint->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    QCOMPARE(f.txtTotal->text(), QString("$176.00"));
-    QCOMPARE(f.txtTax->text(), QString("$10.56"));
-    QCOMPARE(f.txtGrandTotal->text(), QString("$186.56"));
+    QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$176.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$10.56"));
+    QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$186.56"));
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
     QVERIFY(!f.cmdInvoiceContinue_Click());
     QCOMPARE(t.dialogs.printerDialogs, 1);
@@ -1582,17 +1607,17 @@ void TestFrmInvoice::roadToPrintedInvoice() {
     auto& f = t.app.form<frmInvoice>();
     const QString apptFile = "/Appointments/" + kKey + ".txt";
     const QByteArray appointment = t.data.bytes(apptFile);
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    const QString grand = f.txtGrandTotal->text();
-    QVERIFY(f.cmdInvoiceContinue->isEnabled());
+    const QString grand = control<QLineEdit>(f, "txtGrandTotal")->text();
+    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     QTemporaryDir pdfDir;
     t.dialogs.pdfPath = pdfDir.filePath("invoice.pdf");
     t.prompter.shown.clear();
     t.prompter.answers.enqueue(true);
     t.prompter.answers.enqueue(deleteFiles);
-    f.cmdInvoiceContinue->click();
+    control<QPushButton>(f, "cmdInvoiceContinue")->click();
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(t.dialogs.printerDialogs, 1);
     QFile pdf(t.dialogs.pdfPath);
@@ -1638,7 +1663,7 @@ void TestFrmInvoice::roadToPrintedInvoice() {
     }
     QVERIFY(f.isHidden());
     QCOMPARE(f.LineCount(), 0);
-    QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
 }
 
 void TestFrmInvoice::printFlows_data() {
@@ -1674,11 +1699,11 @@ void TestFrmInvoice::printFlows() {
     handOver(t, oneService(), {});
     RecordedJobs recorded;
     auto& f = show(t);
-    f.cmdInvoice[0]->click();
-    f.cmdPrint->click();
+    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
     const QByteArray appointment = t.data.bytes("/Appointments/" + kKey + ".txt");
-    t.app.form<frmSetup>().optReturn->setChecked(flow == "slip");
+    control<QRadioButton>(t.app.form<frmSetup>(), "optReturn")->setChecked(flow == "slip");
     if (flow == "cancel") t.dialogs.printOk = false;
     if (flow == "fail") recorded.failAt = 5;
     if (flow == "folder") t.data.put("/CompletedInvoices", "not a folder");
@@ -1688,7 +1713,7 @@ void TestFrmInvoice::printFlows() {
     }
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>(answers);
-    f.cmdInvoiceContinue->click();
+    control<QPushButton>(f, "cmdInvoiceContinue")->click();
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(recorded.size(), jobs);
     for (int i = 0; i < recorded.size(); ++i) {
@@ -1713,7 +1738,7 @@ void TestFrmInvoice::printFlows() {
     QCOMPARE(f.isHidden(), ended);
     QCOMPARE(f.LineCount(), ended ? 0 : 1);
     if (!posted) QCOMPARE(t.data.bytes("/Appointments/" + kKey + ".txt"), appointment);
-    if (!ended) QVERIFY(!f.cmdInvoiceContinue->isEnabled());
+    if (!ended) QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     if (flow != "fail" && jobs > 0)
         QCOMPARE(recorded[0].find("Detach Here and Return Top Section") != nullptr, flow == "slip");
 }

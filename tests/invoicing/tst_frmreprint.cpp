@@ -1,5 +1,6 @@
 // Completed invoices: the list, the detail view, deletion, the memo, the reprint and the
 // invoices report.
+#include "Controls.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -100,7 +101,7 @@ class TestFrmReprint : public QObject {
         f->Show();
     }
     void click(const QString& number) {
-        f->fgReceivables->setRow(rowOf(f->fgReceivables, number));
+        control<FlexGrid>(f, "fgReceivables")->setRow(rowOf(control<FlexGrid>(f, "fgReceivables"), number));
         f->fgReceivables_Click();
     }
 };
@@ -123,12 +124,13 @@ void TestFrmReprint::cleanup() {
 void TestFrmReprint::listsInNumberOrderWithDateKeys() {
     show();
     QCOMPARE(f->windowTitle(), QString("Completed Invoices Details and Reprint Routine"));
-    QCOMPARE(column(f->fgReceivables, 0), (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
-    QCOMPARE(column(f->fgReceivables, 5),
+    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0),
+             (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
+    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 5),
              (QStringList{"2017105", "2016133", "2016466", "2017168", "2017169"}));
-    QCOMPARE(column(f->fgReceivables, 4).first(), QString("$10.70"));
-    QCOMPARE(f->DTPicker1->date(), QDate(2017, 3, 13)); // tomorrow, no handler run
-    QVERIFY(!f->fraInvoice->isVisible());
+    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 4).first(), QString("$10.70"));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 13)); // tomorrow, no handler run
+    QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
 }
 
 void TestFrmReprint::sorts_data() {
@@ -149,13 +151,13 @@ void TestFrmReprint::sorts() {
     QFETCH(int, dir);
     QFETCH(QStringList, order);
     show();
-    f->mnuSort->trigger();
-    QVERIFY(f->fraSort->isVisible());
-    f->optCol[size_t(col)]->setChecked(true);
-    f->optSort[size_t(dir)]->setChecked(true);
-    f->cmdMode->click();
-    QVERIFY(!f->fraSort->isVisible());
-    QCOMPARE(column(f->fgReceivables, 0), order);
+    control<QAction>(f, "mnuSort")->trigger();
+    QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
+    control<QRadioButton>(f, "optCol", col)->setChecked(true);
+    control<QRadioButton>(f, "optSort", dir)->setChecked(true);
+    control<QPushButton>(f, "cmdMode")->click();
+    QVERIFY(!control<QGroupBox>(f, "fraSort")->isVisible());
+    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0), order);
 }
 
 void TestFrmReprint::listOrder_data() {
@@ -187,8 +189,9 @@ void TestFrmReprint::listOrder() {
     frmReprint& form = other.app.form<frmReprint>();
     form.Show();
     QStringList shown;
-    for (int r = 1; r < form.fgReceivables->Rows(); ++r)
-        shown << form.fgReceivables->TextMatrix(r, 0) + u' ' + form.fgReceivables->TextMatrix(r, 2);
+    for (int r = 1; r < control<FlexGrid>(form, "fgReceivables")->Rows(); ++r)
+        shown << control<FlexGrid>(form, "fgReceivables")->TextMatrix(r, 0) + u' ' +
+                     control<FlexGrid>(form, "fgReceivables")->TextMatrix(r, 2);
     QCOMPARE(shown, rows);
 }
 
@@ -235,7 +238,8 @@ void TestFrmReprint::unreadableInvoiceIsAFileError() {
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
     QCOMPARE(t->prompter.shown[0].text, message.arg(t->data.full("")));
-    QCOMPARE(column(f->fgReceivables, 0), (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
+    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0),
+             (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
     QVERIFY(f->isVisible());
 }
 
@@ -247,9 +251,9 @@ void TestFrmReprint::deletesBeforeTheDate() {
         t->data.put("/Backup/VelmarInvoicer/Narratives/" + n + ".txt", "n");
     }
     show();
-    f->DTPicker1->setDate(QDate(2017, 3, 10));
+    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2017, 3, 10));
     t->prompter.answers.enqueue(true);
-    f->cmdKill->click();
+    control<QPushButton>(f, "cmdKill")->click();
     QCOMPARE(t->prompter.shown[0].text, QString("This will Delete All Invoices before 3/10/2017"));
     QCOMPARE(t->prompter.shown[0].title, QString("Delete Invoice Records"));
     const QStringList left = t->data.store().fileNames("/CompletedInvoices");
@@ -268,19 +272,19 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
     bad.replace("\"$0.70\"", "\"lots\"");
     t->data.put("/CompletedInvoices/4.txt", bad);
     show();
-    QCOMPARE(f->fgReceivables->Rows(), 9);
-    const int r = rowOf(f->fgReceivables, "4");
-    QCOMPARE(f->fgReceivables->TextMatrix(r, 5), QString());
-    QCOMPARE(f->fgReceivables->TextMatrix(r, 3), QString("1/1/2017"));
+    QCOMPARE(control<FlexGrid>(f, "fgReceivables")->Rows(), 9);
+    const int r = rowOf(control<FlexGrid>(f, "fgReceivables"), "4");
+    QCOMPARE(control<FlexGrid>(f, "fgReceivables")->TextMatrix(r, 5), QString());
+    QCOMPARE(control<FlexGrid>(f, "fgReceivables")->TextMatrix(r, 3), QString("1/1/2017"));
     click("4");
     QCOMPARE(t->prompter.shown.size(), 1);
     QVERIFY(t->prompter.shown[0].text.contains("4.txt"));
     QVERIFY(t->prompter.shown[0].text.contains("Line 31"));
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
-    QVERIFY(!f->fraInvoice->isVisible());
-    f->DTPicker1->setDate(QDate(2017, 3, 12));
+    QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
+    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2017, 3, 12));
     t->prompter.answers.enqueue(true);
-    f->cmdKill->click();
+    control<QPushButton>(f, "cmdKill")->click();
     const QStringList left = t->data.store().fileNames("/CompletedInvoices");
     QVERIFY(left.contains("4.txt"));
     QVERIFY(left.contains("short.txt"));
@@ -291,34 +295,34 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
 void TestFrmReprint::showsAnInvoice() {
     show();
     click("20170003");
-    QVERIFY(f->fraInvoice->isVisible());
-    QVERIFY(!f->fgReceivables->isVisible());
-    QVERIFY(!f->mnuSort->isEnabled());
-    QCOMPARE(f->fraInvoice->title(), QString("Details for Invoice 20170003"));
-    QCOMPARE(f->Label1[27]->text(), QString("20170003"));
-    QCOMPARE(f->Label1[17]->text(), QString("1001"));
-    QCOMPARE(f->Label1[19]->text(), QString("3/10/2017"));
-    QCOMPARE(f->Label1[9]->text(), QString("PO 7, \"rush\""));
-    QCOMPARE(f->Label1[32]->text(), QString("None"));
-    QCOMPARE(f->Label1[33]->text(), QString("3/10/2017"));
-    QCOMPARE(f->txtAttn->text(), QString("Front desk, Bob"));
-    QCOMPARE(f->lblBillTo[0]->text(), QString("Carol"));
-    QCOMPARE(f->lblShipTo[3]->text(), QString("Springfield"));
+    QVERIFY(control<QGroupBox>(f, "fraInvoice")->isVisible());
+    QVERIFY(!control<FlexGrid>(f, "fgReceivables")->isVisible());
+    QVERIFY(!control<QAction>(f, "mnuSort")->isEnabled());
+    QCOMPARE(control<QGroupBox>(f, "fraInvoice")->title(), QString("Details for Invoice 20170003"));
+    QCOMPARE(control<QLabel>(f, "Label1", 27)->text(), QString("20170003"));
+    QCOMPARE(control<QLabel>(f, "Label1", 17)->text(), QString("1001"));
+    QCOMPARE(control<QLabel>(f, "Label1", 19)->text(), QString("3/10/2017"));
+    QCOMPARE(control<QLabel>(f, "Label1", 9)->text(), QString("PO 7, \"rush\""));
+    QCOMPARE(control<QLabel>(f, "Label1", 32)->text(), QString("None"));
+    QCOMPARE(control<QLabel>(f, "Label1", 33)->text(), QString("3/10/2017"));
+    QCOMPARE(control<QLineEdit>(f, "txtAttn")->text(), QString("Front desk, Bob"));
+    QCOMPARE(control<QLabel>(f, "lblBillTo", 0)->text(), QString("Carol"));
+    QCOMPARE(control<QLabel>(f, "lblShipTo", 3)->text(), QString("Springfield"));
     QCOMPARE(f->LineCount, 3);
-    QCOMPARE(f->fgItems->Rows(), 4);
-    QCOMPARE(f->fgItems->TextMatrix(3, 1), QString("Item 3"));
+    QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 4);
+    QCOMPARE(control<FlexGrid>(f, "fgItems")->TextMatrix(3, 1), QString("Item 3"));
     QCOMPARE(f->lblInvoice[0]->text(), QString("$10.00"));
     QCOMPARE(f->lblInvoice[1]->text(), QString("$0.70"));
     QCOMPARE(f->lblInvoice[2]->text(), QString("$10.70"));
     QCOMPARE(f->lblInvoice[5]->text(), QString("$12.50"));
     QCOMPARE(f->lblInvoice[6]->text(), QString("$0.00"));
-    f->cmdHide->click();
-    QVERIFY(f->fgReceivables->isVisible());
-    QVERIFY(f->mnuSort->isEnabled());
+    control<QPushButton>(f, "cmdHide")->click();
+    QVERIFY(control<FlexGrid>(f, "fgReceivables")->isVisible());
+    QVERIFY(control<QAction>(f, "mnuSort")->isEnabled());
     click("9");
     QCOMPARE(f->LineCount, 1);
-    QCOMPARE(f->fgItems->Rows(), 2);
-    QCOMPARE(f->lblBillTo[0]->text(), QString("Ann"));
+    QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
+    QCOMPARE(control<QLabel>(f, "lblBillTo", 0)->text(), QString("Ann"));
 }
 
 void TestFrmReprint::showingMissingOrForeign_data() {
@@ -332,15 +336,18 @@ void TestFrmReprint::showingMissingOrForeign() {
     put(*t, invoice("20170002", "Other", "1/1/2017"), "20170077");
     show();
     if (removeFile) QFile::remove(t->data.full("/CompletedInvoices/9.txt"));
-    f->fgReceivables->setRow(removeFile ? rowOf(f->fgReceivables, "9") : 5); // the second "20170002" row
+    control<FlexGrid>(f, "fgReceivables")
+        ->setRow(removeFile ? rowOf(control<FlexGrid>(f, "fgReceivables"), "9")
+                            : 5); // the second "20170002" row
     if (!removeFile)
-        for (int r = 1; r < f->fgReceivables->Rows(); ++r)
-            if (f->fgReceivables->TextMatrix(r, 2) == "Other") f->fgReceivables->setRow(r);
+        for (int r = 1; r < control<FlexGrid>(f, "fgReceivables")->Rows(); ++r)
+            if (control<FlexGrid>(f, "fgReceivables")->TextMatrix(r, 2) == "Other")
+                control<FlexGrid>(f, "fgReceivables")->setRow(r);
     f->fgReceivables_Click();
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(t->prompter.shown[0].text.startsWith("An Image does not exist for this Transaction\r\n"));
-    QVERIFY(!f->fraInvoice->isVisible());
+    QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
 }
 
 // A file that is there but cannot be read is told as such, not as an invoice without an image.
@@ -372,8 +379,8 @@ void TestFrmReprint::showingUnreadable() {
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
     QCOMPARE(t->prompter.shown[0].text, message.arg(t->data.full(file)));
-    QVERIFY(!f->fraInvoice->isVisible());
-    QVERIFY(f->fgReceivables->isVisible());
+    QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
+    QVERIFY(control<FlexGrid>(f, "fgReceivables")->isVisible());
 }
 
 void TestFrmReprint::memo_data() {
@@ -394,10 +401,10 @@ void TestFrmReprint::memo() {
     t->data.put("/Backup/InvoiceMemo.txt", "older\r\n");
     show();
     click("20170003");
-    f->txtMemo->setPlainText(typed);
+    control<QPlainTextEdit>(f, "txtMemo")->setPlainText(typed);
     t->dialogs.printOk = printOk;
     RecordedJobs jobs;
-    f->cmdPrint->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     QCOMPARE(t->data.bytes("/InvoiceMemo.txt"), stored);
     QCOMPARE(jobs.size(), printOk ? 1 : 0);
     if (!printOk) QCOMPARE(t->prompter.texts(), QStringList{"The Document will not be Printed"});
@@ -409,15 +416,15 @@ void TestFrmReprint::clearMemoRemovesTheBackup() {
     t->data.put("/Backup/InvoiceMemo.txt", "old\r\n");
     show();
     click("9");
-    f->txtMemo->setPlainText("typed");
-    f->cmdMemo->click();
-    QCOMPARE(f->txtMemo->toPlainText(), QString());
+    control<QPlainTextEdit>(f, "txtMemo")->setPlainText("typed");
+    control<QPushButton>(f, "cmdMemo")->click();
+    QCOMPARE(control<QPlainTextEdit>(f, "txtMemo")->toPlainText(), QString());
     QVERIFY(!t->data.exists("/InvoiceMemo.txt"));
     QVERIFY(!t->data.exists("/Backup/InvoiceMemo.txt"));
     RecordedJobs jobs;
-    f->cmdPrint->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     QVERIFY(!jobs[0].texts().contains("old"));
-    f->cmdMemo->click(); // nothing on disk: only the box
+    control<QPushButton>(f, "cmdMemo")->click(); // nothing on disk: only the box
     QVERIFY(t->prompter.shown.isEmpty());
 }
 
@@ -425,9 +432,9 @@ void TestFrmReprint::memoThatCannotBeWrittenStopsTheReprint() {
     t->data.mkdir("/InvoiceMemo.txt"); // a folder in the memo's place
     show();
     click("9");
-    f->txtMemo->setPlainText("New memo");
+    control<QPlainTextEdit>(f, "txtMemo")->setPlainText("New memo");
     RecordedJobs jobs;
-    f->cmdPrint->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     QCOMPARE(jobs.size(), 0);
     QCOMPARE(t->dialogs.printerDialogs, 0);
     QCOMPARE(t->prompter.shown.size(), 1);
@@ -442,12 +449,12 @@ void TestFrmReprint::reprint_data() {
 
 void TestFrmReprint::reprint() {
     QFETCH(bool, invoiceLoaded);
-    if (invoiceLoaded) t->app.form<frmInvoice>().txtShipto[6]->setText("Front desk");
+    if (invoiceLoaded) control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", 6)->setText("Front desk");
     show();
     click("20170003");
-    f->txtAttn->setText("Shop manager");
+    control<QLineEdit>(f, "txtAttn")->setText("Shop manager");
     RecordedJobs jobs;
-    f->cmdPrint->click();
+    control<QPushButton>(f, "cmdPrint")->click();
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     QVERIFY(p.ended);
@@ -459,7 +466,7 @@ void TestFrmReprint::reprint() {
     // The attention line goes on into the invoice, which the invoice form shows.
     QVERIFY(t->app.isLoaded<frmInvoice>());
     QCOMPARE(t->app.form<frmInvoice>().document().attention(), QString("Shop manager"));
-    QCOMPARE(t->app.form<frmInvoice>().txtShipto[6]->text(), QString("Shop manager"));
+    QCOMPARE(control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", 6)->text(), QString("Shop manager"));
     QVERIFY(t->prompter.shown.isEmpty());
 }
 
@@ -498,9 +505,9 @@ void TestFrmReprint::invoicesReport() {
         put(*t, invoice(QString::number(30000000 + i), "Z", "1/2/2017"));
     show();
     if (sortByName) {
-        f->mnuSort->trigger();
-        f->optCol[2]->setChecked(true);
-        f->cmdMode->click();
+        control<QAction>(f, "mnuSort")->trigger();
+        control<QRadioButton>(f, "optCol", 2)->setChecked(true);
+        control<QPushButton>(f, "cmdMode")->click();
     }
     RecordedJobs jobs;
     // The printable area as the printer back end takes it from the printer's border.
@@ -511,7 +518,7 @@ void TestFrmReprint::invoicesReport() {
         layout.setMode(QPageLayout::FullPageMode);
         return printing::PaperPrinter::printableArea(layout, false);
     };
-    f->cmdReport->click();
+    control<QPushButton>(f, "cmdReport")->click();
     QCOMPARE(t->dialogs.printerDialogs, 2);
     QCOMPARE(t->dialogs.docNames, (QStringList{"Invoices Report 2017-03-12", "Invoices Report 2017-03-12"}));
     QCOMPARE(jobs.size(), 1);
@@ -542,7 +549,7 @@ void TestFrmReprint::invoicesReport() {
         QVERIFY(p.texts(page).contains("Invoices Report"));
         QVERIFY(p.texts(page).contains("Comment/Action"));
     }
-    QCOMPARE(numbers, column(f->fgReceivables, 0));
+    QCOMPARE(numbers, column(control<FlexGrid>(f, "fgReceivables"), 0));
     QCOMPARE(qRound(p.find(numbers.first())->y - area.top()), 2880);
     // A page ends with the last row that fits above the printable area's foot.
     const double rowHeight = p.textHeight(); // 10 point regular, as the rows are drawn
@@ -574,7 +581,7 @@ void TestFrmReprint::reportCancelled() {
     show();
     t->dialogs.cancelAt = cancelAt;
     RecordedJobs jobs;
-    f->cmdReport->click();
+    control<QPushButton>(f, "cmdReport")->click();
     QCOMPARE(t->dialogs.printerDialogs, cancelAt);
     QCOMPARE(jobs.size(), 0);
     QCOMPARE(t->prompter.texts(), QStringList{message});
@@ -585,7 +592,7 @@ void TestFrmReprint::reportCancelled() {
 void TestFrmReprint::detailShowsItsLinesWhole() {
     show();
     click("20170003");
-    FlexGrid& g = *f->fgItems;
+    FlexGrid& g = *control<FlexGrid>(f, "fgItems");
     const QFontMetrics fm = g.fontMetrics();
     const QFontMetrics hm = g.horizontalHeader()->fontMetrics();
     for (int c = 0; c < g.Cols(); ++c) {

@@ -1,4 +1,5 @@
 // The associate sales report: range, associates, totals, deletion and the printout.
+#include "Controls.h"
 #include "JournalOnFile.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
@@ -70,7 +71,8 @@ class TestFrmSales : public QObject {
     std::unique_ptr<TestApp> t;
     frmSales* f = nullptr;
     void show(bool associateSales = true) {
-        t->app.form<frmSetup>().optBusinessType[associateSales ? 1 : 0]->setChecked(true);
+        control<QRadioButton>(t->app.form<frmSetup>(), "optBusinessType", associateSales ? 1 : 0)
+            ->setChecked(true);
         f = &t->app.form<frmSales>();
         f->Show();
     }
@@ -94,16 +96,16 @@ void TestFrmSales::cleanup() {
 void TestFrmSales::activationListsTheMonth() {
     show();
     QCOMPARE(f->windowTitle(), QString("Associate Sales Report"));
-    QCOMPARE(f->DTPicker1[0]->date(), QDate(2024, 3, 1));
-    QCOMPARE(f->DTPicker1[1]->date(), QDate(2024, 3, 15));
-    QCOMPARE(column(f->fgSales, 2), (QStringList{"Alpha", "Charlie"}));
-    QCOMPARE(column(f->fgSales, 0), (QStringList{"2024A", "2024C"}));
-    QCOMPARE(column(f->fgSales, 1), (QStringList{"3/1/2024", "3/15/2024"}));
-    QCOMPARE(column(f->fgSales, 6), (QStringList{"$11.00", "$33.00"}));
-    QCOMPARE(f->lblTotal[0]->text(), QString("$40.00"));
-    QCOMPARE(f->lblTotal[1]->text(), QString("$0.00"));
-    QCOMPARE(f->lblTotal[2]->text(), QString("$4.00"));
-    QCOMPARE(f->lblTotal[3]->text(), QString("$44.00"));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), QDate(2024, 3, 1));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), QDate(2024, 3, 15));
+    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), (QStringList{"Alpha", "Charlie"}));
+    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 0), (QStringList{"2024A", "2024C"}));
+    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 1), (QStringList{"3/1/2024", "3/15/2024"}));
+    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 6), (QStringList{"$11.00", "$33.00"}));
+    QCOMPARE(control<QLabel>(f, "lblTotal", 0)->text(), QString("$40.00"));
+    QCOMPARE(control<QLabel>(f, "lblTotal", 1)->text(), QString("$0.00"));
+    QCOMPARE(control<QLabel>(f, "lblTotal", 2)->text(), QString("$4.00"));
+    QCOMPARE(control<QLabel>(f, "lblTotal", 3)->text(), QString("$44.00"));
     QVERIFY(t->prompter.shown.isEmpty()); // the dates the form sets run no handler
 }
 
@@ -134,12 +136,12 @@ void TestFrmSales::quickRanges() {
     QFETCH(QStringList, listed);
     t->clock.current = QDateTime(today, QTime(10, 0));
     show();
-    f->cmdIncome[index]->click();
-    QCOMPARE(f->DTPicker1[0]->date(), from);
-    QCOMPARE(f->DTPicker1[1]->date(), to);
+    control<QPushButton>(f, "cmdIncome", index)->click();
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), from);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), to);
     QCOMPARE(f->StartDate(), from);
     QCOMPARE(f->EndDate(), to);
-    QCOMPARE(column(f->fgSales, 2), listed);
+    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
     QVERIFY(t->prompter.shown.isEmpty());
 }
 
@@ -160,11 +162,11 @@ void TestFrmSales::associates() {
     QFETCH(int, entry);
     QFETCH(QStringList, listed);
     show(associateSales);
-    QCOMPARE(f->cboAssociates->isVisible(), associateSales);
-    f->cmdIncome[3]->click();
-    f->cboAssociates->setCurrentIndex(entry);
-    f->cmdSales[1]->click();
-    QCOMPARE(column(f->fgSales, 2), listed);
+    QCOMPARE(control<QComboBox>(f, "cboAssociates")->isVisible(), associateSales);
+    control<QPushButton>(f, "cmdIncome", 3)->click();
+    control<QComboBox>(f, "cboAssociates")->setCurrentIndex(entry);
+    control<QPushButton>(f, "cmdSales", 1)->click();
+    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
 }
 
 void TestFrmSales::dateMessages_data() {
@@ -188,17 +190,17 @@ void TestFrmSales::dateMessages() {
     QFETCH(QDate, end);
     QFETCH(int, beeps);
     show();
-    const int rows = f->fgSales->Rows();
+    const int rows = control<FlexGrid>(f, "fgSales")->Rows();
     const int before = t->beeper.count;
-    f->DTPicker1[index]->setDate(picked); // as the user picks it
+    control<QDateEdit>(f, "DTPicker1", index)->setDate(picked); // as the user picks it
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].text, QString("Your Calendar Selection is Invalid"));
     QCOMPARE(t->beeper.count - before, beeps);
-    QCOMPARE(f->DTPicker1[0]->date(), start);
-    QCOMPARE(f->DTPicker1[1]->date(), end);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), start);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), end);
     QCOMPARE(f->StartDate(), start);
     QCOMPARE(f->EndDate(), end);
-    QCOMPARE(f->fgSales->Rows(), rows); // nothing reloads
+    QCOMPARE(control<FlexGrid>(f, "fgSales")->Rows(), rows); // nothing reloads
 }
 
 void TestFrmSales::deletesTheRange_data() {
@@ -216,11 +218,11 @@ void TestFrmSales::deletesTheRange() {
     QFETCH(QStringList, kept);
     t->data.put("/TempFile.txt", "left over");
     show();
-    f->cmdIncome[3]->click();
-    f->DTPicker1[0]->setDate(QDate(2024, 3, 1));
+    control<QPushButton>(f, "cmdIncome", 3)->click();
+    control<QDateEdit>(f, "DTPicker1", 0)->setDate(QDate(2024, 3, 1));
     for (bool a : answers)
         t->prompter.answers.enqueue(a);
-    f->cmdSales[2]->click();
+    control<QPushButton>(f, "cmdSales", 2)->click();
     QCOMPARE(t->prompter.shown.first().text,
              QString("This will delete all Sales Records \nfrom 3/1/2024 to 3/15/2024"));
     QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
@@ -232,20 +234,21 @@ void TestFrmSales::deletesTheRange() {
     QCOMPARE(t->data.bytes(ledger::kJournal).size(), kept.size() * JournalRecord::kLength);
     if (answers.size() == 2 && answers[1]) {
         QCOMPARE(t->data.bytes("/Backup" + ledger::kJournal), t->data.bytes(ledger::kJournal));
-        QCOMPARE(f->DTPicker1[0]->date(), QDate(2024, 3, 1)); // back to the month to date
-        QCOMPARE(column(f->fgSales, 2), QStringList{});
+        QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(),
+                 QDate(2024, 3, 1)); // back to the month to date
+        QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), QStringList{});
     }
 }
 
 void TestFrmSales::noJournal() {
     QFile::remove(t->data.full(ledger::kJournal));
     show();
-    QCOMPARE(f->fgSales->Rows(), 1);
+    QCOMPARE(control<FlexGrid>(f, "fgSales")->Rows(), 1);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(f->lblTotal[i]->text(), QString("$0.00"));
+        QCOMPARE(control<QLabel>(f, "lblTotal", i)->text(), QString("$0.00"));
     QVERIFY(t->data.exists(ledger::kJournal)); // loading leaves an empty journal
     QFile::remove(t->data.full(ledger::kJournal));
-    f->cmdSales[2]->click();
+    control<QPushButton>(f, "cmdSales", 2)->click();
     QVERIFY(t->prompter.shown.isEmpty());
     QVERIFY(!t->data.exists(ledger::kJournal));
 }
@@ -260,7 +263,7 @@ void TestFrmSales::unreadableJournal() {
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
     QCOMPARE(t->beeper.count - before, 1);
-    QCOMPARE(f->fgSales->Rows(), 1);
+    QCOMPARE(control<FlexGrid>(f, "fgSales")->Rows(), 1);
 }
 
 namespace {
@@ -325,12 +328,12 @@ void TestFrmSales::printout() {
     for (int i = 0; i < extraRecords; ++i)
         many << rec(QString("Row %1").arg(i), QDate(2020, 1, 1), "North", 100);
     if (extraRecords) putJournal(*t, many);
-    t->app.form<frmSetup>().ckColor->setChecked(true);
+    control<QCheckBox>(t->app.form<frmSetup>(), "ckColor")->setChecked(true);
     show();
-    if (quick >= 0) f->cmdIncome[quick]->click();
+    if (quick >= 0) control<QPushButton>(f, "cmdIncome", quick)->click();
     RecordedJobs jobs;
     jobs.margin = margin;
-    f->cmdSales[3]->click();
+    control<QPushButton>(f, "cmdSales", 3)->click();
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     if (quick == 3) QCOMPARE(p.name, QString("Sales Report 1990-01-01 to 2024-03-15")); // its range
@@ -358,7 +361,7 @@ void TestFrmSales::printout() {
     QCOMPARE(label->page, pages);
     QCOMPARE(qRound(label->x - margin), 6480);
     const QStringList lastTexts = p.texts(pages);
-    QCOMPARE(lastTexts.last(), f->lblTotal[3]->text());
+    QCOMPARE(lastTexts.last(), control<QLabel>(f, "lblTotal", 3)->text());
     if (!extraRecords) {
         QCOMPARE(lastTexts.mid(lastTexts.size() - 8),
                  (QStringList{"Goods Sub Total", "$0.00", "Discounts Taken", "$0.00", "Tax Collected",

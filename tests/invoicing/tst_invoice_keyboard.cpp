@@ -1,5 +1,6 @@
 // The invoice form by keyboard: Tab and Shift+Tab leave the line grid for the controls around
 // it, and the arrow keys still move the grid's current cell.
+#include "Controls.h"
 #include "TabChain.h"
 #include "TestApp.h"
 
@@ -72,7 +73,7 @@ class TestInvoiceKeyboard : public QObject {
         TestApp t;
         frmInvoice& f = showHandedOver(t);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        FlexGrid* grid = f.fgInvoice;
+        FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
         const QStringList chain = tabChain(&f, grid, 2);
         QCOMPARE(chain.size(), 2);
         const QString expected = backwards ? nameOf(previousReachable(&f, grid)) : chain[1];
@@ -98,7 +99,7 @@ class TestInvoiceKeyboard : public QObject {
         TestApp t;
         frmInvoice& f = showHandedOver(t);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        FlexGrid* grid = f.fgInvoice;
+        FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
         grid->setFocus();
         grid->setRow(1);
         grid->setCol(1);

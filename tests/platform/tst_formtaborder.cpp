@@ -1,5 +1,6 @@
 // Tab moves through each form's controls in the order its layout shows them, every input has a
 // name a screen reader can say, and Enter presses the focused button on every form.
+#include "Controls.h"
 #include "TabChain.h"
 #include "TestApp.h"
 
@@ -57,8 +58,8 @@ FormOf settingsPage(int page, int subPage = -1) {
         frmSetup& s = a.form<frmSetup>();
         s.Show();
         s.tabInfo->setCurrentIndex(page);
-        if (page == 2) s.SSTab2->setCurrentIndex(subPage);
-        if (page == 5) s.SSTab1->setCurrentIndex(subPage);
+        if (page == 2) control<QTabWidget>(s, "SSTab2")->setCurrentIndex(subPage);
+        if (page == 5) control<QTabWidget>(s, "SSTab1")->setCurrentIndex(subPage);
         return s;
     };
 }
@@ -152,28 +153,28 @@ class TestFormTabOrder : public QObject {
                                 << QStringList();
         // The main menu: the routines down the first column and then the second (the sales report
         // is off for a shop), then Goto and the logo that opens the settings.
-        QTest::newRow("main menu") << FormOf([](App& a) -> Form& {
-            frmStartup& m = a.form<frmStartup>();
-            m.Show();
-            return m;
-        }) << QStringList{"optMainMenuSub0",  "optMainMenuSub1",
-                          "optMainMenuSub2",  "optMainMenuSub3",
-                          "optMainMenuSub5",  "optMainMenuSub6",
-                          "optMainMenuSub7",  "optMainMenuSub8",
-                          "optMainMenuSub9",  "optMainMenuSub10",
-                          "optMainMenuSub11", "optMainMenuSub12",
-                          "cmdGoto",          "Image1"};
+        QTest::newRow("main menu")
+            << FormOf([](App& a) -> Form& {
+                   frmStartup& m = a.form<frmStartup>();
+                   m.Show();
+                   return m;
+               })
+            << QStringList{
+                   "optMainMenuSub(0)", "optMainMenuSub(1)",  "optMainMenuSub(2)",  "optMainMenuSub(3)",
+                   "optMainMenuSub(5)", "optMainMenuSub(6)",  "optMainMenuSub(7)",  "optMainMenuSub(8)",
+                   "optMainMenuSub(9)", "optMainMenuSub(10)", "optMainMenuSub(11)", "optMainMenuSub(12)",
+                   "cmdGoto",           "Image1(1)"};
         // The business boxes top to bottom, then the address style, the clear and reload pictures
         // and the business type beside them; the page-toggling arrow before the way back.
         QStringList business{"tabInfo"};
         for (int i = 0; i < 9; ++i)
-            business << QString("txtBusiness%1").arg(i);
+            business << controlName("txtBusiness", i);
         business << "cmdAddress"
                  << "Image4"
                  << "Image5"
-                 << "optBusinessType0"
-                 << "optBusinessType1"
-                 << "Image1_0"
+                 << "optBusinessType(0)"
+                 << "optBusinessType(1)"
+                 << "Image1(0)"
                  << "cmdQuit";
         QTest::newRow("settings: business info") << settingsPage(0) << business;
         QTest::newRow("settings: setup help") << settingsPage(1) << QStringList();
@@ -186,10 +187,11 @@ class TestFormTabOrder : public QObject {
         // Each tax's heading, rate and box across, then what is taxed, then the graduated scheme.
         QTest::newRow("settings: taxation")
             << settingsPage(5, 1)
-            << QStringList{"tabInfo",          "SSTab1",         "cboTaxHeading1", "cboRate1",
-                           "ckApply1stTax",    "cboTaxHeading2", "cboRate2",       "ckApply2ndTax",
-                           "ckServices",       "ckSalesItems",   "ckLabor",        "ckApplyGraduated",
-                           "cmdGraduatedTax0", "Image1_3",       "Image1_0",       "cmdQuit"};
+            << QStringList{
+                   "tabInfo",        "SSTab1",           "cboTaxHeading1",     "cboRate1",   "ckApply1stTax",
+                   "cboTaxHeading2", "cboRate2",         "ckApply2ndTax",      "ckServices", "ckSalesItems",
+                   "ckLabor",        "ckApplyGraduated", "cmdGraduatedTax(0)", "Image1(3)",  "Image1(0)",
+                   "cmdQuit"};
         QTest::newRow("settings: phone and modem") << settingsPage(5, 2) << QStringList();
         QTest::newRow("settings: assistance") << settingsPage(5, 3) << QStringList();
     }
@@ -234,12 +236,12 @@ class TestFormTabOrder : public QObject {
         frmSetup& s = t.app.form<frmSetup>();
         s.Show();
         s.tabInfo->setCurrentIndex(0);
-        QTest::keyClick(s.Image1[0], Qt::Key(key));
+        QTest::keyClick(control<PictureBox>(s, "Image1", 0), Qt::Key(key));
         QCOMPARE(s.tabInfo->currentIndex(), 1);
         s.Hide();
         frmStartup& menu = t.app.form<frmStartup>();
         menu.Show();
-        auto* logo = menu.findChild<PictureBox*>("Image1");
+        auto* logo = menu.findChild<PictureBox*>("Image1(1)");
         QVERIFY(logo && (logo->focusPolicy() & Qt::TabFocus));
         QTest::keyClick(logo, Qt::Key(key));
         QVERIFY(s.isVisible());
@@ -255,30 +257,31 @@ class TestFormTabOrder : public QObject {
         const int ret = Qt::Key_Return;
         const int enter = Qt::Key_Enter;
         QTest::newRow("main menu") << shown<frmStartup>() << "cmdGoto" << ret << active<frmServices>();
-        QTest::newRow("splash") << FormOf([](App& a) -> Form& { return a.form<frmSplash>(); })
-                                << "cmdContinue" << enter << Done([](App& a) {
-                                       return a.isLoaded<frmSplash>() &&
-                                              !a.form<frmSplash>().fraWelcome->isHidden();
-                                   });
+        QTest::newRow("splash")
+            << FormOf([](App& a) -> Form& { return a.form<frmSplash>(); }) << "cmdContinue(0)" << enter
+            << Done([](App& a) {
+                   return a.isLoaded<frmSplash>() &&
+                          !control<QGroupBox>(a.form<frmSplash>(), "fraWelcome")->isHidden();
+               });
         QTest::newRow("settings") << FormOf([](App& a) -> Form& {
             frmSetup& s = a.form<frmSetup>();
             s.Show();
-            s.txtBusiness[0]->setText("Hill Repairs");
-            s.txtBusiness[6]->setText("555-0100");
+            control<QLineEdit>(s, "txtBusiness", 0)->setText("Hill Repairs");
+            control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
             return s;
         }) << "cmdQuit" << ret << active<frmStartup>();
         QTest::newRow("catalogue") << shown<frmServices>() << "cmdServices(0)" << enter
                                    << active<frmStartup>();
-        QTest::newRow("customers") << shown<frmNewCustomer>() << "cmdCustomer_0" << ret
+        QTest::newRow("customers") << shown<frmNewCustomer>() << "cmdCustomer(0)" << ret
                                    << active<frmStartup>();
         QTest::newRow("contract") << shown<frmContract>() << "cmdMenu" << enter << active<frmStartup>();
         QTest::newRow("dialer") << shown<frmDialer>() << "cmdHangup" << ret
                                 << Done([](App& a) { return !a.isLoaded<frmDialer>(); });
         QTest::newRow("appointments")
-            << shown<frmAppointments>() << "cmdAppointments4" << enter << active<frmStartup>();
-        QTest::newRow("appointment") << shown<frmCreate>() << "cmdService0" << ret << active<frmStartup>();
+            << shown<frmAppointments>() << "cmdAppointments(4)" << enter << active<frmStartup>();
+        QTest::newRow("appointment") << shown<frmCreate>() << "cmdService(0)" << ret << active<frmStartup>();
         QTest::newRow("day schedules")
-            << shown<frmWorkSchedules>() << "cmdWorkSchedules0" << enter << active<frmStartup>();
+            << shown<frmWorkSchedules>() << "cmdWorkSchedules(0)" << enter << active<frmStartup>();
         QTest::newRow("days off") << shown<frmBlock>() << "cmdExit" << ret << active<frmStartup>();
         QTest::newRow("day display") << shown<frmDisplay>() << "cmdMenu" << enter << active<frmStartup>();
         QTest::newRow("work orders") << shown<frmWorkOrders>() << "cmdWorkOrders(0)" << ret

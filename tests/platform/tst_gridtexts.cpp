@@ -1,5 +1,6 @@
 // At a form's first size, no heading or cell text of its grids is cut: columns take the width of
 // their texts or share the room left over.
+#include "Controls.h"
 #include "TestApp.h"
 
 #include "core/Formats.h"
@@ -47,7 +48,7 @@ FormOf completedInvoiceShown() {
     return [](App& a) -> Form& {
         frmReprint& f = a.form<frmReprint>();
         f.show();
-        f.fraInvoice->show();
+        control<QGroupBox>(f, "fraInvoice")->show();
         return f;
     };
 }
@@ -56,8 +57,8 @@ FormOf daySchedulesOverview() {
     return [](App& a) -> Form& {
         frmWorkSchedules& f = a.form<frmWorkSchedules>();
         f.show();
-        f.fraOverview->show();
-        f.fgSchedule->hide();
+        control<QGroupBox>(f, "fraOverview")->show();
+        control<FlexGrid>(f, "fgSchedule")->hide();
         return f;
     };
 }
@@ -119,7 +120,7 @@ class TestGridTexts : public QObject {
         QTest::newRow("day schedules: day")
             << plain<frmWorkSchedules>() << "fgSchedule"
             << QStringList{"11:45", kName, "Bicycle tune-up with wheel truing"} << true;
-        QTest::newRow("day display") << plain<frmDisplay>() << "fgHours1" << QStringList{"11:45", kName}
+        QTest::newRow("day display") << plain<frmDisplay>() << "fgHours(1)" << QStringList{"11:45", kName}
                                      << false;
         QTest::newRow("appointments") << plain<frmAppointments>() << "fgAppointments"
                                       << QStringList{date(), kName, "8 - 366-12", "Unscheduled"} << true;

@@ -4,6 +4,7 @@
 // reached (inside the window, or scrolled into view); a panel that appears grows the window only
 // within that area, and when it goes the window returns to its size; a layout saved on a larger
 // screen opens within a smaller one. Texts that were cut are measured against their controls.
+#include "Controls.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -324,13 +325,13 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
     f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
     f.Show();
     settle();
-    for (int i = 0; i < f.lstServices->count(); ++i)
-        f.lstServices->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
+        control<QListWidget>(f, "lstServices")->item(i)->setCheckState(Qt::Checked);
     f.cmdService_Click(11);
     f.lstCategories_Click(0);
-    f.cboItems->setCurrentIndex(0);
+    control<QComboBox>(f, "cboItems")->setCurrentIndex(0);
     f.cboItems_Click(0);
-    f.txtQuantity->setText("2");
+    control<QLineEdit>(f, "txtQuantity")->setText("2");
     f.cmdService_Click(9);
     settle();
     return f;
@@ -410,17 +411,17 @@ class TestWindowFit : public QObject {
         QTest::newRow("terms") << load<frmTerms>() << ""
                                << "" << PanelStates{};
         // Each menu's panel with its instructions, in place of the setup and its own.
-        const QStringList insteadOfSetup{"-fraSetup", "-fraInstructions0"};
+        const QStringList insteadOfSetup{"-fraSetup", "-fraInstructions(0)"};
         QTest::newRow("invoice")
             << load<frmInvoice>() << ""
             << ""
-            << PanelStates{insteadOfSetup + QStringList{"fraInstructions1"},
-                           insteadOfSetup + QStringList{"fraPrintReady", "fraInstructions2"},
-                           insteadOfSetup + QStringList{"fraPrintReady", "fraPrePaid", "fraInstructions5"},
-                           insteadOfSetup + QStringList{"fraItems", "fraInstructions6"},
-                           insteadOfSetup + QStringList{"fraLabor", "fraInstructions8"},
-                           insteadOfSetup + QStringList{"fraServices", "fraInstructions9"},
-                           insteadOfSetup + QStringList{"fraCItems", "fraInstructions11"}};
+            << PanelStates{insteadOfSetup + QStringList{"fraInstructions(1)"},
+                           insteadOfSetup + QStringList{"fraPrintReady", "fraInstructions(2)"},
+                           insteadOfSetup + QStringList{"fraPrintReady", "fraPrePaid", "fraInstructions(5)"},
+                           insteadOfSetup + QStringList{"fraItems", "fraInstructions(6)"},
+                           insteadOfSetup + QStringList{"fraLabor", "fraInstructions(8)"},
+                           insteadOfSetup + QStringList{"fraServices", "fraInstructions(9)"},
+                           insteadOfSetup + QStringList{"fraCItems", "fraInstructions(11)"}};
         QTest::newRow("sales report") << load<frmSales>() << ""
                                       << "" << PanelStates{};
         // An invoice's details take the place of the list.
@@ -537,8 +538,8 @@ class TestWindowFit : public QObject {
         frmCreate& f = appointmentSummary(t, screen);
         if (dayShown) f.cmdService_Click(13);
         settle();
-        QVERIFY(f.fraSummary->isVisible());
-        QCOMPARE(f.fraSchedule->isVisible(), dayShown);
+        QVERIFY(control<QGroupBox>(f, "fraSummary")->isVisible());
+        QCOMPARE(control<QGroupBox>(f, "fraSchedule")->isVisible(), dayShown);
         QCOMPARE(faults(f).join("; "), QString());
     }
 
@@ -551,20 +552,21 @@ class TestWindowFit : public QObject {
                    t.app.form<frmStartup>().optMainMenuSub_DblClick(3);
                    auto& f = t.app.form<frmAppointments>();
                    settle();
-                   f.optRoutine[1]->click();
+                   control<QRadioButton>(f, "optRoutine", 1)->click();
                    t.prompter.answers.enqueue(true);
-                   f.fgAppointments->setRow(1);
+                   control<FlexGrid>(f, "fgAppointments")->setRow(1);
                    f.fgAppointments_Click();
-                   f.DTPicker1->setDate(QDate(2024, 12, 17));
+                   control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 12, 17));
                    settle();
-                   if (!f.fraSchedule->isVisible()) return QStringLiteral("no day shown");
+                   if (!control<QGroupBox>(f, "fraSchedule")->isVisible())
+                       return QStringLiteral("no day shown");
                    f.activateWindow();
-                   f.fgDaySchedule->setFocus();
-                   f.fgDaySchedule->setRow(9);
-                   f.fgDaySchedule->setCol(1);
+                   control<FlexGrid>(f, "fgDaySchedule")->setFocus();
+                   control<FlexGrid>(f, "fgDaySchedule")->setRow(9);
+                   control<FlexGrid>(f, "fgDaySchedule")->setCol(1);
                    settle();
-                   const QHeaderView* header = f.fgDaySchedule->horizontalHeader();
-                   const QString heading = f.fgDaySchedule->TextMatrix(0, 1);
+                   const QHeaderView* header = control<FlexGrid>(f, "fgDaySchedule")->horizontalHeader();
+                   const QString heading = control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1);
                    if (heading != "Scheduled Appointments for 12/17/2024")
                        return QStringLiteral("heads \"%1\"").arg(heading);
                    QFont bold = header->font();
@@ -582,14 +584,14 @@ class TestWindowFit : public QObject {
         QTest::newRow("catalogue: an item's description") << CutText([](TestApp& t) {
             auto& f = t.app.form<frmServices>();
             f.Show();
-            f.tabServices->setCurrentIndex(frmServices::ItemsPage);
+            control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ItemsPage);
             settle();
             FlexGrid* grid = f.findChild<FlexGrid*>("fgItems");
             grid->setRow(1);
             f.grid_Click(1);
             f.cmdServices_Click(9); // Modify Item
             settle();
-            QLineEdit* box = f.txtDescription[1];
+            QLineEdit* box = control<QLineEdit>(f, "txtDescription", 1);
             if (box->text() != "Inner tube 26in") return QStringLiteral("shows \"%1\"").arg(box->text());
             const int scrolled = textScrolled(box);
             return scrolled > 0 ? QStringLiteral("scrolled by %1 in %2").arg(scrolled).arg(box->width())
@@ -600,8 +602,8 @@ class TestWindowFit : public QObject {
             frmCreate& f = appointmentWithItems(t, "desk");
             QStringList out;
             for (const char* when : {"with the items", "with the summary"}) {
-                const int rows = f.fgServices->rowCount();
-                const int shown = wholeRowsShown(*f.fgServices);
+                const int rows = control<FlexGrid>(f, "fgServices")->rowCount();
+                const int shown = wholeRowsShown(*control<FlexGrid>(f, "fgServices"));
                 if (rows != 4 || shown < rows)
                     out << QStringLiteral("%1 of %2 rows shown %3").arg(shown).arg(rows).arg(when);
                 f.cmdService_Click(6);

@@ -1,6 +1,7 @@
 #pragma once
 // Two appointments of different customers booked today and loaded on the work-order form,
 // for the tests of the printed documents.
+#include "Controls.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -46,16 +47,16 @@ struct Fixture {
         t.app.data().settings().setShowPrompts(false);
         t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
         f = &t.app.form<frmWorkOrders>();
-        for (int i = 0; i < f->lstWorkorders->count(); ++i)
-            f->lstWorkorders->item(i)->setCheckState(Qt::Checked);
-        f->lstWorkorders->setCurrentRow(0);
-        f->cmdWorkOrders[5]->click();
-        f->cmdWorkOrders[6]->click();
-        f->fgAddServices->setRow(1);
+        for (int i = 0; i < control<QListWidget>(f, "lstWorkorders")->count(); ++i)
+            control<QListWidget>(f, "lstWorkorders")->item(i)->setCheckState(Qt::Checked);
+        control<QListWidget>(f, "lstWorkorders")->setCurrentRow(0);
+        control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+        control<QPushButton>(f, "cmdWorkOrders", 6)->click();
+        control<FlexGrid>(f, "fgAddServices")->setRow(1);
         f->fgAddServices_Click();
         f->fgAddServices_MouseUp(Qt::RightButton);
-        f->cmdWorkOrders[4]->click();
-        f->cmdWorkOrders[9]->click();
+        control<QPushButton>(f, "cmdWorkOrders", 4)->click();
+        control<QPushButton>(f, "cmdWorkOrders", 9)->click();
     }
     QStringList questions() const {
         QStringList out;

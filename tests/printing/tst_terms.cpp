@@ -1,5 +1,6 @@
 // The terms and disclaimer form: generic texts, the two custom text files and what the
 // work-order form takes from them.
+#include "Controls.h"
 #include "TestApp.h"
 
 #include "core/KeyFilters.h"
@@ -38,32 +39,36 @@ class TestTerms : public QObject {
         frmTerms& f = s.terms();
         QCOMPARE(f.windowTitle(), QString("Custom Terms and Disclaimer Creation Screen"));
         QCOMPARE(
-            f.Label1[1]->text(),
+            control<QLabel>(f, "Label1", 1)->text(),
             QString(
                 "All material is guaranteed to be as specified, and the work to be performed in accordance "
                 "with the drawings and specifications submitted for above work and completed in "
                 "substantial workmanlike manner"));
         QCOMPARE(
-            f.Label1[0]->text(),
+            control<QLabel>(f, "Label1", 0)->text(),
             QString("Any alteration or deviation from above specifications involving extra costs, will be "
                     "executed only upon written orders, and will become an extra charge over and above the "
                     "Proposed Price. All agreements contingent upon strikes, accidents or delays beyond our "
                     "control. Owner to carry fire, tornado and other necessary insurance upon above work. "
                     "Workmen's Compensation and Public Liability Insurance on above work to be provided by: "
                     "__________________________"));
-        QCOMPARE(f.Command1[1]->toolTip(), QString("Saves the Data above to the  file"));
-        QCOMPARE(f.Command1[2]->toolTip(), QString("Saves the Data above to the  file"));
-        QCOMPARE(f.Command1[8]->text(), QString("Delete Custom Disclaimer"));
-        QCOMPARE(f.Label1[7]->text(),
+        QCOMPARE(control<QPushButton>(f, "Command1", 1)->toolTip(),
+                 QString("Saves the Data above to the  file"));
+        QCOMPARE(control<QPushButton>(f, "Command1", 2)->toolTip(),
+                 QString("Saves the Data above to the  file"));
+        QCOMPARE(control<QPushButton>(f, "Command1", 8)->text(), QString("Delete Custom Disclaimer"));
+        QCOMPARE(control<QLabel>(f, "Label1", 7)->text(),
                  QString("NOTE: When creating a Work Order, you can choose to use either Custom "
                          "or Generic Terms and Disclaimers."));
         // No custom files: nothing found, the work-order options left unset.
-        QVERIFY(f.Text1[0]->toPlainText().isEmpty());
-        QVERIFY(f.Text1[1]->toPlainText().isEmpty());
-        QVERIFY(!f.ckTerms->isChecked());
-        QVERIFY(!f.ckDisclaimer->isChecked());
+        QVERIFY(control<QPlainTextEdit>(f, "Text1", 0)->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(f, "Text1", 1)->toPlainText().isEmpty());
+        QVERIFY(!control<QCheckBox>(f, "ckTerms")->isChecked());
+        QVERIFY(!control<QCheckBox>(f, "ckDisclaimer")->isChecked());
         frmWorkOrders& w = s.t.app.form<frmWorkOrders>();
-        for (QRadioButton* o : {w.optTerms[0], w.optTerms[1], w.optDisclaimer[0], w.optDisclaimer[1]})
+        for (QRadioButton* o :
+             {control<QRadioButton>(w, "optTerms", 0), control<QRadioButton>(w, "optTerms", 1),
+              control<QRadioButton>(w, "optDisclaimer", 0), control<QRadioButton>(w, "optDisclaimer", 1)})
             QVERIFY(!o->isChecked());
     }
 
@@ -71,13 +76,13 @@ class TestTerms : public QObject {
     void customTextsAtStartUp() {
         Started s({{kDisclaimer, "\"Line one\r\nLine two\"\r\n"}, {kTerms, "\"Net 30\"\r\n"}});
         frmTerms& f = s.terms();
-        QCOMPARE(f.Text1[1]->toPlainText(), QString("Line one\nLine two"));
-        QCOMPARE(f.Text1[0]->toPlainText(), QString("Net 30"));
-        QVERIFY(f.ckDisclaimer->isChecked());
-        QVERIFY(f.ckTerms->isChecked());
+        QCOMPARE(control<QPlainTextEdit>(f, "Text1", 1)->toPlainText(), QString("Line one\nLine two"));
+        QCOMPARE(control<QPlainTextEdit>(f, "Text1", 0)->toPlainText(), QString("Net 30"));
+        QVERIFY(control<QCheckBox>(f, "ckDisclaimer")->isChecked());
+        QVERIFY(control<QCheckBox>(f, "ckTerms")->isChecked());
         frmWorkOrders& w = s.t.app.form<frmWorkOrders>();
-        QVERIFY(w.optDisclaimer[1]->isChecked());
-        QVERIFY(!w.optTerms[1]->isChecked()); // custom terms set no option
+        QVERIFY(control<QRadioButton>(w, "optDisclaimer", 1)->isChecked());
+        QVERIFY(!control<QRadioButton>(w, "optTerms", 1)->isChecked()); // custom terms set no option
     }
 
     void saveWritesOneQuotedItem_data() {
@@ -96,34 +101,35 @@ class TestTerms : public QObject {
         const QString file = box == 0 ? kTerms : kDisclaimer;
         Started s({{file, "\"old\"\r\n"}, {"/Backup" + file, "\"old\"\r\n"}});
         frmTerms& f = s.terms();
-        f.Text1[size_t(box)]->setPlainText(text);
-        f.Command1[size_t(1 + box)]->click();
+        control<QPlainTextEdit>(f, "Text1", box)->setPlainText(text);
+        control<QPushButton>(f, "Command1", 1 + box)->click();
         QCOMPARE(s.t.data.bytes(file), bytes);
         QVERIFY(!s.t.data.exists("/Backup" + file));
         // Loaded back as written.
-        f.Text1[size_t(box)]->setPlainText("changed");
-        f.Command1[size_t(5 + box)]->click();
-        QCOMPARE(f.Text1[size_t(box)]->toPlainText(), text);
+        control<QPlainTextEdit>(f, "Text1", box)->setPlainText("changed");
+        control<QPushButton>(f, "Command1", 5 + box)->click();
+        QCOMPARE(control<QPlainTextEdit>(f, "Text1", box)->toPlainText(), text);
     }
 
     // Delete takes the backup copy too, so the text does not come back at the next start.
     void deleteWithBackupCopy() {
         Started s({{kTerms, "\"Net 30\"\r\n"}, {"/Backup" + kTerms, "\"Net 30\"\r\n"}});
-        s.terms().Command1[7]->click();
+        control<QPushButton>(s.terms(), "Command1", 7)->click();
         QVERIFY(!s.t.data.exists(kTerms));
         QVERIFY(!s.t.data.exists("/Backup" + kTerms));
-        s.terms().Command1[8]->click(); // nothing to delete: silent
+        control<QPushButton>(s.terms(), "Command1", 8)->click(); // nothing to delete: silent
         QVERIFY(s.t.prompter.shown.isEmpty());
-        QCOMPARE(s.terms().Text1[0]->toPlainText(), QString("Net 30")); // the box keeps its text
+        QCOMPARE(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText(),
+                 QString("Net 30")); // the box keeps its text
         s.t.app.unloadForm<frmTerms>();
-        QVERIFY(s.terms().Text1[0]->toPlainText().isEmpty());
-        QVERIFY(!s.terms().ckTerms->isChecked());
+        QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText().isEmpty());
+        QVERIFY(!control<QCheckBox>(s.terms(), "ckTerms")->isChecked());
     }
 
     void clearKeepsTheFile() {
         Started s({{kTerms, "\"Net 30\"\r\n"}});
-        s.terms().Command1[3]->click();
-        QVERIFY(s.terms().Text1[0]->toPlainText().isEmpty());
+        control<QPushButton>(s.terms(), "Command1", 3)->click();
+        QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText().isEmpty());
         QCOMPARE(s.t.data.bytes(kTerms), QByteArray("\"Net 30\"\r\n"));
         QCOMPARE(s.t.prompter.shown.size(), 1);
         QCOMPARE(s.t.prompter.shown[0].text, QString("The Custom Terms input box has been Cleared\n"
@@ -136,7 +142,7 @@ class TestTerms : public QObject {
         Started s;
         frmTerms& f = s.terms();
         f.Show();
-        for (QPlainTextEdit* box : f.Text1) {
+        for (QPlainTextEdit* box : controls<QPlainTextEdit>(f, "Text1")) {
             s.t.prompter.shown.clear();
             QTest::keyClicks(box, "a\"b");
             QCOMPARE(box->toPlainText(), QString("ab"));
@@ -150,7 +156,7 @@ class TestTerms : public QObject {
         s.t.app.form<frmStartup>().optMainMenuSub_DblClick(1);
         frmTerms& f = s.terms();
         QCOMPARE(s.t.app.activeForm(), &f);
-        f.Command1[0]->click();
+        control<QPushButton>(f, "Command1", 0)->click();
         QVERIFY(!f.isVisible());
         QCOMPARE(s.t.app.activeForm(), &s.t.app.form<frmStartup>());
         f.Show();

@@ -1,5 +1,6 @@
 // The documents printed from the work-order form: summary, pick list and work orders in one
 // command, their questions, cancels and print errors, and the settings form's sample.
+#include "Controls.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 #include "WorkOrderFixture.h"
@@ -78,16 +79,16 @@ class TestWorkOrderDocuments : public QObject {
 void TestWorkOrderDocuments::printDocuments() {
     Fixture x;
     frmWorkOrders& f = *x.f;
-    QVERIFY(f.fraTerms->isVisible());
+    QVERIFY(control<QGroupBox>(f, "fraTerms")->isVisible());
     QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
-    f.ckCompletion->setChecked(true);
-    f.ckPick->setChecked(true);
-    f.ckPrintInvoice->setChecked(true);
-    x.t.app.form<frmSetup>().ckColor->setChecked(false);
+    control<QCheckBox>(f, "ckCompletion")->setChecked(true);
+    control<QCheckBox>(f, "ckPick")->setChecked(true);
+    control<QCheckBox>(f, "ckPrintInvoice")->setChecked(true);
+    control<QCheckBox>(x.t.app.form<frmSetup>(), "ckColor")->setChecked(false);
     RecordedJobs jobs;
     // Pick list Yes; first work order No, Yes (again), then Yes; second Yes.
     x.t.prompter.answers << true << false << true << true << true;
-    f.cmdWorkOrders[2]->click();
+    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
     QCOMPARE(x.questions(), (QStringList{kPickPrinted, kWoPrinted, kWoReprint, kWoPrinted, kWoPrinted}));
     QCOMPARE(x.t.dialogs.printerDialogs, 2); // pick list and work orders; the summary needs none
     // Each dialog and each job carries the name of what it prints.
@@ -191,17 +192,17 @@ void TestWorkOrderDocuments::cancels() {
     QFETCH(int, printed);
     Fixture x;
     frmWorkOrders& f = *x.f;
-    f.ckCompletion->setChecked(true);
-    f.ckPick->setChecked(pick);
+    control<QCheckBox>(f, "ckCompletion")->setChecked(true);
+    control<QCheckBox>(f, "ckPick")->setChecked(pick);
     RecordedJobs jobs;
     x.t.dialogs.printOk = false;
-    f.cmdWorkOrders[2]->click();
+    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
     QCOMPARE(x.questions(), shown);
     QCOMPARE(jobs.size(), printed); // the summary, which shows no dialog
     QVERIFY(jobs[0].texts().contains("List any Anomalies prior to Commencement"));
     QVERIFY(!x.t.data.exists("/FileToPrint.txt"));
     QCOMPARE(x.t.app.activeForm(), &f);
-    QVERIFY(!f.fraTerms->isVisible());
+    QVERIFY(!control<QGroupBox>(f, "fraTerms")->isVisible());
 }
 
 // A summary that cannot end is reported and the work orders still print; a ticked record
@@ -227,7 +228,7 @@ void TestWorkOrderDocuments::failures() {
     QFETCH(QList<bool>, ended);
     Fixture x;
     frmWorkOrders& f = *x.f;
-    f.ckCompletion->setChecked(true);
+    control<QCheckBox>(f, "ckCompletion")->setChecked(true);
     std::vector<std::shared_ptr<RecordingPrinter>> jobs;
     printing::setJobFactory([&]() -> std::shared_ptr<PrintContext> {
         auto job = summaryFails && jobs.empty() ? std::make_shared<FailingEnd>()
@@ -237,7 +238,7 @@ void TestWorkOrderDocuments::failures() {
     });
     if (!summaryFails) x.t.data.put("/Appointments/1 - 31-1.txt", "damaged\r\n");
     x.t.prompter.answers << true << true;
-    f.cmdWorkOrders[2]->click();
+    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
     printing::setJobFactory({});
     shown.replaceInStrings("{data}", x.t.data.path());
     QCOMPARE(x.questions(), shown);
@@ -253,9 +254,9 @@ void TestWorkOrderDocuments::failures() {
 void TestWorkOrderDocuments::partNotDrawn() {
     Fixture x;
     frmWorkOrders& f = *x.f;
-    f.ckCompletion->setChecked(false);
-    f.ckPick->setChecked(false);
-    f.ckPrintInvoice->setChecked(false);
+    control<QCheckBox>(f, "ckCompletion")->setChecked(false);
+    control<QCheckBox>(f, "ckPick")->setChecked(false);
+    control<QCheckBox>(f, "ckPrintInvoice")->setChecked(false);
     std::vector<std::shared_ptr<RecordingPrinter>> jobs;
     printing::setJobFactory([&]() -> std::shared_ptr<PrintContext> {
         auto job = std::make_shared<FailingText>("Work Order No 1 - 31-1");
@@ -263,7 +264,7 @@ void TestWorkOrderDocuments::partNotDrawn() {
         return job;
     });
     x.t.prompter.answers << false << true << true << true; // not printed correctly, reprint, Yes, Yes
-    f.cmdWorkOrders[2]->click();
+    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
     printing::setJobFactory({});
     const QString told =
         "! Part of the Work Order could not be printed:\nthe work order number, date and account "
@@ -299,12 +300,12 @@ void TestWorkOrderDocuments::sample() {
         QVERIFY(t.start());
         f = &t.app.form<frmWorkOrders>();
     }
-    app->app.form<frmSetup>().ckColor->setChecked(color);
+    control<QCheckBox>(app->app.form<frmSetup>(), "ckColor")->setChecked(color);
     RecordedJobs jobs;
     if (loaded)
         f->PrintSample();
     else
-        app->app.form<frmSetup>().cmdLogo[5]->click();
+        control<QPushButton>(app->app.form<frmSetup>(), "cmdLogo", 5)->click();
     QVERIFY(app->prompter.shown.isEmpty());
     QCOMPARE(app->dialogs.printerDialogs, 0);
     QCOMPARE(jobs.size(), 1);
@@ -326,7 +327,7 @@ void TestWorkOrderDocuments::sampleAfterListing() {
     Fixture x;
     workorderfixture::book(x.t.data, 2, "31-3", workorderfixture::kToday.addDays(1), "3003", "Cy Park",
                            "5 Pine Rd", {{"Wash", Money::fromCents(1000), 2}});
-    x.f->cmdWorkOrders[1]->click(); // Load Appointment(s): lists the folder again
+    control<QPushButton>(x.f, "cmdWorkOrders", 1)->click(); // Load Appointment(s): lists the folder again
     QCOMPARE(x.f->appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(x.f->appointment().Customer.AcctNo.trimmed(), QString("3003"));
     RecordedJobs jobs;

@@ -1,5 +1,6 @@
 // Work orders, the summary and the sample on the printer back end, to PDF files read back
 // with poppler's tools.
+#include "Controls.h"
 #include "TestApp.h"
 #include "WorkOrderFixture.h"
 
@@ -178,11 +179,11 @@ void TestWorkOrderPdf::runOfDocumentsToNewFiles() {
     printing::SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     printing::SystemPrinter().setOutputFileName(m_dir.filePath("Work Order 2 - 31-2.pdf"));
     x.t.dialogs.keepOffered = true;
-    x.f->ckCompletion->setChecked(false);
-    x.f->ckPick->setChecked(true);
-    x.f->ckPrintInvoice->setChecked(false);
+    control<QCheckBox>(x.f, "ckCompletion")->setChecked(false);
+    control<QCheckBox>(x.f, "ckPick")->setChecked(true);
+    control<QCheckBox>(x.f, "ckPrintInvoice")->setChecked(false);
     x.t.prompter.answers << true << true << true; // each printed correctly
-    x.f->cmdWorkOrders[2]->click();
+    control<QPushButton>(x.f, "cmdWorkOrders", 2)->click();
     QCOMPARE(x.t.dialogs.offered, (QStringList{m_dir.filePath("Pick List 1 - 31-1 (2).pdf"),
                                                m_dir.filePath("Work Order 1 - 31-1 (2).pdf")}));
     QCOMPARE(x.t.dialogs.overwriteQuestions, 0);

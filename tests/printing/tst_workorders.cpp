@@ -1,4 +1,5 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
+#include "Controls.h"
 #include "ListEntries.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
@@ -134,24 +135,27 @@ void TestWorkOrders::menuToSavedServices() {
 
     x.t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
     auto& customers = x.t.app.form<frmNewCustomer>();
-    customers.cboAssignments->setCurrentIndex(2);
-    customers.cmdCustomer[1]->click();
+    control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
+    control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& create = x.t.app.form<frmCreate>();
-    create.lstServices->findItems("Oil Change", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-    create.cmdService[11]->click();
+    control<QListWidget>(create, "lstServices")
+        ->findItems("Oil Change", Qt::MatchExactly)
+        .first()
+        ->setCheckState(Qt::Checked);
+    control<QPushButton>(create, "cmdService", 11)->click();
     if (typedService) {
         create.mnuAddto_Click();
-        create.txtAdditional->setText("Detail");
-        create.txtCost->setText("$25.00");
-        create.lstTime->setCurrentRow(3); // 1:00
+        control<QLineEdit>(create, "txtAdditional")->setText("Detail");
+        control<QLineEdit>(create, "txtCost")->setText("$25.00");
+        control<QListWidget>(create, "lstTime")->setCurrentRow(3); // 1:00
         create.cmdService_Click(5);
     }
-    create.cmdService[6]->click();
-    create.cmdDay[1]->click();
-    create.cmdService[13]->click();
-    create.fgDaySchedule->setRow(9);
+    control<QPushButton>(create, "cmdService", 6)->click();
+    control<QPushButton>(create, "cmdDay", 1)->click();
+    control<QPushButton>(create, "cmdService", 13)->click();
+    control<FlexGrid>(create, "fgDaySchedule")->setRow(9);
     create.fgDaySchedule_Click();
-    create.cmdService[2]->click();
+    control<QPushButton>(create, "cmdService", 2)->click();
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     const QString key = "3 - 31-1";
     const QByteArray dayBefore = x.t.data.bytes("/2024/DaySchedules3/32.txt");
@@ -159,31 +163,33 @@ void TestWorkOrders::menuToSavedServices() {
 
     frmWorkOrders& f = x.open();
     QCOMPARE(x.t.app.activeForm(), &f);
-    QVERIFY(entries(f.lstWorkorders).isEmpty()); // nothing today
-    QCOMPARE(column(f.fgOverview, 0), QStringList{key});
-    QVERIFY(f.fraOverview->isVisible());
-    clickCell(f.fgOverview, 1, 0);
-    QCOMPARE(entries(f.lstWorkorders), QStringList{key});
-    f.cmdWorkOrders[5]->click();
-    QCOMPARE(column(f.fgServices, 0), QStringList{"Oil Change"});
-    QCOMPARE(f.fgServices->rowTexts(1), (QStringList{"Oil Change", "1:30", "$40.00", "6"}));
+    QVERIFY(entries(control<QListWidget>(f, "lstWorkorders")).isEmpty()); // nothing today
+    QCOMPARE(column(control<FlexGrid>(f, "fgOverview"), 0), QStringList{key});
+    QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
+    clickCell(control<FlexGrid>(f, "fgOverview"), 1, 0);
+    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{key});
+    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), QStringList{"Oil Change"});
+    QCOMPARE(control<FlexGrid>(f, "fgServices")->rowTexts(1),
+             (QStringList{"Oil Change", "1:30", "$40.00", "6"}));
 
-    QVERIFY(f.cmdWorkOrders[6]->isEnabled());
-    f.cmdWorkOrders[6]->click();
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 6)->isEnabled());
+    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"ONLY add Services to Appointments if Time Scheduling is NOT a Factor\n"
                          "Added Services will NOT appear in Day Schedules, do this ONLY if you plan to\n"
                          "PRINT a Work Order Now"});
-    QVERIFY(f.fraAddServices->isVisible());
-    const int tires = f.fgAddServices->findItems("Rotate Tires", Qt::MatchExactly).first()->row() + 1;
-    clickCell(f.fgAddServices, tires, 0);
-    clickCell(f.fgAddServices, tires, 0, Qt::RightButton);
-    QCOMPARE(column(f.fgServices, 0), (QStringList{"Oil Change", "Rotate Tires"}));
-    QCOMPARE(f.fgItemsAdded->rowTexts(1), (QStringList{"Rotate Tires", "$15.00", "3"}));
-    QVERIFY(!f.cmdWorkOrders[3]->isEnabled());
-    f.cmdWorkOrders[4]->click();
-    QVERIFY(f.cmdWorkOrders[3]->isEnabled());
-    f.cmdWorkOrders[3]->click();
+    QVERIFY(control<QGroupBox>(f, "fraAddServices")->isVisible());
+    const int tires =
+        control<FlexGrid>(f, "fgAddServices")->findItems("Rotate Tires", Qt::MatchExactly).first()->row() + 1;
+    clickCell(control<FlexGrid>(f, "fgAddServices"), tires, 0);
+    clickCell(control<FlexGrid>(f, "fgAddServices"), tires, 0, Qt::RightButton);
+    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Oil Change", "Rotate Tires"}));
+    QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->rowTexts(1), (QStringList{"Rotate Tires", "$15.00", "3"}));
+    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 3)->isEnabled());
+    control<QPushButton>(f, "cmdWorkOrders", 4)->click();
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 3)->isEnabled());
+    control<QPushButton>(f, "cmdWorkOrders", 3)->click();
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QVERIFY(!f.isVisible());
 
@@ -210,7 +216,7 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(back);
     QCOMPARE(back->Assignment, 3);
     QCOMPARE(back->TotalSlots, booked + 3);
-    QCOMPARE(f.fgItemsAdded->Rows(), 1);
+    QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 1);
 }
 
 void TestWorkOrders::captionsAndFirstStates() {
@@ -218,36 +224,42 @@ void TestWorkOrders::captionsAndFirstStates() {
     QVERIFY(x.t.start());
     frmWorkOrders& f = x.t.app.form<frmWorkOrders>();
     QCOMPARE(f.windowTitle(), QString("Work Orders"));
-    QCOMPARE(f.fraOverview->title(), QString("Appointmentsr Overview"));
-    QCOMPARE(f.mnuInstructions->text(), QString("Toggle Instuctions"));
-    QCOMPARE(f.fraTermsandDis->title(), QString("Select Tems and Disclaimer"));
-    QCOMPARE(f.cmdWorkOrders[1]->text(), QString("Load  Appointment(s)"));
-    QVERIFY(f.optFindBy[0]->isChecked());
+    QCOMPARE(control<QGroupBox>(f, "fraOverview")->title(), QString("Appointmentsr Overview"));
+    QCOMPARE(control<QAction>(f, "mnuInstructions")->text(), QString("Toggle Instuctions"));
+    QCOMPARE(control<QGroupBox>(f, "fraTermsandDis")->title(), QString("Select Tems and Disclaimer"));
+    QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", 1)->text(), QString("Load  Appointment(s)"));
+    QVERIFY(control<QRadioButton>(f, "optFindBy", 0)->isChecked());
     // Enabled as a new form: 0, 1, 2, 5, 9 to 14.
     for (int i = 0; i < 15; ++i)
-        QCOMPARE(f.cmdWorkOrders[size_t(i)]->isEnabled(),
+        QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", i)->isEnabled(),
                  QList<int>({0, 1, 2, 5, 9, 10, 11, 12, 13, 14}).contains(i));
-    QVERIFY(f.cmdWorkOrders[7]->isHidden());
-    for (QWidget* w : {static_cast<QWidget*>(f.fraOverview), static_cast<QWidget*>(f.fraPicklist),
-                       static_cast<QWidget*>(f.fraAddServices), static_cast<QWidget*>(f.fraTerms),
-                       static_cast<QWidget*>(f.fraInstructions), static_cast<QWidget*>(f.Label1[2]),
-                       static_cast<QWidget*>(f.imgSave[0]), static_cast<QWidget*>(f.imgSave[1])})
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 7)->isHidden());
+    for (QWidget* w : {static_cast<QWidget*>(control<QGroupBox>(f, "fraOverview")),
+                       static_cast<QWidget*>(control<QGroupBox>(f, "fraPicklist")),
+                       static_cast<QWidget*>(control<QGroupBox>(f, "fraAddServices")),
+                       static_cast<QWidget*>(control<QGroupBox>(f, "fraTerms")),
+                       static_cast<QWidget*>(control<QGroupBox>(f, "fraInstructions")),
+                       static_cast<QWidget*>(control<QLabel>(f, "Label1", 2)),
+                       static_cast<QWidget*>(control<QLabel>(f, "imgSave", 0)),
+                       static_cast<QWidget*>(control<QLabel>(f, "imgSave", 1))})
         QVERIFY(w->isHidden());
-    QCOMPARE(f.fgOverview->rowTexts(0), (QStringList{"Appt No", "   Scheduled", "Account", "Customer",
-                                                     "Service Point", "Assgn", "Status"}));
-    QCOMPARE(f.fgServices->rowTexts(0), (QStringList{"Service Required", "Time", "Price", "Slots"}));
+    QCOMPARE(
+        control<FlexGrid>(f, "fgOverview")->rowTexts(0),
+        (QStringList{"Appt No", "   Scheduled", "Account", "Customer", "Service Point", "Assgn", "Status"}));
+    QCOMPARE(control<FlexGrid>(f, "fgServices")->rowTexts(0),
+             (QStringList{"Service Required", "Time", "Price", "Slots"}));
 
     // The four terms options are one group: a choice clears the others.
-    f.optTerms[1]->setChecked(true);
-    f.optDisclaimer[0]->setChecked(true);
-    QVERIFY(!f.optTerms[1]->isChecked());
+    control<QRadioButton>(f, "optTerms", 1)->setChecked(true);
+    control<QRadioButton>(f, "optDisclaimer", 0)->setChecked(true);
+    QVERIFY(!control<QRadioButton>(f, "optTerms", 1)->isChecked());
     // An empty appointment folder: nothing listed, no overview, no purge.
     x.started = true;
     x.open();
     QCOMPARE(f.AppointmentCount, 0);
-    QCOMPARE(f.lstWorkorders->count(), 0);
-    QVERIFY(!f.fraOverview->isVisible());
-    QVERIFY(!f.cmdWorkOrders[8]->isEnabled());
+    QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 0);
+    QVERIFY(!control<QGroupBox>(f, "fraOverview")->isVisible());
+    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
 }
 
 // Appointments: yesterday at 1, today at 1 and 2, tomorrow at 2 (files in name order).
@@ -284,28 +296,29 @@ void TestWorkOrders::searches() {
     book(x.t.data, 2, "31-3", kToday.addDays(1), 4);
     frmWorkOrders& f = x.open();
     QCOMPARE(f.AppointmentCount, 4);
-    QCOMPARE(column(f.fgOverview, 0), (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
-    QCOMPARE(f.fgOverview->rowTexts(3),
+    QCOMPARE(column(control<FlexGrid>(f, "fgOverview"), 0),
+             (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
+    QCOMPARE(control<FlexGrid>(f, "fgOverview")->rowTexts(3),
              (QStringList{"2 - 31-2", "1/31/2024", "1001", "Cust 31-2", "South", "2", "Scheduled"}));
-    QVERIFY(f.cmdWorkOrders[8]->isEnabled()); // yesterday's appointment
-    QCOMPARE(entries(f.lstWorkorders), (QStringList{"1 - 31-1", "2 - 31-2"}));
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled()); // yesterday's appointment
+    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), (QStringList{"1 - 31-1", "2 - 31-2"}));
 
-    f.optFindBy[size_t(option)]->setChecked(true);
-    if (pos >= 0) f.lstAssignments->setCurrentRow(pos);
-    f.DTPicker1->setDate(date);
-    f.cmdWorkOrders[1]->click();
-    QCOMPARE(entries(f.lstWorkorders), keys);
+    control<QRadioButton>(f, "optFindBy", option)->setChecked(true);
+    if (pos >= 0) control<QListWidget>(f, "lstAssignments")->setCurrentRow(pos);
+    control<QDateEdit>(f, "DTPicker1")->setDate(date);
+    control<QPushButton>(f, "cmdWorkOrders", 1)->click();
+    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), keys);
     QCOMPARE(x.t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QVERIFY(f.optFindBy[size_t(option)]->isChecked());
-    QCOMPARE(f.fraDate->isVisible(), option != 1);
-    QCOMPARE(f.fraAssignmentList->isVisible(), option != 0);
-    for (int i = 0; i < f.lstWorkorders->count(); ++i)
-        QCOMPARE(f.lstWorkorders->item(i)->checkState(), Qt::Unchecked);
+    QVERIFY(control<QRadioButton>(f, "optFindBy", option)->isChecked());
+    QCOMPARE(control<QGroupBox>(f, "fraDate")->isVisible(), option != 1);
+    QCOMPARE(control<QGroupBox>(f, "fraAssignmentList")->isVisible(), option != 0);
+    for (int i = 0; i < control<QListWidget>(f, "lstWorkorders")->count(); ++i)
+        QCOMPARE(control<QListWidget>(f, "lstWorkorders")->item(i)->checkState(), Qt::Unchecked);
     if (message.isEmpty()) {
         // A second listing keeps the overview and leaves the purge off.
-        QVERIFY(f.Label1[2]->isVisible());
-        QCOMPARE(f.fgOverview->Rows(), 5);
-        QVERIFY(!f.cmdWorkOrders[8]->isEnabled());
+        QVERIFY(control<QLabel>(f, "Label1", 2)->isVisible());
+        QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 5);
+        QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
     }
 }
 
@@ -314,28 +327,29 @@ void TestWorkOrders::overviewClicks() {
     book(x.t.data, 1, "30-1", kToday.addDays(-1), 4);
     book(x.t.data, 2, "31-2", kToday, 4);
     frmWorkOrders& f = x.open();
-    f.mnuInstructions->trigger();
-    QVERIFY(f.fraInstructions->isVisible());
+    control<QAction>(f, "mnuInstructions")->trigger();
+    QVERIFY(control<QGroupBox>(f, "fraInstructions")->isVisible());
 
-    clickCell(f.fgOverview, 1, 3); // yesterday
+    clickCell(control<FlexGrid>(f, "fgOverview"), 1, 3); // yesterday
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"You can not modify this Appointment\nThe Appointment date has passed"});
-    QVERIFY(entries(f.lstWorkorders).isEmpty());
-    QVERIFY(!f.fraInstructions->isVisible());
-    QVERIFY(f.fraOverview->isVisible());
+    QVERIFY(entries(control<QListWidget>(f, "lstWorkorders")).isEmpty());
+    QVERIFY(!control<QGroupBox>(f, "fraInstructions")->isVisible());
+    QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
 
-    clickCell(f.fgOverview, 2, 3); // today
+    clickCell(control<FlexGrid>(f, "fgOverview"), 2, 3); // today
     QCOMPARE(x.t.prompter.shown.size(), 1);
-    QCOMPARE(entries(f.lstWorkorders), QStringList{"2 - 31-2"});
-    QCOMPARE(f.lstWorkorders->item(0)->checkState(), Qt::Checked);
-    QCOMPARE(f.DTPicker1->date(), kToday);
-    QCOMPARE(f.lstAssignments->currentRow(), 1);
-    QVERIFY(f.optFindBy[2]->isChecked());
-    QVERIFY(f.fraDate->isVisible() && f.fraAssignmentList->isVisible());
-    QVERIFY(!f.fraOverview->isVisible());
-    QVERIFY(f.fgServices->TextMatrix(1, 0).isEmpty()); // ticking does not load
-    f.mnuOverview->trigger();
-    QVERIFY(f.fraOverview->isVisible());
+    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{"2 - 31-2"});
+    QCOMPARE(control<QListWidget>(f, "lstWorkorders")->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), kToday);
+    QCOMPARE(control<QListWidget>(f, "lstAssignments")->currentRow(), 1);
+    QVERIFY(control<QRadioButton>(f, "optFindBy", 2)->isChecked());
+    QVERIFY(control<QGroupBox>(f, "fraDate")->isVisible() &&
+            control<QGroupBox>(f, "fraAssignmentList")->isVisible());
+    QVERIFY(!control<QGroupBox>(f, "fraOverview")->isVisible());
+    QVERIFY(control<FlexGrid>(f, "fgServices")->TextMatrix(1, 0).isEmpty()); // ticking does not load
+    control<QAction>(f, "mnuOverview")->trigger();
+    QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
 }
 
 void TestWorkOrders::activationOnSaturday() {
@@ -343,9 +357,9 @@ void TestWorkOrders::activationOnSaturday() {
     book(x.t.data, 1, "34-1", QDate(2024, 2, 3), 4);
     book(x.t.data, 1, "34-2", QDate(2024, 2, 5), 4);
     frmWorkOrders& f = x.open();
-    QCOMPARE(f.DTPicker1->date(), QDate(2024, 2, 5));
-    QCOMPARE(entries(f.lstWorkorders), QStringList{"1 - 34-2"});
-    QCOMPARE(f.fgOverview->Rows(), 3);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 2, 5));
+    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{"1 - 34-2"});
+    QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 3);
 }
 
 // Several ticked appointments: the services grid and the save are the last one's.
@@ -366,31 +380,33 @@ void TestWorkOrders::twoTickedAppointments() {
     const QByteArray firstRecord = x.t.data.bytes("/Appointments/1 - 31-1.txt");
     const QByteArray firstServices = x.t.data.bytes("/Services/1 - 31-1.txt");
     frmWorkOrders& f = x.open();
-    QCOMPARE(entries(f.lstWorkorders).size(), 3);
-    tick(f.lstWorkorders, "1 - 31-1");
-    tick(f.lstWorkorders, "2 - 31-2");
-    f.cmdWorkOrders[5]->click();
+    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")).size(), 3);
+    tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
+    tick(control<QListWidget>(f, "lstWorkorders"), "2 - 31-2");
+    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
     QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(f.appointment().Customer.CustomerName.trimmed(), QString("Cust 31-2"));
-    QCOMPARE(column(f.fgServices, 0), lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
+    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
+             lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
 
     x.t.app.data().settings().setShowPrompts(false);
-    f.cmdWorkOrders[6]->click();
+    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
     QVERIFY(x.t.prompter.shown.isEmpty());
-    clickCell(f.fgAddServices, 1, 0); // Oil Change, first in the catalogue's order
-    clickCell(f.fgAddServices, 1, 0, Qt::RightButton);
+    clickCell(control<FlexGrid>(f, "fgAddServices"), 1, 0); // Oil Change, first in the catalogue's order
+    clickCell(control<FlexGrid>(f, "fgAddServices"), 1, 0, Qt::RightButton);
     if (lastHasServices) {
         QCOMPARE(x.t.prompter.shown.size(), 1);
         QCOMPARE(x.t.prompter.shown[0].text,
                  QString("Oil Change already exists\nClick YES to add another entry of this Service"));
         QCOMPARE(x.t.prompter.shown[0].title, QString("Accept Entry"));
-        QCOMPARE(column(f.fgServices, 0), QStringList{"Oil Change"}); // No: nothing added
+        QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
+                 QStringList{"Oil Change"}); // No: nothing added
         x.t.prompter.answers.enqueue(true);
-        clickCell(f.fgAddServices, 1, 0, Qt::RightButton);
+        clickCell(control<FlexGrid>(f, "fgAddServices"), 1, 0, Qt::RightButton);
     }
-    QCOMPARE(f.fgItemsAdded->Rows(), 2);
-    f.cmdWorkOrders[4]->click();
-    f.cmdWorkOrders[3]->click();
+    QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 2);
+    control<QPushButton>(f, "cmdWorkOrders", 4)->click();
+    control<QPushButton>(f, "cmdWorkOrders", 3)->click();
 
     const QByteArray oil = "\"Oil Change\"\r\n40\r\n6\r\n";
     QCOMPARE(x.t.data.bytes("/Services/2 - 31-2.txt"), lastHasServices ? oil + oil : oil);
@@ -406,24 +422,24 @@ void TestWorkOrders::addingAService() {
     Fixture x;
     book(x.t.data, 1, "31-1", kToday, 3, {{"Wash", Money::fromCents(1000), 3}});
     frmWorkOrders& f = x.open();
-    tick(f.lstWorkorders, "1 - 31-1");
-    f.cmdWorkOrders[5]->click();
-    f.cmdWorkOrders[6]->click();
-    clickCell(f.fgAddServices, 2, 0); // Rotate Tires
-    const FlexGrid::Cell other = f.fgAddServices->item(0, 0);
-    QTest::mousePress(f.fgAddServices->viewport(), Qt::RightButton, {},
-                      f.fgAddServices->visualItemRect(other).center());
-    QCOMPARE(f.fgAddServices->Row(), 2);
-    QTest::mouseRelease(f.fgAddServices->viewport(), Qt::RightButton, {},
-                        f.fgAddServices->visualItemRect(other).center());
-    QCOMPARE(column(f.fgServices, 0), (QStringList{"Wash", "Rotate Tires"}));
-    QCOMPARE(f.fgServices->Row(), 2);
+    tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
+    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
+    clickCell(control<FlexGrid>(f, "fgAddServices"), 2, 0); // Rotate Tires
+    const FlexGrid::Cell other = control<FlexGrid>(f, "fgAddServices")->item(0, 0);
+    QTest::mousePress(control<FlexGrid>(f, "fgAddServices")->viewport(), Qt::RightButton, {},
+                      control<FlexGrid>(f, "fgAddServices")->visualItemRect(other).center());
+    QCOMPARE(control<FlexGrid>(f, "fgAddServices")->Row(), 2);
+    QTest::mouseRelease(control<FlexGrid>(f, "fgAddServices")->viewport(), Qt::RightButton, {},
+                        control<FlexGrid>(f, "fgAddServices")->visualItemRect(other).center());
+    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Wash", "Rotate Tires"}));
+    QCOMPARE(control<FlexGrid>(f, "fgServices")->Row(), 2);
     QCOMPARE(f.TotalServiceSlots(), 6);
     // Menu discards what was not saved.
-    f.cmdWorkOrders[0]->click();
+    control<QPushButton>(f, "cmdWorkOrders", 0)->click();
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));
-    QCOMPARE(f.fgItemsAdded->Rows(), 1);
-    QVERIFY(!f.cmdWorkOrders[7]->isEnabled());
+    QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 1);
+    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 7)->isEnabled());
 }
 
 // Purge of yesterday, today and tomorrow; either question answered No deletes nothing.
@@ -447,10 +463,10 @@ void TestWorkOrders::purge() {
     x.t.data.put("/FileToPrint.txt", "\"1 - 30-1\"\r\n");
     x.t.data.put("/2024/DaySchedules1/31.txt", "\"x\"\r\n");
     frmWorkOrders& f = x.open();
-    QVERIFY(f.cmdWorkOrders[8]->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
     for (bool a : answers)
         x.t.prompter.answers.enqueue(a);
-    f.cmdWorkOrders[8]->click();
+    control<QPushButton>(f, "cmdWorkOrders", 8)->click();
     QCOMPARE(
         x.t.prompter.shown[0].text,
         QString("This will Delete all Appointments\nCreated before 1/31/2024\nThey cannot be retrieved"));
@@ -466,14 +482,14 @@ void TestWorkOrders::purge() {
     QCOMPARE(x.t.data.bytes("/2024/DaySchedules1/31.txt"), QByteArray("\"x\"\r\n"));
     QVERIFY(!f.Purge);
     if (purged) {
-        QVERIFY(entries(f.lstWorkorders).isEmpty());
-        QVERIFY(!f.cmdWorkOrders[8]->isEnabled());
-        QCOMPARE(f.fgOverview->Rows(), 4); // kept until the next activation
-        f.cmdWorkOrders[1]->click();       // lists by the search again
-        QCOMPARE(entries(f.lstWorkorders), QStringList{"1 - 31-1"});
+        QVERIFY(entries(control<QListWidget>(f, "lstWorkorders")).isEmpty());
+        QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
+        QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 4); // kept until the next activation
+        control<QPushButton>(f, "cmdWorkOrders", 1)->click();    // lists by the search again
+        QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{"1 - 31-1"});
     } else {
-        QCOMPARE(entries(f.lstWorkorders), QStringList{"1 - 31-1"});
-        QVERIFY(f.cmdWorkOrders[8]->isEnabled());
+        QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{"1 - 31-1"});
+        QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
     }
 }
 
@@ -495,19 +511,19 @@ void TestWorkOrders::handOver() {
     Fixture x;
     book(x.t.data, 2, "31-2", kToday, 4, {}, status);
     frmWorkOrders& f = x.open();
-    QVERIFY(!f.cmdWorkOrders[9]->isEnabled());
-    tick(f.lstWorkorders, "2 - 31-2");
-    f.cmdWorkOrders[5]->click();
-    QVERIFY(!f.ckPick->isEnabled()); // no sold items
-    f.lstWorkorders->item(0)->setCheckState(Qt::Unchecked);
-    f.cmdWorkOrders[9]->click();
+    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 9)->isEnabled());
+    tick(control<QListWidget>(f, "lstWorkorders"), "2 - 31-2");
+    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+    QVERIFY(!control<QCheckBox>(f, "ckPick")->isEnabled()); // no sold items
+    control<QListWidget>(f, "lstWorkorders")->item(0)->setCheckState(Qt::Unchecked);
+    control<QPushButton>(f, "cmdWorkOrders", 9)->click();
     QCOMPARE(x.t.prompter.texts(), QStringList{"Select Work Order(s) to Print from the List Above"});
-    QVERIFY(!f.fraTerms->isVisible());
+    QVERIFY(!control<QGroupBox>(f, "fraTerms")->isVisible());
     x.t.prompter.shown.clear();
-    tick(f.lstWorkorders, "2 - 31-2");
-    f.cmdWorkOrders[9]->click();
-    QVERIFY(f.fraTerms->isVisible());
-    QVERIFY(f.cmdWorkOrders[2]->isEnabled());
+    tick(control<QListWidget>(f, "lstWorkorders"), "2 - 31-2");
+    control<QPushButton>(f, "cmdWorkOrders", 9)->click();
+    QVERIFY(control<QGroupBox>(f, "fraTerms")->isVisible());
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 2)->isEnabled());
     x.t.prompter.answers.enqueue(answer);
     f.cmdWorkOrders_Click(7);
     if (status == kStatusInvoiced) {
@@ -534,22 +550,22 @@ void TestWorkOrders::resetFromSettingsAndTerms() {
     x.started = true;
     frmSetup& setup = x.t.app.form<frmSetup>();
     frmWorkOrders& f = x.t.app.form<frmWorkOrders>();
-    x.t.app.form<frmTerms>().Text1[1]->setPlainText("Our disclaimer");
-    setup.ckReturnParts->setChecked(false);
-    f.ckInstructions->setChecked(true);
+    control<QPlainTextEdit>(x.t.app.form<frmTerms>(), "Text1", 1)->setPlainText("Our disclaimer");
+    control<QCheckBox>(setup, "ckReturnParts")->setChecked(false);
+    control<QCheckBox>(f, "ckInstructions")->setChecked(true);
     x.open();
-    QVERIFY(f.ckInstructions->isChecked());
-    QVERIFY(!f.optTerms[1]->isEnabled());
-    QVERIFY(f.optDisclaimer[1]->isEnabled());
-    QVERIFY(!f.fraTermsandDis->isHidden());
-    f.cmdWorkOrders[0]->click();
+    QVERIFY(control<QCheckBox>(f, "ckInstructions")->isChecked());
+    QVERIFY(!control<QRadioButton>(f, "optTerms", 1)->isEnabled());
+    QVERIFY(control<QRadioButton>(f, "optDisclaimer", 1)->isEnabled());
+    QVERIFY(!control<QGroupBox>(f, "fraTermsandDis")->isHidden());
+    control<QPushButton>(f, "cmdWorkOrders", 0)->click();
 
-    setup.ckReturnParts->setChecked(true);
-    f.ckInstructions->setChecked(false);
-    setup.optBusinessType[1]->setChecked(true);
+    control<QCheckBox>(setup, "ckReturnParts")->setChecked(true);
+    control<QCheckBox>(f, "ckInstructions")->setChecked(false);
+    control<QRadioButton>(setup, "optBusinessType", 1)->setChecked(true);
     x.open();
-    QVERIFY(f.ckInstructions->isChecked());
-    QVERIFY(f.fraTermsandDis->isHidden());
+    QVERIFY(control<QCheckBox>(f, "ckInstructions")->isChecked());
+    QVERIFY(control<QGroupBox>(f, "fraTermsandDis")->isHidden());
 }
 
 void TestWorkOrders::durations() {

@@ -1,6 +1,7 @@
 // An appointment the appointment form saved, moved to another day from the main menu, by the
 // mouse and by the keyboard; one raised past the day at the work-order form, listed, invoiced,
 // refused a new slot and deleted.
+#include "Controls.h"
 #include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -88,7 +89,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
 
     // Main menu, entry 3; routine 1; the appointment; Yes to its removal.
     auto& menu = t.app.form<frmStartup>();
-    menu.optMainMenuSub[3]->setChecked(true);
+    control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
     menu.cmdGoto_Click();
     auto& f = t.app.form<frmAppointments>();
     QCOMPARE(t.app.activeForm(), &f);
@@ -104,22 +105,22 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
         QVERIFY(keyboard::press(Qt::Key(rowKey)));
     };
     if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
-    press(f.optRoutine[1], Qt::Key_Space);
-    QCOMPARE(f.fgAppointments->TextMatrix(1, 2), QString("3 - 31-1"));
+    press(control<QRadioButton>(f, "optRoutine", 1), Qt::Key_Space);
+    QCOMPARE(control<FlexGrid>(f, "fgAppointments")->TextMatrix(1, 2), QString("3 - 31-1"));
     t.prompter.answers.enqueue(true);
-    choose(f.fgAppointments, 1, 2);
+    choose(control<FlexGrid>(f, "fgAppointments"), 1, 2);
     QCOMPARE(t.prompter.texts(),
              QStringList{"This will Delete Appointment 3 - 31-1\nfrom 2/1/2024\nThen Select a new Date"});
     QCOMPARE(f.selectedKey(), QString("3 - 31-1"));
 
     // Friday 2 February, 9:00 (slot 13).
-    f.DTPicker1->setDate(QDate(2024, 2, 2));
-    QCOMPARE(f.fgDaySchedule->TextMatrix(1, 1), QString("Ann Lee-Tires"));
-    choose(f.fgDaySchedule, 13, 1);
-    QVERIFY(f.cmdAppointments[1]->isEnabled());
-    press(f.cmdAppointments[1], Qt::Key(buttonKey));
-    QVERIFY(f.cmdService->isEnabled());
-    press(f.cmdService, Qt::Key(buttonKey));
+    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 2, 2));
+    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(1, 1), QString("Ann Lee-Tires"));
+    choose(control<FlexGrid>(f, "fgDaySchedule"), 13, 1);
+    QVERIFY(control<QPushButton>(f, "cmdAppointments", 1)->isEnabled());
+    press(control<QPushButton>(f, "cmdAppointments", 1), Qt::Key(buttonKey));
+    QVERIFY(control<QPushButton>(f, "cmdService")->isEnabled());
+    press(control<QPushButton>(f, "cmdService"), Qt::Key(buttonKey));
     QCOMPARE(t.prompter.shown.size(), 1); // the removal question only
 
     QCOMPARE(t.data.bytes("/2024/DaySchedules3/32.txt"), dayFile({{12, "Bob Smith-Wash"}}));
@@ -130,8 +131,8 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"),
              QByteArray("\"Scheduled\"\r\n#2024-02-02#\r\n\"3 - 31-1\"\r\n3\r\n3\r\n13\r\n") + kRecordTail);
     QCOMPARE(t.data.bytes("/Services/3 - 31-1.txt"), QByteArray("\"Oil Change\"\r\n40\r\n3\r\n"));
-    QCOMPARE(f.fgAppointments->Rows(), 2);
-    QCOMPARE(f.DTPicker1->date(), QDate(2024, 1, 31));
+    QCOMPARE(control<FlexGrid>(f, "fgAppointments")->Rows(), 2);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 1, 31));
 }
 
 // A 28-slot booking given a 31-slot service at the work-order form: its total of 59 passes the
@@ -150,8 +151,11 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     head.replace("#2024-02-01#", "#2024-01-31#").replace("\r\n3\r\n3\r\n9\r\n", "\r\n3\r\n28\r\n13\r\n");
     t.data.put("/Appointments/3 - 31-1.txt", head + kRecordTail);
     t.data.put("/Services/3 - 31-1.txt", "\"Tune-up\"\r\n120\r\n28\r\n");
-    const AppointmentRecord bob = NewAppointmentRecord(true, QDate(2024, 1, 31), 3, "31-2", 2, 45,
-                                                       AppointmentCustomer{"2002", "Bob Smith"}, "");
+    AppointmentCustomer bobCustomer;
+    bobCustomer.AcctNo = "2002";
+    bobCustomer.CustomerName = "Bob Smith";
+    const AppointmentRecord bob =
+        NewAppointmentRecord(true, QDate(2024, 1, 31), 3, "31-2", 2, 45, bobCustomer, "");
     WriteAppointmentFile(t.data.store(), bob);
     QMap<int, QByteArray> booked{{13, "Acme Garage"},
                                  {42, "Ann Lee"},
@@ -169,17 +173,17 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     auto& menu = t.app.form<frmStartup>();
     menu.optMainMenuSub_DblClick(9);
     auto& w = t.app.form<frmWorkOrders>();
-    const auto entry = w.lstWorkorders->findItems(key, Qt::MatchExactly);
+    const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
     QCOMPARE(entry.size(), 1);
     entry.first()->setCheckState(Qt::Checked);
-    w.lstWorkorders->setCurrentItem(entry.first());
-    w.cmdWorkOrders[5]->click();
-    w.cmdWorkOrders[6]->click();
-    w.fgAddServices->setRow(1);
+    control<QListWidget>(w, "lstWorkorders")->setCurrentItem(entry.first());
+    control<QPushButton>(w, "cmdWorkOrders", 5)->click();
+    control<QPushButton>(w, "cmdWorkOrders", 6)->click();
+    control<FlexGrid>(w, "fgAddServices")->setRow(1);
     w.fgAddServices_Click();
     w.fgAddServices_MouseUp(Qt::RightButton);
-    w.cmdWorkOrders[4]->click();
-    w.cmdWorkOrders[3]->click();
+    control<QPushButton>(w, "cmdWorkOrders", 4)->click();
+    control<QPushButton>(w, "cmdWorkOrders", 3)->click();
     QCOMPARE(t.app.activeForm(), &menu);
     QVERIFY(t.prompter.shown.isEmpty());
     QByteArray raised = head;
@@ -189,19 +193,19 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
              QByteArray("\"Tune-up\"\r\n120\r\n28\r\n\"Overhaul\"\r\n300\r\n31\r\n"));
 
     // Listed for invoicing, and loaded by the invoice form.
-    menu.optMainMenuSub[3]->setChecked(true);
+    control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
     menu.cmdGoto_Click();
     auto& f = t.app.form<frmAppointments>();
     const auto rowOf = [&]() {
-        for (int r = 1; r < f.fgAppointments->Rows(); ++r)
-            if (f.fgAppointments->TextMatrix(r, 2) == key) return r;
+        for (int r = 1; r < control<FlexGrid>(f, "fgAppointments")->Rows(); ++r)
+            if (control<FlexGrid>(f, "fgAppointments")->TextMatrix(r, 2) == key) return r;
         return 0;
     };
-    f.optRoutine[2]->click();
+    control<QRadioButton>(f, "optRoutine", 2)->click();
     QVERIFY(rowOf() > 0);
-    clickCell(f.fgAppointments, rowOf(), 2);
-    QVERIFY(f.cmdAppointments[2]->isEnabled());
-    f.cmdAppointments[2]->click();
+    clickCell(control<FlexGrid>(f, "fgAppointments"), rowOf(), 2);
+    QVERIFY(control<QPushButton>(f, "cmdAppointments", 2)->isEnabled());
+    control<QPushButton>(f, "cmdAppointments", 2)->click();
     auto& invoice = t.app.form<frmInvoice>();
     QCOMPARE(t.app.activeForm(), &invoice);
     QVERIFY(t.prompter.shown.isEmpty());
@@ -210,32 +214,32 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     invoice.cmdExit_Click();
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
-    menu.optMainMenuSub[3]->setChecked(true);
+    control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
     menu.cmdGoto_Click();
-    f.optRoutine[1]->click();
+    control<QRadioButton>(f, "optRoutine", 1)->click();
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);
-    clickCell(f.fgAppointments, rowOf(), 2);
+    clickCell(control<FlexGrid>(f, "fgAppointments"), rowOf(), 2);
     QCOMPARE(f.selectedKey(), key);
-    QCOMPARE(f.fgDaySchedule->TextMatrix(13, 1), QString());
-    QCOMPARE(f.fgDaySchedule->TextMatrix(42, 1), QString("Ann Lee"));
+    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(13, 1), QString());
+    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(42, 1), QString("Ann Lee"));
     for (int slot : {1, 41}) {
         t.prompter.shown.clear();
-        clickCell(f.fgDaySchedule, slot, 1);
+        clickCell(control<FlexGrid>(f, "fgDaySchedule"), slot, 1);
         QCOMPARE(t.prompter.texts(), QStringList{"Not enough Time remaining this day for this assignment"});
-        QVERIFY(!f.cmdAppointments[1]->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdAppointments", 1)->isEnabled());
     }
     QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"), raised + kRecordTail);
     QCOMPARE(t.data.bytes("/2024/DaySchedules3/31.txt"), dayBefore);
 
     // Deleted: its own rows freed, the others as they were.
-    f.optRoutine[3]->click();
+    control<QRadioButton>(f, "optRoutine", 3)->click();
     QVERIFY(rowOf() > 0);
-    clickCell(f.fgAppointments, rowOf(), 2);
+    clickCell(control<FlexGrid>(f, "fgAppointments"), rowOf(), 2);
     t.prompter.shown.clear();
     for (int i = 0; i < 3; ++i)
         t.prompter.answers.enqueue(true);
-    f.cmdAppointments[3]->click();
+    control<QPushButton>(f, "cmdAppointments", 3)->click();
     QCOMPARE(
         t.prompter.texts(),
         (QStringList{"This will Delete Appointment 3 - 31-1 from 1/31/2024 Day Schedule", "Are you Sure?",
@@ -247,7 +251,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
         t.data.bytes("/2024/DaySchedules3/31.txt"),
         dayFile({{42, "Ann Lee"}, {43, "Wash"}, {45, "Bob Smith-Wash"}, {46, "   ------Scheduled------"}}));
     QCOMPARE(t.data.bytes(appointmentFile(bob.ApptNo)), bob.encode());
-    QCOMPARE(f.fgAppointments->TextMatrix(1, 2), bob.ApptNo);
+    QCOMPARE(control<FlexGrid>(f, "fgAppointments")->TextMatrix(1, 2), bob.ApptNo);
 }
 
 QTEST_MAIN(TestAppointmentsEndToEnd)

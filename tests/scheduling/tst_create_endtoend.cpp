@@ -1,4 +1,5 @@
 // One appointment from the main menu to its files, through the real forms.
+#include "Controls.h"
 #include "Keyboard.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
@@ -79,47 +80,50 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     auto& customers = t.app.form<frmNewCustomer>();
     QCOMPARE(t.app.activeForm(), &customers);
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
-    customers.cboAssignments->setCurrentIndex(2);
-    customers.cmdCustomer[1]->click();
+    control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
+    control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& f = t.app.form<frmCreate>();
     QCOMPARE(t.app.activeForm(), &f);
-    QCOMPARE(f.lblAccount->text(), QString("Acme Garage"));
-    QCOMPARE(f.lstAssignments->currentRow(), 2);
+    QCOMPARE(control<QLabel>(f, "lblAccount")->text(), QString("Acme Garage"));
+    QCOMPARE(control<QListWidget>(f, "lstAssignments")->currentRow(), 2);
 
     // A catalogue service and a sales item.
-    f.lstServices->findItems("Oil Change", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-    QVERIFY(f.cmdService[11]->isEnabled());
-    f.cmdService[11]->click();
-    f.lstCategories->setCurrentRow(0);
-    QCOMPARE(f.cboItems->count(), 2);
-    f.cboItems->setCurrentIndex(1);
-    emit f.cboItems->activated(1);
-    QTest::keyClicks(f.txtQuantity, "2");
-    f.cmdService[9]->click();
+    control<QListWidget>(f, "lstServices")
+        ->findItems("Oil Change", Qt::MatchExactly)
+        .first()
+        ->setCheckState(Qt::Checked);
+    QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
+    control<QPushButton>(f, "cmdService", 11)->click();
+    control<QListWidget>(f, "lstCategories")->setCurrentRow(0);
+    QCOMPARE(control<QComboBox>(f, "cboItems")->count(), 2);
+    control<QComboBox>(f, "cboItems")->setCurrentIndex(1);
+    emit control<QComboBox>(f, "cboItems")->activated(1);
+    QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
+    control<QPushButton>(f, "cmdService", 9)->click();
 
     // The summary, tomorrow's day and a booking at 8:00.
-    f.cmdService[6]->click();
-    QCOMPARE(f.lblCost->text(), QString("$2,540.00"));
-    QCOMPARE(f.lblTime->text(), QString("1:30"));
-    f.cmdDay[1]->click();
-    QCOMPARE(f.DTPicker1->date(), QDate(2024, 2, 1));
+    control<QPushButton>(f, "cmdService", 6)->click();
+    QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$2,540.00"));
+    QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("1:30"));
+    control<QPushButton>(f, "cmdDay", 1)->click();
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 2, 1));
     const auto press = [&](QPushButton* button) {
         if (!buttonKey) return button->click();
         QVERIFY(keyboard::tabTo(button));
         QVERIFY(keyboard::press(Qt::Key(buttonKey)));
     };
     if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
-    press(f.cmdService[13]);
-    QVERIFY(!f.fraSchedule->isHidden());
+    press(control<QPushButton>(f, "cmdService", 13));
+    QVERIFY(!control<QGroupBox>(f, "fraSchedule")->isHidden());
     if (slotKey) {
-        QVERIFY(keyboard::tabTo(f.fgDaySchedule));
-        QVERIFY(keyboard::arrowTo(f.fgDaySchedule, 9));
+        QVERIFY(keyboard::tabTo(control<FlexGrid>(f, "fgDaySchedule")));
+        QVERIFY(keyboard::arrowTo(control<FlexGrid>(f, "fgDaySchedule"), 9));
         QVERIFY(keyboard::press(Qt::Key(slotKey)));
     } else {
-        clickCell(f.fgDaySchedule, 9, 1);
+        clickCell(control<FlexGrid>(f, "fgDaySchedule"), 9, 1);
     }
-    QVERIFY(f.cmdService[2]->isEnabled());
-    press(f.cmdService[2]);
+    QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
+    press(control<QPushButton>(f, "cmdService", 2));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
 

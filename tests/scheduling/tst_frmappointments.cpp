@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -67,24 +68,24 @@ struct Fixture {
     void put(const AppointmentRecord& r) const { t.data.put(appointmentFile(r.ApptNo), r.encode()); }
     QStringList keys() const {
         QStringList k;
-        for (int r = 1; r < f->fgAppointments->Rows(); ++r)
-            k << f->fgAppointments->TextMatrix(r, 2);
+        for (int r = 1; r < control<FlexGrid>(f, "fgAppointments")->Rows(); ++r)
+            k << control<FlexGrid>(f, "fgAppointments")->TextMatrix(r, 2);
         return k;
     }
     void select(const QString& key) {
-        for (int r = 1; r < f->fgAppointments->Rows(); ++r)
-            if (f->fgAppointments->TextMatrix(r, 2) == key) {
-                f->fgAppointments->setRow(r);
+        for (int r = 1; r < control<FlexGrid>(f, "fgAppointments")->Rows(); ++r)
+            if (control<FlexGrid>(f, "fgAppointments")->TextMatrix(r, 2) == key) {
+                control<FlexGrid>(f, "fgAppointments")->setRow(r);
                 f->fgAppointments_Click();
                 return;
             }
         QFAIL("not listed");
     }
     void clickSlot(int row) {
-        f->fgDaySchedule->setRow(row);
+        control<FlexGrid>(f, "fgDaySchedule")->setRow(row);
         f->fgDaySchedule_Click();
     }
-    QString slot(int row) const { return f->fgDaySchedule->TextMatrix(row, 1); }
+    QString slot(int row) const { return control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(row, 1); }
     QByteArray bytes(const QString& rel) const { return t.data.bytes(rel); }
 };
 
@@ -97,23 +98,24 @@ class TestFrmAppointments : public QObject {
         Fixture x;
         frmAppointments& f = *x.f;
         QCOMPARE(f.windowTitle(), QString("Appointments"));
-        QCOMPARE(f.cmdService->text(), QString("Schedule Service    Save Day Schedule"));
+        QCOMPARE(control<QPushButton>(f, "cmdService")->text(),
+                 QString("Schedule Service    Save Day Schedule"));
         QStringList captions;
-        for (QPushButton* b : f.cmdAppointments)
+        for (QPushButton* b : ::controls<QPushButton>(f, "cmdAppointments"))
             captions << b->text();
         QCOMPARE(captions, QStringList({"S&chedule", "&Re-Schedule", "&Create Invoice", "&Delete", "&Menu"}));
-        QCOMPARE(f.optRoutine[3]->text(), QString("Delete an Appointment"));
+        QCOMPARE(control<QRadioButton>(f, "optRoutine", 3)->text(), QString("Delete an Appointment"));
         QStringList labels;
         for (QLabel* l : f.findChildren<QLabel*>())
             labels << l->text();
         QVERIFY(labels.contains("Assign Appointmnet to:"));
         QVERIFY(labels.contains("IMPORTANT: Select a Point of Service"));
-        QCOMPARE(f.fgAppointments->rowTexts(0),
+        QCOMPARE(control<FlexGrid>(f, "fgAppointments")->rowTexts(0),
                  QStringList({"Scheduled", "Account", "Appt No.", "Status", "Sort"}));
         // Entry 3 lists nothing until a routine is chosen; the picker starts on today.
-        QCOMPARE(f.fgAppointments->Rows(), 2);
-        QCOMPARE(f.DTPicker1->date(), kToday);
-        QVERIFY(f.fraCalendar->isHidden());
+        QCOMPARE(control<FlexGrid>(f, "fgAppointments")->Rows(), 2);
+        QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), kToday);
+        QVERIFY(control<QGroupBox>(f, "fraCalendar")->isHidden());
     }
 
     void listing_data() {
@@ -144,15 +146,16 @@ class TestFrmAppointments : public QObject {
         // A file whose key is not its name is never listed.
         x.t.data.put("/Appointments/1 - 20-9.txt",
                      record("1 - 20-2", kStatusScheduled, kToday, 2, 5).encode());
-        x.f->optRoutine[routine]->click();
+        control<QRadioButton>(x.f, "optRoutine", routine)->click();
         QCOMPARE(x.keys(), keys);
-        QCOMPARE(x.f->fgAppointments->TextMatrix(0, 0), heading);
-        QCOMPARE(x.f->fgAppointments->TextMatrix(1, 1), QString("Jane Doe").leftJustified(45));
+        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->TextMatrix(0, 0), heading);
+        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->TextMatrix(1, 1),
+                 QString("Jane Doe").leftJustified(45));
         QCOMPARE(x.f->AppointmentCount, 8);
         QVERIFY(x.t.prompter.shown.isEmpty());
-        QVERIFY(!x.f->optRoutine[routine]->isChecked());
-        QVERIFY(x.f->lblRoutine[routine]->isVisibleTo(x.f));
-        QCOMPARE(x.f->fraCalendar->isVisibleTo(x.f), routine < 2);
+        QVERIFY(!control<QRadioButton>(x.f, "optRoutine", routine)->isChecked());
+        QVERIFY(control<QLabel>(x.f, "lblRoutine", routine)->isVisibleTo(x.f));
+        QCOMPARE(control<QGroupBox>(x.f, "fraCalendar")->isVisibleTo(x.f), routine < 2);
     }
 
     void nothingFound_data() {
@@ -176,9 +179,9 @@ class TestFrmAppointments : public QObject {
         x.f->optRoutine_Click(0);
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, beeps);
-        QCOMPARE(x.f->fgAppointments->Rows(), 2);
-        QCOMPARE(x.f->fgAppointments->TextMatrix(1, 2), QString());
-        QVERIFY(x.f->lblRoutine[0]->isHidden() == !files);
+        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->Rows(), 2);
+        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->TextMatrix(1, 2), QString());
+        QVERIFY(control<QLabel>(x.f, "lblRoutine", 0)->isHidden() == !files);
     }
 
     // Every file is listed: no 8-bit count.
@@ -188,16 +191,16 @@ class TestFrmAppointments : public QObject {
             x.put(record(QString("2 - 20-%1").arg(n), kStatusScheduled, kToday, 1, 5));
         x.f->optRoutine_Click(3);
         QCOMPARE(x.f->AppointmentCount, 300);
-        QCOMPARE(x.f->fgAppointments->Rows(), 301);
+        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->Rows(), 301);
     }
 
     void entryTwoListsInvoiceRoutine() {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)}, 2);
         QCOMPARE(x.f->routine(), 2);
         QCOMPARE(x.keys(), QStringList{"1 - 20-2"});
-        QVERIFY(!x.f->cmdAppointments[2]->isEnabled());
+        QVERIFY(!control<QPushButton>(x.f, "cmdAppointments", 2)->isEnabled());
         x.select("1 - 20-2");
-        QVERIFY(x.f->cmdAppointments[2]->isEnabled());
+        QVERIFY(control<QPushButton>(x.f, "cmdAppointments", 2)->isEnabled());
     }
 
     void reinvoiceQuestion_data() {
@@ -217,7 +220,7 @@ class TestFrmAppointments : public QObject {
         x.select("1 - 20-2");
         for (bool a : answers)
             x.t.prompter.answers.enqueue(a);
-        x.f->cmdAppointments[2]->click();
+        control<QPushButton>(x.f, "cmdAppointments", 2)->click();
         if (answers.isEmpty()) {
             QVERIFY(x.t.prompter.shown.isEmpty());
         } else {
@@ -243,7 +246,7 @@ class TestFrmAppointments : public QObject {
         x.f->cmdService_Click();
         // The empty row after a listing that found nothing.
         x.f->optRoutine_Click(0);
-        x.f->fgAppointments->setRow(1);
+        control<FlexGrid>(x.f, "fgAppointments")->setRow(1);
         x.f->fgAppointments_Click();
         x.clickSlot(10);
         x.f->cmdAppointments_Click(0);
@@ -269,21 +272,21 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.t.prompter.shown.last().text,
                  QString("This will Delete Appointment 1 - 20-2\nfrom 1/31/2024\nThen Select a new Date"));
         QCOMPARE(x.f->selectedKey(), QString());
-        QVERIFY(x.f->fraSchedule->isHidden());
+        QVERIFY(control<QGroupBox>(x.f, "fraSchedule")->isHidden());
 
         x.t.prompter.answers.enqueue(true);
         x.select("1 - 20-2");
         QCOMPARE(x.f->selectedKey(), a.ApptNo);
         QCOMPARE(x.slot(5), QString());
         QCOMPARE(x.slot(9), QString("Bob"));
-        QVERIFY(!x.f->lstAssignments->isEnabled());
+        QVERIFY(!control<QListWidget>(x.f, "lstAssignments")->isEnabled());
         x.clickSlot(6);
         x.f->cmdAppointments_Click(1);
         QCOMPARE(x.slot(6), QString("Jane Doe"));
         x.f->cmdAppointments_Click(4);
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 1)), day);
         QCOMPARE(x.bytes(appointmentFile(a.ApptNo)), a.encode());
-        QVERIFY(x.f->lstAssignments->isEnabled());
+        QVERIFY(control<QListWidget>(x.f, "lstAssignments")->isEnabled());
     }
 
     // A refused click keeps the last accepted slot; a second accepted click moves the one marker.
@@ -296,7 +299,7 @@ class TestFrmAppointments : public QObject {
         x.f->optRoutine_Click(1);
         x.t.prompter.answers.enqueue(true);
         x.select(a.ApptNo);
-        x.f->DTPicker1->setDate(day);
+        control<QDateEdit>(x.f, "DTPicker1")->setDate(day);
         x.clickSlot(10);
         QCOMPARE(x.slot(10), QString("Schedule Here - Click Re-Schedule"));
         x.clickSlot(12);
@@ -313,13 +316,13 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.slot(12), QString("Jane Doe"));
         QCOMPARE(x.slot(13), F);
         QCOMPARE(x.slot(14), F);
-        QVERIFY(x.f->cmdService->isEnabled());
+        QVERIFY(control<QPushButton>(x.f, "cmdService")->isEnabled());
         x.f->cmdService_Click();
         QCOMPARE(x.bytes(dayScheduleFile(day, 1)),
                  dayWith({{12, "Jane Doe"}, {13, F}, {14, F}, {20, "Bob"}}).encode());
         QCOMPARE(ReadAppointmentFile(x.t.data.store(), a.ApptNo)->StartRow, 12);
-        QCOMPARE(x.f->fgAppointments->Rows(), 2);
-        QCOMPARE(x.f->DTPicker1->date(), kToday);
+        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->Rows(), 2);
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kToday);
     }
 
     // Routine 0 with the list on another point of service: the appointment keeps its own.
@@ -329,15 +332,16 @@ class TestFrmAppointments : public QObject {
         x.t.data.put(servicesFile(a.ApptNo), encodeServices({{"Tune Up", Money::fromCents(5000), 2}}));
         x.t.data.put(dayScheduleFile(kToday, 3), dayWith({{8, "East booking"}}).encode());
         x.t.data.put(dayScheduleFile(kToday, 2), dayWith({{1, "South booking"}}).encode());
-        x.f->lstAssignments->setCurrentRow(2);
+        control<QListWidget>(x.f, "lstAssignments")->setCurrentRow(2);
         x.f->optRoutine_Click(0);
         QCOMPARE(x.f->team(), 3);
         x.select(a.ApptNo);
-        QCOMPARE(x.f->lstAssignments->currentRow(), 1);
-        QVERIFY(!x.f->lstAssignments->isEnabled());
+        QCOMPARE(control<QListWidget>(x.f, "lstAssignments")->currentRow(), 1);
+        QVERIFY(!control<QListWidget>(x.f, "lstAssignments")->isEnabled());
         QCOMPARE(x.slot(1), QString("South booking"));
         QCOMPARE(x.slot(8), QString());
-        QCOMPARE(x.f->fgDaySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
+        QCOMPARE(control<FlexGrid>(x.f, "fgDaySchedule")->TextMatrix(0, 1),
+                 QString("Scheduled Appointments for 1/31/2024"));
         x.clickSlot(8);
         QCOMPARE(x.slot(8), QString()); // no marker in routine 0
         x.f->cmdAppointments_Click(0);
@@ -351,7 +355,7 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(saved.Assignment, 2);
         QCOMPARE(saved.AppointmentDate, kToday);
         QCOMPARE(saved.StartRow, 8);
-        QVERIFY(x.f->lstAssignments->isEnabled());
+        QVERIFY(control<QListWidget>(x.f, "lstAssignments")->isEnabled());
     }
 
     void deleteQuestions_data() {
@@ -394,7 +398,7 @@ class TestFrmAppointments : public QObject {
         x.select(a.ApptNo);
         for (bool b : answers)
             x.t.prompter.answers.enqueue(b);
-        x.f->cmdAppointments[3]->click();
+        control<QPushButton>(x.f, "cmdAppointments", 3)->click();
         QStringList shownTitles;
         for (const Shown& s : x.t.prompter.shown)
             shownTitles << s.title;
@@ -417,7 +421,7 @@ class TestFrmAppointments : public QObject {
             QCOMPARE(after.Status, recordAfter);
             QCOMPARE(after.StartRow, recordAfter == kStatusUnscheduled ? 0 : a.StartRow);
         }
-        QVERIFY(!x.f->cmdAppointments[3]->isEnabled());
+        QVERIFY(!control<QPushButton>(x.f, "cmdAppointments", 3)->isEnabled());
         QCOMPARE(x.keys().contains(a.ApptNo), !recordAfter.isEmpty());
         QVERIFY(x.keys().contains("1 - 20-3"));
     }
@@ -440,17 +444,18 @@ class TestFrmAppointments : public QObject {
                      dayWith({{5, "Jane Doe-Tune Up"}, {6, F}, {7, "Bob"}}).encode());
         frmAppointments& f = *x.f;
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QVERIFY(keyboard::tabTo(f.optRoutine[3]));
+        QVERIFY(keyboard::tabTo(control<QRadioButton>(f, "optRoutine", 3)));
         QVERIFY(keyboard::press(Qt::Key_Space));
         QCOMPARE(x.keys().size(), 3);
-        QVERIFY(keyboard::tabTo(f.fgAppointments));
-        QVERIFY(keyboard::arrowTo(f.fgAppointments, int(x.keys().indexOf(a.ApptNo)) + 1));
-        QVERIFY(!f.cmdAppointments[3]->isEnabled());
+        QVERIFY(keyboard::tabTo(control<FlexGrid>(f, "fgAppointments")));
+        QVERIFY(
+            keyboard::arrowTo(control<FlexGrid>(f, "fgAppointments"), int(x.keys().indexOf(a.ApptNo)) + 1));
+        QVERIFY(!control<QPushButton>(f, "cmdAppointments", 3)->isEnabled());
         QVERIFY(keyboard::press(Qt::Key(rowKey)));
-        QVERIFY(f.cmdAppointments[3]->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdAppointments", 3)->isEnabled());
         QVERIFY(x.t.prompter.shown.isEmpty());
         x.t.prompter.answers << true << true << true;
-        QVERIFY(keyboard::tabTo(f.cmdAppointments[3]));
+        QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdAppointments", 3)));
         QVERIFY(keyboard::press(Qt::Key_Return));
         QCOMPARE(x.t.prompter.shown.size(), 4);
         QCOMPARE(x.t.prompter.shown[0].text,

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -46,11 +47,11 @@ struct Fixture {
         f->Show();
     }
     void request(int position, const QDate& start, int count, bool reserve, QList<bool> answers) {
-        f->lstAssignto->setCurrentRow(position);
-        f->Calender->setSelectedDate(start);
+        control<QListWidget>(f, "lstAssignto")->setCurrentRow(position);
+        control<QCalendarWidget>(f, "Calender")->setSelectedDate(start);
         f->Calender_DateClick();
-        f->sldTimeReq->setValue(count);
-        f->optAction[reserve ? 0 : 1]->setChecked(true);
+        control<QScrollBar>(f, "sldTimeReq")->setValue(count);
+        control<QRadioButton>(f, "optAction", reserve ? 0 : 1)->setChecked(true);
         f->optAction_Click(reserve ? 0 : 1);
         for (bool a : answers)
             t.prompter.answers.enqueue(a);
@@ -96,18 +97,18 @@ class TestFrmBlock : public QObject {
     void initialisation() {
         Fixture x;
         QCOMPARE(x.f->windowTitle(), QString("Holiday and Vacation Days"));
-        QCOMPARE(x.f->lstAssignto->currentItem()->text(), QString("North"));
-        QCOMPARE(x.f->lstAssignto->item(3)->text(), QString("All Assignments"));
-        QCOMPARE(x.f->lstReason->currentText(), QString("Vacation"));
-        QCOMPARE(x.f->txtTimeReq->text(), QString("1"));
-        QCOMPARE(x.f->Calender->selectedDate(), kWednesday);
-        QCOMPARE(x.f->Calender->maximumDate(), kWednesday.addDays(700));
-        QCOMPARE(x.f->DTEnd->date(), QDate(2024, 2, 29));
-        QVERIFY(x.f->fraBlockedDays->isHidden());
-        x.f->optAction[1]->setChecked(true);
+        QCOMPARE(control<QListWidget>(x.f, "lstAssignto")->currentItem()->text(), QString("North"));
+        QCOMPARE(control<QListWidget>(x.f, "lstAssignto")->item(3)->text(), QString("All Assignments"));
+        QCOMPARE(control<QComboBox>(x.f, "lstReason")->currentText(), QString("Vacation"));
+        QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("1"));
+        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), kWednesday);
+        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->maximumDate(), kWednesday.addDays(700));
+        QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
+        QVERIFY(control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
+        control<QRadioButton>(x.f, "optAction", 1)->setChecked(true);
         x.f->optAction_Click(1);
-        QCOMPARE(x.f->lstReason->currentText(), QString("No Events"));
-        QVERIFY(!x.f->lstReason->isEnabled());
+        QCOMPARE(control<QComboBox>(x.f, "lstReason")->currentText(), QString("No Events"));
+        QVERIFY(!control<QComboBox>(x.f, "lstReason")->isEnabled());
     }
 
     void lateEveningStartsTomorrow_data() {
@@ -121,7 +122,7 @@ class TestFrmBlock : public QObject {
         QFETCH(QDateTime, now);
         QFETCH(QDate, calendar);
         Fixture x(now);
-        QCOMPARE(x.f->Calender->selectedDate(), calendar);
+        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), calendar);
     }
 
     void actionSelectionText() {
@@ -133,7 +134,7 @@ class TestFrmBlock : public QObject {
                          "WORKDAYS\nStarting on 2/1/2024\nfor North"));
         QCOMPARE(x.t.prompter.shown[0].title, QString("Action Selection"));
         // No starts over and changes nothing.
-        QCOMPARE(x.f->txtTimeReq->text(), QString("1"));
+        QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("1"));
         QCOMPARE(x.februaryFiles(1), QList<int>{});
         x.request(3, kThursday, 2, false, {false});
         QVERIFY(x.t.prompter.shown[0].text.startsWith(
@@ -178,7 +179,8 @@ class TestFrmBlock : public QObject {
         if (reserve)
             for (int d : after)
                 QCOMPARE(x.day(QDate(2024, 2, d), 1), filled("Vacation"));
-        QCOMPARE(x.f->Calender->selectedDate(), AdjustToWorkWeek(start, workWeek));
+        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(),
+                 AdjustToWorkWeek(start, workWeek));
         // Days with a file were asked about, the others not.
         QCOMPARE(x.t.prompter.unscripted, 0);
     }
@@ -200,7 +202,7 @@ class TestFrmBlock : public QObject {
         for (int p = 1; p <= 3; ++p)
             QCOMPARE(x.februaryFiles(p), (QList<int>{1, 2}));
         QCOMPARE(x.day(QDate(2024, 2, 2), 3), filled("Vacation"));
-        QCOMPARE(x.f->Calender->selectedDate(), kThursday);
+        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), kThursday);
     }
 
     void verifyChange_data() {
@@ -225,9 +227,9 @@ class TestFrmBlock : public QObject {
         const auto before = LoadAppointmentRecords(x.t.data.store());
         x.request(0, kThursday, 1, reserve, {true, yes});
         QCOMPARE(x.questionTitles(), (QStringList{"Action Selection", "Verify Change"}));
-        QCOMPARE(x.f->fgDaySchedule->TextMatrix(9, 1),
+        QCOMPARE(control<FlexGrid>(x.f, "fgDaySchedule")->TextMatrix(9, 1),
                  yes && reserve ? QString("Vacation") : QString("Jane Doe Tune Up"));
-        QCOMPARE(x.f->fraSchedule->isHidden(), !yes);
+        QCOMPARE(control<QGroupBox>(x.f, "fraSchedule")->isHidden(), !yes);
 
         const auto after = LoadAppointmentRecords(x.t.data.store());
         QCOMPARE(after.size(), before.size());
@@ -249,8 +251,8 @@ class TestFrmBlock : public QObject {
 
     void emptyReasonRefused() {
         Fixture x;
-        x.f->lstReason->setEditText("");
-        x.f->Calender->setSelectedDate(kThursday);
+        control<QComboBox>(x.f, "lstReason")->setEditText("");
+        control<QCalendarWidget>(x.f, "Calender")->setSelectedDate(kThursday);
         x.f->cmdAccept_Click();
         QCOMPARE(x.t.prompter.texts(),
                  QStringList{"Select a Reason for Reserving Days from the drop down Reason Box."});
@@ -273,7 +275,7 @@ class TestFrmBlock : public QObject {
         QCOMPARE(x.t.beeper.count, beeps + 1);
         QCOMPARE(x.februaryFiles(2), QList<int>{});
         QCOMPARE(x.februaryFiles(3), QList<int>{});
-        QCOMPARE(x.f->Calender->selectedDate(), kThursday);
+        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), kThursday);
     }
 
     // The calendar offers dates up to 700 days ahead (here Wednesday 12/31/2025); a request that
@@ -295,10 +297,10 @@ class TestFrmBlock : public QObject {
         QFETCH(QList<QDate>, after);
         QFETCH(QStringList, asked);
         Fixture x;
-        const QDate last = x.f->Calender->maximumDate();
+        const QDate last = control<QCalendarWidget>(x.f, "Calender")->maximumDate();
         QCOMPARE(last, QDate(2025, 12, 31));
         for (const QDate& d : before) {
-            x.f->Calender->setSelectedDate(d);
+            control<QCalendarWidget>(x.f, "Calender")->setSelectedDate(d);
             x.f->Calender_DateClick(); // makes the later year's folders
             x.putDay(d, 1, filled("Holiday"));
         }
@@ -315,7 +317,7 @@ class TestFrmBlock : public QObject {
             QCOMPARE(x.t.data.exists(dayScheduleFile(d, 1)), after.contains(d));
             if (after.contains(d)) QCOMPARE(x.day(d, 1), filled("Vacation"));
         }
-        QCOMPARE(x.f->Calender->selectedDate(), last.addDays(-1));
+        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), last.addDays(-1));
     }
 
     void nextYearFolders() {
@@ -338,9 +340,9 @@ class TestFrmBlock : public QObject {
         x.putDay(QDate(2024, 2, 6), 3, appointment);
         x.putDay(QDate(2024, 3, 1), 3, filled("Holiday")); // past the range
         x.f->mnuBlocked_Click();
-        QVERIFY(!x.f->fraBlockedDays->isHidden());
+        QVERIFY(!control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
         x.f->cmdSearch_Click();
-        FlexGrid* g = x.f->fgBlocked;
+        FlexGrid* g = control<FlexGrid>(x.f, "fgBlocked");
         QCOMPARE(g->Rows(), 5);
         QCOMPARE(g->rowTexts(1), (QStringList{"North", "2/1/2024", "Vacation"}));
         QCOMPARE(g->rowTexts(2), (QStringList{"North", "2/7/2024", "Sick Day"}));
@@ -350,24 +352,24 @@ class TestFrmBlock : public QObject {
 
     void searchRangeRefused() {
         Fixture x;
-        x.f->DTStart->setDate(QDate(2024, 2, 10));
-        x.f->DTEnd->setDate(QDate(2024, 2, 5));
+        control<QDateEdit>(x.f, "DTStart")->setDate(QDate(2024, 2, 10));
+        control<QDateEdit>(x.f, "DTEnd")->setDate(QDate(2024, 2, 5));
         QCOMPARE(x.t.prompter.texts(), QStringList{"Your Calendar Selection is Invalid"});
         QCOMPARE(x.t.beeper.count, 1);
-        QCOMPARE(x.f->DTStart->date(), kWednesday);
-        QCOMPARE(x.f->DTEnd->date(), QDate(2024, 2, 29));
+        QCOMPARE(control<QDateEdit>(x.f, "DTStart")->date(), kWednesday);
+        QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
     }
 
     void countStopsAtThirty() {
         Fixture x;
         x.f->txtTimeReq_Click();
-        QCOMPARE(x.f->sldTimeReq->value(), 2);
-        x.f->sldTimeReq->setValue(29);
-        QCOMPARE(x.f->txtTimeReq->text(), QString("29"));
+        QCOMPARE(control<QScrollBar>(x.f, "sldTimeReq")->value(), 2);
+        control<QScrollBar>(x.f, "sldTimeReq")->setValue(29);
+        QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("29"));
         x.f->txtTimeReq_Click();
         x.f->txtTimeReq_Click();
-        QCOMPARE(x.f->txtTimeReq->text(), QString("30"));
-        QCOMPARE(x.f->sldTimeReq->value(), 30);
+        QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("30"));
+        QCOMPARE(control<QScrollBar>(x.f, "sldTimeReq")->value(), 30);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -71,7 +72,7 @@ struct Fixture {
         c.Telephone = "(555)123-4567";
         c.Assignment = 2;
         auto& customers = t.app.form<frmNewCustomer>();
-        customers.cboAssignments->setCurrentIndex(2);
+        control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
         t.app.data().CurrentCustomer() = "Jane Doe";
         f = &t.app.form<frmCreate>();
         f->Show();
@@ -79,7 +80,7 @@ struct Fixture {
 
     QString key(int counter = 1) const { return QString("3 - 31-%1").arg(counter); }
     void tick(const QString& service) {
-        const auto found = f->lstServices->findItems(service, Qt::MatchExactly);
+        const auto found = control<QListWidget>(f, "lstServices")->findItems(service, Qt::MatchExactly);
         QVERIFY(found.size() == 1);
         found.first()->setCheckState(Qt::Checked);
     }
@@ -91,23 +92,25 @@ struct Fixture {
     }
     void typeService(const QString& text, const QString& cost, int timeRow) {
         f->mnuAddto_Click();
-        f->txtAdditional->setText(text);
-        f->txtCost->setText(cost);
-        f->lstTime->setCurrentRow(timeRow);
+        control<QLineEdit>(f, "txtAdditional")->setText(text);
+        control<QLineEdit>(f, "txtCost")->setText(cost);
+        control<QListWidget>(f, "lstTime")->setCurrentRow(timeRow);
         f->cmdService_Click(5);
     }
     void addItem(const QString& category, int index, const QString& quantity) {
-        f->lstCategories_Click(
-            int(f->lstCategories->row(f->lstCategories->findItems(category, Qt::MatchExactly).first())));
-        f->cboItems->setCurrentIndex(index);
+        f->lstCategories_Click(int(control<QListWidget>(f, "lstCategories")
+                                       ->row(control<QListWidget>(f, "lstCategories")
+                                                 ->findItems(category, Qt::MatchExactly)
+                                                 .first())));
+        control<QComboBox>(f, "cboItems")->setCurrentIndex(index);
         f->cboItems_Click(index);
-        f->txtQuantity->setText(quantity);
+        control<QLineEdit>(f, "txtQuantity")->setText(quantity);
         f->cmdService_Click(9);
     }
     void book(int row) {
         f->cmdService_Click(6);  // summary
         f->cmdService_Click(13); // show the day
-        f->fgDaySchedule->setRow(row);
+        control<FlexGrid>(f, "fgDaySchedule")->setRow(row);
         f->fgDaySchedule_Click();
     }
     QStringList column(FlexGrid* grid, int col) const {
@@ -130,10 +133,10 @@ class TestFrmCreate : public QObject {
         f.Show();
         // Point of service, services, then the sales items from category to quantity and their
         // buttons, then the form's buttons.
-        QCOMPARE(tabChain(&f, f.lstAssignments, 11),
+        QCOMPARE(tabChain(&f, control<QListWidget>(f, "lstAssignments"), 11),
                  (QStringList{"lstAssignments", "lstServices", "lstCategories", "cboItems", "cboItemPrices",
-                              "txtQuantity", "cmdService10", "cmdService9", "cmdService6", "cmdService12",
-                              "cmdService0"}));
+                              "txtQuantity", "cmdService(10)", "cmdService(9)", "cmdService(6)",
+                              "cmdService(12)", "cmdService(0)"}));
     }
     void activation();
     void dateButtons_data();
@@ -163,26 +166,28 @@ void TestFrmCreate::activation() {
     Fixture x;
     frmCreate& f = *x.f;
     QCOMPARE(f.windowTitle(), QString("Appointment Creation"));
-    QCOMPARE(f.lblCustomer[0]->text(), QString("1001").leftJustified(20));
-    QCOMPARE(f.lblCustomer[1]->text(), QString("Jane Doe").leftJustified(45));
-    QCOMPARE(f.lblCustomer[7]->text(), QString("(555)123-4567"));
-    QCOMPARE(f.lblAccount->text(), QString("Jane Doe"));
+    QCOMPARE(control<QLabel>(f, "lblCustomer", 0)->text(), QString("1001").leftJustified(20));
+    QCOMPARE(control<QLabel>(f, "lblCustomer", 1)->text(), QString("Jane Doe").leftJustified(45));
+    QCOMPARE(control<QLabel>(f, "lblCustomer", 7)->text(), QString("(555)123-4567"));
+    QCOMPARE(control<QLabel>(f, "lblAccount")->text(), QString("Jane Doe"));
     QCOMPARE(f.Assignment, 3); // the third point of service of the customer form's list
     QCOMPARE(f.appointmentKey(), x.key());
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",1\r\n"));
-    QCOMPARE(f.DTPicker1->date(), kToday);
-    QCOMPARE(f.lstTime->count(), 31);
-    QCOMPARE(f.lstTime->item(30)->data(Qt::UserRole).toInt(), 31);
-    QCOMPARE(f.fgDaySchedule->TextMatrix(25, 0), QString("1:00"));
-    QCOMPARE(f.lstServices->item(0)->text(), QString("Inspection"));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), kToday);
+    QCOMPARE(control<QListWidget>(f, "lstTime")->count(), 31);
+    QCOMPARE(control<QListWidget>(f, "lstTime")->item(30)->data(Qt::UserRole).toInt(), 31);
+    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(25, 0), QString("1:00"));
+    QCOMPARE(control<QListWidget>(f, "lstServices")->item(0)->text(), QString("Inspection"));
     for (int i : {2, 3, 11})
-        QVERIFY(!f.cmdService[size_t(i)]->isEnabled());
-    QVERIFY(f.fraSummary->isHidden());
-    QVERIFY(f.fraSchedule->isHidden());
-    QCOMPARE(f.cmdService[2]->text(), QString("Schedule Appointment    Save Day Schedule"));
-    QCOMPARE(f.cmdService[4]->text(), QString("Save Unscheduled Appointment "));
-    QCOMPARE(f.ckPrintInvoice->text(), QString("Print Invoice AFTER Saving Day Schdule"));
-    QCOMPARE(f.fgDaySchedule->TextMatrix(0, 1), QString("Scheduled Appointments"));
+        QVERIFY(!control<QPushButton>(f, "cmdService", i)->isEnabled());
+    QVERIFY(control<QGroupBox>(f, "fraSummary")->isHidden());
+    QVERIFY(control<QGroupBox>(f, "fraSchedule")->isHidden());
+    QCOMPARE(control<QPushButton>(f, "cmdService", 2)->text(),
+             QString("Schedule Appointment    Save Day Schedule"));
+    QCOMPARE(control<QPushButton>(f, "cmdService", 4)->text(), QString("Save Unscheduled Appointment "));
+    QCOMPARE(control<QCheckBox>(f, "ckPrintInvoice")->text(),
+             QString("Print Invoice AFTER Saving Day Schdule"));
+    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1), QString("Scheduled Appointments"));
 }
 
 void TestFrmCreate::dateButtons_data() {
@@ -206,10 +211,10 @@ void TestFrmCreate::dateButtons() {
     QFETCH(QDate, start);
     QFETCH(int, button);
     Fixture x(today);
-    x.f->DTPicker1->setDate(start);
-    QCOMPARE(x.f->DTPicker1->date(), start);
+    control<QDateEdit>(x.f, "DTPicker1")->setDate(start);
+    QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), start);
     x.f->cmdDay_Click(button);
-    QTEST(x.f->DTPicker1->date(), "expected");
+    QTEST(control<QDateEdit>(x.f, "DTPicker1")->date(), "expected");
     QCOMPARE(x.t.beeper.count, 0);
 }
 
@@ -242,9 +247,9 @@ void TestFrmCreate::refusedBookings() {
     QCOMPARE(x.t.prompter.texts(), QStringList{message});
     QCOMPARE(x.t.prompter.shown.first().title, x.t.app.title());
     QCOMPARE(x.t.beeper.count, 1);
-    QCOMPARE(ScheduleFromGrid(*x.f->fgDaySchedule), other);
+    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(x.f, "fgDaySchedule")), other);
     QVERIFY(!x.f->EventScheduled);
-    QVERIFY(!x.f->cmdService[2]->isEnabled());
+    QVERIFY(!control<QPushButton>(x.f, "cmdService", 2)->isEnabled());
     QVERIFY(!x.t.data.exists(servicesFile(x.key())));
 }
 
@@ -253,17 +258,18 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
     frmCreate& f = *x.f;
     // Ticked together, each service gets its own row with its own charge and time.
     x.addServices({"Oil Change", "Inspection"});
-    QCOMPARE(x.column(f.fgServices, 0), (QStringList{"Inspection", "Oil Change", ""}));
-    QCOMPARE(x.column(f.fgServices, 1), (QStringList{"$20.00", "$40.00", ""}));
-    QCOMPARE(x.column(f.fgServices, 2), (QStringList{"0:15", "1:30", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Inspection", "Oil Change", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 1), (QStringList{"$20.00", "$40.00", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 2), (QStringList{"0:15", "1:30", ""}));
     QCOMPARE(f.slotsNeeded(), 7);
-    QVERIFY(!f.fraServices->isHidden());
-    QVERIFY(!f.lstAssignments->isEnabled());
+    QVERIFY(!control<QGroupBox>(f, "fraServices")->isHidden());
+    QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
     x.typeService("Detail", "$25.00", 1); // 0:30
     x.book(10);
     QVERIFY(x.t.prompter.shown.isEmpty());
-    QCOMPARE(f.lblTime->text(), QString("2:15"));
-    QCOMPARE(f.fgDaySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
+    QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("2:15"));
+    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1),
+             QString("Scheduled Appointments for 1/31/2024"));
 
     DaySchedule expected;
     expected.setSlot(10, "Jane Doe Inspection");
@@ -272,19 +278,19 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
         expected.setSlot(n, "Oil Change");
     expected.setSlot(17, "Jane Doe");
     expected.setSlot(18, "Detail");
-    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule), expected);
+    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")), expected);
     QVERIFY(f.EventScheduled);
     QCOMPARE(f.startRow(), 10);
-    QVERIFY(f.cmdService[2]->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
     QCOMPARE(x.t.data.bytes(servicesFile(x.key())),
              QByteArray("\"Inspection\"\r\n20\r\n1\r\n\"Oil Change\"\r\n40\r\n6\r\n"));
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3))); // written by the save only
 
-    f.fgDaySchedule->setRow(30);
+    control<FlexGrid>(f, "fgDaySchedule")->setRow(30);
     f.fgDaySchedule_Click();
     QCOMPARE(x.t.prompter.texts(), QStringList{"Event has already been Scheduled"});
     QCOMPARE(x.t.beeper.count, 1);
-    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule), expected);
+    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")), expected);
     QCOMPARE(f.startRow(), 10);
 }
 
@@ -299,7 +305,7 @@ void TestFrmCreate::typedServiceOnlyBooking() {
     expected.setSlot(5, "Jane Doe");
     expected.setSlot(6, "Detail");
     expected.setSlot(7, "Detail");
-    QCOMPARE(ScheduleFromGrid(*x.f->fgDaySchedule), expected);
+    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(x.f, "fgDaySchedule")), expected);
 }
 
 void TestFrmCreate::differentDateDisablesSave() {
@@ -308,16 +314,17 @@ void TestFrmCreate::differentDateDisablesSave() {
     x.addServices({"Inspection"});
     x.book(10);
     f.cmdService_Click(14);
-    QVERIFY(!f.cmdService[2]->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
     QVERIFY(!f.EventScheduled);
-    QVERIFY(f.fraSchedule->isHidden());
-    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule), DaySchedule());
+    QVERIFY(control<QGroupBox>(f, "fraSchedule")->isHidden());
+    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")), DaySchedule());
 
     f.cmdDay_Click(1);
     f.cmdService_Click(13);
-    QCOMPARE(f.fgDaySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 2/1/2024"));
-    QVERIFY(!f.cmdService[2]->isEnabled());
-    f.fgDaySchedule->setRow(12);
+    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1),
+             QString("Scheduled Appointments for 2/1/2024"));
+    QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
+    control<FlexGrid>(f, "fgDaySchedule")->setRow(12);
     f.fgDaySchedule_Click();
     f.cmdService_Click(2);
     QVERIFY(x.t.prompter.shown.isEmpty());
@@ -339,20 +346,21 @@ void TestFrmCreate::summaryRecomputed() {
     x.addItem("Parts", 0, "3");           // 3 x $12.50
     for (int pass = 0; pass < 2; ++pass) {
         f.cmdService_Click(6);
-        QCOMPARE(f.lblCost->text(), QString("$117.50"));
-        QCOMPARE(f.lblTime->text(), QString("2:30"));
+        QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$117.50"));
+        QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("2:30"));
         QCOMPARE(f.slotsNeeded(), 10);
-        QCOMPARE(f.txtServicesSummary->toPlainText(), QString("Oil Change\nRotate Tires\nDetail"));
-        QCOMPARE(x.column(f.fgItemSummary, 3), (QStringList{"$37.50", ""}));
-        QVERIFY(!f.fraSummary->isHidden());
+        QCOMPARE(control<QPlainTextEdit>(f, "txtServicesSummary")->toPlainText(),
+                 QString("Oil Change\nRotate Tires\nDetail"));
+        QCOMPARE(x.column(control<FlexGrid>(f, "fgItemSummary"), 3), (QStringList{"$37.50", ""}));
+        QVERIFY(!control<QGroupBox>(f, "fraSummary")->isHidden());
     }
-    f.fgServices->setRow(2);
+    control<FlexGrid>(f, "fgServices")->setRow(2);
     f.fgServices_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(f.fgServices, 0), (QStringList{"Oil Change", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Oil Change", ""}));
     f.cmdService_Click(6);
-    QCOMPARE(f.lblCost->text(), QString("$102.50"));
-    QCOMPARE(f.lblTime->text(), QString("1:45"));
-    QCOMPARE(f.txtServicesSummary->toPlainText(), QString("Oil Change\nDetail"));
+    QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$102.50"));
+    QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("1:45"));
+    QCOMPARE(control<QPlainTextEdit>(f, "txtServicesSummary")->toPlainText(), QString("Oil Change\nDetail"));
 }
 
 // Once booked, a further service and a new summary are refused until "Select a Different
@@ -394,8 +402,8 @@ void TestFrmCreate::changeAfterBooking() {
         QCOMPARE(x.t.prompter.texts(), QStringList{"Event has already been Scheduled\n"
                                                    "Select a Different Date before changing the Services"});
         QCOMPARE(x.t.beeper.count, 1);
-        QCOMPARE(x.column(f.fgServices, 0), (QStringList{"Rotate Tires", ""}));
-        QCOMPARE(f.lblTime->text(), QString("0:45"));
+        QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Rotate Tires", ""}));
+        QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("0:45"));
     }
     QCOMPARE(f.slotsNeeded(), total);
     QVERIFY(f.EventScheduled);
@@ -415,52 +423,52 @@ void TestFrmCreate::changeAfterBooking() {
 void TestFrmCreate::salesItems() {
     Fixture x;
     frmCreate& f = *x.f;
-    QCOMPARE(f.lstCategories->count(), 2);
+    QCOMPARE(control<QListWidget>(f, "lstCategories")->count(), 2);
     f.lstCategories_Click(0);
-    QCOMPARE(f.cboItems->count(), 2);
-    QCOMPARE(f.cboItems->itemText(1), QString("Air Filter"));
-    QCOMPARE(f.cboItemPrices->itemText(1), QString("$20.00"));
-    QCOMPARE(f.cboItemPrices->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(f, "cboItems")->count(), 2);
+    QCOMPARE(control<QComboBox>(f, "cboItems")->itemText(1), QString("Air Filter"));
+    QCOMPARE(control<QComboBox>(f, "cboItemPrices")->itemText(1), QString("$20.00"));
+    QCOMPARE(control<QComboBox>(f, "cboItemPrices")->currentIndex(), 0);
 
-    f.cboItems->setCurrentIndex(1);
+    control<QComboBox>(f, "cboItems")->setCurrentIndex(1);
     f.cboItems_Click(1);
-    QCOMPARE(f.cboItemPrices->currentIndex(), 1);
-    f.txtQuantity->setText("abc");
+    QCOMPARE(control<QComboBox>(f, "cboItemPrices")->currentIndex(), 1);
+    control<QLineEdit>(f, "txtQuantity")->setText("abc");
     f.cmdService_Click(10);
-    QCOMPARE(f.txtQuantity->text(), QString("1"));
-    QCOMPARE(f.lblItemTotal->text(), QString("$20.00"));
+    QCOMPARE(control<QLineEdit>(f, "txtQuantity")->text(), QString("1"));
+    QCOMPARE(control<QLabel>(f, "lblItemTotal")->text(), QString("$20.00"));
 
-    f.txtQuantity->clear();
+    control<QLineEdit>(f, "txtQuantity")->clear();
     f.cmdService_Click(9);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Enter a Quantity for this Item"});
-    QVERIFY(f.fraItems->isHidden());
-    QVERIFY(!f.lstAssignments->isEnabled());
+    QVERIFY(control<QGroupBox>(f, "fraItems")->isHidden());
+    QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
 
     // The line total follows the quantity as it stands when the item is added.
-    f.txtQuantity->setText("1");
+    control<QLineEdit>(f, "txtQuantity")->setText("1");
     f.cmdService_Click(10);
-    f.txtQuantity->setText("3");
+    control<QLineEdit>(f, "txtQuantity")->setText("3");
     f.cmdService_Click(9);
-    QVERIFY(!f.fraItems->isHidden());
-    QCOMPARE(x.column(f.fgItems, 0), (QStringList{"3", ""}));
-    QCOMPARE(x.column(f.fgItems, 3), (QStringList{"$60.00", ""}));
-    QVERIFY(f.lblItemTotal->text().isEmpty());
-    QVERIFY(f.txtQuantity->text().isEmpty());
+    QVERIFY(!control<QGroupBox>(f, "fraItems")->isHidden());
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 0), (QStringList{"3", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 3), (QStringList{"$60.00", ""}));
+    QVERIFY(control<QLabel>(f, "lblItemTotal")->text().isEmpty());
+    QVERIFY(control<QLineEdit>(f, "txtQuantity")->text().isEmpty());
     x.addItem("Supplies", 0, "2");
-    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Air Filter", "Wax", ""}));
-    QCOMPARE(x.column(f.fgItems, 2), (QStringList{"$20.00", "$8.00", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), (QStringList{"Air Filter", "Wax", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 2), (QStringList{"$20.00", "$8.00", ""}));
 
     // A right-click on row 2 removes that item; on row 1 it empties the whole grid.
     x.addItem("Supplies", 0, "1");
-    QCOMPARE(x.column(f.fgItems, 1), (QStringList{"Air Filter", "Wax", "Wax", ""}));
-    f.fgItems->setRow(2);
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), (QStringList{"Air Filter", "Wax", "Wax", ""}));
+    control<FlexGrid>(f, "fgItems")->setRow(2);
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(f.fgItems, 0), (QStringList{"3", "1", ""}));
-    f.fgItems->setRow(1);
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 0), (QStringList{"3", "1", ""}));
+    control<FlexGrid>(f, "fgItems")->setRow(1);
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(f.fgItems, 1), QStringList{""});
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), QStringList{""});
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(f.fgItems, 1), QStringList{""});
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), QStringList{""});
     QCOMPARE(x.t.prompter.shown.size(), 1);
 }
 
@@ -468,34 +476,34 @@ void TestFrmCreate::typedServicePanel() {
     Fixture x;
     frmCreate& f = *x.f;
     f.mnuAddto_Click();
-    QVERIFY(!f.fraAddTo->isHidden());
-    QVERIFY(f.fraAccount->isHidden());
-    f.txtAdditional->setText("Detail");
+    QVERIFY(!control<QGroupBox>(f, "fraAddTo")->isHidden());
+    QVERIFY(control<QGroupBox>(f, "fraAccount")->isHidden());
+    control<QLineEdit>(f, "txtAdditional")->setText("Detail");
     f.cmdService_Click(5);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Select a Time before Exiting"});
-    QVERIFY(!f.fraAddTo->isHidden());
+    QVERIFY(!control<QGroupBox>(f, "fraAddTo")->isHidden());
 
     // Both boxes empty: the panel stays open and adds nothing, not even the time chosen.
-    f.txtAdditional->clear();
-    f.lstTime->setCurrentRow(3);
+    control<QLineEdit>(f, "txtAdditional")->clear();
+    control<QListWidget>(f, "lstTime")->setCurrentRow(3);
     f.cmdService_Click(5);
-    QVERIFY(!f.fraAddTo->isHidden());
+    QVERIFY(!control<QGroupBox>(f, "fraAddTo")->isHidden());
     f.cmdService_Click(6);
-    QCOMPARE(f.lblTime->text(), QString("0:00"));
+    QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("0:00"));
 
     f.cmdService_Click(3);
-    QCOMPARE(f.txtCost->text(), QString("$0.00"));
-    QCOMPARE(f.lstTime->currentRow(), -1);
-    QTest::keyClicks(f.txtCost, "12.505");
-    QCOMPARE(f.txtCost->text(), QString("12.50"));
+    QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QString("$0.00"));
+    QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), -1);
+    QTest::keyClicks(control<QLineEdit>(f, "txtCost"), "12.505");
+    QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QString("12.50"));
     f.txtCost_LostFocus();
-    QCOMPARE(f.txtCost->text(), QString("$12.50"));
+    QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QString("$12.50"));
 
-    f.txtComments->setPlainText("Gate code 1234");
+    control<QPlainTextEdit>(f, "txtComments")->setPlainText("Gate code 1234");
     f.cmdService_Click(5);
-    QVERIFY(f.fraAddTo->isHidden());
-    QVERIFY(!f.mnuAddto->isEnabled());
-    QVERIFY(!f.lstAssignments->isEnabled());
+    QVERIFY(control<QGroupBox>(f, "fraAddTo")->isHidden());
+    QVERIFY(!control<QAction>(f, "mnuAddto")->isEnabled());
+    QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
     QCOMPARE(x.t.prompter.shown.size(), 1);
 }
 
@@ -536,7 +544,7 @@ void TestFrmCreate::unscheduledSave() {
     QCOMPARE(x.t.data.bytes(soldItemsFile(x.key())), QByteArray("2\r\nWiper Blade\r\n$12.50\r\n"));
     QVERIFY(!x.t.data.exists(dayScheduleFile(QDate(2024, 2, 1), 3)));
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",2\r\n"));
-    QCOMPARE(f.txtComments->toPlainText(), QString("No Customer Instructions"));
+    QCOMPARE(control<QPlainTextEdit>(f, "txtComments")->toPlainText(), QString("No Customer Instructions"));
     QVERIFY(f.isHidden());
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
 }
@@ -546,14 +554,14 @@ void TestFrmCreate::scheduledSaveHandsOverToInvoice() {
     frmCreate& f = *x.f;
     x.addServices({"Rotate Tires"});
     x.book(44);
-    f.ckPrintInvoice->setChecked(true);
+    control<QCheckBox>(f, "ckPrintInvoice")->setChecked(true);
     x.t.data.put("/FileToPrint.txt", "\"1 - 20-4\"\r\n");
-    f.cmdService[2]->click();
+    control<QPushButton>(f, "cmdService", 2)->click();
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"3 - 31-1\"\r\n"));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmInvoice>());
     QVERIFY(f.isHidden());
-    QVERIFY(!f.cmdService[2]->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
 
     QByteArray day;
     for (int n = 1; n <= 48; ++n)
@@ -578,7 +586,7 @@ void TestFrmCreate::failedSaveKeepsBooking() {
     QCOMPARE(x.t.prompter.shown.first().title, QString("File Error"));
     QCOMPARE(x.t.app.activeForm(), &f);
     QVERIFY(f.EventScheduled);
-    QVERIFY(f.cmdService[2]->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3)));
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",1\r\n"));
 
@@ -605,7 +613,7 @@ void TestFrmCreate::startOver() {
     x.book(10);
     for (bool a : answers)
         x.t.prompter.answers.enqueue(a);
-    f.cmdService[12]->click();
+    control<QPushButton>(f, "cmdService", 12)->click();
     const QStringList titles{"Delete Appointment", "Confirm Delete Appointment"};
     QCOMPARE(x.t.prompter.shown.size(), answers.size());
     for (int i = 0; i < answers.size(); ++i)
@@ -613,13 +621,14 @@ void TestFrmCreate::startOver() {
     QCOMPARE(x.t.prompter.shown.first().text, QString("This will Remove this Appointment Data"));
 
     const bool cleared = answers == QList<bool>{true, true};
-    QCOMPARE(x.column(f.fgServices, 0), (cleared ? QStringList{""} : QStringList{"Inspection", ""}));
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0),
+             (cleared ? QStringList{""} : QStringList{"Inspection", ""}));
     QCOMPARE(f.EventScheduled, !cleared);
-    QCOMPARE(f.cmdService[2]->isEnabled(), !cleared);
-    QCOMPARE(f.fraSchedule->isHidden(), cleared);
+    QCOMPARE(control<QPushButton>(f, "cmdService", 2)->isEnabled(), !cleared);
+    QCOMPARE(control<QGroupBox>(f, "fraSchedule")->isHidden(), cleared);
     QCOMPARE(f.slotsNeeded(), cleared ? 0 : 1);
-    QCOMPARE(f.lstAssignments->isEnabled(), cleared);
-    QCOMPARE(ScheduleFromGrid(*f.fgDaySchedule) == DaySchedule(), cleared);
+    QCOMPARE(control<QListWidget>(f, "lstAssignments")->isEnabled(), cleared);
+    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")) == DaySchedule(), cleared);
     // The abandoned booking leaves no services file behind.
     QCOMPARE(x.t.data.exists(servicesFile(x.key())), !cleared);
 }
@@ -636,19 +645,19 @@ void TestFrmCreate::menuDropsAbandonedBooking() {
     x.addServices({"Oil Change"});
     x.book(10);
     QVERIFY(x.t.data.exists(servicesFile(x.key(2))));
-    f.cmdService[0]->click();
+    control<QPushButton>(f, "cmdService", 0)->click();
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QVERIFY(!x.t.data.exists(servicesFile(x.key(2))));
     QVERIFY(!x.t.data.exists(appointmentFile(x.key(2))));
     QVERIFY(x.t.data.exists(servicesFile(x.key(1))));
-    QVERIFY(f.fraAccount->isHidden());
+    QVERIFY(control<QGroupBox>(f, "fraAccount")->isHidden());
 }
 
 void TestFrmCreate::nextAppointmentAfterSave() {
     Fixture x;
     frmCreate& f = *x.f;
     f.mnuAddto_Click();
-    f.txtComments->setPlainText("Ring twice");
+    control<QPlainTextEdit>(f, "txtComments")->setPlainText("Ring twice");
     x.typeService("Detail", "$25.00", 0);
     f.cmdService_Click(6);
     f.cmdService_Click(4);
@@ -658,15 +667,15 @@ void TestFrmCreate::nextAppointmentAfterSave() {
 
     f.Show();
     QCOMPARE(f.appointmentKey(), x.key(2));
-    QCOMPARE(f.lstWorkorders->count(), 1);
-    QCOMPARE(f.lstWorkorders->item(0)->text(), x.key());
-    QVERIFY(f.txtComments->toPlainText().isEmpty());
-    QVERIFY(f.txtAdditional->text().isEmpty());
-    QCOMPARE(f.txtCost->text(), QString("$0.00"));
-    QVERIFY(f.lblTime->text().isEmpty());
-    QVERIFY(f.mnuAddto->isEnabled());
-    QVERIFY(f.lstAssignments->isEnabled());
-    QCOMPARE(x.column(f.fgServices, 0), QStringList{""});
+    QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 1);
+    QCOMPARE(control<QListWidget>(f, "lstWorkorders")->item(0)->text(), x.key());
+    QVERIFY(control<QPlainTextEdit>(f, "txtComments")->toPlainText().isEmpty());
+    QVERIFY(control<QLineEdit>(f, "txtAdditional")->text().isEmpty());
+    QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QString("$0.00"));
+    QVERIFY(control<QLabel>(f, "lblTime")->text().isEmpty());
+    QVERIFY(control<QAction>(f, "mnuAddto")->isEnabled());
+    QVERIFY(control<QListWidget>(f, "lstAssignments")->isEnabled());
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), QStringList{""});
 }
 
 // A file in the appointment folder that names no appointment (a name no key has, which the
@@ -685,7 +694,7 @@ void TestFrmCreate::failedListingTakesAFreshNumber() {
     unreadable.close();
     f.Show();
     QVERIFY(x.t.prompter.shown.isEmpty());
-    QCOMPARE(f.lstWorkorders->count(), 1);
+    QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 1);
     QCOMPARE(f.appointmentKey(), x.key(2));
 
     x.addServices({"Oil Change"});
@@ -707,7 +716,7 @@ void TestFrmCreate::layoutKeptUnderAppointmentKey() {
     Fixture x;
     QCOMPARE(x.f->size(), QSize(1200, 760));
     x.f->resize(1150, 720);
-    x.f->cmdService[0]->click();
+    control<QPushButton>(x.f, "cmdService", 0)->click();
     QWidget restored;
     restored.setObjectName("frmCreate");
     LayoutStore::restore(&restored, LayoutStore::kAppointment);

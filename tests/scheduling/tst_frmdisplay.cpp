@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -45,21 +46,21 @@ struct Fixture {
     }
     QStringList ranges() const {
         QStringList out;
-        for (int i = 0; i < f->lstTeams->count(); ++i)
-            out << f->lstTeams->item(i)->text();
+        for (int i = 0; i < control<QListWidget>(f, "lstTeams")->count(); ++i)
+            out << control<QListWidget>(f, "lstTeams")->item(i)->text();
         return out;
     }
     QStringList labels() const {
         QStringList out;
         for (int i = 1; i <= 4; ++i)
-            out << f->lblTeam[size_t(i)]->text();
+            out << control<QLabel>(f, "lblTeam", i)->text();
         return out;
     }
     // Slot n of each grid.
     QStringList slot(int n) const {
         QStringList out;
         for (int i = 1; i <= 4; ++i)
-            out << f->fgHours[size_t(i)]->TextMatrix(n, 1);
+            out << control<FlexGrid>(f, "fgHours", i)->TextMatrix(n, 1);
         return out;
     }
     void putSlot(const QDate& d, int point, int slot, const QString& text) {
@@ -88,7 +89,7 @@ class TestFrmDisplay : public QObject {
         for (int i = 0; i < 3; ++i) {
             x.open();
             QCOMPARE(x.ranges(), ranges);
-            x.f->cmdMenu->click();
+            control<QPushButton>(x.f, "cmdMenu")->click();
         }
         QCOMPARE(x.f->windowTitle(), QString("Work Schedules"));
     }
@@ -100,13 +101,13 @@ class TestFrmDisplay : public QObject {
         x.open();
         QCOMPARE(x.labels(), (QStringList{"P1", "P2", "P3", "P4"}));
         QCOMPARE(x.slot(9), (QStringList{"first range", "", "", ""}));
-        x.f->lstTeams->setCurrentRow(1);
+        control<QListWidget>(x.f, "lstTeams")->setCurrentRow(1);
         x.f->lstTeams_Click();
         QCOMPARE(x.labels(), (QStringList{"P5", "P6", "", ""}));
         QCOMPARE(x.slot(9), (QStringList{"", "", "", ""}));
         QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
-        QCOMPARE(x.f->fgHours[2]->TextMatrix(0, 1), QString("Event"));
-        QCOMPARE(x.f->fgHours[2]->TextMatrix(48, 0), QString("6:45"));
+        QCOMPARE(control<FlexGrid>(x.f, "fgHours", 2)->TextMatrix(0, 1), QString("Event"));
+        QCOMPARE(control<FlexGrid>(x.f, "fgHours", 2)->TextMatrix(48, 0), QString("6:45"));
     }
 
     void oneDaySteps_data() {
@@ -128,10 +129,10 @@ class TestFrmDisplay : public QObject {
         QFETCH(QDate, shown);
         Fixture x(4, kWednesday, holidays);
         x.open();
-        x.f->DTPicker1->setDate(from);
-        QCOMPARE(x.f->DTPicker1->date(), from);
+        control<QDateEdit>(x.f, "DTPicker1")->setDate(from);
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), from);
         x.f->UpDown1_Change(up);
-        QCOMPARE(x.f->DTPicker1->date(), shown);
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), shown);
     }
 
     void pastDate_data() {
@@ -147,10 +148,10 @@ class TestFrmDisplay : public QObject {
         x.t.app.data().settings().setShowPrompts(prompts);
         x.open();
         x.putSlot(kWednesday, 2, 1, "today's job");
-        x.f->DTPicker1->setDate(QDate(2024, 1, 29));
+        control<QDateEdit>(x.f, "DTPicker1")->setDate(QDate(2024, 1, 29));
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, 1);
-        QCOMPARE(x.f->DTPicker1->date(), kWednesday);
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kWednesday);
         QCOMPARE(x.slot(1), (QStringList{"", "today's job", "", ""}));
     }
 
@@ -159,9 +160,9 @@ class TestFrmDisplay : public QObject {
         x.open();
         QCOMPARE(x.t.app.wheelHook().grid(), nullptr);
         QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(x.f->fgHours[3], &in);
-        QCOMPARE(x.t.app.wheelHook().grid(), x.f->fgHours[3]);
-        QCoreApplication::sendEvent(x.f->fgHours[3], &out);
+        QCoreApplication::sendEvent(control<FlexGrid>(x.f, "fgHours", 3), &in);
+        QCOMPARE(x.t.app.wheelHook().grid(), control<FlexGrid>(x.f, "fgHours", 3));
+        QCoreApplication::sendEvent(control<FlexGrid>(x.f, "fgHours", 3), &out);
         QCOMPARE(x.t.app.wheelHook().grid(), nullptr);
     }
 
@@ -170,7 +171,7 @@ class TestFrmDisplay : public QObject {
         x.putSlot(QDate(2025, 1, 1), 3, 5, "new year");
         x.open();
         x.f->UpDown1_Change(true);
-        QCOMPARE(x.f->DTPicker1->date(), QDate(2025, 1, 1));
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), QDate(2025, 1, 1));
         QCOMPARE(x.slot(5), (QStringList{"", "", "new year", ""}));
     }
 
@@ -187,7 +188,7 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.ranges(), QStringList{});
         QCOMPARE(x.t.prompter.shown.size(), 1);
         // Points of service added since: the next opening lists them.
-        x.f->cmdMenu->click();
+        control<QPushButton>(x.f, "cmdMenu")->click();
         serviceareafile::write(x.t.data.store(), {"North"});
         LoadServiceAreas(x.t.app);
         x.open();

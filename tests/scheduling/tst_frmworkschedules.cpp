@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "Keyboard.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
@@ -77,8 +78,8 @@ struct Fixture {
         if (soldItems) WriteSoldItemsFile(t.data.store(), key, {{"1", "Filter", "$5.00"}});
     }
     void loadDay(int point, const QDate& date) {
-        f->lstAssociates->setCurrentRow(point - 1);
-        f->DTPicker1->setDate(date);
+        control<QListWidget>(f, "lstAssociates")->setCurrentRow(point - 1);
+        control<QDateEdit>(f, "DTPicker1")->setDate(date);
         f->cmdWorkSchedules_Click(1);
     }
     QStringList cells(FlexGrid* g, int row) const { return g->rowTexts(row); }
@@ -119,14 +120,15 @@ class TestFrmWorkSchedules : public QObject {
         QFETCH(QDate, first);
         QFETCH(QString, caption);
         Fixture x(today, holidays);
-        x.t.app.form<frmSetup>().optBusinessType[associates ? 1 : 0]->setChecked(true);
+        control<QRadioButton>(x.t.app.form<frmSetup>(), "optBusinessType", associates ? 1 : 0)
+            ->setChecked(true);
         x.f->Show();
         QCOMPARE(x.f->windowTitle(), QString("Print Work Schedules"));
-        QCOMPARE(x.f->DTPicker1->date(), first);
-        QCOMPARE(x.f->DTStart->date(), first);
-        QCOMPARE(x.f->DTEnd->date(), first.addDays(6));
-        QCOMPARE(x.f->DTPicker1->minimumDate(), today);
-        QCOMPARE(x.f->Label1[0]->text(), caption);
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), first);
+        QCOMPARE(control<QDateEdit>(x.f, "DTStart")->date(), first);
+        QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), first.addDays(6));
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->minimumDate(), today);
+        QCOMPARE(control<QLabel>(x.f, "Label1", 0)->text(), caption);
         QCOMPARE(x.t.beeper.count, 0); // dates the form sets itself run no rules
     }
 
@@ -156,10 +158,10 @@ class TestFrmWorkSchedules : public QObject {
         QFETCH(int, beeps);
         Fixture x(kWednesday, holidays);
         x.f->Show();
-        x.f->DTStart->setDate(start);
-        if (end.isValid()) x.f->DTEnd->setDate(end);
-        QCOMPARE(x.f->DTStart->date(), startAfter);
-        QCOMPARE(x.f->DTEnd->date(), endAfter);
+        control<QDateEdit>(x.f, "DTStart")->setDate(start);
+        if (end.isValid()) control<QDateEdit>(x.f, "DTEnd")->setDate(end);
+        QCOMPARE(control<QDateEdit>(x.f, "DTStart")->date(), startAfter);
+        QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), endAfter);
         QCOMPARE(x.t.beeper.count, beeps);
     }
 
@@ -171,7 +173,7 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-4", kStatusScheduled, 5, 1, {}, false, QDate(2024, 2, 7)); // past the range
         x.appointment("5 - 31-5", kStatusScheduled, 5, 1, {}, false, kThursday, 5, "Gone Point");
         x.f->Show();
-        FlexGrid* g = x.f->fgOverview;
+        FlexGrid* g = control<FlexGrid>(x.f, "fgOverview");
         QCOMPARE(g->Rows(), 5);
         QCOMPARE(x.cells(g, 1), (QStringList{"2/6/2024", "A-2", "Bob Roe", "North"}));
         QCOMPARE(x.cells(g, 2), (QStringList{"2/1/2024", "A-1", "Jane Doe", "South"}));
@@ -179,26 +181,26 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(x.cells(g, 4), (QStringList{"2/1/2024", "A-5", "Gone Point", ""}));
 
         // A row whose point of service is gone changes the date only.
-        const int selected = x.f->lstAssociates->currentRow();
+        const int selected = control<QListWidget>(x.f, "lstAssociates")->currentRow();
         g->setRow(4);
         x.f->fgOverview_Click();
-        QCOMPARE(x.f->DTPicker1->date(), kThursday);
-        QVERIFY(!x.f->fraOverview->isHidden());
-        QCOMPARE(x.f->lstAssociates->currentRow(), selected);
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kThursday);
+        QVERIFY(!control<QGroupBox>(x.f, "fraOverview")->isHidden());
+        QCOMPARE(control<QListWidget>(x.f, "lstAssociates")->currentRow(), selected);
         // A row of a listed point of service opens its day.
         g->setRow(3);
         x.f->fgOverview_Click();
-        QCOMPARE(x.f->DTPicker1->date(), kWednesday);
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kWednesday);
         g->setRow(2);
         x.f->fgOverview_Click();
-        QVERIFY(x.f->fraOverview->isHidden());
-        QVERIFY(!x.f->fgSchedule->isHidden());
-        QCOMPARE(x.f->lstAssociates->currentRow(), 1);
-        QCOMPARE(x.f->fgSchedule->TextMatrix(9, 1), QString("Jane Doe"));
+        QVERIFY(control<QGroupBox>(x.f, "fraOverview")->isHidden());
+        QVERIFY(!control<FlexGrid>(x.f, "fgSchedule")->isHidden());
+        QCOMPARE(control<QListWidget>(x.f, "lstAssociates")->currentRow(), 1);
+        QCOMPARE(control<FlexGrid>(x.f, "fgSchedule")->TextMatrix(9, 1), QString("Jane Doe"));
         // Toggle Grids brings the overview back.
-        x.f->mnuToggle->trigger();
-        QVERIFY(!x.f->fraOverview->isHidden());
-        QVERIFY(x.f->fgSchedule->isHidden());
+        control<QAction>(x.f, "mnuToggle")->trigger();
+        QVERIFY(!control<QGroupBox>(x.f, "fraOverview")->isHidden());
+        QVERIFY(control<FlexGrid>(x.f, "fgSchedule")->isHidden());
         QCOMPARE(x.t.beeper.count, 0);
     }
 
@@ -216,18 +218,18 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)});
         x.f->Show();
         QVERIFY(QTest::qWaitForWindowActive(x.f));
-        FlexGrid* g = x.f->fgOverview;
+        FlexGrid* g = control<FlexGrid>(x.f, "fgOverview");
         QCOMPARE(g->Rows(), 3);
         const int row = g->TextMatrix(1, 2) == "Jane Doe" ? 1 : 2;
         QVERIFY(keyboard::tabTo(g));
         QVERIFY(keyboard::arrowTo(g, row));
-        QVERIFY(!x.f->fraOverview->isHidden());
+        QVERIFY(!control<QGroupBox>(x.f, "fraOverview")->isHidden());
         QVERIFY(keyboard::press(Qt::Key(key)));
-        QCOMPARE(x.f->DTPicker1->date(), kThursday);
-        QVERIFY(x.f->fraOverview->isHidden());
-        QVERIFY(!x.f->fgSchedule->isHidden());
-        QCOMPARE(x.f->lstAssociates->currentRow(), 1);
-        QCOMPARE(x.f->fgSchedule->TextMatrix(9, 1), QString("Jane Doe"));
+        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kThursday);
+        QVERIFY(control<QGroupBox>(x.f, "fraOverview")->isHidden());
+        QVERIFY(!control<FlexGrid>(x.f, "fgSchedule")->isHidden());
+        QCOMPARE(control<QListWidget>(x.f, "lstAssociates")->currentRow(), 1);
+        QCOMPARE(control<FlexGrid>(x.f, "fgSchedule")->TextMatrix(9, 1), QString("Jane Doe"));
         QVERIFY(x.t.prompter.shown.isEmpty());
     }
 
@@ -251,7 +253,7 @@ class TestFrmWorkSchedules : public QObject {
         x.f->Show();
         x.loadDay(2, kThursday);
 
-        FlexGrid* g = x.f->fgSchedule;
+        FlexGrid* g = control<FlexGrid>(x.f, "fgSchedule");
         QCOMPARE(x.cells(g, 0), (QStringList{"Time", "Acct Name", "Service"}));
         QCOMPARE(x.cells(g, 1), (QStringList{"6:00", "", ""}));
         QCOMPARE(x.cells(g, 9), (QStringList{"8:00", "Jane Doe", "Tune Up"}));
@@ -264,17 +266,17 @@ class TestFrmWorkSchedules : public QObject {
         for (int r = 16; r <= 48; ++r)
             QCOMPARE(x.cells(g, r).mid(1), (QStringList{"", ""}));
         QStringList keys;
-        for (int i = 0; i < x.f->lstWorkorders->count(); ++i)
-            keys << x.f->lstWorkorders->item(i)->text();
+        for (int i = 0; i < control<QListWidget>(x.f, "lstWorkorders")->count(); ++i)
+            keys << control<QListWidget>(x.f, "lstWorkorders")->item(i)->text();
         QCOMPARE(keys, (QStringList{"2 - 31-1", "2 - 31-2", "2 - 31-3", "2 - 31-4"}));
-        QCOMPARE(x.f->lblFound->text(), QString("Appiontments Found"));
-        QVERIFY(!x.f->lblFound->isHidden());
-        QVERIFY(x.f->cmdWorkSchedules[2]->isEnabled());
+        QCOMPARE(control<QLabel>(x.f, "lblFound")->text(), QString("Appiontments Found"));
+        QVERIFY(!control<QLabel>(x.f, "lblFound")->isHidden());
+        QVERIFY(control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
 
         // A day without appointments: red lamp, nothing to print.
         x.loadDay(3, kThursday);
-        QCOMPARE(x.f->lblFound->text(), QString(" No Appiontments Found"));
-        QVERIFY(!x.f->cmdWorkSchedules[2]->isEnabled());
+        QCOMPARE(control<QLabel>(x.f, "lblFound")->text(), QString(" No Appiontments Found"));
+        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
         QCOMPARE(x.cells(g, 9), (QStringList{"8:00", "", ""}));
     }
 
@@ -283,9 +285,10 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 47, 3, {line("Late", 3)});
         x.f->Show();
         x.loadDay(2, kThursday);
-        QCOMPARE(x.cells(x.f->fgSchedule, 47).mid(1), (QStringList{"Jane Doe", "Late"}));
-        QCOMPARE(x.cells(x.f->fgSchedule, 48).mid(1), (QStringList{"Tel.  (555)123-4567", F}));
-        QCOMPARE(x.f->fgSchedule->Rows(), 49);
+        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 47).mid(1), (QStringList{"Jane Doe", "Late"}));
+        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 48).mid(1),
+                 (QStringList{"Tel.  (555)123-4567", F}));
+        QCOMPARE(control<FlexGrid>(x.f, "fgSchedule")->Rows(), 49);
     }
 
     void rightClickOpensTheDialer() {
@@ -295,9 +298,9 @@ class TestFrmWorkSchedules : public QObject {
         x.loadDay(2, kThursday);
         auto& dialer = x.t.app.form<frmDialer>();
         // Not a telephone row, or not the right button: nothing.
-        x.f->fgSchedule->setRow(9);
+        control<FlexGrid>(x.f, "fgSchedule")->setRow(9);
         x.f->fgSchedule_MouseUp(Qt::RightButton);
-        x.f->fgSchedule->setRow(10);
+        control<FlexGrid>(x.f, "fgSchedule")->setRow(10);
         x.f->fgSchedule_MouseUp(Qt::LeftButton);
         QVERIFY(dialer.isHidden());
         QCOMPARE(x.t.beeper.count, 0);
@@ -309,8 +312,8 @@ class TestFrmWorkSchedules : public QObject {
         });
         x.f->fgSchedule_MouseUp(Qt::RightButton);
         QVERIFY(shownModally);
-        QCOMPARE(dialer.lblNumber->text(), QString("(555)123-4567"));
-        QCOMPARE(dialer.lblName->text(), QString("Jane Doe"));
+        QCOMPARE(control<QLabel>(dialer, "lblNumber")->text(), QString("(555)123-4567"));
+        QCOMPARE(control<QLabel>(dialer, "lblName")->text(), QString("Jane Doe"));
         QCOMPARE(x.t.beeper.count, 1);
         QVERIFY(x.f->isActiveForm());
     }
@@ -354,12 +357,12 @@ class TestFrmWorkSchedules : public QObject {
         x.t.dialogs.printOk = printOk;
         for (bool a : answers)
             x.t.prompter.answers.enqueue(a);
-        x.t.app.form<frmSetup>().ckColor->setChecked(true);
+        control<QCheckBox>(x.t.app.form<frmSetup>(), "ckColor")->setChecked(true);
         x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
         x.f->Show();
         x.loadDay(2, kThursday);
-        QVERIFY(x.f->cmdWorkSchedules[2]->isEnabled());
-        x.f->cmdWorkSchedules[2]->click();
+        QVERIFY(control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
+        control<QPushButton>(x.f, "cmdWorkSchedules", 2)->click();
 
         QCOMPARE(x.t.dialogs.printerDialogs, 1); // reprints go without the dialog
         QCOMPARE(recorded.size(), jobs);
@@ -381,11 +384,12 @@ class TestFrmWorkSchedules : public QObject {
             QCOMPARE(job.lines(), recorded[0].lines()); // the same page again
         }
         // Emptied after a confirmed print, kept otherwise; either way both buttons wait.
-        QCOMPARE(x.cells(x.f->fgSchedule, 9),
+        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 9),
                  emptied ? (QStringList{"8:00", "", ""}) : (QStringList{"8:00", "Jane Doe", "Tune Up"}));
-        QCOMPARE(x.cells(x.f->fgSchedule, 0), (QStringList{"Time", "Acct Name", "Service"}));
-        QVERIFY(!x.f->cmdWorkSchedules[1]->isEnabled());
-        QVERIFY(!x.f->cmdWorkSchedules[2]->isEnabled());
+        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 0),
+                 (QStringList{"Time", "Acct Name", "Service"}));
+        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 1)->isEnabled());
+        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
     }
 
     void printsOnePageOfPdf() {
@@ -398,7 +402,7 @@ class TestFrmWorkSchedules : public QObject {
         x.loadDay(2, kThursday);
         // Every row with a text of its own, to find each on the page.
         for (int r = 1; r <= 48; ++r)
-            x.f->fgSchedule->setTextMatrix(r, 2, QStringLiteral("Row%1").arg(r));
+            control<FlexGrid>(x.f, "fgSchedule")->setTextMatrix(r, 2, QStringLiteral("Row%1").arg(r));
         x.f->cmdWorkSchedules_Click(2);
         QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
 

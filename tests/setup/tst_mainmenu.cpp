@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -19,7 +20,7 @@
 namespace {
 int selected(const frmStartup& menu) {
     for (int i = 0; i < 13; ++i)
-        if (menu.optMainMenuSub[i]->isChecked()) return i;
+        if (control<QRadioButton>(menu, "optMainMenuSub", i)->isChecked()) return i;
     return -1;
 }
 // Sets the business type in the program settings file before the start.
@@ -39,19 +40,19 @@ class TestMainMenu : public QObject {
         frmStartup& m = t.app.form<frmStartup>();
         QCOMPARE(m.windowTitle(), QString("Appointment Main Menu"));
         for (int i = 0; i < 13; ++i) {
-            QCOMPARE(m.optMainMenuSub[i]->text(), mainmenu::routines()[i].caption);
-            QCOMPARE(m.optMainMenuSub[i]->toolTip(), mainmenu::routines()[i].tip);
+            QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", i)->text(), mainmenu::routines()[i].caption);
+            QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", i)->toolTip(), mainmenu::routines()[i].tip);
         }
-        QCOMPARE(m.optMainMenuSub[5]->text(), QString("Create an &Appointment "));
-        QCOMPARE(m.cmdGoto->text(), QString("Goto"));
-        QCOMPARE(m.cmdGoto->toolTip(), QString("Goto Selected Routine"));
-        QCOMPARE(m.mnuFiles->title(), QString(" Files"));
-        QCOMPARE(m.mnuCreate->text(), QString("Create/Modify"));
-        QCOMPARE(m.mnuOrder->title(), QString("Order Forms"));
-        QCOMPARE(m.mnuBusinessForms->title(), mainmenu::suppliers().businessForms.name);
-        QCOMPARE(m.mnuChecks->text(), QString("Checks, Envelopes"));
-        QCOMPARE(m.mnuSlips->text(), QString("Deposit Slips"));
-        QCOMPARE(m.mnuLabels->text(), QString("Shipping Labels"));
+        QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", 5)->text(), QString("Create an &Appointment "));
+        QCOMPARE(control<QPushButton>(m, "cmdGoto")->text(), QString("Goto"));
+        QCOMPARE(control<QPushButton>(m, "cmdGoto")->toolTip(), QString("Goto Selected Routine"));
+        QCOMPARE(control<QMenu>(m, "mnuFiles")->title(), QString(" Files"));
+        QCOMPARE(control<QAction>(m, "mnuCreate")->text(), QString("Create/Modify"));
+        QCOMPARE(control<QMenu>(m, "mnuOrder")->title(), QString("Order Forms"));
+        QCOMPARE(control<QMenu>(m, "mnuBusinessForms")->title(), mainmenu::suppliers().businessForms.name);
+        QCOMPARE(control<QAction>(m, "mnuChecks")->text(), QString("Checks, Envelopes"));
+        QCOMPARE(control<QAction>(m, "mnuSlips")->text(), QString("Deposit Slips"));
+        QCOMPARE(control<QAction>(m, "mnuLabels")->text(), QString("Shipping Labels"));
     }
 
     // Each activation selects creating an appointment once services and items are on file,
@@ -62,7 +63,7 @@ class TestMainMenu : public QObject {
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
         QCOMPARE(selected(m), mainmenu::kCatalogue);
-        m.optMainMenuSub[3]->setChecked(true);
+        control<QRadioButton>(m, "optMainMenuSub", 3)->setChecked(true);
         m.Hide();
         t.data.put("/Services.txt", "s");
         m.Show();
@@ -82,21 +83,22 @@ class TestMainMenu : public QObject {
         m.Show();
         QVERIFY(QTest::qWaitForWindowActive(&m));
         QCOMPARE(selected(m), mainmenu::kCatalogue);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.optMainMenuSub[mainmenu::kCatalogue]));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kCatalogue)));
         // Away to a routine, the user's focus left elsewhere; the catalogue is filled meanwhile.
-        m.optMainMenuSub[0]->setFocus();
+        control<QRadioButton>(m, "optMainMenuSub", 0)->setFocus();
         m.optMainMenuSub_DblClick(mainmenu::kTerms);
         t.data.put("/Services.txt", "s");
         t.data.put("/VNInventoriedItems.txt", "i");
         frmTerms& terms = t.app.form<frmTerms>();
         QVERIFY(QTest::qWaitForWindowActive(&terms));
-        terms.Command1[0]->click(); // Menu
+        control<QPushButton>(terms, "Command1", 0)->click(); // Menu
         QVERIFY(m.isActiveForm());
         QVERIFY(QTest::qWaitForWindowActive(&m));
         QCOMPARE(selected(m), mainmenu::kCreateAppointment);
-        QCOMPARE(QApplication::focusWidget(),
-                 static_cast<QWidget*>(m.optMainMenuSub[mainmenu::kCreateAppointment]));
-        QVERIFY(keyboard::tabTo(m.cmdGoto));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(control<QRadioButton>(
+                                                  m, "optMainMenuSub", mainmenu::kCreateAppointment)));
+        QVERIFY(keyboard::tabTo(control<QPushButton>(m, "cmdGoto")));
         QVERIFY(keyboard::press(Qt::Key_Return));
         QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kCreateAppointment);
         QVERIFY(!m.isVisible());
@@ -107,7 +109,7 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        m.cmdGoto->click();
+        control<QPushButton>(m, "cmdGoto")->click();
         QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kCatalogue);
         QVERIFY(!m.isVisible());
         QCOMPARE(t.app.activeForm()->objectName(), QString("frmServices"));
@@ -118,15 +120,15 @@ class TestMainMenu : public QObject {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("back");
-        const char* forms[][2] = {{"frmNewCustomer", "cmdCustomer_0"},
+        const char* forms[][2] = {{"frmNewCustomer", "cmdCustomer(0)"},
                                   {"frmTerms", "Command1(0)"},
-                                  {"frmAppointments", "cmdAppointments4"},
-                                  {"frmAppointments", "cmdAppointments4"},
+                                  {"frmAppointments", "cmdAppointments(4)"},
+                                  {"frmAppointments", "cmdAppointments(4)"},
                                   {"frmSales", "cmdSales(0)"},
-                                  {"frmNewCustomer", "cmdCustomer_0"},
+                                  {"frmNewCustomer", "cmdCustomer(0)"},
                                   {"frmServices", "cmdServices(0)"},
-                                  {"frmNewCustomer", "cmdCustomer_0"},
-                                  {"frmWorkSchedules", "cmdWorkSchedules0"},
+                                  {"frmNewCustomer", "cmdCustomer(0)"},
+                                  {"frmWorkSchedules", "cmdWorkSchedules(0)"},
                                   {"frmWorkOrders", "cmdWorkOrders(0)"},
                                   {"frmBlock", "cmdExit"},
                                   {"frmDisplay", "cmdMenu"},
@@ -147,7 +149,7 @@ class TestMainMenu : public QObject {
         if (form == "frmReprint") t.data.put("/CompletedInvoices/1.txt", "1\r\n");
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        QTest::mouseDClick(m.optMainMenuSub[index], Qt::LeftButton);
+        QTest::mouseDClick(control<QRadioButton>(m, "optMainMenuSub", index), Qt::LeftButton);
         QCOMPARE(t.app.data().shared().MenuMode, index);
         QVERIFY(!m.isVisible());
         QVERIFY(t.app.loadedForms().contains(form));
@@ -171,15 +173,15 @@ class TestMainMenu : public QObject {
         QVERIFY(shop.start());
         frmStartup& m = shop.app.form<frmStartup>();
         m.Show();
-        QVERIFY(!m.optMainMenuSub[4]->isEnabled());
-        QTest::mouseDClick(m.optMainMenuSub[4], Qt::LeftButton);
+        QVERIFY(!control<QRadioButton>(m, "optMainMenuSub", 4)->isEnabled());
+        QTest::mouseDClick(control<QRadioButton>(m, "optMainMenuSub", 4), Qt::LeftButton);
         QVERIFY(m.isActiveForm());
         QCOMPARE(shop.app.data().shared().MenuMode, 0);
 
         TestApp sales;
         associateSales(sales);
         QVERIFY(sales.start());
-        QVERIFY(sales.app.form<frmStartup>().optMainMenuSub[4]->isEnabled());
+        QVERIFY(control<QRadioButton>(sales.app.form<frmStartup>(), "optMainMenuSub", 4)->isEnabled());
     }
 
     // The routines are option buttons: an arrow key selects the routine it moves to (passing
@@ -203,19 +205,21 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        QVERIFY(!m.optMainMenuSub[mainmenu::kSalesReport]->isEnabled()); // a shop: routine 4 is off
+        QVERIFY(!control<QRadioButton>(m, "optMainMenuSub", mainmenu::kSalesReport)
+                     ->isEnabled()); // a shop: routine 4 is off
         QCOMPARE(selected(m), mainmenu::kCatalogue);
         QVERIFY(QTest::qWaitForWindowActive(&m));
-        m.optMainMenuSub[focused]->setFocus();
+        control<QRadioButton>(m, "optMainMenuSub", focused)->setFocus();
         for (int key : keys) {
             QWidget* from = m.focusWidget();
             QVERIFY(from);
             QTest::keyClick(from, Qt::Key(key));
             QVERIFY2(m.focusWidget() != from, "the arrow key moved nowhere");
-            QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.optMainMenuSub[selected(m)]));
+            QCOMPARE(m.focusWidget(),
+                     static_cast<QWidget*>(control<QRadioButton>(m, "optMainMenuSub", selected(m))));
         }
         QCOMPARE(selected(m), opened);
-        m.cmdGoto->click();
+        control<QPushButton>(m, "cmdGoto")->click();
         QCOMPARE(t.app.data().shared().MenuMode, opened);
         QVERIFY(!m.isVisible());
     }
@@ -291,7 +295,7 @@ class TestMainMenu : public QObject {
     void depositSlipsDoNothing() {
         TestApp t;
         QVERIFY(t.start());
-        t.app.form<frmStartup>().mnuSlips->trigger();
+        control<QAction>(t.app.form<frmStartup>(), "mnuSlips")->trigger();
         QVERIFY(t.prompter.shown.isEmpty());
         QVERIFY(t.browser.opened.isEmpty());
         QVERIFY(!t.data.exists("/Temp.url"));
@@ -300,7 +304,7 @@ class TestMainMenu : public QObject {
     void exitEndsTheProgram() {
         TestApp t;
         QVERIFY(t.start());
-        t.app.form<frmStartup>().mnuExit->trigger();
+        control<QAction>(t.app.form<frmStartup>(), "mnuExit")->trigger();
         QVERIFY(t.quitCalled);
         QVERIFY(t.app.loadedForms().isEmpty());
     }

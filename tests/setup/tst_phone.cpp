@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakeModem.h"
 #include "TestApp.h"
 #include "core/PhoneSettings.h"
@@ -66,14 +67,14 @@ class TestPhone : public QObject {
         QVERIFY(t.serial.isOpen());
         QCOMPARE(t.serial.portNumber(), 3);
         frmSetup& setup = t.app.form<frmSetup>();
-        QCOMPARE(setup.txtModemPort->text(), QString("3"));
-        QVERIFY(setup.SSTab1->isTabEnabled(2));
+        QCOMPARE(control<QLineEdit>(setup, "txtModemPort")->text(), QString("3"));
+        QVERIFY(control<QTabWidget>(setup, "SSTab1")->isTabEnabled(2));
         frmDialer& dialer = t.app.form<frmDialer>();
-        QCOMPARE(dialer.Text1->text(), QString("Your Modem Comm Port Is 3."));
-        QCOMPARE(dialer.Label2[3]->text(), QString("COM Port # 3"));
+        QCOMPARE(control<QLineEdit>(dialer, "Text1")->text(), QString("Your Modem Comm Port Is 3."));
+        QCOMPARE(control<QLabel>(dialer, "Label2", 3)->text(), QString("COM Port # 3"));
         frmNewCustomer& customers = t.app.form<frmNewCustomer>();
         customers.Show();
-        QVERIFY(!customers.Image1[1]->isHidden());
+        QVERIFY(!control<QLabel>(customers, "Image1", 1)->isHidden());
         // Leaving the program hangs up and closes the port.
         t.app.EndProgram();
         QVERIFY(com3.waitFor("AT#CID=1\rATH\r"));
@@ -91,11 +92,11 @@ class TestPhone : public QObject {
         bool pressedDuringStartup = false;
         QTimer::singleShot(0, &splash, [&] {
             pressedDuringStartup = !splash.StartupDone;
-            splash.cmdContinue[0]->click();
+            control<QPushButton>(splash, "cmdContinue", 0)->click();
         });
         QVERIFY(t.start());
         QVERIFY(pressedDuringStartup);
-        QVERIFY(!splash.fraWelcome->isHidden());
+        QVERIFY(!control<QGroupBox>(splash, "fraWelcome")->isHidden());
         QVERIFY(!t.quitCalled);
     }
 
@@ -119,8 +120,8 @@ class TestPhone : public QObject {
         QVERIFY2(clock.elapsed() < rest + 2 * kProbeWaitMs + 1500,
                  qPrintable(QStringLiteral("%1 ms, %2 ms without ports").arg(clock.elapsed()).arg(rest)));
         frmSplash& splash = t.app.form<frmSplash>();
-        QVERIFY(splash.ProgressBar1->value() > 0);
-        QVERIFY(splash.lblProgress->isHidden());
+        QVERIFY(control<QProgressBar>(splash, "ProgressBar1")->value() > 0);
+        QVERIFY(control<QLabel>(splash, "lblProgress")->isHidden());
         QCOMPARE(com1.received(), QByteArray("AT\r"));
         QCOMPARE(com2.received(), QByteArray("AT\r"));
         const PhoneSettings& phone = t.app.data().settings().phone();
@@ -128,14 +129,14 @@ class TestPhone : public QObject {
         QCOMPARE(phone.ModemStatus, QString("Modem Not Detected Or In Use."));
         QVERIFY(!t.serial.isOpen());
         frmSetup& setup = t.app.form<frmSetup>();
-        QCOMPARE(setup.txtModemPort->text(), QString("0"));
-        QVERIFY(!setup.SSTab1->isTabEnabled(2));
-        QVERIFY(!setup.ckPhone->isChecked());
-        QVERIFY(setup.ckCallerID->isChecked());
-        QVERIFY(!setup.lblCallid->isHidden());
+        QCOMPARE(control<QLineEdit>(setup, "txtModemPort")->text(), QString("0"));
+        QVERIFY(!control<QTabWidget>(setup, "SSTab1")->isTabEnabled(2));
+        QVERIFY(!control<QCheckBox>(setup, "ckPhone")->isChecked());
+        QVERIFY(control<QCheckBox>(setup, "ckCallerID")->isChecked());
+        QVERIFY(!control<QLabel>(setup, "lblCallid")->isHidden());
         frmNewCustomer& customers = t.app.form<frmNewCustomer>();
         customers.Show();
-        QVERIFY(customers.Image1[1]->isHidden());
+        QVERIFY(control<QLabel>(customers, "Image1", 1)->isHidden());
     }
 
     // The phone files at start-up and as the next save writes them.
@@ -186,10 +187,10 @@ class TestPhone : public QObject {
         if (!callIdFile.isEmpty()) t.data.put("/CallID.txt", callIdFile);
         QVERIFY(t.start());
         frmSetup& setup = t.app.form<frmSetup>();
-        QCOMPARE(setup.ckPhone->isChecked(), ticked);
-        QVERIFY(setup.ckCallerID->isChecked());
+        QCOMPARE(control<QCheckBox>(setup, "ckPhone")->isChecked(), ticked);
+        QVERIFY(control<QCheckBox>(setup, "ckCallerID")->isChecked());
         QCOMPARE(t.app.data().settings().phone().ModemPort, modemPort);
-        QCOMPARE(setup.txtModemPort->text(), QString(modem ? "3" : "0"));
+        QCOMPARE(control<QLineEdit>(setup, "txtModemPort")->text(), QString(modem ? "3" : "0"));
         int fileErrors = 0;
         for (const Shown& s : t.prompter.shown)
             fileErrors += s.title == "File Error";

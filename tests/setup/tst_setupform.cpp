@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "RecordedJobs.h"
 #include "ServiceAreaLists.h"
 #include "TestApp.h"
@@ -53,16 +54,16 @@ void carry(const TestApp& from, TestApp& to, const QStringList& names) {
         if (from.data.exists(n)) to.data.put(n, from.data.bytes(n));
 }
 void fillNameAndPhone(frmSetup& s) {
-    s.txtBusiness[0]->setText("Hill Repairs");
-    s.txtBusiness[6]->setText("555-0100");
+    control<QLineEdit>(s, "txtBusiness", 0)->setText("Hill Repairs");
+    control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
 }
 // Clicks entry `index` of the points-of-service list as the user does.
 void clickEntry(frmSetup& s, int index) {
-    s.cboAssignments->setCurrentIndex(index);
-    emit s.cboAssignments->activated(index);
+    control<QComboBox>(s, "cboAssignments")->setCurrentIndex(index);
+    emit control<QComboBox>(s, "cboAssignments")->activated(index);
 }
 void typeName(frmSetup& s, const QString& name) {
-    s.cboAssignments->setEditText(name);
+    control<QComboBox>(s, "cboAssignments")->setEditText(name);
 }
 // The program settings file alone, as the invoice's return to the menu writes it.
 void saveProgramSettings(TestApp& t) {
@@ -135,58 +136,70 @@ void TestSetupForm::firstStartDefaults() {
         QVERIFY2(!t.data.exists(f), f);
     QCOMPARE(s.windowTitle(), QString("Appointment Scheduler Setup"));
     // Business.
-    QVERIFY(s.optBusinessType[0]->isChecked());
-    QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
+    QVERIFY(control<QRadioButton>(s, "optBusinessType", 0)->isChecked());
+    QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("USA Style Address"));
     QVERIFY(t.app.form<frmNewCustomer>().USAStyle);
-    QVERIFY(!t.app.form<frmStartup>().optMainMenuSub[4]->isEnabled());
+    QVERIFY(!control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4)->isEnabled());
     // Options.
-    QVERIFY(!s.fraWorkOrders->isHidden());
-    QVERIFY(s.ckEstimate->isChecked() && s.ckReturnParts->isChecked() && s.ckTerms->isChecked());
-    QVERIFY(t.app.form<frmWorkOrders>().ckInstructions->isChecked());
-    QCOMPARE(s.txtReturnParts->toPlainText(), QString()); // loaded from a missing file
-    QVERIFY(!s.ckShipping->isChecked() && !s.ckMisc->isChecked() && !s.ckManualInvoiceNo->isChecked());
-    QVERIFY(s.optMF->isChecked());
+    QVERIFY(!control<QGroupBox>(s, "fraWorkOrders")->isHidden());
+    QVERIFY(control<QCheckBox>(s, "ckEstimate")->isChecked() &&
+            control<QCheckBox>(s, "ckReturnParts")->isChecked() &&
+            control<QCheckBox>(s, "ckTerms")->isChecked());
+    QVERIFY(control<QCheckBox>(t.app.form<frmWorkOrders>(), "ckInstructions")->isChecked());
+    QCOMPARE(control<QPlainTextEdit>(s, "txtReturnParts")->toPlainText(),
+             QString()); // loaded from a missing file
+    QVERIFY(!control<QCheckBox>(s, "ckShipping")->isChecked() &&
+            !control<QCheckBox>(s, "ckMisc")->isChecked() &&
+            !control<QCheckBox>(s, "ckManualInvoiceNo")->isChecked());
+    QVERIFY(control<QRadioButton>(s, "optMF")->isChecked());
     QCOMPARE(t.app.data().settings().workWeek(), 5);
     // Taxation.
-    QVERIFY(s.ckSalesItems->isChecked());
-    QVERIFY(!s.ckServices->isChecked() && !s.ckLabor->isChecked());
-    QVERIFY(s.ckCustom->isChecked() && s.ckCustom->isHidden());
-    QCOMPARE(s.cboTaxHeading1->currentText(), QString("Sales Tax"));
-    QCOMPARE(s.cboTaxHeading2->currentText(), QString("Tax"));
-    QCOMPARE(s.cboRate1->currentText(), QString("4.0"));
-    QCOMPARE(s.cboRate2->currentText(), QString("4.0"));
-    QCOMPARE(entries(s.cboRate2), (QStringList{"4.0", "5.0", "6.0", "7.0", "5,0", "6,0", "7,0"}));
-    QCOMPARE(entries(s.cboTaxHeading1), (QStringList{"Sales Tax", "State Tax", "Taxes", "VAT Tax",
-                                                     "Provincial Tax", "Tax Surcharge", "GST"}));
-    QVERIFY(!s.ckApply1stTax->isChecked() && !s.ckApply2ndTax->isChecked());
-    QVERIFY(!s.ckApplyGraduated->isChecked());
-    QCOMPARE(s.txtGradulated[0]->text(), QString("$0.00"));
-    QCOMPARE(s.txtGradulated[1]->text(), QString("$0.00"));
-    QVERIFY(s.fraGraduated->isHidden());
+    QVERIFY(control<QCheckBox>(s, "ckSalesItems")->isChecked());
+    QVERIFY(!control<QCheckBox>(s, "ckServices")->isChecked() &&
+            !control<QCheckBox>(s, "ckLabor")->isChecked());
+    QVERIFY(control<QCheckBox>(s, "ckCustom")->isChecked() && control<QCheckBox>(s, "ckCustom")->isHidden());
+    QCOMPARE(control<QComboBox>(s, "cboTaxHeading1")->currentText(), QString("Sales Tax"));
+    QCOMPARE(control<QComboBox>(s, "cboTaxHeading2")->currentText(), QString("Tax"));
+    QCOMPARE(control<QComboBox>(s, "cboRate1")->currentText(), QString("4.0"));
+    QCOMPARE(control<QComboBox>(s, "cboRate2")->currentText(), QString("4.0"));
+    QCOMPARE(entries(control<QComboBox>(s, "cboRate2")),
+             (QStringList{"4.0", "5.0", "6.0", "7.0", "5,0", "6,0", "7,0"}));
+    QCOMPARE(entries(control<QComboBox>(s, "cboTaxHeading1")),
+             (QStringList{"Sales Tax", "State Tax", "Taxes", "VAT Tax", "Provincial Tax", "Tax Surcharge",
+                          "GST"}));
+    QVERIFY(!control<QCheckBox>(s, "ckApply1stTax")->isChecked() &&
+            !control<QCheckBox>(s, "ckApply2ndTax")->isChecked());
+    QVERIFY(!control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$0.00"));
+    QVERIFY(control<QGroupBox>(s, "fraGraduated")->isHidden());
     // Printing.
-    QVERIFY(s.optPlain->isChecked() && !s.optReturn->isChecked());
+    QVERIFY(control<QRadioButton>(s, "optPlain")->isChecked() &&
+            !control<QRadioButton>(s, "optReturn")->isChecked());
     QCOMPARE(s.BorderColor(), 0);
     QCOMPARE(s.TextColor(), 0);
     QCOMPARE(t.app.data().settings().printColor(), 0);
-    QCOMPARE(s.lblFont->text(), QString("Arial"));
-    QVERIFY(s.ckColor->isChecked());
-    QCOMPARE(s.cboCopies->currentText(), QString("3"));
+    QCOMPARE(control<QLabel>(s, "lblFont")->text(), QString("Arial"));
+    QVERIFY(control<QCheckBox>(s, "ckColor")->isChecked());
+    QCOMPARE(control<QComboBox>(s, "cboCopies")->currentText(), QString("3"));
     // Logo: nothing to show, nothing written.
-    QVERIFY(!s.Image2->hasPicture() && !s.Image3->hasPicture());
-    QCOMPARE(s.Image3->widthTwips(), 1440.0);
-    QVERIFY(!s.cmdLogo[1]->isEnabled());
-    QVERIFY(s.cmdLogo[5]->isEnabled());
+    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture() &&
+            !control<PictureBox>(s, "Image3")->hasPicture());
+    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1440.0);
+    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
+    QVERIFY(control<QPushButton>(s, "cmdLogo", 5)->isEnabled());
     // Phone and assistance.
-    QVERIFY(!s.ckPhone->isChecked()); // no modem answered and no "/Phone.txt"
-    QCOMPARE(s.txtModemPort->text(), QString("0"));
-    QVERIFY(s.ckPrompts->isChecked() && s.ckAlarms->isChecked());
+    QVERIFY(!control<QCheckBox>(s, "ckPhone")->isChecked()); // no modem answered and no "/Phone.txt"
+    QCOMPARE(control<QLineEdit>(s, "txtModemPort")->text(), QString("0"));
+    QVERIFY(control<QCheckBox>(s, "ckPrompts")->isChecked() &&
+            control<QCheckBox>(s, "ckAlarms")->isChecked());
     QVERIFY(t.app.data().settings().showPrompts() && t.app.data().settings().beepOnError());
     // The six pages and their sub-pages.
     QCOMPARE(s.tabInfo->count(), 6);
     QCOMPARE(s.tabInfo->tabText(4), QString("Points of Service"));
-    QCOMPARE(s.SSTab2->tabText(2), QString("Work DayScheduling"));
-    QCOMPARE(s.SSTab1->tabText(2), QString("Phone and Modem"));
-    QCOMPARE(s.cmdQuit->text(), QString("&Save Settings / Return to Menu"));
+    QCOMPARE(control<QTabWidget>(s, "SSTab2")->tabText(2), QString("Work DayScheduling"));
+    QCOMPARE(control<QTabWidget>(s, "SSTab1")->tabText(2), QString("Phone and Modem"));
+    QCOMPARE(control<QPushButton>(s, "cmdQuit")->text(), QString("&Save Settings / Return to Menu"));
 }
 
 // The data folder's settings are read when it is opened: the work-order and invoice forms
@@ -223,7 +236,7 @@ void TestSetupForm::settingsReadWithoutTheForm() {
     if (!program.isNull()) t.data.put(kSettings, program);
     if (!taxes.isNull()) t.data.put("/TaxSettings.txt", taxes);
     t.app.data().open("appointments");
-    QTEST(t.app.form<frmWorkOrders>().ckInstructions->isChecked(), "instructions");
+    QTEST(control<QCheckBox>(t.app.form<frmWorkOrders>(), "ckInstructions")->isChecked(), "instructions");
 
     const QString key = "3 - 31-1";
     AppointmentRecord rec =
@@ -237,10 +250,10 @@ void TestSetupForm::settingsReadWithoutTheForm() {
     WriteHandOverFile(t.data.store(), key);
     frmInvoice& f = t.app.form<frmInvoice>();
     f.Show();
-    QTEST(f.lblTax1->text(), "tax1");
-    QTEST(f.lblTax2->text(), "tax2");
+    QTEST(control<QLabel>(f, "Label1(2)")->text(), "tax1");
+    QTEST(control<QLabel>(f, "Label1(0)")->text(), "tax2");
     t.data.put(kSettings, "");
-    f.cmdExit->click();
+    control<QPushButton>(f, "cmdExit")->click();
     QTEST(t.data.bytes(kSettings), "saved");
     QVERIFY(!t.app.isLoaded<frmSetup>());
 }
@@ -252,26 +265,33 @@ void TestSetupForm::storedSettingsApplied() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     QCOMPARE(t.data.bytes(kSettings), line); // read, not rewritten
-    QVERIFY(!s.ckSalesItems->isChecked());
-    QVERIFY(s.ckServices->isChecked() && s.ckLabor->isChecked() && s.ckShipping->isChecked() &&
-            s.ckMisc->isChecked());
-    QVERIFY(!s.optPlain->isChecked() && s.optReturn->isChecked());
+    QVERIFY(!control<QCheckBox>(s, "ckSalesItems")->isChecked());
+    QVERIFY(control<QCheckBox>(s, "ckServices")->isChecked() &&
+            control<QCheckBox>(s, "ckLabor")->isChecked() &&
+            control<QCheckBox>(s, "ckShipping")->isChecked() && control<QCheckBox>(s, "ckMisc")->isChecked());
+    QVERIFY(!control<QRadioButton>(s, "optPlain")->isChecked() &&
+            control<QRadioButton>(s, "optReturn")->isChecked());
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->Apply2ndTax, 1);
-    QVERIFY(!s.ckApply2ndTax->isChecked()); // the missing tax file has the last word
-    QVERIFY(s.ckManualInvoiceNo->isChecked() && s.ckApplyGraduated->isChecked());
-    QCOMPARE(s.txtGradulated[0]->text(), QString("$500.00"));
-    QCOMPARE(s.txtGradulated[1]->text(), QString("$7.50"));
-    QVERIFY(s.optSF->isChecked());
+    QVERIFY(!control<QCheckBox>(s, "ckApply2ndTax")->isChecked()); // the missing tax file has the last word
+    QVERIFY(control<QCheckBox>(s, "ckManualInvoiceNo")->isChecked() &&
+            control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$500.00"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$7.50"));
+    QVERIFY(control<QRadioButton>(s, "optSF")->isChecked());
     QCOMPARE(t.app.data().settings().workWeek(), 62);
     QVERIFY(!t.app.data().settings().showPrompts() && !t.app.data().settings().beepOnError());
-    QVERIFY(!s.ckPrompts->isChecked() && !s.ckAlarms->isChecked());
-    QVERIFY(s.optBusinessType[1]->isChecked() && !s.optBusinessType[0]->isChecked());
-    QVERIFY(s.fraWorkOrders->isHidden());
-    QVERIFY(!s.lblNoBusinessOptions->isHidden());
-    QVERIFY(t.app.form<frmStartup>().optMainMenuSub[4]->isEnabled());
+    QVERIFY(!control<QCheckBox>(s, "ckPrompts")->isChecked() &&
+            !control<QCheckBox>(s, "ckAlarms")->isChecked());
+    QVERIFY(control<QRadioButton>(s, "optBusinessType", 1)->isChecked() &&
+            !control<QRadioButton>(s, "optBusinessType", 0)->isChecked());
+    QVERIFY(control<QGroupBox>(s, "fraWorkOrders")->isHidden());
+    QVERIFY(!control<QLabel>(s, "lblNoBusinessOptions")->isHidden());
+    QVERIFY(control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4)->isEnabled());
     // The stored work-order flags stay in force.
-    QVERIFY(!s.ckEstimate->isChecked() && s.ckReturnParts->isChecked() && !s.ckTerms->isChecked());
-    QVERIFY(t.app.form<frmWorkOrders>().ckInstructions->isChecked());
+    QVERIFY(!control<QCheckBox>(s, "ckEstimate")->isChecked() &&
+            control<QCheckBox>(s, "ckReturnParts")->isChecked() &&
+            !control<QCheckBox>(s, "ckTerms")->isChecked());
+    QVERIFY(control<QCheckBox>(t.app.form<frmWorkOrders>(), "ckInstructions")->isChecked());
     QCOMPARE(t.app.data().settings().program().PrintEstimate, 0);
     QCOMPARE(t.app.data().settings().program().PrintTerms, 0);
     // Saved again unchanged, bar the second tax box now unticked by the tax file.
@@ -300,14 +320,15 @@ void TestSetupForm::workWeekCodes() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     QCOMPARE(t.app.data().settings().workWeek(), code);
-    for (QRadioButton* o : {s.optMF, s.optMS, s.optSF, s.optSS})
+    for (QRadioButton* o : {control<QRadioButton>(s, "optMF"), control<QRadioButton>(s, "optMS"),
+                            control<QRadioButton>(s, "optSF"), control<QRadioButton>(s, "optSS")})
         QCOMPARE(o->isChecked(), o->objectName() == option);
     saveProgramSettings(t);
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->WorkWeek, code);
     // Choosing an option sets the code at once.
-    s.optMS->click();
+    control<QRadioButton>(s, "optMS")->click();
     QCOMPARE(t.app.data().settings().workWeek(), 61);
-    s.optSS->click();
+    control<QRadioButton>(s, "optSS")->click();
     QCOMPARE(t.app.data().settings().workWeek(), 7);
 }
 
@@ -315,21 +336,22 @@ void TestSetupForm::switchingBusinessTypes() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    QRadioButton* sales = t.app.form<frmStartup>().optMainMenuSub[4];
-    QCheckBox* instructions = t.app.form<frmWorkOrders>().ckInstructions;
-    s.optBusinessType[1]->click();
-    QVERIFY(s.fraWorkOrders->isHidden());
+    QRadioButton* sales = control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4);
+    QCheckBox* instructions = control<QCheckBox>(t.app.form<frmWorkOrders>(), "ckInstructions");
+    control<QRadioButton>(s, "optBusinessType", 1)->click();
+    QVERIFY(control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(sales->isEnabled());
-    s.ckEstimate->setChecked(false);
-    s.ckReturnParts->setChecked(false);
-    s.ckTerms->setChecked(false);
+    control<QCheckBox>(s, "ckEstimate")->setChecked(false);
+    control<QCheckBox>(s, "ckReturnParts")->setChecked(false);
+    control<QCheckBox>(s, "ckTerms")->setChecked(false);
     QVERIFY(!instructions->isChecked());
     QCOMPARE(t.app.data().settings().program().PrintReturnParts, 0);
-    s.optBusinessType[0]->click();
-    QVERIFY(!s.fraWorkOrders->isHidden());
+    control<QRadioButton>(s, "optBusinessType", 0)->click();
+    QVERIFY(!control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(!sales->isEnabled());
-    QVERIFY(s.ckEstimate->isChecked() && s.ckReturnParts->isChecked());
-    QVERIFY(!s.ckTerms->isChecked());
+    QVERIFY(control<QCheckBox>(s, "ckEstimate")->isChecked() &&
+            control<QCheckBox>(s, "ckReturnParts")->isChecked());
+    QVERIFY(!control<QCheckBox>(s, "ckTerms")->isChecked());
     QVERIFY(instructions->isChecked());
     saveProgramSettings(t);
     const auto saved = ProgramSettings::read(t.data.store(), "appointments");
@@ -357,10 +379,10 @@ void TestSetupForm::saveRefusesMissingNameOrPhone() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.txtBusiness[0]->setText(name);
-    s.txtBusiness[6]->setText(phone);
-    s.ckServices->setChecked(true);
-    s.cmdQuit->click();
+    control<QLineEdit>(s, "txtBusiness", 0)->setText(name);
+    control<QLineEdit>(s, "txtBusiness", 6)->setText(phone);
+    control<QCheckBox>(s, "ckServices")->setChecked(true);
+    control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Name and Telephone are Required"});
     QCOMPARE(t.prompter.shown[0].title, QString("Missing Name or Telphone"));
     QVERIFY(s.isActiveForm());
@@ -376,15 +398,15 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     fillNameAndPhone(s);
-    s.txtBusiness[1]->setText("1 Main St");
-    s.txtBusiness[3]->setText("Springfield");
-    s.txtBusiness[4]->setText("IL");
-    s.txtBusiness[5]->setText("62701");
-    s.txtBusiness[8]->setText("FEIN 12-3456789");
-    s.cboTaxHeading1->setEditText("State Tax");
-    s.ckApply1stTax->setChecked(true);
-    s.ckServices->setChecked(true);
-    s.cmdQuit->click();
+    control<QLineEdit>(s, "txtBusiness", 1)->setText("1 Main St");
+    control<QLineEdit>(s, "txtBusiness", 3)->setText("Springfield");
+    control<QLineEdit>(s, "txtBusiness", 4)->setText("IL");
+    control<QLineEdit>(s, "txtBusiness", 5)->setText("62701");
+    control<QLineEdit>(s, "txtBusiness", 8)->setText("FEIN 12-3456789");
+    control<QComboBox>(s, "cboTaxHeading1")->setEditText("State Tax");
+    control<QCheckBox>(s, "ckApply1stTax")->setChecked(true);
+    control<QCheckBox>(s, "ckServices")->setChecked(true);
+    control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(
         t.data.bytes("/MyBusinessData.txt"),
@@ -406,11 +428,11 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     carry(t, next, {"/MyBusinessData.txt", "/TaxSettings.txt", kSettings, "/PrintColors.txt"});
     QVERIFY(next.start());
     frmSetup& n = next.app.form<frmSetup>();
-    QCOMPARE(n.txtBusiness[8]->text(), QString("FEIN 12-3456789"));
-    QCOMPARE(n.txtBusiness[5]->text(), QString("62701"));
-    QCOMPARE(n.cboTaxHeading1->currentText(), QString("State Tax"));
-    QVERIFY(n.ckApply1stTax->isChecked());
-    QVERIFY(n.ckServices->isChecked());
+    QCOMPARE(control<QLineEdit>(n, "txtBusiness", 8)->text(), QString("FEIN 12-3456789"));
+    QCOMPARE(control<QLineEdit>(n, "txtBusiness", 5)->text(), QString("62701"));
+    QCOMPARE(control<QComboBox>(n, "cboTaxHeading1")->currentText(), QString("State Tax"));
+    QVERIFY(control<QCheckBox>(n, "ckApply1stTax")->isChecked());
+    QVERIFY(control<QCheckBox>(n, "ckServices")->isChecked());
 }
 
 void TestSetupForm::saveRefusesBadAmountsAndCopies_data() {
@@ -438,21 +460,23 @@ void TestSetupForm::saveRefusesBadAmountsAndCopies() {
     s.Show();
     fillNameAndPhone(s);
     if (box < 2)
-        s.txtGradulated[box]->setText(text);
+        control<QLineEdit>(s, "txtGradulated", box)->setText(text);
     else
-        s.cboCopies->setEditText(text);
-    s.cmdQuit->click();
+        control<QComboBox>(s, "cboCopies")->setEditText(text);
+    control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
-    QCOMPARE(box < 2 ? s.txtGradulated[box]->text() : s.cboCopies->currentText(), reset);
+    QCOMPARE(box < 2 ? control<QLineEdit>(s, "txtGradulated", box)->text()
+                     : control<QComboBox>(s, "cboCopies")->currentText(),
+             reset);
     QCOMPARE(s.tabInfo->currentIndex(), 5);
-    QCOMPARE(s.SSTab1->currentIndex(), box < 2 ? 1 : 0);
-    QCOMPARE(s.fraGraduated->isHidden(), box == 2);
+    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), box < 2 ? 1 : 0);
+    QCOMPARE(control<QGroupBox>(s, "fraGraduated")->isHidden(), box == 2);
     QVERIFY(s.isActiveForm());
     QVERIFY(!t.data.exists("/MyBusinessData.txt"));
     QVERIFY(!t.data.exists("/PrintColors.txt"));
     // The reset value saves.
-    s.cmdQuit->click();
+    control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(!s.isVisible());
     QCOMPARE(t.data.bytes("/PrintColors.txt"), QByteArray("0\r\n0\r\n\"Arial\"\r\n#TRUE#\r\n3\r\n"));
 }
@@ -462,8 +486,8 @@ void TestSetupForm::invoiceSaveWritesProgramSettingsOnly() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     fillNameAndPhone(s);
-    s.ckMisc->setChecked(true);
-    s.optReturn->setChecked(true);
+    control<QCheckBox>(s, "ckMisc")->setChecked(true);
+    control<QRadioButton>(s, "optReturn")->setChecked(true);
     saveProgramSettings(t);
     QCOMPARE(t.data.bytes(kSettings),
              QByteArray("1,0,0,0,1,#FALSE#,#TRUE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n"));
@@ -477,9 +501,9 @@ void TestSetupForm::promptsChangeAtNextStart() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     fillNameAndPhone(s);
-    s.ckPrompts->setChecked(false);
-    s.ckAlarms->setChecked(false);
-    s.cmdQuit->click();
+    control<QCheckBox>(s, "ckPrompts")->setChecked(false);
+    control<QCheckBox>(s, "ckAlarms")->setChecked(false);
+    control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(t.app.data().settings().showPrompts() &&
             t.app.data().settings().beepOnError()); // until the next start
     TestApp next;
@@ -494,16 +518,16 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     frmStartup& menu = t.app.form<frmStartup>();
     frmSetup& s = t.app.form<frmSetup>();
     menu.Show();
-    s.SSTab1->setCurrentIndex(2);
-    menu.mnuCreate->trigger();
+    control<QTabWidget>(s, "SSTab1")->setCurrentIndex(2);
+    control<QAction>(menu, "mnuCreate")->trigger();
     QVERIFY(s.isActiveForm());
     QVERIFY(!menu.isVisible());
     QCOMPARE(s.tabInfo->currentIndex(), 0);
-    QCOMPARE(s.SSTab1->currentIndex(), 0);
-    QCOMPARE(s.SSTab2->currentIndex(), 2);
+    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 2);
     // The menu's picture does the same, and saving returns to the menu.
     fillNameAndPhone(s);
-    s.cmdQuit->click();
+    control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(menu.isActiveForm());
     menu.Image1_Click(1);
     QVERIFY(s.isActiveForm());
@@ -518,14 +542,14 @@ void TestSetupForm::pageStepping() {
     QCOMPARE(s.tabInfo->currentIndex(), 5);
     s.Image1_Click(0);
     QCOMPARE(s.tabInfo->currentIndex(), 0);
-    s.SSTab2->setCurrentIndex(2);
+    control<QTabWidget>(s, "SSTab2")->setCurrentIndex(2);
     s.Image1_Click(1);
-    QCOMPARE(s.SSTab2->currentIndex(), 0);
-    s.SSTab1->setCurrentIndex(3);
+    QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 0);
+    control<QTabWidget>(s, "SSTab1")->setCurrentIndex(3);
     s.Image1_Click(3);
-    QCOMPARE(s.SSTab1->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 0);
     s.Image1_Click(3);
-    QCOMPARE(s.SSTab1->currentIndex(), 1);
+    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 1);
     s.Image1_Click(4);
     s.Image1_Click(5);
     QCOMPARE(s.tabInfo->currentIndex(), 0);
@@ -539,41 +563,43 @@ void TestSetupForm::addressStyleFromStoredData() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    QCOMPARE(s.cmdAddress->text(), QString("International Style Address"));
+    QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("International Style Address"));
     QVERIFY(!t.app.form<frmNewCustomer>().USAStyle);
-    QVERIFY(s.txtBusiness[5]->isHidden() && s.lblAddress[5]->isHidden() && s.lblPostal->isHidden());
-    QCOMPARE(s.lblAddress[3]->text(), QString("Address 3"));
-    QCOMPARE(s.lblAddress[4]->text(), QString("Address 4"));
+    QVERIFY(control<QLineEdit>(s, "txtBusiness", 5)->isHidden() &&
+            control<QLabel>(s, "lblAddress", 5)->isHidden() && control<QLabel>(s, "lblPostal")->isHidden());
+    QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("Address 3"));
+    QCOMPARE(control<QLabel>(s, "lblAddress", 4)->text(), QString("Address 4"));
     QCOMPARE(s.businessLimit(4), 55);
-    QCOMPARE(s.txtBusiness[4]->text(), QString("West Yorkshire"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 4)->text(), QString("West Yorkshire"));
 
     // Switching to USA style brings back the stored postal code, not what the box held.
-    s.cmdAddress->click();
-    QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
+    control<QPushButton>(s, "cmdAddress")->click();
+    QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("USA Style Address"));
     QVERIFY(t.app.form<frmNewCustomer>().USAStyle);
-    QVERIFY(!s.txtBusiness[5]->isHidden());
+    QVERIFY(!control<QLineEdit>(s, "txtBusiness", 5)->isHidden());
     QCOMPARE(s.businessLimit(4), 2);
-    QCOMPARE(s.txtBusiness[4]->text(), QString("West Yorkshire")); // a limit never cuts stored text
-    QCOMPARE(s.lblAddress[3]->text(), QString("City"));
-    s.txtBusiness[5]->setText("LS1 1AA");
-    s.cmdAddress->click();
-    QCOMPARE(s.txtBusiness[5]->text(), QString());
-    s.cmdAddress->click();
-    QCOMPARE(s.txtBusiness[5]->text(), QString()); // the stored code is empty
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 4)->text(),
+             QString("West Yorkshire")); // a limit never cuts stored text
+    QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("City"));
+    control<QLineEdit>(s, "txtBusiness", 5)->setText("LS1 1AA");
+    control<QPushButton>(s, "cmdAddress")->click();
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 5)->text(), QString());
+    control<QPushButton>(s, "cmdAddress")->click();
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 5)->text(), QString()); // the stored code is empty
 
     // Saving in USA style with a code, then the style is derived from it at the next activation.
-    s.txtBusiness[4]->clear();
-    QTest::keyClicks(s.txtBusiness[4], "ILL");
-    QCOMPARE(s.txtBusiness[4]->text(), QString("IL"));
-    s.txtBusiness[6]->clear();
-    QTest::keyClicks(s.txtBusiness[6], "0113 496 0000 1");
-    QCOMPARE(s.txtBusiness[6]->text(), QString("0113 496 000"));
-    s.txtBusiness[5]->setText("62701");
-    s.cmdQuit->click();
+    control<QLineEdit>(s, "txtBusiness", 4)->clear();
+    QTest::keyClicks(control<QLineEdit>(s, "txtBusiness", 4), "ILL");
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 4)->text(), QString("IL"));
+    control<QLineEdit>(s, "txtBusiness", 6)->clear();
+    QTest::keyClicks(control<QLineEdit>(s, "txtBusiness", 6), "0113 496 0000 1");
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 6)->text(), QString("0113 496 000"));
+    control<QLineEdit>(s, "txtBusiness", 5)->setText("62701");
+    control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Zip], QString("62701"));
     s.Show();
-    QCOMPARE(s.cmdAddress->text(), QString("USA Style Address"));
-    QCOMPARE(s.txtBusiness[5]->text(), QString("62701"));
+    QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("USA Style Address"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 5)->text(), QString("62701"));
     QCOMPARE(t.data.bytes("/MyBusinessData.txt"),
              QByteArray("\"Hill Repairs\",\"1 High St\",\"\",\"Leeds\",\"IL\",\"62701\",\"0113 496 "
                         "000\",\"\",\"VAT 123\"\r\n"));
@@ -586,16 +612,16 @@ void TestSetupForm::clearAndReloadBusinessData() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.Image4_Click(); // answered No
-    QCOMPARE(s.txtBusiness[0]->text(), QString("Hill"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
     QCOMPARE(t.prompter.shown.last().title, QString("Reset Business Data"));
     t.prompter.answers.enqueue(true);
     s.Image4_Click();
-    for (QLineEdit* box : s.txtBusiness)
+    for (QLineEdit* box : controls<QLineEdit>(s, "txtBusiness"))
         QCOMPARE(box->text(), QString());
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Name], QString("Hill"));
     s.Image5_Click();
-    QCOMPARE(s.txtBusiness[0]->text(), QString("Hill"));
-    QCOMPARE(s.txtBusiness[8]->text(), QString("t"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 8)->text(), QString("t"));
 }
 
 void TestSetupForm::taxSettings() {
@@ -604,21 +630,21 @@ void TestSetupForm::taxSettings() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     fillNameAndPhone(s);
-    s.cboRate1->setCurrentIndex(5); // "6,0" picked from the list
-    s.cboTaxHeading2->setCurrentIndex(6);
-    s.cboRate2->setEditText("2.5");
-    s.ckApply2ndTax->setChecked(true);
-    s.cmdQuit->click();
+    control<QComboBox>(s, "cboRate1")->setCurrentIndex(5); // "6,0" picked from the list
+    control<QComboBox>(s, "cboTaxHeading2")->setCurrentIndex(6);
+    control<QComboBox>(s, "cboRate2")->setEditText("2.5");
+    control<QCheckBox>(s, "ckApply2ndTax")->setChecked(true);
+    control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.data.bytes("/TaxSettings.txt"), QByteArray("\"Sales Tax\",\"GST\",\"6,0\",\"2.5\",0,1\r\n"));
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->Apply2ndTax, 1);
     TestApp next;
     carry(t, next, {"/TaxSettings.txt", kSettings});
     QVERIFY(next.start());
     frmSetup& n = next.app.form<frmSetup>();
-    QCOMPARE(n.cboRate1->currentText(), QString("6,0"));
-    QCOMPARE(n.cboTaxHeading2->currentText(), QString("GST"));
-    QCOMPARE(n.cboRate2->currentText(), QString("2.5"));
-    QVERIFY(n.ckApply2ndTax->isChecked());
+    QCOMPARE(control<QComboBox>(n, "cboRate1")->currentText(), QString("6,0"));
+    QCOMPARE(control<QComboBox>(n, "cboTaxHeading2")->currentText(), QString("GST"));
+    QCOMPARE(control<QComboBox>(n, "cboRate2")->currentText(), QString("2.5"));
+    QVERIFY(control<QCheckBox>(n, "ckApply2ndTax")->isChecked());
 }
 
 // What is typed into a heading or rate box is saved as typed, also where it begins an entry of
@@ -650,7 +676,7 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     QVERIFY(QTest::qWaitForWindowActive(&s));
     fillNameAndPhone(s);
     s.tabInfo->setCurrentIndex(5);
-    s.SSTab1->setCurrentIndex(1);
+    control<QTabWidget>(s, "SSTab1")->setCurrentIndex(1);
     auto* c = s.findChild<QComboBox*>(box);
     QVERIFY(c);
     c->setFocus();
@@ -659,7 +685,7 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     QTest::keyClick(c->lineEdit(), Qt::Key_Tab); // the box is left
     QVERIFY(!c->hasFocus());
     QCOMPARE(c->currentText(), typed);
-    QTest::mouseClick(s.cmdQuit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(s, "cmdQuit"), Qt::LeftButton);
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.data.bytes("/TaxSettings.txt").split(',').value(item), '"' + typed.toLatin1() + '"');
 }
@@ -672,8 +698,8 @@ void TestSetupForm::secondTaxFromTaxFile() {
     stored.write(t.data.store(), "appointments");
     t.data.put("/Backup/TaxSettings.txt", "\"Sales Tax\",\"Tax\",\"4.0\",\"4.0\",1,1\r\n");
     QVERIFY(t.start());
-    QVERIFY(t.app.form<frmSetup>().ckApply2ndTax->isChecked());
-    QVERIFY(t.app.form<frmSetup>().ckApply1stTax->isChecked());
+    QVERIFY(control<QCheckBox>(t.app.form<frmSetup>(), "ckApply2ndTax")->isChecked());
+    QVERIFY(control<QCheckBox>(t.app.form<frmSetup>(), "ckApply1stTax")->isChecked());
     QVERIFY(t.data.exists("/TaxSettings.txt")); // put back from the backup mirror
 }
 
@@ -682,30 +708,30 @@ void TestSetupForm::graduatedScheme() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.cmdGraduatedTax[0]->click();
-    QVERIFY(!s.fraGraduated->isHidden());
+    control<QPushButton>(s, "cmdGraduatedTax", 0)->click();
+    QVERIFY(!control<QGroupBox>(s, "fraGraduated")->isHidden());
     // A key in a box that shows zero replaces the zero.
-    QTest::keyClicks(s.txtGradulated[0], "1000");
-    QCOMPARE(s.txtGradulated[0]->text(), QString("1000"));
-    s.txtGradulated[1]->setText("letters");
-    s.ckApplyGraduated->setChecked(true);
-    s.cmdGraduatedTax[1]->click();
+    QTest::keyClicks(control<QLineEdit>(s, "txtGradulated", 0), "1000");
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("1000"));
+    control<QLineEdit>(s, "txtGradulated", 1)->setText("letters");
+    control<QCheckBox>(s, "ckApplyGraduated")->setChecked(true);
+    control<QPushButton>(s, "cmdGraduatedTax", 1)->click();
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
-    QCOMPARE(s.txtGradulated[0]->text(), QString("$1,000.00"));
-    QCOMPARE(s.txtGradulated[1]->text(), QString("$0.00"));
-    QVERIFY(!s.fraGraduated->isHidden());
-    s.cmdGraduatedTax[1]->click();
-    QVERIFY(s.fraGraduated->isHidden());
-    QVERIFY(s.ckApplyGraduated->isChecked());
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$1,000.00"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$0.00"));
+    QVERIFY(!control<QGroupBox>(s, "fraGraduated")->isHidden());
+    control<QPushButton>(s, "cmdGraduatedTax", 1)->click();
+    QVERIFY(control<QGroupBox>(s, "fraGraduated")->isHidden());
+    QVERIFY(control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
     // A first amount of zero switches the scheme off.
-    s.cmdGraduatedTax[0]->click();
-    s.cmdGraduatedTax[2]->click();
-    QCOMPARE(s.txtGradulated[0]->text(), QString("$0.00"));
-    QCOMPARE(s.txtGradulated[1]->text(), QString("$0.00"));
-    s.cmdGraduatedTax[1]->click();
-    QVERIFY(!s.ckApplyGraduated->isChecked());
-    QVERIFY(s.fraGraduated->isHidden());
+    control<QPushButton>(s, "cmdGraduatedTax", 0)->click();
+    control<QPushButton>(s, "cmdGraduatedTax", 2)->click();
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$0.00"));
+    control<QPushButton>(s, "cmdGraduatedTax", 1)->click();
+    QVERIFY(!control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
+    QVERIFY(control<QGroupBox>(s, "fraGraduated")->isHidden());
     QCOMPARE(t.beeper.count, 1);
 }
 
@@ -715,13 +741,15 @@ void TestSetupForm::pointsOfServiceAdd() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(s.cmdSave->isEnabled() && !s.cmdChange[3]->isEnabled() && !s.cmdDelete->isEnabled());
+    QVERIFY(control<QPushButton>(s, "cmdSave")->isEnabled() &&
+            !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+            !control<QPushButton>(s, "cmdDelete")->isEnabled());
     typeName(s, "Front Desk");
-    s.cmdSave->click();
+    control<QPushButton>(s, "cmdSave")->click();
     typeName(s, "Bay 2, rear");
-    s.cmdSave->click();
+    control<QPushButton>(s, "cmdSave")->click();
     typeName(s, "front desk"); // another case is another name
-    s.cmdSave->click();
+    control<QPushButton>(s, "cmdSave")->click();
     QVERIFY(t.prompter.shown.isEmpty());
     const QStringList names{"Front Desk", "Bay 2, rear", "front desk"};
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(names));
@@ -729,7 +757,7 @@ void TestSetupForm::pointsOfServiceAdd() {
     const QList<QStringList> lists = nineLists(t.app);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(lists[i], i == 7 ? names + QStringList{"All Assignments"} : names);
-    QCOMPARE(s.cboAssignments->currentText(), QString());
+    QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     for (int n = 1; n <= 3; ++n)
         QVERIFY(t.data.isDir(QString("/2024/DaySchedules%1").arg(n)));
 }
@@ -743,24 +771,24 @@ void TestSetupForm::pointsOfServiceAddRefusals() {
     s.Show();
     s.tabInfo->setCurrentIndex(4);
     typeName(s, "");
-    s.cmdSave->click();
+    control<QPushButton>(s, "cmdSave")->click();
     QCOMPARE(t.prompter.texts().last(), QString("Enter a Point of Service"));
     QCOMPARE(t.prompter.shown.last().title, QString("Appointment Scheduler"));
     QCOMPARE(t.beeper.count, 1);
     typeName(s, "C");
-    s.cmdSave->click();
+    control<QPushButton>(s, "cmdSave")->click();
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
     QCOMPARE(t.beeper.count, 1);
-    QCOMPARE(s.cboAssignments->currentText(), QString());
+    QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     typeName(s, "H");
-    s.cmdSave->click();
+    control<QPushButton>(s, "cmdSave")->click();
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
     typeName(s, "I");
-    s.cmdSave->click();
+    control<QPushButton>(s, "cmdSave")->click();
     QCOMPARE(t.prompter.texts().last(), QString("MaxPOS Names Created"));
     QCOMPARE(t.beeper.count, 2);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
-    QCOMPARE(entries(s.cboAssignments), eight);
+    QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), eight);
 }
 
 void TestSetupForm::pointsOfServiceChange() {
@@ -771,10 +799,12 @@ void TestSetupForm::pointsOfServiceChange() {
     s.Show();
     s.tabInfo->setCurrentIndex(4);
     clickEntry(s, 1);
-    QVERIFY(!s.cmdSave->isEnabled() && s.cmdChange[3]->isEnabled() && s.cmdDelete->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
+            control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+            control<QPushButton>(s, "cmdDelete")->isEnabled());
     QCOMPARE(s.AssignmentIndex, 1);
     typeName(s, "Bay 2");
-    s.cmdChange[3]->click();
+    control<QPushButton>(s, "cmdChange", 3)->click();
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Bay 2", "Side"}));
     for (const QStringList& list : nineLists(t.app))
@@ -791,18 +821,18 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     s.tabInfo->setCurrentIndex(4);
     clickEntry(s, 1);
     typeName(s, "");
-    s.cmdChange[3]->click();
+    control<QPushButton>(s, "cmdChange", 3)->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Enter a Point of Service"});
     QCOMPARE(t.beeper.count, 1);
     typeName(s, "Front");
-    s.cmdChange[3]->click();
+    control<QPushButton>(s, "cmdChange", 3)->click();
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
-    QCOMPARE(s.cboAssignments->currentText(), QString());
+    QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
-    QCOMPARE(entries(s.cboAssignments), (QStringList{"Front", "Back"}));
+    QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back"}));
     // Its own name again is no duplicate.
     typeName(s, "Back");
-    s.cmdChange[3]->click();
+    control<QPushButton>(s, "cmdChange", 3)->click();
     QCOMPARE(t.prompter.shown.size(), 2);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
 }
@@ -818,25 +848,25 @@ void TestSetupForm::pointsOfServiceDelete() {
     // An entry whose text was edited after the click is no longer selected.
     clickEntry(s, 0);
     typeName(s, "Fro");
-    s.cmdDelete->click();
-    QCOMPARE(entries(s.cboAssignments), (QStringList{"Front", "Back", "Side"}));
+    control<QPushButton>(s, "cmdDelete")->click();
+    QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back", "Side"}));
     clickEntry(s, 0);
-    s.cmdDelete->click();
-    QVERIFY(!s.cmdDelete->isEnabled());
+    control<QPushButton>(s, "cmdDelete")->click();
+    QVERIFY(!control<QPushButton>(s, "cmdDelete")->isEnabled());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     // Change has no entry left to rename until another one is clicked.
-    QVERIFY(!s.cmdChange[3]->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdChange", 3)->isEnabled());
     typeName(s, "New");
-    s.cmdChange[3]->click();
+    control<QPushButton>(s, "cmdChange", 3)->click();
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     QVERIFY(!t.data.exists("/Backup/ServiceAreas.txt"));
     QCOMPARE(t.app.data().shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
     QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
     // Deleting the last name leaves an empty file.
     clickEntry(s, 0);
-    s.cmdDelete->click();
+    control<QPushButton>(s, "cmdDelete")->click();
     clickEntry(s, 0);
-    s.cmdDelete->click();
+    control<QPushButton>(s, "cmdDelete")->click();
     QVERIFY(t.data.exists("/ServiceAreas.txt"));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), QByteArray());
     QCOMPARE(nineLists(t.app)[7], QStringList{"All Assignments"});
@@ -879,22 +909,25 @@ void TestSetupForm::pointsOfServiceTypedNames() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(s.cboAssignments->hasFocus());
-    QTest::keyClicks(s.cboAssignments->lineEdit(), typed);
-    QCOMPARE(s.cboAssignments->currentText(), typed);
+    QVERIFY(control<QComboBox>(s, "cboAssignments")->hasFocus());
+    QTest::keyClicks(control<QComboBox>(s, "cboAssignments")->lineEdit(), typed);
+    QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), typed);
     if (key != 0) {
-        QTest::keyClick(s.cboAssignments->lineEdit(), Qt::Key(key));
-        QCOMPARE(s.cboAssignments->currentText(), typed);
+        QTest::keyClick(control<QComboBox>(s, "cboAssignments")->lineEdit(), Qt::Key(key));
+        QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), typed);
     }
-    QVERIFY(s.cmdSave->isEnabled() && !s.cmdChange[3]->isEnabled() && !s.cmdDelete->isEnabled());
-    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    QVERIFY(control<QPushButton>(s, "cmdSave")->isEnabled() &&
+            !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+            !control<QPushButton>(s, "cmdDelete")->isEnabled());
+    QTest::mouseClick(control<QPushButton>(s, "cmdSave"), Qt::LeftButton);
     QCOMPARE(t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(entries(s.cboAssignments), after);
+    QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), after);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(after));
-    QVERIFY(!s.cmdChange[3]->isEnabled() && !s.cmdDelete->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+            !control<QPushButton>(s, "cmdDelete")->isEnabled());
     // Delete, pressed now, removes nothing.
-    QTest::mouseClick(s.cmdDelete, Qt::LeftButton);
-    QCOMPARE(entries(s.cboAssignments), after);
+    QTest::mouseClick(control<QPushButton>(s, "cmdDelete"), Qt::LeftButton);
+    QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), after);
 }
 
 // A pick from the list, by the arrow keys or a click in the open list, arms Change and Delete
@@ -917,19 +950,21 @@ void TestSetupForm::pointsOfServicePicks() {
     QVERIFY(QTest::qWaitForWindowActive(&s));
     s.tabInfo->setCurrentIndex(4);
     if (arrowKey) {
-        QTest::keyClick(s.cboAssignments->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(control<QComboBox>(s, "cboAssignments")->lineEdit(), Qt::Key_Down);
     } else {
-        s.cboAssignments->showPopup();
-        QAbstractItemView* view = s.cboAssignments->view();
+        control<QComboBox>(s, "cboAssignments")->showPopup();
+        QAbstractItemView* view = control<QComboBox>(s, "cboAssignments")->view();
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
         const QRect place = view->visualRect(view->model()->index(entry, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
     }
-    QVERIFY(!s.cmdSave->isEnabled() && s.cmdChange[3]->isEnabled() && s.cmdDelete->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
+            control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+            control<QPushButton>(s, "cmdDelete")->isEnabled());
     QCOMPARE(s.AssignmentIndex, entry);
     const QStringList names{"Front Counter", "Bay 2"};
-    QCOMPARE(s.cboAssignments->currentText(), names[entry]);
-    QTest::mouseClick(s.cmdDelete, Qt::LeftButton);
+    QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), names[entry]);
+    QTest::mouseClick(control<QPushButton>(s, "cmdDelete"), Qt::LeftButton);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({names[1 - entry]}));
 }
 
@@ -939,15 +974,15 @@ void TestSetupForm::pointsOfServiceTip() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(!s.Label3[10]->isHidden());
-    s.optBusinessType[1]->click();
-    QVERIFY(!s.Label3[10]->isHidden()); // until the page is entered anew
-    s.cmdOops->click();
-    QVERIFY(s.Label3[10]->isHidden());
+    QVERIFY(!control<QLabel>(s, "Label3", 10)->isHidden());
+    control<QRadioButton>(s, "optBusinessType", 1)->click();
+    QVERIFY(!control<QLabel>(s, "Label3", 10)->isHidden()); // until the page is entered anew
+    control<QPushButton>(s, "cmdOops")->click();
+    QVERIFY(control<QLabel>(s, "Label3", 10)->isHidden());
     s.tabInfo->setCurrentIndex(0);
-    s.optBusinessType[0]->click();
+    control<QRadioButton>(s, "optBusinessType", 0)->click();
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(!s.Label3[10]->isHidden());
+    QVERIFY(!control<QLabel>(s, "Label3", 10)->isHidden());
 }
 
 void TestSetupForm::printColorsRoundTrip() {
@@ -957,20 +992,20 @@ void TestSetupForm::printColorsRoundTrip() {
     s.Show();
     fillNameAndPhone(s);
     t.dialogs.color = QColor(0, 0, 255);
-    s.cmdChange[0]->click();
+    control<QPushButton>(s, "cmdChange", 0)->click();
     t.dialogs.color = QColor(255, 0, 0);
-    s.cmdChange[1]->click();
+    control<QPushButton>(s, "cmdChange", 1)->click();
     t.dialogs.color.reset(); // cancelled: nothing changes
-    s.cmdChange[1]->click();
+    control<QPushButton>(s, "cmdChange", 1)->click();
     t.dialogs.font = QFont("Courier New", 20);
-    s.cmdChange[2]->click();
-    s.ckColor->setChecked(false);
-    s.cboCopies->setEditText("2");
+    control<QPushButton>(s, "cmdChange", 2)->click();
+    control<QCheckBox>(s, "ckColor")->setChecked(false);
+    control<QComboBox>(s, "cboCopies")->setEditText("2");
     QCOMPARE(s.BorderColor(), 0xFF0000);
     QCOMPARE(s.TextColor(), 0x0000FF);
-    QCOMPARE(s.lblFont->text(), QString("Courier New"));
+    QCOMPARE(control<QLabel>(s, "lblFont")->text(), QString("Courier New"));
     QCOMPARE(t.app.data().settings().printColor(), 0); // set at save
-    s.cmdQuit->click();
+    control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.data.bytes("/PrintColors.txt"),
              QByteArray("16711680\r\n255\r\n\"Courier New\"\r\n#FALSE#\r\n2\r\n"));
     QCOMPARE(t.app.data().settings().printColor(), 0xFF0000);
@@ -981,9 +1016,9 @@ void TestSetupForm::printColorsRoundTrip() {
     QCOMPARE(n.BorderColor(), 0xFF0000);
     QCOMPARE(n.TextColor(), 0x0000FF);
     QCOMPARE(next.app.data().settings().printColor(), 0xFF0000);
-    QCOMPARE(n.lblFont->text(), QString("Courier New"));
-    QVERIFY(!n.ckColor->isChecked());
-    QCOMPARE(n.cboCopies->currentText(), QString("2"));
+    QCOMPARE(control<QLabel>(n, "lblFont")->text(), QString("Courier New"));
+    QVERIFY(!control<QCheckBox>(n, "ckColor")->isChecked());
+    QCOMPARE(control<QComboBox>(n, "cboCopies")->currentText(), QString("2"));
 }
 
 void TestSetupForm::logoFindStoreClear() {
@@ -994,45 +1029,46 @@ void TestSetupForm::logoFindStoreClear() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.cmdLogo[0]->click(); // cancelled
-    QVERIFY(!s.Image2->hasPicture());
-    QVERIFY(!s.cmdLogo[1]->isEnabled());
+    control<QPushButton>(s, "cmdLogo", 0)->click(); // cancelled
+    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture());
+    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
     t.dialogs.openFile = path;
-    s.cmdLogo[0]->click();
-    QVERIFY(s.Image2->hasPicture() && s.Image3->hasPicture());
-    QCOMPARE(s.Image2->widthTwips(), 600.0);  // the picture's own size
-    QCOMPARE(s.Image3->widthTwips(), 1440.0); // the print size
-    QVERIFY(s.cmdLogo[1]->isEnabled());
+    control<QPushButton>(s, "cmdLogo", 0)->click();
+    QVERIFY(control<PictureBox>(s, "Image2")->hasPicture() && control<PictureBox>(s, "Image3")->hasPicture());
+    QCOMPARE(control<PictureBox>(s, "Image2")->widthTwips(), 600.0);  // the picture's own size
+    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1440.0); // the print size
+    QVERIFY(control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
     QCOMPARE(s.foundLogoFile(), path);
     s.UpDown2_DownClick();
-    s.cmdLogo[1]->click();
+    control<QPushButton>(s, "cmdLogo", 1)->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Your Logo has been Stored"});
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1390,1440\r\n"));
-    QCOMPARE(s.Label2[2]->text(), QString("Hill Repairs"));
-    QVERIFY(!s.cmdLogo[1]->isEnabled());
+    QCOMPARE(control<QLabel>(s, "Label2", 2)->text(), QString("Hill Repairs"));
+    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
 
     // The next start shows the stored logo at its stored size.
     TestApp next;
     carry(t, next, {"/CompanyLogo.txt", "/LogoSettings.txt"});
     QVERIFY(next.start());
-    QVERIFY(next.app.form<frmSetup>().Image3->hasPicture());
-    QCOMPARE(next.app.form<frmSetup>().Image3->widthTwips(), 1390.0);
+    QVERIFY(control<PictureBox>(next.app.form<frmSetup>(), "Image3")->hasPicture());
+    QCOMPARE(control<PictureBox>(next.app.form<frmSetup>(), "Image3")->widthTwips(), 1390.0);
 
     // Clear asks first; Yes forgets the logo but keeps the size.
-    s.cmdLogo[2]->click();
-    QVERIFY(s.Image3->hasPicture());
+    control<QPushButton>(s, "cmdLogo", 2)->click();
+    QVERIFY(control<PictureBox>(s, "Image3")->hasPicture());
     QCOMPARE(t.prompter.shown.last().title, QString("Delete Logo"));
     QCOMPARE(t.prompter.shown.last().text, QString("This will Delete your Company Logo"));
     t.prompter.answers.enqueue(true);
-    s.cmdLogo[2]->click();
-    QVERIFY(!s.Image2->hasPicture() && !s.Image3->hasPicture());
+    control<QPushButton>(s, "cmdLogo", 2)->click();
+    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture() &&
+            !control<PictureBox>(s, "Image3")->hasPicture());
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
     QVERIFY(t.data.exists("/LogoSettings.txt"));
-    QCOMPARE(s.Image2->widthTwips(), 1440.0);
+    QCOMPARE(control<PictureBox>(s, "Image2")->widthTwips(), 1440.0);
     QVERIFY(s.foundLogoFile().isEmpty());
     fillNameAndPhone(s);
-    s.cmdQuit->click();
+    control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
 }
 
@@ -1040,25 +1076,28 @@ void TestSetupForm::logoSizeSteps() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    auto size = [&] { return QPair<double, double>(s.Image3->widthTwips(), s.Image3->heightTwips()); };
-    emit s.UpDown2->UpClick();
+    auto size = [&] {
+        return QPair<double, double>(control<PictureBox>(s, "Image3")->widthTwips(),
+                                     control<PictureBox>(s, "Image3")->heightTwips());
+    };
+    emit control<UpDown>(s, "UpDown2")->UpClick();
     QCOMPARE(size(), (QPair<double, double>(1490, 1440)));
-    emit s.UpDown1->UpClick(); // the height's up event lowers it
+    emit control<UpDown>(s, "UpDown1")->UpClick(); // the height's up event lowers it
     QCOMPARE(size(), (QPair<double, double>(1490, 1390)));
-    emit s.UpDown1->DownClick();
-    emit s.UpDown1->DownClick();
+    emit control<UpDown>(s, "UpDown1")->DownClick();
+    emit control<UpDown>(s, "UpDown1")->DownClick();
     QCOMPARE(size(), (QPair<double, double>(1490, 1490)));
     for (int i = 0; i < 7; ++i)
-        emit s.UpDown2->UpClick();
-    QCOMPARE(s.Image3->widthTwips(), 1840.0);
-    emit s.UpDown2->UpClick();
-    QCOMPARE(s.Image3->widthTwips(), 360.0);
-    emit s.UpDown2->DownClick();
-    QCOMPARE(s.Image3->widthTwips(), 1800.0);
-    s.Image3->setSizeTwips(1440, 360);
-    emit s.UpDown1->UpClick();
-    QCOMPARE(s.Image3->heightTwips(), 1800.0);
-    QCOMPARE(s.Image3->size(), QSize(96, 120));
+        emit control<UpDown>(s, "UpDown2")->UpClick();
+    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1840.0);
+    emit control<UpDown>(s, "UpDown2")->UpClick();
+    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 360.0);
+    emit control<UpDown>(s, "UpDown2")->DownClick();
+    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1800.0);
+    control<PictureBox>(s, "Image3")->setSizeTwips(1440, 360);
+    emit control<UpDown>(s, "UpDown1")->UpClick();
+    QCOMPARE(control<PictureBox>(s, "Image3")->heightTwips(), 1800.0);
+    QCOMPARE(control<PictureBox>(s, "Image3")->size(), QSize(96, 120));
 }
 
 void TestSetupForm::logoFoundIsSavedOnReturn() {
@@ -1070,9 +1109,9 @@ void TestSetupForm::logoFoundIsSavedOnReturn() {
     s.Show();
     fillNameAndPhone(s);
     t.dialogs.openFile = path;
-    s.cmdLogo[0]->click();
-    emit s.UpDown1->DownClick();
-    s.cmdQuit->click();
+    control<QPushButton>(s, "cmdLogo", 0)->click();
+    emit control<UpDown>(s, "UpDown1")->DownClick();
+    control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1440,1490\r\n"));
 }
@@ -1082,14 +1121,15 @@ void TestSetupForm::logoWithMissingPicture() {
     t.data.put("/CompanyLogo.txt", "\"" + t.data.full("/gone.bmp").toLocal8Bit() + "\"\r\n");
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    QVERIFY(!s.Image2->hasPicture() && !s.Image3->hasPicture());
+    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture() &&
+            !control<PictureBox>(s, "Image3")->hasPicture());
     QVERIFY(t.prompter.shown.isEmpty());
     // A chosen file that is no picture is refused with a message; nothing changes.
     t.data.put("/notes.bmp", "not a picture");
     t.dialogs.openFile = t.data.full("/notes.bmp");
-    s.cmdLogo[0]->click();
+    control<QPushButton>(s, "cmdLogo", 0)->click();
     QCOMPARE(t.prompter.shown.size(), 1);
-    QVERIFY(!s.cmdLogo[1]->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
     QVERIFY(s.foundLogoFile().isEmpty());
 }
 
@@ -1098,24 +1138,26 @@ void TestSetupForm::returnPartsText() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    s.txtReturnParts->setPlainText("Return all parts\nin the box\n");
-    s.cmdReturn[0]->click();
+    control<QPlainTextEdit>(s, "txtReturnParts")->setPlainText("Return all parts\nin the box\n");
+    control<QPushButton>(s, "cmdReturn", 0)->click();
     QCOMPARE(t.data.bytes("/ReturnPartsInstructions.txt"),
              QByteArray("\"Return all parts\r\nin the box\r\n\"\r\n"));
     for (int i = 0; i < 3; ++i) {
-        s.cmdReturn[1]->click();
-        s.cmdReturn[0]->click();
+        control<QPushButton>(s, "cmdReturn", 1)->click();
+        control<QPushButton>(s, "cmdReturn", 0)->click();
     }
-    QCOMPARE(s.txtReturnParts->toPlainText(), QString("Return all parts\nin the box\n"));
+    QCOMPARE(control<QPlainTextEdit>(s, "txtReturnParts")->toPlainText(),
+             QString("Return all parts\nin the box\n"));
     // A shop loads the instructions with its settings.
     TestApp next;
     carry(t, next, {"/ReturnPartsInstructions.txt"});
     QVERIFY(next.start());
-    QCOMPARE(next.app.form<frmSetup>().txtReturnParts->toPlainText(),
+    QCOMPARE(control<QPlainTextEdit>(next.app.form<frmSetup>(), "txtReturnParts")->toPlainText(),
              QString("Return all parts\nin the box\n"));
     // A double quote would cut the text short in its file: the key is refused.
-    QTest::keyClicks(s.txtReturnParts, "\"");
-    QCOMPARE(s.txtReturnParts->toPlainText(), QString("Return all parts\nin the box\n"));
+    QTest::keyClicks(control<QPlainTextEdit>(s, "txtReturnParts"), "\"");
+    QCOMPARE(control<QPlainTextEdit>(s, "txtReturnParts")->toPlainText(),
+             QString("Return all parts\nin the box\n"));
 }
 
 // What the settings form shows, saved or not, is what documents print with.
@@ -1125,29 +1167,29 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(picture(20, 10).save(path, "BMP"));
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    s.txtBusiness[0]->setText("Corner Shop"); // in force only once saved
-    s.ckColor->setChecked(false);
-    s.ckColor->setChecked(true);
-    s.cboTaxHeading1->setEditText("VAT");
-    s.optReturn->setChecked(true);
+    control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop"); // in force only once saved
+    control<QCheckBox>(s, "ckColor")->setChecked(false);
+    control<QCheckBox>(s, "ckColor")->setChecked(true);
+    control<QComboBox>(s, "cboTaxHeading1")->setEditText("VAT");
+    control<QRadioButton>(s, "optReturn")->setChecked(true);
     t.dialogs.openFile = path;
-    s.cmdLogo[0]->click(); // Find
+    control<QPushButton>(s, "cmdLogo", 0)->click(); // Find
     printing::PrintOptions o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QCOMPARE(o.BusinessName, QString());
     QVERIFY(o.Color);
     QCOMPARE(o.TaxHeading1, QString("VAT"));
     QVERIFY(o.RemittanceSlip);
     QCOMPARE(o.Logo.size(), QSize(20, 10));
-    s.ckColor->setChecked(false);
-    s.optPlain->setChecked(true);
+    control<QCheckBox>(s, "ckColor")->setChecked(false);
+    control<QRadioButton>(s, "optPlain")->setChecked(true);
     t.prompter.answers.enqueue(true);
-    s.cmdLogo[2]->click(); // Clear
+    control<QPushButton>(s, "cmdLogo", 2)->click(); // Clear
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QVERIFY(!o.Color);
     QVERIFY(!o.RemittanceSlip);
     QVERIFY(o.Logo.isNull());
-    s.txtBusiness[6]->setText("555-0100");
-    s.cmdQuit->click();
+    control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
+    control<QPushButton>(s, "cmdQuit")->click();
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QCOMPARE(o.BusinessName, QString("Corner Shop"));
 }
@@ -1181,11 +1223,11 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.txtBusiness[0]->setText("Corner Shop");
-    s.txtBusiness[3]->setText("Leeds");
-    s.ckColor->setChecked(false);
+    control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop");
+    control<QLineEdit>(s, "txtBusiness", 3)->setText("Leeds");
+    control<QCheckBox>(s, "ckColor")->setChecked(false);
     if (step == "save") {
-        s.cmdQuit->click();
+        control<QPushButton>(s, "cmdQuit")->click();
     } else if (step == "clear") {
         t.prompter.answers.enqueue(true);
         s.Image4_Click();
@@ -1193,7 +1235,7 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
         s.Image5_Click();
     }
     RecordedJobs jobs;
-    s.cmdLogo[5]->click();
+    control<QPushButton>(s, "cmdLogo", 5)->click();
     QCOMPARE(jobs.size(), 1);
     const QString printed = jobs[0].texts().join('\n');
     QVERIFY2(printed.contains(name), qPrintable(printed));
@@ -1227,13 +1269,14 @@ void TestSetupForm::whenSettingsTakeEffect() {
     QFETCH(QString, setting);
     QFETCH(QString, when);
     const QHash<QString, std::function<void(frmSetup&)>> change{
-        {"business name", [](frmSetup& s) { s.txtBusiness[0]->setText("Corner Shop"); }},
-        {"work week", [](frmSetup& s) { s.optSS->click(); }},
-        {"tax heading", [](frmSetup& s) { s.cboTaxHeading1->setEditText("VAT"); }},
-        {"business type", [](frmSetup& s) { s.optBusinessType[1]->click(); }},
-        {"colour printing", [](frmSetup& s) { s.ckColor->setChecked(false); }},
-        {"show prompts", [](frmSetup& s) { s.ckPrompts->setChecked(false); }},
-        {"beep on error", [](frmSetup& s) { s.ckAlarms->setChecked(false); }},
+        {"business name",
+         [](frmSetup& s) { control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop"); }},
+        {"work week", [](frmSetup& s) { control<QRadioButton>(s, "optSS")->click(); }},
+        {"tax heading", [](frmSetup& s) { control<QComboBox>(s, "cboTaxHeading1")->setEditText("VAT"); }},
+        {"business type", [](frmSetup& s) { control<QRadioButton>(s, "optBusinessType", 1)->click(); }},
+        {"colour printing", [](frmSetup& s) { control<QCheckBox>(s, "ckColor")->setChecked(false); }},
+        {"show prompts", [](frmSetup& s) { control<QCheckBox>(s, "ckPrompts")->setChecked(false); }},
+        {"beep on error", [](frmSetup& s) { control<QCheckBox>(s, "ckAlarms")->setChecked(false); }},
     };
     const QHash<QString, std::function<bool(const Settings&)>> changed{
         {"business name", [](const Settings& m) { return m.business().items[0] == "Corner Shop"; }},
@@ -1252,7 +1295,7 @@ void TestSetupForm::whenSettingsTakeEffect() {
     QVERIFY(!changed[setting](t.app.data().settings()));
     change[setting](s);
     QCOMPARE(changed[setting](t.app.data().settings()), when == "now");
-    s.cmdQuit->click();
+    control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(changed[setting](t.app.data().settings()), when != "restart");
     TestApp next;

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestApp.h"
 
 #include "core/BusinessData.h"
@@ -39,20 +40,20 @@ class TestSplash : public QObject {
         QVERIFY(s.isVisible());
         QVERIFY(s.isActiveForm());
         QCOMPARE(s.windowTitle(), QString("Appointment Scheduler by VELMARSOFT"));
-        QCOMPARE(s.fraWelcome->title(), QString("Welcome to Appointment Scheduler"));
-        QVERIFY(s.fraWelcome->isHidden());
-        QCOMPARE(s.lblProductName[1]->text(), QString("Velmarsoft's"));
-        QCOMPARE(s.lblProductName[2]->text(), QString("Appointment Scheduler"));
-        QCOMPARE(s.lblProductName[3]->text(), QString("Appointment Scheduler"));
-        QCOMPARE(s.lblVersion->text(), QString("Version 1.0.0"));
-        QCOMPARE(s.lblRunning[0]->text(), QString("Velmarsoft Programs share files."));
-        QCOMPARE(s.lblRunning[1]->text(), QString("Exit all other Velmarsoft Programs"));
-        QCOMPARE(s.lblRunning[2]->text(), QString("before continuing...."));
-        QCOMPARE(s.cmdContinue[0]->text(), QString("Continue"));
-        QCOMPARE(s.cmdContinue[0]->toolTip(), QString("Starts the Program"));
-        QCOMPARE(s.Image1[0]->toolTip(), QString("Shows the Setup Screen"));
-        QCOMPARE(s.Image1[1]->toolTip(), QString("Yes me, I'm the LOGO"));
-        QCOMPARE(s.ProgressBar1->value(), 0);
+        QCOMPARE(control<QGroupBox>(s, "fraWelcome")->title(), QString("Welcome to Appointment Scheduler"));
+        QVERIFY(control<QGroupBox>(s, "fraWelcome")->isHidden());
+        QCOMPARE(control<QLabel>(s, "lblProductName", 1)->text(), QString("Velmarsoft's"));
+        QCOMPARE(control<QLabel>(s, "lblProductName", 2)->text(), QString("Appointment Scheduler"));
+        QCOMPARE(control<QLabel>(s, "lblProductName", 3)->text(), QString("Appointment Scheduler"));
+        QCOMPARE(control<QLabel>(s, "lblVersion")->text(), QString("Version 1.0.0"));
+        QCOMPARE(control<QLabel>(s, "lblRunning", 0)->text(), QString("Velmarsoft Programs share files."));
+        QCOMPARE(control<QLabel>(s, "lblRunning", 1)->text(), QString("Exit all other Velmarsoft Programs"));
+        QCOMPARE(control<QLabel>(s, "lblRunning", 2)->text(), QString("before continuing...."));
+        QCOMPARE(control<QPushButton>(s, "cmdContinue", 0)->text(), QString("Continue"));
+        QCOMPARE(control<QPushButton>(s, "cmdContinue", 0)->toolTip(), QString("Starts the Program"));
+        QCOMPARE(control<PictureBox>(s, "Image1", 0)->toolTip(), QString("Shows the Setup Screen"));
+        QCOMPARE(control<PictureBox>(s, "Image1", 1)->toolTip(), QString("Yes me, I'm the LOGO"));
+        QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), 0);
         QVERIFY(s.Timer1->isActive());
         QCOMPARE(s.Timer1->interval(), 100);
     }
@@ -66,13 +67,13 @@ class TestSplash : public QObject {
         s.Timer1->start();
         for (int v : {10, 20, 30, 40}) {
             s.Timer1_Timer();
-            QCOMPARE(s.ProgressBar1->value(), v);
-            QVERIFY(!s.ProgressBar1->isHidden());
+            QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), v);
+            QVERIFY(!control<QProgressBar>(s, "ProgressBar1")->isHidden());
         }
         s.Timer1_Timer();
-        QCOMPARE(s.ProgressBar1->value(), 100);
-        QVERIFY(s.ProgressBar1->isHidden());
-        QVERIFY(s.lblLoading->isHidden());
+        QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), 100);
+        QVERIFY(control<QProgressBar>(s, "ProgressBar1")->isHidden());
+        QVERIFY(control<QLabel>(s, "lblLoading")->isHidden());
         QVERIFY(!s.Timer1->isActive());
     }
 
@@ -80,8 +81,8 @@ class TestSplash : public QObject {
         TestApp t;
         QVERIFY(t.start());
         frmSplash& s = t.app.form<frmSplash>();
-        QTRY_VERIFY_WITH_TIMEOUT(s.ProgressBar1->isHidden(), 3000);
-        QCOMPARE(s.ProgressBar1->value(), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(control<QProgressBar>(s, "ProgressBar1")->isHidden(), 3000);
+        QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), 100);
     }
 
     // Before start-up has loaded everything the buttons do nothing; the first press is carried
@@ -109,11 +110,11 @@ class TestSplash : public QObject {
         frmSplash& s = t.app.form<frmSplash>();
         for (int press : presses) {
             if (press == 0)
-                s.cmdContinue[0]->click();
+                control<QPushButton>(s, "cmdContinue", 0)->click();
             else
-                QTest::mouseClick(s.Image1[press - 1], Qt::LeftButton);
+                QTest::mouseClick(control<PictureBox>(s, "Image1", press - 1), Qt::LeftButton);
         }
-        QVERIFY(s.fraWelcome->isHidden());
+        QVERIFY(control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
         QVERIFY(!t.app.isLoaded<frmSetup>());
         QVERIFY(!t.app.isLoaded<frmStartup>());
@@ -124,7 +125,7 @@ class TestSplash : public QObject {
         if (opened == "menu") QVERIFY(t.app.form<frmStartup>().isActiveForm());
         if (opened == "settings") QVERIFY(t.app.form<frmSetup>().isActiveForm());
         if (opened == "welcome") {
-            QVERIFY(!s.fraWelcome->isHidden());
+            QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
             QVERIFY(!t.app.form<frmStartup>().isVisible());
         }
     }
@@ -135,8 +136,8 @@ class TestSplash : public QObject {
         TestApp t;
         QVERIFY(t.start());
         frmSplash& s = t.app.form<frmSplash>();
-        s.cmdContinue[0]->click();
-        QVERIFY(!s.fraWelcome->isHidden());
+        control<QPushButton>(s, "cmdContinue", 0)->click();
+        QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
         s.Image1_Click(1);
@@ -145,13 +146,13 @@ class TestSplash : public QObject {
         frmSetup& setup = t.app.form<frmSetup>();
         QVERIFY(setup.isActiveForm());
         QCOMPARE(setup.tabInfo->currentIndex(), 0);
-        setup.txtBusiness[0]->setText("Hill Repairs");
-        setup.txtBusiness[6]->setText("555-0100");
-        setup.cmdQuit->click();
+        control<QLineEdit>(setup, "txtBusiness", 0)->setText("Hill Repairs");
+        control<QLineEdit>(setup, "txtBusiness", 6)->setText("555-0100");
+        control<QPushButton>(setup, "cmdQuit")->click();
         frmStartup& menu = t.app.form<frmStartup>();
         QVERIFY(menu.isActiveForm());
-        QVERIFY(menu.optMainMenuSub[6]->isChecked());
-        QVERIFY(!menu.optMainMenuSub[4]->isEnabled());
+        QVERIFY(control<QRadioButton>(menu, "optMainMenuSub", 6)->isChecked());
+        QVERIFY(!control<QRadioButton>(menu, "optMainMenuSub", 4)->isEnabled());
         // Without a points-of-service file the next start still shows the welcome panel.
         QVERIFY(!t.data.exists("/ServiceAreas.txt"));
     }
@@ -170,8 +171,8 @@ class TestSplash : public QObject {
         QVERIFY(t.start());
         if (taxFromBackup) QFile::remove(t.data.full("/TaxSettings.txt"));
         frmSplash& s = t.app.form<frmSplash>();
-        QVERIFY(!s.ProgressBar1->isHidden()); // before the bar has finished
-        s.cmdContinue[0]->click();
+        QVERIFY(!control<QProgressBar>(s, "ProgressBar1")->isHidden()); // before the bar has finished
+        control<QPushButton>(s, "cmdContinue", 0)->click();
         QVERIFY(t.data.exists("/TaxSettings.txt"));
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(t.app.form<frmStartup>().isActiveForm());
@@ -194,8 +195,8 @@ class TestSplash : public QObject {
         QVERIFY(t.start());
         QFile::remove(t.data.full(missing));
         frmSplash& s = t.app.form<frmSplash>();
-        s.cmdContinue[0]->click();
-        QVERIFY(!s.fraWelcome->isHidden());
+        control<QPushButton>(s, "cmdContinue", 0)->click();
+        QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(s.isActiveForm());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
     }
@@ -212,15 +213,17 @@ class TestSplash : public QObject {
         TestApp t;
         QVERIFY(t.start());
         frmSplash& s = t.app.form<frmSplash>();
-        s.cmdContinue[0]->click();
+        control<QPushButton>(s, "cmdContinue", 0)->click();
         if (resizedTo.isValid()) s.resize(resizedTo);
         QApplication::processEvents();
-        PictureBox* logo = s.Image1[1];
-        const QRect box(logo->mapTo(s.fraWelcome, QPoint(0, 0)), logo->size());
-        QVERIFY2(
-            s.fraWelcome->contentsRect().contains(box),
-            qPrintable(QString("box bottom %1, panel %2").arg(box.bottom()).arg(s.fraWelcome->height())));
-        QVERIFY(s.rect().contains(QRect(s.fraWelcome->pos(), s.fraWelcome->size())));
+        PictureBox* logo = control<PictureBox>(s, "Image1", 1);
+        const QRect box(logo->mapTo(control<QGroupBox>(s, "fraWelcome"), QPoint(0, 0)), logo->size());
+        QVERIFY2(control<QGroupBox>(s, "fraWelcome")->contentsRect().contains(box),
+                 qPrintable(QString("box bottom %1, panel %2")
+                                .arg(box.bottom())
+                                .arg(control<QGroupBox>(s, "fraWelcome")->height())));
+        QVERIFY(s.rect().contains(
+            QRect(control<QGroupBox>(s, "fraWelcome")->pos(), control<QGroupBox>(s, "fraWelcome")->size())));
         QVERIFY(!logo->pixmap().isNull());
         QVERIFY(logo->contentsRect().width() >= logo->pixmap().width());
         QVERIFY(logo->contentsRect().height() >= logo->pixmap().height());
@@ -231,7 +234,7 @@ class TestSplash : public QObject {
     void logoOpensTheSettingsDirectly() {
         TestApp t;
         QVERIFY(t.start());
-        QTest::mouseClick(t.app.form<frmSplash>().Image1[0], Qt::LeftButton);
+        QTest::mouseClick(control<PictureBox>(t.app.form<frmSplash>(), "Image1", 0), Qt::LeftButton);
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(t.app.form<frmSetup>().isActiveForm());
         QVERIFY(!t.quitCalled);

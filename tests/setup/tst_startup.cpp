@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "RecordingPrinter.h"
 #include "ServiceAreaLists.h"
 #include "TestApp.h"
@@ -466,7 +467,7 @@ void TestStartup::fileOnlyInTheBackupIsPutBack() {
     }
     frmServices& catalogue = t.app.form<frmServices>();
     catalogue.Show();
-    catalogue.cmdServices[0]->click();
+    control<QPushButton>(catalogue, "cmdServices", 0)->click();
     QVERIFY(!catalogue.isVisible());
     t.app.EndProgram();
     QVERIFY(t.app.loadedForms().isEmpty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "customers/forms/frmNewCustomer.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmSales.h"
@@ -16,13 +17,13 @@
 // The nine point-of-service lists, in a fixed order; the days-off list (index 7) keeps its
 // closing "All Assignments".
 inline QList<QStringList> nineLists(App& app) {
-    return {entries(app.form<frmSetup>().cboAssignments),
-            entries(app.form<frmInvoice>().cboAssignments),
-            entries(app.form<frmNewCustomer>().cboAssignments),
-            entries(app.form<frmCreate>().lstAssignments),
-            entries(app.form<frmWorkOrders>().lstAssignments),
-            entries(app.form<frmWorkSchedules>().lstAssociates),
-            entries(app.form<frmSales>().cboAssociates),
-            entries(app.form<frmBlock>().lstAssignto),
-            entries(app.form<frmAppointments>().lstAssignments)};
+    return {entries(control<QComboBox>(app.form<frmSetup>(), "cboAssignments")),
+            entries(control<QComboBox>(app.form<frmInvoice>(), "cboAssignments")),
+            entries(control<QComboBox>(app.form<frmNewCustomer>(), "cboAssignments")),
+            entries(control<QListWidget>(app.form<frmCreate>(), "lstAssignments")),
+            entries(control<QListWidget>(app.form<frmWorkOrders>(), "lstAssignments")),
+            entries(control<QListWidget>(app.form<frmWorkSchedules>(), "lstAssociates")),
+            entries(control<QComboBox>(app.form<frmSales>(), "cboAssociates")),
+            entries(control<QListWidget>(app.form<frmBlock>(), "lstAssignto")),
+            entries(control<QListWidget>(app.form<frmAppointments>(), "lstAssignments"))};
 }

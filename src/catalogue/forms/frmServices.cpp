@@ -195,7 +195,7 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
 
 QPushButton* frmServices::makeButton(int index, const QString& caption) {
     auto* b = new QPushButton(caption, this);
-    b->setObjectName(QStringLiteral("cmdServices(%1)").arg(index));
+    b->setObjectName(controlName(QStringLiteral("cmdServices"), index));
     cmdServices[size_t(index)] = b;
     connect(b, &QPushButton::clicked, this, [this, index] { cmdServices_Click(index); });
     return b;
@@ -403,9 +403,9 @@ void frmServices::buildLaborPage(QWidget* page) {
     // keeps pasted quotes out as well).
     static const QRegularExpression noQuote(QStringLiteral("[^\"]*"));
     for (int i = 0; i < 3; ++i) {
-        txtLabor[i] = makeBox(QStringLiteral("txtLabor(%1)").arg(i));
+        txtLabor[i] = makeBox(controlName(QStringLiteral("txtLabor"), i));
         KeyFilter::install(app(), KeyFilter::Kind::Quote, txtLabor[i]);
-        txtLaborRate[i] = makeBox(QStringLiteral("txtLaborRate(%1)").arg(i));
+        txtLaborRate[i] = makeBox(controlName(QStringLiteral("txtLaborRate"), i));
         txtLaborRate[i]->setValidator(new QRegularExpressionValidator(noQuote, txtLaborRate[i]));
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtLaborRate[i]);
         connect(txtLabor[i], &QLineEdit::textChanged, this, &frmServices::PublishLabor);

@@ -52,7 +52,7 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
         QStringLiteral("&Restore Original Call Recipient"), QStringLiteral("&Load Current Player")};
     for (int i = 0; i < 5; ++i)
         cmdSpeedDialer[i] =
-            named(new QPushButton(speedCaptions[i], this), QStringLiteral("cmdSpeedDialer_%1").arg(i));
+            named(new QPushButton(speedCaptions[i], this), controlName(QStringLiteral("cmdSpeedDialer"), i));
     cmdHelp = named(new QPushButton(QStringLiteral("Show Help"), this), QStringLiteral("cmdHelp"));
     Image2 = named(new QLabel(this), QStringLiteral("Image2"));
     Image2->hide();
@@ -71,7 +71,7 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     auto* buttons = new QGridLayout;
     speed->addLayout(buttons);
     for (int i = 0; i < SpeedNumbers::kSlots; ++i) {
-        cmdDialer[i] = named(new QPushButton(this), QStringLiteral("cmdDialer_%1").arg(i));
+        cmdDialer[i] = named(new QPushButton(this), controlName(QStringLiteral("cmdDialer"), i));
         cmdDialer[i]->setMinimumWidth(cmdDialer[i]->fontMetrics().averageCharWidth() * 18);
         buttons->addWidget(cmdDialer[i], i % 5, i / 5);
         connect(cmdDialer[i], &QPushButton::clicked, this, [this, i] { cmdDialer_Click(i); });
@@ -83,7 +83,7 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
                    0, 0, 1, 3);
     const QStringList boxLabels = {QStringLiteral("Name"), QStringLiteral("Number")};
     for (int i = 0; i < 2; ++i) {
-        txtDialer[i] = named(new QLineEdit(fraSpeedDial), QStringLiteral("txtDialer_%1").arg(i));
+        txtDialer[i] = named(new QLineEdit(fraSpeedDial), controlName(QStringLiteral("txtDialer"), i));
         auto* label = new QLabel(boxLabels[i], fraSpeedDial);
         label->setBuddy(txtDialer[i]);
         add->addWidget(label, 1 + i, 0);
@@ -107,7 +107,8 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     auto* modem = new QVBoxLayout;
     layout->addLayout(modem);
     modem->addWidget(new QLabel(QStringLiteral("Modem is connected to"), this));
-    Label2[3] = named(new QLabel(QStringLiteral("COM Port #"), this), QStringLiteral("Label2_3"));
+    Label2[3] =
+        named(new QLabel(QStringLiteral("COM Port #"), this), controlName(QStringLiteral("Label2"), 3));
     modem->addWidget(Label2[3]);
     Text1 = named(new QLineEdit(this), QStringLiteral("Text1"));
     Text1->setReadOnly(true);

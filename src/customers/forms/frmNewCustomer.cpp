@@ -103,7 +103,7 @@ void frmNewCustomer::buildControls() {
                                                "",           "Postal", "Telephone", "Email",
                                                "First Name", "MI",     "Last Name", "Cell"};
     for (int i : kBoxes) {
-        txtCustomer[i] = named(new QLineEdit(this), QStringLiteral("txtCustomer_%1").arg(i));
+        txtCustomer[i] = named(new QLineEdit(this), controlName(QStringLiteral("txtCustomer"), i));
         m_boxLabel[i] = new QLabel(QString::fromLatin1(captions[i]), this);
         m_boxLabel[i]->setBuddy(txtCustomer[i]);
         new TypingLimit(txtCustomer[i], customerentry::typingLimit(i));
@@ -165,8 +165,8 @@ void frmNewCustomer::buildControls() {
         addRow(m_boxLabel[i], txtCustomer[i]);
     cboAssignments = named(new QComboBox(this), QStringLiteral("cboAssignments"));
     addRow(new QLabel(QStringLiteral("Point of Service"), this), cboAssignments);
-    Image1[0] = named(new QLabel(this), QStringLiteral("Image1_0"));
-    Image1[1] = named(new QLabel(QStringLiteral("\u260E"), this), QStringLiteral("Image1_1"));
+    Image1[0] = named(new QLabel(this), controlName(QStringLiteral("Image1"), 0));
+    Image1[1] = named(new QLabel(QStringLiteral("\u260E"), this), controlName(QStringLiteral("Image1"), 1));
     Image1[1]->setToolTip(QStringLiteral("Call Account Phone or Cell"));
     Image1[1]->hide(); // shown when a modem answered at start-up
     Image1[1]->installEventFilter(this);
@@ -180,7 +180,7 @@ void frmNewCustomer::buildControls() {
     const std::array<const char*, 7> navCaptions{"|<<", "<", ">", ">>|", ">", ">>>", ">>"};
     for (int i = 0; i < 7; ++i) {
         cmdNav[i] = named(new QPushButton(QString::fromLatin1(navCaptions[i]), navBox),
-                          QStringLiteral("cmdNav_%1").arg(i));
+                          controlName(QStringLiteral("cmdNav"), i));
         connect(cmdNav[i], &QPushButton::clicked, this, [this, i] { cmdNav_Click(i); });
     }
     for (int i = 0; i < 4; ++i)
@@ -196,7 +196,7 @@ void frmNewCustomer::buildControls() {
         "Select from &Account List", "&Locate Account in Name List "};
     for (int i = 0; i < 4; ++i) {
         Command1[i] = named(new QPushButton(QString::fromLatin1(findCaptions[i]), this),
-                            QStringLiteral("Command1_%1").arg(i));
+                            controlName(QStringLiteral("Command1"), i));
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         side->addWidget(Command1[i]);
     }
@@ -207,7 +207,7 @@ void frmNewCustomer::buildControls() {
         {{0, "&Menu"}, {1, "Select this &Account and Start  Routine"}, {13, "Cancel Add &New"}}};
     for (const auto& [i, caption] : leave) {
         cmdCustomer[i] = named(new QPushButton(QString::fromLatin1(caption), this),
-                               QStringLiteral("cmdCustomer_%1").arg(i));
+                               controlName(QStringLiteral("cmdCustomer"), i));
         connect(cmdCustomer[i], &QPushButton::clicked, this, [this, i = i] { cmdCustomer_Click(i); });
         side->addWidget(cmdCustomer[i]);
     }
@@ -231,7 +231,7 @@ void frmNewCustomer::buildControls() {
                       0, 0, 1, 3);
     for (int i = 0; i < 9; ++i) {
         optSearch[i] = named(new QRadioButton(QString::fromLatin1(options[i]), fraSearch),
-                             QStringLiteral("optSearch_%1").arg(i));
+                             controlName(QStringLiteral("optSearch"), i));
         connect(optSearch[i], &QRadioButton::clicked, this, [this, i] { optSearch_Click(i); });
         search->addWidget(optSearch[i], 1 + i / 3, i % 3);
     }
@@ -286,15 +286,15 @@ void frmNewCustomer::buildControls() {
     aux->addWidget(lblAccount, 0, 3, 1, 3);
     for (int i = 0; i < 6; ++i) {
         txtHeading[i] = named(new QLineEdit(QStringLiteral("Heading #%1").arg(i + 1), fraAux),
-                              QStringLiteral("txtHeading_%1").arg(i));
+                              controlName(QStringLiteral("txtHeading"), i));
         txtHeading[i]->setToolTip(QStringLiteral("Applies to All Accounts"));
         txtHeading[i]->installEventFilter(this);
-        txtAux[i] = named(new QPlainTextEdit(fraAux), QStringLiteral("txtAux_%1").arg(i));
+        txtAux[i] = named(new QPlainTextEdit(fraAux), controlName(QStringLiteral("txtAux"), i));
         txtAux[i]->setToolTip(QStringLiteral("Dbl Click to show in Big Window"));
         txtAux[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         txtAux[i]->viewport()->installEventFilter(this);
         lblClear[i] =
-            named(new QLabel(QStringLiteral("<Clear"), fraAux), QStringLiteral("lblClear_%1").arg(i));
+            named(new QLabel(QStringLiteral("<Clear"), fraAux), controlName(QStringLiteral("lblClear"), i));
         lblClear[i]->setToolTip(QStringLiteral("Clears the Aux Data Box"));
         lblClear[i]->installEventFilter(this);
         const int r = 1 + (i / 3) * 2;
@@ -318,8 +318,8 @@ void frmNewCustomer::buildControls() {
                                                                  {6, "Oops, Reload"}}};
     auto* auxRow = new QHBoxLayout;
     for (const auto& [i, caption] : auxButtons) {
-        cmdSaveAux[i] =
-            named(new QPushButton(QString::fromLatin1(caption)), QStringLiteral("cmdSaveAux_%1").arg(i));
+        cmdSaveAux[i] = named(new QPushButton(QString::fromLatin1(caption)),
+                              controlName(QStringLiteral("cmdSaveAux"), i));
         connect(cmdSaveAux[i], &QPushButton::clicked, this, [this, i = i] { cmdSaveAux_Click(i); });
         if (i < 4 || i > 6) auxRow->addWidget(cmdSaveAux[i]);
     }

@@ -161,7 +161,7 @@ frmInvoice::frmInvoice(App& app) : Form(app, QStringLiteral("frmInvoice")) {
 // Controls
 
 QPushButton* frmInvoice::makeInvoiceButton(int index, const QString& caption, QWidget* parent) {
-    auto* b = named(new QPushButton(caption, parent), QStringLiteral("cmdInvoice%1").arg(index));
+    auto* b = named(new QPushButton(caption, parent), controlName(QStringLiteral("cmdInvoice"), index));
     cmdInvoice[size_t(index)] = b;
     connect(b, &QPushButton::clicked, this, [this, index] { cmdInvoice_Click(index); });
     return b;
@@ -207,7 +207,7 @@ void frmInvoice::buildControls() {
     auto* soldTo = new QGroupBox(QStringLiteral("Sold To"), this);
     auto* soldToLayout = new QGridLayout(soldTo);
     for (int i = 0; i < 6; ++i) {
-        lblCustomer[size_t(i)] = named(new QLabel(soldTo), QStringLiteral("lblCustomer%1").arg(i));
+        lblCustomer[size_t(i)] = named(new QLabel(soldTo), controlName(QStringLiteral("lblCustomer"), i));
         soldToLayout->addWidget(lblCustomer[size_t(i)], i < 3 ? i : i - 3, i < 3 ? 0 : 1);
     }
     soldToLayout->addWidget(new QLabel(QStringLiteral("Acct No"), soldTo), 3, 0);
@@ -416,7 +416,7 @@ QGroupBox* frmInvoice::buildSetupPanel() {
         g->addWidget(w, row, 1);
         ++row;
     };
-    txtShipto[6] = named(new QLineEdit(fraSetup), QStringLiteral("txtShipto6"));
+    txtShipto[6] = named(new QLineEdit(fraSetup), controlName(QStringLiteral("txtShipto"), 6));
     addRow(QStringLiteral("To the Attn of:"), txtShipto[6]);
     txtReference = named(new QLineEdit(fraSetup), QStringLiteral("txtReference"));
     addRow(QStringLiteral("Reference"), txtReference);
@@ -453,7 +453,7 @@ QGroupBox* frmInvoice::buildSetupPanel() {
     auto* soldTo = new QGroupBox(QStringLiteral("Sold To"), fraSetup);
     auto* s = new QVBoxLayout(soldTo);
     for (int i = 6; i <= 12; ++i) {
-        lblCustomer[size_t(i)] = named(new QLabel(soldTo), QStringLiteral("lblCustomer%1").arg(i));
+        lblCustomer[size_t(i)] = named(new QLabel(soldTo), controlName(QStringLiteral("lblCustomer"), i));
         s->addWidget(lblCustomer[size_t(i)]);
     }
     auto* acct = new QHBoxLayout();
@@ -478,12 +478,13 @@ QGroupBox* frmInvoice::buildSetupPanel() {
 
 QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
     auto makeLists = [this](int i, QWidget* panel, QGridLayout* g, int row) {
-        cboDescription[size_t(i)] = named(new QComboBox(panel), QStringLiteral("cboDescription%1").arg(i));
+        cboDescription[size_t(i)] =
+            named(new QComboBox(panel), controlName(QStringLiteral("cboDescription"), i));
         cboDescription[size_t(i)]->setEditable(true);
         cboDescription[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
         // Typing into a description box completes it from its list (cboDescription_Change).
         cboDescription[size_t(i)]->setCompleter(nullptr);
-        cboPrice[size_t(i)] = named(new QComboBox(panel), QStringLiteral("cboPrice%1").arg(i));
+        cboPrice[size_t(i)] = named(new QComboBox(panel), controlName(QStringLiteral("cboPrice"), i));
         cboPrice[size_t(i)]->setEditable(true);
         cboPrice[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
         auto* d = new QLabel(QStringLiteral("Description"), panel);
@@ -497,7 +498,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
     };
     auto makePost = [this](int i, QWidget* panel) {
         cmdPost[size_t(i)] = named(new QPushButton(QStringLiteral("Post &to Invoice"), panel),
-                                   QStringLiteral("cmdPost%1").arg(i));
+                                   controlName(QStringLiteral("cmdPost"), i));
         return cmdPost[size_t(i)];
     };
 
@@ -520,7 +521,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
     ig->addWidget(units, 3, 0);
     ig->addWidget(txtUnits, 3, 1);
     lblVolumeNote = named(new QLabel(QStringLiteral("Item discount Price will be Applied"), fraItems),
-                          QStringLiteral("Label4_42"));
+                          controlName(QStringLiteral("Label4"), 42));
     lblVolumeNote->hide();
     ig->addWidget(lblVolumeNote, 4, 1);
     ig->addWidget(makePost(1, fraItems), 5, 1);
@@ -550,14 +551,15 @@ QGroupBox* frmInvoice::buildLaborPanel() {
     g->addWidget(new QLabel(QStringLiteral("Hours"), fraLabor), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Amount"), fraLabor), 0, 2);
     for (int i = 0; i < 4; ++i) {
-        lblLaborHeading[size_t(i)] = named(new QLabel(fraLabor), QStringLiteral("lblLaborHeading%1").arg(i));
+        lblLaborHeading[size_t(i)] =
+            named(new QLabel(fraLabor), controlName(QStringLiteral("lblLaborHeading"), i));
         lblLaborCharge[size_t(i)] =
-            named(new QLabel(Money::zeroText(), fraLabor), QStringLiteral("lblLaborCharge%1").arg(i));
+            named(new QLabel(Money::zeroText(), fraLabor), controlName(QStringLiteral("lblLaborCharge"), i));
         g->addWidget(lblLaborHeading[size_t(i)], i + 1, 0);
         g->addWidget(lblLaborCharge[size_t(i)], i + 1, 2);
         if (i < 3) {
-            txtHours[size_t(i)] =
-                named(new QLineEdit(QStringLiteral("0"), fraLabor), QStringLiteral("txtHours%1").arg(i));
+            txtHours[size_t(i)] = named(new QLineEdit(QStringLiteral("0"), fraLabor),
+                                        controlName(QStringLiteral("txtHours"), i));
             txtHours[size_t(i)]->setToolTip(QStringLiteral("enter hours here"));
             lblLaborHeading[size_t(i)]->setBuddy(txtHours[size_t(i)]);
             g->addWidget(txtHours[size_t(i)], i + 1, 1);
@@ -572,8 +574,8 @@ QGroupBox* frmInvoice::buildLaborPanel() {
     }};
     auto* b = new QHBoxLayout();
     for (int i = 0; i < 3; ++i) {
-        cmdLabor[size_t(i)] =
-            named(new QPushButton(buttons[size_t(i)].first, fraLabor), QStringLiteral("cmdLabor%1").arg(i));
+        cmdLabor[size_t(i)] = named(new QPushButton(buttons[size_t(i)].first, fraLabor),
+                                    controlName(QStringLiteral("cmdLabor"), i));
         cmdLabor[size_t(i)]->setToolTip(buttons[size_t(i)].second);
         b->addWidget(cmdLabor[size_t(i)]);
     }
@@ -605,9 +607,11 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     txtMisc->setStyleSheet(kBoxStyle.arg(QStringLiteral("red")));
     txtMisc->setToolTip(QStringLiteral("Charge that will be added to the Invoice"));
     lblTotal = named(new QLabel(QStringLiteral("Sub-Total"), fraTotals), QStringLiteral("lblTotal"));
-    lblTax1 = named(new QLabel(QStringLiteral("Tax"), fraTotals), QStringLiteral("Label1_2"));
-    lblTax2 = named(new QLabel(QStringLiteral("2nd Tax "), fraTotals), QStringLiteral("Label1_0"));
-    auto* misc = named(new QLabel(QStringLiteral("Addl Charge"), fraTotals), QStringLiteral("Label2_47"));
+    lblTax1 = named(new QLabel(QStringLiteral("Tax"), fraTotals), controlName(QStringLiteral("Label1"), 2));
+    lblTax2 =
+        named(new QLabel(QStringLiteral("2nd Tax "), fraTotals), controlName(QStringLiteral("Label1"), 0));
+    auto* misc = named(new QLabel(QStringLiteral("Addl Charge"), fraTotals),
+                       controlName(QStringLiteral("Label2"), 47));
     lblGrandTotal = named(new QLabel(QStringLiteral("TOTAL"), fraTotals), QStringLiteral("lblGrandTotal"));
     const std::array<std::pair<QLabel*, QLineEdit*>, 5> rows{{{lblTotal, txtTotal},
                                                               {lblTax1, txtTax},
@@ -622,7 +626,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
         ++r;
         if (edit == txtMisc) {
             auto* note = named(new QLabel(QStringLiteral("Enter Additional Charge Here"), fraTotals),
-                               QStringLiteral("Label2_39"));
+                               controlName(QStringLiteral("Label2"), 39));
             note->setWordWrap(true);
             t->addWidget(note, r++, 1);
         }
@@ -654,7 +658,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     beside->addWidget(terms);
     beside->addWidget(cboTerms);
     cmdReadyPrint = named(new QPushButton(QStringLiteral("Save as Invoice Default Terms"), fraPrintReady),
-                          QStringLiteral("cmdReadyPrint0"));
+                          QStringLiteral("cmdReadyPrint"));
     cmdReadyPrint->setToolTip(QStringLiteral("saves the contents of the terms box as defualt"));
     beside->addWidget(cmdReadyPrint);
     connect(cmdReadyPrint, &QPushButton::clicked, this, &frmInvoice::cmdReadyPrint_Click);
@@ -678,8 +682,11 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     p->addWidget(new QLabel(QStringLiteral("Memo"), page), 1, 1);
     p->addWidget(new QLabel(QStringLiteral("Terms"), page), 2, 0);
     p->addWidget(new QLabel(QStringLiteral("Totals >"), page), 2, 2);
-    p->addWidget(named(new QLabel(QStringLiteral("Feed direction"), page), QStringLiteral("Label2_5")), 3, 0);
-    lblPerfedEdge = named(new QLabel(QStringLiteral("^ Perfed Edge^"), page), QStringLiteral("Label2_6"));
+    p->addWidget(
+        named(new QLabel(QStringLiteral("Feed direction"), page), controlName(QStringLiteral("Label2"), 5)),
+        3, 0);
+    lblPerfedEdge =
+        named(new QLabel(QStringLiteral("^ Perfed Edge^"), page), controlName(QStringLiteral("Label2"), 6));
     lblPerfedEdge->hide();
     p->addWidget(lblPerfedEdge, 3, 1, 1, 2);
     root->addWidget(page, 2, 0);
@@ -702,13 +709,13 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     pp->addWidget(amount, 2, 0);
     pp->addWidget(txtPrepaid, 2, 1);
     lblPrepaidHint = named(new QLabel(QStringLiteral("Enter the Check # or Credit Card #"), fraPrePaid),
-                           QStringLiteral("Label2_88"));
+                           controlName(QStringLiteral("Label2"), 88));
     lblPrepaidHint->hide();
     pp->addWidget(lblPrepaidHint, 3, 0, 1, 2);
     const QStringList captions{QStringLiteral("Accept/Continue"), QStringLiteral("Cancel")};
     for (int i = 0; i < 2; ++i) {
         cmdPrepaid[size_t(i)] =
-            named(new QPushButton(captions[i], fraPrePaid), QStringLiteral("cmdPrepaid%1").arg(i));
+            named(new QPushButton(captions[i], fraPrePaid), controlName(QStringLiteral("cmdPrepaid"), i));
         pp->addWidget(cmdPrepaid[size_t(i)], 4, i);
         connect(cmdPrepaid[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrepaid_Click(i); });
     }
@@ -724,7 +731,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
 void frmInvoice::buildInstructions(QWidget* parent, QVBoxLayout* into) {
     for (int n : kInstructionPanels) {
         auto* panel = named(new QGroupBox(QStringLiteral("Instructions"), parent),
-                            QStringLiteral("fraInstructions%1").arg(n));
+                            controlName(QStringLiteral("fraInstructions"), n));
         auto* l = new QVBoxLayout(panel);
         auto* text = new QLabel(instructionText(n), panel);
         text->setWordWrap(true);

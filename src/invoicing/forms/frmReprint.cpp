@@ -112,7 +112,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     fraInvoice->setToolTip(QStringLiteral("Image of the Invoice"));
     auto* d = new QGridLayout(fraInvoice);
     auto label = [this](int i, const QString& caption) {
-        Label1[i] = named(new QLabel(caption, fraInvoice), QStringLiteral("Label1(%1)").arg(i));
+        Label1[i] = named(new QLabel(caption, fraInvoice), controlName(QStringLiteral("Label1"), i));
         return Label1[i];
     };
     const std::array<std::pair<int, int>, 6> fields{
@@ -165,7 +165,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     int row = 8;
     for (const auto& [cap, box, text] : totals) {
         d->addWidget(label(cap, text), row, 4);
-        lblInvoice[box] = named(new QLabel(fraInvoice), QStringLiteral("lblInvoice(%1)").arg(box));
+        lblInvoice[box] = named(new QLabel(fraInvoice), controlName(QStringLiteral("lblInvoice"), box));
         lblInvoice[box]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblInvoice[box]->setMinimumWidth(100);
         d->addWidget(lblInvoice[box], row, 5);
@@ -207,7 +207,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     auto* colLayout = new QVBoxLayout(colGroup);
     for (int i = 0; i < 3; ++i) {
         optCol[size_t(i)] =
-            named(new QRadioButton(cols[size_t(i)], colGroup), QStringLiteral("optCol(%1)").arg(i));
+            named(new QRadioButton(cols[size_t(i)], colGroup), controlName(QStringLiteral("optCol"), i));
         colLayout->addWidget(optCol[size_t(i)]);
     }
     auto* dirGroup = new QWidget(fraSort);

@@ -43,8 +43,8 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     const std::array<QString, 2> dateCaptions{QStringLiteral("Select Start Date"),
                                               QStringLiteral("Select End Date")};
     for (int i = 0; i < 2; ++i) {
-        Label1[i] = named(new QLabel(dateCaptions[i], this), QStringLiteral("Label1(%1)").arg(i));
-        DTPicker1[i] = named(new QDateEdit(this), QStringLiteral("DTPicker1(%1)").arg(i));
+        Label1[i] = named(new QLabel(dateCaptions[i], this), controlName(QStringLiteral("Label1"), i));
+        DTPicker1[i] = named(new QDateEdit(this), controlName(QStringLiteral("DTPicker1"), i));
         DTPicker1[i]->setCalendarPopup(true);
         DTPicker1[i]->setDisplayFormat(formats::shortDateFormat());
         Label1[i]->setBuddy(DTPicker1[i]);
@@ -61,13 +61,14 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
         {QStringLiteral("&Eternity"), QStringLiteral("Generates a Report from 1990 to present day")},
     }};
     for (int i = 0; i < 4; ++i) {
-        cmdIncome[i] = named(new QPushButton(quick[i].first, this), QStringLiteral("cmdIncome(%1)").arg(i));
+        cmdIncome[i] =
+            named(new QPushButton(quick[i].first, this), controlName(QStringLiteral("cmdIncome"), i));
         cmdIncome[i]->setToolTip(quick[i].second);
         dates->addWidget(cmdIncome[i], 1, 2 + i);
         connect(cmdIncome[i], &QPushButton::clicked, this, [this, i] { cmdIncome_Click(i); });
     }
-    Label1[6] =
-        named(new QLabel(QStringLiteral("Select Sales Associate"), this), QStringLiteral("Label1(6)"));
+    Label1[6] = named(new QLabel(QStringLiteral("Select Sales Associate"), this),
+                      controlName(QStringLiteral("Label1"), 6));
     cboAssociates = named(new QComboBox(this), QStringLiteral("cboAssociates"));
     cboAssociates->setEditable(false);
     cboAssociates->setMinimumContentsLength(25);
@@ -100,9 +101,9 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
                                                              {5, 3, QStringLiteral("Total Revenue")}}};
     int row = 0;
     for (const auto& [label, total, caption] : rows) {
-        Label1[label] = named(new QLabel(caption, this), QStringLiteral("Label1(%1)").arg(label));
+        Label1[label] = named(new QLabel(caption, this), controlName(QStringLiteral("Label1"), label));
         lblTotal[total] =
-            named(new QLabel(QStringLiteral("$0.00"), this), QStringLiteral("lblTotal(%1)").arg(total));
+            named(new QLabel(QStringLiteral("$0.00"), this), controlName(QStringLiteral("lblTotal"), total));
         lblTotal[total]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblTotal[total]->setMinimumWidth(120);
         totals->addWidget(Label1[label], row, 0);
@@ -115,7 +116,7 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     const std::array<QString, 4> captions{QStringLiteral("&Menu"), QStringLiteral("&Load Grid"),
                                           QStringLiteral("&Delete Records"), QStringLiteral("&Print Report")};
     for (int i = 0; i < 4; ++i) {
-        cmdSales[i] = named(new QPushButton(captions[i], this), QStringLiteral("cmdSales(%1)").arg(i));
+        cmdSales[i] = named(new QPushButton(captions[i], this), controlName(QStringLiteral("cmdSales"), i));
         connect(cmdSales[i], &QPushButton::clicked, this, [this, i] { cmdSales_Click(i); });
     }
     commands->addWidget(cmdSales[1], 0, 0);
@@ -124,7 +125,7 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     commands->addWidget(cmdSales[0], 1, 1);
     Label1[7] =
         named(new QLabel(QStringLiteral("Records will be Deleted by Date Range Selected Above"), this),
-              QStringLiteral("Label1(7)"));
+              controlName(QStringLiteral("Label1"), 7));
     commands->addWidget(Label1[7], 2, 0, 1, 2);
     bottom->addLayout(commands);
     root->addLayout(bottom);

@@ -40,11 +40,11 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
                               "Generic Terms and Disclaimers."};
     for (int i = 0; i < 8; ++i) {
         Label1[size_t(i)] =
-            named(new QLabel(QString::fromUtf8(captions[i]), this), QStringLiteral("Label1(%1)").arg(i));
+            named(new QLabel(QString::fromUtf8(captions[i]), this), controlName(QStringLiteral("Label1"), i));
         Label1[size_t(i)]->setWordWrap(true);
     }
     for (int i = 0; i < 2; ++i) {
-        Text1[size_t(i)] = named(new QPlainTextEdit(this), QStringLiteral("Text1(%1)").arg(i));
+        Text1[size_t(i)] = named(new QPlainTextEdit(this), controlName(QStringLiteral("Text1"), i));
         Text1[size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         Text1[size_t(i)]->setTabChangesFocus(true);
         // The files keep each text in double quotes with no escape.
@@ -75,7 +75,7 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
                               {"Delete Custom Disclaimer", "Deletes the File"}};
     for (int i = 0; i < 9; ++i) {
         auto* b = named(new QPushButton(QString::fromUtf8(buttons[i].caption), this),
-                        QStringLiteral("Command1(%1)").arg(i));
+                        controlName(QStringLiteral("Command1"), i));
         b->setToolTip(QString::fromUtf8(buttons[i].tip));
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[size_t(i)] = b;

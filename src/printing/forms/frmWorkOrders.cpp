@@ -136,13 +136,13 @@ void frmWorkOrders::buildControls() {
     };
     for (int i = 0; i < 15; ++i) {
         auto* b = named(new QPushButton(QString::fromUtf8(buttons[i].caption), this),
-                        QStringLiteral("cmdWorkOrders(%1)").arg(i));
+                        controlName(QStringLiteral("cmdWorkOrders"), i));
         b->setToolTip(QString::fromUtf8(buttons[i].tip));
         connect(b, &QPushButton::clicked, this, [this, i] { cmdWorkOrders_Click(i); });
         cmdWorkOrders[size_t(i)] = b;
     }
     auto label = [this](int index, const QString& text, QWidget* parent) {
-        Label1[size_t(index)] = named(new QLabel(text, parent), QStringLiteral("Label1(%1)").arg(index));
+        Label1[size_t(index)] = named(new QLabel(text, parent), controlName(QStringLiteral("Label1"), index));
         Label1[size_t(index)]->setWordWrap(true);
         return Label1[size_t(index)];
     };
@@ -159,7 +159,7 @@ void frmWorkOrders::buildControls() {
     const char* findCaptions[] = {"by Date Only", "by Point of Service Only", "by Date and Point of Service"};
     for (int i = 0; i < 3; ++i) {
         optFindBy[size_t(i)] = named(new QRadioButton(QString::fromUtf8(findCaptions[i]), fraFindby),
-                                     QStringLiteral("optFindBy(%1)").arg(i));
+                                     controlName(QStringLiteral("optFindBy"), i));
         findLayout->addWidget(optFindBy[size_t(i)]);
         connect(optFindBy[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optFindBy_Click(i);
@@ -194,7 +194,7 @@ void frmWorkOrders::buildControls() {
     auto* pointer = new QHBoxLayout();
     left->addLayout(pointer);
     for (int i = 0; i < 2; ++i) {
-        imgSave[size_t(i)] = named(new QLabel(this), QStringLiteral("imgSave(%1)").arg(i));
+        imgSave[size_t(i)] = named(new QLabel(this), controlName(QStringLiteral("imgSave"), i));
         imgSave[size_t(i)]->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(24, 24));
         imgSave[size_t(i)]->setToolTip(QStringLiteral("Should do this next"));
         imgSave[size_t(i)]->hide();

@@ -73,7 +73,7 @@ void frmAppointments::buildControls() {
     routines->addWidget(new QLabel(QStringLiteral("Select a Routine"), this));
     for (int i = 0; i < 4; ++i) {
         auto* opt = named(new QRadioButton(QString::fromLatin1(kRoutineCaptions[size_t(i)]), this),
-                          QStringLiteral("optRoutine%1").arg(i));
+                          controlName(QStringLiteral("optRoutine"), i));
         // Used as buttons: none stays selected.
         opt->setAutoExclusive(false);
         optRoutine[size_t(i)] = opt;
@@ -105,7 +105,7 @@ void frmAppointments::buildControls() {
     listing->addWidget(fgAppointments, 1);
     for (int i = 0; i < 4; ++i) {
         auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),
-                            QStringLiteral("lblRoutine%1").arg(i));
+                            controlName(QStringLiteral("lblRoutine"), i));
         label->setWordWrap(true);
         lblRoutine[size_t(i)] = label;
         listing->addWidget(label);
@@ -114,7 +114,7 @@ void frmAppointments::buildControls() {
     listing->addLayout(buttons);
     for (int i = 0; i < 5; ++i) {
         auto* b = named(new QPushButton(QString::fromLatin1(kButtonCaptions[size_t(i)]), this),
-                        QStringLiteral("cmdAppointments%1").arg(i));
+                        controlName(QStringLiteral("cmdAppointments"), i));
         cmdAppointments[size_t(i)] = b;
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdAppointments_Click(i); });

@@ -97,7 +97,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
                               QStringLiteral("Restore Days (Clears previous Blocks)")};
     for (int i = 0; i < 2; ++i) {
         optAction[size_t(i)] =
-            named(new QRadioButton(actions[i], this), QStringLiteral("optAction%1").arg(i));
+            named(new QRadioButton(actions[i], this), controlName(QStringLiteral("optAction"), i));
         middle->addWidget(optAction[size_t(i)]);
         connect(optAction[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAction_Click(i); });
     }

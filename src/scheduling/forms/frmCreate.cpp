@@ -101,7 +101,7 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
 }
 
 QPushButton* frmCreate::makeButton(int index, const QString& caption, QWidget* parent) {
-    auto* b = named(new QPushButton(caption, parent), QStringLiteral("cmdService%1").arg(index));
+    auto* b = named(new QPushButton(caption, parent), controlName(QStringLiteral("cmdService"), index));
     cmdService[size_t(index)] = b;
     connect(b, &QPushButton::clicked, this, [this, index] { cmdService_Click(index); });
     return b;
@@ -173,7 +173,7 @@ void frmCreate::buildControls() {
         named(new QGroupBox(QStringLiteral("Account Information"), this), QStringLiteral("fraAccount"));
     auto* accountLayout = new QVBoxLayout(fraAccount);
     for (int i = 0; i < int(lblCustomer.size()); ++i) {
-        lblCustomer[size_t(i)] = named(new QLabel(fraAccount), QStringLiteral("lblCustomer%1").arg(i));
+        lblCustomer[size_t(i)] = named(new QLabel(fraAccount), controlName(QStringLiteral("lblCustomer"), i));
         accountLayout->addWidget(lblCustomer[size_t(i)]);
     }
     panels->addWidget(fraAccount);
@@ -252,7 +252,7 @@ void frmCreate::buildControls() {
                                   QStringLiteral("- 1 Week"), QStringLiteral("+ 1 Week")};
     for (int i = 0; i < int(cmdDay.size()); ++i) {
         cmdDay[size_t(i)] =
-            named(new QPushButton(dayCaptions[i], fraSummary), QStringLiteral("cmdDay%1").arg(i));
+            named(new QPushButton(dayCaptions[i], fraSummary), controlName(QStringLiteral("cmdDay"), i));
         connect(cmdDay[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
         dateRow->addWidget(cmdDay[size_t(i)], 0, i + 1);
     }

@@ -40,7 +40,8 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     lstTeams = named(new QListWidget(this), QStringLiteral("lstTeams"));
     lstTeams->setMaximumHeight(70);
     lstTeams->setMaximumWidth(200);
-    lblTeam[0] = named(new QLabel(QStringLiteral("Select Team Range"), this), QStringLiteral("lblTeam0"));
+    lblTeam[0] = named(new QLabel(QStringLiteral("Select Team Range"), this),
+                       controlName(QStringLiteral("lblTeam"), 0));
     lblTeam[0]->setBuddy(lstTeams);
     auto* range = new QVBoxLayout();
     range->addWidget(lblTeam[0]);
@@ -50,7 +51,8 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(formats::shortDateFormat());
-    lblTeam[6] = named(new QLabel(QStringLiteral("Select Date to View"), this), QStringLiteral("lblTeam6"));
+    lblTeam[6] = named(new QLabel(QStringLiteral("Select Date to View"), this),
+                       controlName(QStringLiteral("lblTeam"), 6));
     lblTeam[6]->setBuddy(DTPicker1);
     // An up-down: its up arrow is the next day, its down arrow the day before.
     UpDown1 = named(new QScrollBar(Qt::Vertical, this), QStringLiteral("UpDown1"));
@@ -75,8 +77,8 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     root->addLayout(grids, 1);
     for (int i = 1; i <= 4; ++i) {
         lblTeam[size_t(i)] = named(new QLabel(QStringLiteral("No Point of Service"), this),
-                                   QStringLiteral("lblTeam%1").arg(i));
-        auto* grid = named(new FlexGrid(this), QStringLiteral("fgHours%1").arg(i));
+                                   controlName(QStringLiteral("lblTeam"), i));
+        auto* grid = named(new FlexGrid(this), controlName(QStringLiteral("fgHours"), i));
         grid->setFormatString(QStringLiteral(">Time|<Event"));
         FitGridColumns(*grid, 1);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -64,8 +64,8 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     left->addWidget(labelFor(QStringLiteral("Select Date"), DTPicker1, this));
     left->addWidget(DTPicker1);
     lstAssociates = named(new QListWidget(this), QStringLiteral("lstAssociates"));
-    Label1[0] =
-        named(labelFor(QStringLiteral("Select Work Area"), lstAssociates, this), QStringLiteral("Label10"));
+    Label1[0] = named(labelFor(QStringLiteral("Select Work Area"), lstAssociates, this),
+                      controlName(QStringLiteral("Label1"), 0));
     left->addWidget(Label1[0]);
     left->addWidget(lstAssociates);
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
@@ -85,7 +85,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
                                QStringLiteral("Load")};
     for (int i = 0; i < int(cmdWorkSchedules.size()); ++i) {
         cmdWorkSchedules[size_t(i)] =
-            named(new QPushButton(captions[i]), QStringLiteral("cmdWorkSchedules%1").arg(i));
+            named(new QPushButton(captions[i]), controlName(QStringLiteral("cmdWorkSchedules"), i));
         connect(cmdWorkSchedules[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { cmdWorkSchedules_Click(i); });
     }
