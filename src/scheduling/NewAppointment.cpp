@@ -37,9 +37,32 @@ AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedSer
     return s;
 }
 
-void AppointmentDraft::addService(const QString& chargeText, const QString& timeText) {
-    TotalCost += Money::valueOf(chargeText);
-    SlotsNeeded += TimeTextToSlots(timeText);
+void AppointmentDraft::addService(const ServiceRow& service) {
+    Services.append(service);
+    TotalCost += Money::valueOf(service.Charge);
+    SlotsNeeded += TimeTextToSlots(service.Time);
+}
+
+void AppointmentDraft::removeService(int index) {
+    if (index >= 0 && index < Services.size()) Services.removeAt(index);
+}
+
+void AppointmentDraft::addItem(const ItemRow& item) {
+    Items.append(item);
+}
+
+void AppointmentDraft::removeItem(int index) {
+    if (index == 0)
+        Items.clear();
+    else if (index > 0 && index < Items.size())
+        Items.removeAt(index);
+}
+
+AppointmentSummary AppointmentDraft::summarize(const TypedService& typed) {
+    AppointmentSummary s = MakeSummary(Services, typed, Items);
+    takeTotals(s);
+    SummaryItems = s.Items;
+    return s;
 }
 
 void AppointmentDraft::takeTotals(const AppointmentSummary& summary) {
@@ -50,6 +73,29 @@ void AppointmentDraft::takeTotals(const AppointmentSummary& summary) {
 void AppointmentDraft::clearTotals() {
     SlotsNeeded = 0;
     TotalCost = Money();
+}
+
+void AppointmentDraft::clear() {
+    Services.clear();
+    Items.clear();
+    SummaryItems.clear();
+    clearTotals();
+    AdditionalAdded = false;
+}
+
+QList<ServiceLine> AppointmentDraft::serviceLines() const {
+    QList<ServiceLine> lines;
+    for (const ServiceRow& s : Services)
+        if (!s.Name.isEmpty()) lines.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
+    return lines;
+}
+
+QList<SoldItemLine> AppointmentDraft::soldItems() const {
+    QList<SoldItemLine> lines;
+    if (Items.isEmpty()) return lines;
+    for (const ItemRow& row : SummaryItems)
+        lines.append({row.Quantity, row.Description, row.Price});
+    return lines;
 }
 
 ItemTotal CalculateItemTotal(const QString& priceText, const QString& quantityText) {

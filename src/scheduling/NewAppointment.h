@@ -60,11 +60,17 @@ struct AppointmentSummary {
 AppointmentSummary MakeSummary(const QList<ServiceRow>& services, const TypedService& typed,
                                const QList<ItemRow>& items);
 
-// The appointment being put together, apart from the rows of its grids: the customer it is
-// for (the current customer's fields, each filled to its width), its running totals and the
-// start slot of its booking. The appointment form shows it and saves from it.
+// The appointment being put together: the customer it is for (the current customer's fields,
+// each filled to its width), the catalogue services and sales items added, in the order they
+// were added, the items as the last summary showed them, its running totals and the start slot
+// of its booking. The appointment form shows it, changes it at the user's actions and books and
+// saves from it.
 struct AppointmentDraft {
     AppointmentCustomer Customer;
+    QList<ServiceRow> Services;
+    QList<ItemRow> Items;
+    // The items of the last summary: the sold-items file takes them as they were then.
+    QList<ItemRow> SummaryItems;
     int SlotsNeeded = 0;
     Money TotalCost;
     int StartRow = 0;
@@ -72,10 +78,28 @@ struct AppointmentDraft {
     bool AdditionalAdded = false;
 
     // A catalogue service added to the appointment: its charge and time join the totals.
-    void addService(const QString& chargeText, const QString& timeText);
+    void addService(const ServiceRow& service);
+    // Removes the service at `index` (none when out of range). The totals stay as they are
+    // until the next summary.
+    void removeService(int index);
+    void addItem(const ItemRow& item);
+    // Removes the item at `index` (none when out of range); the first item stands for all of
+    // them, and removing it empties the list. The totals stay until the next summary.
+    void removeItem(int index);
+    // The summary of the services, the typed service and the items as they stand; its totals
+    // replace the running ones and its items are kept for the save.
+    AppointmentSummary summarize(const TypedService& typed);
     // The totals as the summary made them afresh.
     void takeTotals(const AppointmentSummary& summary);
     void clearTotals();
+    // A fresh start for the same customer: the services, the items, the last summary's items,
+    // the totals and the typed service's acceptance go.
+    void clear();
+
+    // The catalogue services as the services file and the booking take them (those with a name).
+    QList<ServiceLine> serviceLines() const;
+    // The sold items a save writes: the last summary's, when the appointment has items at all.
+    QList<SoldItemLine> soldItems() const;
 };
 
 // "Calculate": a quantity that is not a number becomes "1"; the total is the price times it.

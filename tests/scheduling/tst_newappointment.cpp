@@ -10,6 +10,7 @@ using namespace scheduling;
 Q_DECLARE_METATYPE(QList<ServiceRow>)
 Q_DECLARE_METATYPE(QList<ItemRow>)
 Q_DECLARE_METATYPE(TypedService)
+Q_DECLARE_METATYPE(QList<SoldItemLine>)
 
 namespace {
 void makeFolders(const TempDataFolder& data) {
@@ -30,6 +31,13 @@ NewAppointment scheduledAppointment() {
 }
 
 const QString kDayFile = "/2024/DaySchedules2/45.txt";
+
+QStringList names(const QList<ServiceRow>& rows) {
+    QStringList out;
+    for (const ServiceRow& row : rows)
+        out << row.Name;
+    return out;
+}
 } // namespace
 
 class TestNewAppointment : public QObject {
@@ -107,7 +115,7 @@ class TestNewAppointment : public QObject {
         QFETCH(QList<ServiceRow>, services);
         AppointmentDraft d;
         for (const ServiceRow& row : services)
-            d.addService(row.Charge, row.Time);
+            d.addService(row);
         QTEST(d.TotalCost.toCurrencyText(), "cost");
         QTEST(d.SlotsNeeded, "slots");
         const AppointmentSummary s = MakeSummary(services, TypedService{"Detail", "$25.00", 2, true}, {});
@@ -117,6 +125,96 @@ class TestNewAppointment : public QObject {
         d.clearTotals();
         QCOMPARE(d.TotalCost, Money());
         QCOMPARE(d.SlotsNeeded, 0);
+    }
+
+    // Services and items added, then one removal of each kind: what the appointment holds,
+    // books and sells after it, and the totals the next summary makes. A removal leaves the
+    // running totals as they were.
+    void draftRows_data() {
+        QTest::addColumn<QList<ServiceRow>>("services");
+        QTest::addColumn<QList<ItemRow>>("items");
+        QTest::addColumn<bool>("summaryFirst");
+        QTest::addColumn<int>("removeService");
+        QTest::addColumn<int>("removeItem");
+        QTest::addColumn<QStringList>("servicesLeft");
+        QTest::addColumn<QStringList>("booked");
+        QTest::addColumn<int>("itemsLeft");
+        QTest::addColumn<QList<SoldItemLine>>("sold");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<int>("slots");
+
+        const QList<ServiceRow> three{{"Oil Change", "$40.00", "1:30"},
+                                      {"Rotate Tires", "15", "0:45"},
+                                      {"Inspection", "$20.00", "0:15"}};
+        const QList<ItemRow> two{{"3", "Wiper Blade", "$12.50", "$37.50"}, {"2", "Wax", "$8.00", "$16.00"}};
+        const SoldItemLine wiper{"3", "Wiper Blade", "$12.50"};
+        const SoldItemLine wax{"2", "Wax", "$8.00"};
+        QTest::newRow("middle service")
+            << three << QList<ItemRow>{} << false << 1 << -1 << QStringList{"Oil Change", "Inspection"}
+            << QStringList{"Oil Change", "Inspection"} << 0 << QList<SoldItemLine>{} << "$60.00" << 7;
+        QTest::newRow("blank row below the services")
+            << three << QList<ItemRow>{} << false << 3 << -1 << names(three) << names(three) << 0
+            << QList<SoldItemLine>{} << "$75.00" << 10;
+        // The sold items are the summary's, and only while the appointment has items.
+        QTest::newRow("first item empties the items")
+            << QList<ServiceRow>{} << two << true << -1 << 0 << QStringList{} << QStringList{} << 0
+            << QList<SoldItemLine>{} << "$0.00" << 0;
+        QTest::newRow("second item, sold as summarised")
+            << QList<ServiceRow>{} << two << true << -1 << 1 << QStringList{} << QStringList{} << 1
+            << QList<SoldItemLine>{wiper, wax} << "$37.50" << 0;
+        QTest::newRow("only service; blank row below the items")
+            << QList<ServiceRow>{three[2]} << two << true << 0 << 2 << QStringList{} << QStringList{} << 2
+            << QList<SoldItemLine>{wiper, wax} << "$53.50" << 0;
+        QTest::newRow("items without a summary sell nothing")
+            << QList<ServiceRow>{} << two << false << -1 << -1 << QStringList{} << QStringList{} << 2
+            << QList<SoldItemLine>{} << "$53.50" << 0;
+        QTest::newRow("nameless service shown, not booked")
+            << QList<ServiceRow>{{"", "$5.00", "0:15"}, three[2]} << QList<ItemRow>{} << false << -1 << -1
+            << QStringList{"", "Inspection"} << QStringList{"Inspection"} << 0 << QList<SoldItemLine>{}
+            << "$20.00" << 1;
+    }
+
+    void draftRows() {
+        QFETCH(QList<ServiceRow>, services);
+        QFETCH(QList<ItemRow>, items);
+        QFETCH(int, removeService);
+        QFETCH(int, removeItem);
+        QFETCH(bool, summaryFirst);
+        AppointmentDraft d;
+        d.Customer.CustomerName = "Jane Doe";
+        for (const ServiceRow& row : services)
+            d.addService(row);
+        for (const ItemRow& row : items)
+            d.addItem(row);
+        if (summaryFirst) d.summarize(TypedService{});
+        const Money costBefore = d.TotalCost;
+        const int slotsBefore = d.SlotsNeeded;
+        if (removeService >= 0) d.removeService(removeService);
+        if (removeItem >= 0) d.removeItem(removeItem);
+        QCOMPARE(d.TotalCost, costBefore);
+        QCOMPARE(d.SlotsNeeded, slotsBefore);
+
+        QTEST(names(d.Services), "servicesLeft");
+        QStringList booked;
+        for (const ServiceLine& line : d.serviceLines())
+            booked << line.Description;
+        QTEST(booked, "booked");
+        QTEST(int(d.Items.size()), "itemsLeft");
+        QTEST(d.soldItems(), "sold");
+
+        const AppointmentSummary s = d.summarize(TypedService{});
+        QTEST(d.TotalCost.toCurrencyText(), "cost");
+        QTEST(d.SlotsNeeded, "slots");
+        QCOMPARE(d.SummaryItems, d.Items);
+        QCOMPARE(s.Items, d.Items);
+
+        d.AdditionalAdded = true;
+        d.clear();
+        QVERIFY(d.Services.isEmpty() && d.Items.isEmpty() && d.SummaryItems.isEmpty());
+        QCOMPARE(d.TotalCost, Money());
+        QCOMPARE(d.SlotsNeeded, 0);
+        QVERIFY(!d.AdditionalAdded);
+        QCOMPARE(d.Customer.CustomerName, QString("Jane Doe"));
     }
 
     void itemTotal_data() {

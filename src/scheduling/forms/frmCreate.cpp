@@ -40,35 +40,32 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace scheduling;
 
 namespace {
 
-// Writes the texts into the grid's blank last row, then adds a new blank row and makes it
-// the current row.
-void appendRow(FlexGrid& grid, const QStringList& texts) {
-    int r = grid.Rows() - 1;
-    if (r < 1 || !grid.TextMatrix(r, 0).isEmpty()) {
-        grid.setRows(grid.Rows() + 1);
-        r = grid.Rows() - 1;
-    }
-    grid.setRowTexts(r, texts);
-    grid.setRows(grid.Rows() + 1);
-    grid.setRow(grid.Rows() - 1);
+// Shows the rows in one fill, with the blank row that takes the next entry below them, and
+// makes `current` the current row (the blank row when past it).
+void showRows(FlexGrid& grid, QList<QStringList> rows, int current) {
+    rows.append(QStringList());
+    grid.setAllRowTexts(rows);
+    grid.setRow(std::clamp(current, 1, grid.Rows() - 1));
+}
+
+// The texts of the item grids' rows: quantity, description, unit price and line total.
+QList<QStringList> itemTexts(const QList<ItemRow>& items) {
+    QList<QStringList> rows;
+    for (const ItemRow& row : items)
+        rows.append({row.Quantity, row.Description, row.Price, row.Total});
+    return rows;
 }
 
 // The grid is tall enough for its headings and `rows` rows.
 void showRowsAtLeast(FlexGrid& grid, int rows) {
     grid.setMinimumHeight(2 * grid.frameWidth() + grid.horizontalHeader()->sizeHint().height() +
                           rows * grid.verticalHeader()->defaultSectionSize());
-}
-
-// A grid row goes on right-click; the grid always keeps one row below its headings.
-void removeCurrentRow(FlexGrid& grid) {
-    if (grid.Rows() <= 2)
-        ClearGrid(grid);
-    else
-        grid.RemoveItem(grid.Row());
 }
 
 const QString kInstructions =
@@ -432,8 +429,8 @@ void frmCreate::Form_Load() {
     ClearScheduleColumn(*fgDaySchedule);
     BuildTimeList();
     DTPicker1->setMinimumDate(app().today());
-    ClearGridRows(*fgItems);
-    ClearGridRows(*fgServices);
+    showItems(1);
+    showServices(1);
 }
 
 void frmCreate::Form_Activate() {
@@ -497,15 +494,6 @@ void frmCreate::BuildTimeList() {
     }
 }
 
-void frmCreate::ClearGridRows(FlexGrid& grid) {
-    ClearGrid(grid);
-    grid.setRow(1);
-}
-
-void frmCreate::ClearItemSummaryRow() {
-    ClearGridRows(*fgItemSummary);
-}
-
 void frmCreate::UncheckServices() {
     const QSignalBlocker block(lstServices);
     for (int i = 0; i < lstServices->count(); ++i)
@@ -535,9 +523,10 @@ void frmCreate::ResetForm() {
     } catch (const DataError& e) {
         app().ShowFileError(e);
     }
-    ClearGridRows(*fgItems);
-    ClearGridRows(*fgServices);
-    ClearItemSummaryRow();
+    m_draft.clear();
+    showItems(1);
+    showServices(1);
+    showItemSummary(1);
     UncheckServices();
     ClearScheduleColumn(*fgDaySchedule);
 
@@ -545,7 +534,6 @@ void frmCreate::ResetForm() {
     cmdService[2]->setEnabled(false);
     lstAssignments->setEnabled(true);
     mnuAddto->setEnabled(true);
-    m_draft.AdditionalAdded = false;
     for (QGroupBox* panel : {fraItems, fraServices, fraSchedule, fraSummary})
         panel->hide();
 
@@ -555,7 +543,6 @@ void frmCreate::ResetForm() {
     txtComments->clear();
 
     txtServicesSummary->clear();
-    m_draft.clearTotals();
     txtQuantity->clear();
     cboItems->setCurrentIndex(-1);
     cboItemPrices->setCurrentIndex(-1);
@@ -679,7 +666,6 @@ void frmCreate::cmdService_Click(int index) {
         // One row per ticked service, each with its own charge and time.
         for (int i : ticked) {
             AddServiceToGrid(i);
-            m_draft.addService(serviceCharge(i), serviceTime(i));
             lstServices->item(i)->setCheckState(Qt::Unchecked);
         }
         fraServices->show();
@@ -776,8 +762,15 @@ void frmCreate::lstServices_Click() {
 }
 
 void frmCreate::AddServiceToGrid(int position) {
-    appendRow(*fgServices,
-              {lstServices->item(position)->text(), serviceCharge(position), serviceTime(position)});
+    m_draft.addService({lstServices->item(position)->text(), serviceCharge(position), serviceTime(position)});
+    showServices(int(m_draft.Services.size()) + 1);
+}
+
+void frmCreate::showServices(int current) {
+    QList<QStringList> rows;
+    for (const ServiceRow& s : m_draft.Services)
+        rows.append({s.Name, s.Charge, s.Time});
+    showRows(*fgServices, rows, current);
 }
 
 void frmCreate::txtAdditional_GotFocus() {
@@ -874,59 +867,50 @@ void frmCreate::AddItem() {
 }
 
 void frmCreate::AddItemToGrid() {
-    appendRow(*fgItems, {txtQuantity->text(), cboItems->currentText(), cboItemPrices->currentText(),
-                         lblItemTotal->text()});
+    m_draft.addItem(
+        {txtQuantity->text(), cboItems->currentText(), cboItemPrices->currentText(), lblItemTotal->text()});
+    showItems(int(m_draft.Items.size()) + 1);
 }
 
+void frmCreate::showItems(int current) {
+    showRows(*fgItems, itemTexts(m_draft.Items), current);
+}
+
+// The row removed is the grid's current row; the blank row below the entries removes nothing.
 void frmCreate::fgServices_MouseDown(Qt::MouseButton button) {
-    if (button == Qt::RightButton) removeCurrentRow(*fgServices);
+    if (button != Qt::RightButton) return;
+    const int row = fgServices->Row();
+    m_draft.removeService(row - 1);
+    showServices(row);
 }
 
+// Row 1 is the gesture for "remove every item"; any other row removes only itself.
 void frmCreate::fgItems_MouseDown(Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
-    // Row 1 is the gesture for "remove every item"; any other row removes only itself.
-    if (fgItems->Row() == 1)
-        ClearGrid(*fgItems);
-    else
-        removeCurrentRow(*fgItems);
+    const int row = fgItems->Row();
+    m_draft.removeItem(row - 1);
+    showItems(row);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The summary
 
-QList<ServiceRow> frmCreate::serviceRows() const {
-    QList<ServiceRow> rows;
-    for (int r = 1; r < fgServices->Rows(); ++r)
-        if (!fgServices->TextMatrix(r, 0).isEmpty())
-            rows.append(
-                {fgServices->TextMatrix(r, 0), fgServices->TextMatrix(r, 1), fgServices->TextMatrix(r, 2)});
-    return rows;
-}
-
-QList<ItemRow> frmCreate::itemRows(const FlexGrid& grid) const {
-    QList<ItemRow> rows;
-    for (int r = 1; r < grid.Rows(); ++r)
-        if (!grid.TextMatrix(r, 0).isEmpty())
-            rows.append(
-                {grid.TextMatrix(r, 0), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), grid.TextMatrix(r, 3)});
-    return rows;
-}
-
 void frmCreate::CreateSummary() {
-    // The totals are made afresh from what the grids and the typed service hold now.
-    const AppointmentSummary s = MakeSummary(serviceRows(), typedService(), itemRows(*fgItems));
+    // The totals are made afresh from what the appointment and the typed service hold now.
+    const AppointmentSummary s = m_draft.summarize(typedService());
     txtServicesSummary->setPlainText(
         QString(s.servicesText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    m_draft.takeTotals(s);
     ShowTimeRequired();
-    ClearItemSummaryRow();
-    for (const ItemRow& row : s.Items)
-        appendRow(*fgItemSummary, {row.Quantity, row.Description, row.Price, row.Total});
+    showItemSummary(int(m_draft.SummaryItems.size()) + 1);
     lblCost->setText(m_draft.TotalCost.toCurrencyText());
     fraSummary->show();
     // The window grows to hold the panel, within the room it has on the screen.
     const QSize wanted = size().expandedTo(sizeHint());
     resize(screen() ? wanted.boundedTo(WindowRoom(this)) : wanted);
+}
+
+void frmCreate::showItemSummary(int current) {
+    showRows(*fgItemSummary, itemTexts(m_draft.SummaryItems), current);
 }
 
 void frmCreate::ShowTimeRequired() {
@@ -987,9 +971,7 @@ void frmCreate::fgDaySchedule_Click() {
         if (refusal->beep == BookingRefusal::Beep::AfterMessage) app().Beep();
         return;
     }
-    QList<ServiceLine> services;
-    for (const ServiceRow& s : serviceRows())
-        services.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
+    const QList<ServiceLine> services = m_draft.serviceLines();
     QString key;
     try {
         if (m_workSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
@@ -1026,14 +1008,9 @@ bool frmCreate::SaveAppointment(bool scheduled) {
                                         m_draft.Customer, txtComments->toPlainText());
         if (!scheduled) {
             a.writeServices = true;
-            for (const ServiceRow& s : serviceRows())
-                a.Services.append(ServiceLine::fromTexts(s.Name, s.Charge, s.Time));
+            a.Services = m_draft.serviceLines();
         }
-        // Items are present when the first row of the selected items holds one; the file takes
-        // them as the summary shows them.
-        if (!fgItems->TextMatrix(1, 0).isEmpty())
-            for (const ItemRow& row : itemRows(*fgItemSummary))
-                a.SoldItems.append({row.Quantity, row.Description, row.Price});
+        a.SoldItems = m_draft.soldItems();
         if (scheduled) a.Day = ScheduleFromGrid(*fgDaySchedule);
         a.Counter = m_workSlip;
         SaveNewAppointment(store, a);

@@ -132,11 +132,14 @@ class frmCreate : public Form {
     void buildControls();
     QPushButton* makeButton(int index, const QString& caption, QWidget* parent);
     void BuildTimeList();
-    void ClearGridRows(FlexGrid& grid);
-    void ClearItemSummaryRow();
     void UncheckServices();
     void AddServiceToGrid(int position);
     void AddItemToGrid();
+    // The grids show the draft's services, items and summary items; `current` becomes the
+    // current row (past the entries: the blank row below them).
+    void showServices(int current);
+    void showItems(int current);
+    void showItemSummary(int current);
     void Calculate();
     void AddItem();
     void AddTypedService();
@@ -155,13 +158,12 @@ class frmCreate : public Form {
     bool refusedWhileBooked();
     void togglePanel(QGroupBox* panel, std::initializer_list<QGroupBox*> others);
     void setAdjustedDate(const QDate& date);
-    QList<scheduling::ServiceRow> serviceRows() const;
-    QList<scheduling::ItemRow> itemRows(const FlexGrid& grid) const;
     scheduling::TypedService typedService() const;
 
     // The work-slip counter; its WorkSlipNo numbers the appointment being created.
     scheduling::WorkSlipCounter m_workSlip;
-    // The appointment being created: its customer, totals and booking's start slot.
+    // The appointment being created: its customer, services, items, totals and booking's start
+    // slot. The grids only show it.
     scheduling::AppointmentDraft m_draft;
     bool m_changingDate = false;
     // The day shown in the day grid and the key whose services file the last booking wrote.
