@@ -39,89 +39,8 @@ class frmSetup : public Form {
     // Pages.
     QTabWidget* tabInfo =
         nullptr; // 0 Business Info, 1 Setup Help, 2 Options, 3 Logo, 4 Points of Service, 5 Operations
-    QTabWidget* SSTab2 = nullptr;        // 0 Work Orders, 1 Invoice Options, 2 Work DayScheduling
-    QTabWidget* SSTab1 = nullptr;        // 0 Printing, 1 Taxation, 2 Phone and Modem, 3 Assistance
-    std::array<PictureBox*, 6> Image1{}; // 0, 1, 3 step the tab controls; 4, 5 do nothing
-    QPushButton* cmdQuit = nullptr;
 
-    // Business Info.
-    std::array<QLineEdit*, 9> txtBusiness{};
-    std::array<QLabel*, 9> lblAddress{};
-    QLabel* lblPostal = nullptr;
-    QPushButton* cmdAddress = nullptr;
-    PictureBox* Image4 = nullptr;
-    PictureBox* Image5 = nullptr;
-    std::array<QRadioButton*, 2> optBusinessType{};
-
-    // Options: work orders.
-    QGroupBox* fraWorkOrders = nullptr;
-    QLabel* lblNoBusinessOptions = nullptr;
-    QCheckBox* ckEstimate = nullptr;
-    QCheckBox* ckTerms = nullptr;
-    QCheckBox* ckReturnParts = nullptr;
-    QPlainTextEdit* txtReturnParts = nullptr;
-    std::array<QPushButton*, 2> cmdReturn{};
-    // Options: invoices.
-    QGroupBox* fraInvoiceOptions = nullptr;
-    QCheckBox* ckShipping = nullptr;
-    QCheckBox* ckMisc = nullptr;
-    QCheckBox* ckManualInvoiceNo = nullptr;
-    // Options: work week.
-    QGroupBox* fraWDOptions = nullptr;
-    QRadioButton* optMF = nullptr;
-    QRadioButton* optMS = nullptr;
-    QRadioButton* optSF = nullptr;
-    QRadioButton* optSS = nullptr;
-
-    // Logo.
-    PictureBox* Image2 = nullptr;          // the picture as loaded
-    PictureBox* Image3 = nullptr;          // the picture at its print size
-    std::array<QLabel*, 3> Label2{};       // element 2: the business name beside the logo
-    UpDown* UpDown1 = nullptr;             // height
-    UpDown* UpDown2 = nullptr;             // width
-    std::array<QPushButton*, 6> cmdLogo{}; // 0 Find, 1 Store, 2 Clear, 5 Print Sample Document
-
-    // Points of Service.
-    QComboBox* cboAssignments = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdOops = nullptr;
-    std::array<QLabel*, 11> Label3{}; // element 10: the tip for a shop
     int AssignmentIndex = 0;
-
-    // Operations: printing.
-    QLineEdit* txtBorders = nullptr;
-    QLineEdit* txtData = nullptr;
-    std::array<QPushButton*, 4> cmdChange{}; // 0 border colour, 1 text colour, 2 font, 3 point of service
-    QLabel* lblFont = nullptr;
-    QCheckBox* ckColor = nullptr;
-    QComboBox* cboCopies = nullptr;
-    QRadioButton* optPlain = nullptr;
-    QRadioButton* optReturn = nullptr;
-    // Operations: taxation.
-    QComboBox* cboTaxHeading1 = nullptr;
-    QComboBox* cboRate1 = nullptr;
-    QCheckBox* ckApply1stTax = nullptr;
-    QComboBox* cboTaxHeading2 = nullptr;
-    QComboBox* cboRate2 = nullptr;
-    QCheckBox* ckApply2ndTax = nullptr;
-    QCheckBox* ckServices = nullptr;
-    QCheckBox* ckSalesItems = nullptr;
-    QCheckBox* ckLabor = nullptr;
-    QCheckBox* ckCustom = nullptr; // on no page; stays ticked
-    QCheckBox* ckApplyGraduated = nullptr;
-    std::array<QPushButton*, 3> cmdGraduatedTax{};
-    QGroupBox* fraGraduated = nullptr;
-    std::array<QLineEdit*, 2> txtGradulated{};
-    // Operations: phone and modem.
-    QCheckBox* ckPhone = nullptr;
-    QLineEdit* txtModemPort = nullptr;
-    QCheckBox* ckCallerID = nullptr;
-    QLabel* lblCallid = nullptr;
-    // Operations: assistance.
-    QGroupBox* fraAlarms = nullptr;
-    QCheckBox* ckPrompts = nullptr;
-    QCheckBox* ckAlarms = nullptr;
 
     // The document colours (0x00BBGGRR) shown by the two swatches.
     qint32 BorderColor() const { return m_borderColor; }
@@ -208,4 +127,88 @@ class frmSetup : public Form {
     qint32 m_textColor = 0;
     std::array<TypingLimit*, 9> m_limits{}; // characters the business boxes take (0: no limit)
     int m_lastTab = 0;
+
+    // The controls; from outside the form they are reached only by object name.
+    QTabWidget* SSTab2 = nullptr;        // 0 Work Orders, 1 Invoice Options, 2 Work DayScheduling
+    QTabWidget* SSTab1 = nullptr;        // 0 Printing, 1 Taxation, 2 Phone and Modem, 3 Assistance
+    std::array<PictureBox*, 6> Image1{}; // 0, 1, 3 step the tab controls; 4, 5 do nothing
+    QPushButton* cmdQuit = nullptr;
+
+    // Business Info.
+    std::array<QLineEdit*, 9> txtBusiness{};
+    std::array<QLabel*, 9> lblAddress{};
+    QLabel* lblPostal = nullptr;
+    QPushButton* cmdAddress = nullptr;
+    PictureBox* Image4 = nullptr;
+    PictureBox* Image5 = nullptr;
+    std::array<QRadioButton*, 2> optBusinessType{};
+
+    // Options: work orders.
+    QGroupBox* fraWorkOrders = nullptr;
+    QLabel* lblNoBusinessOptions = nullptr;
+    QCheckBox* ckEstimate = nullptr;
+    QCheckBox* ckTerms = nullptr;
+    QCheckBox* ckReturnParts = nullptr;
+    QPlainTextEdit* txtReturnParts = nullptr;
+    std::array<QPushButton*, 2> cmdReturn{};
+    // Options: invoices.
+    QGroupBox* fraInvoiceOptions = nullptr;
+    QCheckBox* ckShipping = nullptr;
+    QCheckBox* ckMisc = nullptr;
+    QCheckBox* ckManualInvoiceNo = nullptr;
+    // Options: work week.
+    QGroupBox* fraWDOptions = nullptr;
+    QRadioButton* optMF = nullptr;
+    QRadioButton* optMS = nullptr;
+    QRadioButton* optSF = nullptr;
+    QRadioButton* optSS = nullptr;
+
+    // Logo.
+    PictureBox* Image2 = nullptr;          // the picture as loaded
+    PictureBox* Image3 = nullptr;          // the picture at its print size
+    std::array<QLabel*, 3> Label2{};       // element 2: the business name beside the logo
+    UpDown* UpDown1 = nullptr;             // height
+    UpDown* UpDown2 = nullptr;             // width
+    std::array<QPushButton*, 6> cmdLogo{}; // 0 Find, 1 Store, 2 Clear, 5 Print Sample Document
+
+    // Points of Service.
+    QComboBox* cboAssignments = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdOops = nullptr;
+    std::array<QLabel*, 11> Label3{}; // element 10: the tip for a shop
+
+    // Operations: printing.
+    QLineEdit* txtBorders = nullptr;
+    QLineEdit* txtData = nullptr;
+    std::array<QPushButton*, 4> cmdChange{}; // 0 border colour, 1 text colour, 2 font, 3 point of service
+    QLabel* lblFont = nullptr;
+    QCheckBox* ckColor = nullptr;
+    QComboBox* cboCopies = nullptr;
+    QRadioButton* optPlain = nullptr;
+    QRadioButton* optReturn = nullptr;
+    // Operations: taxation.
+    QComboBox* cboTaxHeading1 = nullptr;
+    QComboBox* cboRate1 = nullptr;
+    QCheckBox* ckApply1stTax = nullptr;
+    QComboBox* cboTaxHeading2 = nullptr;
+    QComboBox* cboRate2 = nullptr;
+    QCheckBox* ckApply2ndTax = nullptr;
+    QCheckBox* ckServices = nullptr;
+    QCheckBox* ckSalesItems = nullptr;
+    QCheckBox* ckLabor = nullptr;
+    QCheckBox* ckCustom = nullptr; // on no page; stays ticked
+    QCheckBox* ckApplyGraduated = nullptr;
+    std::array<QPushButton*, 3> cmdGraduatedTax{};
+    QGroupBox* fraGraduated = nullptr;
+    std::array<QLineEdit*, 2> txtGradulated{};
+    // Operations: phone and modem.
+    QCheckBox* ckPhone = nullptr;
+    QLineEdit* txtModemPort = nullptr;
+    QCheckBox* ckCallerID = nullptr;
+    QLabel* lblCallid = nullptr;
+    // Operations: assistance.
+    QGroupBox* fraAlarms = nullptr;
+    QCheckBox* ckPrompts = nullptr;
+    QCheckBox* ckAlarms = nullptr;
 };

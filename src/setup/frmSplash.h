@@ -18,18 +18,8 @@ class frmSplash : public Form {
   public:
     explicit frmSplash(App& app);
 
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* lblLoading = nullptr;
     QTimer* Timer1 = nullptr;
-    std::array<QPushButton*, 1> cmdContinue{};
-    std::array<PictureBox*, 2> Image1{};
-    std::array<QLabel*, 3> lblRunning{};
-    std::array<QLabel*, 4> lblProductName{}; // elements 1 to 3
-    QLabel* lblVersion = nullptr;
-    QGroupBox* fraWelcome = nullptr;
 
-    // The line that tells what start-up is busy with; empty hides it.
-    QLabel* lblProgress = nullptr;
     void ShowProgress(const QString& line);
     // Set when start-up has loaded everything: the buttons act only from then on. A press made
     // before is remembered (the first one) and carried out by StartupFinished.
@@ -49,4 +39,18 @@ class frmSplash : public Form {
   private:
     // The button pressed while start-up still ran: -1 none, 0 Continue, 1 and 2 the logos 0 and 1.
     int m_pressedEarly = -1;
+
+    // The controls; from outside the form they are reached only by object name.
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* lblLoading = nullptr;
+
+    std::array<QPushButton*, 1> cmdContinue{};
+    std::array<PictureBox*, 2> Image1{};
+    std::array<QLabel*, 3> lblRunning{};
+    std::array<QLabel*, 4> lblProductName{}; // elements 1 to 3
+    QLabel* lblVersion = nullptr;
+    QGroupBox* fraWelcome = nullptr;
+
+    // The line that tells what start-up is busy with; empty hides it.
+    QLabel* lblProgress = nullptr;
 };

@@ -17,23 +17,6 @@ class frmStartup : public Form {
   public:
     explicit frmStartup(App& app);
 
-    std::array<QRadioButton*, 13> optMainMenuSub{};
-    QPushButton* cmdGoto = nullptr;
-    std::array<PictureBox*, 2> Image1{}; // element 1
-    QMenuBar* menuBar = nullptr;
-    QMenu* mnuFiles = nullptr;
-    QAction* mnuCreate = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuOrder = nullptr;
-    QMenu* mnuBusinessForms = nullptr;
-    QAction* mnuChecks = nullptr;
-    QAction* mnuSlips = nullptr;
-    QAction* mnuPPaper = nullptr;
-    QAction* mnuPPPaper = nullptr;
-    QAction* mnuProposalSets = nullptr;
-    QAction* mnuAddress = nullptr;
-    QAction* mnuLabels = nullptr;
-
     // Opens routine `index`: records it as the menu mode, hides the menu, shows its form.
     void optMainMenuSub_DblClick(int index);
     void cmdGoto_Click();
@@ -55,4 +38,22 @@ class frmStartup : public Form {
     void orderPage(int order);
 
     bool m_movingByArrow = false; // an arrow key is being passed on to the routine's button
+
+    // The controls; from outside the form they are reached only by object name.
+    std::array<QRadioButton*, 13> optMainMenuSub{};
+    QPushButton* cmdGoto = nullptr;
+    std::array<PictureBox*, 2> Image1{}; // element 1
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFiles = nullptr;
+    QAction* mnuCreate = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuOrder = nullptr;
+    QMenu* mnuBusinessForms = nullptr;
+    QAction* mnuChecks = nullptr;
+    QAction* mnuSlips = nullptr;
+    QAction* mnuPPaper = nullptr;
+    QAction* mnuPPPaper = nullptr;
+    QAction* mnuProposalSets = nullptr;
+    QAction* mnuAddress = nullptr;
+    QAction* mnuLabels = nullptr;
 };

@@ -1243,7 +1243,7 @@ void TestFrmInvoice::labor() {
     TestApp z;
     startWithCatalogue(z, {{{"General Labor", "$0.00"}, {"", ""}, {"", ""}}});
     handOver(z, {}, {});
-    QVERIFY(!show(z).mnuLabor->isEnabled());
+    QVERIFY(!control<QAction>(show(z), "mnuLabor")->isEnabled());
     // Labor typed into the catalogue form and not saved yet is offered at the next invoice;
     // a heading whose rate is no amount is not.
     auto& catalogue = z.app.form<frmServices>();

@@ -35,11 +35,11 @@ template <class F> FormOf plain() {
     };
 }
 
-FormOf workOrdersWith(QGroupBox* frmWorkOrders::*panel) {
+FormOf workOrdersWith(const QString& panel) {
     return [panel](App& a) -> Form& {
         frmWorkOrders& f = a.form<frmWorkOrders>();
         f.show();
-        (f.*panel)->show();
+        control<QGroupBox>(f, panel)->show();
         return f;
     };
 }
@@ -101,18 +101,18 @@ class TestGridTexts : public QObject {
             << completedInvoiceShown() << "fgItems"
             << QStringList{"12", "Bicycle tune-up with wheel truing", date(), amount(), amount()} << true;
         QTest::newRow("work orders: overview")
-            << workOrdersWith(&frmWorkOrders::fraOverview) << "fgOverview"
+            << workOrdersWith("fraOverview") << "fgOverview"
             << QStringList{"8 - 366-12", date(),       kAccount, kName, "North Side Service Bay",
                            "8",          "Unscheduled"}
             << true;
         QTest::newRow("work orders: services")
-            << workOrdersWith(&frmWorkOrders::fraAddServices) << "fgServices"
+            << workOrdersWith("fraAddServices") << "fgServices"
             << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount(), "47"} << true;
         QTest::newRow("work orders: services to add")
-            << workOrdersWith(&frmWorkOrders::fraAddServices) << "fgAddServices"
+            << workOrdersWith("fraAddServices") << "fgAddServices"
             << QStringList{"Bicycle tune-up with wheel truing", "11:45", amount()} << true;
         QTest::newRow("work orders: pick list")
-            << workOrdersWith(&frmWorkOrders::fraPicklist) << "fgPicklist"
+            << workOrdersWith("fraPicklist") << "fgPicklist"
             << QStringList{"12", "Shampoo for long and curly hair"} << true;
         QTest::newRow("day schedules: overview")
             << daySchedulesOverview() << "fgOverview"

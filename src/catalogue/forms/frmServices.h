@@ -33,27 +33,6 @@ class frmServices : public Form {
     // Pages of tabServices.
     enum Page { ItemsPage = 0, CustomPage = 1, ServicesPage = 2, LaborPage = 3, InstructionsPage = 4 };
 
-    QTabWidget* tabServices = nullptr;
-    FlexGrid* fgServices = nullptr;
-    FlexGrid* fgItems = nullptr;
-    FlexGrid* fgCustom = nullptr;
-    QListWidget* lstTime = nullptr;
-    QComboBox* cboCategory = nullptr;
-    QCheckBox* ckClearItem = nullptr;
-    std::array<QLineEdit*, 3> txtDescription{};
-    std::array<QLineEdit*, 5> txtCharge{};
-    QLineEdit* txtCost = nullptr;
-    QLineEdit* txtOnHand = nullptr;
-    QLineEdit* txtDiscountQty = nullptr;
-    QLineEdit* txtReorderAmount = nullptr;
-    QLineEdit* txtReorderAt = nullptr;
-    QLineEdit* txtCustomDiscItems = nullptr;
-    std::array<QLineEdit*, 3> txtLabor{};
-    std::array<QLineEdit*, 3> txtLaborRate{};
-    // Indices 0 to 25; there is no button 6.
-    std::array<QPushButton*, 26> cmdServices{};
-    QLabel* Image1 = nullptr;
-
     // False after an Add New, true after a Modify Item.
     bool Modifying = false;
 
@@ -141,4 +120,26 @@ class frmServices : public Form {
     bool m_takingFocusBack = false;
     // The labor boxes are being filled from the model: nothing to pass back.
     bool m_showingLabor = false;
+
+    // The controls; from outside the form they are reached only by object name.
+    QTabWidget* tabServices = nullptr;
+    FlexGrid* fgServices = nullptr;
+    FlexGrid* fgItems = nullptr;
+    FlexGrid* fgCustom = nullptr;
+    QListWidget* lstTime = nullptr;
+    QComboBox* cboCategory = nullptr;
+    QCheckBox* ckClearItem = nullptr;
+    std::array<QLineEdit*, 3> txtDescription{};
+    std::array<QLineEdit*, 5> txtCharge{};
+    QLineEdit* txtCost = nullptr;
+    QLineEdit* txtOnHand = nullptr;
+    QLineEdit* txtDiscountQty = nullptr;
+    QLineEdit* txtReorderAmount = nullptr;
+    QLineEdit* txtReorderAt = nullptr;
+    QLineEdit* txtCustomDiscItems = nullptr;
+    std::array<QLineEdit*, 3> txtLabor{};
+    std::array<QLineEdit*, 3> txtLaborRate{};
+    // Indices 0 to 25; there is no button 6.
+    std::array<QPushButton*, 26> cmdServices{};
+    QLabel* Image1 = nullptr;
 };

@@ -29,33 +29,6 @@ class frmContract : public Form {
   public:
     explicit frmContract(App& app);
 
-    QMenuBar* menuBar = nullptr;
-    QMenu* mnuShow = nullptr;
-    QAction* mnuServices = nullptr;
-    QAction* mnuManual = nullptr;
-
-    QGroupBox* fraStart = nullptr;
-    QPlainTextEdit* txtCustomerInfo = nullptr;
-    QLabel* lblCustomerName = nullptr;
-    QLabel* lblCustomerTel = nullptr;
-    QPlainTextEdit* txtContractor = nullptr;
-    QGroupBox* fraServices = nullptr;
-    QComboBox* cboServices = nullptr;
-    QComboBox* cboPrices = nullptr;
-    QGroupBox* fraManual = nullptr;
-    QLineEdit* txtService = nullptr;
-    QLineEdit* txtPrice = nullptr;
-    QListWidget* lstFrequency = nullptr;
-    QCalendarWidget* Calendar1 = nullptr;
-    QComboBox* cboDuration = nullptr;
-    QCheckBox* ckRenew = nullptr;
-    QPushButton* cmdGeneric = nullptr;
-    QPushButton* cmdAddServicetoBody = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* cmdMenu = nullptr;
-    QTextEdit* txtBody = nullptr;
-    QLabel* lblInstructions = nullptr;
-
     // The document the body shows; it, not the view, is what is saved.
     const std::optional<RtfDocument>& body() const { return m_body; }
 
@@ -94,4 +67,32 @@ class frmContract : public Form {
     void showBody();
 
     std::optional<RtfDocument> m_body;
+
+    // The controls; from outside the form they are reached only by object name.
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuShow = nullptr;
+    QAction* mnuServices = nullptr;
+    QAction* mnuManual = nullptr;
+
+    QGroupBox* fraStart = nullptr;
+    QPlainTextEdit* txtCustomerInfo = nullptr;
+    QLabel* lblCustomerName = nullptr;
+    QLabel* lblCustomerTel = nullptr;
+    QPlainTextEdit* txtContractor = nullptr;
+    QGroupBox* fraServices = nullptr;
+    QComboBox* cboServices = nullptr;
+    QComboBox* cboPrices = nullptr;
+    QGroupBox* fraManual = nullptr;
+    QLineEdit* txtService = nullptr;
+    QLineEdit* txtPrice = nullptr;
+    QListWidget* lstFrequency = nullptr;
+    QCalendarWidget* Calendar1 = nullptr;
+    QComboBox* cboDuration = nullptr;
+    QCheckBox* ckRenew = nullptr;
+    QPushButton* cmdGeneric = nullptr;
+    QPushButton* cmdAddServicetoBody = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* cmdMenu = nullptr;
+    QTextEdit* txtBody = nullptr;
+    QLabel* lblInstructions = nullptr;
 };

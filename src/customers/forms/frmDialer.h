@@ -30,22 +30,7 @@ class frmDialer : public Form {
     enum class State { Ready, Dialing, PickUp };
     State state() const { return m_state; }
 
-    QLabel* lblName = nullptr;
-    QLabel* lblNumber = nullptr;
-    QLabel* lblStatus = nullptr;
-    QPushButton* cmdNewDial = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHangup = nullptr;
-    QCheckBox* ckDial1 = nullptr;
     std::array<QPushButton*, SpeedNumbers::kSlots> cmdDialer{};
-    QGroupBox* fraSpeedDial = nullptr;
-    std::array<QLineEdit*, 2> txtDialer{};
-    std::array<QPushButton*, 5> cmdSpeedDialer{};
-    QPushButton* cmdHelp = nullptr;
-    QGroupBox* fraHelp = nullptr;
-    QLineEdit* Text1 = nullptr;
-    std::array<QLabel*, 4> Label2{}; // item 3: the port
-    QLabel* Image2 = nullptr;
 
     // Form-level variables.
     std::array<QString, SpeedNumbers::kSlots> SpeedName;
@@ -79,4 +64,22 @@ class frmDialer : public Form {
     void MSComm1_ReadyRead();
 
     State m_state = State::Ready;
+
+    // The controls; from outside the form they are reached only by object name.
+    QLabel* lblName = nullptr;
+    QLabel* lblNumber = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* cmdNewDial = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHangup = nullptr;
+    QCheckBox* ckDial1 = nullptr;
+
+    QGroupBox* fraSpeedDial = nullptr;
+    std::array<QLineEdit*, 2> txtDialer{};
+    std::array<QPushButton*, 5> cmdSpeedDialer{};
+    QPushButton* cmdHelp = nullptr;
+    QGroupBox* fraHelp = nullptr;
+    QLineEdit* Text1 = nullptr;
+    std::array<QLabel*, 4> Label2{}; // item 3: the port
+    QLabel* Image2 = nullptr;
 };

@@ -29,59 +29,6 @@ class frmNewCustomer : public Form {
     explicit frmNewCustomer(App& app);
     ~frmNewCustomer() override;
 
-    // Customer boxes: account number, name, address 1 and 2, -, postal code, telephone,
-    // e-mail, first name, initial, last name, cell (item 4 does not exist).
-    std::array<QLineEdit*, 12> txtCustomer{};
-    QLabel* lbLType = nullptr;
-    QPushButton* cmdAcctType = nullptr;
-    QComboBox* cboTitle = nullptr;
-    QGroupBox* fraUSAddress = nullptr;
-    QComboBox* cboCity = nullptr;
-    QComboBox* cboStates = nullptr;
-    QGroupBox* fraIntAddress = nullptr;
-    QLineEdit* txtAdd3 = nullptr;
-    QLineEdit* txtAdd4 = nullptr;
-    QComboBox* cboAssignments = nullptr;
-    QComboBox* cboAccounts = nullptr;
-
-    std::array<QPushButton*, 7> cmdNav{};
-    std::array<QPushButton*, 4> Command1{};
-    std::array<QPushButton*, 14> cmdCustomer{}; // items 0 "&Menu", 1 the routine, 13 "Cancel Add &New"
-    QPushButton* cmdNew = nullptr;
-    std::array<QLabel*, 2> Image1{}; // item 1: the dial picture
-
-    QMenuBar* menuBar = nullptr;
-    QMenu* mnuCust = nullptr;
-    QAction* mnuAdd = nullptr;
-    QAction* mnuDelete = nullptr;
-    QAction* mnuPrint = nullptr;
-    QAction* mnuAux = nullptr;
-    QMenu* mnupopup = nullptr;
-    QAction* mnuSelect = nullptr;
-
-    // Search and found customers.
-    QGroupBox* fraSearch = nullptr;
-    QLineEdit* txtSearchfor = nullptr;
-    std::array<QRadioButton*, 9> optSearch{};
-    QPushButton* cmdStartSearch = nullptr;
-    QPushButton* cmdClearSearch = nullptr;
-    QPushButton* cmdHideSearch = nullptr;
-    QGroupBox* fraCustomersFound = nullptr;
-    FlexGrid* fgCustomersFound = nullptr;
-    QPushButton* cmdRetry = nullptr;
-
-    // Auxiliary data screen.
-    QGroupBox* fraAux = nullptr;
-    std::array<QLineEdit*, 6> txtHeading{};
-    std::array<QPlainTextEdit*, 6> txtAux{};
-    std::array<QLabel*, 6> lblClear{};
-    QLabel* lblAccount = nullptr;
-    QCheckBox* ckSaveAux = nullptr;
-    std::array<QPushButton*, 9> cmdSaveAux{}; // items 0, 2 to 8
-    QGroupBox* fraBig = nullptr;
-    QPlainTextEdit* txtBig = nullptr;
-    QLabel* lblEditing = nullptr;
-
     // The address style in force (true for the USA style); set by the settings form.
     bool USAStyle = true;
     // Contract and cycle record of the current customer, or the values of a new one.
@@ -174,4 +121,59 @@ class frmNewCustomer : public Form {
     // The record number whose own contract and cycle records ContractRec and CycleRec hold
     // (0: the values of a new customer).
     qint64 m_contractFor = 0;
+
+    // The controls; from outside the form they are reached only by object name.
+
+    // Customer boxes: account number, name, address 1 and 2, -, postal code, telephone,
+    // e-mail, first name, initial, last name, cell (item 4 does not exist).
+    std::array<QLineEdit*, 12> txtCustomer{};
+    QLabel* lbLType = nullptr;
+    QPushButton* cmdAcctType = nullptr;
+    QComboBox* cboTitle = nullptr;
+    QGroupBox* fraUSAddress = nullptr;
+    QComboBox* cboCity = nullptr;
+    QComboBox* cboStates = nullptr;
+    QGroupBox* fraIntAddress = nullptr;
+    QLineEdit* txtAdd3 = nullptr;
+    QLineEdit* txtAdd4 = nullptr;
+    QComboBox* cboAssignments = nullptr;
+    QComboBox* cboAccounts = nullptr;
+
+    std::array<QPushButton*, 7> cmdNav{};
+    std::array<QPushButton*, 4> Command1{};
+    std::array<QPushButton*, 14> cmdCustomer{}; // items 0 "&Menu", 1 the routine, 13 "Cancel Add &New"
+    QPushButton* cmdNew = nullptr;
+    std::array<QLabel*, 2> Image1{}; // item 1: the dial picture
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuCust = nullptr;
+    QAction* mnuAdd = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuAux = nullptr;
+    QMenu* mnupopup = nullptr;
+    QAction* mnuSelect = nullptr;
+
+    // Search and found customers.
+    QGroupBox* fraSearch = nullptr;
+    QLineEdit* txtSearchfor = nullptr;
+    std::array<QRadioButton*, 9> optSearch{};
+    QPushButton* cmdStartSearch = nullptr;
+    QPushButton* cmdClearSearch = nullptr;
+    QPushButton* cmdHideSearch = nullptr;
+    QGroupBox* fraCustomersFound = nullptr;
+    FlexGrid* fgCustomersFound = nullptr;
+    QPushButton* cmdRetry = nullptr;
+
+    // Auxiliary data screen.
+    QGroupBox* fraAux = nullptr;
+    std::array<QLineEdit*, 6> txtHeading{};
+    std::array<QPlainTextEdit*, 6> txtAux{};
+    std::array<QLabel*, 6> lblClear{};
+    QLabel* lblAccount = nullptr;
+    QCheckBox* ckSaveAux = nullptr;
+    std::array<QPushButton*, 9> cmdSaveAux{}; // items 0, 2 to 8
+    QGroupBox* fraBig = nullptr;
+    QPlainTextEdit* txtBig = nullptr;
+    QLabel* lblEditing = nullptr;
 };

@@ -56,95 +56,6 @@ class frmInvoice : public Form {
     // or rewrites it as "Invoiced" from what it holds.
     const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
-    // Menus.
-    QMenuBar* menuBar = nullptr;
-    QMenu* mmuWindow = nullptr;
-    QAction* mnuSetup = nullptr;
-    QAction* mnuCreate = nullptr;
-    QAction* mnuPrint = nullptr;
-    QMenu* mnuToggle = nullptr;
-    QAction* mnuItems = nullptr;
-    QAction* mnuServices = nullptr;
-    QAction* mnuCItems = nullptr;
-    QAction* mnuLabor = nullptr;
-    QAction* mnuClose = nullptr;
-    QMenu* mnupopup = nullptr;
-    QAction* mnuDeleteItem = nullptr;
-
-    // The creation view.
-    FlexGrid* fgInvoice = nullptr;
-    std::array<QLabel*, 13> lblCustomer{}; // 0-5 creation view, 6-11 and 12 (telephone) setup
-    QLabel* lblAcct = nullptr;
-    QLabel* lblAcctNo = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QPushButton* cmdResetDate = nullptr;
-    UpDown* UpDown1 = nullptr;
-    QPushButton* cmdRedo = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdExit = nullptr;
-
-    // The setup panel.
-    QGroupBox* fraSetup = nullptr;
-    std::array<QLineEdit*, 7> txtShipto{}; // element 6: the attention line
-    QLineEdit* txtReference = nullptr;
-    QLineEdit* txtInvoiceNo = nullptr;
-    QLabel* lblInvoiceNo = nullptr;
-    QCheckBox* ckExempt = nullptr;
-    QCheckBox* ck2ndTax = nullptr;
-    QCheckBox* ckApplyVolumeDiscount = nullptr;
-    QCheckBox* ckPrepaid = nullptr;
-    QComboBox* cboAssignments = nullptr;
-    QLineEdit* txtAppointment = nullptr;
-    std::array<QPushButton*, 11> cmdInvoice{}; // elements 0, 1, 2, 3, 4, 9, 10
-
-    // The line panels. Catalogue lists, filled from the catalogue model: 0 services,
-    // 1 inventoried items, 2 custom items (descriptions sorted, each carrying the position of
-    // its price).
-    QGroupBox* fraServices = nullptr;
-    QGroupBox* fraItems = nullptr;
-    QGroupBox* fraCItems = nullptr;
-    std::array<QComboBox*, 3> cboDescription{};
-    std::array<QComboBox*, 3> cboPrice{};
-    QListWidget* lstCategories = nullptr;
-    QLineEdit* txtUnits = nullptr;
-    QLineEdit* txtCUnits = nullptr;
-    std::array<QPushButton*, 4> cmdPost{}; // elements 0, 1, 3
-    QPushButton* cmdItemscomplete = nullptr;
-    QLabel* lblVolumeNote = nullptr; // Label4(42)
-
-    // The labor panel.
-    QGroupBox* fraLabor = nullptr;
-    std::array<QLabel*, 4> lblLaborHeading{};
-    std::array<QLineEdit*, 3> txtHours{};
-    std::array<QLabel*, 4> lblLaborCharge{};
-    std::array<QPushButton*, 3> cmdLabor{};
-
-    // The print-setup panel.
-    QGroupBox* fraPrintReady = nullptr;
-    QGroupBox* fraTotals = nullptr;
-    QLineEdit* txtTotal = nullptr;
-    QLineEdit* txtTax = nullptr;
-    QLineEdit* txtTax2 = nullptr;
-    QLineEdit* txtMisc = nullptr;
-    QLineEdit* txtGrandTotal = nullptr;
-    QLabel* lblTotal = nullptr;
-    QLabel* lblTax1 = nullptr; // Label1(2): the first tax heading
-    QLabel* lblTax2 = nullptr; // Label1(0): the second tax heading or "Tax Surcharge"
-    QLabel* lblGrandTotal = nullptr;
-    QPushButton* cmdInvoiceContinue = nullptr;
-    QComboBox* cboTerms = nullptr;
-    QPushButton* cmdReadyPrint = nullptr;
-    QPushButton* cmdCancelPrint = nullptr;
-    QLabel* lblPerfedEdge = nullptr; // Label2(6)
-    QGroupBox* fraPrePaid = nullptr;
-    QComboBox* cboPrepaid = nullptr;
-    QLineEdit* txtPrepaid = nullptr;
-    QLabel* lblPrepaidHint = nullptr; // Label2(88)
-    std::array<QPushButton*, 2> cmdPrepaid{};
-
-    // Instruction panels 0, 1, 2, 5, 6, 8, 9 and 11.
-    std::array<QGroupBox*, 12> fraInstructions{};
-
     // Menus and buttons.
     void mnuSetup_Click();
     void mnuCreate_Click();
@@ -292,4 +203,96 @@ class frmInvoice : public Form {
   public:
     // The discount quantity the items list offers at a position from 1 (0: none).
     qint32 itemDiscountQtyAt(int position) const;
+
+  private:
+    // The controls; from outside the form they are reached only by object name.
+
+    // Menus.
+    QMenuBar* menuBar = nullptr;
+    QMenu* mmuWindow = nullptr;
+    QAction* mnuSetup = nullptr;
+    QAction* mnuCreate = nullptr;
+    QAction* mnuPrint = nullptr;
+    QMenu* mnuToggle = nullptr;
+    QAction* mnuItems = nullptr;
+    QAction* mnuServices = nullptr;
+    QAction* mnuCItems = nullptr;
+    QAction* mnuLabor = nullptr;
+    QAction* mnuClose = nullptr;
+    QMenu* mnupopup = nullptr;
+    QAction* mnuDeleteItem = nullptr;
+
+    // The creation view.
+    FlexGrid* fgInvoice = nullptr;
+    std::array<QLabel*, 13> lblCustomer{}; // 0-5 creation view, 6-11 and 12 (telephone) setup
+    QLabel* lblAcct = nullptr;
+    QLabel* lblAcctNo = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QPushButton* cmdResetDate = nullptr;
+    UpDown* UpDown1 = nullptr;
+    QPushButton* cmdRedo = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    // The setup panel.
+    QGroupBox* fraSetup = nullptr;
+    std::array<QLineEdit*, 7> txtShipto{}; // element 6: the attention line
+    QLineEdit* txtReference = nullptr;
+    QLineEdit* txtInvoiceNo = nullptr;
+    QLabel* lblInvoiceNo = nullptr;
+    QCheckBox* ckExempt = nullptr;
+    QCheckBox* ck2ndTax = nullptr;
+    QCheckBox* ckApplyVolumeDiscount = nullptr;
+    QCheckBox* ckPrepaid = nullptr;
+    QComboBox* cboAssignments = nullptr;
+    QLineEdit* txtAppointment = nullptr;
+    std::array<QPushButton*, 11> cmdInvoice{}; // elements 0, 1, 2, 3, 4, 9, 10
+
+    // The line panels. Catalogue lists, filled from the catalogue model: 0 services,
+    // 1 inventoried items, 2 custom items (descriptions sorted, each carrying the position of
+    // its price).
+    QGroupBox* fraServices = nullptr;
+    QGroupBox* fraItems = nullptr;
+    QGroupBox* fraCItems = nullptr;
+    std::array<QComboBox*, 3> cboDescription{};
+    std::array<QComboBox*, 3> cboPrice{};
+    QListWidget* lstCategories = nullptr;
+    QLineEdit* txtUnits = nullptr;
+    QLineEdit* txtCUnits = nullptr;
+    std::array<QPushButton*, 4> cmdPost{}; // elements 0, 1, 3
+    QPushButton* cmdItemscomplete = nullptr;
+    QLabel* lblVolumeNote = nullptr; // Label4(42)
+
+    // The labor panel.
+    QGroupBox* fraLabor = nullptr;
+    std::array<QLabel*, 4> lblLaborHeading{};
+    std::array<QLineEdit*, 3> txtHours{};
+    std::array<QLabel*, 4> lblLaborCharge{};
+    std::array<QPushButton*, 3> cmdLabor{};
+
+    // The print-setup panel.
+    QGroupBox* fraPrintReady = nullptr;
+    QGroupBox* fraTotals = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QLineEdit* txtTax = nullptr;
+    QLineEdit* txtTax2 = nullptr;
+    QLineEdit* txtMisc = nullptr;
+    QLineEdit* txtGrandTotal = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* lblTax1 = nullptr; // Label1(2): the first tax heading
+    QLabel* lblTax2 = nullptr; // Label1(0): the second tax heading or "Tax Surcharge"
+    QLabel* lblGrandTotal = nullptr;
+    QPushButton* cmdInvoiceContinue = nullptr;
+    QComboBox* cboTerms = nullptr;
+    QPushButton* cmdReadyPrint = nullptr;
+    QPushButton* cmdCancelPrint = nullptr;
+    QLabel* lblPerfedEdge = nullptr; // Label2(6)
+    QGroupBox* fraPrePaid = nullptr;
+    QComboBox* cboPrepaid = nullptr;
+    QLineEdit* txtPrepaid = nullptr;
+    QLabel* lblPrepaidHint = nullptr; // Label2(88)
+    std::array<QPushButton*, 2> cmdPrepaid{};
+
+    // Instruction panels 0, 1, 2, 5, 6, 8, 9 and 11.
+    std::array<QGroupBox*, 12> fraInstructions{};
 };

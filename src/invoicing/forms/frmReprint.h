@@ -23,29 +23,8 @@ class frmReprint : public Form {
   public:
     explicit frmReprint(App& app);
 
-    // List view.
-    FlexGrid* fgReceivables = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QPushButton* cmdKill = nullptr;
-    QPushButton* cmdReport = nullptr;
-    std::array<QPushButton*, 2> cmdExit{};
-    QAction* mnuSort = nullptr;
-    QGroupBox* fraSort = nullptr;
-    std::array<QRadioButton*, 3> optCol{};
-    std::array<QRadioButton*, 2> optSort{};
-    QPushButton* cmdMode = nullptr;
-    // Detail view.
-    QGroupBox* fraInvoice = nullptr;
     QMap<int, QLabel*> Label1;
-    std::array<QLabel*, 6> lblBillTo{};
-    std::array<QLabel*, 6> lblShipTo{};
-    QLineEdit* txtAttn = nullptr;
-    FlexGrid* fgItems = nullptr;
     QMap<int, QLabel*> lblInvoice;
-    QPlainTextEdit* txtMemo = nullptr;
-    QPushButton* cmdMemo = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdHide = nullptr;
 
     int LineCount = 0;
 
@@ -75,4 +54,30 @@ class frmReprint : public Form {
     QString taxHeading(int which) const;
     bool usaStyle() const;
     bool m_setting = false;
+
+    // The controls; from outside the form they are reached only by object name.
+
+    // List view.
+    FlexGrid* fgReceivables = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QPushButton* cmdKill = nullptr;
+    QPushButton* cmdReport = nullptr;
+    std::array<QPushButton*, 2> cmdExit{};
+    QAction* mnuSort = nullptr;
+    QGroupBox* fraSort = nullptr;
+    std::array<QRadioButton*, 3> optCol{};
+    std::array<QRadioButton*, 2> optSort{};
+    QPushButton* cmdMode = nullptr;
+    // Detail view.
+    QGroupBox* fraInvoice = nullptr;
+
+    std::array<QLabel*, 6> lblBillTo{};
+    std::array<QLabel*, 6> lblShipTo{};
+    QLineEdit* txtAttn = nullptr;
+    FlexGrid* fgItems = nullptr;
+
+    QPlainTextEdit* txtMemo = nullptr;
+    QPushButton* cmdMemo = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdHide = nullptr;
 };

@@ -20,14 +20,6 @@ class frmSales : public Form {
   public:
     explicit frmSales(App& app);
 
-    std::array<QDateEdit*, 2> DTPicker1{};
-    std::array<QPushButton*, 4> cmdIncome{};
-    QComboBox* cboAssociates = nullptr;
-    FlexGrid* fgSales = nullptr;
-    std::array<QLabel*, 4> lblTotal{};
-    std::array<QLabel*, 8> Label1{};
-    std::array<QPushButton*, 4> cmdSales{};
-
     void cmdIncome_Click(int index);
     void cmdSales_Click(int index);
     // The user's change of a picker (and the quick ranges' way of taking a date).
@@ -52,4 +44,13 @@ class frmSales : public Form {
     QDate m_start, m_end;
     bool m_setting = false;
     Money SumSubtotal, SumTax, SumDiscount, SumTotal;
+
+    // The controls; from outside the form they are reached only by object name.
+    std::array<QDateEdit*, 2> DTPicker1{};
+    std::array<QPushButton*, 4> cmdIncome{};
+    QComboBox* cboAssociates = nullptr;
+    FlexGrid* fgSales = nullptr;
+    std::array<QLabel*, 4> lblTotal{};
+    std::array<QLabel*, 8> Label1{};
+    std::array<QPushButton*, 4> cmdSales{};
 };

@@ -17,15 +17,6 @@ class frmTerms : public Form {
   public:
     explicit frmTerms(App& app);
 
-    // 0 generic disclaimer, 1 generic terms, 2 to 7 fixed captions.
-    std::array<QLabel*, 8> Label1{};
-    // 0 custom terms, 1 custom disclaimer.
-    std::array<QPlainTextEdit*, 2> Text1{};
-    // What was found at start-up.
-    QCheckBox* ckTerms = nullptr;
-    QCheckBox* ckDisclaimer = nullptr;
-    std::array<QPushButton*, 9> Command1{};
-
     void Command1_Click(int index);
 
     static QString GenericTerms();
@@ -40,4 +31,15 @@ class frmTerms : public Form {
     void LoadText(WorkOrderTerms::Kind kind, QPlainTextEdit* box);
     void SaveText(WorkOrderTerms::Kind kind);
     void ClearNotice(const QString& name);
+
+    // The controls; from outside the form they are reached only by object name.
+
+    // 0 generic disclaimer, 1 generic terms, 2 to 7 fixed captions.
+    std::array<QLabel*, 8> Label1{};
+    // 0 custom terms, 1 custom disclaimer.
+    std::array<QPlainTextEdit*, 2> Text1{};
+    // What was found at start-up.
+    QCheckBox* ckTerms = nullptr;
+    QCheckBox* ckDisclaimer = nullptr;
+    std::array<QPushButton*, 9> Command1{};
 };

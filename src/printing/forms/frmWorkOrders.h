@@ -34,45 +34,6 @@ class frmWorkOrders : public Form {
     void SelectCustomDisclaimer();
     explicit frmWorkOrders(App& app);
 
-    QMenuBar* menuBar = nullptr;
-    QAction* mnuOverview = nullptr;
-    QAction* mnuInstructions = nullptr;
-
-    QGroupBox* fraFindby = nullptr;
-    // 0 by date, 1 by point of service, 2 by both.
-    std::array<QRadioButton*, 3> optFindBy{};
-    QGroupBox* fraDate = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QGroupBox* fraAssignmentList = nullptr;
-    QListWidget* lstAssignments = nullptr;
-    // Appointment keys with a tick box each.
-    QListWidget* lstWorkorders = nullptr;
-    // Labels by their index: 0-4, 8, 9 and 12 exist.
-    std::array<QLabel*, 13> Label1{};
-    QGroupBox* fraOverview = nullptr;
-    FlexGrid* fgOverview = nullptr;
-    FlexGrid* fgServices = nullptr;
-    QGroupBox* fraPicklist = nullptr;
-    FlexGrid* fgPicklist = nullptr;
-    QGroupBox* fraAddServices = nullptr;
-    // The catalogue services that can be added, filled by the catalogue form.
-    FlexGrid* fgAddServices = nullptr;
-    // Services added since the load and not yet saved: no heading row; description, charge, slots.
-    FlexGrid* fgItemsAdded = nullptr;
-    QGroupBox* fraTerms = nullptr;
-    // A work order carries the return-parts instructions when ticked (set by the settings form).
-    QCheckBox* ckInstructions = nullptr;
-    QGroupBox* fraTermsandDis = nullptr;
-    // 0 generic, 1 custom; the four options are one group.
-    std::array<QRadioButton*, 2> optTerms{};
-    std::array<QRadioButton*, 2> optDisclaimer{};
-    QCheckBox* ckPick = nullptr;
-    QCheckBox* ckCompletion = nullptr;
-    QCheckBox* ckPrintInvoice = nullptr;
-    QGroupBox* fraInstructions = nullptr;
-    std::array<QLabel*, 2> imgSave{};
-    std::array<QPushButton*, 15> cmdWorkOrders{};
-
     // Number of appointment files found by the last listing.
     int AppointmentCount = 0;
     // Set by the pick-list print.
@@ -177,4 +138,44 @@ class frmWorkOrders : public Form {
     QString SelectedService;
     bool ServicesAdded = false;
     bool m_printReturnParts = true;
+
+    // The controls; from outside the form they are reached only by object name.
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuOverview = nullptr;
+    QAction* mnuInstructions = nullptr;
+
+    QGroupBox* fraFindby = nullptr;
+    // 0 by date, 1 by point of service, 2 by both.
+    std::array<QRadioButton*, 3> optFindBy{};
+    QGroupBox* fraDate = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QGroupBox* fraAssignmentList = nullptr;
+    QListWidget* lstAssignments = nullptr;
+    // Appointment keys with a tick box each.
+    QListWidget* lstWorkorders = nullptr;
+    // Labels by their index: 0-4, 8, 9 and 12 exist.
+    std::array<QLabel*, 13> Label1{};
+    QGroupBox* fraOverview = nullptr;
+    FlexGrid* fgOverview = nullptr;
+    FlexGrid* fgServices = nullptr;
+    QGroupBox* fraPicklist = nullptr;
+    FlexGrid* fgPicklist = nullptr;
+    QGroupBox* fraAddServices = nullptr;
+    // The catalogue services that can be added, filled by the catalogue form.
+    FlexGrid* fgAddServices = nullptr;
+    // Services added since the load and not yet saved: no heading row; description, charge, slots.
+    FlexGrid* fgItemsAdded = nullptr;
+    QGroupBox* fraTerms = nullptr;
+    // A work order carries the return-parts instructions when ticked (set by the settings form).
+    QCheckBox* ckInstructions = nullptr;
+    QGroupBox* fraTermsandDis = nullptr;
+    // 0 generic, 1 custom; the four options are one group.
+    std::array<QRadioButton*, 2> optTerms{};
+    std::array<QRadioButton*, 2> optDisclaimer{};
+    QCheckBox* ckPick = nullptr;
+    QCheckBox* ckCompletion = nullptr;
+    QCheckBox* ckPrintInvoice = nullptr;
+    QGroupBox* fraInstructions = nullptr;
+    std::array<QLabel*, 2> imgSave{};
+    std::array<QPushButton*, 15> cmdWorkOrders{};
 };

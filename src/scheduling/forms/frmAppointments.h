@@ -28,17 +28,6 @@ class frmAppointments : public Form {
   public:
     explicit frmAppointments(App& app);
 
-    std::array<QRadioButton*, 4> optRoutine{};
-    QListWidget* lstAssignments = nullptr;
-    FlexGrid* fgAppointments = nullptr;
-    std::array<QPushButton*, 5> cmdAppointments{};
-    std::array<QLabel*, 4> lblRoutine{};
-    QGroupBox* fraCalendar = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QGroupBox* fraSchedule = nullptr;
-    FlexGrid* fgDaySchedule = nullptr;
-    QPushButton* cmdService = nullptr;
-
     // Number of files the last listing found in the appointment folder.
     int AppointmentCount = 0;
 
@@ -100,4 +89,16 @@ class frmAppointments : public Form {
     int m_selectedRow = 0;
     // The day shown, as its file holds it (less the selected appointment's own booking).
     scheduling::DaySchedule m_day;
+
+    // The controls; from outside the form they are reached only by object name.
+    std::array<QRadioButton*, 4> optRoutine{};
+    QListWidget* lstAssignments = nullptr;
+    FlexGrid* fgAppointments = nullptr;
+    std::array<QPushButton*, 5> cmdAppointments{};
+    std::array<QLabel*, 4> lblRoutine{};
+    QGroupBox* fraCalendar = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QGroupBox* fraSchedule = nullptr;
+    FlexGrid* fgDaySchedule = nullptr;
+    QPushButton* cmdService = nullptr;
 };

@@ -26,27 +26,6 @@ class frmBlock : public Form {
   public:
     explicit frmBlock(App& app);
 
-    QCalendarWidget* Calender = nullptr;
-    QListWidget* lstAssignto = nullptr;
-    std::array<QRadioButton*, 2> optAction{};
-    QComboBox* lstReason = nullptr;
-    QScrollBar* sldTimeReq = nullptr;
-    QLineEdit* txtTimeReq = nullptr;
-    QPushButton* cmdAccept = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QGroupBox* fraSchedule = nullptr;
-    FlexGrid* fgDaySchedule = nullptr;
-    QGroupBox* fraBlockedDays = nullptr;
-    QDateEdit* DTStart = nullptr;
-    QDateEdit* DTEnd = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    QPushButton* cmdClearGrid = nullptr;
-    QPushButton* cmdHideGrid = nullptr;
-    FlexGrid* fgBlocked = nullptr;
-    QGroupBox* fraInstructions = nullptr;
-    QAction* mnuBlocked = nullptr;
-
     void InitForm();
     void FindAllTeams();
     // False when a day could not be changed: the request stops there.
@@ -85,4 +64,26 @@ class frmBlock : public Form {
     // the calendar, whose range ends 700 days ahead: days past its end are changed like any other.
     QDate m_firstDay;
     int m_dayCounter = 0;
+
+    // The controls; from outside the form they are reached only by object name.
+    QCalendarWidget* Calender = nullptr;
+    QListWidget* lstAssignto = nullptr;
+    std::array<QRadioButton*, 2> optAction{};
+    QComboBox* lstReason = nullptr;
+    QScrollBar* sldTimeReq = nullptr;
+    QLineEdit* txtTimeReq = nullptr;
+    QPushButton* cmdAccept = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QGroupBox* fraSchedule = nullptr;
+    FlexGrid* fgDaySchedule = nullptr;
+    QGroupBox* fraBlockedDays = nullptr;
+    QDateEdit* DTStart = nullptr;
+    QDateEdit* DTEnd = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdClearGrid = nullptr;
+    QPushButton* cmdHideGrid = nullptr;
+    FlexGrid* fgBlocked = nullptr;
+    QGroupBox* fraInstructions = nullptr;
+    QAction* mnuBlocked = nullptr;
 };

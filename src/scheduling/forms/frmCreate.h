@@ -35,52 +35,6 @@ class frmCreate : public Form {
     QString serviceCharge(int position) const;
     QString serviceTime(int position) const;
 
-    QListWidget* lstAssignments = nullptr;
-    // Catalogue lists, filled from the catalogue each time it is read.
-    QListWidget* lstServices = nullptr;
-    QListWidget* lstCategories = nullptr;
-    QComboBox* cboItems = nullptr;
-    QComboBox* cboItemPrices = nullptr;
-
-    QMenuBar* menuBar = nullptr;
-    QAction* mnuCustomer = nullptr;
-    QAction* mnuServices = nullptr;
-    QAction* mnuItems = nullptr;
-    QAction* mnuAddto = nullptr;
-    QAction* mnuInstructions = nullptr;
-    QAction* mnuToggle = nullptr;
-
-    QGroupBox* fraInstructions = nullptr;
-    QLabel* lblInstructions = nullptr;
-    QGroupBox* fraAccount = nullptr;
-    std::array<QLabel*, 8> lblCustomer{};
-    QGroupBox* fraServices = nullptr;
-    FlexGrid* fgServices = nullptr;
-    QGroupBox* fraItems = nullptr;
-    FlexGrid* fgItems = nullptr;
-    QGroupBox* fraAddTo = nullptr;
-    QLineEdit* txtAdditional = nullptr;
-    QLineEdit* txtCost = nullptr;
-    QListWidget* lstTime = nullptr;
-    QPlainTextEdit* txtComments = nullptr;
-    QGroupBox* fraSummary = nullptr;
-    QPlainTextEdit* txtServicesSummary = nullptr;
-    FlexGrid* fgItemSummary = nullptr;
-    QLabel* lblCost = nullptr;
-    QLabel* lblTime = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    std::array<QPushButton*, 4> cmdDay{};
-    QGroupBox* fraSchedule = nullptr;
-    FlexGrid* fgDaySchedule = nullptr;
-    QCheckBox* ckPrintInvoice = nullptr;
-
-    QLineEdit* txtQuantity = nullptr;
-    QLabel* lblItemTotal = nullptr;
-    QLabel* lblAccount = nullptr;
-    std::array<QPushButton*, 16> cmdService{};
-    // Keys of all appointments on file.
-    QListWidget* lstWorkorders = nullptr;
-
     // Point-of-service number of the appointment (position in the list + 1).
     int Assignment = 0;
     // A booking has been placed in the day shown.
@@ -169,4 +123,51 @@ class frmCreate : public Form {
     // The day shown in the day grid and the key whose services file the last booking wrote.
     QDate m_dayShown;
     QString m_bookingKey;
+
+    // The controls; from outside the form they are reached only by object name.
+    QListWidget* lstAssignments = nullptr;
+    // Catalogue lists, filled from the catalogue each time it is read.
+    QListWidget* lstServices = nullptr;
+    QListWidget* lstCategories = nullptr;
+    QComboBox* cboItems = nullptr;
+    QComboBox* cboItemPrices = nullptr;
+
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuCustomer = nullptr;
+    QAction* mnuServices = nullptr;
+    QAction* mnuItems = nullptr;
+    QAction* mnuAddto = nullptr;
+    QAction* mnuInstructions = nullptr;
+    QAction* mnuToggle = nullptr;
+
+    QGroupBox* fraInstructions = nullptr;
+    QLabel* lblInstructions = nullptr;
+    QGroupBox* fraAccount = nullptr;
+    std::array<QLabel*, 8> lblCustomer{};
+    QGroupBox* fraServices = nullptr;
+    FlexGrid* fgServices = nullptr;
+    QGroupBox* fraItems = nullptr;
+    FlexGrid* fgItems = nullptr;
+    QGroupBox* fraAddTo = nullptr;
+    QLineEdit* txtAdditional = nullptr;
+    QLineEdit* txtCost = nullptr;
+    QListWidget* lstTime = nullptr;
+    QPlainTextEdit* txtComments = nullptr;
+    QGroupBox* fraSummary = nullptr;
+    QPlainTextEdit* txtServicesSummary = nullptr;
+    FlexGrid* fgItemSummary = nullptr;
+    QLabel* lblCost = nullptr;
+    QLabel* lblTime = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    std::array<QPushButton*, 4> cmdDay{};
+    QGroupBox* fraSchedule = nullptr;
+    FlexGrid* fgDaySchedule = nullptr;
+    QCheckBox* ckPrintInvoice = nullptr;
+
+    QLineEdit* txtQuantity = nullptr;
+    QLabel* lblItemTotal = nullptr;
+    QLabel* lblAccount = nullptr;
+    std::array<QPushButton*, 16> cmdService{};
+    // Keys of all appointments on file.
+    QListWidget* lstWorkorders = nullptr;
 };

@@ -17,13 +17,6 @@ class frmDisplay : public Form {
   public:
     explicit frmDisplay(App& app);
 
-    QDateEdit* DTPicker1 = nullptr;
-    QScrollBar* UpDown1 = nullptr;
-    QListWidget* lstTeams = nullptr;
-    std::array<QLabel*, 7> lblTeam{};   // 0, 1 to 4 and 6
-    std::array<FlexGrid*, 5> fgHours{}; // 1 to 4
-    QPushButton* cmdMenu = nullptr;
-
     void lstTeams_Click();
     void DTPicker1_Change();
     // One day forward (up) or back.
@@ -50,4 +43,12 @@ class frmDisplay : public Form {
     int m_rangeEnd = 0;
     // Set when the first load found no points of service and went back to the menu.
     bool m_leftAtLoad = false;
+
+    // The controls; from outside the form they are reached only by object name.
+    QDateEdit* DTPicker1 = nullptr;
+    QScrollBar* UpDown1 = nullptr;
+    QListWidget* lstTeams = nullptr;
+    std::array<QLabel*, 7> lblTeam{};   // 0, 1 to 4 and 6
+    std::array<FlexGrid*, 5> fgHours{}; // 1 to 4
+    QPushButton* cmdMenu = nullptr;
 };

@@ -27,20 +27,6 @@ class frmWorkSchedules : public Form {
   public:
     explicit frmWorkSchedules(App& app);
 
-    QGroupBox* fraOverview = nullptr;
-    QDateEdit* DTStart = nullptr;
-    QDateEdit* DTEnd = nullptr;
-    FlexGrid* fgOverview = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QListWidget* lstAssociates = nullptr;
-    std::array<QLabel*, 1> Label1{};
-    FlexGrid* fgSchedule = nullptr;
-    QListWidget* lstWorkorders = nullptr;
-    QFrame* shpFound = nullptr;
-    QLabel* lblFound = nullptr;
-    std::array<QPushButton*, 4> cmdWorkSchedules{};
-    QAction* mnuToggle = nullptr;
-
     // Number of appointment files found when the form was activated.
     int AppointmentCount = 0;
 
@@ -86,4 +72,19 @@ class frmWorkSchedules : public Form {
     // The appointment read last: the day view's placing takes the whole record; the overview
     // takes the account number and customer name of each record it lists.
     scheduling::AppointmentRecord m_appointment;
+
+    // The controls; from outside the form they are reached only by object name.
+    QGroupBox* fraOverview = nullptr;
+    QDateEdit* DTStart = nullptr;
+    QDateEdit* DTEnd = nullptr;
+    FlexGrid* fgOverview = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QListWidget* lstAssociates = nullptr;
+    std::array<QLabel*, 1> Label1{};
+    FlexGrid* fgSchedule = nullptr;
+    QListWidget* lstWorkorders = nullptr;
+    QFrame* shpFound = nullptr;
+    QLabel* lblFound = nullptr;
+    std::array<QPushButton*, 4> cmdWorkSchedules{};
+    QAction* mnuToggle = nullptr;
 };
