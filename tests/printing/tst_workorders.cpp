@@ -418,7 +418,9 @@ void TestWorkOrders::addingAService() {
                         f.fgAddServices->visualItemRect(other).center());
     QCOMPARE(column(f.fgServices, 0), (QStringList{"Wash", "Rotate Tires"}));
     QCOMPARE(f.fgServices->Row(), 2);
-    QCOMPARE(f.TotalServiceSlots(), 6);
+    // Each service's slots; the save adds those of the one added to the record's total.
+    QCOMPARE(column(f.fgServices, 3), (QStringList{"3", "3"}));
+    QCOMPARE(column(f.fgItemsAdded, 2), QStringList{"3"});
     // Menu discards what was not saved.
     f.cmdWorkOrders[0]->click();
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));
