@@ -77,12 +77,17 @@ Invoice invoice(int number) {
     d.setAccount("5550100");
     d.setSoldTo({"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"});
     for (int i = 0; i < 10; ++i) {
-        d.addLine({"2", QStringLiteral("Item %1").arg(i * 4), "", "$2.50", "$5.00", "True"});
+        d.postItem("2", QStringLiteral("Item %1").arg(i * 4), Money::fromCents(250), std::nullopt, true);
         s.context.itemNames.append(QStringLiteral("Item %1").arg(i * 4));
     }
-    d.setSummary(
-        {Money::fromCents(5000), Money::fromCents(200), Money::fromCents(50), Money::fromCents(5250)});
+    // $50.00, taxed 4 and 1 percent: $52.50.
+    invoicetotals::TaxSettings taxes;
+    taxes.Rate1 = "4";
+    taxes.Rate2 = "1";
+    d.setTaxSettings(taxes);
+    d.setSecondTax(true);
     d.setPrepaid(true);
+    d.finalize();
     d.setPayment("$52.50", "Cash");
     s.context.associateSales = true;
     d.setCreationDate(QDate(2024, 1, 31));

@@ -183,10 +183,6 @@ void InvoiceDocument::clearSummary() {
     set(m_summary, Summary());
 }
 
-void InvoiceDocument::setSummary(const Summary& summary) {
-    set(m_summary, summary);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The kinds of line
 

@@ -220,8 +220,6 @@ class InvoiceDocument {
     // sub-total of zero or less leaves it as it is.
     void showSubTotal();
     void clearSummary();
-    // Totals given whole, as an invoice made elsewhere states them.
-    void setSummary(const Summary& summary);
 
   private:
     // The one routine every change goes through. A change that keeps the invoice finalized

@@ -3,6 +3,7 @@
 // as it was before the posting, or every file as the posting left it. Another program that
 // appends to one of the files before that start keeps what it appended.
 #include "CrashHarness.h"
+#include "ShopInvoice.h"
 #include "StockItem.h"
 #include "TestData.h"
 
@@ -23,15 +24,13 @@ InvoiceDocument invoice() {
     d.setAccount("5550100");
     d.setSoldTo({"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"});
     d.setReference("Car");
-    d.clearLines();
-    d.addLine({"", "Oil Change", "1/31/2024", "$20.00", "$20.00", "True"});
-    d.addLine({"2", "Wiper Blade", "", "$5.00", "$5.00", "True"});
-    d.addLine({"1.5 Hrs", "General Labor", "", "$60.00", "$60.00", "True"});
-    d.setSummary(
-        {Money::fromCents(8500), Money::fromCents(120), Money::fromCents(50), Money::fromCents(8670)});
+    addShopLines(d);
+    d.setTaxSettings(taxRates("4.8", "2"));
+    d.setSecondTax(true);
     d.setCreationDate(QDate(2024, 1, 30));
     d.setAssociate("Front");
     d.setPrepaid(true);
+    d.finalize();
     d.setPayment("$20.00", "Check 1234");
     return d;
 }

@@ -1,6 +1,7 @@
 // Posting an invoice: the records written, the checks made before printing, and a posting
 // that is made whole or not at all.
 #include "JournalOnFile.h"
+#include "ShopInvoice.h"
 #include "StockItem.h"
 #include "TestData.h"
 
@@ -29,26 +30,18 @@ QByteArray entry(const QByteArray& name, const QByteArray& acct, const QByteArra
     return pad(name, 45) + pad(acct, 25) + pad(date, 15) + pad(what, 60) + pad(amount, 10);
 }
 
-std::array<QString, 6> line(const QString& units, const QString& description, const QString& amount,
-                            const QString& date = "1/31/2024") {
-    return {units, description, date, amount, amount, "True"};
-}
-
 // What posting reads: the invoice and what it reads besides.
 struct Invoice {
     InvoiceDocument doc;
     Context context;
 };
 
-void setLines(InvoiceDocument& doc, const QList<std::array<QString, 6>>& lines) {
-    doc.clearLines();
-    for (const auto& l : lines)
-        doc.addLine({l[0], l[1], l[2], l[3], l[4], l[5]});
-}
-
-void setTotals(InvoiceDocument& doc, int total, int tax, int tax2, int grand) {
-    doc.setSummary(
-        {Money::fromCents(total), Money::fromCents(tax), Money::fromCents(tax2), Money::fromCents(grand)});
+// Finalizes the invoice with the charge that brings its grand total to the amount given (the
+// charge box takes any amount, one below zero too).
+void finalizeAt(InvoiceDocument& doc, Money grandTotal) {
+    const invoicetotals::Totals t = doc.totals();
+    doc.setCharge(grandTotal - t.Total - t.Tax - t.Tax2);
+    doc.finalize();
 }
 
 Result post(const DataStore& store, const Invoice& s) {
@@ -59,8 +52,9 @@ QString refusal(const DataStore& store, const Invoice& s) {
     return posting::refusal(store, s.doc);
 }
 
-// A shop invoice of three lines for account 5550100: a service, two wiper blades, labor.
-Invoice invoice() {
+// The shop invoice of three lines for account 5550100, finalized: $85.00, the first tax $1.20,
+// a charge of $12.50, $98.70 in all.
+Invoice invoice(const QString& wipers = "2") {
     Invoice s;
     InvoiceDocument& d = s.doc;
     d.setInvoiceNo("20240007");
@@ -68,12 +62,12 @@ Invoice invoice() {
     d.setSoldTo({"Ann Lee", "5 Oak Rd", "", "Dayton", "OH", "45402"});
     d.setReference("Car, \"blue\"");
     d.setAttention("Front desk");
-    setLines(d, {line("", "Oil Change", "$20.00"), line("2", "Wiper Blade", "$5.00", ""),
-                 line("1.5 Hrs", "General Labor", "$60.00", "")});
-    setTotals(d, 8500, 120, 0, 8620);
+    addShopLines(d, wipers);
+    d.setTaxSettings(taxRates("4.8", "2"));
     d.setCharge(Money::fromCents(1250));
     d.setCreationDate(QDate(2024, 1, 30));
     d.setAssociate("Front");
+    d.finalize();
     s.context.taxHeading1 = "State Tax";
     s.context.taxHeading2 = "City Tax";
     s.context.itemNames = {"Wiper Blade", "Mat"};
@@ -100,9 +94,10 @@ QMap<QString, QByteArray> snapshot(const QString& root) {
 Invoice fullInvoice() {
     Invoice s = invoice();
     s.context.associateSales = true;
+    s.doc.setSecondTax(true);
     s.doc.setPrepaid(true);
+    s.doc.finalize();
     s.doc.setPayment("$20.00", "Check 1234");
-    setTotals(s.doc, 8500, 120, 50, 8670);
     return s;
 }
 
@@ -154,7 +149,7 @@ void TestInvoicePosting::goldenBytes() {
     QCOMPARE(r.number, 20240007);
     QCOMPARE(d.bytes("/VNActiveAccounts/5550100.txt"),
              entry("Ann Lee", "5550100", "1/31/2024", "Previous Balance", "$0.00") +
-                 entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$86.20"));
+                 entry("Ann Lee", "5550100", "1/31/2024", "20240007", "$98.70"));
     // One sold-items record: the wiper blades, two of them, under the invoice's number.
     const QByteArray sold = d.bytes("/SoldItems.txt");
     QCOMPARE(sold.size(), 90);
@@ -175,7 +170,7 @@ void TestInvoicePosting::goldenBytes() {
     QCOMPARE(lines[21], QByteArray("Car, \"blue\"\r"));
     QCOMPARE(lines[24], QByteArray("\r")); // the service's empty units
     QCOMPARE(lines[42],
-             QByteArray("\"$85.00\",\"$1.20\",\"$0.00\",\"$86.20\",\"$0.00\",\"$12.50\",\"$0.00\"\r"));
+             QByteArray("\"$85.00\",\"$1.20\",\"$0.00\",\"$98.70\",\"$0.00\",\"$12.50\",\"$0.00\"\r"));
     QCOMPARE(lines[17], QByteArray("None\r"));
     QCOMPARE(lines.mid(5, 6), lines.mid(11, 6));
     const completedinvoice::Read back = completedinvoice::read(file);
@@ -252,11 +247,14 @@ void TestInvoicePosting::refusals() {
     if (field == "used") d.put("/CompletedInvoices/20240007.txt", "x");
     // The account of the invoice and of its pre-payment are one.
     if (field == "account" || field == "acct") s.doc.setAccount(value);
-    if (field == "grand")
-        s.doc.setSummary({Money::fromCents(8500), Money::fromCents(120), Money(), *Money::parse(value)});
+    if (field == "grand") finalizeAt(s.doc, *Money::parse(value));
     if (field == "paid") s.doc.setPayment(value, "Cash");
     if (field == "kind") s.doc.setPayment("$20.00", value);
-    if (field == "units") s.doc.setCell(2, 0, value);
+    if (field == "units") {
+        // Units of an item sold with an appointment come as its file holds them.
+        s.doc.addSoldItem(value, "Mat", Money::fromCents(900), true);
+        s.doc.finalize();
+    }
     const auto before = snapshot(d.path());
     const QString why = refusal(d.store(), s);
     QVERIFY(!why.isEmpty());
@@ -288,11 +286,12 @@ void TestInvoicePosting::amountsAtTheirFieldsLimits_data() {
     QTest::newRow("first tax, one more digit")
         << "tax" << 6249312788 * c << "-"
         << "The first tax $62,493,127.88 is too long for the tax records";
-    QTest::newRow("first tax, longest with four decimals") << "tax" << qint64(999999999) << "99999.9999"
-                                                           << "";
-    QTest::newRow("first tax, four decimals, one more digit")
-        << "tax" << qint64(1000000001) << "-"
-        << "The first tax $100,000.00 is too long for the tax records";
+    // A tenth fits where the cent after it does not: the stored text drops trailing zeros.
+    QTest::newRow("first tax, longest with one decimal") << "tax" << 9999999990 * c << "99999999.9"
+                                                         << "";
+    QTest::newRow("first tax, one decimal more")
+        << "tax" << 9999999999 * c << "-"
+        << "The first tax $99,999,999.99 is too long for the tax records";
     // The stored text has no trailing zeros: ten whole digits fit, where a cent more does not.
     QTest::newRow("second tax, ten whole digits") << "tax2" << 100000000000 * c << "1000000000"
                                                   << "";
@@ -311,11 +310,16 @@ void TestInvoicePosting::amountsAtTheirFieldsLimits() {
     TempDataFolder d;
     Invoice s = invoice();
     const Money amount = Money::fromRaw(raw);
-    InvoiceDocument::Summary totals{Money::fromCents(8500), Money(), Money(), Money::fromCents(8620)};
-    if (field == "grand") totals.GrandTotal = amount;
-    if (field == "tax") totals.Tax = amount;
-    if (field == "tax2") totals.Tax2 = amount;
-    s.doc.setSummary(totals);
+    if (field == "grand") finalizeAt(s.doc, amount);
+    if (field.startsWith("tax")) {
+        // One taxed line of ten times the tax at ten percent, taxed by the first tax or by the
+        // second alone; the charge brings the grand total back to one the account file takes.
+        s.doc.clearLines();
+        s.doc.postService("Fleet Service", Money::fromRaw(raw * 10), "1/31/2024", true);
+        s.doc.setTaxSettings(taxRates(field == "tax" ? "10" : "0", "10"));
+        s.doc.setSecondTax(field == "tax2");
+        finalizeAt(s.doc, Money::fromCents(8620));
+    }
     if (field == "paid") {
         s.doc.setPrepaid(true);
         s.doc.setPayment(amount.toCurrencyText(), "Cash");
@@ -358,7 +362,7 @@ void TestInvoicePosting::shopAndAssociateSales() {
         QCOMPARE(j[0].associate.trimmed(), QString("Front"));
         QCOMPARE(j[0].subtotal, Money::fromCents(8500));
         QCOMPARE(j[0].tax, Money::fromCents(120));
-        QCOMPARE(j[0].total, Money::fromCents(8620));
+        QCOMPARE(j[0].total, Money::fromCents(9870));
     }
 }
 
@@ -366,8 +370,9 @@ void TestInvoicePosting::shopAndAssociateSales() {
 void TestInvoicePosting::prepaid() {
     TempDataFolder d;
     Invoice s = invoice();
-    setTotals(s.doc, 8500, 120, 0, 2620);
+    s.doc.setCharge(Money::fromCents(-6000)); // the labor taken off again
     s.doc.setPrepaid(true);
+    s.doc.finalize();
     s.doc.setPayment("$20.00", "Check 1234");
     post(d.store(), s);
     const QByteArray account = d.bytes("/VNActiveAccounts/5550100.txt");
@@ -400,9 +405,7 @@ void TestInvoicePosting::stock() {
     TempDataFolder d;
     catalogfiles::write(d.store(), QList<InventoriedItemRecord>{item("Mat", 9), item("Wiper Blade", 5)});
     const QByteArray before = d.bytes(InventoriedItemRecord::kFile);
-    Invoice s = invoice();
-    s.doc.setCell(2, 0, units);
-    const Result r = post(d.store(), s);
+    const Result r = post(d.store(), invoice(units));
     const QByteArray after = d.bytes(InventoriedItemRecord::kFile);
     QCOMPARE(after.left(104), before.left(104)); // another item untouched
     InventoriedItemRecord expected = item("Wiper Blade", qint16(left));
@@ -420,7 +423,9 @@ void TestInvoicePosting::customItemAfterPosting() {
     post(d.store(), invoice());
     Invoice next = invoice();
     next.doc.setInvoiceNo("20240008");
-    setLines(next.doc, {line("2", "Mat", "$20.00", "")});
+    next.doc.clearLines();
+    next.doc.postItem("2", "Mat", Money::fromCents(1000), std::nullopt, true);
+    next.doc.finalize();
     post(d.store(), next);
     const QByteArray sold = d.bytes("/SoldItems.txt");
     QCOMPARE(sold.size(), 180);
@@ -431,10 +436,12 @@ void TestInvoicePosting::customItemAfterPosting() {
 void TestInvoicePosting::secondTaxOnly() {
     TempDataFolder d;
     Invoice s = invoice();
-    s.doc.setSummary({Money::fromCents(8500), Money(), Money::fromRaw(4148), Money::fromCents(8620)});
+    s.doc.setTaxSettings(taxRates("0", "1.64"));
+    s.doc.setSecondTax(true);
+    s.doc.finalize();
     post(d.store(), s);
     QCOMPARE(d.bytes("/TaxRecords.txt"),
-             pad("City Tax", 20) + pad("1/31/2024", 15) + pad("20240007", 30) + pad("0.4148", 10));
+             pad("City Tax", 20) + pad("1/31/2024", 15) + pad("20240007", 30) + pad("0.41", 10));
 }
 
 void TestInvoicePosting::nameListedTwiceWritesOneRecord() {

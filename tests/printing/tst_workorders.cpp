@@ -425,16 +425,18 @@ void TestWorkOrders::addingAService() {
     tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
     control<QPushButton>(f, "cmdWorkOrders", 5)->click();
     control<QPushButton>(f, "cmdWorkOrders", 6)->click();
-    clickCell(control<FlexGrid>(f, "fgAddServices"), 2, 0); // Rotate Tires
-    const FlexGrid::Cell other = control<FlexGrid>(f, "fgAddServices")->item(0, 0);
-    QTest::mousePress(control<FlexGrid>(f, "fgAddServices")->viewport(), Qt::RightButton, {},
-                      control<FlexGrid>(f, "fgAddServices")->visualItemRect(other).center());
-    QCOMPARE(control<FlexGrid>(f, "fgAddServices")->Row(), 2);
-    QTest::mouseRelease(control<FlexGrid>(f, "fgAddServices")->viewport(), Qt::RightButton, {},
-                        control<FlexGrid>(f, "fgAddServices")->visualItemRect(other).center());
-    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Wash", "Rotate Tires"}));
-    QCOMPARE(control<FlexGrid>(f, "fgServices")->Row(), 2);
-    QCOMPARE(f.TotalServiceSlots(), 6);
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    clickCell(toAdd, 2, 0); // Rotate Tires
+    const FlexGrid::Cell other = toAdd->item(0, 0);
+    QTest::mousePress(toAdd->viewport(), Qt::RightButton, {}, toAdd->visualItemRect(other).center());
+    QCOMPARE(toAdd->Row(), 2);
+    QTest::mouseRelease(toAdd->viewport(), Qt::RightButton, {}, toAdd->visualItemRect(other).center());
+    QCOMPARE(column(services, 0), (QStringList{"Wash", "Rotate Tires"}));
+    QCOMPARE(services->Row(), 2);
+    // Each service's slots; the save adds those of the one added to the record's total.
+    QCOMPARE(column(services, 3), (QStringList{"3", "3"}));
+    QCOMPARE(column(control<FlexGrid>(f, "fgItemsAdded"), 2), QStringList{"3"});
     // Menu discards what was not saved.
     control<QPushButton>(f, "cmdWorkOrders", 0)->click();
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));

@@ -679,15 +679,6 @@ int frmWorkOrders::ParseTime(const QString& duration) {
     return TimeTextToSlots(duration);
 }
 
-int frmWorkOrders::TotalServiceSlots() const {
-    int total = 0;
-    for (int r = 1; r < fgServices->Rows(); ++r) {
-        const QString slotCount = fgServices->TextMatrix(r, 3);
-        if (!slotCount.isEmpty()) total += int(std::nearbyint(slotCount.toDouble()));
-    }
-    return total;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Commands
 

@@ -73,10 +73,9 @@ class frmWorkOrders : public Form {
     // services the form holds and its options as they stand; asks nothing.
     void PrintSample();
 
-    // Slots to "h:mm" and back, and the slots of the services grid.
+    // Slots to "h:mm" and back.
     static QString BuildTime(int slotCount);
     static int ParseTime(const QString& duration);
-    int TotalServiceSlots() const;
 
   protected:
     void Form_Activate() override;
