@@ -20,10 +20,13 @@ class DataFolder : public QObject {
     explicit DataFolder(const DataStore& store) : m_store(store) {}
 
     // Opens the folder: reads the catalogue, then the settings (the program settings file
-    // named after `exeName`). Start-up calls it before any form offers or reads them.
+    // named after `exeName`), then the custom terms and disclaimer. Start-up calls it before
+    // any form offers or reads them.
     void open(const QString& exeName) {
         m_catalogue.load(m_store);
         m_settings.load(m_store, exeName);
+        m_terms.load(m_store, WorkOrderTerms::Kind::Terms);
+        m_terms.load(m_store, WorkOrderTerms::Kind::Disclaimer);
     }
 
     const DataStore& store() const { return m_store; }

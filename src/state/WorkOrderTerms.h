@@ -6,8 +6,9 @@ class DataStore;
 
 // The terms and disclaimer texts work orders can carry: the program's generic texts and the
 // custom texts as the terms form shows them, saved or not (line breaks as plain line feeds).
-// The terms form sets the custom texts as they change; the work-order form reads them here
-// when it resets and prints. The custom texts' files are read and written here.
+// The custom texts' files are read and written here, first when the data folder opens; the
+// terms form sets the texts as they change; the work-order form reads them when it resets and
+// prints.
 struct WorkOrderTerms {
     static QString genericTerms();
     static QString genericDisclaimer();

@@ -7,6 +7,7 @@
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "setup/frmStartup.h"
+#include "state/DataFolder.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -83,6 +84,31 @@ class TestTerms : public QObject {
         frmWorkOrders& w = s.t.app.form<frmWorkOrders>();
         QVERIFY(control<QRadioButton>(w, "optDisclaimer", 1)->isChecked());
         QVERIFY(!control<QRadioButton>(w, "optTerms", 1)->isChecked()); // custom terms set no option
+    }
+
+    // The custom texts are read when the data folder opens: the work-order form offers them
+    // where the terms form was never loaded.
+    void customTextsReadWithoutTheForm_data() {
+        QTest::addColumn<QByteArray>("terms"); // a null array: no such file
+        QTest::addColumn<QByteArray>("disclaimer");
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        QTest::newRow("terms only") << QByteArray("\"Net 30\"\r\n") << QByteArray();
+        QTest::newRow("disclaimer only") << QByteArray() << QByteArray("\"As is\"\r\n");
+        QTest::newRow("both") << QByteArray("\"Net 30\"\r\n") << QByteArray("\"As is\"\r\n");
+    }
+    void customTextsReadWithoutTheForm() {
+        QFETCH(QByteArray, terms);
+        QFETCH(QByteArray, disclaimer);
+        TestApp t;
+        if (!terms.isNull()) t.data.put(kTerms, terms);
+        if (!disclaimer.isNull()) t.data.put(kDisclaimer, disclaimer);
+        t.app.data().open("appointments");
+        frmWorkOrders& w = t.app.form<frmWorkOrders>();
+        w.ResetScreen();
+        QCOMPARE(control<QRadioButton>(w, "optTerms", 1)->isEnabled(), !terms.isNull());
+        QCOMPARE(control<QRadioButton>(w, "optDisclaimer", 1)->isEnabled(), !disclaimer.isNull());
+        QCOMPARE(t.app.data().terms().customTerms, terms.isNull() ? QString() : QString("Net 30"));
+        QVERIFY(!t.app.isLoaded<frmTerms>());
     }
 
     void saveWritesOneQuotedItem_data() {

@@ -12,7 +12,6 @@
 #include "platform/ScreenWidth.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/forms/PrintRun.h"
-#include "printing/forms/frmTerms.h"
 #include "scheduling/AddedServices.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
@@ -446,7 +445,6 @@ void frmWorkOrders::resetScreen(bool keepSearch) {
         fraTermsandDis->hide();
     } else {
         fraTermsandDis->show();
-        app().form<frmTerms>(); // its load reads the custom texts
         const WorkOrderTerms& terms = app().data().terms();
         optTerms[1]->setEnabled(!terms.customTerms.isEmpty());
         optDisclaimer[1]->setEnabled(!terms.customDisclaimer.isEmpty());
@@ -902,7 +900,6 @@ printing::PrintOptions frmWorkOrders::printOptions() const {
 
 printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
     using Extra = printing::WorkOrderOptions::Extra;
-    app().form<frmTerms>(); // its load reads the custom texts
     const WorkOrderTerms& terms = app().data().terms();
     printing::WorkOrderOptions o;
     o.ShopRepair = !associateSales();
