@@ -160,6 +160,8 @@ class TestFrmCreate : public QObject {
     void nextAppointmentAfterSave();
     void failedListingTakesAFreshNumber();
     void layoutKeptUnderAppointmentKey();
+    void rightClickRemovesTheCurrentRow_data();
+    void rightClickRemovesTheCurrentRow();
 };
 
 void TestFrmCreate::activation() {
@@ -721,6 +723,43 @@ void TestFrmCreate::layoutKeptUnderAppointmentKey() {
     restored.setObjectName("frmCreate");
     LayoutStore::restore(&restored, LayoutStore::kAppointment);
     QCOMPARE(restored.size(), QSize(1150, 720));
+}
+
+// A right-click takes the current row from the grid, the blank row below the entries included
+// (the next entry shows it again); a grid with one row below its headings is emptied instead.
+// What the summary counts is what the grid still lists.
+void TestFrmCreate::rightClickRemovesTheCurrentRow_data() {
+    QTest::addColumn<QList<int>>("clicks"); // the rows right-clicked, one after the other
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("afterAnother"); // once "Inspection" is added
+    QTest::addColumn<QString>("cost");             // the summary then
+    QTest::newRow("a service") << QList<int>{1} << QStringList{"Oil Change", ""}
+                               << QStringList{"Oil Change", "Inspection", ""} << "$60.00";
+    QTest::newRow("the blank row") << QList<int>{3} << QStringList{"Rotate Tires", "Oil Change"}
+                                   << QStringList{"Rotate Tires", "Oil Change", "Inspection", ""} << "$75.00";
+    QTest::newRow("the blank row, then the last service")
+        << QList<int>{3, 2} << QStringList{"Rotate Tires"} << QStringList{"Rotate Tires", "Inspection", ""}
+        << "$35.00";
+    QTest::newRow("down to one row, then that row")
+        << QList<int>{3, 2, 1} << QStringList{""} << QStringList{"Inspection", ""} << "$20.00";
+}
+
+void TestFrmCreate::rightClickRemovesTheCurrentRow() {
+    QFETCH(QList<int>, clicks);
+    Fixture x;
+    frmCreate& f = *x.f;
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    x.addServices({"Rotate Tires"});
+    x.addServices({"Oil Change"});
+    for (int row : clicks) {
+        services->setRow(row);
+        f.fgServices_MouseDown(Qt::RightButton);
+    }
+    QTEST(x.column(services, 0), "shown");
+    x.addServices({"Inspection"});
+    QTEST(x.column(services, 0), "afterAnother");
+    f.cmdService_Click(6);
+    QTEST(control<QLabel>(f, "lblCost")->text(), "cost");
 }
 
 QTEST_MAIN(TestFrmCreate)

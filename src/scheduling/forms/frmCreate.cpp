@@ -876,12 +876,23 @@ void frmCreate::showItems(int current) {
     showRows(*fgItems, itemTexts(m_draft.Items), current);
 }
 
-// The row removed is the grid's current row; the blank row below the entries removes nothing.
+namespace {
+// Takes the current row from the grid; a grid with one row below its headings is emptied
+// instead, so that it never loses its last row. The blank row below the entries goes like any
+// other, and the next entry shows it again.
+void removeCurrentRow(FlexGrid& grid) {
+    if (grid.Rows() <= 2)
+        ClearGrid(grid);
+    else
+        grid.RemoveItem(grid.Row());
+}
+} // namespace
+
+// The row removed is the grid's current row (the blank row holds no service).
 void frmCreate::fgServices_MouseDown(Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
-    const int row = fgServices->Row();
-    m_draft.removeService(row - 1);
-    showServices(row);
+    m_draft.removeService(fgServices->Row() - 1);
+    removeCurrentRow(*fgServices);
 }
 
 // Row 1 is the gesture for "remove every item"; any other row removes only itself.
@@ -889,7 +900,10 @@ void frmCreate::fgItems_MouseDown(Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
     const int row = fgItems->Row();
     m_draft.removeItem(row - 1);
-    showItems(row);
+    if (row == 1)
+        ClearGrid(*fgItems);
+    else
+        removeCurrentRow(*fgItems);
 }
 
 // ---------------------------------------------------------------------------------------------
