@@ -222,9 +222,10 @@ void roadToInvoice(TestApp& t) {
     control<QPushButton>(create, "cmdService", 6)->click();
     control<QPushButton>(create, "cmdDay", 1)->click();
     control<QPushButton>(create, "cmdService", 13)->click();
-    const FlexGrid::Cell slot = control<FlexGrid>(create, "fgDaySchedule")->item(8, 1);
-    QTest::mouseClick(control<FlexGrid>(create, "fgDaySchedule")->viewport(), Qt::LeftButton, {},
-                      control<FlexGrid>(create, "fgDaySchedule")->visualItemRect(slot).center());
+    FlexGrid* daySchedule = control<FlexGrid>(create, "fgDaySchedule");
+    const FlexGrid::Cell slot = daySchedule->item(8, 1);
+    QTest::mouseClick(daySchedule->viewport(), Qt::LeftButton, {},
+                      daySchedule->visualItemRect(slot).center());
     control<QCheckBox>(create, "ckPrintInvoice")->setChecked(true);
     control<QPushButton>(create, "cmdService", 2)->click();
 }
@@ -247,7 +248,8 @@ void TestFrmInvoice::roadFromAppointmentForm() {
     QCOMPARE(control<QComboBox>(f, "cboAssignments")->currentIndex(), 2);
     QCOMPARE(f.document().associate(), QString("East"));
     QCOMPARE(f.LineCount(), 2);
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    QCOMPARE(grid->Rows(), 101);
     QCOMPARE(row(f, 1), QStringList({"1", "Oil Change", "2/1/2024", "$40.00", "$40.00", "True"}));
     QCOMPARE(row(f, 2), QStringList({"2", "Air Filter, large", "", "$1,250.00", "$2,500.00", "False"}));
     QCOMPARE(row(f, 3), QStringList({"", "", "", "", "", ""}));
@@ -262,12 +264,11 @@ void TestFrmInvoice::roadFromAppointmentForm() {
     QCOMPARE(control<QPushButton>(f, "cmdInvoice", 0)->text(), QString("Continue......"));
     QVERIFY(!control<QLabel>(f, "lblInvoiceNo")->isHidden());
     QCOMPARE(control<QLabel>(f, "lblInvoiceNo")->text(), QString("Next Invoice No ->"));
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 0), QString(" Quantity "));
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 1),
-             QString("Item Description") + QString(33, ' '));
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 3), QString("Unit Price     "));
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(0, 4), QString("Extension    "));
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->ColAlignment(3), 7);
+    QCOMPARE(grid->TextMatrix(0, 0), QString(" Quantity "));
+    QCOMPARE(grid->TextMatrix(0, 1), QString("Item Description") + QString(33, ' '));
+    QCOMPARE(grid->TextMatrix(0, 3), QString("Unit Price     "));
+    QCOMPARE(grid->TextMatrix(0, 4), QString("Extension    "));
+    QCOMPARE(grid->ColAlignment(3), 7);
 }
 
 void TestFrmInvoice::taxBoxesByLineKind_data() {
@@ -417,16 +418,17 @@ void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
     QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QPushButton>(f, "cmdResetDate")->setFocus();
     QList<QWidget*> reached;
-    for (int i = 0; i < 6 && !reached.contains(control<QPushButton>(f, "cmdPrint")); ++i) {
+    QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
+    for (int i = 0; i < 6 && !reached.contains(continueToPrint); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
-    QVERIFY(reached.contains(control<QPushButton>(f, "cmdRedo")));
-    QVERIFY(reached.contains(control<QPushButton>(f, "cmdPrint")));
-    QVERIFY(reached.indexOf(control<QPushButton>(f, "cmdRedo")) <
-            reached.indexOf(control<QPushButton>(f, "cmdPrint")));
+    QPushButton* redo = control<QPushButton>(f, "cmdRedo");
+    QVERIFY(reached.contains(redo));
+    QVERIFY(reached.contains(continueToPrint));
+    QVERIFY(reached.indexOf(redo) < reached.indexOf(continueToPrint));
     // Each has a key of its own, too.
-    for (QPushButton* b : {control<QPushButton>(f, "cmdRedo"), control<QPushButton>(f, "cmdPrint")}) {
+    for (QPushButton* b : {redo, continueToPrint}) {
         QVERIFY2(b->text().contains('&'), qPrintable(b->text()));
         QVERIFY(!b->accessibleName().isEmpty() || !b->text().isEmpty());
     }
@@ -438,20 +440,21 @@ void TestFrmInvoice::numberAndReload() {
     t.data.put("/VNInvoiceNo.txt", "20240457\r\n");
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240457"));
+    QLineEdit* number = control<QLineEdit>(f, "txtInvoiceNo");
+    QCOMPARE(number->text(), QString("20240457"));
     // Typed, not taken: Reload shows the loaded number.
-    control<QLineEdit>(f, "txtInvoiceNo")->clear();
-    QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20245000");
+    number->clear();
+    QTest::keyClicks(number, "20245000");
     control<QPushButton>(f, "cmdInvoice", 2)->click();
-    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240457"));
+    QCOMPARE(number->text(), QString("20240457"));
     // Typed and taken by Continue: Reload shows the typed number.
-    control<QLineEdit>(f, "txtInvoiceNo")->clear();
-    QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20245000");
+    number->clear();
+    QTest::keyClicks(number, "20245000");
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     QCOMPARE(f.InvoiceCounter, 20245000);
-    control<QLineEdit>(f, "txtInvoiceNo")->setText("20249999");
+    number->setText("20249999");
     control<QPushButton>(f, "cmdInvoice", 2)->click();
-    QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20245000"));
+    QCOMPARE(number->text(), QString("20245000"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
 }
 
@@ -493,26 +496,29 @@ void TestFrmInvoice::continueChecksTheNumber() {
     handOver(t, oneService(), {});
     t.data.put("/CompletedInvoices/20240001.txt", "posted\r\n");
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QPushButton* continueToLines = control<QPushButton>(f, "cmdInvoice", 0);
+    continueToLines->click();
     QCOMPARE(t.prompter.texts(),
              QStringList{"Invoice No 20240001 has already been Posted\nEnter a different Invoice Number"});
-    QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
+    QGroupBox* setupPanel = control<QGroupBox>(f, "fraSetup");
+    QVERIFY(!setupPanel->isHidden());
     QVERIFY(control<QLineEdit>(f, "txtReference")->text().isEmpty());
     // An empty number stays on the setup panel.
     control<QLineEdit>(f, "txtInvoiceNo")->clear();
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    continueToLines->click();
     QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
-    QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
+    QVERIFY(!setupPanel->isHidden());
     QCOMPARE(f.shownInstructions(), 0);
-    QVERIFY(control<QPushButton>(f, "cmdPrint")->isHidden());
+    QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
+    QVERIFY(continueToPrint->isHidden());
     // A free number goes on to the creation view with the default reference.
     QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20240002");
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    QVERIFY(control<QGroupBox>(f, "fraSetup")->isHidden());
+    continueToLines->click();
+    QVERIFY(setupPanel->isHidden());
     QCOMPARE(f.shownInstructions(), 1);
     QCOMPARE(control<QLineEdit>(f, "txtReference")->text(), QString("Prepared 1/31/2024"));
-    QVERIFY(!control<QPushButton>(f, "cmdPrint")->isHidden());
-    QVERIFY(control<QPushButton>(f, "cmdPrint")->isEnabled());
+    QVERIFY(!continueToPrint->isHidden());
+    QVERIFY(continueToPrint->isEnabled());
 }
 
 void TestFrmInvoice::clearing_data() {
@@ -589,15 +595,16 @@ void TestFrmInvoice::terms() {
     if (file != "-") t.data.put("/StatementTerms.txt", file);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QCOMPARE(control<QComboBox>(f, "cboTerms")->count(), 11);
-    QCOMPARE(control<QComboBox>(f, "cboTerms")->currentIndex(), index);
-    QCOMPARE(control<QComboBox>(f, "cboTerms")->currentText(), shown);
+    QComboBox* termsBox = control<QComboBox>(f, "cboTerms");
+    QCOMPARE(termsBox->count(), 11);
+    QCOMPARE(termsBox->currentIndex(), index);
+    QCOMPARE(termsBox->currentText(), shown);
     // A choice not saved does not last; a saved one is the file's one line.
-    control<QComboBox>(f, "cboTerms")->setCurrentIndex(3);
+    termsBox->setCurrentIndex(3);
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
-    QCOMPARE(control<QComboBox>(f, "cboTerms")->currentText(), shown);
-    control<QComboBox>(f, "cboTerms")->setEditText("Due on delivery, \"net\"");
+    QCOMPARE(termsBox->currentText(), shown);
+    termsBox->setEditText("Due on delivery, \"net\"");
     control<QPushButton>(f, "cmdReadyPrint")->click();
     QCOMPARE(t.data.bytes("/StatementTerms.txt"), QByteArray("Due on delivery, \"net\"\r\n"));
 }
@@ -621,7 +628,8 @@ void TestFrmInvoice::totalsOnTheForm() {
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$10.37"));
     QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.41"));
-    QCOMPARE(control<QLineEdit>(f, "txtTax2")->text(), QString("$0.41"));
+    QLineEdit* tax2 = control<QLineEdit>(f, "txtTax2");
+    QCOMPARE(tax2->text(), QString("$0.41"));
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$11.19"));
     QCOMPARE(f.document().summary().GrandTotal, Money::fromCents(1119));
     QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
@@ -631,10 +639,10 @@ void TestFrmInvoice::totalsOnTheForm() {
     show(t);
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
     // Empty boxes get zero before the completed file is written.
-    control<QLineEdit>(f, "txtTax2")->clear();
+    tax2->clear();
     control<QLineEdit>(f, "txtMisc")->clear();
     f.FillEmptyTotals();
-    QCOMPARE(control<QLineEdit>(f, "txtTax2")->text(), QString("$0.00"));
+    QCOMPARE(tax2->text(), QString("$0.00"));
     QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$0.00"));
 }
 
@@ -662,8 +670,10 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
-    const QString taxShown = control<QLineEdit>(f, "txtTax")->text();
+    QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
+    QVERIFY(printInvoice->isEnabled());
+    QLineEdit* tax = control<QLineEdit>(f, "txtTax");
+    const QString taxShown = tax->text();
     switch (change) {
     case 0:
         control<FlexGrid>(f, "fgInvoice")->setRow(3);
@@ -683,13 +693,13 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         break;
     }
     control<QAction>(f, "mnuPrint")->trigger();
-    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
-    QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), taxShown);
+    QVERIFY(!printInvoice->isEnabled());
+    QCOMPARE(tax->text(), taxShown);
     const int beeps = t.beeper.count;
     QVERIFY(!f.cmdInvoiceContinue_Click()); // printing is refused
     QCOMPARE(t.beeper.count, beeps + 1);
     finalize(f);
-    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QVERIFY(printInvoice->isEnabled());
     QCOMPARE(t.dialogs.printerDialogs, 0);
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
     QVERIFY(!f.cmdInvoiceContinue_Click());
@@ -697,7 +707,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     const Money taxable = f.document().totals().TaxableTotal;
     QCOMPARE(f.document().summary().GrandTotal,
              f.document().summary().Total + f.document().summary().Tax + f.document().summary().Tax2);
-    QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), taxable.timesPercent("4.0")->toCurrencyText());
+    QCOMPARE(tax->text(), taxable.timesPercent("4.0")->toCurrencyText());
 }
 
 void TestFrmInvoice::everyChangeAfterFinalize_data() {
@@ -752,39 +762,44 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
+    continueToPrint->click();
+    QLineEdit* chargeBox = control<QLineEdit>(f, "txtMisc");
     if (!charge.isEmpty()) {
-        control<QLineEdit>(f, "txtMisc")->setFocus();
-        QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), charge);
+        chargeBox->setFocus();
+        QTest::keyClicks(chargeBox, charge);
         control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
     }
     finalize(f);
-    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
+    QVERIFY(printInvoice->isEnabled());
 
+    QLineEdit* totalBox = control<QLineEdit>(f, "txtTotal");
     if (change == "line added") {
         control<QAction>(f, "mnuServices")->trigger();
         pick(control<QComboBox>(f, "cboDescription", 0), 1); // Rotate Tires
         control<QPushButton>(f, "cmdPost", 0)->click();
-        control<QPushButton>(f, "cmdPrint")->click();
+        continueToPrint->click();
     } else if (change == "line edited") {
-        control<FlexGrid>(f, "fgInvoice")->setCurrentCell(0, 3);
-        QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
-        QTest::keyClicks(control<FlexGrid>(f, "fgInvoice"), "30");
-        QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Return);
+        FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+        grid->setCurrentCell(0, 3);
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClicks(grid, "30");
+        QTest::keyClick(grid, Qt::Key_Return);
     } else if (change == "line deleted") {
         control<FlexGrid>(f, "fgInvoice")->setRow(2);
         t.prompter.answers.enqueue(true);
         f.mnuDeleteItem_Click();
     } else if (change == "clear totals") {
         control<QPushButton>(f, "cmdCancelPrint")->click();
-        control<QPushButton>(f, "cmdPrint")->click();
-        QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$30.00"));
+        continueToPrint->click();
+        QCOMPARE(totalBox->text(), QString("$30.00"));
         QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00"));
         QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$0.00"));
     } else if (change.startsWith("charge")) {
-        control<QLineEdit>(f, "txtMisc")->setFocus();
-        if (change != "charge entered") QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), "7.25");
-        if (change == "charge left") control<QLineEdit>(f, "txtTotal")->setFocus();
+        chargeBox->setFocus();
+        if (change != "charge entered") QTest::keyClicks(chargeBox, "7.25");
+        if (change == "charge left") totalBox->setFocus();
     } else if (change == "exempt") {
         control<QCheckBox>(f, "ckExempt")->click();
     } else if (change == "second tax") {
@@ -794,7 +809,7 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     } else if (change == "prepaid") {
         control<QCheckBox>(f, "ckPrepaid")->click();
     }
-    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QVERIFY(!printInvoice->isEnabled());
     const int beeps = t.beeper.count;
     QVERIFY(!f.cmdInvoiceContinue_Click()); // Alt+P does not print either
     QCOMPARE(t.beeper.count, beeps + 1);
@@ -803,12 +818,10 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     if (change.startsWith("charge"))
         control<QPushButton>(f, "cmdInvoice", 9)->setFocus(); // the box is left for Finalize
     finalize(f);
-    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
-    const QString total = control<QLineEdit>(f, "txtTotal")->text(),
-                  tax = control<QLineEdit>(f, "txtTax")->text(),
+    QVERIFY(printInvoice->isEnabled());
+    const QString total = totalBox->text(), tax = control<QLineEdit>(f, "txtTax")->text(),
                   tax2 = control<QLineEdit>(f, "txtTax2")->text();
-    const QString misc = control<QLineEdit>(f, "txtMisc")->text(),
-                  grand = control<QLineEdit>(f, "txtGrandTotal")->text();
+    const QString misc = chargeBox->text(), grand = control<QLineEdit>(f, "txtGrandTotal")->text();
     const Money flat = change == "discount" ? Money::fromCents(500) : Money();
     QCOMPARE(Money::valueOf(grand), Money::valueOf(total) + Money::valueOf(tax) + Money::valueOf(tax2) +
                                         Money::valueOf(misc) - flat);
@@ -820,7 +833,7 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         control<QComboBox>(f, "cboPrepaid")->setEditText("Cash");
         control<QPushButton>(f, "cmdPrepaid", 0)->click();
     } else {
-        control<QPushButton>(f, "cmdInvoiceContinue")->click();
+        printInvoice->click();
     }
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(recorded.size(), 1);
@@ -866,29 +879,31 @@ void TestFrmInvoice::additionalCharge() {
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
+    QVERIFY(printInvoice->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QLineEdit>(f, "txtMisc")->setFocus();
-    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$0.00"));
-    QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), "12.5");
+    QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
+    charge->setFocus();
+    QCOMPARE(charge->text(), QString("$0.00"));
+    QTest::keyClicks(charge, "12.5");
     control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
-    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$12.50"));
-    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QCOMPARE(charge->text(), QString("$12.50"));
+    QVERIFY(!printInvoice->isEnabled());
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$52.50"));
     // No amount: a beep and no charge.
     const int beeps = t.beeper.count;
-    control<QLineEdit>(f, "txtMisc")->setFocus();
-    QTest::keyClicks(control<QLineEdit>(f, "txtMisc"), "abc");
+    charge->setFocus();
+    QTest::keyClicks(charge, "abc");
     control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
     QCOMPARE(t.beeper.count, beeps + 1);
-    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$0.00"));
+    QCOMPARE(charge->text(), QString("$0.00"));
     QCOMPARE(f.document().charge(), Money());
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$40.00"));
     // Reset Additional Charge needs Finalize again.
     control<QPushButton>(f, "cmdInvoice", 4)->click();
-    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QVERIFY(!printInvoice->isEnabled());
 }
 
 void TestFrmInvoice::prepayment() {
@@ -896,36 +911,39 @@ void TestFrmInvoice::prepayment() {
     start(t);
     handOver(t, oneService(10750), {});
     auto& f = show(t);
-    QCOMPARE(control<QComboBox>(f, "cboPrepaid")->count(), 3);
-    QCOMPARE(control<QComboBox>(f, "cboPrepaid")->itemText(0), QString("Check # "));
-    control<QCheckBox>(f, "ckPrepaid")->setChecked(true);
+    QComboBox* paidBy = control<QComboBox>(f, "cboPrepaid");
+    QCOMPARE(paidBy->count(), 3);
+    QCOMPARE(paidBy->itemText(0), QString("Check # "));
+    QCheckBox* prepaid = control<QCheckBox>(f, "ckPrepaid");
+    prepaid->setChecked(true);
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
+    QGroupBox* prepaidFrame = control<QGroupBox>(f, "fraPrePaid");
+    QVERIFY(!prepaidFrame->isHidden());
     QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), QString("$107.50"));
-    QCOMPARE(control<QComboBox>(f, "cboPrepaid")->currentText(), QString());
-    control<QComboBox>(f, "cboPrepaid")->setCurrentIndex(0);
-    emit control<QComboBox>(f, "cboPrepaid")->activated(0);
+    QCOMPARE(paidBy->currentText(), QString());
+    paidBy->setCurrentIndex(0);
+    emit paidBy->activated(0);
     QVERIFY(!control<QLabel>(f, "Label2(88)")->isHidden());
-    control<QComboBox>(f, "cboPrepaid")->setCurrentIndex(2);
-    emit control<QComboBox>(f, "cboPrepaid")->activated(2);
+    paidBy->setCurrentIndex(2);
+    emit paidBy->activated(2);
     QVERIFY(control<QLabel>(f, "Label2(88)")->isHidden());
     // Cancel answered No: the frame closes and comes back at the next Finalize.
     t.prompter.answers.enqueue(false);
     control<QPushButton>(f, "cmdPrepaid", 1)->click();
-    QVERIFY(control<QGroupBox>(f, "fraPrePaid")->isHidden());
+    QVERIFY(prepaidFrame->isHidden());
     QCOMPARE(t.prompter.shown.last().text, QString("Click YES to Cancel Prepaid Posting"));
     QCOMPARE(t.prompter.shown.last().title, QString("Cancel PrePaid"));
-    QVERIFY(control<QCheckBox>(f, "ckPrepaid")->isChecked());
+    QVERIFY(prepaid->isChecked());
     finalize(f);
-    QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
+    QVERIFY(!prepaidFrame->isHidden());
     // Answered Yes: no longer pre-paid.
     t.prompter.answers.enqueue(true);
     control<QPushButton>(f, "cmdPrepaid", 1)->click();
-    QVERIFY(!control<QCheckBox>(f, "ckPrepaid")->isChecked());
+    QVERIFY(!prepaid->isChecked());
     finalize(f);
-    QVERIFY(control<QGroupBox>(f, "fraPrePaid")->isHidden());
+    QVERIFY(prepaidFrame->isHidden());
 }
 
 void TestFrmInvoice::prepaidRefusals_data() {
@@ -1012,7 +1030,8 @@ void TestFrmInvoice::paperPrompt() {
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QRadioButton>(t.app.form<frmSetup>(), "optReturn")->setChecked(true);
     control<QPushButton>(f, "cmdPrint")->click();
-    QCOMPARE(control<QGroupBox>(f, "fraPrintReady")->title(), QString("Insert Perforated Response Paper"));
+    QGroupBox* printReady = control<QGroupBox>(f, "fraPrintReady");
+    QCOMPARE(printReady->title(), QString("Insert Perforated Response Paper"));
     QVERIFY(!control<QLabel>(f, "Label2(6)")->isHidden());
     QCOMPARE(f.shownInstructions(), 2);
     control<QPushButton>(f, "cmdInvoice", 3)->click();
@@ -1020,11 +1039,11 @@ void TestFrmInvoice::paperPrompt() {
     control<QPushButton>(f, "cmdInvoice", 10)->click();
     QCOMPARE(f.shownInstructions(), 2);
     control<QPushButton>(f, "cmdCancelPrint")->click();
-    QVERIFY(control<QGroupBox>(f, "fraPrintReady")->isHidden());
+    QVERIFY(printReady->isHidden());
     QCOMPARE(f.shownInstructions(), 1);
     control<QRadioButton>(t.app.form<frmSetup>(), "optPlain")->setChecked(true);
     control<QPushButton>(f, "cmdPrint")->click();
-    QCOMPARE(control<QGroupBox>(f, "fraPrintReady")->title(), QString("Insert Standard Paper"));
+    QCOMPARE(printReady->title(), QString("Insert Standard Paper"));
     QVERIFY(control<QLabel>(f, "Label2(6)")->isHidden());
 }
 
@@ -1048,13 +1067,12 @@ void TestFrmInvoice::linePosts() {
     TestApp t;
     startWithCatalogue(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    for (QCheckBox* ck : {control<QCheckBox>(setup, "ckServices"), control<QCheckBox>(setup, "ckSalesItems"),
-                          control<QCheckBox>(setup, "ckCustom"), control<QCheckBox>(setup, "ckLabor")})
+    QCheckBox* taxServices = control<QCheckBox>(setup, "ckServices");
+    QCheckBox* taxItems = control<QCheckBox>(setup, "ckSalesItems");
+    QCheckBox* taxCustom = control<QCheckBox>(setup, "ckCustom");
+    for (QCheckBox* ck : {taxServices, taxItems, taxCustom, control<QCheckBox>(setup, "ckLabor")})
         ck->setChecked(!taxed);
-    (post == 0   ? control<QCheckBox>(setup, "ckServices")
-     : post == 1 ? control<QCheckBox>(setup, "ckSalesItems")
-                 : control<QCheckBox>(setup, "ckCustom"))
-        ->setChecked(taxed);
+    (post == 0 ? taxServices : post == 1 ? taxItems : taxCustom)->setChecked(taxed);
     handOver(t, {}, {});
     auto& f = show(t);
     control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 1, 15));
@@ -1069,9 +1087,9 @@ void TestFrmInvoice::linePosts() {
     QCOMPARE(row(f, 1), cells);
     QCOMPARE(f.LineCount(), 1);
     // A settings box changed later leaves the written line alone.
-    control<QCheckBox>(setup, "ckServices")->setChecked(!taxed);
-    control<QCheckBox>(setup, "ckSalesItems")->setChecked(!taxed);
-    control<QCheckBox>(setup, "ckCustom")->setChecked(!taxed);
+    taxServices->setChecked(!taxed);
+    taxItems->setChecked(!taxed);
+    taxCustom->setChecked(!taxed);
     QCOMPARE(row(f, 1), cells);
     QVERIFY(control<QGroupBox>(f, "fraServices")->isHidden());
     QCOMPARE(control<QComboBox>(f, "cboDescription", k)->currentIndex(),
@@ -1138,7 +1156,8 @@ void TestFrmInvoice::postRefusals() {
     auto& f = show(t);
     int beeps = t.beeper.count;
     // Custom units that are no number, an empty description, an empty price.
-    pick(control<QComboBox>(f, "cboDescription", 2), 0);
+    QComboBox* customItems = control<QComboBox>(f, "cboDescription", 2);
+    pick(customItems, 0);
     control<QLineEdit>(f, "txtCUnits")->setText("abc");
     control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(t.beeper.count, ++beeps);
@@ -1153,9 +1172,9 @@ void TestFrmInvoice::postRefusals() {
     QCOMPARE(f.LineCount(), 0);
     QVERIFY(t.prompter.shown.isEmpty());
     // A post from an empty list of descriptions, typed in.
-    control<QComboBox>(f, "cboDescription", 2)->clear();
+    customItems->clear();
     control<QComboBox>(f, "cboPrice", 2)->clear();
-    control<QComboBox>(f, "cboDescription", 2)->setEditText("Hand made");
+    customItems->setEditText("Hand made");
     control<QComboBox>(f, "cboPrice", 2)->setEditText("12.5");
     control<QLineEdit>(f, "txtCUnits")->setText("2");
     control<QPushButton>(f, "cmdPost", 3)->click();
@@ -1164,12 +1183,13 @@ void TestFrmInvoice::postRefusals() {
     f.lstCategories_Click(
         control<QListWidget>(f, "lstCategories")
             ->row(control<QListWidget>(f, "lstCategories")->findItems("Parts", Qt::MatchExactly).first()));
-    QCOMPARE(control<QComboBox>(f, "cboDescription", 1)->count(), 2);
-    QCOMPARE(control<QComboBox>(f, "cboDescription", 1)->itemText(0), QString("Wiper Blade"));
+    QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
+    QCOMPARE(items->count(), 2);
+    QCOMPARE(items->itemText(0), QString("Wiper Blade"));
     QCOMPARE(f.itemDiscountQtyAt(1), 10);
     QCOMPARE(f.itemDiscountQtyAt(2), 5);
     f.lstCategories_Click(0);
-    QCOMPARE(control<QComboBox>(f, "cboDescription", 1)->count(), 3);
+    QCOMPARE(items->count(), 3);
     QCOMPARE(f.itemDiscountQtyAt(1), 0);
 }
 
@@ -1184,10 +1204,11 @@ void TestFrmInvoice::limitOfAHundredLines() {
     QCOMPARE(f.LineCount(), 99);
     pick(control<QComboBox>(f, "cboDescription", 1), 1);
     control<QLineEdit>(f, "txtUnits")->setText("1");
-    control<QPushButton>(f, "cmdPost", 1)->click();
+    QPushButton* postItem = control<QPushButton>(f, "cmdPost", 1);
+    postItem->click();
     QCOMPARE(f.LineCount(), 100);
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
-    QVERIFY(!control<QPushButton>(f, "cmdPost", 1)->isEnabled());
+    QVERIFY(!postItem->isEnabled());
     QVERIFY(control<QPushButton>(f, "cmdPost", 0)->isEnabled());
     // Every other add is refused; nothing reaches row 101.
     pick(control<QComboBox>(f, "cboDescription", 0), 0);
@@ -1206,12 +1227,12 @@ void TestFrmInvoice::limitOfAHundredLines() {
     control<FlexGrid>(f, "fgInvoice")->setRow(100);
     f.DeleteInvoiceLine();
     QCOMPARE(f.LineCount(), 99);
-    QVERIFY(control<QPushButton>(f, "cmdPost", 1)->isEnabled());
-    control<QPushButton>(f, "cmdPost", 1)->setEnabled(false);
+    QVERIFY(postItem->isEnabled());
+    postItem->setEnabled(false);
     // The next invoice has room again.
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
-    QVERIFY(control<QPushButton>(f, "cmdPost", 1)->isEnabled());
+    QVERIFY(postItem->isEnabled());
 }
 
 void TestFrmInvoice::labor() {
@@ -1292,9 +1313,10 @@ void TestFrmInvoice::laborLines() {
     auto& f = show(t);
     control<QAction>(f, "mnuLabor")->trigger();
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(control<QLineEdit>(f, "txtHours", i)->isHidden(), rates[size_t(i)].heading.isEmpty());
-        if (control<QLineEdit>(f, "txtHours", i)->isHidden()) continue;
-        control<QLineEdit>(f, "txtHours", i)->setText(hours[i]);
+        QLineEdit* hoursBox = control<QLineEdit>(f, "txtHours", i);
+        QCOMPARE(hoursBox->isHidden(), rates[size_t(i)].heading.isEmpty());
+        if (hoursBox->isHidden()) continue;
+        hoursBox->setText(hours[i]);
         f.txtHours_LostFocus(i);
     }
     f.cmdLabor_Click(0);
@@ -1343,26 +1365,25 @@ void TestFrmInvoice::editingCells() {
     auto& f = show(t);
     f.document().addLine({QString(), "Service", "1/31/2024", "$40.00", "$40.00", "True"});
     f.document().addLine({"2.5 Hrs", "General Labor", std::nullopt, "$40.00", "$100.00", "True"});
-    control<FlexGrid>(f, "fgInvoice")->setCurrentCell(line - 1, column);
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    grid->setCurrentCell(line - 1, column);
     const int before = t.beeper.count;
     for (const QChar c : keys) {
         if (c == '>' || c == '<')
-            control<FlexGrid>(f, "fgInvoice")->setCurrentCell(line - 1, c == '>' ? 3 : 0);
+            grid->setCurrentCell(line - 1, c == '>' ? 3 : 0);
         else if (c == '\b')
-            QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
+            QTest::keyClick(grid, Qt::Key_Backspace);
         else if (c == '\n')
-            QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Return);
+            QTest::keyClick(grid, Qt::Key_Return);
         else
-            QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), c.toLatin1());
+            QTest::keyClick(grid, c.toLatin1());
     }
-    QCOMPARE(QStringList({control<FlexGrid>(f, "fgInvoice")->TextMatrix(line, 0),
-                          control<FlexGrid>(f, "fgInvoice")->TextMatrix(line, 3),
-                          control<FlexGrid>(f, "fgInvoice")->TextMatrix(line, 4)}),
+    QCOMPARE(QStringList({grid->TextMatrix(line, 0), grid->TextMatrix(line, 3), grid->TextMatrix(line, 4)}),
              cells);
     QCOMPARE(t.beeper.count - before, beeps);
     // Any key on a labor line shows the labor message and changes nothing.
-    control<FlexGrid>(f, "fgInvoice")->setCurrentCell(2, 1);
-    QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), '5');
+    grid->setCurrentCell(2, 1);
+    QTest::keyClick(grid, '5');
     QCOMPARE(t.prompter.texts(), QStringList{"Labor cannot be changed inside the Invoice Body\n"
                                              "Delete the Labor Item and Re-enter from the labor Grid)"});
     QCOMPARE(row(f, 3), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
@@ -1377,7 +1398,8 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     handOver(t, {}, items);
     auto& f = show(t);
     // Deleting line 3 of 5.
-    control<FlexGrid>(f, "fgInvoice")->setRow(3);
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    grid->setRow(3);
     t.prompter.answers.enqueue(false);
     f.mnuDeleteItem_Click();
     QCOMPARE(f.LineCount(), 5);
@@ -1386,44 +1408,45 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 3 from Invoice?"));
     QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
     QCOMPARE(f.LineCount(), 4);
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
+    QCOMPARE(grid->Rows(), 101);
     QStringList names;
     for (int r = 1; r <= 5; ++r)
-        names << control<FlexGrid>(f, "fgInvoice")->TextMatrix(r, 1);
+        names << grid->TextMatrix(r, 1);
     QCOMPARE(names, QStringList({"Item 1", "Item 2", "Item 4", "Item 5", ""}));
     // Moves: line 1 up and the last line down do nothing; line 2 up twice swaps back.
-    control<FlexGrid>(f, "fgInvoice")->setRow(1);
-    control<UpDown>(f, "UpDown1")->upButton()->click();
-    control<FlexGrid>(f, "fgInvoice")->setRow(4);
-    control<UpDown>(f, "UpDown1")->downButton()->click();
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1), QString("Item 1"));
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(4, 1), QString("Item 5"));
-    control<FlexGrid>(f, "fgInvoice")->setRow(2);
-    control<UpDown>(f, "UpDown1")->upButton()->click();
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1), QString("Item 2"));
-    control<UpDown>(f, "UpDown1")->upButton()->click();
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1), QString("Item 1"));
+    grid->setRow(1);
+    UpDown* move = control<UpDown>(f, "UpDown1");
+    move->upButton()->click();
+    grid->setRow(4);
+    move->downButton()->click();
+    QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
+    QCOMPARE(grid->TextMatrix(4, 1), QString("Item 5"));
+    grid->setRow(2);
+    move->upButton()->click();
+    QCOMPARE(grid->TextMatrix(1, 1), QString("Item 2"));
+    move->upButton()->click();
+    QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
     // Taxable switches on a line with units only.
-    control<FlexGrid>(f, "fgInvoice")->setRow(1);
-    const QString flag = control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5);
+    grid->setRow(1);
+    const QString flag = grid->TextMatrix(1, 5);
     f.fgInvoice_Click(5);
-    QVERIFY(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5) != flag);
+    QVERIFY(grid->TextMatrix(1, 5) != flag);
     f.fgInvoice_Click(5);
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5), flag);
-    control<FlexGrid>(f, "fgInvoice")->setRow(5);
+    QCOMPARE(grid->TextMatrix(1, 5), flag);
+    grid->setRow(5);
     f.fgInvoice_Click(5);
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(5, 5), QString());
-    QVERIFY(!control<UpDown>(f, "UpDown1")->isEnabled());
+    QCOMPARE(grid->TextMatrix(5, 5), QString());
+    QVERIFY(!move->isEnabled());
     // Service dates: a future one is refused.
-    control<FlexGrid>(f, "fgInvoice")->setRow(2);
+    grid->setRow(2);
     const int beeps = t.beeper.count;
     f.DTPicker1_CloseUp(QDate(2024, 2, 1));
     QCOMPARE(t.beeper.count, beeps + 1);
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 2), QString());
+    QCOMPARE(grid->TextMatrix(2, 2), QString());
     f.DTPicker1_CloseUp(QDate(2024, 1, 30));
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 2), QString("1/30/2024"));
+    QCOMPARE(grid->TextMatrix(2, 2), QString("1/30/2024"));
     control<QPushButton>(f, "cmdResetDate")->click();
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 2), QString());
+    QCOMPARE(grid->TextMatrix(2, 2), QString());
 }
 
 // Units erased by Backspace stay with their line through a move and a deletion, until units
@@ -1433,23 +1456,24 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     start(t);
     handOver(t, {}, {{"1", "Item 1", "$1.00"}, {"2", "Item 2", "$2.00"}, {"3", "Item 3", "$3.00"}});
     auto& f = show(t);
-    const auto keys = [&f](int row, int col, const QString& typed) {
-        control<FlexGrid>(f, "fgInvoice")->setCurrentCell(row - 1, col);
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    const auto keys = [grid](int row, int col, const QString& typed) {
+        grid->setCurrentCell(row - 1, col);
         for (const QChar c : typed)
             if (c == '\b')
-                QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
+                QTest::keyClick(grid, Qt::Key_Backspace);
             else
-                QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), c.toLatin1());
+                QTest::keyClick(grid, c.toLatin1());
     };
-    const auto line = [&f](int row) { return control<FlexGrid>(f, "fgInvoice")->rowTexts(row).mid(0, 5); };
+    const auto line = [grid](int row) { return grid->rowTexts(row).mid(0, 5); };
     keys(2, 0, "\b");
-    control<FlexGrid>(f, "fgInvoice")->setRow(3); // line 3 up: the erased line goes to row 3
+    grid->setRow(3); // line 3 up: the erased line goes to row 3
     control<UpDown>(f, "UpDown1")->upButton()->click();
     keys(3, 3, "\b9");
     QCOMPARE(line(3), QStringList({"", "Item 2", "", "9", "$0.00"}));
     keys(2, 3, "\b9");
     QCOMPARE(line(2), QStringList({"3", "Item 3", "", "9", "$27.00"}));
-    control<FlexGrid>(f, "fgInvoice")->setRow(1);
+    grid->setRow(1);
     t.prompter.answers.enqueue(true);
     f.mnuDeleteItem_Click(); // the erased line moves up to row 2
     keys(2, 3, "5");
@@ -1473,30 +1497,30 @@ void TestFrmInvoice::deleteThroughThePopup() {
     handOver(t, {}, {{"1", "Item 1", "$1.00"}, {"2", "Item 2", "$2.00"}});
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QWidget* viewport = control<FlexGrid>(f, "fgInvoice")->viewport();
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    QWidget* viewport = grid->viewport();
+    QMenu* popup = control<QMenu>(f, "mnupopup");
     const auto release = [&](int row, Qt::MouseButton button) {
-        control<FlexGrid>(f, "fgInvoice")->setCurrentCell(row - 1, 1);
-        const QRect cell = control<FlexGrid>(f, "fgInvoice")
-                               ->visualRect(control<FlexGrid>(f, "fgInvoice")->model()->index(row - 1, 1));
+        grid->setCurrentCell(row - 1, 1);
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
         QTest::mouseRelease(viewport, button, {}, cell.center());
-        return control<QMenu>(f, "mnupopup")->isVisible();
+        return popup->isVisible();
     };
     QVERIFY(!release(2, Qt::LeftButton));
     QVERIFY(!release(3, Qt::RightButton));
     for (const bool yes : {false, true}) {
         QVERIFY(release(2, Qt::RightButton));
         t.prompter.answers.enqueue(yes);
-        QTest::mouseClick(
-            control<QMenu>(f, "mnupopup"), Qt::LeftButton, {},
-            control<QMenu>(f, "mnupopup")->actionGeometry(control<QAction>(f, "mnuDeleteItem")).center());
-        QTRY_VERIFY(!control<QMenu>(f, "mnupopup")->isVisible());
+        QTest::mouseClick(popup, Qt::LeftButton, {},
+                          popup->actionGeometry(control<QAction>(f, "mnuDeleteItem")).center());
+        QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 2 from Invoice?"));
         QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
         QCOMPARE(f.LineCount(), yes ? 1 : 2);
-        QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(2, 1), yes ? QString() : QString("Item 2"));
+        QCOMPARE(grid->TextMatrix(2, 1), yes ? QString() : QString("Item 2"));
     }
     QCOMPARE(t.prompter.shown.size(), 2);
-    QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
+    QCOMPARE(grid->Rows(), 101);
 }
 
 void TestFrmInvoice::typeAhead() {
@@ -1506,23 +1530,24 @@ void TestFrmInvoice::typeAhead() {
     auto& f = show(t);
     control<QAction>(f, "mnuServices")->trigger();
     QLineEdit* edit = control<QComboBox>(f, "cboDescription", 0)->lineEdit();
-    control<QComboBox>(f, "cboPrice", 0)->setEditText("$9.00");
+    QComboBox* price = control<QComboBox>(f, "cboPrice", 0);
+    price->setEditText("$9.00");
     QTest::keyClicks(edit, "oi");
     QCOMPARE(edit->text(), QString("oil Change"));
     QCOMPARE(edit->selectedText(), QString("l Change"));
-    QCOMPARE(control<QComboBox>(f, "cboPrice", 0)->currentText(), QString()); // any change empties the price
+    QCOMPARE(price->currentText(), QString()); // any change empties the price
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QString("oi"));
     QTest::keyClicks(edit, "l change");
     QCOMPARE(control<QComboBox>(f, "cboDescription", 0)->currentIndex(), 0);
     QCOMPARE(edit->text(), QString("Oil Change"));
-    QCOMPARE(control<QComboBox>(f, "cboPrice", 0)->currentText(), QString("$40.00"));
+    QCOMPARE(price->currentText(), QString("$40.00"));
     // A price typed into the box is shown as currency once left.
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QComboBox>(f, "cboPrice", 0)->setFocus();
-    control<QComboBox>(f, "cboPrice", 0)->setEditText("12.5");
+    price->setFocus();
+    price->setEditText("12.5");
     edit->setFocus();
-    QCOMPARE(control<QComboBox>(f, "cboPrice", 0)->currentText(), QString("$12.50"));
+    QCOMPARE(price->currentText(), QString("$12.50"));
 }
 
 // A loaded appointment; a service, items with volume pricing, a custom item and labor added;
@@ -1557,16 +1582,17 @@ void TestFrmInvoice::roadToFinalize() {
     f.cmdLabor_Click(1);
     QCOMPARE(f.LineCount(), 5);
     // The service's price edited, the item line deleted.
-    control<FlexGrid>(f, "fgInvoice")->setCurrentCell(1, 3);
-    QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Backspace);
-    QTest::keyClicks(control<FlexGrid>(f, "fgInvoice"), "20");
-    QTest::keyClick(control<FlexGrid>(f, "fgInvoice"), Qt::Key_Return);
-    control<FlexGrid>(f, "fgInvoice")->setRow(3);
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    grid->setCurrentCell(1, 3);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    QTest::keyClicks(grid, "20");
+    QTest::keyClick(grid, Qt::Key_Return);
+    grid->setRow(3);
     t.prompter.answers.enqueue(true);
     f.mnuDeleteItem_Click();
     QStringList lines;
     for (int r = 1; r <= 5; ++r)
-        lines << control<FlexGrid>(f, "fgInvoice")->rowTexts(r).join('|');
+        lines << grid->rowTexts(r).join('|');
     QCOMPARE(lines, QStringList({"1|Oil Change|2/1/2024|$40.00|$40.00|True",
                                  "|Rotate Tires|1/31/2024|20|$20.00|True", "2|Mat||$8.00|$16.00|True",
                                  "2.5 Hrs|General Labor||$40.00|$100.00|True", "|||||"}));
@@ -1611,13 +1637,14 @@ void TestFrmInvoice::roadToPrintedInvoice() {
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
     const QString grand = control<QLineEdit>(f, "txtGrandTotal")->text();
-    QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
+    QVERIFY(printInvoice->isEnabled());
     QTemporaryDir pdfDir;
     t.dialogs.pdfPath = pdfDir.filePath("invoice.pdf");
     t.prompter.shown.clear();
     t.prompter.answers.enqueue(true);
     t.prompter.answers.enqueue(deleteFiles);
-    control<QPushButton>(f, "cmdInvoiceContinue")->click();
+    printInvoice->click();
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(t.dialogs.printerDialogs, 1);
     QFile pdf(t.dialogs.pdfPath);
@@ -1663,7 +1690,7 @@ void TestFrmInvoice::roadToPrintedInvoice() {
     }
     QVERIFY(f.isHidden());
     QCOMPARE(f.LineCount(), 0);
-    QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
+    QVERIFY(!printInvoice->isEnabled());
 }
 
 void TestFrmInvoice::printFlows_data() {

@@ -124,11 +124,10 @@ void TestFrmReprint::cleanup() {
 void TestFrmReprint::listsInNumberOrderWithDateKeys() {
     show();
     QCOMPARE(f->windowTitle(), QString("Completed Invoices Details and Reprint Routine"));
-    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0),
-             (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
-    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 5),
-             (QStringList{"2017105", "2016133", "2016466", "2017168", "2017169"}));
-    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 4).first(), QString("$10.70"));
+    FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+    QCOMPARE(column(list, 0), (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
+    QCOMPARE(column(list, 5), (QStringList{"2017105", "2016133", "2016466", "2017168", "2017169"}));
+    QCOMPARE(column(list, 4).first(), QString("$10.70"));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 13)); // tomorrow, no handler run
     QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
 }
@@ -189,9 +188,9 @@ void TestFrmReprint::listOrder() {
     frmReprint& form = other.app.form<frmReprint>();
     form.Show();
     QStringList shown;
-    for (int r = 1; r < control<FlexGrid>(form, "fgReceivables")->Rows(); ++r)
-        shown << control<FlexGrid>(form, "fgReceivables")->TextMatrix(r, 0) + u' ' +
-                     control<FlexGrid>(form, "fgReceivables")->TextMatrix(r, 2);
+    FlexGrid* list = control<FlexGrid>(form, "fgReceivables");
+    for (int r = 1; r < list->Rows(); ++r)
+        shown << list->TextMatrix(r, 0) + u' ' + list->TextMatrix(r, 2);
     QCOMPARE(shown, rows);
 }
 
@@ -272,10 +271,11 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
     bad.replace("\"$0.70\"", "\"lots\"");
     t->data.put("/CompletedInvoices/4.txt", bad);
     show();
-    QCOMPARE(control<FlexGrid>(f, "fgReceivables")->Rows(), 9);
-    const int r = rowOf(control<FlexGrid>(f, "fgReceivables"), "4");
-    QCOMPARE(control<FlexGrid>(f, "fgReceivables")->TextMatrix(r, 5), QString());
-    QCOMPARE(control<FlexGrid>(f, "fgReceivables")->TextMatrix(r, 3), QString("1/1/2017"));
+    FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+    QCOMPARE(list->Rows(), 9);
+    const int r = rowOf(list, "4");
+    QCOMPARE(list->TextMatrix(r, 5), QString());
+    QCOMPARE(list->TextMatrix(r, 3), QString("1/1/2017"));
     click("4");
     QCOMPARE(t->prompter.shown.size(), 1);
     QVERIFY(t->prompter.shown[0].text.contains("4.txt"));
@@ -309,19 +309,20 @@ void TestFrmReprint::showsAnInvoice() {
     QCOMPARE(control<QLabel>(f, "lblBillTo", 0)->text(), QString("Carol"));
     QCOMPARE(control<QLabel>(f, "lblShipTo", 3)->text(), QString("Springfield"));
     QCOMPARE(f->LineCount, 3);
-    QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 4);
-    QCOMPARE(control<FlexGrid>(f, "fgItems")->TextMatrix(3, 1), QString("Item 3"));
-    QCOMPARE(f->lblInvoice[0]->text(), QString("$10.00"));
-    QCOMPARE(f->lblInvoice[1]->text(), QString("$0.70"));
-    QCOMPARE(f->lblInvoice[2]->text(), QString("$10.70"));
-    QCOMPARE(f->lblInvoice[5]->text(), QString("$12.50"));
-    QCOMPARE(f->lblInvoice[6]->text(), QString("$0.00"));
+    FlexGrid* items = control<FlexGrid>(f, "fgItems");
+    QCOMPARE(items->Rows(), 4);
+    QCOMPARE(items->TextMatrix(3, 1), QString("Item 3"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", 0)->text(), QString("$10.00"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", 1)->text(), QString("$0.70"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", 2)->text(), QString("$10.70"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", 5)->text(), QString("$12.50"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", 6)->text(), QString("$0.00"));
     control<QPushButton>(f, "cmdHide")->click();
     QVERIFY(control<FlexGrid>(f, "fgReceivables")->isVisible());
     QVERIFY(control<QAction>(f, "mnuSort")->isEnabled());
     click("9");
     QCOMPARE(f->LineCount, 1);
-    QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
+    QCOMPARE(items->Rows(), 2);
     QCOMPARE(control<QLabel>(f, "lblBillTo", 0)->text(), QString("Ann"));
 }
 
@@ -336,13 +337,11 @@ void TestFrmReprint::showingMissingOrForeign() {
     put(*t, invoice("20170002", "Other", "1/1/2017"), "20170077");
     show();
     if (removeFile) QFile::remove(t->data.full("/CompletedInvoices/9.txt"));
-    control<FlexGrid>(f, "fgReceivables")
-        ->setRow(removeFile ? rowOf(control<FlexGrid>(f, "fgReceivables"), "9")
-                            : 5); // the second "20170002" row
+    FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+    list->setRow(removeFile ? rowOf(list, "9") : 5); // the second "20170002" row
     if (!removeFile)
-        for (int r = 1; r < control<FlexGrid>(f, "fgReceivables")->Rows(); ++r)
-            if (control<FlexGrid>(f, "fgReceivables")->TextMatrix(r, 2) == "Other")
-                control<FlexGrid>(f, "fgReceivables")->setRow(r);
+        for (int r = 1; r < list->Rows(); ++r)
+            if (list->TextMatrix(r, 2) == "Other") list->setRow(r);
     f->fgReceivables_Click();
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));

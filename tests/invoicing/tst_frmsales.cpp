@@ -98,10 +98,11 @@ void TestFrmSales::activationListsTheMonth() {
     QCOMPARE(f->windowTitle(), QString("Associate Sales Report"));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), QDate(2024, 3, 1));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), QDate(2024, 3, 15));
-    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), (QStringList{"Alpha", "Charlie"}));
-    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 0), (QStringList{"2024A", "2024C"}));
-    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 1), (QStringList{"3/1/2024", "3/15/2024"}));
-    QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 6), (QStringList{"$11.00", "$33.00"}));
+    FlexGrid* sales = control<FlexGrid>(f, "fgSales");
+    QCOMPARE(column(sales, 2), (QStringList{"Alpha", "Charlie"}));
+    QCOMPARE(column(sales, 0), (QStringList{"2024A", "2024C"}));
+    QCOMPARE(column(sales, 1), (QStringList{"3/1/2024", "3/15/2024"}));
+    QCOMPARE(column(sales, 6), (QStringList{"$11.00", "$33.00"}));
     QCOMPARE(control<QLabel>(f, "lblTotal", 0)->text(), QString("$40.00"));
     QCOMPARE(control<QLabel>(f, "lblTotal", 1)->text(), QString("$0.00"));
     QCOMPARE(control<QLabel>(f, "lblTotal", 2)->text(), QString("$4.00"));

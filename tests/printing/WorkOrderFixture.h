@@ -47,9 +47,10 @@ struct Fixture {
         t.app.data().settings().setShowPrompts(false);
         t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
         f = &t.app.form<frmWorkOrders>();
-        for (int i = 0; i < control<QListWidget>(f, "lstWorkorders")->count(); ++i)
-            control<QListWidget>(f, "lstWorkorders")->item(i)->setCheckState(Qt::Checked);
-        control<QListWidget>(f, "lstWorkorders")->setCurrentRow(0);
+        QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+        for (int i = 0; i < appointments->count(); ++i)
+            appointments->item(i)->setCheckState(Qt::Checked);
+        appointments->setCurrentRow(0);
         control<QPushButton>(f, "cmdWorkOrders", 5)->click();
         control<QPushButton>(f, "cmdWorkOrders", 6)->click();
         control<FlexGrid>(f, "fgAddServices")->setRow(1);

@@ -127,14 +127,15 @@ class TestTerms : public QObject {
         const QString file = box == 0 ? kTerms : kDisclaimer;
         Started s({{file, "\"old\"\r\n"}, {"/Backup" + file, "\"old\"\r\n"}});
         frmTerms& f = s.terms();
-        control<QPlainTextEdit>(f, "Text1", box)->setPlainText(text);
+        QPlainTextEdit* editor = control<QPlainTextEdit>(f, "Text1", box);
+        editor->setPlainText(text);
         control<QPushButton>(f, "Command1", 1 + box)->click();
         QCOMPARE(s.t.data.bytes(file), bytes);
         QVERIFY(!s.t.data.exists("/Backup" + file));
         // Loaded back as written.
-        control<QPlainTextEdit>(f, "Text1", box)->setPlainText("changed");
+        editor->setPlainText("changed");
         control<QPushButton>(f, "Command1", 5 + box)->click();
-        QCOMPARE(control<QPlainTextEdit>(f, "Text1", box)->toPlainText(), text);
+        QCOMPARE(editor->toPlainText(), text);
     }
 
     // Delete takes the backup copy too, so the text does not come back at the next start.

@@ -169,9 +169,9 @@ void TestWorkOrders::menuToSavedServices() {
     clickCell(control<FlexGrid>(f, "fgOverview"), 1, 0);
     QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{key});
     control<QPushButton>(f, "cmdWorkOrders", 5)->click();
-    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), QStringList{"Oil Change"});
-    QCOMPARE(control<FlexGrid>(f, "fgServices")->rowTexts(1),
-             (QStringList{"Oil Change", "1:30", "$40.00", "6"}));
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    QCOMPARE(column(services, 0), QStringList{"Oil Change"});
+    QCOMPARE(services->rowTexts(1), (QStringList{"Oil Change", "1:30", "$40.00", "6"}));
 
     QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 6)->isEnabled());
     control<QPushButton>(f, "cmdWorkOrders", 6)->click();
@@ -180,16 +180,17 @@ void TestWorkOrders::menuToSavedServices() {
                          "Added Services will NOT appear in Day Schedules, do this ONLY if you plan to\n"
                          "PRINT a Work Order Now"});
     QVERIFY(control<QGroupBox>(f, "fraAddServices")->isVisible());
-    const int tires =
-        control<FlexGrid>(f, "fgAddServices")->findItems("Rotate Tires", Qt::MatchExactly).first()->row() + 1;
-    clickCell(control<FlexGrid>(f, "fgAddServices"), tires, 0);
-    clickCell(control<FlexGrid>(f, "fgAddServices"), tires, 0, Qt::RightButton);
-    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Oil Change", "Rotate Tires"}));
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    const int tires = toAdd->findItems("Rotate Tires", Qt::MatchExactly).first()->row() + 1;
+    clickCell(toAdd, tires, 0);
+    clickCell(toAdd, tires, 0, Qt::RightButton);
+    QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->rowTexts(1), (QStringList{"Rotate Tires", "$15.00", "3"}));
-    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 3)->isEnabled());
+    QPushButton* save = control<QPushButton>(f, "cmdWorkOrders", 3);
+    QVERIFY(!save->isEnabled());
     control<QPushButton>(f, "cmdWorkOrders", 4)->click();
-    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 3)->isEnabled());
-    control<QPushButton>(f, "cmdWorkOrders", 3)->click();
+    QVERIFY(save->isEnabled());
+    save->click();
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QVERIFY(!f.isVisible());
 
@@ -224,7 +225,8 @@ void TestWorkOrders::captionsAndFirstStates() {
     QVERIFY(x.t.start());
     frmWorkOrders& f = x.t.app.form<frmWorkOrders>();
     QCOMPARE(f.windowTitle(), QString("Work Orders"));
-    QCOMPARE(control<QGroupBox>(f, "fraOverview")->title(), QString("Appointmentsr Overview"));
+    QGroupBox* overviewPanel = control<QGroupBox>(f, "fraOverview");
+    QCOMPARE(overviewPanel->title(), QString("Appointmentsr Overview"));
     QCOMPARE(control<QAction>(f, "mnuInstructions")->text(), QString("Toggle Instuctions"));
     QCOMPARE(control<QGroupBox>(f, "fraTermsandDis")->title(), QString("Select Tems and Disclaimer"));
     QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", 1)->text(), QString("Load  Appointment(s)"));
@@ -234,14 +236,14 @@ void TestWorkOrders::captionsAndFirstStates() {
         QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", i)->isEnabled(),
                  QList<int>({0, 1, 2, 5, 9, 10, 11, 12, 13, 14}).contains(i));
     QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 7)->isHidden());
-    for (QWidget* w : {static_cast<QWidget*>(control<QGroupBox>(f, "fraOverview")),
-                       static_cast<QWidget*>(control<QGroupBox>(f, "fraPicklist")),
-                       static_cast<QWidget*>(control<QGroupBox>(f, "fraAddServices")),
-                       static_cast<QWidget*>(control<QGroupBox>(f, "fraTerms")),
-                       static_cast<QWidget*>(control<QGroupBox>(f, "fraInstructions")),
-                       static_cast<QWidget*>(control<QLabel>(f, "Label1", 2)),
-                       static_cast<QWidget*>(control<QLabel>(f, "imgSave", 0)),
-                       static_cast<QWidget*>(control<QLabel>(f, "imgSave", 1))})
+    for (QWidget* w :
+         {static_cast<QWidget*>(overviewPanel), static_cast<QWidget*>(control<QGroupBox>(f, "fraPicklist")),
+          static_cast<QWidget*>(control<QGroupBox>(f, "fraAddServices")),
+          static_cast<QWidget*>(control<QGroupBox>(f, "fraTerms")),
+          static_cast<QWidget*>(control<QGroupBox>(f, "fraInstructions")),
+          static_cast<QWidget*>(control<QLabel>(f, "Label1", 2)),
+          static_cast<QWidget*>(control<QLabel>(f, "imgSave", 0)),
+          static_cast<QWidget*>(control<QLabel>(f, "imgSave", 1))})
         QVERIFY(w->isHidden());
     QCOMPARE(
         control<FlexGrid>(f, "fgOverview")->rowTexts(0),
@@ -258,7 +260,7 @@ void TestWorkOrders::captionsAndFirstStates() {
     x.open();
     QCOMPARE(f.AppointmentCount, 0);
     QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 0);
-    QVERIFY(!control<QGroupBox>(f, "fraOverview")->isVisible());
+    QVERIFY(!overviewPanel->isVisible());
     QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
 }
 
@@ -296,28 +298,29 @@ void TestWorkOrders::searches() {
     book(x.t.data, 2, "31-3", kToday.addDays(1), 4);
     frmWorkOrders& f = x.open();
     QCOMPARE(f.AppointmentCount, 4);
-    QCOMPARE(column(control<FlexGrid>(f, "fgOverview"), 0),
-             (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
-    QCOMPARE(control<FlexGrid>(f, "fgOverview")->rowTexts(3),
+    FlexGrid* overview = control<FlexGrid>(f, "fgOverview");
+    QCOMPARE(column(overview, 0), (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
+    QCOMPARE(overview->rowTexts(3),
              (QStringList{"2 - 31-2", "1/31/2024", "1001", "Cust 31-2", "South", "2", "Scheduled"}));
     QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled()); // yesterday's appointment
-    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), (QStringList{"1 - 31-1", "2 - 31-2"}));
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    QCOMPARE(entries(appointments), (QStringList{"1 - 31-1", "2 - 31-2"}));
 
     control<QRadioButton>(f, "optFindBy", option)->setChecked(true);
     if (pos >= 0) control<QListWidget>(f, "lstAssignments")->setCurrentRow(pos);
     control<QDateEdit>(f, "DTPicker1")->setDate(date);
     control<QPushButton>(f, "cmdWorkOrders", 1)->click();
-    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), keys);
+    QCOMPARE(entries(appointments), keys);
     QCOMPARE(x.t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(control<QRadioButton>(f, "optFindBy", option)->isChecked());
     QCOMPARE(control<QGroupBox>(f, "fraDate")->isVisible(), option != 1);
     QCOMPARE(control<QGroupBox>(f, "fraAssignmentList")->isVisible(), option != 0);
-    for (int i = 0; i < control<QListWidget>(f, "lstWorkorders")->count(); ++i)
-        QCOMPARE(control<QListWidget>(f, "lstWorkorders")->item(i)->checkState(), Qt::Unchecked);
+    for (int i = 0; i < appointments->count(); ++i)
+        QCOMPARE(appointments->item(i)->checkState(), Qt::Unchecked);
     if (message.isEmpty()) {
         // A second listing keeps the overview and leaves the purge off.
         QVERIFY(control<QLabel>(f, "Label1", 2)->isVisible());
-        QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 5);
+        QCOMPARE(overview->Rows(), 5);
         QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
     }
 }
@@ -333,23 +336,25 @@ void TestWorkOrders::overviewClicks() {
     clickCell(control<FlexGrid>(f, "fgOverview"), 1, 3); // yesterday
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"You can not modify this Appointment\nThe Appointment date has passed"});
-    QVERIFY(entries(control<QListWidget>(f, "lstWorkorders")).isEmpty());
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    QVERIFY(entries(appointments).isEmpty());
     QVERIFY(!control<QGroupBox>(f, "fraInstructions")->isVisible());
-    QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
+    QGroupBox* overviewPanel = control<QGroupBox>(f, "fraOverview");
+    QVERIFY(overviewPanel->isVisible());
 
     clickCell(control<FlexGrid>(f, "fgOverview"), 2, 3); // today
     QCOMPARE(x.t.prompter.shown.size(), 1);
-    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{"2 - 31-2"});
-    QCOMPARE(control<QListWidget>(f, "lstWorkorders")->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(entries(appointments), QStringList{"2 - 31-2"});
+    QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), kToday);
     QCOMPARE(control<QListWidget>(f, "lstAssignments")->currentRow(), 1);
     QVERIFY(control<QRadioButton>(f, "optFindBy", 2)->isChecked());
     QVERIFY(control<QGroupBox>(f, "fraDate")->isVisible() &&
             control<QGroupBox>(f, "fraAssignmentList")->isVisible());
-    QVERIFY(!control<QGroupBox>(f, "fraOverview")->isVisible());
+    QVERIFY(!overviewPanel->isVisible());
     QVERIFY(control<FlexGrid>(f, "fgServices")->TextMatrix(1, 0).isEmpty()); // ticking does not load
     control<QAction>(f, "mnuOverview")->trigger();
-    QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
+    QVERIFY(overviewPanel->isVisible());
 }
 
 void TestWorkOrders::activationOnSaturday() {
@@ -380,9 +385,10 @@ void TestWorkOrders::twoTickedAppointments() {
     const QByteArray firstRecord = x.t.data.bytes("/Appointments/1 - 31-1.txt");
     const QByteArray firstServices = x.t.data.bytes("/Services/1 - 31-1.txt");
     frmWorkOrders& f = x.open();
-    QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")).size(), 3);
-    tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
-    tick(control<QListWidget>(f, "lstWorkorders"), "2 - 31-2");
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    QCOMPARE(entries(appointments).size(), 3);
+    tick(appointments, "1 - 31-1");
+    tick(appointments, "2 - 31-2");
     control<QPushButton>(f, "cmdWorkOrders", 5)->click();
     QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(f.appointment().Customer.CustomerName.trimmed(), QString("Cust 31-2"));
@@ -392,8 +398,9 @@ void TestWorkOrders::twoTickedAppointments() {
     x.t.app.data().settings().setShowPrompts(false);
     control<QPushButton>(f, "cmdWorkOrders", 6)->click();
     QVERIFY(x.t.prompter.shown.isEmpty());
-    clickCell(control<FlexGrid>(f, "fgAddServices"), 1, 0); // Oil Change, first in the catalogue's order
-    clickCell(control<FlexGrid>(f, "fgAddServices"), 1, 0, Qt::RightButton);
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    clickCell(toAdd, 1, 0); // Oil Change, first in the catalogue's order
+    clickCell(toAdd, 1, 0, Qt::RightButton);
     if (lastHasServices) {
         QCOMPARE(x.t.prompter.shown.size(), 1);
         QCOMPARE(x.t.prompter.shown[0].text,
@@ -402,7 +409,7 @@ void TestWorkOrders::twoTickedAppointments() {
         QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
                  QStringList{"Oil Change"}); // No: nothing added
         x.t.prompter.answers.enqueue(true);
-        clickCell(control<FlexGrid>(f, "fgAddServices"), 1, 0, Qt::RightButton);
+        clickCell(toAdd, 1, 0, Qt::RightButton);
     }
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 2);
     control<QPushButton>(f, "cmdWorkOrders", 4)->click();
@@ -465,10 +472,11 @@ void TestWorkOrders::purge() {
     x.t.data.put("/FileToPrint.txt", "\"1 - 30-1\"\r\n");
     x.t.data.put("/2024/DaySchedules1/31.txt", "\"x\"\r\n");
     frmWorkOrders& f = x.open();
-    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
+    QPushButton* purgeButton = control<QPushButton>(f, "cmdWorkOrders", 8);
+    QVERIFY(purgeButton->isEnabled());
     for (bool a : answers)
         x.t.prompter.answers.enqueue(a);
-    control<QPushButton>(f, "cmdWorkOrders", 8)->click();
+    purgeButton->click();
     QCOMPARE(
         x.t.prompter.shown[0].text,
         QString("This will Delete all Appointments\nCreated before 1/31/2024\nThey cannot be retrieved"));
@@ -483,15 +491,16 @@ void TestWorkOrders::purge() {
     QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"1 - 30-1\"\r\n"));
     QCOMPARE(x.t.data.bytes("/2024/DaySchedules1/31.txt"), QByteArray("\"x\"\r\n"));
     QVERIFY(!f.Purge);
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
     if (purged) {
-        QVERIFY(entries(control<QListWidget>(f, "lstWorkorders")).isEmpty());
-        QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
+        QVERIFY(entries(appointments).isEmpty());
+        QVERIFY(!purgeButton->isEnabled());
         QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 4); // kept until the next activation
         control<QPushButton>(f, "cmdWorkOrders", 1)->click();    // lists by the search again
-        QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{"1 - 31-1"});
+        QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
     } else {
-        QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{"1 - 31-1"});
-        QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
+        QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
+        QVERIFY(purgeButton->isEnabled());
     }
 }
 
@@ -513,17 +522,19 @@ void TestWorkOrders::handOver() {
     Fixture x;
     book(x.t.data, 2, "31-2", kToday, 4, {}, status);
     frmWorkOrders& f = x.open();
-    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 9)->isEnabled());
-    tick(control<QListWidget>(f, "lstWorkorders"), "2 - 31-2");
+    QPushButton* prepare = control<QPushButton>(f, "cmdWorkOrders", 9);
+    QVERIFY(!prepare->isEnabled());
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    tick(appointments, "2 - 31-2");
     control<QPushButton>(f, "cmdWorkOrders", 5)->click();
     QVERIFY(!control<QCheckBox>(f, "ckPick")->isEnabled()); // no sold items
-    control<QListWidget>(f, "lstWorkorders")->item(0)->setCheckState(Qt::Unchecked);
-    control<QPushButton>(f, "cmdWorkOrders", 9)->click();
+    appointments->item(0)->setCheckState(Qt::Unchecked);
+    prepare->click();
     QCOMPARE(x.t.prompter.texts(), QStringList{"Select Work Order(s) to Print from the List Above"});
     QVERIFY(!control<QGroupBox>(f, "fraTerms")->isVisible());
     x.t.prompter.shown.clear();
-    tick(control<QListWidget>(f, "lstWorkorders"), "2 - 31-2");
-    control<QPushButton>(f, "cmdWorkOrders", 9)->click();
+    tick(appointments, "2 - 31-2");
+    prepare->click();
     QVERIFY(control<QGroupBox>(f, "fraTerms")->isVisible());
     QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 2)->isEnabled());
     x.t.prompter.answers.enqueue(answer);
@@ -554,19 +565,20 @@ void TestWorkOrders::resetFromSettingsAndTerms() {
     frmWorkOrders& f = x.t.app.form<frmWorkOrders>();
     control<QPlainTextEdit>(x.t.app.form<frmTerms>(), "Text1", 1)->setPlainText("Our disclaimer");
     control<QCheckBox>(setup, "ckReturnParts")->setChecked(false);
-    control<QCheckBox>(f, "ckInstructions")->setChecked(true);
+    QCheckBox* instructions = control<QCheckBox>(f, "ckInstructions");
+    instructions->setChecked(true);
     x.open();
-    QVERIFY(control<QCheckBox>(f, "ckInstructions")->isChecked());
+    QVERIFY(instructions->isChecked());
     QVERIFY(!control<QRadioButton>(f, "optTerms", 1)->isEnabled());
     QVERIFY(control<QRadioButton>(f, "optDisclaimer", 1)->isEnabled());
     QVERIFY(!control<QGroupBox>(f, "fraTermsandDis")->isHidden());
     control<QPushButton>(f, "cmdWorkOrders", 0)->click();
 
     control<QCheckBox>(setup, "ckReturnParts")->setChecked(true);
-    control<QCheckBox>(f, "ckInstructions")->setChecked(false);
+    instructions->setChecked(false);
     control<QRadioButton>(setup, "optBusinessType", 1)->setChecked(true);
     x.open();
-    QVERIFY(control<QCheckBox>(f, "ckInstructions")->isChecked());
+    QVERIFY(instructions->isChecked());
     QVERIFY(control<QGroupBox>(f, "fraTermsandDis")->isHidden());
 }
 
