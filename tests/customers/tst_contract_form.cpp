@@ -140,15 +140,16 @@ void TestContractForm::controls() {
     Road r;
     r.open();
     frmContract& f = *r.f;
+    QGroupBox* manual = control<QGroupBox>(f, "fraManual");
     QCOMPARE(f.windowTitle(), QStringLiteral("Contract Creation Form"));
     QCOMPARE(control<QGroupBox>(f, "fraStart")->title(), QStringLiteral("Account Information"));
     QCOMPARE(control<QGroupBox>(f, "fraServices")->title(), QStringLiteral("Create from Services"));
-    QCOMPARE(control<QGroupBox>(f, "fraManual")->title(), QStringLiteral("Create Manually"));
+    QCOMPARE(manual->title(), QStringLiteral("Create Manually"));
     QCOMPARE(control<QPushButton>(f, "cmdGeneric")->toolTip(), QStringLiteral("Loads the Default template"));
     QCOMPARE(control<QPushButton>(f, "cmdMenu")->toolTip(), QStringLiteral("Returns to the main menu"));
     QCOMPARE(control<QMenu>(f, "mnuShow")->title(), QStringLiteral("Show Services"));
     QVERIFY(control<QAction>(f, "mnuServices")->isEnabled());
-    QVERIFY(control<QGroupBox>(f, "fraManual")->isHidden());
+    QVERIFY(manual->isHidden());
     QVERIFY(!control<QPushButton>(f, "cmdAddServicetoBody")->isEnabled());
     QCOMPARE(control<QLabel>(f, "lblInstructions")->text().count('\n'), 10);
     QCOMPARE(control<QLabel>(f, "lblInstructions")->text().section('\n', 9),
@@ -170,7 +171,7 @@ void TestContractForm::controls() {
     QCOMPARE(control<QCalendarWidget>(f, "Calendar1")->selectedDate(), QDate(2024, 1, 31));
     control<QAction>(f, "mnuManual")->trigger();
     QVERIFY(control<QGroupBox>(f, "fraServices")->isHidden());
-    QVERIFY(!control<QGroupBox>(f, "fraManual")->isHidden());
+    QVERIFY(!manual->isHidden());
     QCOMPARE(control<QLineEdit>(f, "txtPrice")->text(), QStringLiteral("$0.00"));
     // Return to the menu and the close box.
     control<QPushButton>(f, "cmdMenu")->click();
@@ -183,12 +184,12 @@ void TestContractForm::controls() {
 void TestContractForm::menuToWrittenContract() {
     Road r;
     r.open();
+    QTextEdit* body = control<QTextEdit>(r.f, "txtBody");
     QVERIFY(!r.t.data.isDir("/Templates/Contracts"));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     control<QPushButton>(r.f, "cmdGeneric")->click();
     QVERIFY(r.shown().isEmpty());
-    QVERIFY(
-        control<QTextEdit>(r.f, "txtBody")->toPlainText().startsWith(QStringLiteral("Service Agreement\n")));
+    QVERIFY(body->toPlainText().startsWith(QStringLiteral("Service Agreement\n")));
     control<QComboBox>(r.f, "cboServices")->setCurrentIndex(1);
     control<QCheckBox>(r.f, "ckRenew")->setChecked(true);
     control<QListWidget>(r.f, "lstFrequency")->setCurrentRow(1);
@@ -206,15 +207,13 @@ void TestContractForm::menuToWrittenContract() {
     QCOMPARE(r.t.data.bytes(kContract),
              golden(QStringLiteral("Contract - 1001.rtf"), r.t.data.bytes(kContract)));
     QVERIFY(!control<QPushButton>(r.f, "cmdAddServicetoBody")->isEnabled());
-    QVERIFY(control<QTextEdit>(r.f, "txtBody")
-                ->toPlainText()
-                .contains(QStringLiteral("Hedge Trimming - $120.50")));
+    QVERIFY(body->toPlainText().contains(QStringLiteral("Hedge Trimming - $120.50")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     // Focus puts the caret one line down, at the end of that line.
     QFocusEvent focus(QEvent::FocusIn);
-    QCoreApplication::sendEvent(control<QTextEdit>(r.f, "txtBody"), &focus);
-    QCOMPARE(control<QTextEdit>(r.f, "txtBody")->textCursor().blockNumber(), 1);
-    QVERIFY(control<QTextEdit>(r.f, "txtBody")->textCursor().atBlockEnd());
+    QCoreApplication::sendEvent(body, &focus);
+    QCOMPARE(body->textCursor().blockNumber(), 1);
+    QVERIFY(body->textCursor().atBlockEnd());
     QCOMPARE(r.t.app.activeForm(), r.f);
 }
 
@@ -376,14 +375,15 @@ void TestContractForm::manualService() {
 void TestContractForm::typedDuration() {
     Road r;
     r.open();
+    QComboBox* duration = control<QComboBox>(r.f, "cboDuration");
     control<QPushButton>(r.f, "cmdGeneric")->click();
     control<QComboBox>(r.f, "cboServices")->setCurrentIndex(0);
-    control<QComboBox>(r.f, "cboDuration")->setCurrentIndex(0);
-    control<QComboBox>(r.f, "cboDuration")->setFocus();
-    control<QComboBox>(r.f, "cboDuration")->lineEdit()->selectAll();
-    QTest::keyClicks(control<QComboBox>(r.f, "cboDuration"), QStringLiteral("2 Years"));
-    QTest::keyClick(control<QComboBox>(r.f, "cboDuration"), Qt::Key_Return);
-    QCOMPARE(control<QComboBox>(r.f, "cboDuration")->count(), 4);
+    duration->setCurrentIndex(0);
+    duration->setFocus();
+    duration->lineEdit()->selectAll();
+    QTest::keyClicks(duration, QStringLiteral("2 Years"));
+    QTest::keyClick(duration, Qt::Key_Return);
+    QCOMPARE(duration->count(), 4);
     control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     const QString plain = plainOf(r.t.data.bytes(kContract));
     QVERIFY(plain.contains(
@@ -393,29 +393,31 @@ void TestContractForm::typedDuration() {
 void TestContractForm::priceBox() {
     Road r;
     r.open();
+    QLineEdit* price = control<QLineEdit>(r.f, "txtPrice");
     control<QAction>(r.f, "mnuManual")->trigger();
-    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("$0.00"));
-    control<QLineEdit>(r.f, "txtPrice")->setFocus();
-    QTest::keyClicks(control<QLineEdit>(r.f, "txtPrice"), QStringLiteral("12.5"));
-    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("12.5"));
+    QCOMPARE(price->text(), QStringLiteral("$0.00"));
+    price->setFocus();
+    QTest::keyClicks(price, QStringLiteral("12.5"));
+    QCOMPARE(price->text(), QStringLiteral("12.5"));
     r.f->txtPrice_LostFocus();
-    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("$12.50"));
+    QCOMPARE(price->text(), QStringLiteral("$12.50"));
     const int beeps = r.t.beeper.count;
-    control<QLineEdit>(r.f, "txtPrice")->setText(QStringLiteral("twelve"));
+    price->setText(QStringLiteral("twelve"));
     r.f->txtPrice_LostFocus();
-    QCOMPARE(control<QLineEdit>(r.f, "txtPrice")->text(), QStringLiteral("$0.00"));
+    QCOMPARE(price->text(), QStringLiteral("$0.00"));
     QCOMPARE(r.t.beeper.count, beeps + 1);
 }
 
 void TestContractForm::earlierCommencementDate() {
     Road r;
     r.open();
-    control<QCalendarWidget>(r.f, "Calendar1")->setSelectedDate(QDate(2024, 1, 2));
-    emit control<QCalendarWidget>(r.f, "Calendar1")->clicked(QDate(2024, 1, 2));
+    QCalendarWidget* calendar = control<QCalendarWidget>(r.f, "Calendar1");
+    calendar->setSelectedDate(QDate(2024, 1, 2));
+    emit calendar->clicked(QDate(2024, 1, 2));
     QCOMPARE(r.shown(), QStringList{QStringLiteral("Your Calendar Selection is Invalid")});
-    QCOMPARE(control<QCalendarWidget>(r.f, "Calendar1")->selectedDate(), QDate(2024, 1, 2));
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 2));
     r.t.prompter.shown.clear();
-    emit control<QCalendarWidget>(r.f, "Calendar1")->clicked(QDate(2024, 1, 31));
+    emit calendar->clicked(QDate(2024, 1, 31));
     QVERIFY(r.shown().isEmpty());
 }
 

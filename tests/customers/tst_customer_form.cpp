@@ -509,10 +509,11 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
     QStringList names;
-    for (int i = 0; i < control<QComboBox>(x.f, "cboAccounts")->count(); ++i)
-        names << control<QComboBox>(x.f, "cboAccounts")->itemText(i);
+    QComboBox* accounts = control<QComboBox>(x.f, "cboAccounts");
+    for (int i = 0; i < accounts->count(); ++i)
+        names << accounts->itemText(i);
     QCOMPARE(names, (QStringList{"Firm 1", "Firm 2", "Firm 4", "Firm 5"}));
-    QCOMPARE(control<QComboBox>(x.f, "cboAccounts")->itemData(2, Qt::UserRole).toLongLong(), 3);
+    QCOMPARE(accounts->itemData(2, Qt::UserRole).toLongLong(), 3);
 
     CustomerRecord only = business("A1", "Only", "Atlanta");
     only.Spare1 = 7;
@@ -620,48 +621,54 @@ void TestCustomerForm::searchOneManyNone() {
     list[4].Address1 = QStringLiteral("9 Oak Rd");
     Fixture x(list);
     x.open();
-    control<QPushButton>(x.f, "Command1", 0)->click();
+    QPushButton* searchBy = control<QPushButton>(x.f, "Command1", 0);
+    QLineEdit* criteria = control<QLineEdit>(x.f, "txtSearchfor");
+    QPushButton* startSearch = control<QPushButton>(x.f, "cmdStartSearch");
+    QGroupBox* foundPanel = control<QGroupBox>(x.f, "fraCustomersFound");
+    FlexGrid* found = control<FlexGrid>(x.f, "fgCustomersFound");
+    searchBy->click();
     QVERIFY(!control<QGroupBox>(x.f, "fraSearch")->isHidden());
     control<QRadioButton>(x.f, "optSearch", 1)->click();
-    control<QLineEdit>(x.f, "txtSearchfor")->setText(QStringLiteral("  main "));
-    control<QPushButton>(x.f, "cmdStartSearch")->click();
+    criteria->setText(QStringLiteral("  main "));
+    startSearch->click();
     QVERIFY(control<QGroupBox>(x.f, "fraSearch")->isHidden());
-    QVERIFY(!control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
-    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 3);
-    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->TextMatrix(2, 0), QStringLiteral("Firm 4"));
-    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->TextMatrix(2, 2), QStringLiteral("4"));
-    control<FlexGrid>(x.f, "fgCustomersFound")->setRow(2);
+    QVERIFY(!foundPanel->isHidden());
+    QCOMPARE(found->Rows(), 3);
+    QCOMPARE(found->TextMatrix(2, 0), QStringLiteral("Firm 4"));
+    QCOMPARE(found->TextMatrix(2, 2), QStringLiteral("4"));
+    found->setRow(2);
     control<QAction>(x.f, "mnuSelect")->trigger();
     QCOMPARE(x.f->CurrentRecord, 4);
-    QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
+    QVERIFY(foundPanel->isHidden());
 
-    control<QPushButton>(x.f, "Command1", 0)->click();
-    control<QLineEdit>(x.f, "txtSearchfor")->setText(QStringLiteral("oak"));
-    control<QPushButton>(x.f, "cmdStartSearch")->click();
+    searchBy->click();
+    criteria->setText(QStringLiteral("oak"));
+    startSearch->click();
     QCOMPARE(x.f->CurrentRecord, 5); // one match: loaded at once, the one-row list shown too
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 5"));
-    QVERIFY(!control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
-    QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 2);
+    QVERIFY(!foundPanel->isHidden());
+    QCOMPARE(found->Rows(), 2);
 
-    control<QPushButton>(x.f, "Command1", 0)->click();
-    control<QLineEdit>(x.f, "txtSearchfor")->setText(QStringLiteral("nowhere"));
-    control<QPushButton>(x.f, "cmdStartSearch")->click();
+    searchBy->click();
+    criteria->setText(QStringLiteral("nowhere"));
+    startSearch->click();
     QCOMPARE(x.shown(), QStringList{"No Customer Record meets this Criteria"});
     QCOMPARE(x.f->CurrentRecord, 5);
-    QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
+    QVERIFY(foundPanel->isHidden());
 
     x.t.prompter.shown.clear();
-    control<QPushButton>(x.f, "Command1", 0)->click();
-    control<QLineEdit>(x.f, "txtSearchfor")->clear();
-    control<QPushButton>(x.f, "cmdStartSearch")->click();
+    searchBy->click();
+    criteria->clear();
+    startSearch->click();
     QCOMPARE(x.shown(), QStringList{"You must enter some criteria data for the Search"});
 }
 
 void TestCustomerForm::completeListToggles() {
     Fixture x(five().mid(0, 4));
     x.open();
-    control<QAction>(x.f, "mnuPrint")->trigger();
-    QCOMPARE(control<QAction>(x.f, "mnuPrint")->text(), QStringLiteral("Close Customer List"));
+    QAction* listToggle = control<QAction>(x.f, "mnuPrint");
+    listToggle->trigger();
+    QCOMPARE(listToggle->text(), QStringLiteral("Close Customer List"));
     QCOMPARE(control<QGroupBox>(x.f, "fraCustomersFound")->title(), QStringLiteral("Complete Customer List"));
     QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 5);
     for (int r = 1; r <= 4; ++r)
@@ -669,7 +676,7 @@ void TestCustomerForm::completeListToggles() {
     QCOMPARE(x.shown(), QStringList());
     control<QPushButton>(x.f, "Command1", 3)->click();
     QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
-    QCOMPARE(control<QAction>(x.f, "mnuPrint")->text(), QStringLiteral("View Customer List"));
+    QCOMPARE(listToggle->text(), QStringLiteral("View Customer List"));
 }
 
 void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
@@ -677,9 +684,10 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
                individual("A3", "Bob", "", "Smyth")});
     x.open();
     control<QPushButton>(x.f, "Command1", 1)->click();
-    QVERIFY(!control<QComboBox>(x.f, "cboAccounts")->isHidden());
+    QComboBox* accounts = control<QComboBox>(x.f, "cboAccounts");
+    QVERIFY(!accounts->isHidden());
     QVERIFY(control<QLineEdit>(x.f, "txtCustomer", 1)->isHidden());
-    QLineEdit* edit = control<QComboBox>(x.f, "cboAccounts")->lineEdit();
+    QLineEdit* edit = accounts->lineEdit();
     QTest::keyClicks(edit, QStringLiteral("smi"));
     QCOMPARE(edit->text(), QStringLiteral("smith, Anna A"));
     QCOMPARE(edit->selectedText(), QStringLiteral("th, Anna A"));
@@ -690,7 +698,7 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     edit->setText(QStringLiteral("Smyth, Bob"));
     x.f->cboAccounts_LostFocus();
     QCOMPARE(x.f->CurrentRecord, 3);
-    QVERIFY(control<QComboBox>(x.f, "cboAccounts")->isHidden());
+    QVERIFY(accounts->isHidden());
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 8)->text(), QStringLiteral("Bob"));
 }
 
@@ -698,38 +706,38 @@ void TestCustomerForm::auxiliaryScreen() {
     Fixture x({business("A1", "Smith Garage"), business("A2", "Two")});
     x.t.data.put(QStringLiteral("/AuxHeadings.txt"), "Gate\r\nDog\r\nAlarm\r\n");
     x.open();
+    QGroupBox* auxPanel = control<QGroupBox>(x.f, "fraAux");
+    QPlainTextEdit* alarmBox = control<QPlainTextEdit>(x.f, "txtAux", 2);
     QCOMPARE(control<QLineEdit>(x.f, "txtHeading", 2)->text(), QStringLiteral("Alarm"));
     QCOMPARE(control<QLineEdit>(x.f, "txtHeading", 3)->text(), QStringLiteral("Heading #4"));
     control<QAction>(x.f, "mnuAux")->trigger();
-    QVERIFY(!control<QGroupBox>(x.f, "fraAux")->isHidden());
+    QVERIFY(!auxPanel->isHidden());
     QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Smith Garage"));
     QString hints;
-    for (const QLabel* l : control<QGroupBox>(x.f, "fraAux")->findChildren<QLabel*>())
+    for (const QLabel* l : auxPanel->findChildren<QLabel*>())
         hints += l->text() + QLatin1Char('|');
     for (const char* hint : {"Headings apply to all Accounts", "You can create six different Headings",
                              "Enter unique data in each box for each account."})
         QVERIFY2(hints.contains(QLatin1String(hint)), hint);
 
-    control<QPlainTextEdit>(x.f, "txtAux", 2)->setPlainText(QStringLiteral("code 1234"));
+    alarmBox->setPlainText(QStringLiteral("code 1234"));
     x.f->txtAux_DblClick(2);
     QCOMPARE(control<QLabel>(x.f, "lblEditing")->text(),
              QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
     control<QPlainTextEdit>(x.f, "txtBig")->setPlainText(QStringLiteral("side door, blue gate\ndog in yard"));
     control<QPushButton>(x.f, "cmdSaveAux", 4)->click();
-    QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 2)->toPlainText(),
-             QStringLiteral("side door, blue gate\ndog in yard"));
+    QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
 
     control<QPushButton>(x.f, "cmdSaveAux", 7)->click(); // saves, shows account 2
     QCOMPARE(x.f->CurrentRecord, 2);
     QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Two"));
-    QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 2)->toPlainText(), QString());
+    QCOMPARE(alarmBox->toPlainText(), QString());
     control<QPushButton>(x.f, "cmdSaveAux", 7)->click(); // the last account: saved, no move
     QCOMPARE(x.f->CurrentRecord, 2);
     control<QPushButton>(x.f, "cmdSaveAux", 8)->click();
-    QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 2)->toPlainText(),
-             QStringLiteral("side door, blue gate\ndog in yard\n"));
+    QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard\n"));
     control<QPushButton>(x.f, "cmdSaveAux", 2)->click(); // saved again: no line is added
-    QVERIFY(control<QGroupBox>(x.f, "fraAux")->isHidden());
+    QVERIFY(auxPanel->isHidden());
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile2/Data.txt")),
              QByteArray("side door, blue gate\r\ndog in yard\r\n"));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A2/AuxFile0/Data.txt")), QByteArray("\r\n"));

@@ -323,14 +323,16 @@ class TestDialer : public QObject {
         TestApp t;
         QVERIFY(t.start());
         whileDialerShows(t.app, [&](frmDialer& d) {
+            QGroupBox* entryPanel = control<QGroupBox>(d, "fraSpeedDial");
+            QLabel* number = control<QLabel>(d, "lblNumber");
             for (int slot : {0, 3, 7}) {
                 d.cmdDialer[slot]->click();
-                QVERIFY(!control<QGroupBox>(d, "fraSpeedDial")->isHidden());
+                QVERIFY(!entryPanel->isHidden());
                 control<QLineEdit>(d, "txtDialer", 0)->setText(QString("Name %1").arg(slot));
                 control<QLineEdit>(d, "txtDialer", 1)
                     ->setText(slot == 7 ? QString("555\r\n0107") : QString("555-010%1").arg(slot));
                 control<QPushButton>(d, "cmdSpeedDialer", 0)->click();
-                QVERIFY(control<QGroupBox>(d, "fraSpeedDial")->isHidden());
+                QVERIFY(entryPanel->isHidden());
             }
             QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
                      QByteArray("Name 0\r\n555-0100\r\nName 3\r\n555-0103\r\nName 7\r\n555 0107\r\n"));
@@ -344,11 +346,11 @@ class TestDialer : public QObject {
             QVERIFY(d.cmdDialer[2]->text().isEmpty());
             // Restore after two speed-dial clicks brings back the first one's entry.
             control<QLabel>(d, "lblName")->setText("Anna");
-            control<QLabel>(d, "lblNumber")->setText("555-1234");
+            number->setText("555-1234");
             control<QCheckBox>(d, "ckDial1")->click();
-            QCOMPARE(control<QLabel>(d, "lblNumber")->text(), QString("1-555-1234"));
+            QCOMPARE(number->text(), QString("1-555-1234"));
             d.cmdDialer[0]->click();
-            QCOMPARE(control<QLabel>(d, "lblNumber")->text(), QString("555-0100"));
+            QCOMPARE(number->text(), QString("555-0100"));
             QVERIFY(control<QCheckBox>(d, "ckDial1")->isChecked());
             d.cmdDialer[1]->click();
             control<QPushButton>(d, "cmdSpeedDialer", 3)->click();
@@ -356,7 +358,7 @@ class TestDialer : public QObject {
             // A free button and "Load Current Player" store the recipient at once.
             d.cmdDialer[5]->click();
             control<QPushButton>(d, "cmdSpeedDialer", 4)->click();
-            QVERIFY(control<QGroupBox>(d, "fraSpeedDial")->isHidden());
+            QVERIFY(entryPanel->isHidden());
             QCOMPARE(d.cmdDialer[5]->text(), QString("Name 0"));
         });
         frmDialer::Call(t.app, "Anna", "555-1234");

@@ -92,6 +92,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
     menu.cmdGoto_Click();
     auto& f = t.app.form<frmAppointments>();
+    FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     QCOMPARE(t.app.activeForm(), &f);
     const auto press = [&](QAbstractButton* button, Qt::Key key) {
         if (!buttonKey) return button->click();
@@ -106,9 +107,9 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     };
     if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
     press(control<QRadioButton>(f, "optRoutine", 1), Qt::Key_Space);
-    QCOMPARE(control<FlexGrid>(f, "fgAppointments")->TextMatrix(1, 2), QString("3 - 31-1"));
+    QCOMPARE(appointments->TextMatrix(1, 2), QString("3 - 31-1"));
     t.prompter.answers.enqueue(true);
-    choose(control<FlexGrid>(f, "fgAppointments"), 1, 2);
+    choose(appointments, 1, 2);
     QCOMPARE(t.prompter.texts(),
              QStringList{"This will Delete Appointment 3 - 31-1\nfrom 2/1/2024\nThen Select a new Date"});
     QCOMPARE(f.selectedKey(), QString("3 - 31-1"));
@@ -131,7 +132,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"),
              QByteArray("\"Scheduled\"\r\n#2024-02-02#\r\n\"3 - 31-1\"\r\n3\r\n3\r\n13\r\n") + kRecordTail);
     QCOMPARE(t.data.bytes("/Services/3 - 31-1.txt"), QByteArray("\"Oil Change\"\r\n40\r\n3\r\n"));
-    QCOMPARE(control<FlexGrid>(f, "fgAppointments")->Rows(), 2);
+    QCOMPARE(appointments->Rows(), 2);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 1, 31));
 }
 
@@ -196,14 +197,16 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
     menu.cmdGoto_Click();
     auto& f = t.app.form<frmAppointments>();
+    FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
+    FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
     const auto rowOf = [&]() {
-        for (int r = 1; r < control<FlexGrid>(f, "fgAppointments")->Rows(); ++r)
-            if (control<FlexGrid>(f, "fgAppointments")->TextMatrix(r, 2) == key) return r;
+        for (int r = 1; r < appointments->Rows(); ++r)
+            if (appointments->TextMatrix(r, 2) == key) return r;
         return 0;
     };
     control<QRadioButton>(f, "optRoutine", 2)->click();
     QVERIFY(rowOf() > 0);
-    clickCell(control<FlexGrid>(f, "fgAppointments"), rowOf(), 2);
+    clickCell(appointments, rowOf(), 2);
     QVERIFY(control<QPushButton>(f, "cmdAppointments", 2)->isEnabled());
     control<QPushButton>(f, "cmdAppointments", 2)->click();
     auto& invoice = t.app.form<frmInvoice>();
@@ -219,13 +222,13 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     control<QRadioButton>(f, "optRoutine", 1)->click();
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);
-    clickCell(control<FlexGrid>(f, "fgAppointments"), rowOf(), 2);
+    clickCell(appointments, rowOf(), 2);
     QCOMPARE(f.selectedKey(), key);
-    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(13, 1), QString());
-    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(42, 1), QString("Ann Lee"));
+    QCOMPARE(daySchedule->TextMatrix(13, 1), QString());
+    QCOMPARE(daySchedule->TextMatrix(42, 1), QString("Ann Lee"));
     for (int slot : {1, 41}) {
         t.prompter.shown.clear();
-        clickCell(control<FlexGrid>(f, "fgDaySchedule"), slot, 1);
+        clickCell(daySchedule, slot, 1);
         QCOMPARE(t.prompter.texts(), QStringList{"Not enough Time remaining this day for this assignment"});
         QVERIFY(!control<QPushButton>(f, "cmdAppointments", 1)->isEnabled());
     }
@@ -235,7 +238,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     // Deleted: its own rows freed, the others as they were.
     control<QRadioButton>(f, "optRoutine", 3)->click();
     QVERIFY(rowOf() > 0);
-    clickCell(control<FlexGrid>(f, "fgAppointments"), rowOf(), 2);
+    clickCell(appointments, rowOf(), 2);
     t.prompter.shown.clear();
     for (int i = 0; i < 3; ++i)
         t.prompter.answers.enqueue(true);
@@ -251,7 +254,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
         t.data.bytes("/2024/DaySchedules3/31.txt"),
         dayFile({{42, "Ann Lee"}, {43, "Wash"}, {45, "Bob Smith-Wash"}, {46, "   ------Scheduled------"}}));
     QCOMPARE(t.data.bytes(appointmentFile(bob.ApptNo)), bob.encode());
-    QCOMPARE(control<FlexGrid>(f, "fgAppointments")->TextMatrix(1, 2), bob.ApptNo);
+    QCOMPARE(appointments->TextMatrix(1, 2), bob.ApptNo);
 }
 
 QTEST_MAIN(TestAppointmentsEndToEnd)

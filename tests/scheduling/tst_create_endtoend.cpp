@@ -95,9 +95,10 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
     control<QPushButton>(f, "cmdService", 11)->click();
     control<QListWidget>(f, "lstCategories")->setCurrentRow(0);
-    QCOMPARE(control<QComboBox>(f, "cboItems")->count(), 2);
-    control<QComboBox>(f, "cboItems")->setCurrentIndex(1);
-    emit control<QComboBox>(f, "cboItems")->activated(1);
+    QComboBox* items = control<QComboBox>(f, "cboItems");
+    QCOMPARE(items->count(), 2);
+    items->setCurrentIndex(1);
+    emit items->activated(1);
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
     control<QPushButton>(f, "cmdService", 9)->click();
 
@@ -115,12 +116,13 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
     press(control<QPushButton>(f, "cmdService", 13));
     QVERIFY(!control<QGroupBox>(f, "fraSchedule")->isHidden());
+    FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
     if (slotKey) {
-        QVERIFY(keyboard::tabTo(control<FlexGrid>(f, "fgDaySchedule")));
-        QVERIFY(keyboard::arrowTo(control<FlexGrid>(f, "fgDaySchedule"), 9));
+        QVERIFY(keyboard::tabTo(daySchedule));
+        QVERIFY(keyboard::arrowTo(daySchedule, 9));
         QVERIFY(keyboard::press(Qt::Key(slotKey)));
     } else {
-        clickCell(control<FlexGrid>(f, "fgDaySchedule"), 9, 1);
+        clickCell(daySchedule, 9, 1);
     }
     QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
     press(control<QPushButton>(f, "cmdService", 2));

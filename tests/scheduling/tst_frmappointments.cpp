@@ -66,26 +66,30 @@ struct Fixture {
         f = &t.app.form<frmAppointments>();
     }
     void put(const AppointmentRecord& r) const { t.data.put(appointmentFile(r.ApptNo), r.encode()); }
+    FlexGrid* appointments() const { return control<FlexGrid>(f, "fgAppointments"); }
+    FlexGrid* daySchedule() const { return control<FlexGrid>(f, "fgDaySchedule"); }
     QStringList keys() const {
+        const FlexGrid* grid = appointments();
         QStringList k;
-        for (int r = 1; r < control<FlexGrid>(f, "fgAppointments")->Rows(); ++r)
-            k << control<FlexGrid>(f, "fgAppointments")->TextMatrix(r, 2);
+        for (int r = 1; r < grid->Rows(); ++r)
+            k << grid->TextMatrix(r, 2);
         return k;
     }
     void select(const QString& key) {
-        for (int r = 1; r < control<FlexGrid>(f, "fgAppointments")->Rows(); ++r)
-            if (control<FlexGrid>(f, "fgAppointments")->TextMatrix(r, 2) == key) {
-                control<FlexGrid>(f, "fgAppointments")->setRow(r);
+        FlexGrid* grid = appointments();
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 2) == key) {
+                grid->setRow(r);
                 f->fgAppointments_Click();
                 return;
             }
         QFAIL("not listed");
     }
     void clickSlot(int row) {
-        control<FlexGrid>(f, "fgDaySchedule")->setRow(row);
+        daySchedule()->setRow(row);
         f->fgDaySchedule_Click();
     }
-    QString slot(int row) const { return control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(row, 1); }
+    QString slot(int row) const { return daySchedule()->TextMatrix(row, 1); }
     QByteArray bytes(const QString& rel) const { return t.data.bytes(rel); }
 };
 
@@ -110,10 +114,10 @@ class TestFrmAppointments : public QObject {
             labels << l->text();
         QVERIFY(labels.contains("Assign Appointmnet to:"));
         QVERIFY(labels.contains("IMPORTANT: Select a Point of Service"));
-        QCOMPARE(control<FlexGrid>(f, "fgAppointments")->rowTexts(0),
+        QCOMPARE(x.appointments()->rowTexts(0),
                  QStringList({"Scheduled", "Account", "Appt No.", "Status", "Sort"}));
         // Entry 3 lists nothing until a routine is chosen; the picker starts on today.
-        QCOMPARE(control<FlexGrid>(f, "fgAppointments")->Rows(), 2);
+        QCOMPARE(x.appointments()->Rows(), 2);
         QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), kToday);
         QVERIFY(control<QGroupBox>(f, "fraCalendar")->isHidden());
     }
@@ -148,9 +152,8 @@ class TestFrmAppointments : public QObject {
                      record("1 - 20-2", kStatusScheduled, kToday, 2, 5).encode());
         control<QRadioButton>(x.f, "optRoutine", routine)->click();
         QCOMPARE(x.keys(), keys);
-        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->TextMatrix(0, 0), heading);
-        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->TextMatrix(1, 1),
-                 QString("Jane Doe").leftJustified(45));
+        QCOMPARE(x.appointments()->TextMatrix(0, 0), heading);
+        QCOMPARE(x.appointments()->TextMatrix(1, 1), QString("Jane Doe").leftJustified(45));
         QCOMPARE(x.f->AppointmentCount, 8);
         QVERIFY(x.t.prompter.shown.isEmpty());
         QVERIFY(!control<QRadioButton>(x.f, "optRoutine", routine)->isChecked());
@@ -179,8 +182,8 @@ class TestFrmAppointments : public QObject {
         x.f->optRoutine_Click(0);
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, beeps);
-        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->Rows(), 2);
-        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->TextMatrix(1, 2), QString());
+        QCOMPARE(x.appointments()->Rows(), 2);
+        QCOMPARE(x.appointments()->TextMatrix(1, 2), QString());
         QVERIFY(control<QLabel>(x.f, "lblRoutine", 0)->isHidden() == !files);
     }
 
@@ -191,7 +194,7 @@ class TestFrmAppointments : public QObject {
             x.put(record(QString("2 - 20-%1").arg(n), kStatusScheduled, kToday, 1, 5));
         x.f->optRoutine_Click(3);
         QCOMPARE(x.f->AppointmentCount, 300);
-        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->Rows(), 301);
+        QCOMPARE(x.appointments()->Rows(), 301);
     }
 
     void entryTwoListsInvoiceRoutine() {
@@ -246,7 +249,7 @@ class TestFrmAppointments : public QObject {
         x.f->cmdService_Click();
         // The empty row after a listing that found nothing.
         x.f->optRoutine_Click(0);
-        control<FlexGrid>(x.f, "fgAppointments")->setRow(1);
+        x.appointments()->setRow(1);
         x.f->fgAppointments_Click();
         x.clickSlot(10);
         x.f->cmdAppointments_Click(0);
@@ -321,7 +324,7 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.bytes(dayScheduleFile(day, 1)),
                  dayWith({{12, "Jane Doe"}, {13, F}, {14, F}, {20, "Bob"}}).encode());
         QCOMPARE(ReadAppointmentFile(x.t.data.store(), a.ApptNo)->StartRow, 12);
-        QCOMPARE(control<FlexGrid>(x.f, "fgAppointments")->Rows(), 2);
+        QCOMPARE(x.appointments()->Rows(), 2);
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kToday);
     }
 
@@ -332,16 +335,16 @@ class TestFrmAppointments : public QObject {
         x.t.data.put(servicesFile(a.ApptNo), encodeServices({{"Tune Up", Money::fromCents(5000), 2}}));
         x.t.data.put(dayScheduleFile(kToday, 3), dayWith({{8, "East booking"}}).encode());
         x.t.data.put(dayScheduleFile(kToday, 2), dayWith({{1, "South booking"}}).encode());
-        control<QListWidget>(x.f, "lstAssignments")->setCurrentRow(2);
+        QListWidget* assignments = control<QListWidget>(x.f, "lstAssignments");
+        assignments->setCurrentRow(2);
         x.f->optRoutine_Click(0);
         QCOMPARE(x.f->team(), 3);
         x.select(a.ApptNo);
-        QCOMPARE(control<QListWidget>(x.f, "lstAssignments")->currentRow(), 1);
-        QVERIFY(!control<QListWidget>(x.f, "lstAssignments")->isEnabled());
+        QCOMPARE(assignments->currentRow(), 1);
+        QVERIFY(!assignments->isEnabled());
         QCOMPARE(x.slot(1), QString("South booking"));
         QCOMPARE(x.slot(8), QString());
-        QCOMPARE(control<FlexGrid>(x.f, "fgDaySchedule")->TextMatrix(0, 1),
-                 QString("Scheduled Appointments for 1/31/2024"));
+        QCOMPARE(x.daySchedule()->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
         x.clickSlot(8);
         QCOMPARE(x.slot(8), QString()); // no marker in routine 0
         x.f->cmdAppointments_Click(0);
@@ -355,7 +358,7 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(saved.Assignment, 2);
         QCOMPARE(saved.AppointmentDate, kToday);
         QCOMPARE(saved.StartRow, 8);
-        QVERIFY(control<QListWidget>(x.f, "lstAssignments")->isEnabled());
+        QVERIFY(assignments->isEnabled());
     }
 
     void deleteQuestions_data() {
@@ -443,19 +446,19 @@ class TestFrmAppointments : public QObject {
         x.t.data.put(dayScheduleFile(monday, 1),
                      dayWith({{5, "Jane Doe-Tune Up"}, {6, F}, {7, "Bob"}}).encode());
         frmAppointments& f = *x.f;
+        QPushButton* deleteButton = control<QPushButton>(f, "cmdAppointments", 3);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QVERIFY(keyboard::tabTo(control<QRadioButton>(f, "optRoutine", 3)));
         QVERIFY(keyboard::press(Qt::Key_Space));
         QCOMPARE(x.keys().size(), 3);
-        QVERIFY(keyboard::tabTo(control<FlexGrid>(f, "fgAppointments")));
-        QVERIFY(
-            keyboard::arrowTo(control<FlexGrid>(f, "fgAppointments"), int(x.keys().indexOf(a.ApptNo)) + 1));
-        QVERIFY(!control<QPushButton>(f, "cmdAppointments", 3)->isEnabled());
+        QVERIFY(keyboard::tabTo(x.appointments()));
+        QVERIFY(keyboard::arrowTo(x.appointments(), int(x.keys().indexOf(a.ApptNo)) + 1));
+        QVERIFY(!deleteButton->isEnabled());
         QVERIFY(keyboard::press(Qt::Key(rowKey)));
-        QVERIFY(control<QPushButton>(f, "cmdAppointments", 3)->isEnabled());
+        QVERIFY(deleteButton->isEnabled());
         QVERIFY(x.t.prompter.shown.isEmpty());
         x.t.prompter.answers << true << true << true;
-        QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdAppointments", 3)));
+        QVERIFY(keyboard::tabTo(deleteButton));
         QVERIFY(keyboard::press(Qt::Key_Return));
         QCOMPARE(x.t.prompter.shown.size(), 4);
         QCOMPARE(x.t.prompter.shown[0].text,

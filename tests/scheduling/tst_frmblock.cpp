@@ -46,9 +46,10 @@ struct Fixture {
         f = &t.app.form<frmBlock>();
         f->Show();
     }
+    QCalendarWidget* calendar() const { return control<QCalendarWidget>(f, "Calender"); }
     void request(int position, const QDate& start, int count, bool reserve, QList<bool> answers) {
         control<QListWidget>(f, "lstAssignto")->setCurrentRow(position);
-        control<QCalendarWidget>(f, "Calender")->setSelectedDate(start);
+        calendar()->setSelectedDate(start);
         f->Calender_DateClick();
         control<QScrollBar>(f, "sldTimeReq")->setValue(count);
         control<QRadioButton>(f, "optAction", reserve ? 0 : 1)->setChecked(true);
@@ -96,19 +97,20 @@ class TestFrmBlock : public QObject {
   private slots:
     void initialisation() {
         Fixture x;
+        QComboBox* reason = control<QComboBox>(x.f, "lstReason");
         QCOMPARE(x.f->windowTitle(), QString("Holiday and Vacation Days"));
         QCOMPARE(control<QListWidget>(x.f, "lstAssignto")->currentItem()->text(), QString("North"));
         QCOMPARE(control<QListWidget>(x.f, "lstAssignto")->item(3)->text(), QString("All Assignments"));
-        QCOMPARE(control<QComboBox>(x.f, "lstReason")->currentText(), QString("Vacation"));
+        QCOMPARE(reason->currentText(), QString("Vacation"));
         QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("1"));
-        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), kWednesday);
-        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->maximumDate(), kWednesday.addDays(700));
+        QCOMPARE(x.calendar()->selectedDate(), kWednesday);
+        QCOMPARE(x.calendar()->maximumDate(), kWednesday.addDays(700));
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
         QVERIFY(control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
         control<QRadioButton>(x.f, "optAction", 1)->setChecked(true);
         x.f->optAction_Click(1);
-        QCOMPARE(control<QComboBox>(x.f, "lstReason")->currentText(), QString("No Events"));
-        QVERIFY(!control<QComboBox>(x.f, "lstReason")->isEnabled());
+        QCOMPARE(reason->currentText(), QString("No Events"));
+        QVERIFY(!reason->isEnabled());
     }
 
     void lateEveningStartsTomorrow_data() {
@@ -122,7 +124,7 @@ class TestFrmBlock : public QObject {
         QFETCH(QDateTime, now);
         QFETCH(QDate, calendar);
         Fixture x(now);
-        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), calendar);
+        QCOMPARE(x.calendar()->selectedDate(), calendar);
     }
 
     void actionSelectionText() {
@@ -179,8 +181,7 @@ class TestFrmBlock : public QObject {
         if (reserve)
             for (int d : after)
                 QCOMPARE(x.day(QDate(2024, 2, d), 1), filled("Vacation"));
-        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(),
-                 AdjustToWorkWeek(start, workWeek));
+        QCOMPARE(x.calendar()->selectedDate(), AdjustToWorkWeek(start, workWeek));
         // Days with a file were asked about, the others not.
         QCOMPARE(x.t.prompter.unscripted, 0);
     }
@@ -202,7 +203,7 @@ class TestFrmBlock : public QObject {
         for (int p = 1; p <= 3; ++p)
             QCOMPARE(x.februaryFiles(p), (QList<int>{1, 2}));
         QCOMPARE(x.day(QDate(2024, 2, 2), 3), filled("Vacation"));
-        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), kThursday);
+        QCOMPARE(x.calendar()->selectedDate(), kThursday);
     }
 
     void verifyChange_data() {
@@ -252,7 +253,7 @@ class TestFrmBlock : public QObject {
     void emptyReasonRefused() {
         Fixture x;
         control<QComboBox>(x.f, "lstReason")->setEditText("");
-        control<QCalendarWidget>(x.f, "Calender")->setSelectedDate(kThursday);
+        x.calendar()->setSelectedDate(kThursday);
         x.f->cmdAccept_Click();
         QCOMPARE(x.t.prompter.texts(),
                  QStringList{"Select a Reason for Reserving Days from the drop down Reason Box."});
@@ -275,7 +276,7 @@ class TestFrmBlock : public QObject {
         QCOMPARE(x.t.beeper.count, beeps + 1);
         QCOMPARE(x.februaryFiles(2), QList<int>{});
         QCOMPARE(x.februaryFiles(3), QList<int>{});
-        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), kThursday);
+        QCOMPARE(x.calendar()->selectedDate(), kThursday);
     }
 
     // The calendar offers dates up to 700 days ahead (here Wednesday 12/31/2025); a request that
@@ -297,10 +298,10 @@ class TestFrmBlock : public QObject {
         QFETCH(QList<QDate>, after);
         QFETCH(QStringList, asked);
         Fixture x;
-        const QDate last = control<QCalendarWidget>(x.f, "Calender")->maximumDate();
+        const QDate last = x.calendar()->maximumDate();
         QCOMPARE(last, QDate(2025, 12, 31));
         for (const QDate& d : before) {
-            control<QCalendarWidget>(x.f, "Calender")->setSelectedDate(d);
+            x.calendar()->setSelectedDate(d);
             x.f->Calender_DateClick(); // makes the later year's folders
             x.putDay(d, 1, filled("Holiday"));
         }
@@ -317,7 +318,7 @@ class TestFrmBlock : public QObject {
             QCOMPARE(x.t.data.exists(dayScheduleFile(d, 1)), after.contains(d));
             if (after.contains(d)) QCOMPARE(x.day(d, 1), filled("Vacation"));
         }
-        QCOMPARE(control<QCalendarWidget>(x.f, "Calender")->selectedDate(), last.addDays(-1));
+        QCOMPARE(x.calendar()->selectedDate(), last.addDays(-1));
     }
 
     void nextYearFolders() {
@@ -362,14 +363,15 @@ class TestFrmBlock : public QObject {
 
     void countStopsAtThirty() {
         Fixture x;
+        QScrollBar* slider = control<QScrollBar>(x.f, "sldTimeReq");
         x.f->txtTimeReq_Click();
-        QCOMPARE(control<QScrollBar>(x.f, "sldTimeReq")->value(), 2);
-        control<QScrollBar>(x.f, "sldTimeReq")->setValue(29);
+        QCOMPARE(slider->value(), 2);
+        slider->setValue(29);
         QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("29"));
         x.f->txtTimeReq_Click();
         x.f->txtTimeReq_Click();
         QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("30"));
-        QCOMPARE(control<QScrollBar>(x.f, "sldTimeReq")->value(), 30);
+        QCOMPARE(slider->value(), 30);
     }
 };
 

@@ -213,10 +213,11 @@ void TestFrmCreate::dateButtons() {
     QFETCH(QDate, start);
     QFETCH(int, button);
     Fixture x(today);
-    control<QDateEdit>(x.f, "DTPicker1")->setDate(start);
-    QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), start);
+    QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
+    picker->setDate(start);
+    QCOMPARE(picker->date(), start);
     x.f->cmdDay_Click(button);
-    QTEST(control<QDateEdit>(x.f, "DTPicker1")->date(), "expected");
+    QTEST(picker->date(), "expected");
     QCOMPARE(x.t.beeper.count, 0);
 }
 
@@ -258,11 +259,13 @@ void TestFrmCreate::refusedBookings() {
 void TestFrmCreate::bookingWritesSlotsAndServices() {
     Fixture x;
     frmCreate& f = *x.f;
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
     // Ticked together, each service gets its own row with its own charge and time.
     x.addServices({"Oil Change", "Inspection"});
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Inspection", "Oil Change", ""}));
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 1), (QStringList{"$20.00", "$40.00", ""}));
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 2), (QStringList{"0:15", "1:30", ""}));
+    QCOMPARE(x.column(services, 0), (QStringList{"Inspection", "Oil Change", ""}));
+    QCOMPARE(x.column(services, 1), (QStringList{"$20.00", "$40.00", ""}));
+    QCOMPARE(x.column(services, 2), (QStringList{"0:15", "1:30", ""}));
     QCOMPARE(f.slotsNeeded(), 7);
     QVERIFY(!control<QGroupBox>(f, "fraServices")->isHidden());
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
@@ -270,8 +273,7 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
     x.book(10);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("2:15"));
-    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1),
-             QString("Scheduled Appointments for 1/31/2024"));
+    QCOMPARE(daySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
 
     DaySchedule expected;
     expected.setSlot(10, "Jane Doe Inspection");
@@ -280,7 +282,7 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
         expected.setSlot(n, "Oil Change");
     expected.setSlot(17, "Jane Doe");
     expected.setSlot(18, "Detail");
-    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")), expected);
+    QCOMPARE(ScheduleFromGrid(*daySchedule), expected);
     QVERIFY(f.EventScheduled);
     QCOMPARE(f.startRow(), 10);
     QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
@@ -288,11 +290,11 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
              QByteArray("\"Inspection\"\r\n20\r\n1\r\n\"Oil Change\"\r\n40\r\n6\r\n"));
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3))); // written by the save only
 
-    control<FlexGrid>(f, "fgDaySchedule")->setRow(30);
+    daySchedule->setRow(30);
     f.fgDaySchedule_Click();
     QCOMPARE(x.t.prompter.texts(), QStringList{"Event has already been Scheduled"});
     QCOMPARE(x.t.beeper.count, 1);
-    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")), expected);
+    QCOMPARE(ScheduleFromGrid(*daySchedule), expected);
     QCOMPARE(f.startRow(), 10);
 }
 
@@ -313,20 +315,20 @@ void TestFrmCreate::typedServiceOnlyBooking() {
 void TestFrmCreate::differentDateDisablesSave() {
     Fixture x;
     frmCreate& f = *x.f;
+    FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
     x.addServices({"Inspection"});
     x.book(10);
     f.cmdService_Click(14);
     QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
     QVERIFY(!f.EventScheduled);
     QVERIFY(control<QGroupBox>(f, "fraSchedule")->isHidden());
-    QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")), DaySchedule());
+    QCOMPARE(ScheduleFromGrid(*daySchedule), DaySchedule());
 
     f.cmdDay_Click(1);
     f.cmdService_Click(13);
-    QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1),
-             QString("Scheduled Appointments for 2/1/2024"));
+    QCOMPARE(daySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 2/1/2024"));
     QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
-    control<FlexGrid>(f, "fgDaySchedule")->setRow(12);
+    daySchedule->setRow(12);
     f.fgDaySchedule_Click();
     f.cmdService_Click(2);
     QVERIFY(x.t.prompter.shown.isEmpty());
@@ -425,85 +427,91 @@ void TestFrmCreate::changeAfterBooking() {
 void TestFrmCreate::salesItems() {
     Fixture x;
     frmCreate& f = *x.f;
+    QComboBox* items = control<QComboBox>(f, "cboItems");
+    QComboBox* itemPrices = control<QComboBox>(f, "cboItemPrices");
+    QLineEdit* quantity = control<QLineEdit>(f, "txtQuantity");
+    FlexGrid* addedItems = control<FlexGrid>(f, "fgItems");
     QCOMPARE(control<QListWidget>(f, "lstCategories")->count(), 2);
     f.lstCategories_Click(0);
-    QCOMPARE(control<QComboBox>(f, "cboItems")->count(), 2);
-    QCOMPARE(control<QComboBox>(f, "cboItems")->itemText(1), QString("Air Filter"));
-    QCOMPARE(control<QComboBox>(f, "cboItemPrices")->itemText(1), QString("$20.00"));
-    QCOMPARE(control<QComboBox>(f, "cboItemPrices")->currentIndex(), 0);
+    QCOMPARE(items->count(), 2);
+    QCOMPARE(items->itemText(1), QString("Air Filter"));
+    QCOMPARE(itemPrices->itemText(1), QString("$20.00"));
+    QCOMPARE(itemPrices->currentIndex(), 0);
 
-    control<QComboBox>(f, "cboItems")->setCurrentIndex(1);
+    items->setCurrentIndex(1);
     f.cboItems_Click(1);
-    QCOMPARE(control<QComboBox>(f, "cboItemPrices")->currentIndex(), 1);
-    control<QLineEdit>(f, "txtQuantity")->setText("abc");
+    QCOMPARE(itemPrices->currentIndex(), 1);
+    quantity->setText("abc");
     f.cmdService_Click(10);
-    QCOMPARE(control<QLineEdit>(f, "txtQuantity")->text(), QString("1"));
+    QCOMPARE(quantity->text(), QString("1"));
     QCOMPARE(control<QLabel>(f, "lblItemTotal")->text(), QString("$20.00"));
 
-    control<QLineEdit>(f, "txtQuantity")->clear();
+    quantity->clear();
     f.cmdService_Click(9);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Enter a Quantity for this Item"});
     QVERIFY(control<QGroupBox>(f, "fraItems")->isHidden());
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
 
     // The line total follows the quantity as it stands when the item is added.
-    control<QLineEdit>(f, "txtQuantity")->setText("1");
+    quantity->setText("1");
     f.cmdService_Click(10);
-    control<QLineEdit>(f, "txtQuantity")->setText("3");
+    quantity->setText("3");
     f.cmdService_Click(9);
     QVERIFY(!control<QGroupBox>(f, "fraItems")->isHidden());
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 0), (QStringList{"3", ""}));
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 3), (QStringList{"$60.00", ""}));
+    QCOMPARE(x.column(addedItems, 0), (QStringList{"3", ""}));
+    QCOMPARE(x.column(addedItems, 3), (QStringList{"$60.00", ""}));
     QVERIFY(control<QLabel>(f, "lblItemTotal")->text().isEmpty());
-    QVERIFY(control<QLineEdit>(f, "txtQuantity")->text().isEmpty());
+    QVERIFY(quantity->text().isEmpty());
     x.addItem("Supplies", 0, "2");
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), (QStringList{"Air Filter", "Wax", ""}));
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 2), (QStringList{"$20.00", "$8.00", ""}));
+    QCOMPARE(x.column(addedItems, 1), (QStringList{"Air Filter", "Wax", ""}));
+    QCOMPARE(x.column(addedItems, 2), (QStringList{"$20.00", "$8.00", ""}));
 
     // A right-click on row 2 removes that item; on row 1 it empties the whole grid.
     x.addItem("Supplies", 0, "1");
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), (QStringList{"Air Filter", "Wax", "Wax", ""}));
-    control<FlexGrid>(f, "fgItems")->setRow(2);
+    QCOMPARE(x.column(addedItems, 1), (QStringList{"Air Filter", "Wax", "Wax", ""}));
+    addedItems->setRow(2);
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 0), (QStringList{"3", "1", ""}));
-    control<FlexGrid>(f, "fgItems")->setRow(1);
+    QCOMPARE(x.column(addedItems, 0), (QStringList{"3", "1", ""}));
+    addedItems->setRow(1);
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), QStringList{""});
+    QCOMPARE(x.column(addedItems, 1), QStringList{""});
     f.fgItems_MouseDown(Qt::RightButton);
-    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), QStringList{""});
+    QCOMPARE(x.column(addedItems, 1), QStringList{""});
     QCOMPARE(x.t.prompter.shown.size(), 1);
 }
 
 void TestFrmCreate::typedServicePanel() {
     Fixture x;
     frmCreate& f = *x.f;
+    QGroupBox* addToPanel = control<QGroupBox>(f, "fraAddTo");
+    QLineEdit* cost = control<QLineEdit>(f, "txtCost");
     f.mnuAddto_Click();
-    QVERIFY(!control<QGroupBox>(f, "fraAddTo")->isHidden());
+    QVERIFY(!addToPanel->isHidden());
     QVERIFY(control<QGroupBox>(f, "fraAccount")->isHidden());
     control<QLineEdit>(f, "txtAdditional")->setText("Detail");
     f.cmdService_Click(5);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Select a Time before Exiting"});
-    QVERIFY(!control<QGroupBox>(f, "fraAddTo")->isHidden());
+    QVERIFY(!addToPanel->isHidden());
 
     // Both boxes empty: the panel stays open and adds nothing, not even the time chosen.
     control<QLineEdit>(f, "txtAdditional")->clear();
     control<QListWidget>(f, "lstTime")->setCurrentRow(3);
     f.cmdService_Click(5);
-    QVERIFY(!control<QGroupBox>(f, "fraAddTo")->isHidden());
+    QVERIFY(!addToPanel->isHidden());
     f.cmdService_Click(6);
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("0:00"));
 
     f.cmdService_Click(3);
-    QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QString("$0.00"));
+    QCOMPARE(cost->text(), QString("$0.00"));
     QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), -1);
-    QTest::keyClicks(control<QLineEdit>(f, "txtCost"), "12.505");
-    QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QString("12.50"));
+    QTest::keyClicks(cost, "12.505");
+    QCOMPARE(cost->text(), QString("12.50"));
     f.txtCost_LostFocus();
-    QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QString("$12.50"));
+    QCOMPARE(cost->text(), QString("$12.50"));
 
     control<QPlainTextEdit>(f, "txtComments")->setPlainText("Gate code 1234");
     f.cmdService_Click(5);
-    QVERIFY(control<QGroupBox>(f, "fraAddTo")->isHidden());
+    QVERIFY(addToPanel->isHidden());
     QVERIFY(!control<QAction>(f, "mnuAddto")->isEnabled());
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
     QCOMPARE(x.t.prompter.shown.size(), 1);

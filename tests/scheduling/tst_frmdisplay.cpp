@@ -129,10 +129,11 @@ class TestFrmDisplay : public QObject {
         QFETCH(QDate, shown);
         Fixture x(4, kWednesday, holidays);
         x.open();
-        control<QDateEdit>(x.f, "DTPicker1")->setDate(from);
-        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), from);
+        QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
+        picker->setDate(from);
+        QCOMPARE(picker->date(), from);
         x.f->UpDown1_Change(up);
-        QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), shown);
+        QCOMPARE(picker->date(), shown);
     }
 
     void pastDate_data() {
@@ -158,11 +159,12 @@ class TestFrmDisplay : public QObject {
     void wheelFollowsGridFocus() {
         Fixture x(4);
         x.open();
+        FlexGrid* grid = control<FlexGrid>(x.f, "fgHours", 3);
         QCOMPARE(x.t.app.wheelHook().grid(), nullptr);
         QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(control<FlexGrid>(x.f, "fgHours", 3), &in);
-        QCOMPARE(x.t.app.wheelHook().grid(), control<FlexGrid>(x.f, "fgHours", 3));
-        QCoreApplication::sendEvent(control<FlexGrid>(x.f, "fgHours", 3), &out);
+        QCoreApplication::sendEvent(grid, &in);
+        QCOMPARE(x.t.app.wheelHook().grid(), grid);
+        QCoreApplication::sendEvent(grid, &out);
         QCOMPARE(x.t.app.wheelHook().grid(), nullptr);
     }
 

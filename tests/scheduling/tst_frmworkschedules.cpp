@@ -174,6 +174,9 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("5 - 31-5", kStatusScheduled, 5, 1, {}, false, kThursday, 5, "Gone Point");
         x.f->Show();
         FlexGrid* g = control<FlexGrid>(x.f, "fgOverview");
+        QListWidget* associates = control<QListWidget>(x.f, "lstAssociates");
+        QGroupBox* overview = control<QGroupBox>(x.f, "fraOverview");
+        FlexGrid* schedule = control<FlexGrid>(x.f, "fgSchedule");
         QCOMPARE(g->Rows(), 5);
         QCOMPARE(x.cells(g, 1), (QStringList{"2/6/2024", "A-2", "Bob Roe", "North"}));
         QCOMPARE(x.cells(g, 2), (QStringList{"2/1/2024", "A-1", "Jane Doe", "South"}));
@@ -181,26 +184,26 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(x.cells(g, 4), (QStringList{"2/1/2024", "A-5", "Gone Point", ""}));
 
         // A row whose point of service is gone changes the date only.
-        const int selected = control<QListWidget>(x.f, "lstAssociates")->currentRow();
+        const int selected = associates->currentRow();
         g->setRow(4);
         x.f->fgOverview_Click();
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kThursday);
-        QVERIFY(!control<QGroupBox>(x.f, "fraOverview")->isHidden());
-        QCOMPARE(control<QListWidget>(x.f, "lstAssociates")->currentRow(), selected);
+        QVERIFY(!overview->isHidden());
+        QCOMPARE(associates->currentRow(), selected);
         // A row of a listed point of service opens its day.
         g->setRow(3);
         x.f->fgOverview_Click();
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kWednesday);
         g->setRow(2);
         x.f->fgOverview_Click();
-        QVERIFY(control<QGroupBox>(x.f, "fraOverview")->isHidden());
-        QVERIFY(!control<FlexGrid>(x.f, "fgSchedule")->isHidden());
-        QCOMPARE(control<QListWidget>(x.f, "lstAssociates")->currentRow(), 1);
-        QCOMPARE(control<FlexGrid>(x.f, "fgSchedule")->TextMatrix(9, 1), QString("Jane Doe"));
+        QVERIFY(overview->isHidden());
+        QVERIFY(!schedule->isHidden());
+        QCOMPARE(associates->currentRow(), 1);
+        QCOMPARE(schedule->TextMatrix(9, 1), QString("Jane Doe"));
         // Toggle Grids brings the overview back.
         control<QAction>(x.f, "mnuToggle")->trigger();
-        QVERIFY(!control<QGroupBox>(x.f, "fraOverview")->isHidden());
-        QVERIFY(control<FlexGrid>(x.f, "fgSchedule")->isHidden());
+        QVERIFY(!overview->isHidden());
+        QVERIFY(schedule->isHidden());
         QCOMPARE(x.t.beeper.count, 0);
     }
 
@@ -254,6 +257,7 @@ class TestFrmWorkSchedules : public QObject {
         x.loadDay(2, kThursday);
 
         FlexGrid* g = control<FlexGrid>(x.f, "fgSchedule");
+        QLabel* found = control<QLabel>(x.f, "lblFound");
         QCOMPARE(x.cells(g, 0), (QStringList{"Time", "Acct Name", "Service"}));
         QCOMPARE(x.cells(g, 1), (QStringList{"6:00", "", ""}));
         QCOMPARE(x.cells(g, 9), (QStringList{"8:00", "Jane Doe", "Tune Up"}));
@@ -269,13 +273,13 @@ class TestFrmWorkSchedules : public QObject {
         for (int i = 0; i < control<QListWidget>(x.f, "lstWorkorders")->count(); ++i)
             keys << control<QListWidget>(x.f, "lstWorkorders")->item(i)->text();
         QCOMPARE(keys, (QStringList{"2 - 31-1", "2 - 31-2", "2 - 31-3", "2 - 31-4"}));
-        QCOMPARE(control<QLabel>(x.f, "lblFound")->text(), QString("Appiontments Found"));
-        QVERIFY(!control<QLabel>(x.f, "lblFound")->isHidden());
+        QCOMPARE(found->text(), QString("Appiontments Found"));
+        QVERIFY(!found->isHidden());
         QVERIFY(control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
 
         // A day without appointments: red lamp, nothing to print.
         x.loadDay(3, kThursday);
-        QCOMPARE(control<QLabel>(x.f, "lblFound")->text(), QString(" No Appiontments Found"));
+        QCOMPARE(found->text(), QString(" No Appiontments Found"));
         QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
         QCOMPARE(x.cells(g, 9), (QStringList{"8:00", "", ""}));
     }
@@ -285,10 +289,10 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 47, 3, {line("Late", 3)});
         x.f->Show();
         x.loadDay(2, kThursday);
-        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 47).mid(1), (QStringList{"Jane Doe", "Late"}));
-        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 48).mid(1),
-                 (QStringList{"Tel.  (555)123-4567", F}));
-        QCOMPARE(control<FlexGrid>(x.f, "fgSchedule")->Rows(), 49);
+        FlexGrid* schedule = control<FlexGrid>(x.f, "fgSchedule");
+        QCOMPARE(x.cells(schedule, 47).mid(1), (QStringList{"Jane Doe", "Late"}));
+        QCOMPARE(x.cells(schedule, 48).mid(1), (QStringList{"Tel.  (555)123-4567", F}));
+        QCOMPARE(schedule->Rows(), 49);
     }
 
     void rightClickOpensTheDialer() {
@@ -361,8 +365,9 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
         x.f->Show();
         x.loadDay(2, kThursday);
-        QVERIFY(control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
-        control<QPushButton>(x.f, "cmdWorkSchedules", 2)->click();
+        QPushButton* printButton = control<QPushButton>(x.f, "cmdWorkSchedules", 2);
+        QVERIFY(printButton->isEnabled());
+        printButton->click();
 
         QCOMPARE(x.t.dialogs.printerDialogs, 1); // reprints go without the dialog
         QCOMPARE(recorded.size(), jobs);
@@ -389,7 +394,7 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 0),
                  (QStringList{"Time", "Acct Name", "Service"}));
         QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 1)->isEnabled());
-        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
+        QVERIFY(!printButton->isEnabled());
     }
 
     void printsOnePageOfPdf() {
