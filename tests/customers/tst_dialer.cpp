@@ -326,7 +326,7 @@ class TestDialer : public QObject {
             QGroupBox* entryPanel = control<QGroupBox>(d, "fraSpeedDial");
             QLabel* number = control<QLabel>(d, "lblNumber");
             for (int slot : {0, 3, 7}) {
-                d.cmdDialer[slot]->click();
+                control<QPushButton>(d, "cmdDialer", slot)->click();
                 QVERIFY(!entryPanel->isHidden());
                 control<QLineEdit>(d, "txtDialer", 0)->setText(QString("Name %1").arg(slot));
                 control<QLineEdit>(d, "txtDialer", 1)
@@ -337,29 +337,29 @@ class TestDialer : public QObject {
             QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
                      QByteArray("Name 0\r\n555-0100\r\nName 3\r\n555-0103\r\nName 7\r\n555 0107\r\n"));
             t.prompter.answers.enqueue(true);
-            d.cmdDialer[3]->click();
+            control<QPushButton>(d, "cmdDialer", 3)->click();
             QVERIFY(control<QPushButton>(d, "cmdSpeedDialer", 2)->isEnabled());
             control<QPushButton>(d, "cmdSpeedDialer", 2)->click();
             QCOMPARE(t.prompter.shown.last().text,
                      QString("This will delete SpeedDial entry  Name 3\nAre you Sure"));
-            QCOMPARE(d.cmdDialer[1]->text(), QString("Name 7"));
-            QVERIFY(d.cmdDialer[2]->text().isEmpty());
+            QCOMPARE(control<QPushButton>(d, "cmdDialer", 1)->text(), QString("Name 7"));
+            QVERIFY(control<QPushButton>(d, "cmdDialer", 2)->text().isEmpty());
             // Restore after two speed-dial clicks brings back the first one's entry.
             control<QLabel>(d, "lblName")->setText("Anna");
             number->setText("555-1234");
             control<QCheckBox>(d, "ckDial1")->click();
             QCOMPARE(number->text(), QString("1-555-1234"));
-            d.cmdDialer[0]->click();
+            control<QPushButton>(d, "cmdDialer", 0)->click();
             QCOMPARE(number->text(), QString("555-0100"));
             QVERIFY(control<QCheckBox>(d, "ckDial1")->isChecked());
-            d.cmdDialer[1]->click();
+            control<QPushButton>(d, "cmdDialer", 1)->click();
             control<QPushButton>(d, "cmdSpeedDialer", 3)->click();
             QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Name 0"));
             // A free button and "Load Current Player" store the recipient at once.
-            d.cmdDialer[5]->click();
+            control<QPushButton>(d, "cmdDialer", 5)->click();
             control<QPushButton>(d, "cmdSpeedDialer", 4)->click();
             QVERIFY(entryPanel->isHidden());
-            QCOMPARE(d.cmdDialer[5]->text(), QString("Name 0"));
+            QCOMPARE(control<QPushButton>(d, "cmdDialer", 5)->text(), QString("Name 0"));
         });
         frmDialer::Call(t.app, "Anna", "555-1234");
         QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),

@@ -30,8 +30,6 @@ class frmDialer : public Form {
     enum class State { Ready, Dialing, PickUp };
     State state() const { return m_state; }
 
-    std::array<QPushButton*, SpeedNumbers::kSlots> cmdDialer{};
-
     // Form-level variables.
     std::array<QString, SpeedNumbers::kSlots> SpeedName;
     std::array<QString, SpeedNumbers::kSlots> SpeedNumber;
@@ -66,6 +64,7 @@ class frmDialer : public Form {
     State m_state = State::Ready;
 
     // The controls; from outside the form they are reached only by object name.
+    std::array<QPushButton*, SpeedNumbers::kSlots> cmdDialer{};
     QLabel* lblName = nullptr;
     QLabel* lblNumber = nullptr;
     QLabel* lblStatus = nullptr;

@@ -23,9 +23,6 @@ class frmReprint : public Form {
   public:
     explicit frmReprint(App& app);
 
-    QMap<int, QLabel*> Label1;
-    QMap<int, QLabel*> lblInvoice;
-
     int LineCount = 0;
 
     void fgReceivables_Click();
@@ -56,6 +53,8 @@ class frmReprint : public Form {
     bool m_setting = false;
 
     // The controls; from outside the form they are reached only by object name.
+    QMap<int, QLabel*> Label1;
+    QMap<int, QLabel*> lblInvoice;
 
     // List view.
     FlexGrid* fgReceivables = nullptr;
