@@ -100,9 +100,10 @@ class TestCatalogueLists : public QObject {
         QVERIFY(t.start());
         frmServices& f = t.app.form<frmServices>();
         f.Show();
+        FlexGrid* grid = control<FlexGrid>(f, "fgServices");
         control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ServicesPage);
         if (edit == "modify") {
-            control<FlexGrid>(f, "fgServices")->setRow(2);
+            grid->setRow(2);
             control<QPushButton>(f, "cmdServices", 3)->click();
             control<QLineEdit>(f, "txtDescription", 0)->setText("apple tart");
             control<QLineEdit>(f, "txtCharge", 0)->setText("3.5");
@@ -114,8 +115,8 @@ class TestCatalogueLists : public QObject {
             control<QListWidget>(f, "lstTime")->setCurrentRow(4);
             control<QPushButton>(f, "cmdServices", 4)->click();
         } else {
-            control<FlexGrid>(f, "fgServices")->setRow(2);
-            emit control<FlexGrid>(f, "fgServices")->cellClicked(1, 0);
+            grid->setRow(2);
+            emit grid->cellClicked(1, 0);
             t.prompter.answers.enqueue(true);
             control<QPushButton>(f, "cmdServices", 2)->click();
         }
@@ -227,7 +228,8 @@ class TestCatalogueLists : public QObject {
         catalogue.addItem(oil);
         frmInvoice& inv = t.app.form<frmInvoice>();
         frmCreate& cr = t.app.form<frmCreate>();
-        clickCategory(control<QListWidget>(inv, "lstCategories"), "Hair");
+        QListWidget* invoiceCategories = control<QListWidget>(inv, "lstCategories");
+        clickCategory(invoiceCategories, "Hair");
         QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), (QStringList{"Gel", "Wax", "Oil"}));
         QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)), (QStringList{"$3.00", "$7.00", "$9.25"}));
         QCOMPARE(inv.itemDiscountQtyAt(3), 3);
@@ -237,9 +239,9 @@ class TestCatalogueLists : public QObject {
 
         catalogfiles::write(store,
                             QList<InventoriedItemRecord>{item("Brush", "Tools", Money::fromCents(400))});
-        clickCategory(control<QListWidget>(inv, "lstCategories"), "All");
+        clickCategory(invoiceCategories, "All");
         QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), QStringList{"Brush"});
-        QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), (QStringList{"All", "Tools"}));
+        QCOMPARE(entries(invoiceCategories), (QStringList{"All", "Tools"}));
         QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), QStringList{"Brush"});
         QCOMPARE(catalogue.itemEntries().size(), 1);
         QVERIFY(!t.app.isLoaded<frmServices>());

@@ -183,12 +183,13 @@ class TestFrmServices : public QObject {
                  (QStringList{"Shampoo", "Hair", "$2.12", "$4.25", "5", "$3.99", "10", "0", "0"}));
 
         // Custom items: a sorted description list whose entries carry their price positions.
-        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 2)), (QStringList{"alpha", "Mid", "Zed"}));
-        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 2)), (QStringList{"$1.00", "$2.00", "$3.00"}));
+        QComboBox* customDescriptions = control<QComboBox>(inv, "cboDescription", 2);
+        QComboBox* customPrices = control<QComboBox>(inv, "cboPrice", 2);
+        QCOMPARE(entries(customDescriptions), (QStringList{"alpha", "Mid", "Zed"}));
+        QCOMPARE(entries(customPrices), (QStringList{"$1.00", "$2.00", "$3.00"}));
         QStringList linkedPrices;
         for (int i = 0; i < 3; ++i)
-            linkedPrices << control<QComboBox>(inv, "cboPrice", 2)
-                                ->itemText(control<QComboBox>(inv, "cboDescription", 2)->itemData(i).toInt());
+            linkedPrices << customPrices->itemText(customDescriptions->itemData(i).toInt());
         QCOMPARE(linkedPrices, (QStringList{"$2.00", "$3.00", "$1.00"}));
         QCOMPARE(column(control<FlexGrid>(f, "fgCustom"), 0), (QStringList{"Mid", "Zed", "alpha"}));
 
@@ -209,7 +210,7 @@ class TestFrmServices : public QObject {
         // No entry is chosen in the lists afterwards; the Modify buttons of loaded files are unlocked.
         for (QComboBox* box :
              {control<QComboBox>(inv, "cboDescription", 0), control<QComboBox>(inv, "cboPrice", 1),
-              control<QComboBox>(inv, "cboDescription", 2), control<QComboBox>(cr, "cboItems")})
+              customDescriptions, control<QComboBox>(cr, "cboItems")})
             QCOMPARE(box->currentIndex(), -1);
         for (int i : {3, 9, 19})
             QVERIFY(control<QPushButton>(f, "cmdServices", i)->isEnabled());
@@ -233,22 +234,24 @@ class TestFrmServices : public QObject {
         CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
+        QLineEdit* description = control<QLineEdit>(f, "txtDescription", 0);
+        FlexGrid* grid = control<FlexGrid>(f, "fgServices");
         c.click(1);
-        QVERIFY(control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
+        QVERIFY(description->isEnabled());
         QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), 0);
-        control<QLineEdit>(f, "txtDescription", 0)->setText("Haircut");
+        description->setText("Haircut");
         control<QLineEdit>(f, "txtCharge", 0)->setText("25");
         control<QListWidget>(f, "lstTime")->setCurrentRow(6);
         c.click(4);
-        QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 1), (QStringList{"Haircut", "$25.00", "1:30"}));
-        QVERIFY(!control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
+        QCOMPARE(row(grid, 1), (QStringList{"Haircut", "$25.00", "1:30"}));
+        QVERIFY(!description->isEnabled());
         QVERIFY(control<QPushButton>(f, "cmdServices", 3)->isEnabled());
         // A second service without a duration chosen: 0:00, stored as 0.
         c.click(1);
-        control<QLineEdit>(f, "txtDescription", 0)->setText("Look");
+        description->setText("Look");
         control<QLineEdit>(f, "txtCharge", 0)->setText("5");
         c.click(4);
-        QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 2), (QStringList{"Look", "$5.00", "0:00"}));
+        QCOMPARE(row(grid, 2), (QStringList{"Look", "$5.00", "0:00"}));
         QVERIFY(!c.t.data.exists("/Services.txt"));
 
         c.click(0);
@@ -257,7 +260,7 @@ class TestFrmServices : public QObject {
         const QList<ServiceRecord> saved = catalogfiles::read<ServiceRecord>(c.t.data.store());
         QCOMPARE(saved, (QList<ServiceRecord>{service("Haircut", "$25.00", 6), service("Look", "$5.00", 0)}));
         // The reload shows the stored 0 as a quarter hour and fills the other forms.
-        QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 2), (QStringList{"Look", "$5.00", "0:15"}));
+        QCOMPARE(row(grid, 2), (QStringList{"Look", "$5.00", "0:15"}));
         QCOMPARE(entries(control<QComboBox>(c.invoice(), "cboDescription", 0)),
                  (QStringList{"Haircut", "Look"}));
         QCOMPARE(times(c.create()), (QStringList{"1:30", "0:15"}));
@@ -268,25 +271,27 @@ class TestFrmServices : public QObject {
                         {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
-        c.clickRow(control<FlexGrid>(f, "fgServices"), 2);
-        QVERIFY(control<QPushButton>(f, "cmdServices", 2)->isEnabled());
+        FlexGrid* services = control<FlexGrid>(f, "fgServices");
+        QPushButton* deleteService = control<QPushButton>(f, "cmdServices", 2);
+        c.clickRow(services, 2);
+        QVERIFY(deleteService->isEnabled());
         c.click(3);
         QCOMPARE(control<QLineEdit>(f, "txtDescription", 0)->text(), QStringLiteral("Beta"));
         QCOMPARE(control<QLineEdit>(f, "txtCharge", 0)->text(), QStringLiteral("$2.00"));
         QCOMPARE(control<QListWidget>(f, "lstTime")->currentItem()->text(), QStringLiteral("2:00"));
-        QVERIFY(!control<FlexGrid>(f, "fgServices")->isEnabled());
+        QVERIFY(!services->isEnabled());
         // Nothing can be deleted while a row is being modified, on any page.
-        QVERIFY(!control<QPushButton>(f, "cmdServices", 2)->isEnabled());
+        QVERIFY(!deleteService->isEnabled());
         c.clickRow(control<FlexGrid>(f, "fgItems"), 1);
         QVERIFY(!control<QPushButton>(f, "cmdServices", 10)->isEnabled());
         QVERIFY(control<QPushButton>(f, "cmdServices", 9)->isEnabled());
 
         control<QLineEdit>(f, "txtDescription", 0)->setText("Beta plus");
         c.click(4);
-        QVERIFY(control<FlexGrid>(f, "fgServices")->isEnabled());
-        QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Alpha", "Beta plus"}));
-        c.clickRow(control<FlexGrid>(f, "fgServices"), 1);
-        QVERIFY(control<QPushButton>(f, "cmdServices", 2)->isEnabled());
+        QVERIFY(services->isEnabled());
+        QCOMPARE(column(services, 0), (QStringList{"Alpha", "Beta plus"}));
+        c.clickRow(services, 1);
+        QVERIFY(deleteService->isEnabled());
     }
 
     void cancelLocksAndEmptiesTheEditor_data() {
@@ -307,14 +312,15 @@ class TestFrmServices : public QObject {
         FlexGrid* grid = editor == 0   ? control<FlexGrid>(f, "fgServices")
                          : editor == 1 ? control<FlexGrid>(f, "fgItems")
                                        : control<FlexGrid>(f, "fgCustom");
+        QLineEdit* description = control<QLineEdit>(f, "txtDescription", editor);
         c.clickRow(grid, 1);
         c.click(modify);
-        QVERIFY(!control<QLineEdit>(f, "txtDescription", editor)->text().isEmpty());
+        QVERIFY(!description->text().isEmpty());
         QVERIFY(!grid->isEnabled());
         c.click(cancel);
         QVERIFY(grid->isEnabled());
-        QVERIFY(!control<QLineEdit>(f, "txtDescription", editor)->isEnabled());
-        QVERIFY(control<QLineEdit>(f, "txtDescription", editor)->text().isEmpty());
+        QVERIFY(!description->isEnabled());
+        QVERIFY(description->text().isEmpty());
     }
 
     void deletePrompts_data() {
@@ -491,42 +497,46 @@ class TestFrmServices : public QObject {
         CatalogueForm c({}, {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
+        QLineEdit* description = control<QLineEdit>(f, "txtDescription", 1);
+        QComboBox* category = control<QComboBox>(f, "cboCategory");
+        QLineEdit* price = control<QLineEdit>(f, "txtCharge", 1);
+        FlexGrid* grid = control<FlexGrid>(f, "fgItems");
         c.click(8);
-        control<QLineEdit>(f, "txtDescription", 1)->setText("Brush");
-        control<QComboBox>(f, "cboCategory")->setEditText("Brushes");
-        control<QLineEdit>(f, "txtCharge", 1)->setText("4.5");
+        description->setText("Brush");
+        category->setEditText("Brushes");
+        price->setText("4.5");
         control<QLineEdit>(f, "txtCharge", 2)->setText("4");
         control<QLineEdit>(f, "txtOnHand")->setText("12.6");
         c.click(13);
         // Unset quantities are stored as 0; the cost defaults to zero.
-        QCOMPARE(row(control<FlexGrid>(f, "fgItems"), 2),
+        QCOMPARE(row(grid, 2),
                  (QStringList{"Brush", "Brushes", "$0.00", "$4.50", "13", "$4.00", "0", "0", "0"}));
-        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QString());
-        QCOMPARE(entries(control<QComboBox>(f, "cboCategory")), (QStringList{"Brushes", "Tools"}));
+        QCOMPARE(category->currentText(), QString());
+        QCOMPARE(entries(category), (QStringList{"Brushes", "Tools"}));
         QCOMPARE(entries(control<QListWidget>(c.invoice(), "lstCategories")),
                  (QStringList{"All", "Tools", "Brushes"}));
-        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("$0.00"));
+        QCOMPARE(price->text(), QStringLiteral("$0.00"));
         QVERIFY(!control<QPushButton>(f, "cmdServices", 13)->isEnabled());
 
         // Keeping the category: a Save leaves it, a Modify does not replace it.
         control<QCheckBox>(f, "ckClearItem")->setChecked(true);
         c.click(8);
-        control<QLineEdit>(f, "txtDescription", 1)->setText("Razor");
-        control<QComboBox>(f, "cboCategory")->setEditText("Tools");
-        control<QLineEdit>(f, "txtCharge", 1)->setText("9");
+        description->setText("Razor");
+        category->setEditText("Tools");
+        price->setText("9");
         control<QLineEdit>(f, "txtCharge", 2)->setText("9");
         control<QLineEdit>(f, "txtOnHand")->setText("1");
         c.click(13);
-        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QStringLiteral("Tools"));
-        c.clickRow(control<FlexGrid>(f, "fgItems"), 2);
+        QCOMPARE(category->currentText(), QStringLiteral("Tools"));
+        c.clickRow(grid, 2);
         c.click(9);
-        QCOMPARE(control<QLineEdit>(f, "txtDescription", 1)->text(), QStringLiteral("Brush"));
-        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QStringLiteral("Tools"));
+        QCOMPARE(description->text(), QStringLiteral("Brush"));
+        QCOMPARE(category->currentText(), QStringLiteral("Tools"));
         c.click(14);
         control<QCheckBox>(f, "ckClearItem")->setChecked(false);
-        c.clickRow(control<FlexGrid>(f, "fgItems"), 2);
+        c.clickRow(grid, 2);
         c.click(9);
-        QCOMPARE(control<QComboBox>(f, "cboCategory")->currentText(), QStringLiteral("Brushes"));
+        QCOMPARE(category->currentText(), QStringLiteral("Brushes"));
 
         c.click(0);
         const QList<InventoriedItemRecord> saved =
@@ -626,31 +636,33 @@ class TestFrmServices : public QObject {
     void moneyBoxes() {
         CatalogueForm c;
         frmServices& f = c.start();
+        QLineEdit* price = control<QLineEdit>(f, "txtCharge", 1);
+        QLineEdit* discountQty = control<QLineEdit>(f, "txtDiscountQty");
         c.click(8);
         // The placeholder goes at the first key; a leading zero is refused.
-        control<QLineEdit>(f, "txtCharge", 1)->setText("$0.00");
-        QTest::keyClicks(control<QLineEdit>(f, "txtCharge", 1), "07.255");
-        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("7.25"));
+        price->setText("$0.00");
+        QTest::keyClicks(price, "07.255");
+        QCOMPARE(price->text(), QStringLiteral("7.25"));
         f.txtCharge_LostFocus(1);
-        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("$7.25"));
+        QCOMPARE(price->text(), QStringLiteral("$7.25"));
         // A discount price that is no amount falls back to the price.
         control<QLineEdit>(f, "txtCharge", 2)->setText(".");
         f.txtCharge_LostFocus(2);
         QCOMPARE(control<QLineEdit>(f, "txtCharge", 2)->text(), QStringLiteral("$7.25"));
-        control<QLineEdit>(f, "txtCharge", 1)->clear();
+        price->clear();
         const int beeps = c.t.beeper.count;
         f.txtCharge_LostFocus(1);
-        QCOMPARE(control<QLineEdit>(f, "txtCharge", 1)->text(), QStringLiteral("$0.00"));
+        QCOMPARE(price->text(), QStringLiteral("$0.00"));
         QCOMPARE(c.t.beeper.count, beeps + 1);
-        control<QLineEdit>(f, "txtDiscountQty")->clear();
+        discountQty->clear();
         f.txtDiscountQty_LostFocus();
-        QCOMPARE(control<QLineEdit>(f, "txtDiscountQty")->text(), QStringLiteral("0"));
-        QTest::keyClicks(control<QLineEdit>(f, "txtDiscountQty"), "12");
-        QCOMPARE(control<QLineEdit>(f, "txtDiscountQty")->text(), QStringLiteral("12"));
+        QCOMPARE(discountQty->text(), QStringLiteral("0"));
+        QTest::keyClicks(discountQty, "12");
+        QCOMPARE(discountQty->text(), QStringLiteral("12"));
         c.click(24);
         QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QStringLiteral("$0.00"));
         c.click(25);
-        QCOMPARE(control<QLineEdit>(f, "txtDiscountQty")->text(), QStringLiteral("0"));
+        QCOMPARE(discountQty->text(), QStringLiteral("0"));
     }
 
     void fullListTakesNoNewEntry() {
@@ -673,18 +685,19 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTabWidget* tabs = control<QTabWidget>(f, "tabServices");
         const std::pair<int, QWidget*> focus[] = {
             {frmServices::ItemsPage, control<QPushButton>(f, "cmdServices", 8)},
             {frmServices::CustomPage, control<QPushButton>(f, "cmdServices", 18)},
             {frmServices::ServicesPage, control<QPushButton>(f, "cmdServices", 1)},
             {frmServices::LaborPage, control<QLineEdit>(f, "txtLabor", 0)}};
         for (auto [page, widget] : focus) {
-            control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
+            tabs->setCurrentIndex(page);
             QCOMPARE(QApplication::focusWidget(), widget);
         }
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::InstructionsPage);
+        tabs->setCurrentIndex(frmServices::InstructionsPage);
         f.Image1_Click();
-        QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
+        QCOMPARE(tabs->currentIndex(), int(frmServices::ItemsPage));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdServices", 8));
     }
 
@@ -773,23 +786,26 @@ class TestFrmServices : public QObject {
     void laborRates() {
         CatalogueForm c;
         frmServices& f = c.start();
-        control<QLineEdit>(f, "txtLabor", 1)->setText("Overtime");
-        control<QLineEdit>(f, "txtLaborRate", 1)->setText("$60.00");
+        QLineEdit* secondHeading = control<QLineEdit>(f, "txtLabor", 1);
+        QLineEdit* secondRate = control<QLineEdit>(f, "txtLaborRate", 1);
+        QLineEdit* thirdRate = control<QLineEdit>(f, "txtLaborRate", 2);
+        secondHeading->setText("Overtime");
+        secondRate->setText("$60.00");
         c.click(17);
         QCOMPARE(c.t.data.bytes("/Labor.txt"),
                  QByteArray("\"General Labor\",\"$0.00\"\r\n\"Overtime\",\"$60.00\"\r\n\"\",\"$0.00\"\r\n"));
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
-        control<QLineEdit>(f, "txtLabor", 1)->setText("Changed");
-        control<QLineEdit>(f, "txtLaborRate", 1)->setText("$1.00");
+        secondHeading->setText("Changed");
+        secondRate->setText("$1.00");
         f.cmdServices_Click(16);
-        QCOMPARE(control<QLineEdit>(f, "txtLabor", 1)->text(), QStringLiteral("Overtime"));
-        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 1)->text(), QStringLiteral("$60.00"));
+        QCOMPARE(secondHeading->text(), QStringLiteral("Overtime"));
+        QCOMPARE(secondRate->text(), QStringLiteral("$60.00"));
 
         // The rate box: typing replaces the placeholder and the amount is shown as currency.
-        QTest::keyClicks(control<QLineEdit>(f, "txtLaborRate", 2), "45");
-        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 2)->text(), QStringLiteral("45"));
+        QTest::keyClicks(thirdRate, "45");
+        QCOMPARE(thirdRate->text(), QStringLiteral("45"));
         f.txtLaborRate_LostFocus(2);
-        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 2)->text(), QStringLiteral("$45.00"));
+        QCOMPARE(thirdRate->text(), QStringLiteral("$45.00"));
 
         c.click(12);
         QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QStringLiteral("General Labor"));
@@ -826,40 +842,43 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
+        QLineEdit* firstRate = control<QLineEdit>(f, "txtLaborRate", 0);
         control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::LaborPage);
         c.click(12);
-        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLaborRate", 0));
+        QCOMPARE(QApplication::focusWidget(), firstRate);
         const int shown = c.t.prompter.shown.size();
         // Leaving for another empty rate box complains once, about the box left.
         control<QLineEdit>(f, "txtLaborRate", 1)->setFocus();
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
-        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLaborRate", 0));
-        QTest::keyClicks(control<QLineEdit>(f, "txtLaborRate", 0), "45");
+        QCOMPARE(QApplication::focusWidget(), firstRate);
+        QTest::keyClicks(firstRate, "45");
         control<QLineEdit>(f, "txtLabor", 1)->setFocus();
-        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 0)->text(), QStringLiteral("$45.00"));
+        QCOMPARE(firstRate->text(), QStringLiteral("$45.00"));
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
     }
 
     void laborHeadingRefusesDoubleQuote() {
         CatalogueForm c;
         frmServices& f = c.start();
-        control<QLineEdit>(f, "txtLabor", 0)->setText("Shop");
-        control<QLineEdit>(f, "txtLabor", 0)->setCursorPosition(4);
-        QTest::keyClicks(control<QLineEdit>(f, "txtLabor", 0), "\"a");
-        QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QStringLiteral("Shopa"));
+        QLineEdit* heading = control<QLineEdit>(f, "txtLabor", 0);
+        QLineEdit* rate = control<QLineEdit>(f, "txtLaborRate", 0);
+        heading->setText("Shop");
+        heading->setCursorPosition(4);
+        QTest::keyClicks(heading, "\"a");
+        QCOMPARE(heading->text(), QStringLiteral("Shopa"));
         QCOMPARE(c.t.prompter.shown.last().text,
                  QStringLiteral("This character, (\") is invalid for this field"));
         QCOMPARE(c.t.prompter.shown.last().title, QStringLiteral("Invalid Key entry"));
         // Pasted text loses its quotes.
-        control<QLineEdit>(f, "txtLabor", 0)->selectAll();
-        control<QLineEdit>(f, "txtLabor", 0)->insert("Say \"hi\"");
-        QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QStringLiteral("Say hi"));
+        heading->selectAll();
+        heading->insert("Say \"hi\"");
+        QCOMPARE(heading->text(), QStringLiteral("Say hi"));
         // The rate boxes refuse a pasted quote too, so the file keeps its two items a line.
-        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$45.00");
-        control<QLineEdit>(f, "txtLaborRate", 0)->selectAll();
-        control<QLineEdit>(f, "txtLaborRate", 0)->insert("4\"5");
-        QCOMPARE(control<QLineEdit>(f, "txtLaborRate", 0)->text(), QStringLiteral("$45.00"));
+        rate->setText("$45.00");
+        rate->selectAll();
+        rate->insert("4\"5");
+        QCOMPARE(rate->text(), QStringLiteral("$45.00"));
         f.SaveLabor();
         QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"Say hi\",\"$45.00\"\r\n"));
     }
@@ -935,14 +954,15 @@ class TestFrmServices : public QObject {
         CatalogueForm c({service("Alpha", "$1.00", 4)});
         frmServices& f = c.start();
         f.Show();
-        c.clickRow(control<FlexGrid>(f, "fgServices"), 1);
+        FlexGrid* grid = control<FlexGrid>(f, "fgServices");
+        c.clickRow(grid, 1);
         c.click(3);
-        QVERIFY(!control<FlexGrid>(f, "fgServices")->isEnabled());
+        QVERIFY(!grid->isEnabled());
         c.click(0);
         f.Show();
         QVERIFY(!control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
         QVERIFY(!control<QPushButton>(f, "cmdServices", 4)->isEnabled());
-        QVERIFY(control<FlexGrid>(f, "fgServices")->isEnabled());
+        QVERIFY(grid->isEnabled());
     }
 };
 

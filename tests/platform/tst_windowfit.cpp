@@ -561,12 +561,13 @@ class TestWindowFit : public QObject {
                    if (!control<QGroupBox>(f, "fraSchedule")->isVisible())
                        return QStringLiteral("no day shown");
                    f.activateWindow();
-                   control<FlexGrid>(f, "fgDaySchedule")->setFocus();
-                   control<FlexGrid>(f, "fgDaySchedule")->setRow(9);
-                   control<FlexGrid>(f, "fgDaySchedule")->setCol(1);
+                   FlexGrid* schedule = control<FlexGrid>(f, "fgDaySchedule");
+                   schedule->setFocus();
+                   schedule->setRow(9);
+                   schedule->setCol(1);
                    settle();
-                   const QHeaderView* header = control<FlexGrid>(f, "fgDaySchedule")->horizontalHeader();
-                   const QString heading = control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1);
+                   const QHeaderView* header = schedule->horizontalHeader();
+                   const QString heading = schedule->TextMatrix(0, 1);
                    if (heading != "Scheduled Appointments for 12/17/2024")
                        return QStringLiteral("heads \"%1\"").arg(heading);
                    QFont bold = header->font();

@@ -545,11 +545,12 @@ void TestSetupForm::pageStepping() {
     control<QTabWidget>(s, "SSTab2")->setCurrentIndex(2);
     s.Image1_Click(1);
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 0);
-    control<QTabWidget>(s, "SSTab1")->setCurrentIndex(3);
+    QTabWidget* operations = control<QTabWidget>(s, "SSTab1");
+    operations->setCurrentIndex(3);
     s.Image1_Click(3);
-    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 0);
+    QCOMPARE(operations->currentIndex(), 0);
     s.Image1_Click(3);
-    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 1);
+    QCOMPARE(operations->currentIndex(), 1);
     s.Image1_Click(4);
     s.Image1_Click(5);
     QCOMPARE(s.tabInfo->currentIndex(), 0);
@@ -563,43 +564,47 @@ void TestSetupForm::addressStyleFromStoredData() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("International Style Address"));
+    QPushButton* addressStyle = control<QPushButton>(s, "cmdAddress");
+    QLineEdit* address4 = control<QLineEdit>(s, "txtBusiness", 4);
+    QLineEdit* postalCode = control<QLineEdit>(s, "txtBusiness", 5);
+    QLineEdit* phone = control<QLineEdit>(s, "txtBusiness", 6);
+    QCOMPARE(addressStyle->text(), QString("International Style Address"));
     QVERIFY(!t.app.form<frmNewCustomer>().USAStyle);
-    QVERIFY(control<QLineEdit>(s, "txtBusiness", 5)->isHidden() &&
-            control<QLabel>(s, "lblAddress", 5)->isHidden() && control<QLabel>(s, "lblPostal")->isHidden());
+    QVERIFY(postalCode->isHidden() && control<QLabel>(s, "lblAddress", 5)->isHidden() &&
+            control<QLabel>(s, "lblPostal")->isHidden());
     QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("Address 3"));
     QCOMPARE(control<QLabel>(s, "lblAddress", 4)->text(), QString("Address 4"));
     QCOMPARE(s.businessLimit(4), 55);
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 4)->text(), QString("West Yorkshire"));
+    QCOMPARE(address4->text(), QString("West Yorkshire"));
 
     // Switching to USA style brings back the stored postal code, not what the box held.
-    control<QPushButton>(s, "cmdAddress")->click();
-    QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("USA Style Address"));
+    addressStyle->click();
+    QCOMPARE(addressStyle->text(), QString("USA Style Address"));
     QVERIFY(t.app.form<frmNewCustomer>().USAStyle);
-    QVERIFY(!control<QLineEdit>(s, "txtBusiness", 5)->isHidden());
+    QVERIFY(!postalCode->isHidden());
     QCOMPARE(s.businessLimit(4), 2);
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 4)->text(),
+    QCOMPARE(address4->text(),
              QString("West Yorkshire")); // a limit never cuts stored text
     QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("City"));
-    control<QLineEdit>(s, "txtBusiness", 5)->setText("LS1 1AA");
-    control<QPushButton>(s, "cmdAddress")->click();
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 5)->text(), QString());
-    control<QPushButton>(s, "cmdAddress")->click();
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 5)->text(), QString()); // the stored code is empty
+    postalCode->setText("LS1 1AA");
+    addressStyle->click();
+    QCOMPARE(postalCode->text(), QString());
+    addressStyle->click();
+    QCOMPARE(postalCode->text(), QString()); // the stored code is empty
 
     // Saving in USA style with a code, then the style is derived from it at the next activation.
-    control<QLineEdit>(s, "txtBusiness", 4)->clear();
-    QTest::keyClicks(control<QLineEdit>(s, "txtBusiness", 4), "ILL");
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 4)->text(), QString("IL"));
-    control<QLineEdit>(s, "txtBusiness", 6)->clear();
-    QTest::keyClicks(control<QLineEdit>(s, "txtBusiness", 6), "0113 496 0000 1");
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 6)->text(), QString("0113 496 000"));
-    control<QLineEdit>(s, "txtBusiness", 5)->setText("62701");
+    address4->clear();
+    QTest::keyClicks(address4, "ILL");
+    QCOMPARE(address4->text(), QString("IL"));
+    phone->clear();
+    QTest::keyClicks(phone, "0113 496 0000 1");
+    QCOMPARE(phone->text(), QString("0113 496 000"));
+    postalCode->setText("62701");
     control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Zip], QString("62701"));
     s.Show();
-    QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("USA Style Address"));
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 5)->text(), QString("62701"));
+    QCOMPARE(addressStyle->text(), QString("USA Style Address"));
+    QCOMPARE(postalCode->text(), QString("62701"));
     QCOMPARE(t.data.bytes("/MyBusinessData.txt"),
              QByteArray("\"Hill Repairs\",\"1 High St\",\"\",\"Leeds\",\"IL\",\"62701\",\"0113 496 "
                         "000\",\"\",\"VAT 123\"\r\n"));
@@ -708,30 +713,36 @@ void TestSetupForm::graduatedScheme() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    control<QPushButton>(s, "cmdGraduatedTax", 0)->click();
-    QVERIFY(!control<QGroupBox>(s, "fraGraduated")->isHidden());
+    QPushButton* viewScheme = control<QPushButton>(s, "cmdGraduatedTax", 0);
+    QPushButton* saveScheme = control<QPushButton>(s, "cmdGraduatedTax", 1);
+    QGroupBox* levels = control<QGroupBox>(s, "fraGraduated");
+    QLineEdit* upTo = control<QLineEdit>(s, "txtGradulated", 0);
+    QLineEdit* surcharge = control<QLineEdit>(s, "txtGradulated", 1);
+    QCheckBox* applyGraduated = control<QCheckBox>(s, "ckApplyGraduated");
+    viewScheme->click();
+    QVERIFY(!levels->isHidden());
     // A key in a box that shows zero replaces the zero.
-    QTest::keyClicks(control<QLineEdit>(s, "txtGradulated", 0), "1000");
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("1000"));
-    control<QLineEdit>(s, "txtGradulated", 1)->setText("letters");
-    control<QCheckBox>(s, "ckApplyGraduated")->setChecked(true);
-    control<QPushButton>(s, "cmdGraduatedTax", 1)->click();
+    QTest::keyClicks(upTo, "1000");
+    QCOMPARE(upTo->text(), QString("1000"));
+    surcharge->setText("letters");
+    applyGraduated->setChecked(true);
+    saveScheme->click();
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$1,000.00"));
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$0.00"));
-    QVERIFY(!control<QGroupBox>(s, "fraGraduated")->isHidden());
-    control<QPushButton>(s, "cmdGraduatedTax", 1)->click();
-    QVERIFY(control<QGroupBox>(s, "fraGraduated")->isHidden());
-    QVERIFY(control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
+    QCOMPARE(upTo->text(), QString("$1,000.00"));
+    QCOMPARE(surcharge->text(), QString("$0.00"));
+    QVERIFY(!levels->isHidden());
+    saveScheme->click();
+    QVERIFY(levels->isHidden());
+    QVERIFY(applyGraduated->isChecked());
     // A first amount of zero switches the scheme off.
-    control<QPushButton>(s, "cmdGraduatedTax", 0)->click();
+    viewScheme->click();
     control<QPushButton>(s, "cmdGraduatedTax", 2)->click();
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$0.00"));
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$0.00"));
-    control<QPushButton>(s, "cmdGraduatedTax", 1)->click();
-    QVERIFY(!control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
-    QVERIFY(control<QGroupBox>(s, "fraGraduated")->isHidden());
+    QCOMPARE(upTo->text(), QString("$0.00"));
+    QCOMPARE(surcharge->text(), QString("$0.00"));
+    saveScheme->click();
+    QVERIFY(!applyGraduated->isChecked());
+    QVERIFY(levels->isHidden());
     QCOMPARE(t.beeper.count, 1);
 }
 
@@ -741,15 +752,15 @@ void TestSetupForm::pointsOfServiceAdd() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(control<QPushButton>(s, "cmdSave")->isEnabled() &&
-            !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+    QPushButton* add = control<QPushButton>(s, "cmdSave");
+    QVERIFY(add->isEnabled() && !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             !control<QPushButton>(s, "cmdDelete")->isEnabled());
     typeName(s, "Front Desk");
-    control<QPushButton>(s, "cmdSave")->click();
+    add->click();
     typeName(s, "Bay 2, rear");
-    control<QPushButton>(s, "cmdSave")->click();
+    add->click();
     typeName(s, "front desk"); // another case is another name
-    control<QPushButton>(s, "cmdSave")->click();
+    add->click();
     QVERIFY(t.prompter.shown.isEmpty());
     const QStringList names{"Front Desk", "Bay 2, rear", "front desk"};
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(names));
@@ -770,21 +781,22 @@ void TestSetupForm::pointsOfServiceAddRefusals() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.tabInfo->setCurrentIndex(4);
+    QPushButton* add = control<QPushButton>(s, "cmdSave");
     typeName(s, "");
-    control<QPushButton>(s, "cmdSave")->click();
+    add->click();
     QCOMPARE(t.prompter.texts().last(), QString("Enter a Point of Service"));
     QCOMPARE(t.prompter.shown.last().title, QString("Appointment Scheduler"));
     QCOMPARE(t.beeper.count, 1);
     typeName(s, "C");
-    control<QPushButton>(s, "cmdSave")->click();
+    add->click();
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
     QCOMPARE(t.beeper.count, 1);
     QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     typeName(s, "H");
-    control<QPushButton>(s, "cmdSave")->click();
+    add->click();
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
     typeName(s, "I");
-    control<QPushButton>(s, "cmdSave")->click();
+    add->click();
     QCOMPARE(t.prompter.texts().last(), QString("MaxPOS Names Created"));
     QCOMPARE(t.beeper.count, 2);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
@@ -819,20 +831,21 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.tabInfo->setCurrentIndex(4);
+    QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
     clickEntry(s, 1);
     typeName(s, "");
-    control<QPushButton>(s, "cmdChange", 3)->click();
+    change->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Enter a Point of Service"});
     QCOMPARE(t.beeper.count, 1);
     typeName(s, "Front");
-    control<QPushButton>(s, "cmdChange", 3)->click();
+    change->click();
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
     QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back"}));
     // Its own name again is no duplicate.
     typeName(s, "Back");
-    control<QPushButton>(s, "cmdChange", 3)->click();
+    change->click();
     QCOMPARE(t.prompter.shown.size(), 2);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
 }
@@ -845,14 +858,15 @@ void TestSetupForm::pointsOfServiceDelete() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.tabInfo->setCurrentIndex(4);
+    QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     // An entry whose text was edited after the click is no longer selected.
     clickEntry(s, 0);
     typeName(s, "Fro");
-    control<QPushButton>(s, "cmdDelete")->click();
+    remove->click();
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back", "Side"}));
     clickEntry(s, 0);
-    control<QPushButton>(s, "cmdDelete")->click();
-    QVERIFY(!control<QPushButton>(s, "cmdDelete")->isEnabled());
+    remove->click();
+    QVERIFY(!remove->isEnabled());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     // Change has no entry left to rename until another one is clicked.
     QVERIFY(!control<QPushButton>(s, "cmdChange", 3)->isEnabled());
@@ -864,9 +878,9 @@ void TestSetupForm::pointsOfServiceDelete() {
     QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
     // Deleting the last name leaves an empty file.
     clickEntry(s, 0);
-    control<QPushButton>(s, "cmdDelete")->click();
+    remove->click();
     clickEntry(s, 0);
-    control<QPushButton>(s, "cmdDelete")->click();
+    remove->click();
     QVERIFY(t.data.exists("/ServiceAreas.txt"));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), QByteArray());
     QCOMPARE(nineLists(t.app)[7], QStringList{"All Assignments"});
@@ -909,25 +923,26 @@ void TestSetupForm::pointsOfServiceTypedNames() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(control<QComboBox>(s, "cboAssignments")->hasFocus());
-    QTest::keyClicks(control<QComboBox>(s, "cboAssignments")->lineEdit(), typed);
-    QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), typed);
+    QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
+    QPushButton* add = control<QPushButton>(s, "cmdSave");
+    QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
+    QPushButton* remove = control<QPushButton>(s, "cmdDelete");
+    QVERIFY(nameBox->hasFocus());
+    QTest::keyClicks(nameBox->lineEdit(), typed);
+    QCOMPARE(nameBox->currentText(), typed);
     if (key != 0) {
-        QTest::keyClick(control<QComboBox>(s, "cboAssignments")->lineEdit(), Qt::Key(key));
-        QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), typed);
+        QTest::keyClick(nameBox->lineEdit(), Qt::Key(key));
+        QCOMPARE(nameBox->currentText(), typed);
     }
-    QVERIFY(control<QPushButton>(s, "cmdSave")->isEnabled() &&
-            !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
-            !control<QPushButton>(s, "cmdDelete")->isEnabled());
-    QTest::mouseClick(control<QPushButton>(s, "cmdSave"), Qt::LeftButton);
+    QVERIFY(add->isEnabled() && !change->isEnabled() && !remove->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), after);
+    QCOMPARE(entries(nameBox), after);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(after));
-    QVERIFY(!control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
-            !control<QPushButton>(s, "cmdDelete")->isEnabled());
+    QVERIFY(!change->isEnabled() && !remove->isEnabled());
     // Delete, pressed now, removes nothing.
-    QTest::mouseClick(control<QPushButton>(s, "cmdDelete"), Qt::LeftButton);
-    QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), after);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(entries(nameBox), after);
 }
 
 // A pick from the list, by the arrow keys or a click in the open list, arms Change and Delete
@@ -949,22 +964,24 @@ void TestSetupForm::pointsOfServicePicks() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     s.tabInfo->setCurrentIndex(4);
+    QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
+    QPushButton* add = control<QPushButton>(s, "cmdSave");
+    QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
+    QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     if (arrowKey) {
-        QTest::keyClick(control<QComboBox>(s, "cboAssignments")->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(nameBox->lineEdit(), Qt::Key_Down);
     } else {
-        control<QComboBox>(s, "cboAssignments")->showPopup();
-        QAbstractItemView* view = control<QComboBox>(s, "cboAssignments")->view();
+        nameBox->showPopup();
+        QAbstractItemView* view = nameBox->view();
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
         const QRect place = view->visualRect(view->model()->index(entry, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
     }
-    QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
-            control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
-            control<QPushButton>(s, "cmdDelete")->isEnabled());
+    QVERIFY(!add->isEnabled() && change->isEnabled() && remove->isEnabled());
     QCOMPARE(s.AssignmentIndex, entry);
     const QStringList names{"Front Counter", "Bay 2"};
-    QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), names[entry]);
-    QTest::mouseClick(control<QPushButton>(s, "cmdDelete"), Qt::LeftButton);
+    QCOMPARE(nameBox->currentText(), names[entry]);
+    QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({names[1 - entry]}));
 }
 
@@ -974,15 +991,16 @@ void TestSetupForm::pointsOfServiceTip() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(!control<QLabel>(s, "Label3", 10)->isHidden());
+    QLabel* tip = control<QLabel>(s, "Label3", 10);
+    QVERIFY(!tip->isHidden());
     control<QRadioButton>(s, "optBusinessType", 1)->click();
-    QVERIFY(!control<QLabel>(s, "Label3", 10)->isHidden()); // until the page is entered anew
+    QVERIFY(!tip->isHidden()); // until the page is entered anew
     control<QPushButton>(s, "cmdOops")->click();
-    QVERIFY(control<QLabel>(s, "Label3", 10)->isHidden());
+    QVERIFY(tip->isHidden());
     s.tabInfo->setCurrentIndex(0);
     control<QRadioButton>(s, "optBusinessType", 0)->click();
     s.tabInfo->setCurrentIndex(4);
-    QVERIFY(!control<QLabel>(s, "Label3", 10)->isHidden());
+    QVERIFY(!tip->isHidden());
 }
 
 void TestSetupForm::printColorsRoundTrip() {
@@ -1029,23 +1047,28 @@ void TestSetupForm::logoFindStoreClear() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    control<QPushButton>(s, "cmdLogo", 0)->click(); // cancelled
-    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture());
-    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
+    QPushButton* find = control<QPushButton>(s, "cmdLogo", 0);
+    QPushButton* store = control<QPushButton>(s, "cmdLogo", 1);
+    QPushButton* clear = control<QPushButton>(s, "cmdLogo", 2);
+    PictureBox* logo = control<PictureBox>(s, "Image2");
+    PictureBox* printedLogo = control<PictureBox>(s, "Image3");
+    find->click(); // cancelled
+    QVERIFY(!logo->hasPicture());
+    QVERIFY(!store->isEnabled());
     t.dialogs.openFile = path;
-    control<QPushButton>(s, "cmdLogo", 0)->click();
-    QVERIFY(control<PictureBox>(s, "Image2")->hasPicture() && control<PictureBox>(s, "Image3")->hasPicture());
-    QCOMPARE(control<PictureBox>(s, "Image2")->widthTwips(), 600.0);  // the picture's own size
-    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1440.0); // the print size
-    QVERIFY(control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
+    find->click();
+    QVERIFY(logo->hasPicture() && printedLogo->hasPicture());
+    QCOMPARE(logo->widthTwips(), 600.0);         // the picture's own size
+    QCOMPARE(printedLogo->widthTwips(), 1440.0); // the print size
+    QVERIFY(store->isEnabled());
     QCOMPARE(s.foundLogoFile(), path);
     s.UpDown2_DownClick();
-    control<QPushButton>(s, "cmdLogo", 1)->click();
+    store->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Your Logo has been Stored"});
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1390,1440\r\n"));
     QCOMPARE(control<QLabel>(s, "Label2", 2)->text(), QString("Hill Repairs"));
-    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
+    QVERIFY(!store->isEnabled());
 
     // The next start shows the stored logo at its stored size.
     TestApp next;
@@ -1055,17 +1078,16 @@ void TestSetupForm::logoFindStoreClear() {
     QCOMPARE(control<PictureBox>(next.app.form<frmSetup>(), "Image3")->widthTwips(), 1390.0);
 
     // Clear asks first; Yes forgets the logo but keeps the size.
-    control<QPushButton>(s, "cmdLogo", 2)->click();
-    QVERIFY(control<PictureBox>(s, "Image3")->hasPicture());
+    clear->click();
+    QVERIFY(printedLogo->hasPicture());
     QCOMPARE(t.prompter.shown.last().title, QString("Delete Logo"));
     QCOMPARE(t.prompter.shown.last().text, QString("This will Delete your Company Logo"));
     t.prompter.answers.enqueue(true);
-    control<QPushButton>(s, "cmdLogo", 2)->click();
-    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture() &&
-            !control<PictureBox>(s, "Image3")->hasPicture());
+    clear->click();
+    QVERIFY(!logo->hasPicture() && !printedLogo->hasPicture());
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
     QVERIFY(t.data.exists("/LogoSettings.txt"));
-    QCOMPARE(control<PictureBox>(s, "Image2")->widthTwips(), 1440.0);
+    QCOMPARE(logo->widthTwips(), 1440.0);
     QVERIFY(s.foundLogoFile().isEmpty());
     fillNameAndPhone(s);
     control<QPushButton>(s, "cmdQuit")->click();
@@ -1076,28 +1098,28 @@ void TestSetupForm::logoSizeSteps() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    auto size = [&] {
-        return QPair<double, double>(control<PictureBox>(s, "Image3")->widthTwips(),
-                                     control<PictureBox>(s, "Image3")->heightTwips());
-    };
-    emit control<UpDown>(s, "UpDown2")->UpClick();
+    PictureBox* printedLogo = control<PictureBox>(s, "Image3");
+    UpDown* width = control<UpDown>(s, "UpDown2");
+    UpDown* height = control<UpDown>(s, "UpDown1");
+    auto size = [&] { return QPair<double, double>(printedLogo->widthTwips(), printedLogo->heightTwips()); };
+    emit width->UpClick();
     QCOMPARE(size(), (QPair<double, double>(1490, 1440)));
-    emit control<UpDown>(s, "UpDown1")->UpClick(); // the height's up event lowers it
+    emit height->UpClick(); // the height's up event lowers it
     QCOMPARE(size(), (QPair<double, double>(1490, 1390)));
-    emit control<UpDown>(s, "UpDown1")->DownClick();
-    emit control<UpDown>(s, "UpDown1")->DownClick();
+    emit height->DownClick();
+    emit height->DownClick();
     QCOMPARE(size(), (QPair<double, double>(1490, 1490)));
     for (int i = 0; i < 7; ++i)
-        emit control<UpDown>(s, "UpDown2")->UpClick();
-    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1840.0);
-    emit control<UpDown>(s, "UpDown2")->UpClick();
-    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 360.0);
-    emit control<UpDown>(s, "UpDown2")->DownClick();
-    QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1800.0);
-    control<PictureBox>(s, "Image3")->setSizeTwips(1440, 360);
-    emit control<UpDown>(s, "UpDown1")->UpClick();
-    QCOMPARE(control<PictureBox>(s, "Image3")->heightTwips(), 1800.0);
-    QCOMPARE(control<PictureBox>(s, "Image3")->size(), QSize(96, 120));
+        emit width->UpClick();
+    QCOMPARE(printedLogo->widthTwips(), 1840.0);
+    emit width->UpClick();
+    QCOMPARE(printedLogo->widthTwips(), 360.0);
+    emit width->DownClick();
+    QCOMPARE(printedLogo->widthTwips(), 1800.0);
+    printedLogo->setSizeTwips(1440, 360);
+    emit height->UpClick();
+    QCOMPARE(printedLogo->heightTwips(), 1800.0);
+    QCOMPARE(printedLogo->size(), QSize(96, 120));
 }
 
 void TestSetupForm::logoFoundIsSavedOnReturn() {
@@ -1138,7 +1160,8 @@ void TestSetupForm::returnPartsText() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    control<QPlainTextEdit>(s, "txtReturnParts")->setPlainText("Return all parts\nin the box\n");
+    QPlainTextEdit* instructions = control<QPlainTextEdit>(s, "txtReturnParts");
+    instructions->setPlainText("Return all parts\nin the box\n");
     control<QPushButton>(s, "cmdReturn", 0)->click();
     QCOMPARE(t.data.bytes("/ReturnPartsInstructions.txt"),
              QByteArray("\"Return all parts\r\nin the box\r\n\"\r\n"));
@@ -1146,8 +1169,7 @@ void TestSetupForm::returnPartsText() {
         control<QPushButton>(s, "cmdReturn", 1)->click();
         control<QPushButton>(s, "cmdReturn", 0)->click();
     }
-    QCOMPARE(control<QPlainTextEdit>(s, "txtReturnParts")->toPlainText(),
-             QString("Return all parts\nin the box\n"));
+    QCOMPARE(instructions->toPlainText(), QString("Return all parts\nin the box\n"));
     // A shop loads the instructions with its settings.
     TestApp next;
     carry(t, next, {"/ReturnPartsInstructions.txt"});
@@ -1155,9 +1177,8 @@ void TestSetupForm::returnPartsText() {
     QCOMPARE(control<QPlainTextEdit>(next.app.form<frmSetup>(), "txtReturnParts")->toPlainText(),
              QString("Return all parts\nin the box\n"));
     // A double quote would cut the text short in its file: the key is refused.
-    QTest::keyClicks(control<QPlainTextEdit>(s, "txtReturnParts"), "\"");
-    QCOMPARE(control<QPlainTextEdit>(s, "txtReturnParts")->toPlainText(),
-             QString("Return all parts\nin the box\n"));
+    QTest::keyClicks(instructions, "\"");
+    QCOMPARE(instructions->toPlainText(), QString("Return all parts\nin the box\n"));
 }
 
 // What the settings form shows, saved or not, is what documents print with.
@@ -1167,9 +1188,10 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(picture(20, 10).save(path, "BMP"));
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
+    QCheckBox* colour = control<QCheckBox>(s, "ckColor");
     control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop"); // in force only once saved
-    control<QCheckBox>(s, "ckColor")->setChecked(false);
-    control<QCheckBox>(s, "ckColor")->setChecked(true);
+    colour->setChecked(false);
+    colour->setChecked(true);
     control<QComboBox>(s, "cboTaxHeading1")->setEditText("VAT");
     control<QRadioButton>(s, "optReturn")->setChecked(true);
     t.dialogs.openFile = path;
@@ -1180,7 +1202,7 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QCOMPARE(o.TaxHeading1, QString("VAT"));
     QVERIFY(o.RemittanceSlip);
     QCOMPARE(o.Logo.size(), QSize(20, 10));
-    control<QCheckBox>(s, "ckColor")->setChecked(false);
+    colour->setChecked(false);
     control<QRadioButton>(s, "optPlain")->setChecked(true);
     t.prompter.answers.enqueue(true);
     control<QPushButton>(s, "cmdLogo", 2)->click(); // Clear

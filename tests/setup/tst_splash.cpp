@@ -63,16 +63,17 @@ class TestSplash : public QObject {
         TestApp t;
         QVERIFY(t.start());
         frmSplash& s = t.app.form<frmSplash>();
+        QProgressBar* progress = control<QProgressBar>(s, "ProgressBar1");
         s.Timer1->stop();
         s.Timer1->start();
         for (int v : {10, 20, 30, 40}) {
             s.Timer1_Timer();
-            QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), v);
-            QVERIFY(!control<QProgressBar>(s, "ProgressBar1")->isHidden());
+            QCOMPARE(progress->value(), v);
+            QVERIFY(!progress->isHidden());
         }
         s.Timer1_Timer();
-        QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), 100);
-        QVERIFY(control<QProgressBar>(s, "ProgressBar1")->isHidden());
+        QCOMPARE(progress->value(), 100);
+        QVERIFY(progress->isHidden());
         QVERIFY(control<QLabel>(s, "lblLoading")->isHidden());
         QVERIFY(!s.Timer1->isActive());
     }
@@ -217,13 +218,11 @@ class TestSplash : public QObject {
         if (resizedTo.isValid()) s.resize(resizedTo);
         QApplication::processEvents();
         PictureBox* logo = control<PictureBox>(s, "Image1", 1);
-        const QRect box(logo->mapTo(control<QGroupBox>(s, "fraWelcome"), QPoint(0, 0)), logo->size());
-        QVERIFY2(control<QGroupBox>(s, "fraWelcome")->contentsRect().contains(box),
-                 qPrintable(QString("box bottom %1, panel %2")
-                                .arg(box.bottom())
-                                .arg(control<QGroupBox>(s, "fraWelcome")->height())));
-        QVERIFY(s.rect().contains(
-            QRect(control<QGroupBox>(s, "fraWelcome")->pos(), control<QGroupBox>(s, "fraWelcome")->size())));
+        QGroupBox* welcome = control<QGroupBox>(s, "fraWelcome");
+        const QRect box(logo->mapTo(welcome, QPoint(0, 0)), logo->size());
+        QVERIFY2(welcome->contentsRect().contains(box),
+                 qPrintable(QString("box bottom %1, panel %2").arg(box.bottom()).arg(welcome->height())));
+        QVERIFY(s.rect().contains(QRect(welcome->pos(), welcome->size())));
         QVERIFY(!logo->pixmap().isNull());
         QVERIFY(logo->contentsRect().width() >= logo->pixmap().width());
         QVERIFY(logo->contentsRect().height() >= logo->pixmap().height());
