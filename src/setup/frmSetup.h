@@ -36,10 +36,6 @@ class frmSetup : public Form {
     // Info again whatever was picked; the Options tab stays.
     void selectPages(int page, int optionsPage);
 
-    // Pages.
-    QTabWidget* tabInfo =
-        nullptr; // 0 Business Info, 1 Setup Help, 2 Options, 3 Logo, 4 Points of Service, 5 Operations
-
     int AssignmentIndex = 0;
 
     // The document colours (0x00BBGGRR) shown by the two swatches.
@@ -129,6 +125,8 @@ class frmSetup : public Form {
     int m_lastTab = 0;
 
     // The controls; from outside the form they are reached only by object name.
+    // tabInfo pages: 0 Business Info, 1 Setup Help, 2 Options, 3 Logo, 4 Points of Service, 5 Operations
+    QTabWidget* tabInfo = nullptr;
     QTabWidget* SSTab2 = nullptr;        // 0 Work Orders, 1 Invoice Options, 2 Work DayScheduling
     QTabWidget* SSTab1 = nullptr;        // 0 Printing, 1 Taxation, 2 Phone and Modem, 3 Assistance
     std::array<PictureBox*, 6> Image1{}; // 0, 1, 3 step the tab controls; 4, 5 do nothing

@@ -57,7 +57,7 @@ FormOf settingsPage(int page, int subPage = -1) {
     return [page, subPage](App& a) -> Form& {
         frmSetup& s = a.form<frmSetup>();
         s.Show();
-        s.tabInfo->setCurrentIndex(page);
+        control<QTabWidget>(s, "tabInfo")->setCurrentIndex(page);
         if (page == 2) control<QTabWidget>(s, "SSTab2")->setCurrentIndex(subPage);
         if (page == 5) control<QTabWidget>(s, "SSTab1")->setCurrentIndex(subPage);
         return s;
@@ -235,9 +235,9 @@ class TestFormTabOrder : public QObject {
         QVERIFY(t.start());
         frmSetup& s = t.app.form<frmSetup>();
         s.Show();
-        s.tabInfo->setCurrentIndex(0);
+        control<QTabWidget>(s, "tabInfo")->setCurrentIndex(0);
         QTest::keyClick(control<PictureBox>(s, "Image1", 0), Qt::Key(key));
-        QCOMPARE(s.tabInfo->currentIndex(), 1);
+        QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 1);
         s.Hide();
         frmStartup& menu = t.app.form<frmStartup>();
         menu.Show();

@@ -195,8 +195,8 @@ void TestSetupForm::firstStartDefaults() {
             control<QCheckBox>(s, "ckAlarms")->isChecked());
     QVERIFY(t.app.data().settings().showPrompts() && t.app.data().settings().beepOnError());
     // The six pages and their sub-pages.
-    QCOMPARE(s.tabInfo->count(), 6);
-    QCOMPARE(s.tabInfo->tabText(4), QString("Points of Service"));
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->count(), 6);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->tabText(4), QString("Points of Service"));
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->tabText(2), QString("Work DayScheduling"));
     QCOMPARE(control<QTabWidget>(s, "SSTab1")->tabText(2), QString("Phone and Modem"));
     QCOMPARE(control<QPushButton>(s, "cmdQuit")->text(), QString("&Save Settings / Return to Menu"));
@@ -469,7 +469,7 @@ void TestSetupForm::saveRefusesBadAmountsAndCopies() {
     QCOMPARE(box < 2 ? control<QLineEdit>(s, "txtGradulated", box)->text()
                      : control<QComboBox>(s, "cboCopies")->currentText(),
              reset);
-    QCOMPARE(s.tabInfo->currentIndex(), 5);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 5);
     QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), box < 2 ? 1 : 0);
     QCOMPARE(control<QGroupBox>(s, "fraGraduated")->isHidden(), box == 2);
     QVERIFY(s.isActiveForm());
@@ -522,7 +522,7 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     control<QAction>(menu, "mnuCreate")->trigger();
     QVERIFY(s.isActiveForm());
     QVERIFY(!menu.isVisible());
-    QCOMPARE(s.tabInfo->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
     QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 0);
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 2);
     // The menu's picture does the same, and saving returns to the menu.
@@ -537,11 +537,11 @@ void TestSetupForm::pageStepping() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     s.Image1_Click(0);
-    QCOMPARE(s.tabInfo->currentIndex(), 5);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 5);
     s.Image1_Click(0);
-    QCOMPARE(s.tabInfo->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
     control<QTabWidget>(s, "SSTab2")->setCurrentIndex(2);
     s.Image1_Click(1);
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 0);
@@ -553,7 +553,7 @@ void TestSetupForm::pageStepping() {
     QCOMPARE(operations->currentIndex(), 1);
     s.Image1_Click(4);
     s.Image1_Click(5);
-    QCOMPARE(s.tabInfo->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
 }
 
 void TestSetupForm::addressStyleFromStoredData() {
@@ -680,7 +680,7 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     fillNameAndPhone(s);
-    s.tabInfo->setCurrentIndex(5);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(5);
     control<QTabWidget>(s, "SSTab1")->setCurrentIndex(1);
     auto* c = s.findChild<QComboBox*>(box);
     QVERIFY(c);
@@ -751,7 +751,7 @@ void TestSetupForm::pointsOfServiceAdd() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QVERIFY(add->isEnabled() && !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             !control<QPushButton>(s, "cmdDelete")->isEnabled());
@@ -780,7 +780,7 @@ void TestSetupForm::pointsOfServiceAddRefusals() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     typeName(s, "");
     add->click();
@@ -809,7 +809,7 @@ void TestSetupForm::pointsOfServiceChange() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     clickEntry(s, 1);
     QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
             control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
@@ -830,7 +830,7 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
     clickEntry(s, 1);
     typeName(s, "");
@@ -857,7 +857,7 @@ void TestSetupForm::pointsOfServiceDelete() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     // An entry whose text was edited after the click is no longer selected.
     clickEntry(s, 0);
@@ -922,7 +922,7 @@ void TestSetupForm::pointsOfServiceTypedNames() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
@@ -963,7 +963,7 @@ void TestSetupForm::pointsOfServicePicks() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
@@ -990,16 +990,16 @@ void TestSetupForm::pointsOfServiceTip() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QLabel* tip = control<QLabel>(s, "Label3", 10);
     QVERIFY(!tip->isHidden());
     control<QRadioButton>(s, "optBusinessType", 1)->click();
     QVERIFY(!tip->isHidden()); // until the page is entered anew
     control<QPushButton>(s, "cmdOops")->click();
     QVERIFY(tip->isHidden());
-    s.tabInfo->setCurrentIndex(0);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(0);
     control<QRadioButton>(s, "optBusinessType", 0)->click();
-    s.tabInfo->setCurrentIndex(4);
+    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
     QVERIFY(!tip->isHidden());
 }
 

@@ -146,7 +146,7 @@ class TestSplash : public QObject {
         QVERIFY(!t.quitCalled);
         frmSetup& setup = t.app.form<frmSetup>();
         QVERIFY(setup.isActiveForm());
-        QCOMPARE(setup.tabInfo->currentIndex(), 0);
+        QCOMPARE(control<QTabWidget>(setup, "tabInfo")->currentIndex(), 0);
         control<QLineEdit>(setup, "txtBusiness", 0)->setText("Hill Repairs");
         control<QLineEdit>(setup, "txtBusiness", 6)->setText("555-0100");
         control<QPushButton>(setup, "cmdQuit")->click();
