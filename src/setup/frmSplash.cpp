@@ -108,6 +108,7 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     layout->addWidget(fraWelcome);
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     Timer1->start();

@@ -18,8 +18,6 @@ class frmSplash : public Form {
   public:
     explicit frmSplash(App& app);
 
-    QTimer* Timer1 = nullptr;
-
     void ShowProgress(const QString& line);
     // Set when start-up has loaded everything: the buttons act only from then on. A press made
     // before is remembered (the first one) and carried out by StartupFinished.
@@ -41,6 +39,7 @@ class frmSplash : public Form {
     int m_pressedEarly = -1;
 
     // The controls; from outside the form they are reached only by object name.
+    QTimer* Timer1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* lblLoading = nullptr;
 

@@ -54,8 +54,8 @@ class TestSplash : public QObject {
         QCOMPARE(control<PictureBox>(s, "Image1", 0)->toolTip(), QString("Shows the Setup Screen"));
         QCOMPARE(control<PictureBox>(s, "Image1", 1)->toolTip(), QString("Yes me, I'm the LOGO"));
         QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), 0);
-        QVERIFY(s.Timer1->isActive());
-        QCOMPARE(s.Timer1->interval(), 100);
+        QVERIFY(control<QTimer>(s, "Timer1")->isActive());
+        QCOMPARE(control<QTimer>(s, "Timer1")->interval(), 100);
     }
 
     // 10, 20, 30, 40, then 100 and gone after the fifth tick.
@@ -64,8 +64,8 @@ class TestSplash : public QObject {
         QVERIFY(t.start());
         frmSplash& s = t.app.form<frmSplash>();
         QProgressBar* progress = control<QProgressBar>(s, "ProgressBar1");
-        s.Timer1->stop();
-        s.Timer1->start();
+        control<QTimer>(s, "Timer1")->stop();
+        control<QTimer>(s, "Timer1")->start();
         for (int v : {10, 20, 30, 40}) {
             s.Timer1_Timer();
             QCOMPARE(progress->value(), v);
@@ -75,7 +75,7 @@ class TestSplash : public QObject {
         QCOMPARE(progress->value(), 100);
         QVERIFY(progress->isHidden());
         QVERIFY(control<QLabel>(s, "lblLoading")->isHidden());
-        QVERIFY(!s.Timer1->isActive());
+        QVERIFY(!control<QTimer>(s, "Timer1")->isActive());
     }
 
     void progressBarRunsOnItsTimer() {
