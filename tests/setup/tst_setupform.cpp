@@ -69,6 +69,21 @@ void typeName(frmSetup& s, const QString& name) {
 void saveProgramSettings(TestApp& t) {
     t.app.data().settings().save(t.app.store(), "appointments", Settings::Files::Program);
 }
+// The settings form shown on its Points of Service page; the data folder holds `areas` (no
+// list file where there are none) and, where given, a backup copy of the list.
+struct PointsOfServicePage {
+    explicit PointsOfServicePage(const QStringList& areas = {}, const QStringList& backup = {}) {
+        if (!areas.isEmpty()) serviceareafile::write(t.data.store(), areas);
+        if (!backup.isEmpty()) t.data.put("/Backup/ServiceAreas.txt", quotedLines(backup));
+        QVERIFY(t.start());
+        frmSetup& s = form();
+        s.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    }
+    frmSetup& form() { return t.app.form<frmSetup>(); }
+    TestApp t;
+};
 QPixmap picture(int w, int h) {
     QPixmap p(w, h);
     p.fill(Qt::red);
@@ -747,11 +762,9 @@ void TestSetupForm::graduatedScheme() {
 }
 
 void TestSetupForm::pointsOfServiceAdd() {
-    TestApp t;
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page;
+    TestApp& t = page.t;
+    frmSetup& s = page.form();
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QVERIFY(add->isEnabled() && !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             !control<QPushButton>(s, "cmdDelete")->isEnabled());
@@ -774,13 +787,10 @@ void TestSetupForm::pointsOfServiceAdd() {
 }
 
 void TestSetupForm::pointsOfServiceAddRefusals() {
-    TestApp t;
     const QStringList eight{"A", "B", "C", "D", "E", "F", "G", "H"};
-    serviceareafile::write(t.data.store(), eight.mid(0, 7));
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page(eight.mid(0, 7));
+    TestApp& t = page.t;
+    frmSetup& s = page.form();
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     typeName(s, "");
     add->click();
@@ -804,12 +814,9 @@ void TestSetupForm::pointsOfServiceAddRefusals() {
 }
 
 void TestSetupForm::pointsOfServiceChange() {
-    TestApp t;
-    serviceareafile::write(t.data.store(), {"Front", "Back", "Side"});
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page(QStringList{"Front", "Back", "Side"});
+    TestApp& t = page.t;
+    frmSetup& s = page.form();
     clickEntry(s, 1);
     QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
             control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
@@ -825,12 +832,9 @@ void TestSetupForm::pointsOfServiceChange() {
 
 // Change refuses what Add refuses, so the lists and the file keep one name per point.
 void TestSetupForm::pointsOfServiceChangeRefusals() {
-    TestApp t;
-    serviceareafile::write(t.data.store(), {"Front", "Back"});
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page(QStringList{"Front", "Back"});
+    TestApp& t = page.t;
+    frmSetup& s = page.form();
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
     clickEntry(s, 1);
     typeName(s, "");
@@ -851,13 +855,9 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
 }
 
 void TestSetupForm::pointsOfServiceDelete() {
-    TestApp t;
-    serviceareafile::write(t.data.store(), {"Front", "Back", "Side"});
-    t.data.put("/Backup/ServiceAreas.txt", quotedLines({"Old"}));
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page(QStringList{"Front", "Back", "Side"}, {"Old"});
+    TestApp& t = page.t;
+    frmSetup& s = page.form();
     QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     // An entry whose text was edited after the click is no longer selected.
     clickEntry(s, 0);
@@ -916,13 +916,9 @@ void TestSetupForm::pointsOfServiceTypedNames() {
     QFETCH(int, key);
     QFETCH(QStringList, after);
     QFETCH(QString, message);
-    TestApp t;
-    serviceareafile::write(t.data.store(), {"Front Counter", "Bay 2"});
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&s));
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page(QStringList{"Front Counter", "Bay 2"});
+    TestApp& t = page.t;
+    frmSetup& s = page.form();
     QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
@@ -957,13 +953,9 @@ void TestSetupForm::pointsOfServicePicks_data() {
 void TestSetupForm::pointsOfServicePicks() {
     QFETCH(bool, arrowKey);
     QFETCH(int, entry);
-    TestApp t;
-    serviceareafile::write(t.data.store(), {"Front Counter", "Bay 2"});
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&s));
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page(QStringList{"Front Counter", "Bay 2"});
+    TestApp& t = page.t;
+    frmSetup& s = page.form();
     QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
@@ -986,11 +978,8 @@ void TestSetupForm::pointsOfServicePicks() {
 }
 
 void TestSetupForm::pointsOfServiceTip() {
-    TestApp t;
-    QVERIFY(t.start());
-    frmSetup& s = t.app.form<frmSetup>();
-    s.Show();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    PointsOfServicePage page;
+    frmSetup& s = page.form();
     QLabel* tip = control<QLabel>(s, "Label3", 10);
     QVERIFY(!tip->isHidden());
     control<QRadioButton>(s, "optBusinessType", 1)->click();
