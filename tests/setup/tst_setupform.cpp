@@ -80,9 +80,17 @@ struct PointsOfServicePage {
         s.Show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+        nameBox = control<QComboBox>(s, "cboAssignments");
+        add = control<QPushButton>(s, "cmdSave");
+        change = control<QPushButton>(s, "cmdChange", 3);
+        remove = control<QPushButton>(s, "cmdDelete");
     }
     frmSetup& form() { return t.app.form<frmSetup>(); }
     TestApp t;
+    QComboBox* nameBox = nullptr;
+    QPushButton* add = nullptr;    // cmdSave
+    QPushButton* change = nullptr; // cmdChange(3)
+    QPushButton* remove = nullptr; // cmdDelete
 };
 QPixmap picture(int w, int h) {
     QPixmap p(w, h);
@@ -918,27 +926,22 @@ void TestSetupForm::pointsOfServiceTypedNames() {
     QFETCH(QString, message);
     PointsOfServicePage page(QStringList{"Front Counter", "Bay 2"});
     TestApp& t = page.t;
-    frmSetup& s = page.form();
-    QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
-    QPushButton* add = control<QPushButton>(s, "cmdSave");
-    QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
-    QPushButton* remove = control<QPushButton>(s, "cmdDelete");
-    QVERIFY(nameBox->hasFocus());
-    QTest::keyClicks(nameBox->lineEdit(), typed);
-    QCOMPARE(nameBox->currentText(), typed);
+    QVERIFY(page.nameBox->hasFocus());
+    QTest::keyClicks(page.nameBox->lineEdit(), typed);
+    QCOMPARE(page.nameBox->currentText(), typed);
     if (key != 0) {
-        QTest::keyClick(nameBox->lineEdit(), Qt::Key(key));
-        QCOMPARE(nameBox->currentText(), typed);
+        QTest::keyClick(page.nameBox->lineEdit(), Qt::Key(key));
+        QCOMPARE(page.nameBox->currentText(), typed);
     }
-    QVERIFY(add->isEnabled() && !change->isEnabled() && !remove->isEnabled());
-    QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(page.add->isEnabled() && !page.change->isEnabled() && !page.remove->isEnabled());
+    QTest::mouseClick(page.add, Qt::LeftButton);
     QCOMPARE(t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(entries(nameBox), after);
+    QCOMPARE(entries(page.nameBox), after);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(after));
-    QVERIFY(!change->isEnabled() && !remove->isEnabled());
+    QVERIFY(!page.change->isEnabled() && !page.remove->isEnabled());
     // Delete, pressed now, removes nothing.
-    QTest::mouseClick(remove, Qt::LeftButton);
-    QCOMPARE(entries(nameBox), after);
+    QTest::mouseClick(page.remove, Qt::LeftButton);
+    QCOMPARE(entries(page.nameBox), after);
 }
 
 // A pick from the list, by the arrow keys or a click in the open list, arms Change and Delete
@@ -956,24 +959,20 @@ void TestSetupForm::pointsOfServicePicks() {
     PointsOfServicePage page(QStringList{"Front Counter", "Bay 2"});
     TestApp& t = page.t;
     frmSetup& s = page.form();
-    QComboBox* nameBox = control<QComboBox>(s, "cboAssignments");
-    QPushButton* add = control<QPushButton>(s, "cmdSave");
-    QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
-    QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     if (arrowKey) {
-        QTest::keyClick(nameBox->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(page.nameBox->lineEdit(), Qt::Key_Down);
     } else {
-        nameBox->showPopup();
-        QAbstractItemView* view = nameBox->view();
+        page.nameBox->showPopup();
+        QAbstractItemView* view = page.nameBox->view();
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
         const QRect place = view->visualRect(view->model()->index(entry, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
     }
-    QVERIFY(!add->isEnabled() && change->isEnabled() && remove->isEnabled());
+    QVERIFY(!page.add->isEnabled() && page.change->isEnabled() && page.remove->isEnabled());
     QCOMPARE(s.AssignmentIndex, entry);
     const QStringList names{"Front Counter", "Bay 2"};
-    QCOMPARE(nameBox->currentText(), names[entry]);
-    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(page.nameBox->currentText(), names[entry]);
+    QTest::mouseClick(page.remove, Qt::LeftButton);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({names[1 - entry]}));
 }
 
