@@ -62,6 +62,16 @@ QList<QStringList> itemTexts(const QList<ItemRow>& items) {
     return rows;
 }
 
+// Takes the current row from the grid; a grid with one row below its headings is emptied
+// instead, so that it never loses its last row. The blank row below the entries goes like any
+// other, and the next entry shows it again.
+void removeCurrentRow(FlexGrid& grid) {
+    if (grid.Rows() <= 2)
+        ClearGrid(grid);
+    else
+        grid.RemoveItem(grid.Row());
+}
+
 // The grid is tall enough for its headings and `rows` rows.
 void showRowsAtLeast(FlexGrid& grid, int rows) {
     grid.setMinimumHeight(2 * grid.frameWidth() + grid.horizontalHeader()->sizeHint().height() +
@@ -875,18 +885,6 @@ void frmCreate::AddItemToGrid() {
 void frmCreate::showItems(int current) {
     showRows(*fgItems, itemTexts(m_draft.Items), current);
 }
-
-namespace {
-// Takes the current row from the grid; a grid with one row below its headings is emptied
-// instead, so that it never loses its last row. The blank row below the entries goes like any
-// other, and the next entry shows it again.
-void removeCurrentRow(FlexGrid& grid) {
-    if (grid.Rows() <= 2)
-        ClearGrid(grid);
-    else
-        grid.RemoveItem(grid.Row());
-}
-} // namespace
 
 // The row removed is the grid's current row (the blank row holds no service).
 void frmCreate::fgServices_MouseDown(Qt::MouseButton button) {
