@@ -432,8 +432,10 @@ void frmSetup::buildLogoPage() {
     fg->addWidget(new QLabel(QStringLiteral("Adjusted Logo"), frame), 1, 1);
     UpDown2 = named(new UpDown(Qt::Horizontal, frame), QStringLiteral("UpDown2"));
     UpDown2->setToolTip(QStringLiteral("Width"));
+    UpDown2->setAccessibleName(QStringLiteral("Width"));
     UpDown1 = named(new UpDown(Qt::Vertical, frame), QStringLiteral("UpDown1"));
     UpDown1->setToolTip(QStringLiteral("Height"));
+    UpDown1->setAccessibleName(QStringLiteral("Height"));
     UpDown2->upButton()->setAccessibleName(QStringLiteral("Wider"));
     UpDown2->downButton()->setAccessibleName(QStringLiteral("Narrower"));
     UpDown1->upButton()->setAccessibleName(QStringLiteral("Shorter"));

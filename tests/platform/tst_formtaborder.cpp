@@ -14,6 +14,7 @@
 #include "invoicing/forms/frmSales.h"
 #include "platform/PictureBox.h"
 #include "platform/TabOrder.h"
+#include "platform/UpDown.h"
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/forms/frmAppointments.h"
@@ -81,14 +82,15 @@ QString nameOf(QWidget* w) {
     return inner && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
 }
 
-// The controls a user types into or picks from, and the boxes and arrows without a caption.
+// The controls a user types into or picks from or steps, and the boxes and arrows without a
+// caption.
 bool isInput(QWidget* w) {
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->text().isEmpty() && (button->isCheckable() || qobject_cast<QToolButton*>(w));
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
            qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w) ||
-           qobject_cast<QCalendarWidget*>(w) ||
+           qobject_cast<QCalendarWidget*>(w) || qobject_cast<UpDown*>(w) ||
            (qobject_cast<PictureBox*>(w) && (w->focusPolicy() & Qt::TabFocus));
 }
 

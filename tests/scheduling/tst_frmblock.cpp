@@ -1,3 +1,4 @@
+#include "Arrows.h"
 #include "Controls.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QtTest>
 
 using namespace scheduling;
@@ -51,13 +51,21 @@ struct Fixture {
         control<QListWidget>(f, "lstAssignto")->setCurrentRow(position);
         calendar()->setSelectedDate(start);
         f->Calender_DateClick();
-        control<QScrollBar>(f, "sldTimeReq")->setValue(count);
+        setCount(count);
         control<QRadioButton>(f, "optAction", reserve ? 0 : 1)->setChecked(true);
         f->optAction_Click(reserve ? 0 : 1);
         for (bool a : answers)
             t.prompter.answers.enqueue(a);
         t.prompter.shown.clear();
         f->cmdAccept_Click();
+    }
+    // The day count, stepped to `count` by the up-down's arrows.
+    void setCount(int count) {
+        UpDown* days = control<UpDown>(f, "sldTimeReq");
+        for (int shown = days->value(); shown != count; shown = days->value()) {
+            clickArrow(days, shown < count);
+            if (days->value() == shown) qFatal("the day count stopped at %d", shown);
+        }
     }
     void putDay(const QDate& d, int point, const DaySchedule& day) {
         t.data.put(dayScheduleFile(d, point), day.encode());
@@ -361,17 +369,36 @@ class TestFrmBlock : public QObject {
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
     }
 
-    void countStopsAtThirty() {
+    // The up arrow raises the count and the down arrow lowers it, each by one between 1 and 30;
+    // a click on the box raises it too, never past 30.
+    void countStopsAtOneAndThirty() {
         Fixture x;
-        QScrollBar* slider = control<QScrollBar>(x.f, "sldTimeReq");
-        x.f->txtTimeReq_Click();
-        QCOMPARE(slider->value(), 2);
-        slider->setValue(29);
-        QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("29"));
-        x.f->txtTimeReq_Click();
-        x.f->txtTimeReq_Click();
-        QCOMPARE(control<QLineEdit>(x.f, "txtTimeReq")->text(), QString("30"));
-        QCOMPARE(slider->value(), 30);
+        UpDown* days = control<UpDown>(x.f, "sldTimeReq");
+        QLineEdit* box = control<QLineEdit>(x.f, "txtTimeReq");
+        clickArrow(days, true);
+        QCOMPARE(box->text(), QString("2"));
+        QCOMPARE(days->value(), 2);
+        clickArrow(days, false);
+        clickArrow(days, false);
+        QCOMPARE(box->text(), QString("1"));
+        QCOMPARE(days->value(), 1);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(days->value(), 2);
+        for (int i = 0; i < 27; ++i)
+            clickArrow(days, true);
+        QCOMPARE(box->text(), QString("29"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->text(), QString("30"));
+        QCOMPARE(days->value(), 30);
+        clickArrow(days, true);
+        QCOMPARE(box->text(), QString("30"));
+        QCOMPARE(days->value(), 30);
+        // The count the arrows set is the one a request uses.
+        clickArrow(days, false);
+        x.t.prompter.answers.enqueue(false);
+        x.f->cmdAccept_Click();
+        QVERIFY(x.t.prompter.shown.last().text.contains("of  29 Consecutive WORKDAYS"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Arrows.h"
 #include "Controls.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -132,7 +133,7 @@ class TestFrmDisplay : public QObject {
         QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
         picker->setDate(from);
         QCOMPARE(picker->date(), from);
-        x.f->UpDown1_Change(up);
+        clickArrow(control<UpDown>(x.f, "UpDown1"), up);
         QCOMPARE(picker->date(), shown);
     }
 
@@ -156,6 +157,48 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.slot(1), (QStringList{"", "today's job", "", ""}));
     }
 
+    // The day before today, by the down arrow held a while or by the Down key, is refused with
+    // one message and today stays; the form answers the next step as usual.
+    void dayBeforeTodayRefusedOnce_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("down arrow held") << false;
+        QTest::newRow("Down key") << true;
+    }
+    void dayBeforeTodayRefusedOnce() {
+        QFETCH(bool, byKey);
+        Fixture x(4);
+        x.t.app.data().settings().setShowPrompts(true);
+        x.putSlot(kWednesday.addDays(1), 3, 12, "tomorrow's job");
+        x.open();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        UpDown* upDown = control<UpDown>(x.f, "UpDown1");
+        QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
+        QCOMPARE(picker->date(), kWednesday);
+        if (byKey) {
+            upDown->setFocus();
+            QTest::keyClick(upDown, Qt::Key_Down);
+        } else {
+            QTest::mousePress(upDown->downButton(), Qt::LeftButton);
+            QTest::qWait(700); // longer than a held arrow waits before repeating
+            QTest::mouseRelease(upDown->downButton(), Qt::LeftButton);
+        }
+        QTest::qWait(100);
+        QCOMPARE(x.t.prompter.texts(), QStringList{"Date selection cannot be before today"});
+        QCOMPARE(x.t.beeper.count, 1);
+        QCOMPARE(picker->date(), kWednesday);
+        if (byKey)
+            QTest::keyClick(upDown, Qt::Key_Up);
+        else
+            clickArrow(upDown, true);
+        QCOMPARE(picker->date(), kWednesday.addDays(1));
+        QCOMPARE(x.slot(12), (QStringList{"", "", "tomorrow's job", ""}));
+        QCOMPARE(x.t.prompter.shown.size(), 1);
+        // And back to today, which is no step into the past.
+        clickArrow(upDown, false);
+        QCOMPARE(picker->date(), kWednesday);
+        QCOMPARE(x.t.prompter.shown.size(), 1);
+    }
+
     void wheelFollowsGridFocus() {
         Fixture x(4);
         x.open();
@@ -172,7 +215,7 @@ class TestFrmDisplay : public QObject {
         Fixture x(4, QDate(2024, 12, 31));
         x.putSlot(QDate(2025, 1, 1), 3, 5, "new year");
         x.open();
-        x.f->UpDown1_Change(true);
+        clickArrow(control<UpDown>(x.f, "UpDown1"), true);
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), QDate(2025, 1, 1));
         QCOMPARE(x.slot(5), (QStringList{"", "", "new year", ""}));
     }

@@ -6,6 +6,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/TabOrder.h"
+#include "platform/UpDown.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
@@ -31,7 +32,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -111,13 +111,12 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     txtTimeReq->setReadOnly(true);
     txtTimeReq->setAccessibleName(QStringLiteral("Days"));
     txtTimeReq->setMaximumWidth(50);
-    // An up-down: its up arrow raises the count.
-    sldTimeReq = named(new QScrollBar(Qt::Vertical, days), QStringLiteral("sldTimeReq"));
+    // Its up arrow raises the count, its down arrow lowers it.
+    sldTimeReq = named(new UpDown(Qt::Vertical, days), QStringLiteral("sldTimeReq"));
     sldTimeReq->setRange(1, kMaxDays);
-    sldTimeReq->setInvertedAppearance(true);
-    sldTimeReq->setInvertedControls(true);
-    sldTimeReq->setFixedHeight(txtTimeReq->sizeHint().height() + 8);
+    sldTimeReq->setFixedSize(20, txtTimeReq->sizeHint().height() + 8);
     sldTimeReq->setAccessibleName(QStringLiteral("Days"));
+    sldTimeReq->setToolTip(QStringLiteral("Days"));
     daysLayout->addWidget(txtTimeReq);
     daysLayout->addWidget(sldTimeReq);
     daysLayout->addStretch();
@@ -180,7 +179,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     connect(mnuBlocked, &QAction::triggered, this, &frmBlock::mnuBlocked_Click);
     connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
     connect(lstReason, &QComboBox::textActivated, this, [this] { cmdAccept->setFocus(); });
-    connect(sldTimeReq, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(sldTimeReq, &UpDown::valueChanged, this, [this](int value) {
         txtTimeReq->setText(QString::number(value));
         cmdAccept->setFocus();
     });

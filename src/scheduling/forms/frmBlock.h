@@ -17,7 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
+class UpDown;
 
 // Days off: whole working days taken out of scheduling for one point of service or all of
 // them (every slot holds the reason), and given back (the day schedule deleted).
@@ -70,7 +70,7 @@ class frmBlock : public Form {
     QListWidget* lstAssignto = nullptr;
     std::array<QRadioButton*, 2> optAction{};
     QComboBox* lstReason = nullptr;
-    QScrollBar* sldTimeReq = nullptr;
+    UpDown* sldTimeReq = nullptr;
     QLineEdit* txtTimeReq = nullptr;
     QPushButton* cmdAccept = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/TabOrder.h"
+#include "platform/UpDown.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/DayGrid.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -54,14 +54,11 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     lblTeam[6] = named(new QLabel(QStringLiteral("Select Date to View"), this),
                        controlName(QStringLiteral("lblTeam"), 6));
     lblTeam[6]->setBuddy(DTPicker1);
-    // An up-down: its up arrow is the next day, its down arrow the day before.
-    UpDown1 = named(new QScrollBar(Qt::Vertical, this), QStringLiteral("UpDown1"));
-    UpDown1->setRange(0, 2);
-    UpDown1->setValue(1);
-    UpDown1->setInvertedAppearance(true);
-    UpDown1->setInvertedControls(true);
+    // Its up arrow is the day after, its down arrow the day before.
+    UpDown1 = named(new UpDown(Qt::Vertical, this), QStringLiteral("UpDown1"));
     UpDown1->setAccessibleName(QStringLiteral("One day"));
-    UpDown1->setFixedHeight(DTPicker1->sizeHint().height() + 8);
+    UpDown1->setToolTip(QStringLiteral("One day"));
+    UpDown1->setFixedSize(20, DTPicker1->sizeHint().height() + 8);
     auto* date = new QVBoxLayout();
     date->addWidget(lblTeam[6]);
     auto* dateRow = new QHBoxLayout();
@@ -94,14 +91,8 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     connect(cmdMenu, &QPushButton::clicked, this, &frmDisplay::cmdMenu_Click);
     connect(lstTeams, &QListWidget::itemClicked, this, [this] { lstTeams_Click(); });
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
-    connect(UpDown1, &QScrollBar::valueChanged, this, [this](int value) {
-        if (value == 1) return;
-        {
-            const QSignalBlocker block(UpDown1);
-            UpDown1->setValue(1);
-        }
-        UpDown1_Change(value > 1);
-    });
+    connect(UpDown1, &UpDown::UpClick, this, [this] { UpDown1_Change(true); });
+    connect(UpDown1, &UpDown::DownClick, this, [this] { UpDown1_Change(false); });
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
 }

@@ -9,7 +9,7 @@ class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QScrollBar;
+class UpDown;
 
 // The day schedules of four points of service side by side for one date, read only.
 class frmDisplay : public Form {
@@ -19,8 +19,6 @@ class frmDisplay : public Form {
 
     void lstTeams_Click();
     void DTPicker1_Change();
-    // One day forward (up) or back.
-    void UpDown1_Change(bool up);
 
   protected:
     void Form_Load() override;
@@ -35,6 +33,8 @@ class frmDisplay : public Form {
     int workWeek() const;
 
     void cmdMenu_Click();
+    // One day forward (up) or back.
+    void UpDown1_Change(bool up);
     void LoadTeamRanges();
     void ShowRange();
     void clearEvents();
@@ -46,7 +46,7 @@ class frmDisplay : public Form {
 
     // The controls; from outside the form they are reached only by object name.
     QDateEdit* DTPicker1 = nullptr;
-    QScrollBar* UpDown1 = nullptr;
+    UpDown* UpDown1 = nullptr;
     QListWidget* lstTeams = nullptr;
     std::array<QLabel*, 7> lblTeam{};   // 0, 1 to 4 and 6
     std::array<FlexGrid*, 5> fgHours{}; // 1 to 4
