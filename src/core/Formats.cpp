@@ -88,10 +88,71 @@ QString shortDate(const QDate& date) {
     return ShortDates()(date);
 }
 
+namespace {
+// A two-digit year names a year from 1930 to 2029, as the usual system setting reads it.
+int windowedYear(int twoDigits) {
+    return twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits;
+}
+
+// The date in `text` read by a format made only of day, month and year numbers and separators
+// (as numericDate writes it): day and month of one or two digits, a year of two digits (read in
+// the window) or four (as written). Nothing when the format has other fields; an invalid date
+// when the text does not fit it.
+std::optional<QDate> numericParse(const QString& format, QStringView text) {
+    int day = 0, month = 0, year = 0;
+    qsizetype at = 0;
+    auto number = [&](int maxDigits, int& value) {
+        const qsizetype start = at;
+        value = 0;
+        while (at < text.size() && at - start < maxDigits && text[at] >= QLatin1Char('0') &&
+               text[at] <= QLatin1Char('9'))
+            value = value * 10 + (text[at++].unicode() - '0');
+        return int(at - start);
+    };
+    bool fits = true;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if ((c == QLatin1Char('d') || c == QLatin1Char('M')) && run <= 2) {
+            if (fits && number(2, c == QLatin1Char('d') ? day : month) == 0) fits = false;
+        } else if (c == QLatin1Char('y') && (run == 2 || run == 4)) {
+            if (fits) {
+                const int digits = number(4, year);
+                if (digits == 2)
+                    year = windowedYear(year);
+                else if (digits != 4)
+                    fits = false;
+            }
+        } else if (c.isLetter() || c == QLatin1Char('\'') || c == QLatin1Char('\\')) {
+            return std::nullopt; // names, quoted text: the locale's own reader
+        } else if (fits) {
+            if (text.sliced(at).startsWith(QStringView(format).sliced(i, run)))
+                at += run;
+            else
+                fits = false;
+        }
+        i += run;
+    }
+    if (!fits || at != text.size()) return QDate();
+    return QDate(year, month, day);
+}
+} // namespace
+
 QDate parseShortDate(const QString& text) {
-    QDate d = locale().toDate(text.trimmed(), shortDateFormat());
-    if (!d.isValid()) d = locale().toDate(text.trimmed(), QLocale::ShortFormat);
-    return d;
+    const QString t = text.trimmed();
+    const QLocale loc = locale();
+    const QString format = shortDateFormat();
+    if (loc.zeroDigit() == QLatin1String("0"))
+        if (std::optional<QDate> d = numericParse(format, t)) return *d;
+    // Formats with names, and digits other than ASCII, go through the locale, which reads a two-digit year
+    // as 19xx: it is moved into the window.
+    QString twoDigitFormat = format;
+    twoDigitFormat.replace(QLatin1String("yyyy"), QLatin1String("yy"));
+    QDate d = loc.toDate(t, twoDigitFormat);
+    if (d.isValid()) return d.year() < 1930 ? d.addYears(100) : d;
+    return loc.toDate(t, format);
 }
 
 QString dayName(const QDate& date) {

@@ -14,6 +14,8 @@ void setLocale(const QLocale& locale);
 
 // Short date form, always with a four-digit year ("1/31/2024" in en_US).
 QString shortDate(const QDate& date);
+// Reads the short date form; a two-digit year (as other programs and systems write it) is read
+// as a year from 1930 to 2029, a four-digit year as written.
 QDate parseShortDate(const QString& text);
 QString shortDateFormat();
 

@@ -24,9 +24,35 @@ QMap<int, QString> ComPortDevices(const QString& overrides) {
     return devices;
 }
 
+namespace {
+// The errors of a line that no longer carries bytes: the device went away or refuses them.
+bool lineFails(QSerialPort::SerialPortError error) {
+    return error == QSerialPort::ResourceError || error == QSerialPort::WriteError ||
+           error == QSerialPort::ReadError;
+}
+} // namespace
+
 QtSerialLine::QtSerialLine(QMap<int, QString> devices)
     : m_devices(std::move(devices)), m_port(new QSerialPort(this)) {
     connect(m_port, &QSerialPort::readyRead, this, &SerialLine::readyRead);
+    connect(m_port, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError error) { portError(int(error)); });
+}
+
+void QtSerialLine::portError(int error) {
+    if (!lineFails(QSerialPort::SerialPortError(error)) || m_failurePending || !m_port->isOpen()) return;
+    // The port tells its error from inside its own reading or writing, which goes on retrying
+    // the bytes it holds: the line is closed once the port has returned, and the failure told.
+    m_failurePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, opening = m_opening] {
+            m_failurePending = false;
+            if (opening != m_opening || !m_port->isOpen()) return;
+            close();
+            emit failed();
+        },
+        Qt::QueuedConnection);
 }
 
 QtSerialLine::~QtSerialLine() {
@@ -44,7 +70,9 @@ bool QtSerialLine::open(int portNumber) {
     m_port->setParity(QSerialPort::NoParity);
     m_port->setStopBits(QSerialPort::OneStop);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_port->clearError();
     m_number = portNumber;
+    ++m_opening;
     return true;
 }
 
@@ -54,9 +82,16 @@ bool QtSerialLine::isOpen() const {
 
 bool QtSerialLine::write(const QByteArray& bytes) {
     if (!m_port->isOpen()) return false;
-    if (m_port->write(bytes) != bytes.size()) return false;
-    m_port->flush();
-    return true;
+    m_port->clearError();
+    // The bytes go out now as far as the device takes them; a device that refuses them fails
+    // the write, and the line is closed rather than left retrying them.
+    if (m_port->write(bytes) == bytes.size()) {
+        m_port->flush();
+        if (!lineFails(m_port->error())) return true;
+    }
+    m_port->clear(QSerialPort::Output);
+    close();
+    return false;
 }
 
 qint64 QtSerialLine::bytesAvailable() const {
@@ -75,8 +110,13 @@ void QtSerialLine::clear() {
 
 void QtSerialLine::close() {
     if (m_port->isOpen()) {
-        m_port->flush();
+        // Whatever a failed device still holds back is dropped, not waited for.
+        if (lineFails(m_port->error()))
+            m_port->clear(QSerialPort::Output);
+        else
+            m_port->flush();
         m_port->close();
+        ++m_opening;
     }
     m_number = 0;
 }

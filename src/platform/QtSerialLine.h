@@ -24,7 +24,12 @@ class QtSerialLine : public SerialLine {
     void close() override;
 
   private:
+    void portError(int error);
+
     QMap<int, QString> m_devices;
     QSerialPort* m_port;
     int m_number = 0;
+    // Counts the openings, so that a failure told late is not taken for one of a later opening.
+    int m_opening = 0;
+    bool m_failurePending = false;
 };

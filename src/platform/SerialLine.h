@@ -7,7 +7,8 @@
 
 // The modem's serial line: one port at a time, opened by its number (COM 1 to 16), at
 // 9600 baud, 8 data bits, no parity, one stop bit, no flow control. readyRead() tells that
-// input has arrived.
+// input has arrived; failed() that the open line stopped working (its device went away or
+// refused the bytes), after which the line is closed.
 class SerialLine : public QObject {
     Q_OBJECT
   public:
@@ -15,7 +16,8 @@ class SerialLine : public QObject {
     virtual bool open(int portNumber) = 0;
     virtual bool isOpen() const = 0;
     virtual int portNumber() const = 0;
-    // False when the line is closed or refuses the bytes.
+    // False when the line is closed or refuses the bytes; a line that fails while writing is
+    // closed, and tells so only through the result.
     virtual bool write(const QByteArray& bytes) = 0;
     virtual qint64 bytesAvailable() const = 0;
     virtual QByteArray readAll() = 0;
@@ -25,6 +27,7 @@ class SerialLine : public QObject {
 
   signals:
     void readyRead();
+    void failed();
 };
 
 // The devices of the port numbers: COM1-4 /dev/ttyS0-3, COM5-10 /dev/ttyACM0-5,

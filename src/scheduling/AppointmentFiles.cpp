@@ -120,7 +120,7 @@ std::optional<AppointmentRecord> AppointmentRecord::decode(const QByteArray& byt
     if (!status || !date || !key || !pos || !total || !start) return std::nullopt;
     rec.Status = *status;
     rec.AppointmentDate = *date;
-    rec.ApptNo = *key;
+    rec.ApptNo = key->trimmed(); // the key without the blanks another program may put round it
     rec.Assignment = *pos;
     rec.TotalSlots = *total;
     rec.StartRow = *start;
@@ -310,15 +310,23 @@ QList<ListedAppointment> LoadAppointmentRecords(const DataStore& store, const QS
         const std::optional<int> pointOfService = AppointmentKeyPointOfService(key);
         if (!pointOfService) continue;
         std::optional<AppointmentRecord> rec;
+        const QString file = appointmentFile(key);
+        std::optional<SeqFault> fault;
         try {
-            std::optional<SeqFault> fault;
-            const QString file = appointmentFile(key);
             rec = AppointmentRecord::decode(store.read(file), &fault);
-            store.reportDamaged(file, fault);
         } catch (const DataError& e) {
             store.reportFailure(e); // told; the others are still listed
             continue;
         }
+        // A record that names another key or point of service than its file is not listed, and
+        // is told as damage at that line, so that the rows it booked can be traced to it.
+        if (rec && !fault) {
+            if (rec->ApptNo != key)
+                fault = SeqFault{SeqFault::Kind::Unreadable, 3, 3};
+            else if (rec->Assignment != *pointOfService)
+                fault = SeqFault{SeqFault::Kind::Unreadable, 4, 4};
+        }
+        store.reportDamaged(file, fault);
         if (rec && rec->ApptNo == key && rec->Assignment == *pointOfService)
             out.append(ListedAppointment{name, *rec});
     }

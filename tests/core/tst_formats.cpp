@@ -26,6 +26,10 @@ class TestFormats : public QObject {
     void shortDates();
     void shortDatesAsTheLocaleWritesThem_data();
     void shortDatesAsTheLocaleWritesThem();
+    void shortDatesReadBack_data();
+    void shortDatesReadBack();
+    void twoDigitYears_data();
+    void twoDigitYears();
     void oleDates();
     void moneyFilter_data();
     void moneyFilter();
@@ -171,6 +175,65 @@ void TestFormats::shortDatesAsTheLocaleWritesThem() {
                            QDate(2026, 12, 15), QDate(9999, 12, 31), QDate(999, 12, 31), QDate()})
         QCOMPARE(formats::shortDate(d), locale.toString(d, formats::shortDateFormat()));
     formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestFormats::shortDatesReadBack_data() {
+    shortDatesAsTheLocaleWritesThem_data();
+}
+
+// What the program writes it reads back, whatever the locale.
+void TestFormats::shortDatesReadBack() {
+    QFETCH(QLocale, locale);
+    formats::setLocale(locale);
+    for (const QDate& d :
+         {QDate(1000, 1, 1), QDate(1917, 1, 5), QDate(2000, 2, 29), QDate(2029, 12, 31), QDate(9999, 12, 31)})
+        QCOMPARE(formats::parseShortDate(formats::shortDate(d)), d);
+    formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Dates other programs write: a two-digit year is one of 1930 to 2029, four digits are as written.
+void TestFormats::twoDigitYears_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("17") << us << "1/5/17" << QDate(2017, 1, 5);
+    QTest::newRow("29, the window's last year") << us << "3/3/29" << QDate(2029, 3, 3);
+    QTest::newRow("30, its first") << us << "6/1/30" << QDate(1930, 6, 1);
+    QTest::newRow("99") << us << "12/31/99" << QDate(1999, 12, 31);
+    QTest::newRow("00 is a leap year") << us << "2/29/00" << QDate(2000, 2, 29);
+    QTest::newRow("leading zeros and blanks") << us << " 01/05/17 " << QDate(2017, 1, 5);
+    QTest::newRow("four digits") << us << "1/5/2017" << QDate(2017, 1, 5);
+    QTest::newRow("four digits before the window") << us << "1/5/1917" << QDate(1917, 1, 5);
+    QTest::newRow("four digits after the window") << us << "1/5/2030" << QDate(2030, 1, 5);
+    QTest::newRow("three digits") << us << "1/5/017" << QDate();
+    QTest::newRow("one digit") << us << "1/5/7" << QDate();
+    QTest::newRow("no such day") << us << "2/29/01" << QDate();
+    QTest::newRow("day and month swapped") << us << "13/1/17" << QDate();
+    QTest::newRow("more after the date") << us << "1/5/17 10:00" << QDate();
+    QTest::newRow("de, two digits") << de << "05.01.17" << QDate(2017, 1, 5);
+    QTest::newRow("de, four digits") << de << "5.1.1917" << QDate(1917, 1, 5);
+    // A locale with its own digits is read by the locale, then moved into the window.
+    for (const char* name : {"fa_IR", "ar_EG"}) {
+        const QLocale loc{QString::fromLatin1(name)};
+        QString twoDigits = loc.dateFormat(QLocale::ShortFormat);
+        if (!twoDigits.contains(QLatin1String("yyyy")))
+            twoDigits.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        twoDigits.replace(QLatin1String("yyyy"), QLatin1String("yy"));
+        for (const QDate& d : {QDate(2017, 1, 5), QDate(1930, 6, 1)})
+            QTest::addRow("%s, %d", name, d.year()) << loc << loc.toString(d, twoDigits) << d;
+    }
+}
+
+void TestFormats::twoDigitYears() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    formats::setLocale(locale);
+    const QDate read = formats::parseShortDate(text);
+    formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(read, date);
 }
 
 void TestFormats::oleDates() {

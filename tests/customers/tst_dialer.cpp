@@ -187,6 +187,50 @@ class TestDialer : public QObject {
         QVERIFY(!m.com3.received().contains("ATDT"));
     }
 
+    // A modem that goes away, before the dial or while its reply is awaited: the line's reads
+    // and writes fail. The dial ends with the message of a dial the line did not take, the
+    // line is closed (nothing retries the bytes) and Dial is offered again.
+    void modemGoesAway_data() {
+        QTest::addColumn<bool>("whileWaiting");
+        QTest::newRow("before the dial") << false;
+        QTest::newRow("while the reply is awaited") << true;
+    }
+    void modemGoesAway() {
+        QFETCH(bool, whileWaiting);
+        ModemApp m({"modem", "silent"});
+        QVERIFY(m.ok);
+        bool ended = false;
+        bool lineOpen = true;
+        QStringList statuses;
+        bool dialOffered = false;
+        whileDialerShows(m.t.app, [&](frmDialer& d) {
+            auto* dial = control<QPushButton>(d, "cmdNewDial");
+            auto* status = control<QLabel>(d, "lblStatus");
+            if (!whileWaiting) m.com3.stop();
+            QTest::mouseClick(dial, Qt::LeftButton);
+            if (whileWaiting) {
+                if (!m.com3.waitFor("ATDT555-1234;\r")) return;
+                QCOMPARE(status->text(), QString("Dialing..... 555-1234"));
+                m.com3.stop();
+            }
+            ended = waitUntil([&] { return d.state() != frmDialer::State::Dialing; });
+            lineOpen = m.t.serial.isOpen();
+            statuses << status->text();
+            dialOffered = !dial->isHidden() && dial->isEnabled();
+            // Dial again: the line is gone, and the dial ends at once.
+            status->clear();
+            QTest::mouseClick(dial, Qt::LeftButton);
+            statuses << status->text();
+            QCOMPARE(d.state(), frmDialer::State::Ready);
+        });
+        frmDialer::Call(m.t.app, "Anna Smith", "555-1234");
+        QVERIFY(ended);
+        QVERIFY(!lineOpen);
+        QCOMPARE(statuses, QStringList(2, "The dial command could not be sent to the modem"));
+        QVERIFY(dialOffered);
+        QVERIFY(m.t.prompter.shown.isEmpty());
+    }
+
     void numbers_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("dialable");

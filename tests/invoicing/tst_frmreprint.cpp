@@ -75,6 +75,7 @@ class TestFrmReprint : public QObject {
     void unreadableInvoiceIsAFileError_data();
     void unreadableInvoiceIsAFileError();
     void deletesBeforeTheDate();
+    void twoDigitYearsSortAndDeleteByTheirDates();
     void damagedFilesListedNotDeleted();
     void showsAnInvoice();
     void detailShowsItsLinesWhole();
@@ -262,6 +263,35 @@ void TestFrmReprint::deletesBeforeTheDate() {
     QVERIFY(!t->data.exists("/Backup/VelmarInvoicer/Narratives/20170002.txt"));
     QVERIFY(t->data.exists("/VelmarInvoicer/Narratives/20170003.txt"));
     QVERIFY(t->app.form<frmStartup>().isVisible());
+}
+
+// Invoices another program wrote with two-digit years are dated 1930 to 2029: they sort by
+// those dates, and the deletion before 1/1/2017 keeps those of 2017 and later.
+void TestFrmReprint::twoDigitYearsSortAndDeleteByTheirDates() {
+    TestApp other;
+    other.clock.current = QDateTime(QDate(2016, 12, 31), QTime(10, 0)); // the picker shows tomorrow
+    QVERIFY(other.start());
+    const QStringList dates = {"1/5/17", "3/3/29", "12/31/16", "6/1/30", "1/1/17"};
+    for (int i = 0; i < dates.size(); ++i)
+        put(other, invoice(QString::number(i + 1), "Ann", dates[i]));
+    frmReprint& form = other.app.form<frmReprint>();
+    form.Show();
+    QCOMPARE(control<QDateEdit>(form, "DTPicker1")->date(), QDate(2017, 1, 1));
+    FlexGrid* list = control<FlexGrid>(form, "fgReceivables");
+    QCOMPARE(column(list, 5), (QStringList{"2017105", "2029162", "2016466", "1930252", "2017101"}));
+
+    control<QAction>(form, "mnuSort")->trigger();
+    // An option takes a click on its round box or its caption, at its left end.
+    for (QRadioButton* option :
+         {control<QRadioButton>(form, "optCol", 1), control<QRadioButton>(form, "optSort", 0)})
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
+    QTest::mouseClick(control<QPushButton>(form, "cmdMode"), Qt::LeftButton);
+    QCOMPARE(column(list, 0), (QStringList{"4", "3", "5", "1", "2"}));
+
+    other.prompter.answers.enqueue(true);
+    QTest::mouseClick(control<QPushButton>(form, "cmdKill"), Qt::LeftButton);
+    QCOMPARE(other.prompter.texts(), QStringList{"This will Delete All Invoices before 1/1/2017"});
+    QCOMPARE(other.data.store().fileNames("/CompletedInvoices"), (QStringList{"1.txt", "2.txt", "5.txt"}));
 }
 
 void TestFrmReprint::damagedFilesListedNotDeleted() {

@@ -2,6 +2,9 @@
 
 #include "scheduling/AddedServices.h"
 
+#include "core/DataError.h"
+#include "core/DataStore.h"
+
 #include "TestData.h"
 
 #include <QtTest>
@@ -239,35 +242,58 @@ class TestAppointmentFiles : public QObject {
     }
 
     // A listed record names the files that are read, rewritten and deleted under its key:
-    // only a record whose key is its file's name and whose point of service is the key's.
+    // only a record whose key (without blanks round it) is its file's name and whose point of
+    // service is the key's. A record naming another is told as damaged at that line.
     void listsOnlySoundRecords_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("sound") << "2 - 45-3.txt" << kJaneRecord << true;
+        QTest::addColumn<QString>("told"); // %1: the file's path
+        QTest::newRow("sound") << "2 - 45-3.txt" << kJaneRecord << true << "";
         QByteArray quoted = kJaneRecord;
         quoted.replace("\r\n2\r\n6\r\n", "\r\n\"2\"\r\n6\r\n");
-        QTest::newRow("quoted point of service") << "2 - 45-3.txt" << quoted << true;
-        QTest::newRow("key of another file") << "2 - 45-4.txt" << kJaneRecord << false;
+        QTest::newRow("quoted point of service") << "2 - 45-3.txt" << quoted << true << "";
+        QByteArray blanks = kJaneRecord;
+        blanks.replace("\"2 - 45-3\"", "\"  2 - 45-3 \"");
+        QTest::newRow("blanks round the key") << "2 - 45-3.txt" << blanks << true << "";
+        QByteArray unquoted = kJaneRecord;
+        unquoted.replace("\"2 - 45-3\"", " 2 - 45-3  ");
+        QTest::newRow("unquoted key with blanks") << "2 - 45-3.txt" << unquoted << true << "";
+        QTest::newRow("key of another file") << "2 - 45-4.txt" << kJaneRecord << false
+                                             << "The file %1 is damaged: item 3, on line 3, cannot be read.";
+        QTest::newRow("blanks inside the key")
+            << "2 - 45-3.txt" << QByteArray(kJaneRecord).replace("\"2 - 45-3\"", "\"2 -  45-3\"") << false
+            << "The file %1 is damaged: item 3, on line 3, cannot be read.";
         QByteArray other = kJaneRecord;
         other.replace("\r\n2\r\n6\r\n", "\r\n3\r\n6\r\n");
-        QTest::newRow("point of service not the key's") << "2 - 45-3.txt" << other << false;
+        QTest::newRow("point of service not the key's")
+            << "2 - 45-3.txt" << other << false
+            << "The file %1 is damaged: item 4, on line 4, cannot be read.";
         QByteArray path = kJaneRecord;
         path.replace("2 - 45-3", "2 - ../45-3");
-        QTest::newRow("key leaves its folder") << "x.txt" << path << false;
+        QTest::newRow("key leaves its folder") << "x.txt" << path << false << "";
         QByteArray nine = kJaneRecord;
         nine.replace("2 - 45-3", "9 - 45-3").replace("\r\n2\r\n6\r\n", "\r\n9\r\n6\r\n");
-        QTest::newRow("point of service 9") << "9 - 45-3.txt" << nine << false;
-        QTest::newRow("damaged") << "2 - 45-3.txt" << QByteArray("\"Scheduled\"\r\n") << false;
+        QTest::newRow("point of service 9") << "9 - 45-3.txt" << nine << false << "";
+        QTest::newRow("damaged") << "2 - 45-3.txt" << QByteArray("\"Scheduled\"\r\n") << false
+                                 << "The file %1 is damaged: it ends before item 2.";
     }
     void listsOnlySoundRecords() {
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, listed);
+        QFETCH(QString, told);
         TempDataFolder data;
         makeFolders(data);
         data.put("/Appointments/" + file, bytes);
-        QCOMPARE(LoadAppointmentRecords(data.store()).size(), listed ? 1 : 0);
+        DataStore store(data.path());
+        QStringList messages;
+        store.setDamageHandler([&](const DataError& e) { messages << e.message(); });
+        const QList<ListedAppointment> all = LoadAppointmentRecords(store);
+        QCOMPARE(all.size(), listed ? 1 : 0);
+        if (listed) QCOMPARE(all.first().record.ApptNo, QString("2 - 45-3"));
+        QCOMPARE(messages,
+                 told.isEmpty() ? QStringList() : QStringList{told.arg(data.full("/Appointments/" + file))});
     }
 
     // Added services: appended to the services file (made when missing); the record's own

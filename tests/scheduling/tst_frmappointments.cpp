@@ -147,7 +147,7 @@ class TestFrmAppointments : public QObject {
                    record("1 - 20-5", kStatusInvoiced, kToday, 2, 9),
                    record("1 - 20-6", kStatusScheduled, kToday.addDays(7), 2, 5),
                    record("1 - 20-7", kStatusInvoiced, kToday.addDays(1), 2, 5)});
-        // A file whose key is not its name is never listed.
+        // A file whose key is not its name is never listed, and is told as damaged.
         x.t.data.put("/Appointments/1 - 20-9.txt",
                      record("1 - 20-2", kStatusScheduled, kToday, 2, 5).encode());
         control<QRadioButton>(x.f, "optRoutine", routine)->click();
@@ -155,7 +155,8 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.appointments()->TextMatrix(0, 0), heading);
         QCOMPARE(x.appointments()->TextMatrix(1, 1), QString("Jane Doe").leftJustified(45));
         QCOMPARE(x.f->AppointmentCount, 8);
-        QVERIFY(x.t.prompter.shown.isEmpty());
+        QCOMPARE(x.t.prompter.texts(), QStringList{"The file " + x.t.data.full("/Appointments/1 - 20-9.txt") +
+                                                   " is damaged: item 3, on line 3, cannot be read."});
         QVERIFY(!control<QRadioButton>(x.f, "optRoutine", routine)->isChecked());
         QVERIFY(control<QLabel>(x.f, "lblRoutine", routine)->isVisibleTo(x.f));
         QCOMPARE(control<QGroupBox>(x.f, "fraCalendar")->isVisibleTo(x.f), routine < 2);

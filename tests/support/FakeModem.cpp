@@ -23,6 +23,10 @@ FakeModem::FakeModem(const QString& folder, int number, const QStringList& args)
 }
 
 FakeModem::~FakeModem() {
+    stop();
+}
+
+void FakeModem::stop() {
     if (m_socat.state() != QProcess::NotRunning) {
         m_socat.terminate();
         if (!m_socat.waitForFinished(2000)) m_socat.kill();

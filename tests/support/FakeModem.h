@@ -17,6 +17,9 @@ class FakeModem {
     QByteArray received() const;
     // Waits (event loop running) until `what` has been received; false after `ms`.
     bool waitFor(const QByteArray& what, int ms = 2000) const;
+    // The device goes away: socat ends and closes its side of the pseudo-terminal, so that the
+    // line's reads and writes fail.
+    void stop();
 
   private:
     QProcess m_socat;

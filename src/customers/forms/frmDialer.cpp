@@ -146,6 +146,7 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     for (int i = 0; i < 5; ++i)
         connect(cmdSpeedDialer[i], &QPushButton::clicked, this, [this, i] { cmdSpeedDialer_Click(i); });
     connect(&app.serial(), &SerialLine::readyRead, this, &frmDialer::MSComm1_ReadyRead);
+    connect(&app.serial(), &SerialLine::failed, this, &frmDialer::MSComm1_Failed);
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
 }
@@ -227,11 +228,19 @@ void frmDialer::cmdNewDial_Click() {
     m_state = State::Dialing;
     // A command the line did not take (the modem gone, the port closed) ends the dial as a
     // failed dial does: no reply will come.
-    if (!line.write(QByteArrayLiteral("ATDT") + number.toLatin1() + QByteArrayLiteral(";\r"))) {
-        m_state = State::Ready;
-        lblStatus->setText(QStringLiteral("The dial command could not be sent to the modem"));
-        cmdNewDial->show();
-    }
+    if (!line.write(QByteArrayLiteral("ATDT") + number.toLatin1() + QByteArrayLiteral(";\r"))) DialFailed();
+}
+
+void frmDialer::DialFailed() {
+    m_state = State::Ready;
+    lblStatus->setText(QStringLiteral("The dial command could not be sent to the modem"));
+    cmdNewDial->show();
+}
+
+// The line failed after it took the dial command (the modem went away while its reply was
+// awaited): the reply will not come, and the dial ends as one the line did not take.
+void frmDialer::MSComm1_Failed() {
+    if (m_state == State::Dialing) DialFailed();
 }
 
 // The dial wait: the reply's lines are gathered as they come, after the echo of the command.

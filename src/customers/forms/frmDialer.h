@@ -60,6 +60,8 @@ class frmDialer : public Form {
     void showModemStatus();
     void HangUp();
     void MSComm1_ReadyRead();
+    void MSComm1_Failed();
+    void DialFailed();
 
     State m_state = State::Ready;
 
