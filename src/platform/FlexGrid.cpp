@@ -734,6 +734,24 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     emit cellKeyClicked(current.row(), current.column());
 }
 
+void FlexGrid::setKeyboardEntryRow(std::function<int(const FlexGrid&)> row) {
+    m_keyboardEntryRow = std::move(row);
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    const bool keyboard =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (keyboard && m_keyboardEntryRow && m_model->rows() > 0) {
+        const int row = std::clamp(m_keyboardEntryRow(*this), 1, m_model->rows());
+        setRow(row);
+        selectionModel()->select(currentIndex(),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(currentIndex());
+    }
+    QTableView::focusInEvent(event);
+}
+
 void GridWheelHook::hook(QWidget* form, FlexGrid* grid) {
     unhook();
     m_form = form;

@@ -115,6 +115,11 @@ class FlexGrid : public QTableView {
     QRect visualItemRect(const Cell& cell) const;
     void scrollToItem(const Cell& cell);
 
+    // The row that becomes current, scrolled into view and shown chosen, when the grid gets the
+    // focus from the keyboard (Tab, Shift+Tab, an access key), so that Enter never acts on a row
+    // chosen earlier and now out of sight. Unset, the current row stays as it is.
+    void setKeyboardEntryRow(std::function<int(const FlexGrid&)> row);
+
     // The width the column's texts need, as the view measures a cell, found without measuring
     // every text of a long column: each text's width is estimated from the widths of its
     // characters, and only the widest estimates are measured in full.
@@ -133,6 +138,7 @@ class FlexGrid : public QTableView {
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     friend class GridWheelHook;
@@ -141,6 +147,7 @@ class FlexGrid : public QTableView {
 
     FlexGridModel* m_model = nullptr;
     const GridWheelHook* m_wheelHook = nullptr; // the hook that made this grid page, if any
+    std::function<int(const FlexGrid&)> m_keyboardEntryRow;
 };
 
 // Scrolls the grid one page: up for a positive delta, down otherwise.

@@ -1,8 +1,10 @@
 #include "platform/PanelColumn.h"
 #include "platform/ScreenWidth.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -65,6 +67,37 @@ PanelColumn::PanelColumn(QWidget* parent) : QScrollArea(parent) {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     contents->installEventFilter(this);
+    // Qt scrolls a control into view only when Tab starts inside the column; focus that comes
+    // from outside it or from an access key is followed here.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+void PanelColumn::focusMoved(QWidget* now) {
+    if (!now || !widget()->isAncestorOf(now)) return;
+    // A control the user points at is where the pointer is: moving it away under the pointer
+    // between the press and the release would turn the click into another.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    bringIntoView(now);
+    // A panel shown together with the focus is laid out later: once more when it has its place.
+    QMetaObject::invokeMethod(
+        this,
+        [this, control = QPointer<QWidget>(now)] {
+            if (control && control->hasFocus()) bringIntoView(control);
+        },
+        Qt::QueuedConnection);
+}
+
+void PanelColumn::bringIntoView(QWidget* control) {
+    // The box inside a date picker or a spin box: the whole control comes into view.
+    while (control->parentWidget() != widget() && control->parentWidget()->focusProxy() == control)
+        control = control->parentWidget();
+    QScrollBar* bar = verticalScrollBar();
+    const int top = control->mapTo(widget(), QPoint(0, 0)).y();
+    const int view = viewport()->height();
+    if (control->height() >= view || top < bar->value())
+        bar->setValue(top);
+    else if (top + control->height() > bar->value() + view)
+        bar->setValue(top + control->height() - view);
 }
 
 QSize PanelColumn::minimumSizeHint() const {

@@ -11,6 +11,8 @@ class QVBoxLayout;
 // Wrapping texts that need more height than the column has scroll the same way. Its place in
 // the window's layout should be free to grow in height (it then takes its column's full
 // height, which is what it measures the room by).
+// A control in the column that takes the focus from the keyboard (Tab, Shift+Tab, an access
+// key) is scrolled whole into view, or its top where it is taller than the column.
 class PanelColumn : public QScrollArea {
     Q_OBJECT
   public:
@@ -35,6 +37,10 @@ class PanelColumn : public QScrollArea {
     int room() const;
     // Tells the window's layout when the room or the panels changed what the column needs.
     void recheck();
+    // Scrolls the column as little as shows the control whole (its top, when it is taller).
+    void bringIntoView(QWidget* control);
+    // The focus moved: a control of the column reached by the keyboard comes into view.
+    void focusMoved(QWidget* now);
 
     QVBoxLayout* m_panels;
     mutable QSize m_lastMinimum;

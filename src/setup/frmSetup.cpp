@@ -329,6 +329,8 @@ void frmSetup::buildOptionsPage() {
     fv->addWidget(enterHere);
     txtReturnParts = named(new QPlainTextEdit(fraWorkOrders), QStringLiteral("txtReturnParts"));
     enterHere->setBuddy(txtReturnParts);
+    // The text is printed as lines: Tab leaves the box.
+    txtReturnParts->setTabChangesFocus(true);
     txtReturnParts->setPlainText(toBoxText(returnparts::kDefaultText));
     KeyFilter::install(app(), KeyFilter::Kind::Quote, txtReturnParts);
     // The settings model follows the text as it is typed.

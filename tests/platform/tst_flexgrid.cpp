@@ -302,6 +302,72 @@ class TestFlexGrid : public QObject {
         QCOMPARE(g->Col(), col);
     }
 
+    // Reached by the keyboard, a grid that names its entry row starts there, in view and shown
+    // chosen, whatever row was current before and out of sight; a click keeps the row clicked,
+    // and a grid that names none keeps its current row.
+    void keyboardEntryRow_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key"); // 0: a click on the top row in view
+        QTest::addColumn<bool>("entrySet");
+        QTest::addColumn<int>("row"); // -1: the row clicked
+        QTest::newRow("Tab") << "before" << int(Qt::Key_Tab) << true << 5;
+        QTest::newRow("Shift+Tab") << "after" << int(Qt::Key_Backtab) << true << 5;
+        QTest::newRow("click") << "before" << 0 << true << -1;
+        QTest::newRow("Tab, no entry row named") << "before" << int(Qt::Key_Tab) << false << 40;
+    }
+    void keyboardEntryRow() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(bool, entrySet);
+        QFETCH(int, row);
+        QWidget w;
+        auto* layout = new QVBoxLayout(&w);
+        auto* before = new QLineEdit(&w);
+        before->setObjectName("before");
+        auto* g = new FlexGrid(&w);
+        auto* after = new QLineEdit(&w);
+        after->setObjectName("after");
+        for (QWidget* c :
+             {static_cast<QWidget*>(before), static_cast<QWidget*>(g), static_cast<QWidget*>(after)})
+            layout->addWidget(c);
+        g->setFixedHeight(g->horizontalHeader()->sizeHint().height() +
+                          8 * g->verticalHeader()->defaultSectionSize());
+        g->setCols(2);
+        QList<QStringList> rows;
+        for (int r = 1; r <= 48; ++r)
+            rows << QStringList{QString::number(r), r < 5 ? "taken" : ""};
+        g->setAllRowTexts(rows);
+        if (entrySet)
+            g->setKeyboardEntryRow([](const FlexGrid& grid) {
+                int r = 1;
+                while (grid.TextMatrix(r, 1) == "taken")
+                    ++r;
+                return r;
+            });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // Row 40 chosen earlier and shown; then the focus went elsewhere.
+        g->setFocus();
+        g->setRow(40);
+        g->scrollTo(g->currentIndex());
+        w.findChild<QLineEdit*>(from)->setFocus();
+        QVERIFY(g->rowViewportPosition(4) < 0);
+        const int top = g->TopRow();
+        if (key) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                              g->visualRect(g->model()->index(top - 1, 1)).center());
+            row = top;
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+        QCOMPARE(g->Row(), row);
+        const int y = g->rowViewportPosition(row - 1);
+        QVERIFY(y >= 0 && y + g->rowHeight(row - 1) <= g->viewport()->height());
+        QCOMPARE(g->selectionModel()->selectedRows(), QModelIndexList{g->model()->index(row - 1, 0)});
+    }
+
     // Where the form asks for it, Enter and Space on the current cell count as a click on it (as
     // the form's handler reads the row: the current one, shown chosen); a held key clicks once.
     // Other keys and modifiers, an empty grid, and a grid whose form does not ask, keep the keys'

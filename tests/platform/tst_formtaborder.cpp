@@ -316,6 +316,50 @@ class TestFormTabOrder : public QObject {
         QVERIFY(done(t.app));
     }
 
+    // Tab and Shift+Tab leave a box of lines (a memo, comments, data boxes, instructions) as
+    // they leave any other control: no tab character goes into its text.
+    void tabLeavesBoxesOfLines_data() {
+        QTest::addColumn<FormOf>("formOf");
+        QTest::addColumn<QStringList>("panels"); // shown before the box is used
+        QTest::addColumn<QString>("box");
+        QTest::newRow("completed invoice's memo")
+            << shownWithoutActivation<frmReprint>() << QStringList{"fraInvoice"} << "txtMemo";
+        QTest::newRow("appointment's comments")
+            << shown<frmCreate>() << QStringList{"fraAddTo"} << "txtComments";
+        QTest::newRow("customer's data box")
+            << shown<frmNewCustomer>() << QStringList{"fraAux"} << "txtAux(0)";
+        QTest::newRow("customer's big data box")
+            << shown<frmNewCustomer>() << QStringList{"fraAux", "fraBig"} << "txtBig";
+        QTest::newRow("return-parts instructions") << settingsPage(2, 0) << QStringList() << "txtReturnParts";
+    }
+    void tabLeavesBoxesOfLines() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QStringList, panels);
+        QFETCH(QString, box);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        for (const QString& panel : panels)
+            control<QWidget>(f, panel)->show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* edit = control<QPlainTextEdit>(f, box);
+        QVERIFY(edit->isVisible());
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edit, "x");
+        const QString text = edit->toPlainText();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != edit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != edit);
+        QCOMPARE(edit->toPlainText(), text);
+        QVERIFY(!text.contains(QLatin1Char('\t')));
+    }
+
     void everyInputIsNamed_data() {
         forms();
         QTest::newRow("splash") << FormOf([](App& a) -> Form& { return a.form<frmSplash>(); })

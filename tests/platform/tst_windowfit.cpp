@@ -268,6 +268,33 @@ int wholeRowsShown(const FlexGrid& grid) {
     return shown;
 }
 
+// The control's name; an unnamed inner control (the box of a picker) goes by its parent's.
+QString focusName(QWidget* w) {
+    if (!w) return QStringLiteral("(none)");
+    const bool inner = w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"));
+    return inner && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+}
+
+// Whether Tab stops at the widget: shown, enabled, taking the focus by Tab.
+bool tabStop(QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// The name of a Tab stop; the radio buttons of a group are one stop, which Tab enters at one of them.
+QString stopName(QWidget* w) {
+    if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive())
+        return QStringLiteral("the options of ") + radio->parentWidget()->objectName();
+    return focusName(w);
+}
+
+// Whether the column shows the control whole, or, where it is taller than the column's view,
+// from its top.
+bool inView(PanelColumn* column, QWidget* w) {
+    const QRect r(w->mapTo(column->viewport(), QPoint(0, 0)), w->size());
+    const int view = column->viewport()->height();
+    return r.top() >= 0 && (r.bottom() < view || r.top() == 0);
+}
+
 // Where a line edit shows its text cursor (a member it keeps to itself).
 struct CursorOf : QLineEdit {
     using QLineEdit::cursorRect;
@@ -488,6 +515,118 @@ class TestWindowFit : public QObject {
             const QRect shown(w->mapTo(column->viewport(), QPoint(0, 0)), w->size());
             QVERIFY2(column->viewport()->rect().contains(shown), qPrintable(w->objectName()));
         }
+    }
+
+    // The forms in a state whose column of panels scrolls on the low screens.
+    void focusScrollsIntoView_data() {
+        QTest::addColumn<FormOf>("formOf");
+        QTest::addColumn<QStringList>("state");
+        QTest::addColumn<QString>("screen");
+        const QList<std::tuple<const char*, FormOf, QStringList>> forms{
+            {"completed invoices: details", load<frmReprint>(), {"fraInvoice", "-fgReceivables"}},
+            {"appointment: every panel", load<frmCreate>(), {"fraServices", "fraItems", "fraAddTo"}},
+            {"invoice: print setup and pre-payment",
+             load<frmInvoice>(),
+             {"-fraSetup", "-fraInstructions(0)", "fraPrintReady", "fraPrePaid", "fraInstructions(5)"}},
+            {"customers: search and data", load<frmNewCustomer>(), {"fraSearch", "fraAux", "fraBig"}},
+            {"work orders: every panel",
+             load<frmWorkOrders>(),
+             {"fraDate", "fraAssignmentList", "fraOverview", "fraAddServices", "fraPicklist", "fraTerms"}}};
+        for (const auto& [name, formOf, state] : forms)
+            for (const char* screen : {"projector", "laptop"})
+                QTest::addRow("%s, %s", name, screen) << formOf << state << QString(screen);
+    }
+
+    // Tab and Shift+Tab round the form, each starting with the column scrolled away from where
+    // they enter it: every control of the column they reach is scrolled into view, and between
+    // them they reach each of them.
+    void focusScrollsIntoView() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QStringList, state);
+        QFETCH(QString, screen);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        showOn(f, screen);
+        setVisibleHidingFirst(stateWidgets(f, state));
+        settle();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* column = f.findChild<PanelColumn*>();
+        QVERIFY(column);
+        QScrollBar* bar = column->verticalScrollBar();
+        QVERIFY2(bar->isVisible(), "the column does not scroll");
+        QSet<QString> wanted;
+        for (QWidget* w : column->widget()->findChildren<QWidget*>())
+            if (tabStop(w)) wanted << stopName(w);
+        QVERIFY(!wanted.isEmpty());
+        QSet<QString> reached;
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QWidget* start = f.nextInFocusChain();
+            while (!tabStop(start))
+                start = start->nextInFocusChain();
+            start->setFocus(Qt::OtherFocusReason);
+            bar->setValue(key == Qt::Key_Tab ? bar->maximum() : 0);
+            QStringList outOfView;
+            for (int i = 0; i < 200; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QApplication::processEvents();
+                QWidget* now = QApplication::focusWidget();
+                if (column->widget()->isAncestorOf(now)) {
+                    reached << stopName(now);
+                    if (!inView(column, now)) outOfView << focusName(now);
+                }
+                if (now == start) break;
+            }
+            QCOMPARE(outOfView.join(", "), QString());
+        }
+        QCOMPARE(QStringList((wanted - reached).values()).join(", "), QString());
+    }
+
+    // An access key that takes the focus to a control of the scrolled column (a label's box, a
+    // caption two buttons share) scrolls it into view.
+    void accessKeyScrollsIntoView_data() {
+        QTest::addColumn<FormOf>("formOf");
+        QTest::addColumn<QStringList>("state");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QStringList>("focus"); // any of them
+        for (const char* screen : {"projector", "laptop"}) {
+            // "Clear&M&emo" and "&Menu" share Alt+M: it takes the focus to one of the buttons.
+            QTest::addRow("completed invoices: Alt+M, %s", screen)
+                << load<frmReprint>() << QStringList{"fraInvoice", "-fgReceivables"} << QString(screen)
+                << QKeySequence(Qt::ALT | Qt::Key_M) << QStringList{"cmdMemo", "cmdExit(1)"};
+        }
+    }
+    void accessKeyScrollsIntoView() {
+        QFETCH(FormOf, formOf);
+        QFETCH(QStringList, state);
+        QFETCH(QString, screen);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QStringList, focus);
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = formOf(t.app);
+        showOn(f, screen);
+        setVisibleHidingFirst(stateWidgets(f, state));
+        settle();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* column = f.findChild<PanelColumn*>();
+        QVERIFY(column && column->verticalScrollBar()->isVisible());
+        QWidget* target = f.findChild<QWidget*>(focus.first());
+        QVERIFY(target);
+        // Scrolled away from the controls: to the top for those in the lower half, else to the end.
+        const bool lower = target->mapTo(column->widget(), QPoint(0, 0)).y() > column->widget()->height() / 2;
+        column->verticalScrollBar()->setValue(lower ? 0 : column->verticalScrollBar()->maximum());
+        for (const QString& name : focus)
+            QVERIFY2(!inView(column, f.findChild<QWidget*>(name)), qPrintable(name));
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &f, keys);
+        QApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY2(focus.contains(focusName(now)), qPrintable(focusName(now)));
+        QVERIFY(inView(column, now));
     }
 
     void savedOnALargerScreen_data() { forms_data(); }

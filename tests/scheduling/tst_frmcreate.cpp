@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Keyboard.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -120,9 +121,31 @@ struct Fixture {
         return out;
     }
     QByteArray slipCounter() const { return t.data.bytes("/SlipCounter.txt"); }
+    // Makes the form the active window, as the user sees it, for keys and clicks.
+    void activate() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    }
+    void clickButton(int index) {
+        QTest::mouseClick(control<QPushButton>(f, "cmdService", index), Qt::LeftButton);
+    }
 };
 
+// Whether the user sees the control: shown, not scrolled away or covered by another, and not
+// in the summary while the day schedule lies over it.
+bool seen(frmCreate& f, QWidget* w) {
+    const bool covered = control<QGroupBox>(f, "fraSchedule")->isVisible() &&
+                         control<QGroupBox>(f, "fraSummary")->isAncestorOf(w);
+    return w->isVisible() && !w->visibleRegion().isEmpty() && !covered;
+}
+
 } // namespace
+
+// Brings the shown appointment form to one of its panel states.
+using Reach = std::function<void(Fixture&)>;
+Q_DECLARE_METATYPE(Reach)
+
+namespace {} // namespace
 
 class TestFrmCreate : public QObject {
     Q_OBJECT
@@ -162,7 +185,117 @@ class TestFrmCreate : public QObject {
     void layoutKeptUnderAppointmentKey();
     void rightClickRemovesTheCurrentRow_data();
     void rightClickRemovesTheCurrentRow();
+    void tabOnlyWhereSeen_data();
+    void tabOnlyWhereSeen();
+    void keyboardEntersTheDayAtAFreeSlot_data();
+    void keyboardEntersTheDayAtAFreeSlot();
 };
+
+void TestFrmCreate::tabOnlyWhereSeen_data() {
+    QTest::addColumn<Reach>("reach");
+    QTest::addColumn<QStringList>("reached"); // among the controls Tab must reach
+    auto summary = [](Fixture& x) {
+        x.addServices({"Inspection"});
+        x.addItem("Parts", 0, "2");
+        x.f->cmdService_Click(6);
+    };
+    QTest::newRow("start") << Reach([](Fixture&) {}) << QStringList{"lstServices", "cmdService(6)"};
+    QTest::newRow("services and items") << Reach([](Fixture& x) {
+        x.addServices({"Inspection"});
+        x.addItem("Parts", 0, "2");
+    }) << QStringList{"fgServices", "cmdService(15)", "fgItems"};
+    QTest::newRow("typed service") << Reach([](Fixture& x) { x.f->mnuAddto_Click(); })
+                                   << QStringList{"txtAdditional", "txtComments", "cmdService(5)"};
+    QTest::newRow("summary") << Reach(summary) << QStringList{"DTPicker1", "cmdService(13)", "cmdService(4)"};
+    QTest::newRow("day over the summary") << Reach([summary](Fixture& x) {
+        summary(x);
+        x.clickButton(13);
+    }) << QStringList{"fgDaySchedule", "ckPrintInvoice", "cmdService(14)"};
+    QTest::newRow("summary again after another date") << Reach([summary](Fixture& x) {
+        summary(x);
+        x.clickButton(13);
+        x.clickButton(14);
+    }) << QStringList{"DTPicker1", "cmdService(13)", "cmdService(4)"};
+}
+
+// Tab and Shift+Tab round the form in each of its panel states land only on controls the user
+// sees, and reach those of the panels shown.
+void TestFrmCreate::tabOnlyWhereSeen() {
+    QFETCH(Reach, reach);
+    QFETCH(QStringList, reached);
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.activate();
+    reach(x);
+    QApplication::processEvents();
+    QWidget* start = QApplication::focusWidget();
+    QVERIFY(start && seen(f, start));
+    QStringList unseen;
+    QSet<QString> landed;
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        // More than once round: a date's sections take a Tab each.
+        for (int i = 0; i < 80; ++i) {
+            QVERIFY(keyboard::press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier));
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            const QString name = now->objectName().isEmpty() || now->objectName().startsWith("qt_")
+                                     ? now->parentWidget()->objectName()
+                                     : now->objectName();
+            landed << name;
+            if (!seen(f, now)) unseen << name;
+        }
+    }
+    QCOMPARE(unseen.join(", "), QString());
+    for (const QString& name : reached)
+        QVERIFY2(landed.contains(name), qPrintable(name));
+}
+
+void TestFrmCreate::keyboardEntersTheDayAtAFreeSlot_data() {
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("row");
+    QTest::newRow("a free day") << QList<int>() << 1;
+    QTest::newRow("its first hour taken") << QList<int>{1, 2, 3, 4} << 5;
+    QList<int> all;
+    for (int n = 1; n <= DaySchedule::kSlots; ++n)
+        all << n;
+    QTest::newRow("every slot taken") << all << 1;
+}
+
+// The day's grid, reached by the keyboard (from the schedule button, or by Tab back into it
+// after the arrows chose a row far down), starts on the first free slot, in view and shown
+// chosen; Enter books there.
+void TestFrmCreate::keyboardEntersTheDayAtAFreeSlot() {
+    QFETCH(QList<int>, taken);
+    QFETCH(int, row);
+    DaySchedule day;
+    for (int n : taken)
+        day.setSlot(n, "Bob Smith");
+    Fixture x(kToday, taken.isEmpty() ? QByteArray() : day.encode());
+    frmCreate& f = *x.f;
+    x.activate();
+    x.addServices({"Inspection"});
+    f.cmdService_Click(6);
+    auto* schedule = control<QPushButton>(f, "cmdService", 13);
+    schedule->setFocus(Qt::TabFocusReason);
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    auto* grid = control<FlexGrid>(f, "fgDaySchedule");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    QCOMPARE(grid->Row(), row);
+    QVERIFY(keyboard::arrowTo(grid, 40));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QVERIFY(QApplication::focusWidget() != grid);
+    QVERIFY(keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    QCOMPARE(grid->Row(), row);
+    const int y = grid->rowViewportPosition(row - 1);
+    QVERIFY(y >= 0 && y + grid->rowHeight(row - 1) <= grid->viewport()->height());
+    QCOMPARE(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(row - 1, 0)});
+    if (taken.size() == DaySchedule::kSlots) return;
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    QVERIFY(f.EventScheduled);
+    QCOMPARE(f.startRow(), row);
+    QCOMPARE(grid->TextMatrix(row, 1), QString("Jane Doe Inspection"));
+}
 
 void TestFrmCreate::activation() {
     Fixture x;

@@ -292,6 +292,8 @@ void frmNewCustomer::buildControls() {
         txtAux[i] = named(new QPlainTextEdit(fraAux), controlName(QStringLiteral("txtAux"), i));
         txtAux[i]->setToolTip(QStringLiteral("Dbl Click to show in Big Window"));
         txtAux[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab leaves the box, as it leaves every other; line breaks are the box's only layout.
+        txtAux[i]->setTabChangesFocus(true);
         txtAux[i]->viewport()->installEventFilter(this);
         lblClear[i] =
             named(new QLabel(QStringLiteral("<Clear"), fraAux), controlName(QStringLiteral("lblClear"), i));
@@ -347,6 +349,7 @@ void frmNewCustomer::buildControls() {
     auto* big = new QGridLayout(fraBig);
     lblEditing = named(new QLabel(fraBig), QStringLiteral("lblEditing"));
     txtBig = named(new QPlainTextEdit(fraBig), QStringLiteral("txtBig"));
+    txtBig->setTabChangesFocus(true);
     big->addWidget(lblEditing, 0, 0, 1, 3);
     big->addWidget(txtBig, 1, 0, 1, 3);
     for (int i = 4; i <= 6; ++i) {

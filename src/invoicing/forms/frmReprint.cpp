@@ -180,6 +180,8 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     txtMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab leaves the memo for the buttons below it, as it leaves every other box.
+    txtMemo->setTabChangesFocus(true);
     d->addWidget(txtMemo, 9, 0, 5, 4);
     auto* detailButtons = new QHBoxLayout;
     cmdMemo = named(new QPushButton(QStringLiteral("Clear&M&emo"), fraInvoice), QStringLiteral("cmdMemo"));

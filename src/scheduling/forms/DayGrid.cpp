@@ -27,4 +27,12 @@ void ShowSchedule(FlexGrid& grid, const DaySchedule& day, int column) {
         grid.setTextMatrix(r, column, day.slot(r));
 }
 
+void EnterAtFirstFreeSlot(FlexGrid& grid, int column) {
+    grid.setKeyboardEntryRow([column](const FlexGrid& g) {
+        for (int r = 1; r <= DaySchedule::kSlots && r < g.Rows(); ++r)
+            if (g.TextMatrix(r, column).trimmed().isEmpty()) return r;
+        return 1;
+    });
+}
+
 } // namespace scheduling

@@ -16,5 +16,8 @@ void ClearScheduleColumn(FlexGrid& grid);
 DaySchedule ScheduleFromGrid(const FlexGrid& grid, int column = 1);
 // Writes the slot texts into a column, rows 1 to 48.
 void ShowSchedule(FlexGrid& grid, const DaySchedule& day, int column = 1);
+// Reached by the keyboard, the grid starts on the day's first free slot of the column (the first
+// slot when none is free), in view: Enter books where the user sees, not on a slot clicked before.
+void EnterAtFirstFreeSlot(FlexGrid& grid, int column = 1);
 
 } // namespace scheduling

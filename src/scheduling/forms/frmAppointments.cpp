@@ -168,6 +168,7 @@ void frmAppointments::buildControls() {
     connect(fgAppointments, &FlexGrid::cellKeyClicked, this, [this] { fgAppointments_Click(); });
     connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
     connect(fgDaySchedule, &FlexGrid::cellKeyClicked, this, [this] { fgDaySchedule_Click(); });
+    EnterAtFirstFreeSlot(*fgDaySchedule);
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
     connect(cmdService, &QPushButton::clicked, this, &frmAppointments::cmdService_Click);
 }

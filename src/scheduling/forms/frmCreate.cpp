@@ -20,6 +20,7 @@
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -208,6 +209,8 @@ void frmCreate::buildControls() {
     txtCost = named(new QLineEdit(fraAddTo), QStringLiteral("txtCost"));
     lstTime = named(new QListWidget(fraAddTo), QStringLiteral("lstTime"));
     txtComments = named(new QPlainTextEdit(fraAddTo), QStringLiteral("txtComments"));
+    // Tab leaves the comments, as it leaves every other box.
+    txtComments->setTabChangesFocus(true);
     addLayout->addWidget(new QLabel(QStringLiteral("Service"), fraAddTo), 0, 0);
     addLayout->addWidget(txtAdditional, 0, 1);
     addLayout->addWidget(new QLabel(QStringLiteral("Price"), fraAddTo), 1, 0);
@@ -237,6 +240,7 @@ void frmCreate::buildControls() {
     auto* summaryLayout = new QVBoxLayout(fraSummary);
     txtServicesSummary = named(new QPlainTextEdit(fraSummary), QStringLiteral("txtServicesSummary"));
     txtServicesSummary->setReadOnly(true);
+    txtServicesSummary->setTabChangesFocus(true);
     summaryLayout->addWidget(txtServicesSummary);
     fgItemSummary = named(new FlexGrid(fraSummary), QStringLiteral("fgItemSummary"));
     fgItemSummary->setFormatString(QStringLiteral(">Quantity|<Description|>Unit Cost|>Total"));
@@ -283,6 +287,7 @@ void frmCreate::buildControls() {
     scheduleLayout->addWidget(makeButton(14, QStringLiteral("Select a Different Date"), fraSchedule));
     // It covers the summary while shown.
     fraSchedule->setAutoFillBackground(true);
+    fraSchedule->installEventFilter(this);
     grid->addWidget(fraSchedule, 0, 2);
     for (FlexGrid* g : {fgServices, fgItems, fgItemSummary, fgDaySchedule})
         g->horizontalHeader()->setStretchLastSection(true);
@@ -323,6 +328,7 @@ void frmCreate::buildControls() {
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
     connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
     connect(fgDaySchedule, &FlexGrid::cellKeyClicked, this, [this] { fgDaySchedule_Click(); });
+    EnterAtFirstFreeSlot(*fgDaySchedule);
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtCost);
     // Installed after the key filter, so it sees each key first.
     txtCost->installEventFilter(this);
@@ -406,7 +412,10 @@ QString frmCreate::serviceTime(int position) const {
 }
 
 bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtAdditional && event->type() == QEvent::FocusIn) {
+    if (watched == fraSchedule &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        followDayCover();
+    } else if (watched == txtAdditional && event->type() == QEvent::FocusIn) {
         txtAdditional_GotFocus();
     } else if (watched == txtCost && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -946,6 +955,24 @@ void frmCreate::ShowDay() {
     }
     fgDaySchedule->setTextMatrix(
         0, 1, QStringLiteral("Scheduled Appointments for ") + formats::shortDate(m_dayShown));
+    // The focus left in the covered summary goes on to the day, as Tab takes it there.
+    if (fraSummary->isAncestorOf(QApplication::focusWidget())) fgDaySchedule->setFocus(Qt::TabFocusReason);
+}
+
+// The summary under the day schedule cannot be seen: its controls leave the Tab order while
+// they are covered and take their places in it again when the day goes.
+void frmCreate::followDayCover() {
+    if (!fraSchedule->isHidden()) {
+        for (QWidget* w : fraSummary->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || m_coveredFocus.contains(w)) continue;
+            m_coveredFocus.insert(w, w->focusPolicy());
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    } else {
+        for (auto it = m_coveredFocus.cbegin(); it != m_coveredFocus.cend(); ++it)
+            it.key()->setFocusPolicy(it.value());
+        m_coveredFocus.clear();
+    }
 }
 
 void frmCreate::LoadDaySchedule() {
@@ -959,7 +986,10 @@ void frmCreate::SelectDifferentDate() {
     EventScheduled = false;
     // A save needs a booking in the day it saves.
     cmdService[2]->setEnabled(false);
+    const bool hadFocus = fraSchedule->isAncestorOf(QApplication::focusWidget());
     fraSchedule->hide();
+    // Back to the summary: the focus goes to the date, which the user came to change.
+    if (hadFocus) DTPicker1->setFocus(Qt::TabFocusReason);
 }
 
 void frmCreate::fgDaySchedule_Click() {

@@ -7,6 +7,7 @@
 #include "scheduling/WorkSlipCounter.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <array>
 
@@ -110,6 +111,7 @@ class frmCreate : public Form {
     void DiscardBooking();
     // True, after the message, when the appointment is booked and its services cannot change.
     bool refusedWhileBooked();
+    void followDayCover();
     void togglePanel(QGroupBox* panel, std::initializer_list<QGroupBox*> others);
     void setAdjustedDate(const QDate& date);
     scheduling::TypedService typedService() const;
@@ -123,6 +125,8 @@ class frmCreate : public Form {
     // The day shown in the day grid and the key whose services file the last booking wrote.
     QDate m_dayShown;
     QString m_bookingKey;
+    // The summary's controls and their focus policies while the day schedule covers them.
+    QHash<QWidget*, Qt::FocusPolicy> m_coveredFocus;
 
     // The controls; from outside the form they are reached only by object name.
     QListWidget* lstAssignments = nullptr;
