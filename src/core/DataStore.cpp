@@ -98,6 +98,18 @@ bool DataStore::DataFileExists(const QString& name) const {
     return true;
 }
 
+bool DataStore::filledDataFileExists(const QString& name) const {
+    if (!DataFileExists(name)) return false;
+    const QString backup = backupName(name);
+    if (QFileInfo(fullPath(name)).size() > 0 || !fileExists(backup) ||
+        QFileInfo(fullPath(backup)).size() == 0)
+        return true;
+    // Told before the copy, so that a copy that fails leaves the file unread, never saved over.
+    reportDamaged(name, SeqFault{SeqFault::Kind::Missing, 1, 0});
+    CopyFile(fullPath(backup), fullPath(name));
+    return true;
+}
+
 void DataStore::KillIfExists(const QString& name) const {
     const QString path = fullPath(name);
     const QFileInfo fi(path);

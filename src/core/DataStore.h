@@ -59,6 +59,11 @@ class DataStore {
     // A folder in the file's place reads as missing, is never put back over, and is told (as
     // readIfExists tells it; write throws it as damage of the same place).
     bool DataFileExists(const QString& name) const;
+    // DataFileExists for a file the program deletes rather than leave empty. A zero-length one
+    // beside a backup copy that holds data was cut short (another program stopped between
+    // emptying and writing it): it is told as damaged and put back from the backup copy, as a
+    // missing one would be, so that the copy's records are read and never lost to a save.
+    bool filledDataFileExists(const QString& name) const;
     // True when a plain file (not a folder) of that name is present; never restores.
     bool fileExists(const QString& name) const;
     bool folderExists(const QString& name) const;
