@@ -86,6 +86,9 @@ class DataStore {
     void write(const QString& name, const QByteArray& bytes) const;    // temp file + rename
     void append(const QString& name, const QByteArray& bytes) const;
     QStringList fileNames(const QString& folder) const; // plain files, sorted by name
+    // The same for a folder of data files whose names end in `suffix` (".txt"): a sub-folder of
+    // such a name stands in a data file's place and is told, as a file read by its name is.
+    QStringList dataFileNames(const QString& folder, const QString& suffix) const;
     // Sub-folders, unsorted, as the file system spells their names.
     QByteArrayList folderNameBytes(const QString& folder) const;
 
