@@ -72,6 +72,10 @@ void DataStore::reportFailure(const DataError& error) const {
     if (m_damageHandler) m_damageHandler(error);
 }
 
+bool DataStore::changeUnsettled() const {
+    return QFileInfo(fullPath(kJournal)).isFile();
+}
+
 QString DataStore::fullPath(const QString& relative) const {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -97,6 +97,9 @@ class DataStore {
     // start-up before anything reads the data. Returns what the user must be told: empty when
     // there was nothing to undo.
     QString RecoverUnfinishedChange() const;
+    // True while the journal of a change waits to be settled: the change failed and could not be
+    // put back (the disk stayed full), or the program was ended during it.
+    bool changeUnsettled() const;
 
     // Damaged contents. A reader that met an item it could not read tells it here, with the
     // file's relative name; the handler (the application's file-error path) shows it. Without
