@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     out << QStringLiteral("appointments, records read and checked:   %1 ms\n").arg(recordsMs, 0, 'f', 1);
     out << QStringLiteral(
                "appointments, listing routine 3 (%1 rows): %2 ms (%3x the plain read; goal: within 1.5x)\n")
-               .arg(form.fgAppointments->Rows() - 1)
+               .arg(control<FlexGrid>(form, QStringLiteral("fgAppointments")).Rows() - 1)
                .arg(listMs, 0, 'f', 1)
                .arg(listMs / readMs, 0, 'f', 2);
     app.EndProgram();

@@ -49,21 +49,23 @@ int main(int argc, char* argv[]) {
         form.Show();
         QApplication::processEvents();
     });
-    const int listed = form.cboAccounts->count();
+    const int listed = control<QComboBox>(form, QStringLiteral("cboAccounts")).count();
+    FlexGrid& customersFound = control<FlexGrid>(form, QStringLiteral("fgCustomersFound"));
 
     // A search that scans every record and finds a few (one telephone number in 10,000).
-    form.optSearch[6]->setChecked(true);
-    form.txtSearchfor->setText(QStringLiteral("555-1234"));
+    control<QRadioButton>(form, QStringLiteral("optSearch"), 6).setChecked(true);
+    control<QLineEdit>(form, QStringLiteral("txtSearchfor")).setText(QStringLiteral("555-1234"));
     const double searchMs = median(7, [&] { form.cmdStartSearch_Click(); });
-    const int found = form.fgCustomersFound->Rows() - 1;
+    const int found = customersFound.Rows() - 1;
 
     // The complete list: every record found and shown.
+    QGroupBox& customersFoundFrame = control<QGroupBox>(form, QStringLiteral("fraCustomersFound"));
     const double listMs = median(5, [&] {
-        form.fraCustomersFound->hide();
+        customersFoundFrame.hide();
         form.mnuPrint_Click();
         QApplication::processEvents();
     });
-    const int all = form.fgCustomersFound->Rows() - 1;
+    const int all = customersFound.Rows() - 1;
 
     out << QStringLiteral("customers, plain read of %1 records:     %2 ms\n")
                .arg(customers)

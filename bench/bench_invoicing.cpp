@@ -103,28 +103,30 @@ int main(int argc, char* argv[]) {
         frmReprint& f = app.form<frmReprint>();
         f.Show();
         QApplication::processEvents();
-        listed = f.fgReceivables->Rows() - 1;
+        listed = control<FlexGrid>(f, QStringLiteral("fgReceivables")).Rows() - 1;
     });
 
     const double readJournalMs = median(7, [&] { (void)app.store().read(ledger::kJournal).size(); });
-    app.form<frmSetup>().optBusinessType[1]->setChecked(true);
+    control<QRadioButton>(app.form<frmSetup>(), QStringLiteral("optBusinessType"), 1).setChecked(true);
     frmSales& sales = app.form<frmSales>();
     menu.Show();
     sales.Show();
+    QPushButton& eternity = control<QPushButton>(sales, QStringLiteral("cmdIncome"), 3);
+    FlexGrid& salesGrid = control<FlexGrid>(sales, QStringLiteral("fgSales"));
     const double eternityMs = median(7, [&] {
-        sales.cmdIncome[3]->click();
+        eternity.click();
         QApplication::processEvents();
     });
-    const int shown = sales.fgSales->Rows() - 1;
+    const int shown = salesGrid.Rows() - 1;
     QList<QStringList> ready;
     for (int r = 1; r <= shown; ++r) {
         QStringList cells;
         for (int c = 0; c < 7; ++c)
-            cells << sales.fgSales->TextMatrix(r, c);
+            cells << salesGrid.TextMatrix(r, c);
         ready << cells;
     }
     const double fillMs = median(7, [&] {
-        FlexGrid& g = *sales.fgSales;
+        FlexGrid& g = salesGrid;
         g.setRedraw(false);
         ClearGrid(g);
         g.setRows(int(ready.size()) + 1);

@@ -67,8 +67,10 @@ namespace catalogfiles {
 
 QList<QByteArray> readRecordBytes(const DataStore& store, const QString& name, int length) {
     QList<QByteArray> out;
-    // A file that is missing while its backup copy is there is put back, and read.
-    if (!store.DataFileExists(name)) return out;
+    // A file that is missing while its backup copy is there is put back, and read. A save
+    // deletes a file it would leave empty, so an empty one beside a backup copy that holds
+    // records is damaged: it is put back from the copy too.
+    if (!store.filledDataFileExists(name)) return out;
     const qint64 n = store.FileRecordCount(name, length);
     if (n <= 0) return out;
     const QByteArray all = store.read(name);

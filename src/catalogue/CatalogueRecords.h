@@ -66,8 +66,8 @@ struct CustomItemRecord {
 
 namespace catalogfiles {
 
-// The records of a record file in record order; none when the file is absent (a missing file
-// whose backup copy is there is put back from it first). The count is
+// The records of a record file in record order; none when the file is absent (a missing or
+// empty file whose backup copy holds records is put back from it first). The count is
 // the file's length over the record length rounded half to even; a short last record reads
 // as blanks and zeros.
 QList<QByteArray> readRecordBytes(const DataStore& store, const QString& name, int length);

@@ -72,6 +72,10 @@ void DataStore::reportFailure(const DataError& error) const {
     if (m_damageHandler) m_damageHandler(error);
 }
 
+bool DataStore::changeUnsettled() const {
+    return QFileInfo(fullPath(kJournal)).isFile();
+}
+
 QString DataStore::fullPath(const QString& relative) const {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -94,6 +98,18 @@ bool DataStore::DataFileExists(const QString& name) const {
     // over it.
     if (folderInPlace(fullPath(name), m_damageHandler)) return false;
     if (!fileExists(backup)) return false;
+    CopyFile(fullPath(backup), fullPath(name));
+    return true;
+}
+
+bool DataStore::filledDataFileExists(const QString& name) const {
+    if (!DataFileExists(name)) return false;
+    const QString backup = backupName(name);
+    if (QFileInfo(fullPath(name)).size() > 0 || !fileExists(backup) ||
+        QFileInfo(fullPath(backup)).size() == 0)
+        return true;
+    // Told before the copy, so that a copy that fails leaves the file unread, never saved over.
+    reportDamaged(name, SeqFault{SeqFault::Kind::Missing, 1, 0});
     CopyFile(fullPath(backup), fullPath(name));
     return true;
 }
@@ -196,6 +212,11 @@ void DataStore::append(const QString& name, const QByteArray& bytes) const {
 }
 
 QStringList DataStore::fileNames(const QString& folder) const {
+    return dataFileNames(folder, QString());
+}
+
+QStringList DataStore::dataFileNames(const QString& folder, const QString& suffix) const {
+    QStringList folders; // sub-folders named as data files
 #ifdef Q_OS_UNIX
     // Straight from the directory listing, as QDir lists plain files: regular files and links
     // to them, no hidden ones, sorted by name; only a link or an entry of unknown kind is
@@ -208,18 +229,35 @@ QStringList DataStore::fileNames(const QString& folder) const {
         const char* n = e->d_name;
         if (n[0] == '.') continue;
         bool isFile = e->d_type == DT_REG;
+        bool isDir = e->d_type == DT_DIR;
         if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
             struct stat st;
-            isFile = ::stat((path + '/' + n).constData(), &st) == 0 && S_ISREG(st.st_mode);
+            const bool found = ::stat((path + '/' + n).constData(), &st) == 0;
+            isFile = found && S_ISREG(st.st_mode);
+            isDir = found && S_ISDIR(st.st_mode);
         }
-        if (isFile) names << QFile::decodeName(n);
+        if (isFile) {
+            names << QFile::decodeName(n);
+        } else if (isDir && !suffix.isEmpty()) {
+            const QString name = QFile::decodeName(n);
+            if (name.endsWith(suffix, Qt::CaseInsensitive)) folders << name;
+        }
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());
-    return names;
 #else
-    return QDir(fullPath(folder)).entryList(QDir::Files, QDir::Name);
+    const QDir dir(fullPath(folder));
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    if (!suffix.isEmpty())
+        for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (name.endsWith(suffix, Qt::CaseInsensitive)) folders << name;
 #endif
+    std::sort(folders.begin(), folders.end());
+    QString base = fullPath(folder);
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    for (const QString& name : folders)
+        folderInPlace(base + name, m_damageHandler);
+    return names;
 }
 
 QByteArrayList DataStore::folderNameBytes(const QString& folder) const {

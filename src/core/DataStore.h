@@ -59,6 +59,11 @@ class DataStore {
     // A folder in the file's place reads as missing, is never put back over, and is told (as
     // readIfExists tells it; write throws it as damage of the same place).
     bool DataFileExists(const QString& name) const;
+    // DataFileExists for a file the program deletes rather than leave empty. A zero-length one
+    // beside a backup copy that holds data was cut short (another program stopped between
+    // emptying and writing it): it is told as damaged and put back from the backup copy, as a
+    // missing one would be, so that the copy's records are read and never lost to a save.
+    bool filledDataFileExists(const QString& name) const;
     // True when a plain file (not a folder) of that name is present; never restores.
     bool fileExists(const QString& name) const;
     bool folderExists(const QString& name) const;
@@ -81,6 +86,9 @@ class DataStore {
     void write(const QString& name, const QByteArray& bytes) const;    // temp file + rename
     void append(const QString& name, const QByteArray& bytes) const;
     QStringList fileNames(const QString& folder) const; // plain files, sorted by name
+    // The same for a folder of data files whose names end in `suffix` (".txt"): a sub-folder of
+    // such a name stands in a data file's place and is told, as a file read by its name is.
+    QStringList dataFileNames(const QString& folder, const QString& suffix) const;
     // Sub-folders, unsorted, as the file system spells their names.
     QByteArrayList folderNameBytes(const QString& folder) const;
 
@@ -89,6 +97,9 @@ class DataStore {
     // start-up before anything reads the data. Returns what the user must be told: empty when
     // there was nothing to undo.
     QString RecoverUnfinishedChange() const;
+    // True while the journal of a change waits to be settled: the change failed and could not be
+    // put back (the disk stayed full), or the program was ended during it.
+    bool changeUnsettled() const;
 
     // Damaged contents. A reader that met an item it could not read tells it here, with the
     // file's relative name; the handler (the application's file-error path) shows it. Without

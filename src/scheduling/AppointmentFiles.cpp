@@ -290,7 +290,7 @@ QString appointmentChangeName(const QString& key) {
 
 QStringList ListAppointmentFiles(const DataStore& store) {
     QStringList out;
-    const QStringList names = store.fileNames(kAppointmentsFolder);
+    const QStringList names = store.dataFileNames(kAppointmentsFolder, QStringLiteral(".txt"));
     for (const QString& name : names)
         if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) out.append(name);
     return out;

@@ -195,6 +195,44 @@ class TestCatalogueModel : public QObject {
         QCOMPARE(atEnd, back);
     }
 
+    // A catalogue file left empty beside a backup copy that holds records (another program
+    // stopped between emptying and writing it): the save would have deleted an empty file, so
+    // it is damaged. The start-up tells it once, reads the copy's records, and the end of the
+    // program saves them; an empty backup copy, or none, leaves an empty file as no entries.
+    void emptyFileBesideItsBackupCopy_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("backup"); // the backup copy; null: none
+        QTest::addColumn<int>("records");       // read from the backup copy
+        // In the order the save writes them.
+        const QByteArray services = service("Trim").encode() + service("Wash").encode();
+        const QByteArray items = item("Comb", "Tools", kFourPlaces, 150).encode();
+        const QByteArray customs = custom("Bow", {}).encode() + custom("Wrap", kFourPlaces).encode();
+        QTest::newRow("services") << ServiceRecord::kFile << services << 2;
+        QTest::newRow("inventoried items") << InventoriedItemRecord::kFile << items << 1;
+        QTest::newRow("custom items") << CustomItemRecord::kFile << customs << 2;
+        QTest::newRow("no backup copy") << ServiceRecord::kFile << QByteArray() << 0;
+        QTest::newRow("empty backup copy") << CustomItemRecord::kFile << QByteArray("") << 0;
+    }
+    void emptyFileBesideItsBackupCopy() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, backup);
+        QFETCH(int, records);
+        TestApp t;
+        t.data.put(file, QByteArray());
+        if (!backup.isNull()) t.data.put("/Backup" + file, backup);
+        QVERIFY(t.start());
+        const QString damaged = "The file " + t.data.full(file) + " is damaged: it ends before record 1.";
+        QCOMPARE(t.prompter.texts().filter("damaged"), records > 0 ? QStringList{damaged} : QStringList());
+        const Catalogue& c = t.app.data().catalogue();
+        QCOMPARE(c.services().size() + c.items().size() + c.customItems().size(), qsizetype(records));
+        t.app.EndProgram();
+        // Saved from the records read, byte for byte; no records: no file.
+        if (records > 0)
+            QCOMPARE(t.data.bytes(file), backup);
+        else
+            QVERIFY(!t.data.exists(file));
+    }
+
     // The labor categories offered, from the labor boxes as shown: "index heading rate".
     void laborCategories_data() {
         QTest::addColumn<QStringList>("boxes"); // heading and rate text of boxes 0 to 2

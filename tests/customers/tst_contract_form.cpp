@@ -320,24 +320,26 @@ void TestContractForm::failedSave() {
 // beep, the message naming the file, the title "File Error"; nothing is written.
 void TestContractForm::fileErrors_data() {
     QTest::addColumn<QString>("step"); // "load", "build" or "create"
-    QTest::addColumn<QString>("file"); // a folder stands there, its backup copy cannot be put back
+    QTest::addColumn<QString>("file"); // a folder stands there
+    QTest::addColumn<bool>("backup");  // beside a backup copy that cannot be put back over it
     QTest::newRow("services list at load") << "load"
-                                           << "/Services.txt";
+                                           << "/Services.txt" << true;
     QTest::newRow("template") << "build"
-                              << "/GenericContract.rtf";
+                              << "/GenericContract.rtf" << true;
+    QTest::newRow("template, no backup copy") << "build"
+                                              << "/GenericContract.rtf" << false;
     QTest::newRow("contract") << "create"
-                              << "/Templates/Contracts/Contract - 1001.rtf";
+                              << "/Templates/Contracts/Contract - 1001.rtf" << false;
 }
 
 void TestContractForm::fileErrors() {
     QFETCH(QString, step);
     QFETCH(QString, file);
+    QFETCH(bool, backup);
     Road r;
     QVERIFY(r.t.start());
-    if (step != "create") {
-        r.t.data.put("/Backup" + file, r.t.data.bytes(file));
-        QFile::remove(r.t.data.full(file));
-    }
+    if (backup) r.t.data.put("/Backup" + file, r.t.data.bytes(file));
+    if (step != "create") QFile::remove(r.t.data.full(file));
     r.t.data.mkdir(file);
     const int beeps = r.t.beeper.count;
     r.t.prompter.shown.clear();

@@ -10,6 +10,7 @@
 
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/forms/frmServices.h"
+#include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/ServiceAreaFile.h"
 #include "customers/forms/frmNewCustomer.h"
@@ -142,6 +143,8 @@ class TestFrmInvoice : public QObject {
     void roadToPrintedInvoice();
     void printFlows_data();
     void printFlows();
+    void postingFailureSaysWhatWasSaved_data();
+    void postingFailureSaysWhatWasSaved();
     void taxBoxesByLineKind_data();
     void taxBoxesByLineKind();
     void activatingTwiceGivesTheSameInvoice();
@@ -1768,6 +1771,55 @@ void TestFrmInvoice::printFlows() {
     if (!ended) QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     if (flow != "fail" && jobs > 0)
         QCOMPARE(recorded[0].find("Detach Here and Return Top Section") != nullptr, flow == "slip");
+}
+
+void TestFrmInvoice::postingFailureSaysWhatWasSaved_data() {
+    QTest::addColumn<bool>("undoFails");
+    QTest::newRow("put back") << false;
+    QTest::newRow("could not be put back") << true;
+}
+
+// The posting fails at its last file, after the ledgers, the account file and the completed
+// invoice were written. Put back, the message says nothing was saved; when putting it back
+// fails too (the disk stays full), it says so, and the next start puts the data back.
+void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
+    QFETCH(bool, undoFails);
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    RecordedJobs recorded;
+    auto& f = show(t);
+    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 0), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 9), Qt::LeftButton);
+    QVERIFY(!t.data.exists("/VNActiveAccounts/1001.txt"));
+    bool failing = false;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (path.contains("VNInvoiceNo")) failing = true;
+        if (failing && (undoFails || path.contains("VNInvoiceNo")))
+            throw DataError("Cannot write " + path, path);
+    });
+    t.prompter.shown.clear();
+    t.prompter.answers = QQueue<bool>({true});
+    QTest::mouseClick(control<QPushButton>(f, "cmdInvoiceContinue"), Qt::LeftButton);
+    DataStore::setFaultHook({});
+    QVERIFY(failing);
+    QCOMPARE(t.prompter.shown.last().title, QString("Posting Error"));
+    const QString said = t.prompter.shown.last().text.section('\n', 0, 0);
+    QCOMPARE(said, undoFails
+                       ? QString("Invoice 20240001 was not posted completely, and what was saved of it "
+                                 "could not be undone yet; the program puts it right before it saves the "
+                                 "next change, or at its next start.")
+                       : QString("Invoice 20240001 was not posted: nothing of it was saved."));
+    QCOMPARE(t.data.exists(DataStore::kJournal), undoFails);
+    QCOMPARE(t.data.exists("/CompletedInvoices/20240001.txt"), undoFails);
+    if (undoFails) QVERIFY(!t.data.store().RecoverUnfinishedChange().isEmpty());
+    // Either way the data is as before the posting.
+    QVERIFY(!t.data.exists(DataStore::kJournal));
+    QVERIFY(!t.data.exists("/CompletedInvoices/20240001.txt"));
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
+    QCOMPARE(t.data.bytes("/VNActiveAccounts/1001.txt").size(), 0);
+    QCOMPARE(t.data.bytes(ledger::kJournal).size(), 0);
 }
 
 QTEST_MAIN(TestFrmInvoice)

@@ -74,6 +74,7 @@ class TestFrmReprint : public QObject {
     void unreadableFolderIsAFileError();
     void unreadableInvoiceIsAFileError_data();
     void unreadableInvoiceIsAFileError();
+    void folderInAnInvoicesPlace();
     void deletesBeforeTheDate();
     void twoDigitYearsSortAndDeleteByTheirDates();
     void damagedFilesListedNotDeleted();
@@ -238,6 +239,19 @@ void TestFrmReprint::unreadableInvoiceIsAFileError() {
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
     QCOMPARE(t->prompter.shown[0].text, message.arg(t->data.full("")));
+    QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0),
+             (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
+    QVERIFY(f->isVisible());
+}
+
+// A folder where a completed invoice belongs is told with its place; the invoices are listed.
+void TestFrmReprint::folderInAnInvoicesPlace() {
+    t->data.mkdir(completedinvoice::fileName("20170004"));
+    show();
+    QCOMPARE(t->prompter.texts(),
+             QStringList{"Cannot read " + t->data.full(completedinvoice::fileName("20170004")) +
+                         ": a folder is in its place"});
+    QCOMPARE(t->prompter.shown[0].title, QString("File Error"));
     QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0),
              (QStringList{"9", "20160002", "20160100", "20170002", "20170003"}));
     QVERIFY(f->isVisible());

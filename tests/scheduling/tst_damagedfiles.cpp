@@ -593,6 +593,7 @@ class TestDamagedFiles : public QObject {
         QTest::newRow("record count, no backup copy") << "count" << false;
         QTest::newRow("read if there") << "readIfExists" << false;
         QTest::newRow("write") << "write" << false;
+        QTest::newRow("listed with the data files") << "listed" << false;
     }
     void folderInPlaceToldEachWay() {
         QFETCH(QString, way);
@@ -611,6 +612,10 @@ class TestDamagedFiles : public QObject {
             QCOMPARE(store.FileRecordCount(file, 10), qint64(0));
         } else if (way == "readIfExists") {
             QVERIFY(!store.readIfExists(file));
+        } else if (way == "listed") {
+            d.put("/Zones.txt", "1");
+            d.mkdir("/Zones");
+            QCOMPARE(store.dataFileNames("/", ".txt"), QStringList{"Zones.txt"});
         } else {
             try {
                 store.write(file, "#2025-01-01#\r\n");

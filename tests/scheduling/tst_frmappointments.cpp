@@ -162,6 +162,21 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(control<QGroupBox>(x.f, "fraCalendar")->isVisibleTo(x.f), routine < 2);
     }
 
+    // A folder where an appointment file belongs is told with its place, once; the others are
+    // listed.
+    void folderInAnAppointmentFilesPlace() {
+        Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)});
+        x.t.data.mkdir(appointmentFile("1 - 20-3"));
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(control<QRadioButton>(x.f, "optRoutine", 3), Qt::LeftButton);
+            QCOMPARE(x.keys(), QStringList{"1 - 20-2"});
+        }
+        QCOMPARE(x.t.prompter.texts(),
+                 QStringList{"Cannot read " + x.t.data.full(appointmentFile("1 - 20-3")) +
+                             ": a folder is in its place"});
+        QCOMPARE(x.t.prompter.shown[0].title, QString("File Error"));
+    }
+
     void nothingFound_data() {
         QTest::addColumn<bool>("files");
         QTest::addColumn<bool>("prompts");

@@ -1247,10 +1247,19 @@ bool frmInvoice::PostInvoice() {
     try {
         result = posting::post(app().store(), m_invoice, PostingContext());
     } catch (const DataError& e) {
-        app().ShowFileError(e,
-                            QStringLiteral("Invoice %1 was not posted: nothing of it was saved.")
-                                .arg(m_invoice.invoiceNo().trimmed()),
-                            QStringLiteral("Posting Error"));
+        // A posting that failed is put back at once; only when even that failed does its journal
+        // stay, and the posting is then settled later.
+        const QString number = m_invoice.invoiceNo().trimmed();
+        app().ShowFileError(
+            e,
+            app().store().changeUnsettled()
+                ? QStringLiteral(
+                      "Invoice %1 was not posted completely, and what was saved of it could not be "
+                      "undone yet; the program puts it right before it saves the next change, or at "
+                      "its next start.")
+                      .arg(number)
+                : QStringLiteral("Invoice %1 was not posted: nothing of it was saved.").arg(number),
+            QStringLiteral("Posting Error"));
         return false;
     }
     ClearInvoice();

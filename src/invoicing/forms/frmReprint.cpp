@@ -313,7 +313,7 @@ bool frmReprint::LoadCompletedInvoices() {
         return false;
     }
     QStringList files;
-    for (const QString& f : store.fileNames(kFolder))
+    for (const QString& f : store.dataFileNames(kFolder, QStringLiteral(".txt")))
         if (f.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) files << f;
     if (files.isEmpty()) {
         app().MsgBox(QStringLiteral("No Completed Invoices Exist"));
