@@ -63,7 +63,7 @@ for src in lib_of:
         faults.append(f"{src}: forms code compiled into a widget-free library")
 
 # The platform and the forms of each subsystem are libraries of their own.
-home = {"src/platform": "platform", "src/setup": "setup_forms"}
+home = {"src/platform": "platform", "src/printer": "printer", "src/dialer": "dialer", "src/setup": "setup_forms"}
 for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing"):
     home[f"src/{sub}/forms"] = f"{sub}_forms"
 for folder, target in home.items():

@@ -1,5 +1,5 @@
 #include "customers/forms/frmNewCustomer.h"
-#include "customers/forms/frmDialer.h"
+#include "dialer/frmDialer.h"
 #include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 

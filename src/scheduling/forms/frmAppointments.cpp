@@ -11,10 +11,10 @@
 #include "scheduling/Rescheduling.h"
 #include "scheduling/forms/DayGrid.h"
 #include "scheduling/forms/InvoiceHandOver.h"
-#include "setup/MainMenu.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
+#include "state/MainMenu.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
