@@ -19,7 +19,6 @@
 #include "printer/PrintRun.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
 #include <QComboBox>
@@ -501,7 +500,7 @@ void frmReprint::cmdMemo_Click() {
 }
 
 void frmReprint::cmdExit_Click() {
-    app().form<frmStartup>().Show();
+    app().showHome();
     app().unload(this);
 }
 

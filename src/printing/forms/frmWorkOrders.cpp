@@ -7,6 +7,7 @@
 #include "core/Formats.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/PanelColumn.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenWidth.h"
@@ -17,8 +18,6 @@
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/forms/InvoiceHandOver.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 #include "state/WorkOrderTerms.h"
 
@@ -759,7 +758,7 @@ void frmWorkOrders::ReturnToMenu() {
     emptyItemsAdded();
     cmdWorkOrders[kHandOver]->setEnabled(false);
     Hide();
-    app().form<frmStartup>().Show();
+    app().showHome();
 }
 
 void frmWorkOrders::emptyItemsAdded() {
