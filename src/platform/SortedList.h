@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
-class QString;
-class QStringList;
 
 // Lists that keep themselves sorted regardless of case.
 
