@@ -2,9 +2,12 @@
 # Checks the layering of the sources after a build (needs build/compile_commands.json):
 # - each widget-free library compiles with no Widgets include path and includes only
 #   headers of itself and of the widget-free libraries below it;
-# - src/platform includes no header of a subsystem, of the data-folder state or of a form;
-# - the platform and each subsystem's forms are compiled into their own library (platform,
-#   setup_forms, <subsystem>_forms), whose links in CMakeLists.txt are the first guard.
+# - the libraries on Qt Widgets form one chain (platform, printer, dialer, then the forms):
+#   each includes headers of itself, of the libraries below it in the chain and of the
+#   widget-free libraries, never of a library above it; the platform includes no subsystem;
+# - each of them is compiled into its own library, from its own folder.
+# The build is the first guard: a library's include folder holds only its own headers, so it
+# finds those of the libraries it links and no others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "${1:-build}" <<'PY'
@@ -62,10 +65,19 @@ for src in lib_of:
     if "/forms/" in src:
         faults.append(f"{src}: forms code compiled into a widget-free library")
 
-# The platform and the forms of each subsystem are libraries of their own.
-home = {"src/platform": "platform", "src/setup": "setup_forms"}
-for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing"):
-    home[f"src/{sub}/forms"] = f"{sub}_forms"
+# The libraries on Qt Widgets, from the bottom up, each with its folder.
+chain = [
+    ("platform", "src/platform"),
+    ("printer", "src/printer"),
+    ("dialer", "src/dialer"),
+    ("catalogue_forms", "src/catalogue/forms"),
+    ("invoicing_forms", "src/invoicing/forms"),
+    ("scheduling_forms", "src/scheduling/forms"),
+    ("printing_forms", "src/printing/forms"),
+    ("customers_forms", "src/customers/forms"),
+    ("setup_forms", "src/setup"),
+]
+home = {folder: target for target, folder in chain}
 for folder, target in home.items():
     for name in sorted(os.listdir(folder)):
         path = os.path.join(folder, name)
@@ -78,16 +90,22 @@ for src, lib in lib_of.items():
     if os.path.exists(header):
         check(header, lib)
 
-for name in sorted(os.listdir("src/platform")):
-    path = os.path.join("src/platform", name)
-    for inc in include.findall(open(path, encoding="utf-8").read()):
-        folder = inc.split("/")[0] if "/" in inc else ""
-        # The application object alone makes the data-folder state it hands to the forms.
-        ok = ("platform", "core", "state") if name == "App.cpp" else ("platform", "core")
-        if folder and folder not in ok and os.path.exists(os.path.join("src", inc)):
-            faults.append(f"{path}: includes {inc}")
-        if re.search(r"(^|/)frm[A-Z]", inc):
-            faults.append(f"{path}: includes the form {inc}")
+# Along the chain: a header's library is the one whose folder holds it.
+rank = {target: k for k, (target, _) in enumerate(chain)}
+for level, (target, folder) in enumerate(chain):
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if not name.endswith((".h", ".cpp")):
+            continue
+        for inc in include.findall(open(path, encoding="utf-8").read()):
+            if not os.path.exists(os.path.join("src", inc)):
+                continue
+            owner = home.get(os.path.dirname(os.path.join("src", inc)))
+            if owner is not None and rank[owner] > level:
+                faults.append(f"{path}: includes {inc} of {owner}, above its library {target}")
+            # The platform owns the data folder's state and knows no subsystem.
+            if target == "platform" and inc.split("/")[0] not in ("platform", "core", "state"):
+                faults.append(f"{path}: includes {inc}; the platform knows no subsystem")
 
 for f in faults:
     print(f)

@@ -189,14 +189,6 @@ QList<int> genericOrder(const QStringList& keys) {
     return order;
 }
 
-int sortedPosition(const QStringList& entries, const QString& text) {
-    const auto it =
-        std::upper_bound(entries.begin(), entries.end(), text, [](const QString& t, const QString& e) {
-            return t.compare(e, Qt::CaseInsensitive) < 0;
-        });
-    return int(it - entries.begin());
-}
-
 ServiceOrder serviceOrder(const QList<ServiceRecord>& records, int limit) {
     QStringList descriptions;
     descriptions.reserve(records.size());

@@ -44,9 +44,6 @@ QList<int> caseInsensitiveOrder(const QStringList& keys);
 QList<int> genericOrder(const QStringList& keys);
 bool genericLess(const QString& a, const QString& b);
 
-// Where a sorted list takes a new entry: after every entry not above it, ignoring case.
-int sortedPosition(const QStringList& entries, const QString& text);
-
 // The first `count` positions of the case-insensitive order (all when count is negative).
 QList<int> firstInCaseInsensitiveOrder(const QStringList& keys, int count);
 

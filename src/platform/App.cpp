@@ -87,6 +87,10 @@ void App::unload(Form* form) {
     form->deleteLater();
 }
 
+void App::showHome() {
+    if (m_home) m_home().Show();
+}
+
 QStringList App::loadedForms() const {
     QStringList names;
     for (const Loaded& l : m_loaded)

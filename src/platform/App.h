@@ -77,6 +77,14 @@ class App : public QObject {
     template <class F> void unloadForm() {
         if (Form* f = find(typeid(F))) unload(f);
     }
+    // The form the others go back to when they are done (the main menu), loaded when it is not
+    // loaded yet. The start-up names it; no form needs to know which it is.
+    template <class F> void setHomeForm() {
+        m_home = [this]() -> Form& { return form<F>(); };
+    }
+    // Shows the home form; nothing when none is named.
+    void showHome();
+
     // Unloads a form by the program (not by the user).
     void unload(Form* form);
     // Names of the loaded forms in load order.
@@ -113,6 +121,7 @@ class App : public QObject {
     Form* m_active = nullptr;
     bool m_ending = false;
     std::function<void()> m_quit;
+    std::function<Form&()> m_home;
     GridWheelHook m_wheelHook;
     std::set<std::pair<QString, qint64>> m_damageShown; // damaged files told of: path, item
 };

@@ -87,6 +87,8 @@ void CreateSlipFolders(App& app) {
 }
 
 bool Main(App& app, SingleInstance& instance) {
+    // The main menu is the form every other goes back to.
+    app.setHomeForm<frmStartup>();
     if (!CheckPrevInstance(app, instance)) return false;
     try {
         // A change the last run did not finish is undone before anything reads the data.

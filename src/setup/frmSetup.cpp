@@ -11,6 +11,7 @@
 #include "customers/forms/frmNewCustomer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PictureBox.h"
@@ -859,7 +860,7 @@ void frmSetup::cmdQuit_Click() {
         return;
     }
     Hide();
-    app().form<frmStartup>().Show();
+    app().showHome();
 }
 
 // Values that cannot be written as their files need them are refused before anything is

@@ -6,7 +6,6 @@
 #include "platform/LayoutStore.h"
 #include "platform/PictureBox.h"
 #include "setup/frmSetup.h"
-#include "setup/frmStartup.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -195,7 +194,7 @@ void frmSplash::cmdContinue_Click(int) {
         app().ShowFileError(e);
     }
     if (present) {
-        app().form<frmStartup>().Show();
+        app().showHome();
         app().unload(this);
     } else {
         fraWelcome->show();

@@ -15,8 +15,8 @@
 #include "scheduling/forms/frmBlock.h"
 #include "scheduling/forms/frmDisplay.h"
 #include "scheduling/forms/frmWorkSchedules.h"
-#include "setup/MainMenu.h"
 #include "setup/frmSetup.h"
+#include "state/MainMenu.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

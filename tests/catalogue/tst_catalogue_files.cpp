@@ -269,9 +269,6 @@ class TestCatalogueFiles : public QObject {
         QCOMPARE(o.lists, (QList<int>{2, 3, 0, 1}));
         QCOMPARE(o.grid, (QList<int>{3, 1, 2, 0}));
         QCOMPARE(catalogue::genericOrder({"10", "Tools", "9", "1a", "Bags"}), (QList<int>{2, 0, 3, 4, 1}));
-        QCOMPARE(catalogue::sortedPosition({"apple", "Banana", "cherry"}, "banana"), 2);
-        QCOMPARE(catalogue::sortedPosition({"apple", "Banana", "cherry"}, "Aardvark"), 0);
-        QCOMPARE(catalogue::sortedPosition({}, "x"), 0);
     }
 
     void laborFile() {

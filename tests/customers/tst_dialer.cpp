@@ -3,8 +3,8 @@
 #include "TestApp.h"
 #include "customers/CustomerRecord.h"
 #include "customers/SpeedNumbers.h"
-#include "customers/forms/frmDialer.h"
 #include "customers/forms/frmNewCustomer.h"
+#include "dialer/frmDialer.h"
 #include "state/DataFolder.h"
 
 #include <QCheckBox>

@@ -9,8 +9,10 @@
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
 #include "platform/SingleInstance.h"
+#include "platform/SortedList.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,11 +79,13 @@ class TestPlatform : public QObject {
     void closeBoxEndsProgramOnce();
     void activationFollowsTheActiveForm();
     void modalFormReactivatesCaller();
+    void homeFormLoadsAndShowsWhenAFormIsDone();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void gridHeadingsAndCells();
     void clearGrid();
     void sortCodes();
+    void sortedListIgnoresCaseAndKeepsTheBoxText();
     void wheelPagesOnlyTheHookedGrid();
     void fileErrorsTold_data();
     void fileErrorsTold();
@@ -143,6 +147,24 @@ void TestPlatform::modalFormReactivatesCaller() {
     QTimer::singleShot(0, &c, [&] { c.Hide(); });
     c.ShowModal();
     QCOMPARE(g_log, (QStringList{"A deactivate", "C activate", "C deactivate", "A activate"}));
+}
+
+// A form that is done goes back to the home form the application names, loading it on first
+// touch, without knowing which form that is.
+void TestPlatform::homeFormLoadsAndShowsWhenAFormIsDone() {
+    TestApp t;
+    t.app.setHomeForm<FormC>();
+    FormA& a = t.app.form<FormA>();
+    a.Show();
+    g_log.clear();
+    a.Hide();
+    t.app.showHome();
+    QCOMPARE(g_log, (QStringList{"A deactivate", "C load", "C activate"}));
+    QCOMPARE(t.app.activeForm(), &t.app.form<FormC>());
+    t.app.form<FormC>().Hide();
+    g_log.clear();
+    t.app.showHome(); // loaded already: shown again
+    QCOMPARE(g_log, (QStringList{"C activate"}));
 }
 
 // Enter on the focused push button presses it, as Space does, wherever on the form the button
@@ -247,6 +269,25 @@ void TestPlatform::sortCodes() {
     g.Sort(1);
     QCOMPARE(dump(g)[0][1], QString("9"));
     QCOMPARE(dump(g)[2][1], QString("100"));
+}
+
+// A sorted list takes an entry after every entry not above it, ignoring case; the text typed
+// in its box stays as it was.
+void TestPlatform::sortedListIgnoresCaseAndKeepsTheBoxText() {
+    QCOMPARE(sortedPosition({"apple", "Banana", "cherry"}, "banana"), 2);
+    QCOMPARE(sortedPosition({"apple", "Banana", "cherry"}, "Aardvark"), 0);
+    QCOMPARE(sortedPosition({}, "x"), 0);
+    QComboBox box;
+    box.setEditable(true);
+    box.setEditText("typed"); // an empty box would show its first entry
+    addSorted(&box, "pear", 7);
+    addSorted(&box, "Apple", 8);
+    addSorted(&box, "apple", 9);
+    QCOMPARE(box.currentText(), QString("typed"));
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i) + "=" + box.itemData(i).toString();
+    QCOMPARE(entries, (QStringList{"Apple=8", "apple=9", "pear=7"}));
 }
 
 void TestPlatform::wheelPagesOnlyTheHookedGrid() {

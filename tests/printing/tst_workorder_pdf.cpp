@@ -4,8 +4,8 @@
 #include "TestApp.h"
 #include "WorkOrderFixture.h"
 
-#include "printing/forms/PaperPrinter.h"
-#include "printing/forms/PrintRun.h"
+#include "printer/PaperPrinter.h"
+#include "printer/PrintRun.h"
 #include "setup/frmSetup.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
-#include "customers/forms/frmDialer.h"
+#include "dialer/frmDialer.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/DateRules.h"

@@ -6,9 +6,9 @@
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
 #include "printing/forms/frmTerms.h"
-#include "setup/MainMenu.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -6,7 +6,7 @@
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
 #include "core/TaxSettings.h"
-#include "setup/MainMenu.h"
+#include "state/MainMenu.h"
 #include "state/Settings.h"
 
 #include <QImage>

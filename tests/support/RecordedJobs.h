@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordingPrinter.h"
-#include "printing/forms/PrintRun.h"
+#include "printer/PrintRun.h"
 
 #include <QPrinter>
 

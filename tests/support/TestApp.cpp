@@ -3,6 +3,7 @@
 #include "platform/QuietOffscreen.h"
 #include "platform/SingleInstance.h"
 #include "setup/Startup.h"
+#include "setup/frmStartup.h"
 
 #include <QStandardPaths>
 
@@ -19,6 +20,8 @@ TestApp::TestApp()
     : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs, &serial, &browser}) {
     QuietOffscreenWarnings();
     app.setQuitHandler([this] { quitCalled = true; });
+    // Forms opened without the start-up go back to the main menu, as in the program.
+    app.setHomeForm<frmStartup>();
 }
 
 TestApp::~TestApp() {

@@ -9,7 +9,7 @@
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
-#include "setup/frmStartup.h"
+#include "platform/SortedList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,19 +97,6 @@ CustomItemRecord keptIfSame(const CustomItemRecord& old, const CustomItemRecord&
 }
 
 } // namespace
-
-void frmServices::addSorted(QComboBox* box, const QString& text, const QVariant& data) {
-    QStringList entries;
-    for (int i = 0; i < box->count(); ++i)
-        entries << box->itemText(i);
-    const QString shown = box->currentText();
-    const int index = box->currentIndex();
-    box->insertItem(sortedPosition(entries, text), text, data);
-    if (box->isEditable() && (index < 0 || box->currentText() != shown)) {
-        box->setCurrentIndex(-1);
-        box->setEditText(shown);
-    }
-}
 
 namespace {
 
@@ -553,7 +540,7 @@ void frmServices::cmdServices_Click(int index) {
         }
         Hide();
         UnhookGridWheel();
-        app().form<frmStartup>().Show();
+        app().showHome();
         break;
     case 1:
         AddNew(0);

@@ -26,10 +26,6 @@ class frmServices : public Form {
   public:
     explicit frmServices(App& app);
 
-    // Adds an entry to a list that keeps itself sorted regardless of case, without changing
-    // the text of its box.
-    static void addSorted(QComboBox* box, const QString& text, const QVariant& data = {});
-
     // Pages of tabServices.
     enum Page { ItemsPage = 0, CustomPage = 1, ServicesPage = 2, LaborPage = 3, InstructionsPage = 4 };
 

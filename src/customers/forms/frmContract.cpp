@@ -13,7 +13,6 @@
 #include "platform/KeyFilter.h"
 #include "platform/ScreenWidth.h"
 #include "platform/TabOrder.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
 #include <QCalendarWidget>
@@ -389,7 +388,7 @@ void frmContract::Command2_Click() {
 
 void frmContract::cmdMenu_Click() {
     Hide();
-    app().form<frmStartup>().Show();
+    app().showHome();
 }
 
 void frmContract::mnuServices_Click() {

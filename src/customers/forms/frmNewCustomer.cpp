@@ -1,5 +1,5 @@
 #include "customers/forms/frmNewCustomer.h"
-#include "customers/forms/frmDialer.h"
+#include "dialer/frmDialer.h"
 #include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 
@@ -14,13 +14,12 @@
 #include "customers/forms/frmContract.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
 #include "platform/TypingLimit.h"
 #include "scheduling/forms/frmCreate.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -858,7 +857,7 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
         next = &app().form<frmCreate>();
     if (next) next->Show();
     Hide();
-    if (!next) app().form<frmStartup>().Show();
+    if (!next) app().showHome();
 }
 
 // ---- Finding ----------------------------------------------------------------------------

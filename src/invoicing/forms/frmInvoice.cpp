@@ -2,26 +2,25 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
-#include "catalogue/forms/frmServices.h"
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "core/KeyFilters.h"
 #include "invoicing/InvoiceAppointment.h"
 #include "invoicing/InvoiceNumber.h"
-#include "invoicing/forms/InvoicingPrintOptions.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
 #include "platform/PanelColumn.h"
 #include "platform/ScreenWidth.h"
+#include "platform/SortedList.h"
 #include "platform/TabOrder.h"
 #include "platform/UpDown.h"
+#include "printer/InvoicingPrintOptions.h"
+#include "printer/PrintRun.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
-#include "printing/forms/PrintRun.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
 #include <QCalendarWidget>
@@ -398,7 +397,7 @@ void frmInvoice::FillCustomLists() {
     cboPrice[2]->clear();
     for (int i = 0; i < catalogue.customItems().size() && i < catalogue::kMaxEntries; ++i) {
         const QStringList row = catalogue::customRow(catalogue.customItems()[i]);
-        frmServices::addSorted(cboDescription[2], row[0], i);
+        addSorted(cboDescription[2], row[0], i);
         cboPrice[2]->addItem(row[1]);
     }
     cboDescription[2]->setCurrentIndex(-1);
@@ -1090,7 +1089,7 @@ bool frmInvoice::CheckInvoiceNumber() {
 void frmInvoice::ReturnToMenu(bool saveSettingsFirst) {
     if (saveSettingsFirst) saveSettings();
     Hide();
-    app().form<frmStartup>().Show();
+    app().showHome();
 }
 
 void frmInvoice::cmdRedo_Click() {

@@ -9,17 +9,16 @@
 #include "customers/AccountNumber.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/InvoicesReportPrint.h"
-#include "invoicing/forms/InvoicingPrintOptions.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
 #include "platform/TabOrder.h"
+#include "printer/InvoicingPrintOptions.h"
+#include "printer/PrintRun.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
-#include "printing/forms/PrintRun.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
 #include <QComboBox>
@@ -503,7 +502,7 @@ void frmReprint::cmdMemo_Click() {
 }
 
 void frmReprint::cmdExit_Click() {
-    app().form<frmStartup>().Show();
+    app().showHome();
     app().unload(this);
 }
 

@@ -5,15 +5,14 @@
 #include "core/Formats.h"
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/SalesReportPrint.h"
-#include "invoicing/forms/InvoicingPrintOptions.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/TabOrder.h"
-#include "printing/forms/PrintRun.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
+#include "printer/InvoicingPrintOptions.h"
+#include "printer/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QComboBox>
@@ -228,7 +227,7 @@ void frmSales::cmdSales_Click(int index) {
     switch (index) {
     case 0:
         Hide();
-        app().form<frmStartup>().Show();
+        app().showHome();
         break;
     case 1:
         LoadSalesGrid();

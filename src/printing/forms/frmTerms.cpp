@@ -6,7 +6,6 @@
 #include "platform/KeyFilter.h"
 #include "platform/ScreenWidth.h"
 #include "printing/forms/frmWorkOrders.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 #include "state/WorkOrderTerms.h"
 
@@ -151,7 +150,7 @@ void frmTerms::Command1_Click(int index) {
         switch (index) {
         case 0:
             Hide();
-            app().form<frmStartup>().Show();
+            app().showHome();
             break;
         case 1:
             SaveText(WorkOrderTerms::Kind::Terms);

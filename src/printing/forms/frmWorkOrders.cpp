@@ -7,18 +7,17 @@
 #include "core/Formats.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/PanelColumn.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenWidth.h"
+#include "printer/PrintRun.h"
 #include "printing/PrintOptionsFromSettings.h"
-#include "printing/forms/PrintRun.h"
 #include "scheduling/AddedServices.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/forms/InvoiceHandOver.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 #include "state/WorkOrderTerms.h"
 
@@ -759,7 +758,7 @@ void frmWorkOrders::ReturnToMenu() {
     emptyItemsAdded();
     cmdWorkOrders[kHandOver]->setEnabled(false);
     Hide();
-    app().form<frmStartup>().Show();
+    app().showHome();
 }
 
 void frmWorkOrders::emptyItemsAdded() {

@@ -4,6 +4,7 @@
 #include "core/Formats.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/ScreenWidth.h"
 #include "platform/TabOrder.h"
 #include "scheduling/Booking.h"
@@ -11,10 +12,8 @@
 #include "scheduling/Rescheduling.h"
 #include "scheduling/forms/DayGrid.h"
 #include "scheduling/forms/InvoiceHandOver.h"
-#include "setup/MainMenu.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
+#include "state/MainMenu.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -486,7 +485,7 @@ void frmAppointments::cmdAppointments_Click(int index) {
         ClearGrid(*fgAppointments);
         m_listed.clear();
         dropSelection();
-        app().form<frmStartup>().Show();
+        app().showHome();
         Hide();
         break;
     default:

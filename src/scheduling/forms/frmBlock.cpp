@@ -4,6 +4,7 @@
 #include "core/Formats.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
 #include "platform/TabOrder.h"
 #include "platform/UpDown.h"
@@ -13,8 +14,6 @@
 #include "scheduling/ScheduleFolders.h"
 #include "scheduling/forms/DateControls.h"
 #include "scheduling/forms/DayGrid.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
 #include <QAction>
@@ -188,7 +187,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     connect(cmdCancel, &QPushButton::clicked, this, &frmBlock::InitForm);
     connect(cmdExit, &QPushButton::clicked, this, [this] {
         Hide();
-        this->app().form<frmStartup>().Show();
+        this->app().showHome();
     });
     connect(cmdSearch, &QPushButton::clicked, this, &frmBlock::cmdSearch_Click);
     connect(cmdClearGrid, &QPushButton::clicked, this, [this] { ClearGrid(*fgBlocked); });

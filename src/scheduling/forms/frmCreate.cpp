@@ -9,6 +9,7 @@
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
@@ -17,8 +18,6 @@
 #include "scheduling/Booking.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/forms/DayGrid.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -749,7 +748,7 @@ void frmCreate::ReturnToMenu() {
     for (QGroupBox* panel : {fraSchedule, fraSummary, fraAccount})
         panel->hide();
     Hide();
-    app().form<frmStartup>().Show();
+    app().showHome();
 }
 
 void frmCreate::StartOver() {

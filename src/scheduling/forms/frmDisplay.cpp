@@ -9,7 +9,6 @@
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/DayGrid.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
 #include <QDateEdit>
@@ -154,7 +153,7 @@ void frmDisplay::Form_Deactivate() {
 
 void frmDisplay::cmdMenu_Click() {
     Hide();
-    app().form<frmStartup>().Show();
+    app().showHome();
 }
 
 void frmDisplay::setDate(const QDate& date) {

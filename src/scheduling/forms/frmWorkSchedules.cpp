@@ -1,13 +1,14 @@
 #include "scheduling/forms/frmWorkSchedules.h"
 
 #include "core/Formats.h"
-#include "customers/forms/frmDialer.h"
+#include "dialer/frmDialer.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/FollowServiceAreas.h"
 #include "platform/TabOrder.h"
+#include "printer/PrintRun.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/SchedulePrint.h"
-#include "printing/forms/PrintRun.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
@@ -15,8 +16,6 @@
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/DateControls.h"
 #include "scheduling/forms/DayGrid.h"
-#include "setup/ServiceAreas.h"
-#include "setup/frmStartup.h"
 #include "state/DataFolder.h"
 
 #include <QAction>
@@ -259,7 +258,7 @@ void frmWorkSchedules::cmdWorkSchedules_Click(int index) {
     switch (index) {
     case 0:
         Hide();
-        app().form<frmStartup>().Show();
+        app().showHome();
         break;
     case 1:
         showDayView(true);

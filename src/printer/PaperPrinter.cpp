@@ -1,4 +1,4 @@
-#include "printing/forms/PaperPrinter.h"
+#include "printer/PaperPrinter.h"
 
 #include <QDir>
 #include <QFile>

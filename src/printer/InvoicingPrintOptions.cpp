@@ -1,4 +1,4 @@
-#include "invoicing/forms/InvoicingPrintOptions.h"
+#include "printer/InvoicingPrintOptions.h"
 
 #include "platform/App.h"
 #include "printing/PrintOptionsFromSettings.h"

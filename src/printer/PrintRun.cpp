@@ -1,7 +1,7 @@
-#include "printing/forms/PrintRun.h"
+#include "printer/PrintRun.h"
 
 #include "platform/App.h"
-#include "printing/forms/PaperPrinter.h"
+#include "printer/PaperPrinter.h"
 #include "state/DataFolder.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "customers/forms/frmDialer.h"
+#include "dialer/frmDialer.h"
 
 #include "core/DataError.h"
 #include "platform/App.h"

@@ -1,4 +1,4 @@
-#include "setup/MainMenu.h"
+#include "state/MainMenu.h"
 
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
