@@ -55,6 +55,10 @@ InventoriedItemRecord InventoriedItemRecord::decode(const QByteArray& bytes) {
     return kInventoriedItemLayout.decode(bytes);
 }
 
+FieldPlace InventoriedItemRecord::place(qint16 InventoriedItemRecord::*member) {
+    return kInventoriedItemLayout.place(member);
+}
+
 QByteArray CustomItemRecord::encode() const {
     return kCustomItemLayout.encode(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "core/Record.h"
 #include "core/SeqFile.h"
 
 #include <QByteArray>
@@ -46,6 +47,8 @@ struct InventoriedItemRecord {
 
     QByteArray encode() const;
     static InventoriedItemRecord decode(const QByteArray& bytes);
+    // Where a number field lies in the record, for a write of that field alone.
+    static FieldPlace place(qint16 InventoriedItemRecord::*member);
     bool operator==(const InventoriedItemRecord&) const = default;
 };
 

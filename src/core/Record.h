@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <type_traits>
 
 class DataStore;
 
@@ -133,6 +134,12 @@ template <class R> constexpr Day<R> day(QDate R::*member) {
 
 } // namespace recordfield
 
+// Where one field lies in its record.
+struct FieldPlace {
+    int offset = -1; // -1: no field of the layout holds the member
+    int width = 0;
+};
+
 // A record's layout, written once: its fields in file order, which both the encoding and the
 // decoding follow. The record type gives the length (`R::kLength`); bytes past the last field
 // are blanks.
@@ -162,7 +169,28 @@ template <class R, class... Fields> class RecordLayout {
         return decode(in);
     }
 
+    // Where the field holding `member` lies, for the few readers that take single fields in place.
+    template <class M> constexpr FieldPlace place(M R::*member) const {
+        FieldPlace found;
+        int offset = 0;
+        std::apply(
+            [&](const Fields&... f) {
+                ((found.offset < 0 && holds(f, member) ? void(found = {offset, f.size()}) : void(),
+                  offset += f.size()),
+                 ...);
+            },
+            m_fields);
+        return found;
+    }
+
   private:
+    template <class F, class M> static constexpr bool holds(const F& field, M R::*member) {
+        if constexpr (std::is_same_v<decltype(field.member), M R::*>)
+            return field.member == member;
+        else
+            return false;
+    }
+
     std::tuple<Fields...> m_fields;
 };
 

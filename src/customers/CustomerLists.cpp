@@ -48,15 +48,16 @@ AccountList buildAccountList(const QByteArray& file, qint64 count) {
     };
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(count));
+    using C = CustomerRecord;
+    const std::pair<QString C::*, FieldPlace> fields[] = {
+        {&C::AcctName, C::place(&C::AcctName)},   {&C::City, C::place(&C::City)},
+        {&C::FirstName, C::place(&C::FirstName)}, {&C::MI, C::place(&C::MI)},
+        {&C::LastName, C::place(&C::LastName)},   {&C::AcctType, C::place(&C::AcctType)}};
     for (qint64 i = 0; i < count; ++i) {
         const QByteArray rec = recordAt(file, i);
         CustomerRecord r;
-        r.AcctName = cp1252::decode(rec.mid(20, 45));
-        r.City = cp1252::decode(rec.mid(125, 25));
-        r.FirstName = cp1252::decode(rec.mid(273, 15));
-        r.MI = cp1252::decode(rec.mid(288, 1));
-        r.LastName = cp1252::decode(rec.mid(289, 25));
-        r.AcctType = cp1252::decode(rec.mid(314, 10));
+        for (const auto& [member, at] : fields)
+            r.*member = cp1252::decode(rec.mid(at.offset, at.width));
         const QString city = r.City.trimmed();
         if (!seen.contains(city)) {
             seen.insert(city);

@@ -23,6 +23,10 @@ CustomerRecord CustomerRecord::decode(const QByteArray& bytes) {
     return kLayout.decode(bytes);
 }
 
+FieldPlace CustomerRecord::place(QString CustomerRecord::*member) {
+    return kLayout.place(member);
+}
+
 QString CustomerRecord::fullName() const {
     return BuildFullName(Title, FirstName, MI, LastName);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Record.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,6 +34,8 @@ struct CustomerRecord {
     QByteArray encode() const;
     // Text fields keep their full width with the filling blanks, as read.
     static CustomerRecord decode(const QByteArray& bytes);
+    // Where a text field lies in the record, for lists that read a few fields in place.
+    static FieldPlace place(QString CustomerRecord::*member);
 
     bool isBusiness() const { return AcctType.trimmed() == QLatin1String("Business"); }
     // An individual's full name: title, first name, initial and last name.

@@ -30,15 +30,6 @@ class frmDialer : public Form {
     enum class State { Ready, Dialing, PickUp };
     State state() const { return m_state; }
 
-    // Form-level variables.
-    std::array<QString, SpeedNumbers::kSlots> SpeedName;
-    std::array<QString, SpeedNumbers::kSlots> SpeedNumber;
-    int SelectedSlot = 0;
-    QString SavedName;
-    QString SavedNumber;
-    bool CancelRequested = false;
-    QString ModemReply;
-
     void ResetDialer();
     void LoadSpeedNumbers();
     void SaveSpeedNumbers();
@@ -57,6 +48,15 @@ class frmDialer : public Form {
     void Form_Unload() override;
 
   private:
+    // Form-level variables.
+    std::array<QString, SpeedNumbers::kSlots> SpeedName;
+    std::array<QString, SpeedNumbers::kSlots> SpeedNumber;
+    int SelectedSlot = 0;
+    QString SavedName;
+    QString SavedNumber;
+    bool CancelRequested = false;
+    QString ModemReply;
+
     void showModemStatus();
     void HangUp();
     void MSComm1_ReadyRead();

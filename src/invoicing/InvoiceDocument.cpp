@@ -145,10 +145,6 @@ void InvoiceDocument::setCharge(Money charge) {
     set(m_charge, charge);
 }
 
-void InvoiceDocument::setFlatDiscount(Money discount) {
-    set(m_flatDiscount, discount);
-}
-
 void InvoiceDocument::setTerms(const QString& terms) {
     set(m_terms, terms);
 }

@@ -199,8 +199,8 @@ class InvoiceDocument {
     void setCharge(Money charge);
     // No operation sets a discount: it stays zero.
     Money discount() const { return m_discount; }
+    // Nor a flat discount: the grand total subtracts a zero.
     Money flatDiscount() const { return m_flatDiscount; }
-    void setFlatDiscount(Money discount);
     const QString& terms() const { return m_terms; }
     void setTerms(const QString& terms);
 

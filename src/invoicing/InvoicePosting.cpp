@@ -18,7 +18,6 @@ namespace posting {
 namespace {
 
 constexpr int kEntryAmountWidth = 10;
-constexpr int kOnHandOffset = 86; // description 50, category 20, cost 8, price 8
 const QString kCompletedFolder = QStringLiteral("/CompletedInvoices");
 
 bool isLabor(const QString& units) {
@@ -205,6 +204,8 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
     if (!stock.isEmpty()) {
         QList<QByteArray> records = stock;
         QList<bool> changed(records.size(), false);
+        // The count is written in place: the record's other bytes stay as they are.
+        const int onHandAt = InventoriedItemRecord::place(&InventoriedItemRecord::OnHand).offset;
         for (const auto& line : lines) {
             if (isLabor(line[0]) || line[0].trimmed().isEmpty()) continue;
             const QString description = line[1].trimmed();
@@ -217,7 +218,7 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
                     result.lowStock.append(item.Description.trimmed());
                 }
                 onHand = qBound(-32768, onHand, 32767);
-                qToLittleEndian<qint16>(qint16(onHand), records[i].data() + kOnHandOffset);
+                qToLittleEndian<qint16>(qint16(onHand), records[i].data() + onHandAt);
                 changed[i] = true;
                 break;
             }

@@ -45,8 +45,7 @@ class frmSetup : public Form {
     void setTextColor(qint32 color);
     // The number of characters business box `index` takes; 0 for no limit.
     int businessLimit(int index) const;
-    // The logo file found in this run ("Find"), empty when none.
-    // The picture file chosen in this run (the settings' found logo file).
+    // The picture file chosen in this run ("Find"; the settings' found logo file), empty when none.
     const QString& foundLogoFile() const;
 
     // Shows the program settings.

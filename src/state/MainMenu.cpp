@@ -1,5 +1,6 @@
 #include "state/MainMenu.h"
 
+#include "catalogue/CatalogueRecords.h"
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 
@@ -38,8 +39,8 @@ const std::array<Routine, kRoutineCount>& routines() {
 }
 
 int DefaultRoutine(const DataStore& store) {
-    const bool services = store.DataFileExists(QStringLiteral("/Services.txt"));
-    const bool items = store.DataFileExists(QStringLiteral("/VNInventoriedItems.txt"));
+    const bool services = store.DataFileExists(ServiceRecord::kFile);
+    const bool items = store.DataFileExists(InventoriedItemRecord::kFile);
     return services && items ? kCreateAppointment : kCatalogue;
 }
 

@@ -773,12 +773,12 @@ class TestFrmServices : public QObject {
         const int beeps = c.t.beeper.count;
         c.t.data.put("/Labor.txt",
                      "\"General Labor\",\"$25.00\"\r\n\"Travel\",\"$30.00\"\r\n\"Mileage\"\r\n");
-        f.cmdServices_Click(16); // the labor page's Cancel reads the file again
+        f.cmdServices_Click(frmServices::ReloadLaborButton); // the labor page's Cancel reads the file again
         QCOMPARE(told().size(), 2);
         QCOMPARE(told().last(), "The file " + path + " is damaged: it ends before item 6.");
         QCOMPARE(c.t.beeper.count, beeps + 1);
         QCOMPARE(control<QLineEdit>(f, "txtLabor", 2)->text(), QStringLiteral("Mileage"));
-        f.cmdServices_Click(16);
+        f.cmdServices_Click(frmServices::ReloadLaborButton);
         QCOMPARE(told().size(), 2); // told once
         QVERIFY(c.t.data.bytes("/Labor.txt").endsWith("\"Mileage\"\r\n"));
     }
@@ -797,7 +797,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
         secondHeading->setText("Changed");
         secondRate->setText("$1.00");
-        f.cmdServices_Click(16);
+        f.cmdServices_Click(frmServices::ReloadLaborButton);
         QCOMPARE(secondHeading->text(), QStringLiteral("Overtime"));
         QCOMPARE(secondRate->text(), QStringLiteral("$60.00"));
 

@@ -736,8 +736,6 @@ void TestFrmInvoice::everyChangeAfterFinalize_data() {
                             << "12.5";
     QTest::newRow("second tax") << "second tax"
                                 << "12.5";
-    QTest::newRow("discount") << "discount"
-                              << "12.5";
     QTest::newRow("pre-payment") << "prepaid"
                                  << "12.5";
 }
@@ -807,8 +805,6 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         control<QCheckBox>(f, "ckExempt")->click();
     } else if (change == "second tax") {
         control<QCheckBox>(f, "ck2ndTax")->click();
-    } else if (change == "discount") {
-        f.document().setFlatDiscount(Money::fromCents(500));
     } else if (change == "prepaid") {
         control<QCheckBox>(f, "ckPrepaid")->click();
     }
@@ -825,9 +821,8 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     const QString total = totalBox->text(), tax = control<QLineEdit>(f, "txtTax")->text(),
                   tax2 = control<QLineEdit>(f, "txtTax2")->text();
     const QString misc = chargeBox->text(), grand = control<QLineEdit>(f, "txtGrandTotal")->text();
-    const Money flat = change == "discount" ? Money::fromCents(500) : Money();
-    QCOMPARE(Money::valueOf(grand), Money::valueOf(total) + Money::valueOf(tax) + Money::valueOf(tax2) +
-                                        Money::valueOf(misc) - flat);
+    QCOMPARE(Money::valueOf(grand),
+             Money::valueOf(total) + Money::valueOf(tax) + Money::valueOf(tax2) + Money::valueOf(misc));
     t.prompter.answers.enqueue(true);  // printed correctly
     t.prompter.answers.enqueue(false); // keep the appointment
     if (change == "prepaid") {

@@ -354,12 +354,12 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
     settle();
     for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
         control<QListWidget>(f, "lstServices")->item(i)->setCheckState(Qt::Checked);
-    f.cmdService_Click(11);
+    f.cmdService_Click(frmCreate::AddServiceButton);
     f.lstCategories_Click(0);
     control<QComboBox>(f, "cboItems")->setCurrentIndex(0);
     f.cboItems_Click(0);
     control<QLineEdit>(f, "txtQuantity")->setText("2");
-    f.cmdService_Click(9);
+    f.cmdService_Click(frmCreate::AddItemButton);
     settle();
     return f;
 }
@@ -367,7 +367,7 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
 // The same, and its summary shown.
 frmCreate& appointmentSummary(TestApp& t, const QString& screenName) {
     frmCreate& f = appointmentWithItems(t, screenName);
-    f.cmdService_Click(6);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
     settle();
     return f;
 }
@@ -675,7 +675,7 @@ class TestWindowFit : public QObject {
         TestApp t;
         startWithData(t);
         frmCreate& f = appointmentSummary(t, screen);
-        if (dayShown) f.cmdService_Click(13);
+        if (dayShown) f.cmdService_Click(frmCreate::ShowDayButton);
         settle();
         QVERIFY(control<QGroupBox>(f, "fraSummary")->isVisible());
         QCOMPARE(control<QGroupBox>(f, "fraSchedule")->isVisible(), dayShown);
@@ -729,7 +729,7 @@ class TestWindowFit : public QObject {
             FlexGrid* grid = f.findChild<FlexGrid*>("fgItems");
             grid->setRow(1);
             f.grid_Click(1);
-            f.cmdServices_Click(9); // Modify Item
+            f.cmdServices_Click(frmServices::ModifyItemButton);
             settle();
             QLineEdit* box = control<QLineEdit>(f, "txtDescription", 1);
             if (box->text() != "Inner tube 26in") return QStringLiteral("shows \"%1\"").arg(box->text());
@@ -746,7 +746,7 @@ class TestWindowFit : public QObject {
                 const int shown = wholeRowsShown(*control<FlexGrid>(f, "fgServices"));
                 if (rows != 4 || shown < rows)
                     out << QStringLiteral("%1 of %2 rows shown %3").arg(shown).arg(rows).arg(when);
-                f.cmdService_Click(6);
+                f.cmdService_Click(frmCreate::CreateAppointmentButton);
                 settle();
             }
             return out.join("; ");

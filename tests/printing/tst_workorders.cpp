@@ -148,7 +148,7 @@ void TestWorkOrders::menuToSavedServices() {
         control<QLineEdit>(create, "txtAdditional")->setText("Detail");
         control<QLineEdit>(create, "txtCost")->setText("$25.00");
         control<QListWidget>(create, "lstTime")->setCurrentRow(3); // 1:00
-        create.cmdService_Click(5);
+        create.cmdService_Click(frmCreate::AddToAppointmentButton);
     }
     control<QPushButton>(create, "cmdService", 6)->click();
     control<QPushButton>(create, "cmdDay", 1)->click();

@@ -89,14 +89,14 @@ struct Fixture {
         if (services.isEmpty()) return;
         for (const QString& s : services)
             tick(s);
-        f->cmdService_Click(11);
+        f->cmdService_Click(frmCreate::AddServiceButton);
     }
     void typeService(const QString& text, const QString& cost, int timeRow) {
         f->mnuAddto_Click();
         control<QLineEdit>(f, "txtAdditional")->setText(text);
         control<QLineEdit>(f, "txtCost")->setText(cost);
         control<QListWidget>(f, "lstTime")->setCurrentRow(timeRow);
-        f->cmdService_Click(5);
+        f->cmdService_Click(frmCreate::AddToAppointmentButton);
     }
     void addItem(const QString& category, int index, const QString& quantity) {
         f->lstCategories_Click(int(control<QListWidget>(f, "lstCategories")
@@ -106,11 +106,11 @@ struct Fixture {
         control<QComboBox>(f, "cboItems")->setCurrentIndex(index);
         f->cboItems_Click(index);
         control<QLineEdit>(f, "txtQuantity")->setText(quantity);
-        f->cmdService_Click(9);
+        f->cmdService_Click(frmCreate::AddItemButton);
     }
     void book(int row) {
-        f->cmdService_Click(6);  // summary
-        f->cmdService_Click(13); // show the day
+        f->cmdService_Click(frmCreate::CreateAppointmentButton); // summary
+        f->cmdService_Click(frmCreate::ShowDayButton);           // show the day
         control<FlexGrid>(f, "fgDaySchedule")->setRow(row);
         f->fgDaySchedule_Click();
     }
@@ -451,19 +451,19 @@ void TestFrmCreate::differentDateDisablesSave() {
     FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
     x.addServices({"Inspection"});
     x.book(10);
-    f.cmdService_Click(14);
+    f.cmdService_Click(frmCreate::DifferentDateButton);
     QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
     QVERIFY(!f.EventScheduled);
     QVERIFY(control<QGroupBox>(f, "fraSchedule")->isHidden());
     QCOMPARE(ScheduleFromGrid(*daySchedule), DaySchedule());
 
-    f.cmdDay_Click(1);
-    f.cmdService_Click(13);
+    f.cmdDay_Click(frmCreate::DayForwardButton);
+    f.cmdService_Click(frmCreate::ShowDayButton);
     QCOMPARE(daySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 2/1/2024"));
     QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
     daySchedule->setRow(12);
     f.fgDaySchedule_Click();
-    f.cmdService_Click(2);
+    f.cmdService_Click(frmCreate::ScheduleButton);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3)));
     QCOMPARE(LoadDaySchedule(x.t.data.store(), QDate(2024, 2, 1), 3).slot(12),
@@ -482,7 +482,7 @@ void TestFrmCreate::summaryRecomputed() {
     x.typeService("Detail", "$25.00", 0); // 0:15
     x.addItem("Parts", 0, "3");           // 3 x $12.50
     for (int pass = 0; pass < 2; ++pass) {
-        f.cmdService_Click(6);
+        f.cmdService_Click(frmCreate::CreateAppointmentButton);
         QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$117.50"));
         QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("2:30"));
         QCOMPARE(f.slotsNeeded(), 10);
@@ -494,7 +494,7 @@ void TestFrmCreate::summaryRecomputed() {
     control<FlexGrid>(f, "fgServices")->setRow(2);
     f.fgServices_MouseDown(Qt::RightButton);
     QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Oil Change", ""}));
-    f.cmdService_Click(6);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
     QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$102.50"));
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("1:45"));
     QCOMPARE(control<QPlainTextEdit>(f, "txtServicesSummary")->toPlainText(), QString("Oil Change\nDetail"));
@@ -525,10 +525,10 @@ void TestFrmCreate::changeAfterBooking() {
     x.addServices({"Rotate Tires"});
     x.book(13);
     QVERIFY(f.EventScheduled);
-    if (differentDate) f.cmdService_Click(14);
+    if (differentDate) f.cmdService_Click(frmCreate::DifferentDateButton);
     if (summary) {
         x.typeService("Detail", "$25.00", 1); // 0:30
-        f.cmdService_Click(6);
+        f.cmdService_Click(frmCreate::CreateAppointmentButton);
     } else {
         x.addServices({"Inspection"});
     }
@@ -544,7 +544,7 @@ void TestFrmCreate::changeAfterBooking() {
     }
     QCOMPARE(f.slotsNeeded(), total);
     QVERIFY(f.EventScheduled);
-    f.cmdService_Click(2);
+    f.cmdService_Click(frmCreate::ScheduleButton);
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
 
     const auto rec = ReadAppointmentFile(x.t.data.store(), x.key());
@@ -575,21 +575,21 @@ void TestFrmCreate::salesItems() {
     f.cboItems_Click(1);
     QCOMPARE(itemPrices->currentIndex(), 1);
     quantity->setText("abc");
-    f.cmdService_Click(10);
+    f.cmdService_Click(frmCreate::CalculateButton);
     QCOMPARE(quantity->text(), QString("1"));
     QCOMPARE(control<QLabel>(f, "lblItemTotal")->text(), QString("$20.00"));
 
     quantity->clear();
-    f.cmdService_Click(9);
+    f.cmdService_Click(frmCreate::AddItemButton);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Enter a Quantity for this Item"});
     QVERIFY(control<QGroupBox>(f, "fraItems")->isHidden());
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
 
     // The line total follows the quantity as it stands when the item is added.
     quantity->setText("1");
-    f.cmdService_Click(10);
+    f.cmdService_Click(frmCreate::CalculateButton);
     quantity->setText("3");
-    f.cmdService_Click(9);
+    f.cmdService_Click(frmCreate::AddItemButton);
     QVERIFY(!control<QGroupBox>(f, "fraItems")->isHidden());
     QCOMPARE(x.column(addedItems, 0), (QStringList{"3", ""}));
     QCOMPARE(x.column(addedItems, 3), (QStringList{"$60.00", ""}));
@@ -622,19 +622,19 @@ void TestFrmCreate::typedServicePanel() {
     QVERIFY(!addToPanel->isHidden());
     QVERIFY(control<QGroupBox>(f, "fraAccount")->isHidden());
     control<QLineEdit>(f, "txtAdditional")->setText("Detail");
-    f.cmdService_Click(5);
+    f.cmdService_Click(frmCreate::AddToAppointmentButton);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Select a Time before Exiting"});
     QVERIFY(!addToPanel->isHidden());
 
     // Both boxes empty: the panel stays open and adds nothing, not even the time chosen.
     control<QLineEdit>(f, "txtAdditional")->clear();
     control<QListWidget>(f, "lstTime")->setCurrentRow(3);
-    f.cmdService_Click(5);
+    f.cmdService_Click(frmCreate::AddToAppointmentButton);
     QVERIFY(!addToPanel->isHidden());
-    f.cmdService_Click(6);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("0:00"));
 
-    f.cmdService_Click(3);
+    f.cmdService_Click(frmCreate::ClearAddedServiceButton);
     QCOMPARE(cost->text(), QString("$0.00"));
     QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), -1);
     QTest::keyClicks(cost, "12.505");
@@ -643,7 +643,7 @@ void TestFrmCreate::typedServicePanel() {
     QCOMPARE(cost->text(), QString("$12.50"));
 
     control<QPlainTextEdit>(f, "txtComments")->setPlainText("Gate code 1234");
-    f.cmdService_Click(5);
+    f.cmdService_Click(frmCreate::AddToAppointmentButton);
     QVERIFY(addToPanel->isHidden());
     QVERIFY(!control<QAction>(f, "mnuAddto")->isEnabled());
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
@@ -677,9 +677,9 @@ void TestFrmCreate::unscheduledSave() {
     frmCreate& f = *x.f;
     x.addServices({"Oil Change"});
     x.addItem("Parts", 0, "2");
-    f.cmdService_Click(6);
-    f.cmdDay_Click(1);
-    f.cmdService_Click(4);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    f.cmdDay_Click(frmCreate::DayForwardButton);
+    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(x.t.data.bytes(appointmentFile(x.key())),
              recordBytes("Unscheduled", "2024-02-01", 6, 0, "No Customer Instructions"));
@@ -724,7 +724,7 @@ void TestFrmCreate::failedSaveKeepsBooking() {
     x.book(10);
     QDir(x.t.data.full("/Appointments")).removeRecursively();
     x.t.data.put("/Appointments", "in the way");
-    f.cmdService_Click(2);
+    f.cmdService_Click(frmCreate::ScheduleButton);
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(x.t.prompter.shown.first().title, QString("File Error"));
     QCOMPARE(x.t.app.activeForm(), &f);
@@ -735,7 +735,7 @@ void TestFrmCreate::failedSaveKeepsBooking() {
 
     QFile::remove(x.t.data.full("/Appointments"));
     x.t.data.mkdir("/Appointments");
-    f.cmdService_Click(2);
+    f.cmdService_Click(frmCreate::ScheduleButton);
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QVERIFY(x.t.data.exists(appointmentFile(x.key())));
     QCOMPARE(LoadDaySchedule(x.t.data.store(), kToday, 3).slot(10), QString("Jane Doe Inspection"));
@@ -780,8 +780,8 @@ void TestFrmCreate::menuDropsAbandonedBooking() {
     Fixture x;
     frmCreate& f = *x.f;
     x.addServices({"Inspection"});
-    f.cmdService_Click(6);
-    f.cmdService_Click(4); // saved, unscheduled, as 3 - 31-1
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    f.cmdService_Click(frmCreate::SaveUnscheduledButton); // saved, unscheduled, as 3 - 31-1
 
     f.Show();
     QCOMPARE(f.appointmentKey(), x.key(2));
@@ -802,8 +802,8 @@ void TestFrmCreate::nextAppointmentAfterSave() {
     f.mnuAddto_Click();
     control<QPlainTextEdit>(f, "txtComments")->setPlainText("Ring twice");
     x.typeService("Detail", "$25.00", 0);
-    f.cmdService_Click(6);
-    f.cmdService_Click(4);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
     QCOMPARE(x.t.data.bytes(appointmentFile(x.key())),
              recordBytes("Unscheduled", "2024-01-31", 1, 0, "Ring twice"));
     QVERIFY(!x.t.data.exists(servicesFile(x.key())));
@@ -828,8 +828,8 @@ void TestFrmCreate::failedListingTakesAFreshNumber() {
     Fixture x;
     frmCreate& f = *x.f;
     x.addServices({"Inspection"});
-    f.cmdService_Click(6);
-    f.cmdService_Click(4);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
     const QByteArray first = x.t.data.bytes(appointmentFile(x.key(1)));
 
     QFile unreadable(x.t.data.full("/Appointments") + QStringLiteral("/x\\y.txt"));
@@ -841,8 +841,8 @@ void TestFrmCreate::failedListingTakesAFreshNumber() {
     QCOMPARE(f.appointmentKey(), x.key(2));
 
     x.addServices({"Oil Change"});
-    f.cmdService_Click(6);
-    f.cmdService_Click(4);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
     QCOMPARE(x.t.data.bytes(appointmentFile(x.key(1))), first);
     QCOMPARE(ReadAppointmentFile(x.t.data.store(), x.key(2))->TotalSlots, 6);
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",3\r\n"));
@@ -899,7 +899,7 @@ void TestFrmCreate::rightClickRemovesTheCurrentRow() {
     QTEST(x.column(services, 0), "shown");
     x.addServices({"Inspection"});
     QTEST(x.column(services, 0), "afterAnother");
-    f.cmdService_Click(6);
+    f.cmdService_Click(frmCreate::CreateAppointmentButton);
     QTEST(control<QLabel>(f, "lblCost")->text(), "cost");
 }
 

@@ -129,7 +129,7 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
 
     auto* bottom = new QHBoxLayout();
     layout->addLayout(bottom);
-    bottom->addWidget(makeButton(0, QStringLiteral("Menu")));
+    bottom->addWidget(makeButton(MenuButton, QStringLiteral("Menu")));
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("Toggles Tab  >"), this));
     Image1 = new QLabel(this);
@@ -152,7 +152,9 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
         connect(g, &FlexGrid::cellClicked, this, [this, which] { grid_Click(which); });
     }
 
-    for (int i : {2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22})
+    for (int i : {DeleteServiceButton, ModifyServiceButton, SaveServiceButton, ModifyItemButton,
+                  DeleteItemButton, ClearItemButton, SaveItemButton, ReloadLaborButton, ModifyCustomButton,
+                  DeleteCustomButton, ClearCustomButton, SaveCustomButton})
         setLocked(i, true);
     for (int e = 0; e < 3; ++e)
         DisableEditor(e);
@@ -162,16 +164,16 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
     // has them to modify.
     connect(&catalogue, &Catalogue::servicesLoaded, this, [this] {
         DrawServices();
-        if (!this->app().data().catalogue().services().isEmpty()) setLocked(3, false);
+        if (!this->app().data().catalogue().services().isEmpty()) setLocked(ModifyServiceButton, false);
     });
     connect(&catalogue, &Catalogue::itemsLoaded, this, [this] {
         FillCategories();
         DrawItems();
-        if (!this->app().data().catalogue().items().isEmpty()) setLocked(9, false);
+        if (!this->app().data().catalogue().items().isEmpty()) setLocked(ModifyItemButton, false);
     });
     connect(&catalogue, &Catalogue::customItemsLoaded, this, [this] {
         DrawCustomItems();
-        if (!this->app().data().catalogue().customItems().isEmpty()) setLocked(19, false);
+        if (!this->app().data().catalogue().customItems().isEmpty()) setLocked(ModifyCustomButton, false);
     });
 
     // The first showing has the custom items in front; afterwards the page last shown.
@@ -259,14 +261,14 @@ void frmServices::buildItemsPage(QWidget* page) {
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
     // Save comes first after the boxes, so Tab reaches it before Add New clears them.
-    buttons->addWidget(makeButton(13, QStringLiteral("Save Sales Item")));
-    buttons->addWidget(makeButton(8, QStringLiteral("Add New")));
-    buttons->addWidget(makeButton(9, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(11, QStringLiteral("Clear Item")));
-    buttons->addWidget(makeButton(24, QStringLiteral("Clear Prices")));
-    buttons->addWidget(makeButton(25, QStringLiteral("No Discount")));
-    buttons->addWidget(makeButton(14, QStringLiteral("Cancel Add New or Modify")));
-    buttons->addWidget(makeButton(10, QStringLiteral("Delete Item")));
+    buttons->addWidget(makeButton(SaveItemButton, QStringLiteral("Save Sales Item")));
+    buttons->addWidget(makeButton(AddItemButton, QStringLiteral("Add New")));
+    buttons->addWidget(makeButton(ModifyItemButton, QStringLiteral("Modify Item")));
+    buttons->addWidget(makeButton(ClearItemButton, QStringLiteral("Clear Item")));
+    buttons->addWidget(makeButton(ClearPricesButton, QStringLiteral("Clear Prices")));
+    buttons->addWidget(makeButton(NoDiscountButton, QStringLiteral("No Discount")));
+    buttons->addWidget(makeButton(CancelItemButton, QStringLiteral("Cancel Add New or Modify")));
+    buttons->addWidget(makeButton(DeleteItemButton, QStringLiteral("Delete Item")));
 
     for (QLineEdit* box : {txtCharge[1], txtCharge[2], txtCost})
         KeyFilter::install(app(), KeyFilter::Kind::Money, box);
@@ -325,12 +327,12 @@ void frmServices::buildCustomPage(QWidget* page) {
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
     // Save comes first after the boxes, so Tab reaches it before Add New clears them.
-    buttons->addWidget(makeButton(22, QStringLiteral("Save Custom Item")));
-    buttons->addWidget(makeButton(18, QStringLiteral("Add New")));
-    buttons->addWidget(makeButton(19, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(21, QStringLiteral(" Clear Item")));
-    buttons->addWidget(makeButton(23, QStringLiteral("Cancel Add New or Modify ")));
-    buttons->addWidget(makeButton(20, QStringLiteral("Delete Item")));
+    buttons->addWidget(makeButton(SaveCustomButton, QStringLiteral("Save Custom Item")));
+    buttons->addWidget(makeButton(AddCustomButton, QStringLiteral("Add New")));
+    buttons->addWidget(makeButton(ModifyCustomButton, QStringLiteral("Modify Item")));
+    buttons->addWidget(makeButton(ClearCustomButton, QStringLiteral(" Clear Item")));
+    buttons->addWidget(makeButton(CancelCustomButton, QStringLiteral("Cancel Add New or Modify ")));
+    buttons->addWidget(makeButton(DeleteCustomButton, QStringLiteral("Delete Item")));
 
     for (int i : {3, 4}) {
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[i]);
@@ -366,12 +368,12 @@ void frmServices::buildServicesPage(QWidget* page) {
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
     // Save comes first after the boxes, so Tab reaches it before Add New clears them.
-    buttons->addWidget(makeButton(4, QStringLiteral("Save")));
-    buttons->addWidget(makeButton(1, QStringLiteral("Add New")));
-    buttons->addWidget(makeButton(3, QStringLiteral("Modify Item")));
-    buttons->addWidget(makeButton(5, QStringLiteral("Clear")));
-    buttons->addWidget(makeButton(7, QStringLiteral("Cancel Add New or Modify")));
-    buttons->addWidget(makeButton(2, QStringLiteral("Delete Item")));
+    buttons->addWidget(makeButton(SaveServiceButton, QStringLiteral("Save")));
+    buttons->addWidget(makeButton(AddServiceButton, QStringLiteral("Add New")));
+    buttons->addWidget(makeButton(ModifyServiceButton, QStringLiteral("Modify Item")));
+    buttons->addWidget(makeButton(ClearServiceButton, QStringLiteral("Clear")));
+    buttons->addWidget(makeButton(CancelServiceButton, QStringLiteral("Cancel Add New or Modify")));
+    buttons->addWidget(makeButton(DeleteServiceButton, QStringLiteral("Delete Item")));
 
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[0]);
     new EventHook(txtCharge[0], [this](QEvent* e) {
@@ -408,10 +410,10 @@ void frmServices::buildLaborPage(QWidget* page) {
     }
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons, 4, 0, 1, 2);
-    buttons->addWidget(makeButton(12, QStringLiteral("Create General Labor")));
-    buttons->addWidget(makeButton(15, QStringLiteral("&Clear All")));
-    buttons->addWidget(makeButton(16, QStringLiteral("Reload from File")));
-    buttons->addWidget(makeButton(17, QStringLiteral("Save &Labor Rates")));
+    buttons->addWidget(makeButton(GeneralLaborButton, QStringLiteral("Create General Labor")));
+    buttons->addWidget(makeButton(ClearLaborButton, QStringLiteral("&Clear All")));
+    buttons->addWidget(makeButton(ReloadLaborButton, QStringLiteral("Reload from File")));
+    buttons->addWidget(makeButton(SaveLaborButton, QStringLiteral("Save &Labor Rates")));
     layout->setRowStretch(5, 1);
 }
 
@@ -443,10 +445,10 @@ void frmServices::Form_Load() {
     DrawCustomItems();
     ShowLabor();
     const DataStore& store = app().store();
-    if (store.DataFileExists(ServiceRecord::kFile)) setLocked(3, false);
-    if (store.DataFileExists(InventoriedItemRecord::kFile)) setLocked(9, false);
-    if (store.DataFileExists(CustomItemRecord::kFile)) setLocked(19, false);
-    setLocked(16, !catalogue.hasLaborFile());
+    if (store.DataFileExists(ServiceRecord::kFile)) setLocked(ModifyServiceButton, false);
+    if (store.DataFileExists(InventoriedItemRecord::kFile)) setLocked(ModifyItemButton, false);
+    if (store.DataFileExists(CustomItemRecord::kFile)) setLocked(ModifyCustomButton, false);
+    setLocked(ReloadLaborButton, !catalogue.hasLaborFile());
 }
 
 void frmServices::DrawServices() {
@@ -469,17 +471,17 @@ void frmServices::FillCategories() {
 }
 
 void frmServices::LoadServices() {
-    setLocked(3, false);
+    setLocked(ModifyServiceButton, false);
     app().data().catalogue().loadServices(app().store());
 }
 
 void frmServices::LoadAdditionalItems() {
-    setLocked(9, false);
+    setLocked(ModifyItemButton, false);
     app().data().catalogue().loadItems(app().store());
 }
 
 void frmServices::LoadCustomItems() {
-    setLocked(19, false);
+    setLocked(ModifyCustomButton, false);
     app().data().catalogue().loadCustomItems(app().store());
 }
 
@@ -530,7 +532,7 @@ void frmServices::ReloadCatalog() {
 
 void frmServices::cmdServices_Click(int index) {
     switch (index) {
-    case 0:
+    case MenuButton:
         if (!CheckLaborRates()) return;
         try {
             SaveCatalog();
@@ -542,62 +544,62 @@ void frmServices::cmdServices_Click(int index) {
         UnhookGridWheel();
         app().showHome();
         break;
-    case 1:
+    case AddServiceButton:
         AddNew(0);
         break;
-    case 2:
+    case DeleteServiceButton:
         Delete(0);
         break;
-    case 3:
+    case ModifyServiceButton:
         Modify(0);
         break;
-    case 4:
+    case SaveServiceButton:
         SaveService();
         break;
-    case 5:
+    case ClearServiceButton:
         txtDescription[0]->clear();
         txtCharge[0]->clear();
         if (txtDescription[0]->isEnabled()) txtDescription[0]->setFocus();
         break;
-    case 7:
+    case CancelServiceButton:
         Cancel(0);
         break;
-    case 8:
+    case AddItemButton:
         AddNew(1);
         break;
-    case 9:
+    case ModifyItemButton:
         Modify(1);
         break;
-    case 10:
+    case DeleteItemButton:
         Delete(1);
         break;
-    case 11:
+    case ClearItemButton:
         ClearEditor(1);
         break;
-    case 12:
+    case GeneralLaborButton:
         ClearLabor();
         txtLabor[0]->setText(laborfile::kGeneralLabor);
         txtLaborRate[0]->clear();
         txtLaborRate[0]->setFocus();
         break;
-    case 13:
+    case SaveItemButton:
         SaveItem();
         break;
-    case 14:
+    case CancelItemButton:
         Cancel(1);
         break;
-    case 15:
+    case ClearLaborButton:
         ClearLabor();
         txtLabor[0]->setFocus();
         break;
-    case 16:
+    case ReloadLaborButton:
         try {
             LoadLabor();
         } catch (const DataError& e) {
             app().ShowFileError(e);
         }
         break;
-    case 17:
+    case SaveLaborButton:
         try {
             SaveLabor();
         } catch (const DataError& e) {
@@ -609,31 +611,31 @@ void frmServices::cmdServices_Click(int index) {
         else
             tabServices->setCurrentIndex(ItemsPage);
         break;
-    case 18:
+    case AddCustomButton:
         AddNew(2);
         break;
-    case 19:
+    case ModifyCustomButton:
         Modify(2);
         break;
-    case 20:
+    case DeleteCustomButton:
         Delete(2);
         break;
-    case 21:
+    case ClearCustomButton:
         ClearEditor(3);
         break;
-    case 22:
+    case SaveCustomButton:
         SaveCustomItem();
         break;
-    case 23:
+    case CancelCustomButton:
         Cancel(2);
         break;
-    case 24:
+    case ClearPricesButton:
         txtCharge[1]->setText(Money::zeroText());
         txtCharge[2]->setText(Money::zeroText());
         txtCost->setText(Money::zeroText());
         txtCost->setFocus();
         break;
-    case 25:
+    case NoDiscountButton:
         txtDiscountQty->setText(QStringLiteral("0"));
         txtCharge[2]->setText(Money::zeroText());
         break;
@@ -657,7 +659,7 @@ void frmServices::AddNew(int editor) {
     if (editor == 2) {
         txtDescription[2]->setFocus();
         ClearEditor(3);
-        setLocked(21, false);
+        setLocked(ClearCustomButton, false);
         return;
     }
     ClearEditor(editor);
@@ -686,7 +688,7 @@ void frmServices::Modify(int editor) {
         break;
     }
     case 1:
-        setLocked(11, false);
+        setLocked(ClearItemButton, false);
         EnableEditor(1);
         txtDescription[1]->setText(row[0]);
         if (!(ckClearItem->isChecked() && !cboCategory->currentText().isEmpty()))
@@ -700,7 +702,7 @@ void frmServices::Modify(int editor) {
         txtReorderAt->setText(row[8]);
         break;
     default:
-        setLocked(21, false);
+        setLocked(ClearCustomButton, false);
         EnableEditor(2);
         txtDescription[2]->setText(row[0]);
         txtCharge[3]->setText(row[1]);
@@ -713,7 +715,7 @@ void frmServices::Modify(int editor) {
     // The row being modified must stay where it is until the Save: no other row can be
     // chosen and nothing may be deleted meanwhile.
     g->setEnabled(false);
-    for (int i : {2, 10, 20})
+    for (int i : {DeleteServiceButton, DeleteItemButton, DeleteCustomButton})
         setLocked(i, true);
 }
 
@@ -754,7 +756,7 @@ void frmServices::SaveService() {
     ClearEditor(0);
     DisableEditor(0);
     m_mode[0] = EditorMode::Locked;
-    setLocked(3, false);
+    setLocked(ModifyServiceButton, false);
 }
 
 void frmServices::SaveItem() {
@@ -823,7 +825,7 @@ void frmServices::SaveItem() {
     txtCharge[2]->setText(Money::zeroText());
     DisableEditor(1);
     m_mode[1] = EditorMode::Locked;
-    setLocked(11, true);
+    setLocked(ClearItemButton, true);
 }
 
 void frmServices::SaveCustomItem() {
@@ -868,7 +870,7 @@ void frmServices::SaveCustomItem() {
     ClearEditor(3);
     DisableEditor(2);
     m_mode[2] = EditorMode::Locked;
-    setLocked(21, true);
+    setLocked(ClearCustomButton, true);
 }
 
 void frmServices::Delete(int editor) {
@@ -878,12 +880,13 @@ void frmServices::Delete(int editor) {
         QString title;
         QString file;
     };
-    static const Target targets[] = {{2, QStringLiteral("This will DELETE the Selected Service"),
-                                      QStringLiteral("Delete Service Item"), ServiceRecord::kFile},
-                                     {10, QStringLiteral("This will DELETE the Selected Sales Item"),
-                                      QStringLiteral("Delete Sales Item"), InventoriedItemRecord::kFile},
-                                     {20, QStringLiteral("This will DELETE the Selected Custom Item"),
-                                      QStringLiteral("Delete Sales Item"), CustomItemRecord::kFile}};
+    static const Target targets[] = {
+        {DeleteServiceButton, QStringLiteral("This will DELETE the Selected Service"),
+         QStringLiteral("Delete Service Item"), ServiceRecord::kFile},
+        {DeleteItemButton, QStringLiteral("This will DELETE the Selected Sales Item"),
+         QStringLiteral("Delete Sales Item"), InventoriedItemRecord::kFile},
+        {DeleteCustomButton, QStringLiteral("This will DELETE the Selected Custom Item"),
+         QStringLiteral("Delete Sales Item"), CustomItemRecord::kFile}};
     const Target& t = targets[editor];
     FlexGrid* g = grid(editor);
     // A reload leaves no row chosen: nothing is deleted until the user picks one again.
@@ -926,7 +929,7 @@ void frmServices::Cancel(int editor) {
 
 void frmServices::EnableEditor(int which) {
     if (which < 0 || which > 2) return;
-    static const int save[] = {4, 13, 22};
+    static const int save[] = {SaveServiceButton, SaveItemButton, SaveCustomButton};
     setLocked(save[which], false);
     txtDescription[size_t(which)]->setEnabled(true);
     if (which == 0)
@@ -938,7 +941,7 @@ void frmServices::EnableEditor(int which) {
 
 void frmServices::DisableEditor(int which) {
     if (which < 0 || which > 2) return;
-    static const int save[] = {4, 13, 22};
+    static const int save[] = {SaveServiceButton, SaveItemButton, SaveCustomButton};
     setLocked(save[which], true);
     txtDescription[size_t(which)]->setEnabled(false);
     if (which == 0)
@@ -984,13 +987,13 @@ void frmServices::FocusTab() {
     UnhookGridWheel();
     switch (tabServices->currentIndex()) {
     case ItemsPage:
-        cmdServices[8]->setFocus();
+        cmdServices[AddItemButton]->setFocus();
         break;
     case CustomPage:
-        cmdServices[18]->setFocus();
+        cmdServices[AddCustomButton]->setFocus();
         break;
     case ServicesPage:
-        cmdServices[1]->setFocus();
+        cmdServices[AddServiceButton]->setFocus();
         break;
     case LaborPage:
         txtLabor[0]->setFocus();
@@ -1014,10 +1017,10 @@ void frmServices::grid_Click(int which) {
     UnhookGridWheel();
     HookGridWheel(this, g);
     if (g->Rows() < 2 || g->Row() < 1) return;
-    static const int deleteButton[] = {2, 10, 20};
+    static const int deleteButton[] = {DeleteServiceButton, DeleteItemButton, DeleteCustomButton};
     if (!anyModifying()) setLocked(deleteButton[which], false);
-    if (which == 1) setLocked(9, false);
-    if (which == 2) setLocked(19, false);
+    if (which == 1) setLocked(ModifyItemButton, false);
+    if (which == 2) setLocked(ModifyCustomButton, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1063,7 +1066,7 @@ void frmServices::LoadLabor() {
     Catalogue& catalogue = app().data().catalogue();
     catalogue.loadLabor(app().store());
     ShowLabor();
-    setLocked(16, !catalogue.hasLaborFile());
+    setLocked(ReloadLaborButton, !catalogue.hasLaborFile());
 }
 
 // The labor boxes show the rates in force.

@@ -29,9 +29,34 @@ class frmServices : public Form {
     // Pages of tabServices.
     enum Page { ItemsPage = 0, CustomPage = 1, ServicesPage = 2, LaborPage = 3, InstructionsPage = 4 };
 
-    // False after an Add New, true after a Modify Item.
-    bool Modifying = false;
-
+    // The buttons of cmdServices, by index; there is no button 6.
+    enum ServicesButton {
+        MenuButton = 0,
+        AddServiceButton = 1,
+        DeleteServiceButton = 2,
+        ModifyServiceButton = 3,
+        SaveServiceButton = 4,
+        ClearServiceButton = 5,
+        CancelServiceButton = 7,
+        AddItemButton = 8,
+        ModifyItemButton = 9,
+        DeleteItemButton = 10,
+        ClearItemButton = 11,
+        GeneralLaborButton = 12,
+        SaveItemButton = 13,
+        CancelItemButton = 14,
+        ClearLaborButton = 15,
+        ReloadLaborButton = 16,
+        SaveLaborButton = 17,
+        AddCustomButton = 18,
+        ModifyCustomButton = 19,
+        DeleteCustomButton = 20,
+        ClearCustomButton = 21,
+        SaveCustomButton = 22,
+        CancelCustomButton = 23,
+        ClearPricesButton = 24,
+        NoDiscountButton = 25,
+    };
     void cmdServices_Click(int index);
 
     void SaveCatalog();
@@ -76,6 +101,9 @@ class frmServices : public Form {
     void Form_QueryUnload(bool byUser) override;
 
   private:
+    // False after an Add New, true after a Modify Item.
+    bool Modifying = false;
+
     enum class EditorMode { Locked, Adding, Modifying };
 
     void buildItemsPage(QWidget* page);
@@ -135,7 +163,6 @@ class frmServices : public Form {
     QLineEdit* txtCustomDiscItems = nullptr;
     std::array<QLineEdit*, 3> txtLabor{};
     std::array<QLineEdit*, 3> txtLaborRate{};
-    // Indices 0 to 25; there is no button 6.
-    std::array<QPushButton*, 26> cmdServices{};
+    std::array<QPushButton*, NoDiscountButton + 1> cmdServices{};
     QLabel* Image1 = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "dialer/frmDialer.h"
 #include "platform/TabOrder.h"
 #include "state/DataFolder.h"
+#include "state/MainMenu.h"
 
 #include "core/DataError.h"
 #include "core/DataStore.h"
@@ -203,15 +204,17 @@ void frmNewCustomer::buildControls() {
     connect(cmdNew, &QPushButton::clicked, this, &frmNewCustomer::cmdNew_Click);
     side->addWidget(cmdNew);
     const std::array<std::pair<int, const char*>, 3> leave{
-        {{0, "&Menu"}, {1, "Select this &Account and Start  Routine"}, {13, "Cancel Add &New"}}};
+        {{MenuButton, "&Menu"},
+         {StartRoutineButton, "Select this &Account and Start  Routine"},
+         {CancelAddNewButton, "Cancel Add &New"}}};
     for (const auto& [i, caption] : leave) {
         cmdCustomer[i] = named(new QPushButton(QString::fromLatin1(caption), this),
                                controlName(QStringLiteral("cmdCustomer"), i));
         connect(cmdCustomer[i], &QPushButton::clicked, this, [this, i = i] { cmdCustomer_Click(i); });
         side->addWidget(cmdCustomer[i]);
     }
-    cmdCustomer[13]->setToolTip(QStringLiteral("Cancels the Current New Account"));
-    cmdCustomer[13]->hide();
+    cmdCustomer[CancelAddNewButton]->setToolTip(QStringLiteral("Cancels the Current New Account"));
+    cmdCustomer[CancelAddNewButton]->hide();
     side->addStretch();
 
     // The frames beneath the boxes, in a column that scrolls when a screen is too low for them.
@@ -309,20 +312,21 @@ void frmNewCustomer::buildControls() {
     ckSaveAux->setToolTip(
         QStringLiteral("The data for one account is not cleared when the next account is loaded"));
     aux->addWidget(ckSaveAux, 5, 0, 1, 2);
-    const std::array<std::pair<int, const char*>, 8> auxButtons{{{0, "Save &Headings"},
-                                                                 {2, "Close Screen"},
-                                                                 {3, "Reload Aux Data"},
-                                                                 {7, "&Show Next Account"},
-                                                                 {8, "Show &Previous Account"},
-                                                                 {4, "Hi&de"},
-                                                                 {5, "Clear"},
-                                                                 {6, "Oops, Reload"}}};
+    const std::array<std::pair<int, const char*>, 8> auxButtons{
+        {{SaveHeadingsButton, "Save &Headings"},
+         {CloseAuxButton, "Close Screen"},
+         {ReloadAuxButton, "Reload Aux Data"},
+         {NextAccountButton, "&Show Next Account"},
+         {PreviousAccountButton, "Show &Previous Account"},
+         {HideBigButton, "Hi&de"},
+         {ClearBigButton, "Clear"},
+         {ReloadBigButton, "Oops, Reload"}}};
     auto* auxRow = new QHBoxLayout;
     for (const auto& [i, caption] : auxButtons) {
         cmdSaveAux[i] = named(new QPushButton(QString::fromLatin1(caption)),
                               controlName(QStringLiteral("cmdSaveAux"), i));
         connect(cmdSaveAux[i], &QPushButton::clicked, this, [this, i = i] { cmdSaveAux_Click(i); });
-        if (i < 4 || i > 6) auxRow->addWidget(cmdSaveAux[i]);
+        if (i < HideBigButton || i > ReloadBigButton) auxRow->addWidget(cmdSaveAux[i]);
     }
     aux->addLayout(auxRow, 5, 2, 1, 4);
     const QStringList instructions{
@@ -351,9 +355,9 @@ void frmNewCustomer::buildControls() {
     txtBig->setTabChangesFocus(true);
     big->addWidget(lblEditing, 0, 0, 1, 3);
     big->addWidget(txtBig, 1, 0, 1, 3);
-    for (int i = 4; i <= 6; ++i) {
+    for (int i = HideBigButton; i <= ReloadBigButton; ++i) {
         cmdSaveAux[i]->setParent(fraBig);
-        big->addWidget(cmdSaveAux[i], 2, i - 4);
+        big->addWidget(cmdSaveAux[i], 2, i - HideBigButton);
     }
     fraBig->hide();
     aux->addWidget(fraBig, 7, 0, 1, 6);
@@ -393,13 +397,13 @@ void frmNewCustomer::Form_Activate() {
     ResetContractCycleRecords();
     guarded([&] { LoadAuxHeadings(); });
     switch (app().data().shared().MenuMode) {
-    case 0:
+    case mainmenu::kCreateContract:
         setWindowTitle(QStringLiteral("Creating a Contract"));
         break;
-    case 5:
+    case mainmenu::kCreateAppointment:
         setWindowTitle(QStringLiteral("Creating an Appointment"));
         break;
-    case 7:
+    case mainmenu::kAccounts:
         setWindowTitle(QStringLiteral("Managing Accounts"));
         break;
     default:
@@ -644,7 +648,7 @@ void frmNewCustomer::LoadCustomer() {
     if (txtCustomer[0]->text().isEmpty())
         txtCustomer[0]->setFocus();
     else
-        cmdCustomer[1]->setFocus();
+        cmdCustomer[StartRoutineButton]->setFocus();
     if (txtCustomer[1]->text().isEmpty())
         txtCustomer[1]->setText(BuildFullName(rec.Title, rec.FirstName, rec.MI, rec.LastName));
     LoadAuxData();
@@ -733,7 +737,7 @@ void frmNewCustomer::NewCustomer(const QString& telephone) {
 }
 
 void frmNewCustomer::cmdNew_Click() {
-    cmdCustomer[13]->show();
+    cmdCustomer[CancelAddNewButton]->show();
     NewCustomer(QString());
     fraSearch->hide();
     fraCustomersFound->hide();
@@ -741,14 +745,14 @@ void frmNewCustomer::cmdNew_Click() {
 }
 
 bool frmNewCustomer::newCustomerPending() const {
-    return !cmdCustomer[13]->isHidden();
+    return !cmdCustomer[CancelAddNewButton]->isHidden();
 }
 
 void frmNewCustomer::CancelAddNew() {
     guarded([&] {
         RecordCount = m_files->count();
         CurrentRecord = 1;
-        cmdCustomer[13]->hide();
+        cmdCustomer[CancelAddNewButton]->hide();
         LoadCustomer();
     });
     setCustomerMenus(true);
@@ -823,7 +827,7 @@ void frmNewCustomer::cmdNav_Click(int index) {
 }
 
 void frmNewCustomer::cmdCustomer_Click(int index) {
-    if (index == 13) {
+    if (index == CancelAddNewButton) {
         CancelAddNew();
         return;
     }
@@ -835,14 +839,16 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
             // The typed new customer is kept: saved, or the user stays to mend it.
             SaveCustomer();
             if (!SaveOK) return;
-            cmdCustomer[13]->hide();
+            cmdCustomer[CancelAddNewButton]->hide();
             setCustomerMenus(true);
             saved = true;
         }
     }
     if (!saved) {
         bool nothingToSave = false;
-        guarded([&] { nothingToSave = index == 0 && entry().isBlank() && CurrentRecord > m_files->count(); });
+        guarded([&] {
+            nothingToSave = index == MenuButton && entry().isBlank() && CurrentRecord > m_files->count();
+        });
         if (!nothingToSave) {
             SaveCustomer();
             if (!SaveOK) return;
@@ -851,9 +857,9 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
     // The next form reads the display name of the customer just saved.
     SetAccountType(lbLType->text());
     Form* next = nullptr;
-    if (index == 1 && app().data().shared().MenuMode == 0)
+    if (index == StartRoutineButton && app().data().shared().MenuMode == mainmenu::kCreateContract)
         next = &app().form<frmContract>();
-    else if (index == 1 && app().data().shared().MenuMode == 5)
+    else if (index == StartRoutineButton && app().data().shared().MenuMode == mainmenu::kCreateAppointment)
         next = &app().form<frmCreate>();
     if (next) next->Show();
     Hide();
@@ -865,14 +871,14 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
 void frmNewCustomer::Command1_Click(int index) {
     cboAccounts->hide();
     switch (index) {
-    case 0:
+    case SearchCriteriaButton:
         SaveCustomer();
         if (!SaveOK) return;
         fraCustomersFound->hide();
         fraSearch->show();
         txtSearchfor->clear();
         break;
-    case 1:
+    case FindInNameListButton:
         if (cboAccounts->count() == 0) return;
         fraSearch->hide();
         cboAccounts->show();
@@ -884,12 +890,12 @@ void frmNewCustomer::Command1_Click(int index) {
         cboAccounts->setFocus();
         cboAccounts->setEditText(QString());
         break;
-    case 2:
+    case AccountListButton:
         fraSearch->hide();
         fraCustomersFound->hide();
         SetAccountType(lbLType->text());
         break;
-    case 3:
+    case LocateInNameListButton:
         fraSearch->hide();
         mnuPrint_Click();
         break;
@@ -1108,38 +1114,38 @@ void frmNewCustomer::mnuAux_Click() {
 void frmNewCustomer::cmdSaveAux_Click(int index) {
     guarded([&] {
         switch (index) {
-        case 0: {
+        case SaveHeadingsButton: {
             QStringList headings;
             for (QLineEdit* h : txtHeading)
                 headings << h->text();
             auxdata::saveHeadings(app().store(), headings);
             break;
         }
-        case 2:
+        case CloseAuxButton:
             SaveAuxData();
             fraAux->hide();
             break;
-        case 3:
+        case ReloadAuxButton:
             LoadAuxData();
             break;
-        case 4:
+        case HideBigButton:
             txtAux[m_bigBox]->setPlainText(txtBig->toPlainText());
             fraBig->hide();
             break;
-        case 5:
+        case ClearBigButton:
             txtBig->clear();
             break;
-        case 6:
+        case ReloadBigButton:
             txtBig->setPlainText(txtAux[m_bigBox]->toPlainText());
             break;
-        case 7:
+        case NextAccountButton:
             SaveAuxData();
             if (CurrentRecord != RecordCount) {
                 ++CurrentRecord;
                 ShowAuxForRecord();
             }
             break;
-        case 8:
+        case PreviousAccountButton:
             SaveAuxData();
             if (CurrentRecord >= 2) {
                 --CurrentRecord;

@@ -31,9 +31,8 @@ class frmNewCustomer : public Form {
 
     // The address style in force (true for the USA style); set by the settings form.
     bool USAStyle = true;
-    // Contract and cycle record of the current customer, or the values of a new one.
+    // Contract record of the current customer, or the values of a new one.
     ContractInfoRecord ContractRec;
-    CycleInfoRecord CycleRec;
 
     qint64 CurrentRecord = 1;
     qint64 RecordCount = 0;
@@ -67,6 +66,26 @@ class frmNewCustomer : public Form {
 
     // What the user does.
     void cmdNav_Click(int index);
+    // The buttons of Command1, by index.
+    enum FindButton {
+        SearchCriteriaButton = 0,
+        FindInNameListButton = 1,
+        AccountListButton = 2,
+        LocateInNameListButton = 3,
+    };
+    // The buttons of cmdCustomer, by index.
+    enum CustomerButton { MenuButton = 0, StartRoutineButton = 1, CancelAddNewButton = 13 };
+    // The buttons of cmdSaveAux, by index; 4 to 6 sit on the larger data screen.
+    enum AuxButton {
+        SaveHeadingsButton = 0,
+        CloseAuxButton = 2,
+        ReloadAuxButton = 3,
+        HideBigButton = 4,
+        ClearBigButton = 5,
+        ReloadBigButton = 6,
+        NextAccountButton = 7,
+        PreviousAccountButton = 8,
+    };
     void Command1_Click(int index);
     void cmdCustomer_Click(int index);
     void cmdNew_Click();
@@ -100,6 +119,9 @@ class frmNewCustomer : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Cycle record of the current customer, or the values of a new one.
+    CycleInfoRecord CycleRec;
+
     void buildControls();
     CustomerEntry entry() const;
     void showEntry(const CustomerEntry& e);
@@ -140,8 +162,8 @@ class frmNewCustomer : public Form {
     QComboBox* cboAccounts = nullptr;
 
     std::array<QPushButton*, 7> cmdNav{};
-    std::array<QPushButton*, 4> Command1{};
-    std::array<QPushButton*, 14> cmdCustomer{}; // items 0 "&Menu", 1 the routine, 13 "Cancel Add &New"
+    std::array<QPushButton*, LocateInNameListButton + 1> Command1{};
+    std::array<QPushButton*, CancelAddNewButton + 1> cmdCustomer{};
     QPushButton* cmdNew = nullptr;
     std::array<QLabel*, 2> Image1{}; // item 1: the dial picture
 
@@ -172,7 +194,7 @@ class frmNewCustomer : public Form {
     std::array<QLabel*, 6> lblClear{};
     QLabel* lblAccount = nullptr;
     QCheckBox* ckSaveAux = nullptr;
-    std::array<QPushButton*, 9> cmdSaveAux{}; // items 0, 2 to 8
+    std::array<QPushButton*, PreviousAccountButton + 1> cmdSaveAux{};
     QGroupBox* fraBig = nullptr;
     QPlainTextEdit* txtBig = nullptr;
     QLabel* lblEditing = nullptr;

@@ -70,39 +70,39 @@ class InvoiceNumberValidator : public QValidator {
 // The help text of each instruction panel.
 QString instructionText(int n) {
     switch (n) {
-    case 0:
+    case frmInvoice::SetupInstructions:
         return QStringLiteral("1. Enter To the Attn of:\n"
                               "2. Enter a Reference such as a Purchase Order No.\n"
                               "3. You may enter a different Invoice No or use the Next Generated Number\n"
                               "4. Check all Option Boxes that Apply to this invoice\n"
                               "5. Click Continue......\n"
                               "Click Menu to Exit without Creating an Invoice");
-    case 1:
+    case frmInvoice::InvoiceInstructions:
         return QStringLiteral("MENUS (Top Left)\n"
                               "OPEN WINDOWS: switch between the Setup, the Invoice Creation and the Print "
                               "Setup.\n"
                               "ADD TO INVOICE: add Services, Inventoried Items, Custom Items and Labor.\n"
                               "Click Continue...... when all items have been added\n"
                               "If a Service was rendered on a different date, select it from the Calendar");
-    case 2:
+    case frmInvoice::TotalsInstructions:
         return QStringLiteral("1. Select Invoice Terms from the drop down box\n"
                               "2. Add Additional Charge if required\n"
                               "3. Click Finalize\n"
                               "4. Review the Summary Data for Completeness\n"
                               "5. Click Print Invoice to Start Printing the Invoice");
-    case 5:
+    case frmInvoice::DiscountInstructions:
         return QStringLiteral(
             "Press a Radio Button to select the Discount Type you wish to apply to this Invoice.");
-    case 6:
+    case frmInvoice::ItemsInstructions:
         return QStringLiteral("Click the Down Arrow to display Inventoried Items in alphabetical order, or "
                               "start typing an Item, when displayed, click the arrow to accept.");
-    case 8:
+    case frmInvoice::LaborInstructions:
         return QStringLiteral("Enter the Hours performed for each Labor Category.\n"
                               "When all hours are correct, click Tabulate.");
-    case 9:
+    case frmInvoice::ServicesInstructions:
         return QStringLiteral("Select a Service from the list and click Post to Invoice.\n"
                               "NOTE: If you do not enter Units, the default is (1)");
-    case 11:
+    case frmInvoice::CustomItemsInstructions:
         return QStringLiteral("Click the Down Arrow to display Custom Items in alphabetical order, or start "
                               "typing an Item, when displayed, click the arrow to accept.");
     default:
@@ -110,7 +110,10 @@ QString instructionText(int n) {
     }
 }
 
-const std::array<int, 8> kInstructionPanels{0, 1, 2, 5, 6, 8, 9, 11};
+const std::array<int, 8> kInstructionPanels{
+    frmInvoice::SetupInstructions,    frmInvoice::InvoiceInstructions,    frmInvoice::TotalsInstructions,
+    frmInvoice::DiscountInstructions, frmInvoice::ItemsInstructions,      frmInvoice::LaborInstructions,
+    frmInvoice::ServicesInstructions, frmInvoice::CustomItemsInstructions};
 
 // Gives a grid's column the room the other columns leave in its view, from `least` up to
 // `most`: on a screen too narrow for the whole grid the column gives up room first, so that
@@ -310,7 +313,7 @@ void frmInvoice::buildControls() {
     connect(txtMisc, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_invoice.setCharge(invoicetotals::charge(t).value_or(Money())); });
     connect(txtMisc, &QLineEdit::textEdited, this, [this] { m_invoice.requireFinalize(); });
-    for (int index : {0, 1, 3})
+    for (int index : {ServicesPost, ItemsPost, CustomItemsPost})
         connect(cmdPost[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdPost_Click(index); });
     for (int i = 0; i < 3; ++i) {
         connect(cboDescription[size_t(i)], &QComboBox::currentIndexChanged, this,
@@ -464,9 +467,10 @@ QGroupBox* frmInvoice::buildSetupPanel() {
 
     // The buttons on two rows: on one, they would make the panel, and the window, wider.
     auto* b = new QGridLayout();
-    b->addWidget(makeInvoiceButton(0, QStringLiteral("Continue............."), fraSetup), 0, 0);
-    b->addWidget(makeInvoiceButton(1, QStringLiteral("&Menu"), fraSetup), 0, 1);
-    b->addWidget(makeInvoiceButton(2, QStringLiteral("Reload Next Invoice No"), fraSetup), 1, 0, 1, 2);
+    b->addWidget(makeInvoiceButton(ContinueButton, QStringLiteral("Continue............."), fraSetup), 0, 0);
+    b->addWidget(makeInvoiceButton(MenuButton, QStringLiteral("&Menu"), fraSetup), 0, 1);
+    b->addWidget(makeInvoiceButton(ReloadNumberButton, QStringLiteral("Reload Next Invoice No"), fraSetup), 1,
+                 0, 1, 2);
     g->addLayout(b, row++, 0, 1, 2);
 
     txtInvoiceNo->installEventFilter(this);
@@ -504,7 +508,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
     fraServices = named(new QGroupBox(QStringLiteral("Add Services"), parent), QStringLiteral("fraServices"));
     auto* sg = new QGridLayout(fraServices);
     makeLists(0, fraServices, sg, 0);
-    sg->addWidget(makePost(0, fraServices), 2, 1);
+    sg->addWidget(makePost(ServicesPost, fraServices), 2, 1);
 
     fraItems = named(new QGroupBox(QStringLiteral("Inventoried Items"), parent), QStringLiteral("fraItems"));
     auto* ig = new QGridLayout(fraItems);
@@ -523,7 +527,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
                           controlName(QStringLiteral("Label4"), 42));
     lblVolumeNote->hide();
     ig->addWidget(lblVolumeNote, 4, 1);
-    ig->addWidget(makePost(1, fraItems), 5, 1);
+    ig->addWidget(makePost(ItemsPost, fraItems), 5, 1);
     cmdItemscomplete = named(new QPushButton(QStringLiteral("Item Selection Complete"), fraItems),
                              QStringLiteral("cmdItemscomplete"));
     ig->addWidget(cmdItemscomplete, 6, 1);
@@ -538,7 +542,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
     cg->addWidget(cunits, 2, 0);
     cg->addWidget(txtCUnits, 2, 1);
     // The custom post button reads the custom lists (element 2).
-    cg->addWidget(makePost(3, fraCItems), 3, 1);
+    cg->addWidget(makePost(CustomItemsPost, fraCItems), 3, 1);
     return fraServices;
 }
 
@@ -630,7 +634,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
             t->addWidget(note, r++, 1);
         }
     }
-    auto* finalize = makeInvoiceButton(9, QStringLiteral("&Finalize Invoice"), fraTotals);
+    auto* finalize = makeInvoiceButton(FinalizeButton, QStringLiteral("&Finalize Invoice"), fraTotals);
     finalize->setToolTip(QStringLiteral("Click to Total All Charges and Post"));
     t->addWidget(finalize, r, 0);
     cmdInvoiceContinue = named(new QPushButton(QStringLiteral("&Print Invoice"), fraTotals),
@@ -665,7 +669,8 @@ QGroupBox* frmInvoice::buildPrintPanel() {
                            QStringLiteral("cmdCancelPrint"));
     beside->addWidget(cmdCancelPrint);
     connect(cmdCancelPrint, &QPushButton::clicked, this, &frmInvoice::cmdCancelPrint_Click);
-    auto* reset = makeInvoiceButton(4, QStringLiteral("Reset Additional Charge"), fraPrintReady);
+    auto* reset =
+        makeInvoiceButton(ResetChargeButton, QStringLiteral("Reset Additional Charge"), fraPrintReady);
     reset->setToolTip(QStringLiteral("Sets the Additional charge to 0"));
     beside->addWidget(reset);
     beside->addStretch();
@@ -735,8 +740,12 @@ void frmInvoice::buildInstructions(QWidget* parent, QVBoxLayout* into) {
         auto* text = new QLabel(instructionText(n), panel);
         text->setWordWrap(true);
         l->addWidget(text);
-        if (n == 2) l->addWidget(makeInvoiceButton(3, QStringLiteral("Show Discount Instructions"), panel));
-        if (n == 5) l->addWidget(makeInvoiceButton(10, QStringLiteral("Show Printing Instructions"), panel));
+        if (n == TotalsInstructions)
+            l->addWidget(makeInvoiceButton(DiscountInstructionsButton,
+                                           QStringLiteral("Show Discount Instructions"), panel));
+        if (n == DiscountInstructions)
+            l->addWidget(makeInvoiceButton(PrintingInstructionsButton,
+                                           QStringLiteral("Show Printing Instructions"), panel));
         fraInstructions[size_t(n)] = panel;
         panel->setVisible(n == 0);
         into->addWidget(panel);
@@ -753,13 +762,13 @@ const Settings& frmInvoice::settings() const {
 bool frmInvoice::taxesKind(int kind) const {
     const ProgramSettings& p = settings().program();
     switch (kind) {
-    case 0:
+    case ServicesPost:
         return p.Services != 0;
-    case 1:
+    case ItemsPost:
         return p.SalesItems != 0;
-    case 3:
+    case CustomItemsPost:
         return settings().taxCustomItems();
-    case 4:
+    case LaborPost:
         return p.Labor != 0;
     default:
         return false;
@@ -811,9 +820,9 @@ void frmInvoice::Form_Activate() {
     if (!LoadAppointmentInvoice()) return;
     const bool full = LineCount() >= kMaxLines;
     const DataStore& store = app().store();
-    mnuServices->setEnabled(store.DataFileExists(QStringLiteral("/Services.txt")));
-    mnuItems->setEnabled(store.DataFileExists(QStringLiteral("/VNInventoriedItems.txt")));
-    mnuCItems->setEnabled(store.DataFileExists(QStringLiteral("/CustomItems.txt")));
+    mnuServices->setEnabled(store.DataFileExists(ServiceRecord::kFile));
+    mnuItems->setEnabled(store.DataFileExists(InventoriedItemRecord::kFile));
+    mnuCItems->setEnabled(store.DataFileExists(CustomItemRecord::kFile));
     InitInvoiceSetup();
     SetPostPrintButtons(true);
     ClearLabor();
@@ -875,12 +884,12 @@ bool frmInvoice::LoadAppointmentInvoice() {
     txtAppointment->setText(rec.ApptNo);
     ClearInvoiceGrid();
 
-    TaxStatus = taxesKind(0);
+    TaxStatus = taxesKind(ServicesPost);
     const QString serviceDate = formats::shortDate(rec.AppointmentDate);
     for (const scheduling::ServiceLine& s : a.services) {
         if (!m_invoice.addAppointmentService(s.Description, serviceDate, s.Charge, TaxStatus)) break;
     }
-    TaxStatus = taxesKind(1);
+    TaxStatus = taxesKind(ItemsPost);
     for (const scheduling::SoldItemLine& item : a.soldItems) {
         if (!m_invoice.addSoldItem(item.Quantity, item.Description, Money::valueOf(item.Price), TaxStatus))
             break;
@@ -907,9 +916,9 @@ void frmInvoice::RemoveAppointmentFiles(const QString& key) {
 
 void frmInvoice::InitInvoiceSetup() {
     LoadInvoiceNumber();
-    cmdInvoice[0]->setText(QStringLiteral("Continue......"));
-    cmdInvoice[0]->setToolTip(QStringLiteral("Create this Invoice"));
-    cmdInvoice[2]->setEnabled(true);
+    cmdInvoice[ContinueButton]->setText(QStringLiteral("Continue......"));
+    cmdInvoice[ContinueButton]->setToolTip(QStringLiteral("Create this Invoice"));
+    cmdInvoice[ReloadNumberButton]->setEnabled(true);
     lblInvoiceNo->show();
     DTPicker1->setDate(app().today());
     ClearAddOns();
@@ -948,26 +957,26 @@ int frmInvoice::shownInstructions() const {
 
 void frmInvoice::mnuSetup_Click() {
     HideSubWindows();
-    ShowInstructions(0);
+    ShowInstructions(SetupInstructions);
     fraPrintReady->hide();
     fraSetup->show();
 }
 
 void frmInvoice::mnuCreate_Click() {
     HideSubWindows();
-    ShowInstructions(1);
+    ShowInstructions(InvoiceInstructions);
 }
 
 void frmInvoice::mnuPrint_Click() {
     HideSubWindows();
-    ShowInstructions(2);
+    ShowInstructions(TotalsInstructions);
     fraPrintReady->show();
     CalculateTotals();
 }
 
 void frmInvoice::mnuItems_Click() {
     HideSubWindows();
-    ShowInstructions(6);
+    ShowInstructions(ItemsInstructions);
     fraItems->show();
     cboDescription[1]->setFocus();
     cboDescription[1]->setCurrentIndex(-1);
@@ -979,7 +988,7 @@ void frmInvoice::mnuItems_Click() {
 
 void frmInvoice::mnuServices_Click() {
     HideSubWindows();
-    ShowInstructions(9);
+    ShowInstructions(ServicesInstructions);
     fraServices->show();
     cboDescription[0]->setFocus();
     cboDescription[0]->setCurrentIndex(-1);
@@ -988,7 +997,7 @@ void frmInvoice::mnuServices_Click() {
 
 void frmInvoice::mnuCItems_Click() {
     HideSubWindows();
-    ShowInstructions(11);
+    ShowInstructions(CustomItemsInstructions);
     fraCItems->show();
     cboDescription[2]->setFocus();
     cboDescription[2]->setCurrentIndex(-1);
@@ -998,7 +1007,7 @@ void frmInvoice::mnuCItems_Click() {
 
 void frmInvoice::mnuLabor_Click() {
     HideSubWindows();
-    ShowInstructions(8);
+    ShowInstructions(LaborInstructions);
     ClearLabor();
     fraLabor->show();
     for (QLineEdit* hours : txtHours) {
@@ -1014,7 +1023,7 @@ void frmInvoice::mnuClose_Click() {
 
 void frmInvoice::cmdInvoice_Click(int index) {
     switch (index) {
-    case 0:
+    case ContinueButton:
         if (const std::optional<qint32> typed = invoicenumber::typed(txtInvoiceNo->text()))
             InvoiceCounter = *typed;
         if (!CheckInvoiceNumber()) return;
@@ -1026,20 +1035,20 @@ void frmInvoice::cmdInvoice_Click(int index) {
             cmdPrint->setEnabled(true);
         }
         break;
-    case 1:
+    case MenuButton:
         ReturnToMenu(true);
         break;
-    case 2:
+    case ReloadNumberButton:
         txtInvoiceNo->setText(QString::number(InvoiceCounter));
         break;
-    case 3:
-        ShowInstructions(5);
+    case DiscountInstructionsButton:
+        ShowInstructions(DiscountInstructions);
         break;
-    case 4:
+    case ResetChargeButton:
         ClearAdditionalCharge();
         RequireFinalize();
         break;
-    case 9:
+    case FinalizeButton:
         // The totals shown are the ones printed and posted, for as long as nothing changes.
         m_invoice.setTaxSettings(taxSettings());
         m_invoice.finalize();
@@ -1052,8 +1061,8 @@ void frmInvoice::cmdInvoice_Click(int index) {
             cboPrepaid->setFocus();
         }
         break;
-    case 10:
-        ShowInstructions(2);
+    case PrintingInstructionsButton:
+        ShowInstructions(TotalsInstructions);
         break;
     default:
         break;
@@ -1180,7 +1189,7 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
         try {
             if (app().Ask(question, QStringLiteral("Delete Appointment Records"))) {
                 RemoveAppointmentFiles(m_appointment.ApptNo);
-                app().store().KillIfExists(QStringLiteral("/FileToPrint.txt"));
+                app().store().KillIfExists(scheduling::kHandOverFile);
             } else {
                 MarkAppointmentInvoiced();
             }
@@ -1277,8 +1286,7 @@ void frmInvoice::MarkAppointmentInvoiced() {
     if (m_appointment.ApptNo.isEmpty()) return;
     scheduling::AppointmentRecord record = m_appointment;
     record.Status = QStringLiteral("Invoiced");
-    app().store().write(QStringLiteral("/Appointments/") + record.ApptNo + QStringLiteral(".txt"),
-                        record.encode());
+    app().store().write(scheduling::appointmentFile(record.ApptNo), record.encode());
     m_appointment = record;
 }
 
@@ -1314,8 +1322,8 @@ std::optional<InvoiceDocument::VolumePrice> frmInvoice::volumeOffer(int k) const
 }
 
 void frmInvoice::cmdPost_Click(int index) {
-    if (index != 0 && index != 1 && index != 3) return;
-    const size_t k = size_t(index == 3 ? 2 : index);
+    if (index != ServicesPost && index != ItemsPost && index != CustomItemsPost) return;
+    const size_t k = size_t(index == CustomItemsPost ? 2 : index);
     // Nothing is ever written past the last line row.
     if (LineCount() >= kMaxLines) {
         InvoiceFull();
@@ -1326,16 +1334,16 @@ void frmInvoice::cmdPost_Click(int index) {
     if (!listed) return refuseAt(cboPrice[k]);
     const QString description = cboDescription[k]->currentText();
     if (description.isEmpty()) return refuseAt(cboDescription[k]);
-    if (index == 0) {
+    if (index == ServicesPost) {
         m_invoice.postService(description, *listed, formats::shortDate(DTPicker1->date()), taxesKind(index));
     } else {
-        QLineEdit* unitsBox = index == 1 ? txtUnits : txtCUnits;
-        if (index == 1) lblVolumeNote->hide();
+        QLineEdit* unitsBox = index == ItemsPost ? txtUnits : txtCUnits;
+        if (index == ItemsPost) lblVolumeNote->hide();
         const std::optional<InvoiceDocument::VolumePrice> volume =
             ckApplyVolumeDiscount->isChecked() ? volumeOffer(int(k)) : std::nullopt;
         const InvoiceDocument::ItemPost posted =
             m_invoice.postItem(unitsBox->text(), description, *listed, volume, taxesKind(index));
-        if (posted.discounted && index == 1) lblVolumeNote->show();
+        if (posted.discounted && index == ItemsPost) lblVolumeNote->show();
         if (posted.result != InvoiceDocument::Post::Posted) return refuseAt(unitsBox);
     }
     if (LineCount() == kMaxLines) {
@@ -1468,7 +1476,7 @@ void frmInvoice::cmdLabor_Click(int index) {
         cmdLabor[1]->setFocus();
     } else if (index == 1) {
         const int before = LineCount();
-        if (m_invoice.postLabor(laborOffers(), taxesKind(4)) == InvoiceDocument::Post::Full) {
+        if (m_invoice.postLabor(laborOffers(), taxesKind(LaborPost)) == InvoiceDocument::Post::Full) {
             InvoiceFull();
             return;
         }
@@ -1481,7 +1489,7 @@ void frmInvoice::cmdLabor_Click(int index) {
 }
 
 void frmInvoice::EnablePostButtons() {
-    for (QPushButton* post : {cmdPost[0], cmdPost[1], cmdPost[3]})
+    for (QPushButton* post : {cmdPost[ServicesPost], cmdPost[ItemsPost], cmdPost[CustomItemsPost]})
         post->setEnabled(LineCount() < kMaxLines);
 }
 
@@ -1614,7 +1622,7 @@ void frmInvoice::ResetInvoiceOptions() {
 
 void frmInvoice::RequireFinalize() {
     m_invoice.requireFinalize();
-    cmdInvoice[9]->setFocus();
+    cmdInvoice[FinalizeButton]->setFocus();
 }
 
 void frmInvoice::FillEmptyTotals() {

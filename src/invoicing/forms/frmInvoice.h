@@ -50,7 +50,6 @@ class frmInvoice : public Form {
     // The number of lines, as the document holds it.
     int LineCount() const { return m_invoice.lineCount(); }
     qint32 InvoiceCounter = 0;
-    bool TaxStatus = false;
     // The appointment the invoice is made from, as read at activation; empty (no key) when
     // none was handed over. Clearing the invoice leaves it: the posting's end deletes its files
     // or rewrites it as "Invoiced" from what it holds.
@@ -65,6 +64,29 @@ class frmInvoice : public Form {
     void mnuCItems_Click();
     void mnuLabor_Click();
     void mnuClose_Click();
+    // The buttons of cmdInvoice, by index.
+    enum InvoiceButton {
+        ContinueButton = 0,
+        MenuButton = 1,
+        ReloadNumberButton = 2,
+        DiscountInstructionsButton = 3,
+        ResetChargeButton = 4,
+        FinalizeButton = 9,
+        PrintingInstructionsButton = 10,
+    };
+    // The kinds of line posted: the index of each panel's cmdPost, and the kind whose taxes apply.
+    enum PostKind { ServicesPost = 0, ItemsPost = 1, CustomItemsPost = 3, LaborPost = 4 };
+    // The panels of fraInstructions, by index.
+    enum InstructionPanel {
+        SetupInstructions = 0,
+        InvoiceInstructions = 1,
+        TotalsInstructions = 2,
+        DiscountInstructions = 5,
+        ItemsInstructions = 6,
+        LaborInstructions = 8,
+        ServicesInstructions = 9,
+        CustomItemsInstructions = 11,
+    };
     void cmdInvoice_Click(int index);
     void cmdRedo_Click();
     void cmdExit_Click();
@@ -138,6 +160,8 @@ class frmInvoice : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool TaxStatus = false;
+
     const Settings& settings() const;
     void FillServiceLists();
     void FillItemLists();
@@ -170,7 +194,7 @@ class frmInvoice : public Form {
     void txtPrepaid_LostFocus();
 
     // The settings and catalogue values the invoice reads, each in one place.
-    bool taxesKind(int kind) const; // 0 services, 1 sales items, 3 custom items, 4 labor
+    bool taxesKind(int kind) const; // kind: a PostKind
     bool applySecondTax() const;
     invoicetotals::TaxSettings taxSettings() const;
     QString taxHeading(int which) const;
@@ -246,7 +270,7 @@ class frmInvoice : public Form {
     QCheckBox* ckPrepaid = nullptr;
     QComboBox* cboAssignments = nullptr;
     QLineEdit* txtAppointment = nullptr;
-    std::array<QPushButton*, 11> cmdInvoice{}; // elements 0, 1, 2, 3, 4, 9, 10
+    std::array<QPushButton*, PrintingInstructionsButton + 1> cmdInvoice{};
 
     // The line panels. Catalogue lists, filled from the catalogue model: 0 services,
     // 1 inventoried items, 2 custom items (descriptions sorted, each carrying the position of
@@ -259,7 +283,7 @@ class frmInvoice : public Form {
     QListWidget* lstCategories = nullptr;
     QLineEdit* txtUnits = nullptr;
     QLineEdit* txtCUnits = nullptr;
-    std::array<QPushButton*, 4> cmdPost{}; // elements 0, 1, 3
+    std::array<QPushButton*, CustomItemsPost + 1> cmdPost{};
     QPushButton* cmdItemscomplete = nullptr;
     QLabel* lblVolumeNote = nullptr; // Label4(42)
 
@@ -294,5 +318,5 @@ class frmInvoice : public Form {
     std::array<QPushButton*, 2> cmdPrepaid{};
 
     // Instruction panels 0, 1, 2, 5, 6, 8, 9 and 11.
-    std::array<QGroupBox*, 12> fraInstructions{};
+    std::array<QGroupBox*, CustomItemsInstructions + 1> fraInstructions{};
 };

@@ -40,8 +40,6 @@ class frmWorkOrders : public Form {
     bool Printed = false;
     // The next listing lists every appointment (during a purge).
     bool Purge = false;
-    // The overview has been built since the form was last activated.
-    bool GridLoaded = false;
 
     // The appointment record read last: lines 1 to 6 as its header was read, lines 7 to 15
     // as its details were (the listing sets the account number and customer name from each
@@ -83,6 +81,9 @@ class frmWorkOrders : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The overview has been built since the form was last activated.
+    bool GridLoaded = false;
+
     void FillAddServices();
     void buildControls();
     void resetScreen(bool keepSearch);
@@ -160,12 +161,12 @@ class frmWorkOrders : public Form {
     QGroupBox* fraPicklist = nullptr;
     FlexGrid* fgPicklist = nullptr;
     QGroupBox* fraAddServices = nullptr;
-    // The catalogue services that can be added, filled by the catalogue form.
+    // The catalogue services that can be added, filled from the catalogue model.
     FlexGrid* fgAddServices = nullptr;
     // Services added since the load and not yet saved: no heading row; description, charge, slots.
     FlexGrid* fgItemsAdded = nullptr;
     QGroupBox* fraTerms = nullptr;
-    // A work order carries the return-parts instructions when ticked (set by the settings form).
+    // A work order carries the return-parts instructions when ticked (follows the settings model).
     QCheckBox* ckInstructions = nullptr;
     QGroupBox* fraTermsandDis = nullptr;
     // 0 generic, 1 custom; the four options are one group.

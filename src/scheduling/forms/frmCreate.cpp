@@ -145,7 +145,7 @@ void frmCreate::buildControls() {
     left->addWidget(lstAssignments);
     left->addWidget(new QLabel(QStringLiteral("Services"), this));
     left->addWidget(lstServices);
-    left->addWidget(makeButton(11, QStringLiteral("Add Service to Appointment"), this));
+    left->addWidget(makeButton(AddServiceButton, QStringLiteral("Add Service to Appointment"), this));
     left->addWidget(new QLabel(QStringLiteral("Item Categories"), this));
     left->addWidget(lstCategories);
     left->addWidget(cboItems);
@@ -159,8 +159,8 @@ void frmCreate::buildControls() {
     quantityRow->addWidget(lblItemTotal);
     auto* itemButtons = new QHBoxLayout();
     left->addLayout(itemButtons);
-    itemButtons->addWidget(makeButton(10, QStringLiteral("Calculate"), this));
-    itemButtons->addWidget(makeButton(9, QStringLiteral("Add Item to Appointment"), this));
+    itemButtons->addWidget(makeButton(CalculateButton, QStringLiteral("Calculate"), this));
+    itemButtons->addWidget(makeButton(AddItemButton, QStringLiteral("Add Item to Appointment"), this));
 
     // Middle: the panels the menu toggles, in a column that scrolls when a screen is too low
     // for those shown; the main buttons beneath.
@@ -192,7 +192,8 @@ void frmCreate::buildControls() {
     fgServices->setFormatString(QStringLiteral("<Service|>Cost|^Time"));
     showRowsAtLeast(*fgServices, 4);
     servicesLayout->addWidget(fgServices);
-    servicesLayout->addWidget(makeButton(15, QStringLiteral("All Services have been Selected"), fraServices));
+    servicesLayout->addWidget(
+        makeButton(ServicesSelectedButton, QStringLiteral("All Services have been Selected"), fraServices));
     panels->addWidget(fraServices);
 
     fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
@@ -216,22 +217,26 @@ void frmCreate::buildControls() {
     addLayout->addWidget(txtCost, 1, 1);
     addLayout->addWidget(new QLabel(QStringLiteral("Time"), fraAddTo), 2, 0);
     addLayout->addWidget(lstTime, 2, 1);
-    addLayout->addWidget(makeButton(3, QStringLiteral("Clear Added Service / Redo"), fraAddTo), 3, 1);
+    addLayout->addWidget(
+        makeButton(ClearAddedServiceButton, QStringLiteral("Clear Added Service / Redo"), fraAddTo), 3, 1);
     addLayout->addWidget(new QLabel(QStringLiteral("Customer Comments"), fraAddTo), 4, 0);
     addLayout->addWidget(txtComments, 4, 1);
-    addLayout->addWidget(makeButton(7, QStringLiteral("Clear Customer Comments"), fraAddTo), 5, 1);
+    addLayout->addWidget(makeButton(ClearCommentsButton, QStringLiteral("Clear Customer Comments"), fraAddTo),
+                         5, 1);
     auto* addButtons = new QHBoxLayout();
-    addButtons->addWidget(makeButton(1, QStringLiteral("Close Without Saving"), fraAddTo));
-    addButtons->addWidget(makeButton(5, QStringLiteral("Close Window\nAdd to Appointment"), fraAddTo));
+    addButtons->addWidget(
+        makeButton(CloseWithoutSavingButton, QStringLiteral("Close Without Saving"), fraAddTo));
+    addButtons->addWidget(
+        makeButton(AddToAppointmentButton, QStringLiteral("Close Window\nAdd to Appointment"), fraAddTo));
     addLayout->addLayout(addButtons, 6, 0, 1, 2);
     panels->addWidget(fraAddTo);
     fraAddTo->hide();
     panels->addStretch();
     auto* mainButtons = new QHBoxLayout();
     middle->addLayout(mainButtons);
-    mainButtons->addWidget(makeButton(6, QStringLiteral("Create Appointment"), this));
-    mainButtons->addWidget(makeButton(12, QStringLiteral("Clear - Start Over"), this));
-    mainButtons->addWidget(makeButton(0, QStringLiteral("Menu"), this));
+    mainButtons->addWidget(makeButton(CreateAppointmentButton, QStringLiteral("Create Appointment"), this));
+    mainButtons->addWidget(makeButton(StartOverButton, QStringLiteral("Clear - Start Over"), this));
+    mainButtons->addWidget(makeButton(MenuButton, QStringLiteral("Menu"), this));
 
     // Right: the summary, covered by the day schedule while a day is shown.
     fraSummary =
@@ -267,9 +272,11 @@ void frmCreate::buildControls() {
         dateRow->addWidget(cmdDay[size_t(i)], 0, i + 1);
     }
     summaryLayout->addWidget(
-        makeButton(13, QStringLiteral("Schedule Appointment for This Date"), fraSummary));
-    summaryLayout->addWidget(makeButton(4, QStringLiteral("Save Unscheduled Appointment "), fraSummary));
-    summaryLayout->addWidget(makeButton(8, QStringLiteral("Clear - Start Over"), fraSummary));
+        makeButton(ShowDayButton, QStringLiteral("Schedule Appointment for This Date"), fraSummary));
+    summaryLayout->addWidget(
+        makeButton(SaveUnscheduledButton, QStringLiteral("Save Unscheduled Appointment "), fraSummary));
+    summaryLayout->addWidget(
+        makeButton(SummaryStartOverButton, QStringLiteral("Clear - Start Over"), fraSummary));
     grid->addWidget(fraSummary, 0, 2);
 
     fraSchedule = named(new QGroupBox(QStringLiteral("Day Schedule "), this), QStringLiteral("fraSchedule"));
@@ -282,8 +289,9 @@ void frmCreate::buildControls() {
               QStringLiteral("ckPrintInvoice"));
     scheduleLayout->addWidget(ckPrintInvoice);
     scheduleLayout->addWidget(
-        makeButton(2, QStringLiteral("Schedule Appointment    Save Day Schedule"), fraSchedule));
-    scheduleLayout->addWidget(makeButton(14, QStringLiteral("Select a Different Date"), fraSchedule));
+        makeButton(ScheduleButton, QStringLiteral("Schedule Appointment    Save Day Schedule"), fraSchedule));
+    scheduleLayout->addWidget(
+        makeButton(DifferentDateButton, QStringLiteral("Select a Different Date"), fraSchedule));
     // It covers the summary while shown.
     fraSchedule->setAutoFillBackground(true);
     fraSchedule->installEventFilter(this);
@@ -311,8 +319,8 @@ void frmCreate::buildControls() {
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     lstWorkorders->hide();
 
-    cmdService[2]->setEnabled(false);
-    cmdService[3]->setEnabled(false);
+    cmdService[ScheduleButton]->setEnabled(false);
+    cmdService[ClearAddedServiceButton]->setEnabled(false);
 
     connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssignments_Click(row);
@@ -548,8 +556,8 @@ void frmCreate::ResetForm() {
     UncheckServices();
     ClearScheduleColumn(*fgDaySchedule);
 
-    cmdService[11]->setEnabled(false);
-    cmdService[2]->setEnabled(false);
+    cmdService[AddServiceButton]->setEnabled(false);
+    cmdService[ScheduleButton]->setEnabled(false);
     lstAssignments->setEnabled(true);
     mnuAddto->setEnabled(true);
     for (QGroupBox* panel : {fraItems, fraServices, fraSchedule, fraSummary})
@@ -611,16 +619,16 @@ void frmCreate::DTPicker1_Change() {
 void frmCreate::cmdDay_Click(int index) {
     const QDate date = DTPicker1->date();
     switch (index) {
-    case 0:
+    case DayBackButton:
         setAdjustedDate(date > app().today() ? date.addDays(-1) : date);
         break;
-    case 1:
+    case DayForwardButton:
         setAdjustedDate(date.addDays(1));
         break;
-    case 2:
+    case WeekBackButton:
         setAdjustedDate(app().today());
         break;
-    case 3:
+    case WeekForwardButton:
         setAdjustedDate(date.addDays(7));
         break;
     default:
@@ -633,44 +641,44 @@ void frmCreate::cmdDay_Click(int index) {
 
 void frmCreate::cmdService_Click(int index) {
     switch (index) {
-    case 0:
+    case MenuButton:
         ReturnToMenu();
         break;
-    case 1:
+    case CloseWithoutSavingButton:
         ClearAddedService();
         txtComments->clear();
         mnuAddto->setEnabled(true);
         fraAddTo->hide();
         break;
-    case 2:
+    case ScheduleButton:
         SaveScheduled();
         break;
-    case 3:
+    case ClearAddedServiceButton:
         ClearAddedService();
         break;
-    case 4:
+    case SaveUnscheduledButton:
         SaveUnscheduled();
         break;
-    case 5:
+    case AddToAppointmentButton:
         AddTypedService();
         break;
-    case 6:
+    case CreateAppointmentButton:
         if (!refusedWhileBooked()) CreateSummary();
         break;
-    case 7:
+    case ClearCommentsButton:
         txtComments->clear();
         break;
-    case 8:
-    case 12:
+    case SummaryStartOverButton:
+    case StartOverButton:
         StartOver();
         break;
-    case 9:
+    case AddItemButton:
         AddItem();
         break;
-    case 10:
+    case CalculateButton:
         Calculate();
         break;
-    case 11: {
+    case AddServiceButton: {
         if (refusedWhileBooked()) return;
         lstAssignments->setEnabled(false);
         QList<int> ticked;
@@ -687,16 +695,16 @@ void frmCreate::cmdService_Click(int index) {
             lstServices->item(i)->setCheckState(Qt::Unchecked);
         }
         fraServices->show();
-        cmdService[11]->setEnabled(false);
+        cmdService[AddServiceButton]->setEnabled(false);
         break;
     }
-    case 13:
+    case ShowDayButton:
         ShowDay();
         break;
-    case 14:
+    case DifferentDateButton:
         SelectDifferentDate();
         break;
-    case 15:
+    case ServicesSelectedButton:
         fraServices->hide();
         break;
     default:
@@ -776,7 +784,7 @@ void frmCreate::DiscardBooking() {
 // Catalogue services, the typed service and comments
 
 void frmCreate::lstServices_Click() {
-    cmdService[11]->setEnabled(true);
+    cmdService[AddServiceButton]->setEnabled(true);
 }
 
 void frmCreate::AddServiceToGrid(int position) {
@@ -792,7 +800,7 @@ void frmCreate::showServices(int current) {
 }
 
 void frmCreate::txtAdditional_GotFocus() {
-    cmdService[3]->setEnabled(true);
+    cmdService[ClearAddedServiceButton]->setEnabled(true);
 }
 
 void frmCreate::txtCost_LostFocus() {
@@ -945,7 +953,7 @@ void frmCreate::ShowDay() {
     fraSchedule->raise();
     m_dayShown = DTPicker1->date();
     EventScheduled = false;
-    cmdService[2]->setEnabled(false);
+    cmdService[ScheduleButton]->setEnabled(false);
     ClearScheduleColumn(*fgDaySchedule);
     try {
         LoadDaySchedule();
@@ -984,7 +992,7 @@ void frmCreate::SelectDifferentDate() {
     ClearScheduleColumn(*fgDaySchedule);
     EventScheduled = false;
     // A save needs a booking in the day it saves.
-    cmdService[2]->setEnabled(false);
+    cmdService[ScheduleButton]->setEnabled(false);
     const bool hadFocus = fraSchedule->isAncestorOf(QApplication::focusWidget());
     fraSchedule->hide();
     // Back to the summary: the focus goes to the date, which the user came to change.
@@ -1032,7 +1040,7 @@ void frmCreate::fgDaySchedule_Click() {
                                               BookedServices(services, typed.Text, typedSlots),
                                               m_draft.Customer.CustomerName));
     EventScheduled = true;
-    cmdService[2]->setEnabled(true);
+    cmdService[ScheduleButton]->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1072,7 +1080,7 @@ void frmCreate::SaveScheduled() {
     if (!SaveAppointment(true)) return;
     ClearScheduleColumn(*fgDaySchedule);
     txtServicesSummary->clear();
-    cmdService[2]->setEnabled(false);
+    cmdService[ScheduleButton]->setEnabled(false);
     EventScheduled = true;
     if (!ckPrintInvoice->isChecked()) {
         ReturnToMenu();

@@ -42,12 +42,32 @@ class frmCreate : public Form {
     bool EventScheduled = false;
     // The running totals.
     int slotsNeeded() const { return m_draft.SlotsNeeded; }
-    Money totalCost() const { return m_draft.TotalCost; }
     int startRow() const { return m_draft.StartRow; }
     // "<point of service> - <work-slip number>" of the appointment being created.
     QString appointmentKey() const;
 
     // What the user does.
+    // The buttons of cmdService, by index.
+    enum ServiceButton {
+        MenuButton = 0,
+        CloseWithoutSavingButton = 1,
+        ScheduleButton = 2,
+        ClearAddedServiceButton = 3,
+        SaveUnscheduledButton = 4,
+        AddToAppointmentButton = 5,
+        CreateAppointmentButton = 6,
+        ClearCommentsButton = 7,
+        SummaryStartOverButton = 8,
+        AddItemButton = 9,
+        CalculateButton = 10,
+        AddServiceButton = 11,
+        StartOverButton = 12,
+        ShowDayButton = 13,
+        DifferentDateButton = 14,
+        ServicesSelectedButton = 15,
+    };
+    // The buttons of cmdDay, by index.
+    enum DayButton { DayBackButton = 0, DayForwardButton = 1, WeekBackButton = 2, WeekForwardButton = 3 };
     void cmdService_Click(int index);
     void cmdDay_Click(int index);
     void DTPicker1_Change();
@@ -163,7 +183,7 @@ class frmCreate : public Form {
     QLabel* lblCost = nullptr;
     QLabel* lblTime = nullptr;
     QDateEdit* DTPicker1 = nullptr;
-    std::array<QPushButton*, 4> cmdDay{};
+    std::array<QPushButton*, WeekForwardButton + 1> cmdDay{};
     QGroupBox* fraSchedule = nullptr;
     FlexGrid* fgDaySchedule = nullptr;
     QCheckBox* ckPrintInvoice = nullptr;
@@ -171,7 +191,7 @@ class frmCreate : public Form {
     QLineEdit* txtQuantity = nullptr;
     QLabel* lblItemTotal = nullptr;
     QLabel* lblAccount = nullptr;
-    std::array<QPushButton*, 16> cmdService{};
+    std::array<QPushButton*, ServicesSelectedButton + 1> cmdService{};
     // Keys of all appointments on file.
     QListWidget* lstWorkorders = nullptr;
 };
