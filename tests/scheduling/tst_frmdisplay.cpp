@@ -199,6 +199,28 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.t.prompter.shown.size(), 1);
     }
 
+    // Tab into a day's grid lands on its first free slot, shown and chosen, whatever row a
+    // click chose before.
+    void tabEntersAGridAtItsFirstFreeSlot() {
+        Fixture x(4);
+        DaySchedule day;
+        for (int slot = 1; slot <= 3; ++slot)
+            day.setSlot(slot, "early job");
+        x.t.data.put(dayScheduleFile(kWednesday, 2), day.encode());
+        x.open();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        FlexGrid* first = control<FlexGrid>(x.f, "fgHours", 1);
+        FlexGrid* second = control<FlexGrid>(x.f, "fgHours", 2);
+        QTest::mouseClick(second->viewport(), Qt::LeftButton, {},
+                          second->visualRect(second->model()->index(30, 1)).center());
+        QCOMPARE(second->Row(), 31);
+        first->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(second->Row(), 4);
+        QVERIFY(second->viewport()->rect().intersects(second->visualRect(second->currentIndex())));
+    }
+
     void wheelFollowsGridFocus() {
         Fixture x(4);
         x.open();

@@ -139,6 +139,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     fgDaySchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgDaySchedule->setColumnWidth(0, 60);
     fgDaySchedule->setMinimumWidth(320);
+    EnterAtFirstFreeSlot(*fgDaySchedule);
     schedule->addWidget(fgDaySchedule);
     auto* note =
         new QLabel(QStringLiteral("These Events will be overwritten if you selected Reserve Days or the Day "

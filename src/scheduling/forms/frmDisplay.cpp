@@ -81,6 +81,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
         grid->setToolTip(QStringLiteral("Displays Appointments for this Date, this Point of Service"));
         grid->setMinimumSize(220, 420);
         grid->installEventFilter(this);
+        EnterAtFirstFreeSlot(*grid);
         lblTeam[size_t(i)]->setBuddy(grid);
         fgHours[size_t(i)] = grid;
         grids->addWidget(lblTeam[size_t(i)], 0, i - 1);

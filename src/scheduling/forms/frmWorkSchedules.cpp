@@ -129,6 +129,8 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     FitGridColumns(*fgSchedule, 2);
     FitGridWidthTo(*fgSchedule, {QStringLiteral("11:45"), longName, longName});
     fgSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // From the keyboard the listing is entered at its first appointment.
+    fgSchedule->setKeyboardEntryRow([](const FlexGrid&) { return 1; });
     right->addWidget(fgSchedule);
     fgSchedule->hide();
     fgSchedule->viewport()->installEventFilter(this);
