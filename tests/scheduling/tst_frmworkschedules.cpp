@@ -435,12 +435,14 @@ class TestFrmWorkSchedules : public QObject {
         QTemporaryDir dir;
         x.t.dialogs.pdfPath = dir.filePath("day.pdf");
         x.t.prompter.answers.enqueue(true);
-        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
+        // Every row with a text of its own, to find each on the page: a day-long appointment of
+        // 48 one-slot services.
+        QList<ServiceLine> services;
+        for (int r = 1; r <= 48; ++r)
+            services << line(QStringLiteral("Row%1").arg(r), 1);
+        x.appointment("2 - 31-1", kStatusScheduled, 1, 48, services);
         x.f->Show();
         x.loadDay(2, kThursday);
-        // Every row with a text of its own, to find each on the page.
-        for (int r = 1; r <= 48; ++r)
-            control<FlexGrid>(x.f, "fgSchedule")->setTextMatrix(r, 2, QStringLiteral("Row%1").arg(r));
         x.f->cmdWorkSchedules_Click(2);
         QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
 
