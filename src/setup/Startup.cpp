@@ -17,6 +17,7 @@
 #include "scheduling/forms/frmBlock.h"
 #include "scheduling/forms/frmCreate.h"
 #include "scheduling/forms/frmWorkSchedules.h"
+#include "setup/PhoneRoutines.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
@@ -86,6 +87,10 @@ void CreateSlipFolders(App& app) {
     app.store().MakeFolder(QStringLiteral("/Services"));
 }
 
+void ProbeForModem(App& app) {
+    app.form<frmSetup>().ShowPhone(LoadPhoneSettings(app));
+}
+
 bool Main(App& app, SingleInstance& instance) {
     if (!CheckPrevInstance(app, instance)) return false;
     try {
@@ -98,6 +103,7 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmSplash>().Show();
         app.form<frmTerms>();
         app.form<frmSetup>();
+        ProbeForModem(app);
         app.form<frmSplash>().repaint();
         // The forms with a point-of-service list are loaded in this order; each follows the list.
         app.form<frmInvoice>();
