@@ -133,7 +133,7 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmServices>();
         app.form<frmAppointments>();
     } catch (const DataError& e) {
-        app.MsgBox(QStringLiteral("The program cannot start:\n%1").arg(e.message()), app.title());
+        app.ShowFileError(e, QStringLiteral("The program cannot start:"), app.title());
         return false;
     }
     // A Continue or logo press made while start-up ran is carried out now, as a click would be.

@@ -841,8 +841,8 @@ void frmWorkOrders::SaveAddedServices() {
         const QString key = m_appointment.ApptNo;
         const auto rec = AddServicesToAppointment(app().store(), key, added);
         if (!rec) {
-            app().MsgBox(QStringLiteral("Cannot read %1").arg(app().store().fullPath(appointmentFile(key))),
-                         QStringLiteral("File Error"));
+            const QString path = app().store().fullPath(appointmentFile(key));
+            app().ShowFileError(DataError(QStringLiteral("Cannot read %1").arg(path), path));
             return;
         }
         // The record as rewritten, under the key it was loaded by.
