@@ -12,10 +12,10 @@ bool SafeApplication::notify(QObject* receiver, QEvent* event) {
         return false;
     } catch (const std::exception& e) {
         // Nothing may pass on through Qt's event delivery.
-        if (m_handler) m_handler(DataError(QString::fromLocal8Bit(e.what()), QString()));
+        if (m_failureHandler) m_failureHandler(QString::fromLocal8Bit(e.what()));
         return false;
     } catch (...) {
-        if (m_handler) m_handler(DataError(QStringLiteral("An unexpected error occurred"), QString()));
+        if (m_failureHandler) m_failureHandler(QString());
         return false;
     }
 }

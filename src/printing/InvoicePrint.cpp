@@ -12,6 +12,22 @@ QString NarrativeFile(const QString& invoiceNo) {
     return QStringLiteral("/VelmarInvoicer/Narratives/") + invoiceNo + QStringLiteral(".txt");
 }
 
+void PrintInvoice(Printout& p, const InvoicePrintout& invoice) {
+    const InvoicePage& page = invoice.page;
+    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
+    PrintInvoiceHeader(p, invoice.headerAccount, page.InvoiceNo, page.InvoiceDate, page.Reference);
+    if (invoice.detachLine) PrintDetachLine(p);
+    PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
+    if (invoice.shippedTo) {
+        const std::array<QString, 6>& s = *invoice.shippedTo;
+        PrintShippedTo(p, s[0], s[1], s[2], s[3], s[4], s[5], page.ShipVia, page.ShipDate, page.Reference);
+        p.Printer.print(QString());
+    }
+    PrintInvoiceLines(p, page, invoice.rows);
+    PrintInvoiceTotals(p, invoice.subTotal, invoice.tax1, invoice.tax2, invoice.total, invoice.row4Amount,
+                       invoice.row5Amount);
+}
+
 // --- The frame -------------------------------------------------------------------------
 
 void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, const QString& invoiceNo) {

@@ -5,10 +5,11 @@
 #include <QList>
 
 #include <array>
+#include <optional>
 
 // The pages of a printed invoice: the frame of every page and what stands inside it.
 //
-// A caller prints the first page in this order, as one job: PrintInvoiceFrame("INVOICE",
+// PrintInvoice prints a whole invoice, new or reprinted, as one job: PrintInvoiceFrame("INVOICE",
 // 0.4, number); PrintInvoiceHeader; PrintDetachLine (new invoices with a remittance slip);
 // PrintAddressBlock (bill-to, 2.3); PrintShippedTo (reprints); PrintInvoiceLines, which
 // starts the continuation pages it needs; PrintInvoiceTotals on the last page.
@@ -29,6 +30,25 @@ struct InvoicePage {
     // Handed on to continuation pages, not printed.
     QString Attention, ShipVia, ShipDate;
 };
+
+// One invoice as it is printed, a new one or a reprint of a posted one.
+struct InvoicePrintout {
+    InvoicePage page;
+    // The account on the first page's header; continuation pages print page.AcctNo.
+    QString headerAccount;
+    QList<PrintRow> rows;
+    // Each read as an amount: the sub-total, the two taxes, the grand total, and the amounts of
+    // the totals' rows 4 and 5 (printed only when not empty).
+    QString subTotal, tax1, tax2, total, row4Amount, row5Amount;
+    // A new invoice on remittance paper: the line the slip is torn off at.
+    bool detachLine = false;
+    // A reprint: the ship-to block (name, address, apartment, city, state, zip), with
+    // page.ShipVia and page.ShipDate, led by the reference.
+    std::optional<std::array<QString, 6>> shippedTo;
+};
+
+// The whole invoice, every page, on a job already set up.
+void PrintInvoice(Printout& p, const InvoicePrintout& invoice);
 
 inline const QString kMemoFile = QStringLiteral("/InvoiceMemo.txt");
 inline const QString kStatementTermsFile = QStringLiteral("/StatementTerms.txt");

@@ -17,6 +17,7 @@
 #include "scheduling/forms/frmBlock.h"
 #include "scheduling/forms/frmCreate.h"
 #include "scheduling/forms/frmWorkSchedules.h"
+#include "setup/PhoneRoutines.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
@@ -86,6 +87,10 @@ void CreateSlipFolders(App& app) {
     app.store().MakeFolder(QStringLiteral("/Services"));
 }
 
+void ProbeForModem(App& app) {
+    app.form<frmSetup>().ShowPhone(LoadPhoneSettings(app));
+}
+
 bool Main(App& app, SingleInstance& instance) {
     // The main menu is the form every other goes back to.
     app.setHomeForm<frmStartup>();
@@ -100,6 +105,7 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmSplash>().Show();
         app.form<frmTerms>();
         app.form<frmSetup>();
+        ProbeForModem(app);
         app.form<frmSplash>().repaint();
         // The forms with a point-of-service list are loaded in this order; each follows the list.
         app.form<frmInvoice>();
@@ -129,7 +135,7 @@ bool Main(App& app, SingleInstance& instance) {
         app.form<frmServices>();
         app.form<frmAppointments>();
     } catch (const DataError& e) {
-        app.MsgBox(QStringLiteral("The program cannot start:\n%1").arg(e.message()), app.title());
+        app.ShowFileError(e, QStringLiteral("The program cannot start:"), app.title());
         return false;
     }
     // A Continue or logo press made while start-up ran is carried out now, as a click would be.

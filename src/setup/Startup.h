@@ -10,3 +10,6 @@ bool Main(App& app, SingleInstance& instance);
 bool CheckPrevInstance(App& app, SingleInstance& instance);
 void CreateDataFolders(App& app);
 void CreateSlipFolders(App& app);
+// After the settings form's load: looks for a modem on COM 1 to 16, reads the phone settings
+// files, and shows on the settings form's phone page what was found.
+void ProbeForModem(App& app);

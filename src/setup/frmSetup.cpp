@@ -785,7 +785,6 @@ void frmSetup::Form_Load() {
     PublishProgram();
     PublishTaxes();
     PublishPrintColors();
-    ShowPhone(LoadPhoneSettings(app()));
 }
 
 void frmSetup::ShowPhone(const PhoneFound& found) {
@@ -905,7 +904,7 @@ void frmSetup::selectWorkWeek(int code) {
 // have the last word on the second tax's box.
 void frmSetup::LoadSettings() {
     const ProgramSettings s = app().data().settings().program();
-    // Showing the settings has always loaded the work-order form and the main menu.
+    // Loads the work-order form where it is not loaded: its return-parts box follows the settings.
     app().form<frmWorkOrders>();
     ckSalesItems->setChecked(s.SalesItems != 0);
     ckServices->setChecked(s.Services != 0);
@@ -976,7 +975,8 @@ void frmSetup::PublishFlag(int ProgramSettings::*flag, const QCheckBox* box) {
 }
 
 void frmSetup::optBusinessType_Click(int index) {
-    app().form<frmStartup>(); // loaded here, as it always was
+    // Loads the main menu where it is not loaded: its point-of-service list and routines follow.
+    app().form<frmStartup>();
     if (index == 0) {
         fraWorkOrders->show();
         lblNoBusinessOptions->hide();
@@ -1008,7 +1008,8 @@ void frmSetup::ShowBusiness() {
 
 void frmSetup::cmdAddress_Click() {
     if (cmdAddress->text() != kUSAStyleCaption) {
-        app().form<frmNewCustomer>(); // loaded here, as it always was
+        // Loads the customer form where it is not loaded: its title and state lists, its address style.
+        app().form<frmNewCustomer>();
         app().data().settings().setAddressStyle(AddressStyle::USA);
         lblPostal->show();
         cmdAddress->setText(kUSAStyleCaption);

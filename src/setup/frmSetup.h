@@ -32,6 +32,9 @@ class frmSetup : public Form {
   public:
     explicit frmSetup(App& app);
 
+    // The phone page shows what the modem probe and the phone files found (start-up).
+    void ShowPhone(const PhoneFound& found);
+
     // Picks the page and the Options page's tab to show. The form's activation shows Business
     // Info again whatever was picked; the Options tab stays.
     void selectPages(int page, int optionsPage);
@@ -105,7 +108,6 @@ class frmSetup : public Form {
     void refreshServiceAreas();
     bool refuseBadGraduatedAmount(int box);
     bool checkBeforeSave();
-    void ShowPhone(const PhoneFound& found);
     ProgramSettings ShownProgram() const;
     void PublishProgram();
     void PublishFlag(int ProgramSettings::*flag, const QCheckBox* box);

@@ -90,6 +90,8 @@ class TestFrmReprint : public QObject {
     void memoThatCannotBeWrittenStopsTheReprint();
     void reprint_data();
     void reprint();
+    void reprintPrintsTheInvoiceFile_data();
+    void reprintPrintsTheInvoiceFile();
     void invoicesReport_data();
     void invoicesReport();
     void reportCancelled_data();
@@ -511,6 +513,62 @@ void TestFrmReprint::reprint() {
     QCOMPARE(t->app.form<frmInvoice>().document().attention(), QString("Shop manager"));
     QCOMPARE(control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", 6)->text(), QString("Shop manager"));
     QVERIFY(t->prompter.shown.isEmpty());
+}
+
+void TestFrmReprint::reprintPrintsTheInvoiceFile_data() {
+    // Where each field of the file lands: its text, page and position ("x,y" in twips).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("at");
+    QTest::newRow("date") << "Date 3/10/2017" << 1 << "7200,1296";
+    QTest::newRow("number") << "INVOICE NO: 20170010" << 1 << "7200,1526";
+    QTest::newRow("account") << "Acct: 1001" << 1 << "7200,1756";
+    QTest::newRow("reference") << "PO 9" << 1 << "1644,6264";
+    QTest::newRow("bill-to") << "Carol" << 1 << "1440,3312";
+    QTest::newRow("bill-to city") << "Springfield, IL 62701" << 1 << "1440,3772";
+    QTest::newRow("ship-to") << "Dock 4" << 1 << "7200,3038";
+    QTest::newRow("ship-to apartment") << "Unit 2" << 1 << "7200,3498";
+    QTest::newRow("ship-to city") << "Peoria,IL 61602" << 1 << "7200,3728";
+    QTest::newRow("ship via") << "UPS" << 1 << "4032,6192";
+    QTest::newRow("ship date") << "Sheduled - 3/20/2017" << 1 << "9360,6192";
+    QTest::newRow("first line") << "Item 1" << 1 << "3312,7056";
+    QTest::newRow("continued line") << "Item 30" << 2 << "3312,9126";
+    QTest::newRow("continuation date") << "Date 3/10/2017" << 2 << "7200,1296";
+    QTest::newRow("sub-total") << "$100.00" << 2 << "10797,12312";
+    QTest::newRow("tax") << "$7.00" << 2 << "11020,12672";
+    QTest::newRow("second tax") << "$1.50" << 2 << "11020,13032";
+    QTest::newRow("row 4") << "$4.00" << 2 << "11020,13392";
+    QTest::newRow("row 5") << "$6.00" << 2 << "11020,13752";
+    QTest::newRow("total") << "$118.50" << 2 << "10653,14112";
+}
+
+void TestFrmReprint::reprintPrintsTheInvoiceFile() {
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    QFETCH(QString, at);
+    completedinvoice::Invoice v = invoice("20170010", "Carol", "3/10/2017", 30);
+    v.headerAccount = "1001";
+    v.shipTo = {"Dock 4", "9 Mill Rd", "Unit 2", "Peoria", "IL", "61602"};
+    v.shipVia = "UPS";
+    v.shipDate = "3/20/2017";
+    v.reference = "PO 9";
+    v.lines[29][3] = v.lines[29][4] = "$3.00";
+    v.totals = {"$100.00", "$7.00", "$1.50", "$118.50", "$4.00", "6", "$0.00"};
+    put(*t, v);
+    show();
+    click("20170010");
+    RecordedJobs jobs;
+    control<QPushButton>(f, "cmdPrint")->click();
+    QCOMPARE(jobs.size(), 1);
+    const RecordingPrinter& p = jobs[0];
+    QVERIFY(p.ended);
+    QString found;
+    for (const RecordingPrinter::Call& c : p.calls)
+        if (c.kind == RecordingPrinter::Text && c.page == page && c.text == text) {
+            found = QStringLiteral("%1,%2").arg(qRound(c.x)).arg(qRound(c.y));
+            break;
+        }
+    QCOMPARE(found, at);
 }
 
 void TestFrmReprint::invoicesReport_data() {

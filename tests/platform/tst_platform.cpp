@@ -8,6 +8,7 @@
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
+#include "platform/ProgramError.h"
 #include "platform/SingleInstance.h"
 #include "platform/SortedList.h"
 
@@ -89,6 +90,8 @@ class TestPlatform : public QObject {
     void wheelPagesOnlyTheHookedGrid();
     void fileErrorsTold_data();
     void fileErrorsTold();
+    void programErrorsTold_data();
+    void programErrorsTold();
     void keyFilterRefusesWithMessage();
     void quoteFilterKeepsPastedQuotesOut();
     void keyFilterBeepsOnlyWithAlarm();
@@ -375,6 +378,26 @@ void TestPlatform::fileErrorsTold() {
         QCOMPARE(s.text, text);
         QCOMPARE(s.title, shownTitle);
     }
+}
+
+void TestPlatform::programErrorsTold_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("text");
+    const QString told = "An unexpected error occurred; what was being done was not finished.";
+    QTest::newRow("with what it said") << "vector::_M_range_check" << told + "\nvector::_M_range_check";
+    QTest::newRow("saying nothing") << QString() << told;
+}
+
+// A failure that is no file error is told as a program error, never as a file that could not
+// be read or written.
+void TestPlatform::programErrorsTold() {
+    QFETCH(QString, what);
+    QFETCH(QString, text);
+    TestApp t;
+    ShowProgramError(t.app, what);
+    QCOMPARE(t.prompter.texts(), QStringList{text});
+    QCOMPARE(t.prompter.shown[0].title, QString("Program Error"));
+    QCOMPARE(t.beeper.count, 1);
 }
 
 void TestPlatform::keyFilterRefusesWithMessage() {

@@ -2,7 +2,10 @@
 #include "platform/SafeApplication.h"
 
 #include <QPushButton>
+#include <QStringList>
 #include <QtTest>
+
+#include <stdexcept>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -21,7 +24,7 @@ class IgnoreDeliveryLeaks {
 };
 } // namespace
 
-// A file failure that escapes a click handler is reported, and the program goes on.
+// A failure that escapes a click handler is reported, and the program goes on.
 class TestSafeApplication : public QObject {
     Q_OBJECT
   private slots:
@@ -43,6 +46,35 @@ class TestSafeApplication : public QObject {
         }
         QCOMPARE(clicks, 2);
         QCOMPARE(reported, (QStringList{"/x/Services.txt", "/x/Services.txt"}));
+    }
+
+    // Any other failure goes to the failure handler with what it says of itself, never to the
+    // file-error handler.
+    void otherFailureIsReportedAsWhatItIs_data() {
+        QTest::addColumn<int>("kind"); // 0: a standard exception, 1: anything else thrown
+        QTest::addColumn<QString>("what");
+        QTest::newRow("standard exception") << 0 << "vector::_M_range_check";
+        QTest::newRow("anything else") << 1 << QString();
+    }
+    void otherFailureIsReportedAsWhatItIs() {
+        QFETCH(int, kind);
+        QFETCH(QString, what);
+        auto* app = static_cast<SafeApplication*>(QCoreApplication::instance());
+        int fileErrors = 0;
+        QStringList failures;
+        app->setErrorHandler([&](const DataError&) { ++fileErrors; });
+        app->setFailureHandler([&](const QString& w) { failures << w; });
+        QPushButton button;
+        connect(&button, &QPushButton::clicked, this, [kind] {
+            if (kind == 0) throw std::out_of_range("vector::_M_range_check");
+            throw 42;
+        });
+        {
+            [[maybe_unused]] IgnoreDeliveryLeaks ignore;
+            QTest::mouseClick(&button, Qt::LeftButton);
+        }
+        QCOMPARE(fileErrors, 0);
+        QCOMPARE(failures, QStringList{what});
     }
 };
 

@@ -31,12 +31,15 @@ inline QList<printing::PrintRow> SampleRows(int count) {
 
 inline void PrintSampleInvoice(printing::Printout& p, const printing::InvoicePage& page,
                                const QList<printing::PrintRow>& rows) {
-    using namespace printing;
-    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
-    PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, page.InvoiceDate, page.Reference);
-    if (p.Options.RemittanceSlip) PrintDetachLine(p);
-    PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
-    PrintInvoiceLines(p, page, rows);
-    PrintInvoiceTotals(p, QStringLiteral("$1,234.50"), QStringLiteral("6"), QString("0"),
-                       QStringLiteral("$1,240.50"), QString(), QStringLiteral("$0.00"));
+    printing::InvoicePrintout invoice;
+    invoice.page = page;
+    invoice.headerAccount = page.AcctNo;
+    invoice.rows = rows;
+    invoice.subTotal = QStringLiteral("$1,234.50");
+    invoice.tax1 = QStringLiteral("6");
+    invoice.tax2 = QStringLiteral("0");
+    invoice.total = QStringLiteral("$1,240.50");
+    invoice.row5Amount = QStringLiteral("$0.00");
+    invoice.detachLine = p.Options.RemittanceSlip;
+    printing::PrintInvoice(p, invoice);
 }

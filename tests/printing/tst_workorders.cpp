@@ -108,6 +108,7 @@ class TestWorkOrders : public QObject {
     void twoTickedAppointments_data();
     void twoTickedAppointments();
     void addingAService();
+    void savingToAVanishedAppointment();
     void purge_data();
     void purge();
     void handOver_data();
@@ -449,6 +450,29 @@ void TestWorkOrders::addingAService() {
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 1);
     QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 7)->isEnabled());
+}
+
+// An appointment whose record went while services were being added: the save is told as the
+// file error it is, and nothing is written.
+void TestWorkOrders::savingToAVanishedAppointment() {
+    Fixture x;
+    book(x.t.data, 1, "31-1", kToday, 3, {{"Wash", Money::fromCents(1000), 3}});
+    frmWorkOrders& f = x.open();
+    x.t.app.data().settings().setBeepOnError(true);
+    tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
+    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
+    x.t.prompter.shown.clear();
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    clickCell(toAdd, 2, 0); // Rotate Tires
+    clickCell(toAdd, 2, 0, Qt::RightButton);
+    QVERIFY(QFile::remove(x.t.data.full("/Appointments/1 - 31-1.txt")));
+    control<QPushButton>(f, "cmdWorkOrders", 4)->click();
+    control<QPushButton>(f, "cmdWorkOrders", 3)->click();
+    QCOMPARE(x.t.prompter.texts(), QStringList{"Cannot read " + x.t.data.full("/Appointments/1 - 31-1.txt")});
+    QCOMPARE(x.t.prompter.shown[0].title, QString("File Error"));
+    QCOMPARE(x.t.beeper.count, 1);
+    QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));
 }
 
 // Purge of yesterday, today and tomorrow; either question answered No deletes nothing.

@@ -177,6 +177,7 @@ class TestFrmCreate : public QObject {
     void unscheduledSave();
     void scheduledSaveHandsOverToInvoice();
     void failedSaveKeepsBooking();
+    void damagedDayRefusesEveryBooking();
     void startOver_data();
     void startOver();
     void menuDropsAbandonedBooking();
@@ -739,6 +740,31 @@ void TestFrmCreate::failedSaveKeepsBooking() {
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QVERIFY(x.t.data.exists(appointmentFile(x.key())));
     QCOMPARE(LoadDaySchedule(x.t.data.store(), kToday, 3).slot(10), QString("Jane Doe Inspection"));
+}
+
+// A day file cut short is shown as read, and every press on it is refused with the file error,
+// under the program's name.
+void TestFrmCreate::damagedDayRefusesEveryBooking() {
+    Fixture x;
+    x.t.data.put(dayScheduleFile(kToday, 3), "\"8:00 taken\"\r\n");
+    x.addServices({"Inspection"});
+    const QString path = x.t.data.full(dayScheduleFile(kToday, 3));
+    const QString told =
+        "The day schedule " + path +
+        " is damaged: it does not hold its 48 time slots.\nNothing can be booked into this day.";
+    // The reader's damage is told once, when the day is first shown; the refusal at every press.
+    const QList<QStringList> expected{{"The file " + path + " is damaged: it ends before item 2.", told},
+                                      {told}};
+    for (const QStringList& texts : expected) {
+        x.t.prompter.shown.clear();
+        const int beeps = x.t.beeper.count;
+        x.book(10);
+        QCOMPARE(x.t.prompter.texts(), texts);
+        QCOMPARE(x.t.prompter.shown.last().title, x.t.app.title());
+        QCOMPARE(x.t.beeper.count, beeps + int(texts.size()));
+        QVERIFY(!x.f->EventScheduled);
+    }
+    QCOMPARE(x.t.data.bytes(dayScheduleFile(kToday, 3)), QByteArray("\"8:00 taken\"\r\n"));
 }
 
 void TestFrmCreate::startOver_data() {

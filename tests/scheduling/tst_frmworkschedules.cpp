@@ -397,17 +397,52 @@ class TestFrmWorkSchedules : public QObject {
         QVERIFY(!printButton->isEnabled());
     }
 
+    // The page follows the day as the view shows it: the appointments placed, not the day file's
+    // texts (slot 20 at 10:45 stays empty); a name printed where it changes.
+    void printsTheDayShown() {
+        Fixture x;
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
+        x.appointment("2 - 31-2", kStatusInvoiced, 13, 8, {line("Wash", 2), line("Detail", 6)}, false,
+                      kThursday, 2, "Bob Roe");
+        x.appointment("2 - 31-3", kStatusScheduled, 15, 1, {line("Oil", 1)}, false, kThursday, 2, "Ann Poe");
+        DaySchedule day;
+        day.setSlot(9, "raw text");
+        day.setSlot(20, "from the day file");
+        x.t.data.put(dayScheduleFile(kThursday, 2), day.encode());
+        RecordedJobs recorded;
+        x.t.prompter.answers.enqueue(true);
+        x.f->Show();
+        x.loadDay(2, kThursday);
+        control<QPushButton>(x.f, "cmdWorkSchedules", 2)->click();
+        QCOMPARE(recorded.size(), 1);
+        const QStringList texts = recorded[0].texts();
+        const qsizetype from = texts.indexOf("7:45");
+        QVERIFY(from > 0);
+        const QString tel = "Tel.  (555)123-4567";
+        QCOMPARE(texts.mid(from, 33), (QStringList{"7:45",    "",      "8:00",    "Jane Doe",
+                                                   "Tune Up", "8:15",  tel,       "See Items Required List",
+                                                   "8:30",    "",      F,         "8:45",
+                                                   F,         "9:00",  "Bob Roe", "Wash",
+                                                   "9:15",    tel,     "Detail",  "9:30",
+                                                   "Ann Poe", "Oil",   "9:45",    "",
+                                                   "",        "10:00", "",        "10:15",
+                                                   "",        "10:30", "",        "10:45",
+                                                   ""}));
+    }
+
     void printsOnePageOfPdf() {
         Fixture x;
         QTemporaryDir dir;
         x.t.dialogs.pdfPath = dir.filePath("day.pdf");
         x.t.prompter.answers.enqueue(true);
-        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
+        // Every row with a text of its own, to find each on the page: a day-long appointment of
+        // 48 one-slot services.
+        QList<ServiceLine> services;
+        for (int r = 1; r <= 48; ++r)
+            services << line(QStringLiteral("Row%1").arg(r), 1);
+        x.appointment("2 - 31-1", kStatusScheduled, 1, 48, services);
         x.f->Show();
         x.loadDay(2, kThursday);
-        // Every row with a text of its own, to find each on the page.
-        for (int r = 1; r <= 48; ++r)
-            control<FlexGrid>(x.f, "fgSchedule")->setTextMatrix(r, 2, QStringLiteral("Row%1").arg(r));
         x.f->cmdWorkSchedules_Click(2);
         QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
 

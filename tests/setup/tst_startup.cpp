@@ -155,6 +155,10 @@ void TestStartup::unwritableFolderStopsWithMessage() {
     QVERIFY(!t.start());
     QCOMPARE(t.prompter.shown.size(), 1);
     QVERIFY(t.prompter.shown[0].text.contains("Backup"));
+    // Told through the one file-error routine, under the program's name.
+    QCOMPARE(t.prompter.shown[0].text, "The program cannot start:\nCannot make the folder " +
+                                           t.data.full("\\Backup\\VNActiveAccounts"));
+    QCOMPARE(t.prompter.shown[0].title, t.app.title());
 }
 
 void TestStartup::serviceAreaLists_data() {

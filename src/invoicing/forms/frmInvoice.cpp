@@ -8,6 +8,7 @@
 #include "core/KeyFilters.h"
 #include "invoicing/InvoiceAppointment.h"
 #include "invoicing/InvoiceNumber.h"
+#include "invoicing/InvoicePrintouts.h"
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
@@ -1204,36 +1205,8 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
 }
 
 void frmInvoice::PrintInvoice(printing::Printout& p) {
-    using namespace printing;
-    const InvoiceDocument& doc = m_invoice;
-    const QString number = doc.invoiceNo();
-    const QString today = formats::shortDate(app().today());
-    InvoicePage page;
-    page.AcctNo = doc.account();
-    page.InvoiceNo = number;
-    page.InvoiceDate = today;
-    page.Reference = doc.reference();
-    page.Name = doc.soldTo()[0];
-    page.Address = doc.soldTo()[1];
-    page.Apt = doc.soldTo()[2];
-    page.City = doc.soldTo()[3];
-    page.State = doc.soldTo()[4];
-    page.Zip = doc.soldTo()[5];
-    page.Attention = doc.attention();
-    page.ShipVia = QStringLiteral("None");
-    page.ShipDate = today;
-    QList<PrintRow> rows;
-    for (const InvoiceDocument::Cells& line : doc.lines())
-        rows.append({line[0], line[1], line[2], line[3], line[4]});
-    const InvoiceDocument::Summary& totals = doc.summary();
-    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, number);
-    PrintInvoiceHeader(p, doc.account().trimmed(), number, today, page.Reference);
-    if (remittancePaper()) PrintDetachLine(p);
-    PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
-    PrintInvoiceLines(p, page, rows);
-    PrintInvoiceTotals(p, totals.Total.toCurrencyText(), totals.Tax.toCurrencyText(),
-                       totals.Tax2.toCurrencyText(), totals.GrandTotal.toCurrencyText(), QString(),
-                       doc.charge().toCurrencyText());
+    printing::PrintInvoice(
+        p, invoiceprintouts::newInvoice(m_invoice, formats::shortDate(app().today()), remittancePaper()));
 }
 
 posting::Context frmInvoice::PostingContext() const {

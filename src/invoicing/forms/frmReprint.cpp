@@ -8,6 +8,7 @@
 #include "core/Money.h"
 #include "customers/AccountNumber.h"
 #include "invoicing/CompletedInvoice.h"
+#include "invoicing/InvoicePrintouts.h"
 #include "invoicing/InvoicesReportPrint.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
@@ -322,6 +323,7 @@ bool frmReprint::LoadCompletedInvoices() {
     // Each file is read once and checked in full, but only the texts the grid shows are decoded;
     // an invoice that cannot be read is told (the first one, with the number of the others) and
     // left out. The rows' texts go end to end, a row of Cols() texts per invoice.
+    m_listed.clear();
     std::vector<QString> cells;
     cells.reserve(size_t(files.size()) * size_t(kFileColumn + 1));
     completedinvoice::ListReader reader;
@@ -340,6 +342,7 @@ bool frmReprint::LoadCompletedInvoices() {
             continue;
         }
         completedinvoice::Listed v = reader.read(bytes);
+        m_listed.insert(rel, v);
         QString key;
         if (v.badLine == 0) {
             auto it = keys.constFind(v.date);
@@ -413,7 +416,8 @@ void frmReprint::fgReceivables_Click() {
                 DataError(QStringLiteral("%1\r\nLine %2 cannot be read").arg(path).arg(r.badLine), path),
                 QString(), kNotFoundTitle);
         } else {
-            const completedinvoice::Invoice& v = r.invoice;
+            m_shown = r.invoice;
+            const completedinvoice::Invoice& v = m_shown;
             Label1[19]->setText(fgReceivables->TextMatrix(row, 3));
             for (int i = 0; i < 6; ++i) {
                 lblBillTo[size_t(i)]->setText(v.billTo[size_t(i)]);
@@ -520,44 +524,15 @@ void frmReprint::cmdPrint_Click() {
             return;
         }
     }
-    printing::InvoicePage page;
-    page.AcctNo = Label1[17]->text();
-    page.InvoiceNo = Label1[27]->text();
-    page.InvoiceDate = Label1[19]->text();
-    page.Reference = Label1[9]->text();
-    page.Name = lblBillTo[0]->text();
-    page.Address = lblBillTo[1]->text();
-    page.Apt = lblBillTo[2]->text();
-    page.City = lblBillTo[3]->text();
-    page.State = lblBillTo[4]->text();
-    page.Zip = lblBillTo[5]->text();
-    page.Attention = txtAttn->text();
-    page.ShipVia = Label1[32]->text();
-    page.ShipDate = Label1[33]->text();
-    QList<printing::PrintRow> rows;
-    for (int r = 1; r <= LineCount; ++r)
-        rows << printing::PrintRow{fgItems->TextMatrix(r, 0), fgItems->TextMatrix(r, 1),
-                                   fgItems->TextMatrix(r, 2), fgItems->TextMatrix(r, 3),
-                                   fgItems->TextMatrix(r, 4)};
-    std::array<QString, 6> ship;
-    for (size_t i = 0; i < 6; ++i)
-        ship[i] = lblShipTo[i]->text().trimmed();
+    printing::InvoicePrintout invoice = invoiceprintouts::reprint(m_shown);
+    invoice.page.Attention = txtAttn->text();
     printing::PrintDocument(
-        app(), QStringLiteral("Document"), QStringLiteral("Invoice ") + page.InvoiceNo.trimmed(),
+        app(), QStringLiteral("Document"), QStringLiteral("Invoice ") + invoice.page.InvoiceNo.trimmed(),
         printing::PrinterDialog::Show, invoicingPrintOptions(app()), [&](printing::Printout& p) {
-            using namespace printing;
             p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
-            PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
             // The attention line goes on with the next invoice (its form loaded where it is not).
-            app().form<frmInvoice>().document().setAttention(page.Attention);
-            PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, page.InvoiceDate, page.Reference);
-            PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
-            PrintShippedTo(p, ship[0], ship[1], ship[2], ship[3], ship[4], ship[5], page.ShipVia,
-                           page.ShipDate, page.Reference);
-            p.Printer.print(QString());
-            PrintInvoiceLines(p, page, rows);
-            PrintInvoiceTotals(p, lblInvoice[0]->text(), lblInvoice[1]->text(), lblInvoice[9]->text(),
-                               lblInvoice[2]->text(), lblInvoice[4]->text(), lblInvoice[5]->text());
+            app().form<frmInvoice>().document().setAttention(invoice.page.Attention);
+            printing::PrintInvoice(p, invoice);
         });
 }
 
@@ -570,9 +545,11 @@ void frmReprint::cmdReport_Click() {
     }
     invoicesreport::Data d;
     d.title = QStringLiteral("Invoices Report");
-    for (int r = 1; r < fgReceivables->Rows(); ++r)
-        d.rows << invoicesreport::Row{fgReceivables->TextMatrix(r, 0), fgReceivables->TextMatrix(r, 3),
-                                      fgReceivables->TextMatrix(r, 2), fgReceivables->TextMatrix(r, 4)};
+    // The invoices in the order the list shows them.
+    for (int r = 1; r < fgReceivables->Rows(); ++r) {
+        const completedinvoice::Listed v = m_listed.value(fgReceivables->TextMatrix(r, kFileColumn));
+        d.rows << invoicesreport::Row{v.number, v.date, v.soldTo, v.grandTotal};
+    }
     printing::PrintDocument(app(), QStringLiteral("Report"), job, printing::PrinterDialog::Show,
                             invoicingPrintOptions(app()),
                             [&d](printing::Printout& p) { invoicesreport::PrintInvoicesReport(p, d); });

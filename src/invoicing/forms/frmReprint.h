@@ -1,7 +1,9 @@
 #pragma once
 
+#include "invoicing/CompletedInvoice.h"
 #include "platform/Form.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <array>
@@ -51,6 +53,10 @@ class frmReprint : public Form {
     QString taxHeading(int which) const;
     bool usaStyle() const;
     bool m_setting = false;
+    // The invoices listed, by the file each was read from (the list's hidden column).
+    QHash<QString, completedinvoice::Listed> m_listed;
+    // The invoice shown in detail, as its file holds it: what a reprint prints.
+    completedinvoice::Invoice m_shown;
 
     // The controls; from outside the form they are reached only by object name.
     QMap<int, QLabel*> Label1;

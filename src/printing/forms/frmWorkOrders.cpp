@@ -436,7 +436,7 @@ void frmWorkOrders::resetScreen(bool keepSearch) {
         optFindBy[0]->setChecked(true);
     }
     DisableWorkOrderButtons();
-    ClearGrid(*fgServices);
+    clearServices();
     emptyItemsAdded();
     imgSave[0]->hide();
     cmdWorkOrders[kPurge]->setEnabled(false);
@@ -583,7 +583,7 @@ void frmWorkOrders::lstWorkorders_Click() {
 
 void frmWorkOrders::Load() {
     ServicesAdded = false;
-    ClearGrid(*fgServices);
+    clearServices();
     emptyItemsAdded();
     LoadSelectedWorkorders();
     ClearGrid(*fgPicklist);
@@ -601,7 +601,7 @@ void frmWorkOrders::LoadSelectedWorkorders() {
         if (!rec) continue;
         ReadAppointmentDetails(*rec);
         // The grid holds the services of the appointment loaded last, whose fields the form holds.
-        ClearGrid(*fgServices);
+        clearServices();
         LoadServices(m_appointment.ApptNo);
     }
     if (lstWorkorders->count() > 0) cmdWorkOrders[kAddServices]->setEnabled(true);
@@ -638,14 +638,10 @@ void frmWorkOrders::ReadAppointmentDetails(const AppointmentRecord& rec) {
 void frmWorkOrders::LoadServices(const QString& key) {
     if (!app().store().DataFileExists(servicesFile(key))) return;
     const QList<ServiceLine> services = ReadServicesFile(app().store(), key);
-    int k = 0;
-    for (const ServiceLine& s : services) {
-        ++k;
-        fgServices->setRowTexts(
-            k, {s.Description, BuildTime(s.Slots), s.Charge.toCurrencyText(), QString::number(s.Slots)});
-        fgServices->setRows(fgServices->Rows() + 1);
-    }
-    fgServices->setRows(fgServices->Rows() - 1);
+    m_services.clear();
+    for (const ServiceLine& s : services)
+        m_services.append({s.Description, BuildTime(s.Slots), s.Charge.toCurrencyText(), s.Slots});
+    showServices();
 }
 
 void frmWorkOrders::LoadSoldItems(const QString& key) {
@@ -754,7 +750,7 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
 }
 
 void frmWorkOrders::ReturnToMenu() {
-    ClearGrid(*fgServices);
+    clearServices();
     emptyItemsAdded();
     cmdWorkOrders[kHandOver]->setEnabled(false);
     Hide();
@@ -762,7 +758,28 @@ void frmWorkOrders::ReturnToMenu() {
 }
 
 void frmWorkOrders::emptyItemsAdded() {
-    fgItemsAdded->setRows(1);
+    m_added.clear();
+    showItemsAdded();
+}
+
+void frmWorkOrders::clearServices() {
+    m_services = {ServiceRow{}};
+    showServices();
+}
+
+void frmWorkOrders::showServices() {
+    QList<QStringList> rows;
+    for (const ServiceRow& s : m_services)
+        rows.append(
+            {s.description, s.time, s.price, s.slotCount ? QString::number(*s.slotCount) : QString()});
+    fgServices->setAllRowTexts(rows);
+}
+
+void frmWorkOrders::showItemsAdded() {
+    QList<QStringList> rows;
+    for (const ServiceRow& s : m_added)
+        rows.append({s.description, s.price, s.slotCount ? QString::number(*s.slotCount) : QString()});
+    fgItemsAdded->setAllRowTexts(rows);
 }
 
 void frmWorkOrders::mnuOverview_Click() {
@@ -788,8 +805,8 @@ void frmWorkOrders::fgAddServices_MouseUp(Qt::MouseButton button) {
 void frmWorkOrders::AddSelectedService() {
     const int source = fgAddServices->Row();
     if (source < 1 || source >= fgAddServices->Rows()) return;
-    for (int r = 1; r < fgServices->Rows(); ++r) {
-        if (fgServices->TextMatrix(r, 0) != SelectedService) continue;
+    for (const ServiceRow& s : m_services) {
+        if (s.description != SelectedService) continue;
         app().Beep();
         if (!app().Ask(SelectedService +
                            QStringLiteral(" already exists\nClick YES to add another entry of this Service"),
@@ -798,16 +815,15 @@ void frmWorkOrders::AddSelectedService() {
         break;
     }
     ServicesAdded = true;
-    fgServices->setRows(fgServices->Rows() + 1);
-    const int row = fgServices->Rows() - 1;
-    fgServices->setRow(row);
-    const QString description = fgAddServices->TextMatrix(source, 0);
+    // The service as the catalogue list shows it.
     const QString duration = fgAddServices->TextMatrix(source, 1);
-    const QString charge = fgAddServices->TextMatrix(source, 2);
-    const QString slotCount = QString::number(ParseTime(duration));
-    fgServices->setRowTexts(row, {description, duration, charge, slotCount});
-    fgItemsAdded->setRows(fgItemsAdded->Rows() + 1);
-    fgItemsAdded->setRowTexts(fgItemsAdded->Rows() - 1, {description, charge, slotCount});
+    const ServiceRow added{fgAddServices->TextMatrix(source, 0), duration,
+                           fgAddServices->TextMatrix(source, 2), ParseTime(duration)};
+    m_services.append(added);
+    m_added.append(added);
+    showServices();
+    fgServices->setRow(fgServices->Rows() - 1);
+    showItemsAdded();
 }
 
 // The added services go to the appointment loaded last, whose services the grid shows: its
@@ -815,19 +831,17 @@ void frmWorkOrders::AddSelectedService() {
 void frmWorkOrders::SaveAddedServices() {
     imgSave[0]->hide();
     cmdWorkOrders[kCompleted]->setEnabled(false);
+    // A service listed without a charge is not saved.
     QList<ServiceLine> added;
-    for (int r = 1; r < fgItemsAdded->Rows(); ++r) {
-        const QString charge = fgItemsAdded->TextMatrix(r, 1);
-        if (charge.isEmpty()) continue;
-        added.append(ServiceLine{fgItemsAdded->TextMatrix(r, 0), Money::valueOf(charge),
-                                 int(std::nearbyint(fgItemsAdded->TextMatrix(r, 2).toDouble()))});
-    }
+    for (const ServiceRow& s : m_added)
+        if (!s.price.isEmpty())
+            added.append(ServiceLine{s.description, Money::valueOf(s.price), s.slotCount.value_or(0)});
     try {
         const QString key = m_appointment.ApptNo;
         const auto rec = AddServicesToAppointment(app().store(), key, added);
         if (!rec) {
-            app().MsgBox(QStringLiteral("Cannot read %1").arg(app().store().fullPath(appointmentFile(key))),
-                         QStringLiteral("File Error"));
+            const QString path = app().store().fullPath(appointmentFile(key));
+            app().ShowFileError(DataError(QStringLiteral("Cannot read %1").arg(path), path));
             return;
         }
         // The record as rewritten, under the key it was loaded by.
@@ -838,7 +852,7 @@ void frmWorkOrders::SaveAddedServices() {
         return;
     }
     ServicesAdded = false;
-    ClearGrid(*fgServices);
+    clearServices();
     emptyItemsAdded();
     ReturnToMenu();
 }
@@ -921,9 +935,8 @@ printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
 
 QList<std::array<QString, 3>> frmWorkOrders::servicesOnForm() const {
     QList<std::array<QString, 3>> rows;
-    for (int r = 1; r < fgServices->Rows(); ++r)
-        rows.append(
-            {fgServices->TextMatrix(r, 0), fgServices->TextMatrix(r, 1), fgServices->TextMatrix(r, 2)});
+    for (const ServiceRow& s : m_services)
+        rows.append({s.description, s.time, s.price});
     return rows;
 }
 

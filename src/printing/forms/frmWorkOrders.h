@@ -108,6 +108,16 @@ class frmWorkOrders : public Form {
     void PurgeAppointments();
     void HandOver();
     void emptyItemsAdded();
+    // A row of the services grid, or of the added services: the texts it shows and prints, and
+    // its slot count (none on the empty row of a grid without services).
+    struct ServiceRow {
+        QString description, time, price;
+        std::optional<int> slotCount;
+    };
+    // The services grid as it stands after it is emptied: one empty row.
+    void clearServices();
+    void showServices();
+    void showItemsAdded();
 
     // Settings and shared lists, each read in one place.
     int workWeek() const;
@@ -137,6 +147,10 @@ class frmWorkOrders : public Form {
     scheduling::AppointmentRecord m_appointment;
     QString SelectedService;
     bool ServicesAdded = false;
+    // The services the grid shows: those of the appointment loaded last, then those added.
+    QList<ServiceRow> m_services{ServiceRow{}};
+    // The services added since the load and not yet saved.
+    QList<ServiceRow> m_added;
     bool m_printReturnParts = true;
 
     // The controls; from outside the form they are reached only by object name.

@@ -1003,15 +1003,16 @@ void frmCreate::fgDaySchedule_Click() {
     const int row = fgDaySchedule->Row();
     const DaySchedule day = ScheduleFromGrid(*fgDaySchedule);
     // A damaged day file is shown as read, but nothing is booked into it.
-    std::optional<QString> damaged;
+    std::optional<DataError> damaged;
     try {
-        damaged = DamagedDaySchedule(app().store(), m_dayShown, lstAssignments->currentRow() + 1);
+        const int pointOfService = lstAssignments->currentRow() + 1;
+        if (const auto text = DamagedDaySchedule(app().store(), m_dayShown, pointOfService))
+            damaged = DataError(*text, app().store().fullPath(dayScheduleFile(m_dayShown, pointOfService)));
     } catch (const DataError& e) {
-        damaged = e.message();
+        damaged = e;
     }
     if (damaged && !EventScheduled) {
-        app().Beep();
-        app().MsgBox(*damaged);
+        app().ShowFileError(*damaged, QString(), app().title());
         return;
     }
     if (const auto refusal = CheckBooking(EventScheduled, m_draft.SlotsNeeded, day, row)) {

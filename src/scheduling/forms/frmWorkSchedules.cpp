@@ -333,10 +333,22 @@ void frmWorkSchedules::DTEnd_Change() {
 // The day view
 
 void frmWorkSchedules::ClearScheduleGrid(FlexGrid& grid) {
+    m_day = {};
+    m_telephoneRows.clear();
+    ShowDay(grid);
+}
+
+frmWorkSchedules::DayRow* frmWorkSchedules::dayRow(int row) {
+    return row >= 1 && row <= DaySchedule::kSlots ? &m_day[size_t(row - 1)] : nullptr;
+}
+
+void frmWorkSchedules::ShowDay(FlexGrid& grid) {
+    grid.setRedraw(false);
     for (int r = 1; r <= DaySchedule::kSlots && r < grid.Rows(); ++r) {
-        grid.setTextMatrix(r, 1, QString());
-        grid.setTextMatrix(r, 2, QString());
+        grid.setTextMatrix(r, 1, m_day[size_t(r - 1)].name);
+        grid.setTextMatrix(r, 2, m_day[size_t(r - 1)].text);
     }
+    grid.setRedraw(true);
 }
 
 void frmWorkSchedules::LoadDayFile() {
@@ -344,7 +356,10 @@ void frmWorkSchedules::LoadDayFile() {
     if (point < 1) return;
     const QString file = dayScheduleFile(DTPicker1->date(), point);
     if (!app().store().DataFileExists(file)) return;
-    ShowSchedule(*fgSchedule, LoadDaySchedule(app().store(), DTPicker1->date(), point), 2);
+    const DaySchedule day = LoadDaySchedule(app().store(), DTPicker1->date(), point);
+    for (int r = 1; r <= DaySchedule::kSlots; ++r)
+        dayRow(r)->text = day.slot(r);
+    ShowDay(*fgSchedule);
 }
 
 void frmWorkSchedules::LoadWorkorders() {
@@ -372,14 +387,18 @@ void frmWorkSchedules::FillScheduleFromAppointments() {
             if (other.StartRow > r.StartRow) last = std::min(last, other.StartRow - 1);
         PlaceAppointment(r, last);
     }
+    ShowDay(*fgSchedule);
 }
 
 void frmWorkSchedules::PlaceAppointment(const AppointmentRecord& r, int lastRow) {
     m_appointment = r;
     const int rows = std::max(1, lastRow - r.StartRow + 1);
     const QString name = r.Customer.CustomerName.trimmed();
-    fgSchedule->setTextMatrix(r.StartRow, 1, name);
-    if (rows >= 2) fgSchedule->setTextMatrix(r.StartRow + 1, 1, kTelPrefix + r.Customer.Telephone);
+    dayRow(r.StartRow)->name = name;
+    if (rows >= 2) {
+        dayRow(r.StartRow + 1)->name = kTelPrefix + r.Customer.Telephone;
+        m_telephoneRows.insert(r.StartRow + 1, r);
+    }
     const QList<ServiceLine> services = ReadServicesFile(app().store(), r.ApptNo);
     QStringList texts =
         BookingRows(name, services, app().store().DataFileExists(soldItemsFile(r.ApptNo)), rows);
@@ -387,7 +406,7 @@ void frmWorkSchedules::PlaceAppointment(const AppointmentRecord& r, int lastRow)
     if (!texts.isEmpty() && texts[0].startsWith(name + QLatin1Char('-')))
         texts[0] = texts[0].mid(name.size() + 1);
     for (int i = 0; i < int(texts.size()); ++i)
-        fgSchedule->setTextMatrix(r.StartRow + i, 2, texts[i]);
+        if (DayRow* row = dayRow(r.StartRow + i)) row->text = texts[i];
 }
 
 void frmWorkSchedules::PrintWorkSchedule() {
@@ -395,9 +414,8 @@ void frmWorkSchedules::PrintWorkSchedule() {
     printing::WorkSchedulePage page;
     page.Date = DTPicker1->date();
     if (const QListWidgetItem* point = lstAssociates->currentItem()) page.pointOfService = point->text();
-    for (int r = 1; r <= DaySchedule::kSlots && r < fgSchedule->Rows(); ++r)
-        page.Rows.append(
-            {fgSchedule->TextMatrix(r, 0), fgSchedule->TextMatrix(r, 1), fgSchedule->TextMatrix(r, 2)});
+    for (int r = 1; r <= DaySchedule::kSlots; ++r)
+        page.Rows.append({TimeLabel(r), m_day[size_t(r - 1)].name, m_day[size_t(r - 1)].text});
     const auto draw = [&](printing::Printout& p) { PrintSchedulePage(p, page, options.Color ? 1 : 0); };
     // The printer dialog once; every reprint goes to the printer as chosen.
     auto dialog = printing::PrinterDialog::Show;
@@ -426,8 +444,8 @@ void frmWorkSchedules::SetFoundLamp(bool found) {
 void frmWorkSchedules::fgSchedule_MouseUp(Qt::MouseButton button) {
     const int row = fgSchedule->Row();
     if (button != Qt::RightButton || row < 1 || row >= fgSchedule->Rows()) return;
-    const QString tel = fgSchedule->TextMatrix(row, 1);
-    if (!tel.startsWith(kTelPrefix)) return;
+    const auto placed = m_telephoneRows.constFind(row);
+    if (placed == m_telephoneRows.constEnd()) return;
     app().Beep();
-    frmDialer::Call(app(), fgSchedule->TextMatrix(row - 1, 1), tel.mid(kTelPrefix.size()).trimmed());
+    frmDialer::Call(app(), placed->Customer.CustomerName.trimmed(), placed->Customer.Telephone.trimmed());
 }

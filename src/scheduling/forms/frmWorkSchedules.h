@@ -3,8 +3,10 @@
 #include "platform/Form.h"
 #include "printing/PrinterRoutines.h"
 #include "scheduling/AppointmentFiles.h"
+#include "scheduling/DaySchedule.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,15 @@ class frmWorkSchedules : public Form {
     void PlaceAppointment(const scheduling::AppointmentRecord& record, int lastRow);
     void SetFoundLamp(bool found);
     void ClearScheduleGrid(FlexGrid& grid);
+    // A slot of the day as the day view shows and prints it: the name column (a name, or the
+    // telephone line below it) and the service column.
+    struct DayRow {
+        QString name, text;
+    };
+    // Shows the day's slots in the name and service columns.
+    void ShowDay(FlexGrid& grid);
+    // The day's slot 1 to 48; nullptr outside them.
+    DayRow* dayRow(int row);
     void showDayView(bool dayView);
     void setDate(QDateEdit* picker, const QDate& date);
     QDate nextWorkingDay(const QDate& date) const;
@@ -72,6 +83,10 @@ class frmWorkSchedules : public Form {
     // The appointment read last: the day view's placing takes the whole record; the overview
     // takes the account number and customer name of each record it lists.
     scheduling::AppointmentRecord m_appointment;
+    // The day the day view shows and prints, slots 1 to 48.
+    std::array<DayRow, scheduling::DaySchedule::kSlots> m_day;
+    // The appointments whose telephone line a row of the day shows, by row: what the dialer calls.
+    QHash<int, scheduling::AppointmentRecord> m_telephoneRows;
 
     // The controls; from outside the form they are reached only by object name.
     QGroupBox* fraOverview = nullptr;
