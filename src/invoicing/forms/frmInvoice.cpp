@@ -335,7 +335,10 @@ void frmInvoice::buildControls() {
     connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
     connect(UpDown1, &UpDown::UpClick, this, &frmInvoice::UpDown1_UpClick);
     connect(UpDown1, &UpDown::DownClick, this, &frmInvoice::UpDown1_DownClick);
+    // A day is chosen in the calendar by a click or by Enter (or a double click): either way
+    // it becomes the line's date. The popup closes on the first of them, so only one arrives.
     connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this, &frmInvoice::DTPicker1_CloseUp);
+    connect(DTPicker1->calendarWidget(), &QCalendarWidget::activated, this, &frmInvoice::DTPicker1_CloseUp);
     txtUnits->installEventFilter(this);
     // Only the user's choice filters: the catalogue refills the list as it loads.
     connect(lstCategories, &QListWidget::itemClicked, this,
