@@ -1182,7 +1182,7 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
             "Routine\r\n\r\nThe Day Schedule is automatically DELETED\r\nThe Day after it's "
             "Scheduled Date");
         try {
-            if (app().Ask(question, QStringLiteral("Delete Appointment Records"))) {
+            if (app().AskBeforeLoss(question, QStringLiteral("Delete Appointment Records"))) {
                 RemoveAppointmentFiles(m_appointment.ApptNo);
                 app().store().KillIfExists(QStringLiteral("/FileToPrint.txt"));
             } else {
@@ -1514,8 +1514,9 @@ void frmInvoice::fgInvoice_Enter() {
 
 void frmInvoice::mnuDeleteItem_Click() {
     const int r = fgInvoice->Row();
-    if (app().Ask(QStringLiteral("Delete item ") + m_invoice.cell(r, 1) + QStringLiteral(" from Invoice?"),
-                  QStringLiteral("Item Deletion")))
+    if (app().AskBeforeLoss(QStringLiteral("Delete item ") + m_invoice.cell(r, 1) +
+                                QStringLiteral(" from Invoice?"),
+                            QStringLiteral("Item Deletion")))
         DeleteInvoiceLine();
 }
 

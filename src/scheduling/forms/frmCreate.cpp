@@ -744,10 +744,11 @@ void frmCreate::ReturnToMenu() {
 }
 
 void frmCreate::StartOver() {
-    if (!app().Ask(QStringLiteral("This will Remove this Appointment Data"),
-                   QStringLiteral("Delete Appointment")))
+    if (!app().AskBeforeLoss(QStringLiteral("This will Remove this Appointment Data"),
+                             QStringLiteral("Delete Appointment")))
         return;
-    if (!app().Ask(QStringLiteral("Are You Sure?"), QStringLiteral("Confirm Delete Appointment"))) return;
+    if (!app().AskBeforeLoss(QStringLiteral("Are You Sure?"), QStringLiteral("Confirm Delete Appointment")))
+        return;
     cmdService_Click(1);
     cmdService_Click(3);
     ResetForm();
