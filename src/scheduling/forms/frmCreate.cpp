@@ -8,6 +8,7 @@
 #include "core/Formats.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
@@ -251,8 +252,7 @@ void frmCreate::buildControls() {
     totals->addWidget(lblTime);
     auto* dateRow = new QGridLayout();
     summaryLayout->addLayout(dateRow);
-    DTPicker1 = named(new QDateEdit(fraSummary), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
+    DTPicker1 = named(new DatePicker(fraSummary), QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(formats::shortDateFormat());
     dateRow->addWidget(DTPicker1, 0, 0);
     const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
