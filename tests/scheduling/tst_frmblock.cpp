@@ -361,6 +361,33 @@ class TestFrmBlock : public QObject {
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
     }
 
+    // A whole search start typed over the shown one is taken when committed; one before today
+    // is refused as a picked one is: the message, and the range back to today and a month on.
+    void typedSearchStart_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a later day") << "2/12/2024" << QDate(2024, 2, 12) << QDate(2024, 2, 29)
+                                     << QStringList();
+        QTest::newRow("before today") << "1/15/2024" << kWednesday << QDate(2024, 2, 29)
+                                      << QStringList{"Your Calendar Selection is Invalid"};
+    }
+    void typedSearchStart() {
+        QFETCH(QString, typed);
+        Fixture x;
+        x.f->mnuBlocked_Click();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        auto* start = control<QDateEdit>(x.f, "DTStart");
+        start->setFocus(Qt::TabFocusReason); // as Tab leaves it: the month chosen for typing
+        QTest::keyClicks(start, typed);
+        QTest::keyClick(start, Qt::Key_Return);
+        QTEST(start->date(), "start");
+        QTEST(control<QDateEdit>(x.f, "DTEnd")->date(), "end");
+        QTEST(x.t.prompter.texts(), "messages");
+        QCOMPARE(x.t.beeper.count, int(x.t.prompter.shown.size()));
+    }
+
     void countStopsAtThirty() {
         Fixture x;
         QScrollBar* slider = control<QScrollBar>(x.f, "sldTimeReq");
