@@ -272,6 +272,7 @@ class TestFrmAppointments : public QObject {
         x.t.prompter.answers.enqueue(false);
         x.select("1 - 20-2");
         QCOMPARE(x.t.prompter.shown.last().title, QString("Remove Appointment Slip"));
+        QCOMPARE(x.t.prompter.shown.last().byDefault, DefaultAnswer::No); // Enter keeps the slip
         QCOMPARE(x.t.prompter.shown.last().text,
                  QString("This will Delete Appointment 1 - 20-2\nfrom 1/31/2024\nThen Select a new Date"));
         QCOMPARE(x.f->selectedKey(), QString());

@@ -195,6 +195,7 @@ class TestFrmBlock : public QObject {
         QStringList dates;
         for (const Shown& s : x.t.prompter.shown.mid(1)) {
             QCOMPARE(s.title, QString("Verify Change"));
+            QCOMPARE(s.byDefault, DefaultAnswer::No); // Enter keeps the day's events
             dates << s.text.section('\n', 0, 0);
         }
         const QString thu = "Events are Scheduled for 2/1/2024", fri = "Events are Scheduled for 2/2/2024";

@@ -655,8 +655,10 @@ void TestFrmCreate::startOver() {
     control<QPushButton>(f, "cmdService", 12)->click();
     const QStringList titles{"Delete Appointment", "Confirm Delete Appointment"};
     QCOMPARE(x.t.prompter.shown.size(), answers.size());
-    for (int i = 0; i < answers.size(); ++i)
+    for (int i = 0; i < answers.size(); ++i) {
         QCOMPARE(x.t.prompter.shown[i].title, titles[i]);
+        QCOMPARE(x.t.prompter.shown[i].byDefault, DefaultAnswer::No);
+    }
     QCOMPARE(x.t.prompter.shown.first().text, QString("This will Remove this Appointment Data"));
 
     const bool cleared = answers == QList<bool>{true, true};
