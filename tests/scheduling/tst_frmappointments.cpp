@@ -407,6 +407,8 @@ class TestFrmAppointments : public QObject {
         for (const Shown& s : x.t.prompter.shown)
             shownTitles << s.title;
         QCOMPARE(shownTitles, titles);
+        // Every question on the way deletes on Yes: Enter answers No.
+        QCOMPARE(x.t.prompter.questionTitles(DefaultAnswer::Yes), QStringList());
         QCOMPARE(x.t.prompter.unscripted, 0);
         if (status == kStatusScheduled) {
             QCOMPARE(x.t.prompter.shown[0].text,
