@@ -13,7 +13,7 @@
 class NullPrompter : public Prompter {
   public:
     void message(const QString&, const QString&) override {}
-    bool question(const QString&, const QString&) override { return false; }
+    bool question(const QString&, const QString&, DefaultAnswer) override { return false; }
 };
 
 class NowClock : public Clock {

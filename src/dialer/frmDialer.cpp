@@ -336,9 +336,9 @@ void frmDialer::cmdSpeedDialer_Click(int index) {
         fraSpeedDial->hide();
         break;
     case 2:
-        if (!app().Ask(QStringLiteral("This will delete SpeedDial entry  ") +
-                           cmdDialer[SelectedSlot]->text() + QStringLiteral("\nAre you Sure"),
-                       QStringLiteral("Delete Speed Dial"))) {
+        if (!app().AskBeforeLoss(QStringLiteral("This will delete SpeedDial entry  ") +
+                                     cmdDialer[SelectedSlot]->text() + QStringLiteral("\nAre you Sure"),
+                                 QStringLiteral("Delete Speed Dial"))) {
             cmdSpeedDialer[2]->setEnabled(false);
             break;
         }

@@ -56,7 +56,11 @@ void App::ShowUnhandledError(const DataError& error) {
 }
 
 bool App::Ask(const QString& text, const QString& title) {
-    return m_services.prompter->question(text, title.isEmpty() ? m_config.title : title);
+    return m_services.prompter->question(text, title.isEmpty() ? m_config.title : title, DefaultAnswer::Yes);
+}
+
+bool App::AskBeforeLoss(const QString& text, const QString& title) {
+    return m_services.prompter->question(text, title.isEmpty() ? m_config.title : title, DefaultAnswer::No);
 }
 
 Form* App::find(const std::type_index& type) const {

@@ -62,8 +62,10 @@ class App : public QObject {
                        const QString& title = QString());
     // The last safety net's report of a failure that no form handled where the user acted.
     void ShowUnhandledError(const DataError& error);
-    // A Yes/No question; true for Yes.
+    // A Yes/No question; true for Yes. Enter answers Yes.
     bool Ask(const QString& text, const QString& title = QString());
+    // A question whose Yes deletes or overwrites data: Enter answers No.
+    bool AskBeforeLoss(const QString& text, const QString& title = QString());
 
     // The form of type F, loaded (constructed, layout restored, Form_Load run) when it
     // is not loaded yet.

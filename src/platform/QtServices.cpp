@@ -13,9 +13,10 @@ void MessageBoxPrompter::message(const QString& text, const QString& title) {
     QMessageBox::information(QApplication::activeWindow(), title, text);
 }
 
-bool MessageBoxPrompter::question(const QString& text, const QString& title) {
-    return QMessageBox::question(QApplication::activeWindow(), title, text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool MessageBoxPrompter::question(const QString& text, const QString& title, DefaultAnswer byDefault) {
+    return QMessageBox::question(
+               QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No,
+               byDefault == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void SystemBeeper::beep() {

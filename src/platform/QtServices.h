@@ -6,7 +6,7 @@
 class MessageBoxPrompter : public Prompter {
   public:
     void message(const QString& text, const QString& title) override;
-    bool question(const QString& text, const QString& title) override;
+    bool question(const QString& text, const QString& title, DefaultAnswer byDefault) override;
 };
 
 class SystemClock : public Clock {

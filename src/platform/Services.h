@@ -15,13 +15,17 @@ class QWidget;
 // The program's contact with the user and the machine, behind small interfaces so that
 // tests can script and record them. Production versions are in QtServices.h.
 
+// The answer Enter gives to a question. A question whose Yes deletes or overwrites data
+// takes No, so that a hasty Enter keeps the data.
+enum class DefaultAnswer { Yes, No };
+
 class Prompter {
   public:
     virtual ~Prompter() = default;
     // A message box with an OK button; waits until it is closed.
     virtual void message(const QString& text, const QString& title) = 0;
-    // A Yes/No question; true for Yes.
-    virtual bool question(const QString& text, const QString& title) = 0;
+    // A Yes/No question; true for Yes. `byDefault` is the button Enter presses.
+    virtual bool question(const QString& text, const QString& title, DefaultAnswer byDefault) = 0;
 };
 
 class Clock {

@@ -1052,8 +1052,8 @@ void frmSetup::InitAddressStyle() {
 }
 
 void frmSetup::Image4_Click() {
-    if (!app().Ask(QStringLiteral("Do you want to reset (clear)all Business Data?"),
-                   QStringLiteral("Reset Business Data")))
+    if (!app().AskBeforeLoss(QStringLiteral("Do you want to reset (clear)all Business Data?"),
+                             QStringLiteral("Reset Business Data")))
         return;
     for (QLineEdit* box : txtBusiness)
         box->clear();
@@ -1359,7 +1359,8 @@ void frmSetup::cmdLogo_Click(int index) {
         cmdLogo[1]->setEnabled(false);
         break;
     case 2:
-        if (!app().Ask(QStringLiteral("This will Delete your Company Logo"), QStringLiteral("Delete Logo")))
+        if (!app().AskBeforeLoss(QStringLiteral("This will Delete your Company Logo"),
+                                 QStringLiteral("Delete Logo")))
             return;
         Image2->clearPicture();
         Image3->clearPicture();

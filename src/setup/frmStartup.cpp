@@ -135,6 +135,12 @@ bool frmStartup::eventFilter(QObject* watched, QEvent* event) {
         const bool arrow =
             key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
         const auto from = std::find(optMainMenuSub.begin(), optMainMenuSub.end(), watched);
+        // Enter on a routine opens it, as Goto does.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && from != optMainMenuSub.end()) {
+            if ((*from)->isEnabled()) (*from)->setChecked(true);
+            cmdGoto_Click();
+            return true;
+        }
         if (arrow && from != optMainMenuSub.end()) {
             m_movingByArrow = true;
             QCoreApplication::sendEvent(watched, event);

@@ -361,6 +361,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(c.t.prompter.shown.last().text, prompt);
         QCOMPARE(c.t.prompter.shown.last().title, title);
         QVERIFY(c.t.prompter.shown.last().question);
+        QCOMPARE(c.t.prompter.shown.last().byDefault, DefaultAnswer::No); // Enter keeps the row
         QCOMPARE(grid->Rows(), 3);
         QCOMPARE(c.t.data.bytes(file), before);
 

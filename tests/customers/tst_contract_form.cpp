@@ -231,6 +231,7 @@ void TestContractForm::existingContract() {
     QCOMPARE(r.shown(), QStringList{QStringLiteral("A Contract Exists for this Account\n"
                                                    "Click Yes to Delete it and create a new Contract")});
     QCOMPARE(r.title(0), QStringLiteral("Replace Existing Contract"));
+    QCOMPARE(r.t.prompter.shown.value(0).byDefault, DefaultAnswer::No); // Enter keeps the contract
     QVERIFY(r.onMenu());
     QCOMPARE(r.t.data.bytes(kContract), first);
 

@@ -501,6 +501,7 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     x.t.prompter.answers.enqueue(true);
     control<QAction>(x.f, "mnuDelete")->trigger();
     QCOMPARE(x.shown().last(), QStringLiteral("Delete this Customer"));
+    QCOMPARE(x.t.prompter.shown.last().byDefault, DefaultAnswer::No);
     QCOMPARE(x.count(), 4);
     QCOMPARE(x.file(ContractInfoRecord::kFile).size(), 4 * ContractInfoRecord::kLength);
     QCOMPARE(x.file(CycleInfoRecord::kFile).size(), 4 * CycleInfoRecord::kLength);

@@ -386,6 +386,7 @@ class TestDialer : public QObject {
             control<QPushButton>(d, "cmdSpeedDialer", 2)->click();
             QCOMPARE(t.prompter.shown.last().text,
                      QString("This will delete SpeedDial entry  Name 3\nAre you Sure"));
+            QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
             QCOMPARE(control<QPushButton>(d, "cmdDialer", 1)->text(), QString("Name 7"));
             QVERIFY(control<QPushButton>(d, "cmdDialer", 2)->text().isEmpty());
             // Restore after two speed-dial clicks brings back the first one's entry.

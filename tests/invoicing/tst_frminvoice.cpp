@@ -1405,6 +1405,7 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     f.mnuDeleteItem_Click();
     QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 3 from Invoice?"));
     QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
+    QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No); // Enter keeps the line
     QCOMPARE(f.LineCount(), 4);
     QCOMPARE(grid->Rows(), 101);
     QStringList names;
@@ -1654,6 +1655,8 @@ void TestFrmInvoice::roadToPrintedInvoice() {
                           "Item Air Filter, large may be low in Inventory", kDeleteQuestion}));
     QCOMPARE(t.prompter.shown[0].title, QString("Printing Confirmation"));
     QCOMPARE(t.prompter.shown[2].title, QString("Delete Appointment Records"));
+    // Only the deletion answers No to Enter.
+    QCOMPARE(t.prompter.questionTitles(DefaultAnswer::No), QStringList{"Delete Appointment Records"});
     // Every file the posting writes.
     QCOMPARE(t.data.bytes("/VNActiveAccounts/1001.txt"),
              entry("Previous Balance", "$0.00") + entry("20240001", grand.toLatin1()));

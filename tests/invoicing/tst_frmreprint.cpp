@@ -272,6 +272,7 @@ void TestFrmReprint::deletesBeforeTheDate() {
     control<QPushButton>(f, "cmdKill")->click();
     QCOMPARE(t->prompter.shown[0].text, QString("This will Delete All Invoices before 3/10/2017"));
     QCOMPARE(t->prompter.shown[0].title, QString("Delete Invoice Records"));
+    QCOMPARE(t->prompter.shown[0].byDefault, DefaultAnswer::No);
     const QStringList left = t->data.store().fileNames("/CompletedInvoices");
     QCOMPARE(left, (QStringList{"20170003.txt"}));
     QVERIFY(t->data.exists("/CustomerData.txt"));

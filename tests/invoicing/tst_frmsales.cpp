@@ -1,6 +1,7 @@
 // The associate sales report: range, associates, totals, deletion and the printout.
 #include "Controls.h"
 #include "JournalOnFile.h"
+#include "Keyboard.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -8,6 +9,7 @@
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/forms/frmSales.h"
 #include "platform/FlexGrid.h"
+#include "platform/QtServices.h"
 #include "setup/frmSetup.h"
 
 #include <QCheckBox>
@@ -15,8 +17,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 using ledger::JournalRecord;
@@ -46,6 +50,7 @@ QStringList column(FlexGrid* g, int c) {
     return out;
 }
 const QString kLong = "North Side Service Centre 1"; // 27 characters
+const int kClickYes = 0;                             // in a list of keys: a click on the question's Yes
 } // namespace
 
 class TestFrmSales : public QObject {
@@ -62,6 +67,8 @@ class TestFrmSales : public QObject {
     void dateMessages();
     void deletesTheRange_data();
     void deletesTheRange();
+    void enterKeepsTheRecords_data();
+    void enterKeepsTheRecords();
     void noJournal();
     void unreadableJournal();
     void printout_data();
@@ -227,6 +234,10 @@ void TestFrmSales::deletesTheRange() {
     QCOMPARE(t->prompter.shown.first().text,
              QString("This will delete all Sales Records \nfrom 3/1/2024 to 3/15/2024"));
     QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
+    // Both questions delete on Yes: Enter answers No.
+    QCOMPARE(t->prompter.questionTitles(DefaultAnswer::No),
+             QStringList({"Delete Sales Records", "Delete Verification"}).mid(0, answers.size()));
+    QCOMPARE(t->prompter.questionTitles(DefaultAnswer::Yes), QStringList());
     QVERIFY(!t->data.exists("/TempFile.txt"));
     QStringList names;
     for (const auto& j : journalOnFile(t->data.bytes(ledger::kJournal)))
@@ -239,6 +250,44 @@ void TestFrmSales::deletesTheRange() {
                  QDate(2024, 3, 1)); // back to the month to date
         QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), QStringList{});
     }
+}
+
+// The platform's own message boxes, answered by the keyboard: Enter on either question keeps
+// every record, and a deliberate Yes (a click) on the first still needs the second.
+void TestFrmSales::enterKeepsTheRecords_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("Enter on the first question") << QList<int>{Qt::Key_Return} << 1;
+    QTest::newRow("Yes clicked, then the keypad's Enter on the second")
+        << QList<int>{kClickYes, Qt::Key_Enter} << 2;
+}
+
+void TestFrmSales::enterKeepsTheRecords() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, questions);
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    const QByteArray before = t->data.bytes(ledger::kJournal);
+    MessageBoxPrompter boxes;
+    t->prompter.real = &boxes;
+    QStringList asked;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || keys.isEmpty() || asked.size() == questions) return;
+        asked << box->windowTitle();
+        // As the user meets it: the key goes to the box's focused button.
+        const int key = keys.takeFirst();
+        if (key == kClickYes)
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else
+            QVERIFY(keyboard::press(Qt::Key(key)));
+    });
+    answer.start(20);
+    QTest::mouseClick(control<QPushButton>(f, "cmdSales", 2), Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(asked, QStringList({"Delete Sales Records", "Delete Verification"}).mid(0, questions));
+    QCOMPARE(t->data.bytes(ledger::kJournal), before);
 }
 
 void TestFrmSales::noJournal() {

@@ -1,6 +1,8 @@
 // The invoice form by keyboard: Tab and Shift+Tab leave the line grid for the controls around
-// it, and the arrow keys still move the grid's current cell.
+// it, the arrow keys still move the grid's current cell, and a day chosen in the date picker's
+// calendar with the keys becomes the line's service date.
 #include "Controls.h"
+#include "Keyboard.h"
 #include "TabChain.h"
 #include "TestApp.h"
 
@@ -11,6 +13,8 @@
 #include "scheduling/AppointmentFiles.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QtTest>
 
 using namespace scheduling;
@@ -110,6 +114,45 @@ class TestInvoiceKeyboard : public QObject {
         QTest::keyClick(grid, Qt::Key_Up);
         QCOMPARE(grid->Row(), 1);
         QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // The calendar opened, a day chosen with the arrows and taken with Enter:
+    // the current line takes it as its service date, as a click on it does. A day after today
+    // is refused with a beep.
+    void calendarDayByKeys_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("lineDate");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("the day before, Return")
+            << QList<int>{Qt::Key_Left, Qt::Key_Return} << "1/30/2024" << 0;
+        QTest::newRow("a week before, the keypad's Enter")
+            << QList<int>{Qt::Key_Up, Qt::Key_Enter} << "1/24/2024" << 0;
+        QTest::newRow("tomorrow: refused") << QList<int>{Qt::Key_Right, Qt::Key_Return} << "2/1/2024" << 1;
+    }
+    void calendarDayByKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, lineDate);
+        QFETCH(int, beeps);
+        TestApp t;
+        frmInvoice& f = showHandedOver(t);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(grid->TextMatrix(1, 2), QString("2/1/2024")); // the appointment's day
+        QCOMPARE(grid->TextMatrix(2, 2), QString("2/1/2024"));
+        auto* picker = control<QDateEdit>(f, "DTPicker1");
+        QCOMPARE(picker->date(), QDate(2024, 1, 31));
+        QVERIFY(keyboard::tabTo(picker));
+        // The picker's drop-down button opens the calendar.
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+        QCalendarWidget* calendar = picker->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        for (int key : keys)
+            QVERIFY(keyboard::press(Qt::Key(key)));
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(grid->TextMatrix(1, 2), lineDate);
+        QCOMPARE(grid->TextMatrix(2, 2), QString("2/1/2024")); // only the current line
+        QCOMPARE(t.beeper.count, beeps);
     }
 };
 

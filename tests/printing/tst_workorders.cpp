@@ -506,6 +506,7 @@ void TestWorkOrders::purge() {
         QString("This will Delete all Appointments\nCreated before 1/31/2024\nThey cannot be retrieved"));
     QCOMPARE(x.t.prompter.shown[0].title, QString("Delete Old Appointments"));
     if (answers.size() > 1) QCOMPARE(x.t.prompter.shown[1].title, QString("Delete Verification"));
+    QCOMPARE(x.t.prompter.questionTitles(DefaultAnswer::Yes), QStringList()); // Enter answers No to both
     for (const char* folder : {"/Appointments/", "/Services/", "/SoldItems/"})
         QCOMPARE(x.t.data.exists(QString(folder) + "1 - 30-1.txt"), !purged);
     for (const char* key : {"1 - 31-1", "2 - 31-2"}) {

@@ -288,6 +288,7 @@ class TestFrmAppointments : public QObject {
         x.t.prompter.answers.enqueue(false);
         x.select("1 - 20-2");
         QCOMPARE(x.t.prompter.shown.last().title, QString("Remove Appointment Slip"));
+        QCOMPARE(x.t.prompter.shown.last().byDefault, DefaultAnswer::No); // Enter keeps the slip
         QCOMPARE(x.t.prompter.shown.last().text,
                  QString("This will Delete Appointment 1 - 20-2\nfrom 1/31/2024\nThen Select a new Date"));
         QCOMPARE(x.f->selectedKey(), QString());
@@ -422,6 +423,8 @@ class TestFrmAppointments : public QObject {
         for (const Shown& s : x.t.prompter.shown)
             shownTitles << s.title;
         QCOMPARE(shownTitles, titles);
+        // Every question on the way deletes on Yes: Enter answers No.
+        QCOMPARE(x.t.prompter.questionTitles(DefaultAnswer::Yes), QStringList());
         QCOMPARE(x.t.prompter.unscripted, 0);
         if (status == kStatusScheduled) {
             QCOMPARE(x.t.prompter.shown[0].text,

@@ -203,6 +203,7 @@ class TestFrmBlock : public QObject {
         QStringList dates;
         for (const Shown& s : x.t.prompter.shown.mid(1)) {
             QCOMPARE(s.title, QString("Verify Change"));
+            QCOMPARE(s.byDefault, DefaultAnswer::No); // Enter keeps the day's events
             dates << s.text.section('\n', 0, 0);
         }
         const QString thu = "Events are Scheduled for 2/1/2024", fri = "Events are Scheduled for 2/2/2024";
@@ -367,6 +368,33 @@ class TestFrmBlock : public QObject {
         QCOMPARE(x.t.beeper.count, 1);
         QCOMPARE(control<QDateEdit>(x.f, "DTStart")->date(), kWednesday);
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
+    }
+
+    // A whole search start typed over the shown one is taken when committed; one before today
+    // is refused as a picked one is: the message, and the range back to today and a month on.
+    void typedSearchStart_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a later day") << "2/12/2024" << QDate(2024, 2, 12) << QDate(2024, 2, 29)
+                                     << QStringList();
+        QTest::newRow("before today") << "1/15/2024" << kWednesday << QDate(2024, 2, 29)
+                                      << QStringList{"Your Calendar Selection is Invalid"};
+    }
+    void typedSearchStart() {
+        QFETCH(QString, typed);
+        Fixture x;
+        x.f->mnuBlocked_Click();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        auto* start = control<QDateEdit>(x.f, "DTStart");
+        start->setFocus(Qt::TabFocusReason); // as Tab leaves it: the month chosen for typing
+        QTest::keyClicks(start, typed);
+        QTest::keyClick(start, Qt::Key_Return);
+        QTEST(start->date(), "start");
+        QTEST(control<QDateEdit>(x.f, "DTEnd")->date(), "end");
+        QTEST(x.t.prompter.texts(), "messages");
+        QCOMPARE(x.t.beeper.count, int(x.t.prompter.shown.size()));
     }
 
     // The up arrow raises the count and the down arrow lowers it, each by one between 1 and 30;

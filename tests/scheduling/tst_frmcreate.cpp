@@ -164,6 +164,8 @@ class TestFrmCreate : public QObject {
     void activation();
     void dateButtons_data();
     void dateButtons();
+    void typedDates_data();
+    void typedDates();
     void refusedBookings_data();
     void refusedBookings();
     void bookingWritesSlotsAndServices();
@@ -353,6 +355,33 @@ void TestFrmCreate::dateButtons() {
     x.f->cmdDay_Click(button);
     QTEST(picker->date(), "expected");
     QCOMPARE(x.t.beeper.count, 0);
+}
+
+// A whole date typed over the shown one is taken when committed; one before today beeps and
+// goes back to today.
+void TestFrmCreate::typedDates_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("taken");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("a later day") << "12/19/2024" << QDate(2024, 12, 19) << 0;
+    QTest::newRow("a Saturday: the Monday after") << "2/10/2024" << QDate(2024, 2, 12) << 0;
+    QTest::newRow("before today") << "1/15/2024" << kToday << 1;
+}
+
+void TestFrmCreate::typedDates() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, taken);
+    QFETCH(int, beeps);
+    Fixture x;
+    QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
+    control<QGroupBox>(x.f, "fraSummary")->show();
+    QVERIFY(QTest::qWaitForWindowActive(x.f));
+    picker->setFocus(Qt::TabFocusReason); // as Tab leaves it: the month chosen for typing
+    QTest::keyClicks(picker, typed);
+    QTest::keyClick(picker, Qt::Key_Return);
+    QCOMPARE(picker->date(), taken);
+    QCOMPARE(x.t.beeper.count, beeps);
+    QCOMPARE(picker->minimumDate(), kToday);
 }
 
 void TestFrmCreate::refusedBookings_data() {
@@ -785,8 +814,10 @@ void TestFrmCreate::startOver() {
     control<QPushButton>(f, "cmdService", 12)->click();
     const QStringList titles{"Delete Appointment", "Confirm Delete Appointment"};
     QCOMPARE(x.t.prompter.shown.size(), answers.size());
-    for (int i = 0; i < answers.size(); ++i)
+    for (int i = 0; i < answers.size(); ++i) {
         QCOMPARE(x.t.prompter.shown[i].title, titles[i]);
+        QCOMPARE(x.t.prompter.shown[i].byDefault, DefaultAnswer::No);
+    }
     QCOMPARE(x.t.prompter.shown.first().text, QString("This will Remove this Appointment Data"));
 
     const bool cleared = answers == QList<bool>{true, true};

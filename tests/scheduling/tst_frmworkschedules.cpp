@@ -132,6 +132,50 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(x.t.beeper.count, 0); // dates the form sets itself run no rules
     }
 
+    // A whole date typed over the shown one is taken when committed by Enter or by leaving the
+    // box, though its first digits make a date before today; one before today is then refused as
+    // a picked one is (the day's picker: today, with a beep; the end: a week after the start).
+    void typedDates_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<QDate>("taken");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("day, Enter") << "DTPicker1"
+                                    << "12/19/2024" << int(Qt::Key_Return) << QDate(2024, 12, 19) << 0;
+        QTest::newRow("day, Tab away") << "DTPicker1"
+                                       << "2/9/2024" << int(Qt::Key_Tab) << QDate(2024, 2, 9) << 0;
+        QTest::newRow("day before today") << "DTPicker1"
+                                          << "1/15/2024" << int(Qt::Key_Return) << kWednesday << 1;
+        QTest::newRow("start") << "DTStart"
+                               << "2/12/2024" << int(Qt::Key_Return) << QDate(2024, 2, 12) << 0;
+        QTest::newRow("start before today") << "DTStart"
+                                            << "1/15/2024" << int(Qt::Key_Tab) << kWednesday << 0;
+        QTest::newRow("end") << "DTEnd"
+                             << "12/20/2024" << int(Qt::Key_Return) << QDate(2024, 12, 20) << 0;
+        QTest::newRow("end before today and the start")
+            << "DTEnd"
+            << "1/15/2024" << int(Qt::Key_Return) << QDate(2024, 2, 7) << 1;
+    }
+    void typedDates() {
+        QFETCH(QString, picker);
+        QFETCH(QString, typed);
+        QFETCH(int, commit);
+        QFETCH(QDate, taken);
+        QFETCH(int, beeps);
+        Fixture x;
+        x.f->Show();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        auto* box = control<QDateEdit>(x.f, picker);
+        box->setFocus(Qt::TabFocusReason); // as Tab leaves it: the month chosen for typing
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key(commit));
+        QCOMPARE(box->date(), taken);
+        QCOMPARE(x.t.beeper.count, beeps);
+        QCOMPARE(box->minimumDate(), kWednesday);
+        QVERIFY(x.t.prompter.shown.isEmpty());
+    }
+
     void rangeDates_data() {
         QTest::addColumn<QList<QDate>>("holidays");
         QTest::addColumn<QDate>("start");

@@ -224,6 +224,33 @@ class TestMainMenu : public QObject {
         QVERIFY(!m.isVisible());
     }
 
+    // Enter on a routine opens it, as Goto does: the one the focus starts on, or one moved to.
+    void enterOpensTheChosenRoutine_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("Return on the routine the focus starts on")
+            << QList<int>{Qt::Key_Return} << int(mainmenu::kCatalogue);
+        QTest::newRow("an arrow, then the keypad's Enter")
+            << QList<int>{Qt::Key_Up, Qt::Key_Enter} << int(mainmenu::kCreateAppointment);
+        QTest::newRow("up over the disabled sales report, then Return")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return} << int(mainmenu::kScheduleAppointments);
+    }
+    void enterOpensTheChosenRoutine() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, opened);
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kCatalogue)));
+        for (int key : keys)
+            QVERIFY(keyboard::press(Qt::Key(key)));
+        QCOMPARE(t.app.data().shared().MenuMode, opened);
+        QVERIFY(!m.isVisible());
+    }
+
     // Routine 7 leaves the menu mode at 7 until another routine is opened.
     void menuModeStays() {
         TestApp t;

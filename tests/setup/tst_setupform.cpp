@@ -642,6 +642,7 @@ void TestSetupForm::clearAndReloadBusinessData() {
     s.Image4_Click(); // answered No
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
     QCOMPARE(t.prompter.shown.last().title, QString("Reset Business Data"));
+    QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
     t.prompter.answers.enqueue(true);
     s.Image4_Click();
     for (QLineEdit* box : controls<QLineEdit>(s, "txtBusiness"))
@@ -1069,6 +1070,7 @@ void TestSetupForm::logoFindStoreClear() {
     clear->click();
     QVERIFY(printedLogo->hasPicture());
     QCOMPARE(t.prompter.shown.last().title, QString("Delete Logo"));
+    QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
     QCOMPARE(t.prompter.shown.last().text, QString("This will Delete your Company Logo"));
     t.prompter.answers.enqueue(true);
     clear->click();

@@ -15,20 +15,31 @@ struct Shown {
     QString text;
     QString title;
     bool question = false;
+    // The answer Enter would have given the question.
+    DefaultAnswer byDefault = DefaultAnswer::Yes;
 };
 
 // Records every message box; answers questions from a script (No when nothing is scripted,
-// and the unscripted question is recorded so the test can see it).
+// and the unscripted question is recorded so the test can see it). With `real` set, questions
+// are put to it instead (the platform's own message boxes, answered by the test's keys).
 class ScriptedPrompter : public Prompter {
   public:
     void message(const QString& text, const QString& title) override { shown.append({text, title, false}); }
-    bool question(const QString& text, const QString& title) override {
-        shown.append({text, title, true});
+    bool question(const QString& text, const QString& title, DefaultAnswer byDefault) override {
+        shown.append({text, title, true, byDefault});
+        if (real) return real->question(text, title, byDefault);
         if (answers.isEmpty()) {
             ++unscripted;
             return false;
         }
         return answers.dequeue();
+    }
+    // The titles of the questions shown that Enter answers with `answer`, in order.
+    QStringList questionTitles(DefaultAnswer answer) const {
+        QStringList t;
+        for (const Shown& s : shown)
+            if (s.question && s.byDefault == answer) t << s.title;
+        return t;
     }
     QStringList texts() const {
         QStringList t;
@@ -39,6 +50,7 @@ class ScriptedPrompter : public Prompter {
     QList<Shown> shown;
     QQueue<bool> answers;
     int unscripted = 0;
+    Prompter* real = nullptr;
 };
 
 class FixedClock : public Clock {

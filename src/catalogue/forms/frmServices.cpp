@@ -894,7 +894,7 @@ void frmServices::Delete(int editor) {
         setLocked(t.button, true);
         return;
     }
-    if (!app().Ask(t.prompt, t.title)) return;
+    if (!app().AskBeforeLoss(t.prompt, t.title)) return;
     try {
         if (g->Rows() == 2 && g->Row() == 1) {
             app().store().DeleteDataFile(t.file);

@@ -301,7 +301,7 @@ void frmContract::cmdGeneric_Click() {
     std::optional<RtfDocument> loaded;
     try {
         if (app().store().DataFileExists(*file) &&
-            !app().Ask(contract::replaceQuestion(), contract::kReplaceTitle)) {
+            !app().AskBeforeLoss(contract::replaceQuestion(), contract::kReplaceTitle)) {
             cmdMenu_Click();
             return;
         }

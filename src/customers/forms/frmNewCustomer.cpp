@@ -773,7 +773,7 @@ void frmNewCustomer::setNavigationEnabled(bool on) {
 
 void frmNewCustomer::mnuDelete_Click() {
     if (RecordCount < 1) return;
-    if (!app().Ask(QStringLiteral("Delete this Customer"))) {
+    if (!app().AskBeforeLoss(QStringLiteral("Delete this Customer"))) {
         txtCustomer[0]->setFocus();
         return;
     }

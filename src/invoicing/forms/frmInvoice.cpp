@@ -338,7 +338,10 @@ void frmInvoice::buildControls() {
     connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
     connect(UpDown1, &UpDown::UpClick, this, &frmInvoice::UpDown1_UpClick);
     connect(UpDown1, &UpDown::DownClick, this, &frmInvoice::UpDown1_DownClick);
+    // A day is chosen in the calendar by a click or by Enter (or a double click): either way
+    // it becomes the line's date. The popup closes on the first of them, so only one arrives.
     connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this, &frmInvoice::DTPicker1_CloseUp);
+    connect(DTPicker1->calendarWidget(), &QCalendarWidget::activated, this, &frmInvoice::DTPicker1_CloseUp);
     txtUnits->installEventFilter(this);
     // Only the user's choice filters: the catalogue refills the list as it loads.
     connect(lstCategories, &QListWidget::itemClicked, this,
@@ -1188,7 +1191,7 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
             "Routine\r\n\r\nThe Day Schedule is automatically DELETED\r\nThe Day after it's "
             "Scheduled Date");
         try {
-            if (app().Ask(question, QStringLiteral("Delete Appointment Records"))) {
+            if (app().AskBeforeLoss(question, QStringLiteral("Delete Appointment Records"))) {
                 RemoveAppointmentFiles(m_appointment.ApptNo);
                 app().store().KillIfExists(scheduling::kHandOverFile);
             } else {
@@ -1500,8 +1503,9 @@ void frmInvoice::fgInvoice_Enter() {
 
 void frmInvoice::mnuDeleteItem_Click() {
     const int r = fgInvoice->Row();
-    if (app().Ask(QStringLiteral("Delete item ") + m_invoice.cell(r, 1) + QStringLiteral(" from Invoice?"),
-                  QStringLiteral("Item Deletion")))
+    if (app().AskBeforeLoss(QStringLiteral("Delete item ") + m_invoice.cell(r, 1) +
+                                QStringLiteral(" from Invoice?"),
+                            QStringLiteral("Item Deletion")))
         DeleteInvoiceLine();
 }
 

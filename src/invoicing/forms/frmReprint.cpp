@@ -469,9 +469,9 @@ void frmReprint::cmdMode_Click() {
 }
 
 void frmReprint::cmdKill_Click() {
-    if (!app().prompter().question(QStringLiteral("This will Delete All Invoices before ") +
-                                       formats::shortDate(DTPicker1->date()),
-                                   QStringLiteral("Delete Invoice Records")))
+    if (!app().AskBeforeLoss(QStringLiteral("This will Delete All Invoices before ") +
+                                 formats::shortDate(DTPicker1->date()),
+                             QStringLiteral("Delete Invoice Records")))
         return;
     DeleteOldInvoices();
     cmdExit_Click();

@@ -285,13 +285,11 @@ void frmSales::DeleteRange() {
     }
     const QDate from = DTPicker1[0]->date();
     const QDate to = DTPicker1[1]->date();
-    if (!app().prompter().question(QStringLiteral("This will delete all Sales Records \nfrom ") +
-                                       formats::shortDate(from) + QStringLiteral(" to ") +
-                                       formats::shortDate(to),
-                                   QStringLiteral("Delete Sales Records")))
+    if (!app().AskBeforeLoss(QStringLiteral("This will delete all Sales Records \nfrom ") +
+                                 formats::shortDate(from) + QStringLiteral(" to ") + formats::shortDate(to),
+                             QStringLiteral("Delete Sales Records")))
         return;
-    if (!app().prompter().question(QStringLiteral("Are you Sure?"), QStringLiteral("Delete Verification")))
-        return;
+    if (!app().AskBeforeLoss(QStringLiteral("Are you Sure?"), QStringLiteral("Delete Verification"))) return;
     try {
         ledger::deleteJournalRange(store, from, to);
     } catch (const DataError& e) {

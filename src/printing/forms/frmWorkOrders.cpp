@@ -869,11 +869,12 @@ void frmWorkOrders::HandOver() {
 }
 
 void frmWorkOrders::PurgeAppointments() {
-    if (!app().Ask(QStringLiteral("This will Delete all Appointments\nCreated before ") +
-                       formats::shortDate(app().today()) + QStringLiteral("\nThey cannot be retrieved"),
-                   QStringLiteral("Delete Old Appointments")))
+    if (!app().AskBeforeLoss(QStringLiteral("This will Delete all Appointments\nCreated before ") +
+                                 formats::shortDate(app().today()) +
+                                 QStringLiteral("\nThey cannot be retrieved"),
+                             QStringLiteral("Delete Old Appointments")))
         return;
-    if (!app().Ask(QStringLiteral("Are you Sure?"), QStringLiteral("Delete Verification"))) return;
+    if (!app().AskBeforeLoss(QStringLiteral("Are you Sure?"), QStringLiteral("Delete Verification"))) return;
     lstWorkorders->clear();
     Purge = true;
     LoadWorkorders();

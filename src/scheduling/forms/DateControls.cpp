@@ -1,6 +1,7 @@
 #include "scheduling/forms/DateControls.h"
 
 #include "core/Formats.h"
+#include "platform/DatePicker.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -8,9 +9,8 @@
 namespace scheduling {
 
 QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* picker = new QDateEdit(parent);
+    auto* picker = new DatePicker(parent);
     picker->setObjectName(name);
-    picker->setCalendarPopup(true);
     picker->setDisplayFormat(formats::shortDateFormat());
     return picker;
 }

@@ -358,10 +358,11 @@ void frmAppointments::fgAppointments_Click() {
     if (row < 1 || row > m_listed.size()) return;
     const AppointmentRecord& listed = m_listed[row - 1].record;
     const QString key = listed.ApptNo;
-    if (Routine == 1 && !app().Ask(QStringLiteral("This will Delete Appointment ") + key + QLatin1Char('\n') +
-                                       QStringLiteral("from ") + formats::shortDate(listed.AppointmentDate) +
-                                       QLatin1Char('\n') + QStringLiteral("Then Select a new Date"),
-                                   QStringLiteral("Remove Appointment Slip")))
+    if (Routine == 1 &&
+        !app().AskBeforeLoss(QStringLiteral("This will Delete Appointment ") + key + QLatin1Char('\n') +
+                                 QStringLiteral("from ") + formats::shortDate(listed.AppointmentDate) +
+                                 QLatin1Char('\n') + QStringLiteral("Then Select a new Date"),
+                             QStringLiteral("Remove Appointment Slip")))
         return;
     if (!ReadAppointmentHeader(key)) {
         dropSelection();
@@ -519,10 +520,10 @@ void frmAppointments::DeleteSelected() {
     const int row = m_selectedRow;
     try {
         if (rec.Status == kStatusScheduled) {
-            if (!app().Ask(QStringLiteral("This will Delete Appointment ") + key + QStringLiteral(" from ") +
-                               date + QStringLiteral(" Day Schedule"),
-                           QStringLiteral("Appointment Deletion")) ||
-                !app().Ask(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Deletion"))) {
+            if (!app().AskBeforeLoss(QStringLiteral("This will Delete Appointment ") + key +
+                                         QStringLiteral(" from ") + date + QStringLiteral(" Day Schedule"),
+                                     QStringLiteral("Appointment Deletion")) ||
+                !app().AskBeforeLoss(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Deletion"))) {
                 cmdAppointments[3]->setEnabled(false);
                 return;
             }
@@ -537,7 +538,8 @@ void frmAppointments::DeleteSelected() {
             app().MsgBox(QStringLiteral("The Appointment has been Removed from ") + date + QLatin1Char('\n') +
                          QStringLiteral("Now DELETE the Appointment Slip"));
         }
-        if (app().Ask(QStringLiteral("Delete the Appointment Slip?"), QStringLiteral("Confirm Deletion"))) {
+        if (app().AskBeforeLoss(QStringLiteral("Delete the Appointment Slip?"),
+                                QStringLiteral("Confirm Deletion"))) {
             DeleteAppointment(key + QStringLiteral(".txt"));
             optRoutine_Click(3);
         }

@@ -337,7 +337,7 @@ bool frmBlock::FindTeam(const QString& pointOfService) {
             if (hadEvents) {
                 fraSchedule->show();
                 LoadDaySchedule(day, team);
-                if (!app().Ask(
+                if (!app().AskBeforeLoss(
                         QStringLiteral("Events are Scheduled for %1\nDo you want to DELETE these Events)")
                             .arg(formats::shortDate(day)),
                         QStringLiteral("Verify Change"))) {

@@ -8,6 +8,7 @@
 #include "core/Formats.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
@@ -259,8 +260,7 @@ void frmCreate::buildControls() {
     totals->addWidget(lblTime);
     auto* dateRow = new QGridLayout();
     summaryLayout->addLayout(dateRow);
-    DTPicker1 = named(new QDateEdit(fraSummary), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
+    DTPicker1 = named(new DatePicker(fraSummary), QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(formats::shortDateFormat());
     dateRow->addWidget(DTPicker1, 0, 0);
     const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
@@ -760,10 +760,11 @@ void frmCreate::ReturnToMenu() {
 }
 
 void frmCreate::StartOver() {
-    if (!app().Ask(QStringLiteral("This will Remove this Appointment Data"),
-                   QStringLiteral("Delete Appointment")))
+    if (!app().AskBeforeLoss(QStringLiteral("This will Remove this Appointment Data"),
+                             QStringLiteral("Delete Appointment")))
         return;
-    if (!app().Ask(QStringLiteral("Are You Sure?"), QStringLiteral("Confirm Delete Appointment"))) return;
+    if (!app().AskBeforeLoss(QStringLiteral("Are You Sure?"), QStringLiteral("Confirm Delete Appointment")))
+        return;
     cmdService_Click(1);
     cmdService_Click(3);
     ResetForm();
