@@ -219,19 +219,19 @@ QString spareOf(const QString& path) {
 // What another program has added behind `seen` since is kept, after `target`: what it added up
 // to the replace is written with it, and what it adds to the former file afterwards (having
 // opened it before) is carried over. The file is never cut short or rewritten in place, which
-// would lose an append made at that moment. An empty `target` with nothing added removes the
-// file: it is put aside first, so that what is added to it meanwhile is still read. False, with
+// would lose an append made at that moment. No `target` removes the file, unless something was
+// added: it is put aside first, so that what is added to it meanwhile is still read. False, with
 // the file left alone, when it is gone or no longer begins with `seen`.
-bool replaceKeepingAdded(const QString& path, const QByteArray& target, const QByteArray& seen,
+bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& target, const QByteArray& seen,
                          const QString& tempPath = QString()) {
     const QString temp = tempPath.isEmpty() ? spareOf(path) : tempPath;
     QFile old(path);
     if (!QFileInfo(path).isFile() || !old.open(QIODevice::ReadOnly | kUnbuffered)) return false;
     const QByteArray now = old.readAll();
     if (!now.startsWith(seen)) return false;
-    const QByteArray content = target + now.mid(seen.size());
+    const QByteArray content = target.value_or(QByteArray()) + now.mid(seen.size());
     qint64 read = now.size();
-    if (content.isEmpty()) {
+    if (!target && content.isEmpty()) {
         DataStore::checkFault(FileOp::Delete, path);
         renameFile(path, temp, true);
         carryOverUntilClosed(old, read, path);
@@ -402,7 +402,8 @@ bool undo(const DataStore& store, const Entry& e, State state, const QByteArray&
     switch (state) {
     case State::Old:
         // A file the change made when it opened it, ended before its first byte: gone again.
-        if (appended && !e.existed && QFileInfo(path).isFile()) return replaceKeepingAdded(path, {}, seen);
+        if (appended && !e.existed && QFileInfo(path).isFile())
+            return replaceKeepingAdded(path, std::nullopt, seen);
         return true;
     case State::OldAndMore:
         return true;
@@ -417,7 +418,7 @@ bool undo(const DataStore& store, const Entry& e, State state, const QByteArray&
     case kPatch:
     case kAppend: {
         // Whatever of the change's bytes it holds, a file absent before is absent again.
-        if (!e.existed) return replaceKeepingAdded(path, {}, seen);
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
         QByteArray before = seen.left(e.offset) + e.oldBytes + seen.mid(e.offset + e.oldBytes.size());
         before.truncate(e.length);
         // Made longer: the file is replaced, as cutting it short would lose a record another
@@ -428,7 +429,7 @@ bool undo(const DataStore& store, const Entry& e, State state, const QByteArray&
     }
     case kReplace:
     case kRemove:
-        if (!e.existed) return replaceKeepingAdded(path, {}, seen);
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
         if (QFileInfo(path).isFile()) return replaceKeepingAdded(path, e.oldBytes, seen);
         // Deleted by the change: made again, never over a file another program has made since;
         // what that holds then follows the old content.
@@ -488,7 +489,7 @@ bool redo(const DataStore& store, const Entry& e, State state, const QByteArray&
         return replaceKeepingAdded(path, e.newBytes, seen, store.fullPath(e.temp));
     case kRemove:
         // A file absent before the change (its state is then Old) is as the change leaves it.
-        return !QFileInfo(path).isFile() || replaceKeepingAdded(path, {}, seen);
+        return !QFileInfo(path).isFile() || replaceKeepingAdded(path, std::nullopt, seen);
     case kFolder:
         makeDirectory(path);
         return true;
@@ -783,7 +784,8 @@ void DataChange::commit() {
                     throw changedSince(path);
                 break;
             case kRemove:
-                if (e.existed && !replaceKeepingAdded(path, {}, e.oldBytes)) throw changedSince(path);
+                if (e.existed && !replaceKeepingAdded(path, std::nullopt, e.oldBytes))
+                    throw changedSince(path);
                 break;
             case kPatch:
             case kAppend: {
