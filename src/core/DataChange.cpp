@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -188,24 +189,51 @@ void carryOver(QFile& old, qint64& from, const QString& path) {
     }
 }
 
-// Carries over what the former file gains until no other handle is open on it: one opened on it
-// before it was replaced may still be written through. A write lease is granted only to a handle
-// alone on its file; where the system grants none, the file is looked at once more after the
-// folder is flushed. Another program's handle is waited for two seconds at most.
-void carryOverUntilClosed(QFile& old, qint64& from, const QString& path) {
-    carryOver(old, from, path);
-    syncFolder(path);
+// Reads the open file from its start, at a moment no other handle is open on it (where the
+// system tells it, through a write lease), so that no write of another program is read half
+// made. Waits two seconds at most for such a moment.
+QByteArray readWhole(QFile& f) {
 #ifdef Q_OS_LINUX
-    for (int waited = 0; waited < 2000; ++waited) {
-        if (::fcntl(old.handle(), F_SETLEASE, F_WRLCK) == 0) {
-            carryOver(old, from, path);
-            ::fcntl(old.handle(), F_SETLEASE, F_UNLCK);
-            return;
+    const int fd = f.handle();
+    for (int waited = 0; waited < 10000 && ::fcntl(fd, F_SETSIG, SIGURG) == 0; ++waited) {
+        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+            const QByteArray bytes = f.seek(0) ? f.readAll() : QByteArray();
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            return bytes;
         }
         if (errno != EAGAIN && errno != EBUSY) break;
-        carryOver(old, from, path);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+#endif
+    return f.seek(0) ? f.readAll() : QByteArray();
+}
+
+// Carries over what the former file gains until no other handle is open on it: one opened on it
+// before it was replaced may still be written through. Its bytes are read only while no other
+// handle is open, so that no write is read half made: a write lease is granted only to a handle
+// alone on its file. It is taken twice, a moment apart, as a program whose open the first one
+// held up has the file open by the second. The lease's break is told with a signal that is
+// ignored unless handled, never with one that would end the program. Where the system grants no
+// lease, the file is looked at once, after the folder is flushed. Another program's handle is
+// waited for two seconds at most.
+void carryOverUntilClosed(QFile& old, qint64& from, const QString& path) {
+    syncFolder(path);
+#ifdef Q_OS_LINUX
+    const int fd = old.handle();
+    int granted = 0;
+    for (int waited = 0; waited < 10000 && granted < 2 && ::fcntl(fd, F_SETSIG, SIGURG) == 0; ++waited) {
+        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+            carryOver(old, from, path);
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            ++granted;
+        } else if (errno == EAGAIN || errno == EBUSY) {
+            granted = 0;
+        } else {
+            break;
+        }
+        if (granted < 2) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (granted == 2) return;
 #endif
     carryOver(old, from, path);
 }
@@ -227,7 +255,7 @@ bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& t
     const QString temp = tempPath.isEmpty() ? spareOf(path) : tempPath;
     QFile old(path);
     if (!QFileInfo(path).isFile() || !old.open(QIODevice::ReadOnly | kUnbuffered)) return false;
-    const QByteArray now = old.readAll();
+    const QByteArray now = readWhole(old);
     if (!now.startsWith(seen)) return false;
     const QByteArray content = target.value_or(QByteArray()) + now.mid(seen.size());
     qint64 read = now.size();
