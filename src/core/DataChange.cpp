@@ -9,8 +9,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -72,45 +76,95 @@ qint64 fileLength(const QString& path) {
     return fi.isFile() ? fi.size() : -1;
 }
 
-void replaceFile(const QString& path, const QString& tempPath, const QByteArray& bytes) {
+// Opens a file to write it. A file the open makes is told to the fault hook before its first
+// byte, so that a test can end the program between the two.
+bool openToWrite(QFile& f, QIODevice::OpenMode mode) {
+    const bool existed = QFileInfo::exists(f.fileName());
+    if (!f.open(mode)) return false;
+    if (!existed) DataStore::checkFault(FileOp::Create, f.fileName());
+    return true;
+}
+
+// Renames `from` to `to`. Without `replace` a file at `to` is never written over: false then.
+bool renameFile(const QString& from, const QString& to, bool replace) {
+    const auto failed = [&] { return DataError(QStringLiteral("Cannot rename %1 to %2").arg(from, to), to); };
+#ifdef Q_OS_LINUX
+    if (!replace) {
+        if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                        QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST) return false;
+        // A file system that cannot refuse a replace: looked at just before, below.
+        if (errno != EINVAL && errno != ENOSYS) throw failed();
+    }
+#endif
+    if (!replace && QFileInfo::exists(to)) return false;
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), ec);
+    if (ec) throw failed();
+    return true;
+}
+
+// Writes `bytes` to the temporary file of `path`, flushed to the disk.
+void writeTemp(const QString& path, const QString& tempPath, const QByteArray& bytes) {
     DataStore::checkFault(FileOp::Write, tempPath);
+    QFile f(tempPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | kUnbuffered) ||
+        !writeHalves(f, FileOp::Write, tempPath, bytes) || !syncFile(f)) {
+        f.close();
+        QFile::remove(tempPath);
+        throw cannot("write", path);
+    }
+}
+
+// Renames the temporary file into place; it goes when that fails.
+bool placeTemp(const QString& path, const QString& tempPath, bool replace) {
+    DataStore::checkFault(FileOp::Rename, path);
+    bool placed = false;
     try {
-        {
-            QFile f(tempPath);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | kUnbuffered) ||
-                !writeHalves(f, FileOp::Write, tempPath, bytes) || !syncFile(f))
-                throw cannot("write", path);
-        }
-        DataStore::checkFault(FileOp::Rename, path);
-        std::error_code ec;
-        std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),
-                                std::filesystem::path(path.toStdU16String()), ec);
-        if (ec) throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(tempPath, path), path);
+        placed = renameFile(tempPath, path, replace);
     } catch (const DataError&) {
         QFile::remove(tempPath);
         throw;
     }
+    if (!placed) QFile::remove(tempPath);
+    return placed;
+}
+
+void replaceFile(const QString& path, const QString& tempPath, const QByteArray& bytes) {
+    writeTemp(path, tempPath, bytes);
+    placeTemp(path, tempPath, true);
     syncFolder(path);
+}
+
+// Makes a file that is not there, through its temporary file; false, with nothing made, when
+// another program has made it meanwhile.
+bool placeNewFile(const QString& path, const QString& tempPath, const QByteArray& bytes) {
+    writeTemp(path, tempPath, bytes);
+    if (!placeTemp(path, tempPath, false)) return false;
+    syncFolder(path);
+    return true;
 }
 
 void writeAt(const QString& path, FileOp op, qint64 offset, const QByteArray& bytes) {
     DataStore::checkFault(op, path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | kUnbuffered) || !f.seek(offset) || !writeHalves(f, op, path, bytes) ||
-        !syncFile(f))
+    if (!openToWrite(f, QIODevice::ReadWrite | kUnbuffered) || !f.seek(offset) ||
+        !writeHalves(f, op, path, bytes) || !syncFile(f))
         throw cannot("write", path);
 }
 
 // Appends `bytes` in append mode: the system places them at the file's end (made when missing)
 // as one write, after whatever another program has added up to that moment, so that nothing it
 // added is written over. Returns where they start. Only under a test's fault hook are they
-// written in two halves, so that the test can fail or end the program midway.
-qint64 appendAtEnd(const QString& path, FileOp op, const QByteArray& bytes) {
+// written in two halves, so that the test can fail or end the program midway (unless `whole`).
+qint64 appendAtEnd(const QString& path, FileOp op, const QByteArray& bytes, bool whole = false) {
     DataStore::checkFault(op, path);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | kUnbuffered)) throw cannot("write", path);
-    const bool written = faultHook() ? writeHalves(f, op, path, bytes)
-                                     : f.write(bytes.constData(), bytes.size()) == bytes.size();
+    if (!openToWrite(f, QIODevice::WriteOnly | QIODevice::Append | kUnbuffered)) throw cannot("write", path);
+    const bool written = faultHook() && !whole ? writeHalves(f, op, path, bytes)
+                                               : f.write(bytes.constData(), bytes.size()) == bytes.size();
     if (!written || !syncFile(f)) throw cannot("write", path);
 #ifdef Q_OS_UNIX
     const qint64 end = ::lseek(f.handle(), 0, SEEK_CUR);
@@ -121,11 +175,102 @@ qint64 appendAtEnd(const QString& path, FileOp op, const QByteArray& bytes) {
     return end - bytes.size();
 }
 
-void truncateFile(const QString& path, qint64 length) {
-    DataStore::checkFault(FileOp::Truncate, path);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | kUnbuffered) || !f.resize(length) || !syncFile(f))
-        throw cannot("write", path);
+// Adds to the file at `path` what its former file, still open as `old`, has gained behind
+// `from` since (another program that had opened it before it was replaced writes there), until
+// nothing more comes; `from` moves on past what was carried over.
+void carryOver(QFile& old, qint64& from, const QString& path) {
+    for (;;) {
+        if (!old.seek(from)) throw cannot("read", path);
+        const QByteArray more = old.readAll();
+        if (more.isEmpty()) return;
+        // One write, so that another program's records never come between its bytes.
+        appendAtEnd(path, FileOp::Append, more, true);
+        from += more.size();
+    }
+}
+
+// Reads the open file from its start, at a moment no other handle is open on it (where the
+// system tells it, through a write lease), so that no write of another program is read half
+// made. Waits two seconds at most for such a moment.
+QByteArray readWhole(QFile& f) {
+#ifdef Q_OS_LINUX
+    const int fd = f.handle();
+    for (int waited = 0; waited < 10000 && ::fcntl(fd, F_SETSIG, SIGURG) == 0; ++waited) {
+        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+            const QByteArray bytes = f.seek(0) ? f.readAll() : QByteArray();
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            return bytes;
+        }
+        if (errno != EAGAIN && errno != EBUSY) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+#endif
+    return f.seek(0) ? f.readAll() : QByteArray();
+}
+
+// Carries over what the former file gains until no other handle is open on it: one opened on it
+// before it was replaced may still be written through. Its bytes are read only while no other
+// handle is open, so that no write is read half made: a write lease is granted only to a handle
+// alone on its file. It is taken twice, a moment apart, as a program whose open the first one
+// held up has the file open by the second. The lease's break is told with a signal that is
+// ignored unless handled, never with one that would end the program. Where the system grants no
+// lease, the file is looked at once, after the folder is flushed. Another program's handle is
+// waited for two seconds at most.
+void carryOverUntilClosed(QFile& old, qint64& from, const QString& path) {
+    syncFolder(path);
+#ifdef Q_OS_LINUX
+    const int fd = old.handle();
+    int granted = 0;
+    for (int waited = 0; waited < 10000 && granted < 2 && ::fcntl(fd, F_SETSIG, SIGURG) == 0; ++waited) {
+        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+            carryOver(old, from, path);
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            ++granted;
+        } else if (errno == EAGAIN || errno == EBUSY) {
+            granted = 0;
+        } else {
+            break;
+        }
+        if (granted < 2) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (granted == 2) return;
+#endif
+    carryOver(old, from, path);
+}
+
+// The name a file takes while it is replaced or put aside.
+QString spareOf(const QString& path) {
+    return path + QStringLiteral(".tmp");
+}
+
+// Puts `target` in place of the file at `path`, which held `seen` when it was last looked at.
+// What another program has added behind `seen` since is kept, after `target`: what it added up
+// to the replace is written with it, and what it adds to the former file afterwards (having
+// opened it before) is carried over. The file is never cut short or rewritten in place, which
+// would lose an append made at that moment. No `target` removes the file, unless something was
+// added: it is put aside first, so that what is added to it meanwhile is still read. False, with
+// the file left alone, when it is gone or no longer begins with `seen`.
+bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& target, const QByteArray& seen,
+                         const QString& tempPath = QString()) {
+    const QString temp = tempPath.isEmpty() ? spareOf(path) : tempPath;
+    QFile old(path);
+    if (!QFileInfo(path).isFile() || !old.open(QIODevice::ReadOnly | kUnbuffered)) return false;
+    const QByteArray now = readWhole(old);
+    if (!now.startsWith(seen)) return false;
+    const QByteArray content = target.value_or(QByteArray()) + now.mid(seen.size());
+    qint64 read = now.size();
+    if (!target && content.isEmpty()) {
+        DataStore::checkFault(FileOp::Delete, path);
+        renameFile(path, temp, true);
+        carryOverUntilClosed(old, read, path);
+        if (!QFile::remove(temp)) throw cannot("delete", path);
+        syncFolder(path);
+    } else {
+        writeTemp(path, temp, content);
+        placeTemp(path, temp, true);
+        carryOverUntilClosed(old, read, path);
+    }
+    return true;
 }
 
 void removeFile(const QString& path) {
@@ -198,10 +343,12 @@ bool decodeJournal(const QByteArray& bytes, QString& description, QList<Entry>& 
 // it with bytes another program added since; or changed otherwise by another program.
 enum class State { Old, OldAndMore, Partial, New, NewAndMore, Other };
 
-State stateOf(const DataStore& store, const Entry& e) {
+// `seen`, when given, takes what the file holds (nothing when it is absent).
+State stateOf(const DataStore& store, const Entry& e, QByteArray* seen = nullptr) {
     const QString path = store.fullPath(e.name);
     bool other = false;
     const std::optional<QByteArray> cur = readFile(path, &other);
+    if (seen) *seen = cur.value_or(QByteArray());
     switch (e.kind) {
     case kPatch:
     case kAppend: {
@@ -243,6 +390,9 @@ State stateOf(const DataStore& store, const Entry& e) {
         if (e.kind == kReplace && hashOf(e.newBytes) == e.newHash && cur->size() > e.newBytes.size() &&
             cur->startsWith(e.newBytes))
             return State::NewAndMore;
+        // A file the change deleted that another program has made again since, writing to it:
+        // what it wrote stays, and so the change is kept.
+        if (e.kind == kRemove && e.existed) return State::NewAndMore;
         return State::Other;
     }
     case kFolder:
@@ -271,12 +421,18 @@ Entry located(const DataStore& store, const Entry& e) {
     return moved;
 }
 
-// Puts one file back as the journal says it was. False when that cannot be done without
-// losing what another program wrote since: the file is then left alone.
-bool undo(const DataStore& store, const Entry& e, State state) {
+// Puts one file back as the journal says it was; `seen` is what it held when its state was
+// taken. False when that cannot be done without losing what another program wrote since: the
+// file is then left alone. What another program adds while the file is put back is kept.
+bool undo(const DataStore& store, const Entry& e, State state, const QByteArray& seen) {
     const QString path = store.fullPath(e.name);
+    const bool appended = e.kind == kPatch || e.kind == kAppend;
     switch (state) {
     case State::Old:
+        // A file the change made when it opened it, ended before its first byte: gone again.
+        if (appended && !e.existed && QFileInfo(path).isFile())
+            return replaceKeepingAdded(path, std::nullopt, seen);
+        return true;
     case State::OldAndMore:
         return true;
     case State::NewAndMore:
@@ -289,23 +445,23 @@ bool undo(const DataStore& store, const Entry& e, State state) {
     switch (e.kind) {
     case kPatch:
     case kAppend: {
-        if (!e.existed) {
-            removeFile(path);
-            return true;
-        }
-        const QByteArray cur = readFile(path).value_or(QByteArray());
-        if (!e.oldBytes.isEmpty() && cur.mid(e.offset, e.oldBytes.size()) != e.oldBytes)
-            writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
-        if (cur.size() > e.length) truncateFile(path, e.length);
+        // Whatever of the change's bytes it holds, a file absent before is absent again.
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
+        QByteArray before = seen.left(e.offset) + e.oldBytes + seen.mid(e.offset + e.oldBytes.size());
+        before.truncate(e.length);
+        // Made longer: the file is replaced, as cutting it short would lose a record another
+        // program appends at that moment. Written in place only: the old bytes go back there.
+        if (seen.size() > e.length) return replaceKeepingAdded(path, before, seen);
+        if (before != seen) writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
         return true;
     }
     case kReplace:
     case kRemove:
-        if (e.existed)
-            replaceFile(path, path + QStringLiteral(".tmp"), e.oldBytes);
-        else
-            removeFile(path);
-        return true;
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
+        if (QFileInfo(path).isFile()) return replaceKeepingAdded(path, e.oldBytes, seen);
+        // Deleted by the change: made again, never over a file another program has made since;
+        // what that holds then follows the old content.
+        return placeNewFile(path, spareOf(path), e.oldBytes) || replaceKeepingAdded(path, e.oldBytes, {});
     case kFolder:
         if (e.existed) return true;
         DataStore::checkFault(FileOp::Delete, path);
@@ -319,7 +475,7 @@ bool undo(const DataStore& store, const Entry& e, State state) {
 // program wrote since: the file is then left alone. A completion ended midway is made again at
 // the next start: what is already as the change leaves it (a file to delete that is gone) is
 // done.
-bool redo(const DataStore& store, const Entry& e, State state) {
+bool redo(const DataStore& store, const Entry& e, State state, const QByteArray& seen) {
     const QString path = store.fullPath(e.name);
     switch (state) {
     case State::New:
@@ -336,25 +492,32 @@ bool redo(const DataStore& store, const Entry& e, State state) {
     }
     switch (e.kind) {
     case kPatch:
-        writeAt(path, FileOp::RecordWrite, e.offset, e.newBytes);
-        return true;
-    case kAppend:
-        // Partly written: the rest goes where the first bytes went. Otherwise at the end, after
-        // what another program added.
-        if (state == State::Partial)
-            writeAt(path, FileOp::Append, e.offset, e.newBytes);
-        else
+    case kAppend: {
+        // At the end, after what another program added.
+        if (e.kind == kAppend && state != State::Partial) {
             appendAtEnd(path, e.existed ? FileOp::Append : FileOp::RecordWrite, e.newBytes);
-        return true;
+            return true;
+        }
+        // Within the file: written in place. Reaching past its end (partly written, the rest
+        // goes where the first bytes went): the file is replaced, so that what another program
+        // appends meanwhile is not written over.
+        if (e.offset + e.newBytes.size() <= seen.size()) {
+            writeAt(path, FileOp::RecordWrite, e.offset, e.newBytes);
+            return true;
+        }
+        const QByteArray after = seen.left(e.offset).leftJustified(e.offset, '\0') + e.newBytes +
+                                 seen.mid(e.offset + e.newBytes.size());
+        if (!QFileInfo(path).isFile()) return placeNewFile(path, spareOf(path), after);
+        return replaceKeepingAdded(path, after, seen);
+    }
     case kReplace:
         // A journal of an earlier version kept only the hash of the new content.
         if (hashOf(e.newBytes) != e.newHash) return false;
-        replaceFile(path, store.fullPath(e.temp), e.newBytes);
-        return true;
+        if (!e.existed) return placeNewFile(path, store.fullPath(e.temp), e.newBytes);
+        return replaceKeepingAdded(path, e.newBytes, seen, store.fullPath(e.temp));
     case kRemove:
         // A file absent before the change (its state is then Old) is as the change leaves it.
-        if (QFileInfo::exists(path)) removeFile(path);
-        return true;
+        return !QFileInfo(path).isFile() || replaceKeepingAdded(path, std::nullopt, seen);
     case kFolder:
         makeDirectory(path);
         return true;
@@ -373,28 +536,34 @@ struct Settled {
 // Undoes the change; but when a file cannot be put back without losing what another program
 // added to it since, the change is completed instead, so that its files never stay out of step.
 Settled settle(const DataStore& store, QList<Entry> entries) {
-    // Temporary files first: a folder the change made is removed only when empty.
+    // Temporary files first (the change's, and those of a start ended while it settled the
+    // change): a folder the change made is removed only when empty.
     for (const Entry& e : entries)
-        if (!e.temp.isEmpty() && QFileInfo(store.fullPath(e.temp)).isFile())
-            removeFile(store.fullPath(e.temp));
+        for (const QString& temp : {e.temp, spareOf(e.name)})
+            if (!temp.isEmpty() && QFileInfo(store.fullPath(temp)).isFile()) removeFile(store.fullPath(temp));
     QList<State> states;
+    QList<QByteArray> seen;
     Settled out;
     for (Entry& e : entries) {
-        State state = stateOf(store, e);
+        QByteArray now;
+        State state = stateOf(store, e, &now);
         if (state == State::OldAndMore && isAppend(e)) {
             e = located(store, e);
-            state = stateOf(store, e);
+            state = stateOf(store, e, &now);
         }
         states << state;
+        seen << now;
         if (state == State::NewAndMore) out.keptForward << store.fullPath(e.name);
     }
     out.completed = !out.keptForward.isEmpty();
     if (out.completed) {
         for (qsizetype i = 0; i < entries.size(); ++i)
-            if (!redo(store, entries[i], states[i])) out.leftAlone << store.fullPath(entries[i].name);
+            if (!redo(store, entries[i], states[i], seen[i]))
+                out.leftAlone << store.fullPath(entries[i].name);
     } else {
         for (qsizetype i = entries.size() - 1; i >= 0; --i)
-            if (!undo(store, entries[i], states[i])) out.leftAlone << store.fullPath(entries[i].name);
+            if (!undo(store, entries[i], states[i], seen[i]))
+                out.leftAlone << store.fullPath(entries[i].name);
     }
     return out;
 }
@@ -634,11 +803,17 @@ void DataChange::commit() {
             case kFolder:
                 if (!e.existed) makeDirectory(path);
                 break;
+            // A file another program adds to while it is replaced or deleted keeps what it added,
+            // behind the new content; one it makes meanwhile where there was none is not
+            // written over.
             case kReplace:
-                replaceFile(path, m_store.fullPath(e.temp), e.newBytes);
+                if (e.existed ? !replaceKeepingAdded(path, e.newBytes, e.oldBytes, m_store.fullPath(e.temp))
+                              : !placeNewFile(path, m_store.fullPath(e.temp), e.newBytes))
+                    throw changedSince(path);
                 break;
             case kRemove:
-                if (e.existed) removeFile(path);
+                if (e.existed && !replaceKeepingAdded(path, std::nullopt, e.oldBytes))
+                    throw changedSince(path);
                 break;
             case kPatch:
             case kAppend: {

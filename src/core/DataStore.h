@@ -25,7 +25,8 @@ class DataError;
 // it is journaled before the first file is touched and is either whole or undone.
 
 // The kinds of change made to the files; a test can make any of them fail (see setFaultHook).
-enum class FileOp { Write, Append, RecordWrite, Truncate, Rename, Delete, MakeFolder };
+// Create: a file an append or a record write made by opening it, before its first byte.
+enum class FileOp { Write, Append, RecordWrite, Truncate, Rename, Delete, MakeFolder, Create };
 
 class DataStore {
   public:
@@ -128,12 +129,18 @@ class DataStore {
 // change refuses it. Bytes added at a file's end are written in append mode, so that the system
 // places them after whatever was added up to the write itself; should that be later than the
 // look before it, the journal is rewritten to say where they went, and records appended by
-// number (appendRecord, writeRecord) refuse the change. A failure undoes the steps already made
-// and throws DataError; a change the program did not finish (it was killed) is undone at the
-// next start by DataStore::RecoverUnfinishedChange. Should a file have been added to by another
-// program behind the change's own bytes, it cannot be put back without losing theirs: the
-// change is then completed instead, in every file, and the message says so. Completing is made
-// again at every start until it is whole.
+// number (appendRecord, writeRecord) refuse the change. A file replaced or deleted as a whole
+// keeps what another program appends to it from that look on: it follows the new content (a
+// deleted file holds it alone), carried over from the old file until no other handle is open
+// on that; a file the change makes where there was none is never put over one another program
+// made meanwhile (the change is refused). A failure undoes the steps already made and throws
+// DataError; a change the program did not finish (it was killed) is undone at the next start by
+// DataStore::RecoverUnfinishedChange, a file the change made (even one left empty) removed
+// again. Putting a file back never cuts it short or rewrites it in place: it is replaced the
+// same way, keeping what another program appends meanwhile. Should a file have been added to by
+// another program behind the change's own bytes (or a file the change deleted been made again),
+// it cannot be put back without losing theirs: the change is then completed instead, in every
+// file, and the message says so. Completing is made again at every start until it is whole.
 //
 // Each file takes one kind of step in a change: record writes and appends (any number, merged),
 // or a replace (the last content given is written), or a delete; a folder may be named again. Folders are

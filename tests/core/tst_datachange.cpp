@@ -1,4 +1,5 @@
 #include "FolderSnapshot.h"
+#include "SiblingAppender.h"
 #include "TestData.h"
 
 #include "core/DataError.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -120,6 +122,14 @@ class TestDataChange : public QObject {
     void completionMadeWholeAtEveryStart();
     void siblingAppendAtOurWrite_data();
     void siblingAppendAtOurWrite();
+    void createdFileGoneAgain_data();
+    void createdFileGoneAgain();
+    void siblingAppendWhileReplaced_data();
+    void siblingAppendWhileReplaced();
+    void siblingAppendWhilePutBack_data();
+    void siblingAppendWhilePutBack();
+    void siblingAppendingThroughout_data();
+    void siblingAppendingThroughout();
 };
 
 void TestDataChange::commitMakesEveryStep() {
@@ -218,8 +228,8 @@ void TestDataChange::failedUndoIsFinishedAtStart() {
         QCOMPARE(d.store().RecoverUnfinishedChange().contains("the invoice 1001"), left);
         QCOMPARE(snapshot(d), before);
     }
-    QCOMPARE(failed, (std::set<FileOp>{FileOp::Write, FileOp::Append, FileOp::RecordWrite, FileOp::Truncate,
-                                       FileOp::Rename, FileOp::Delete, FileOp::MakeFolder}));
+    QCOMPARE(failed, (std::set<FileOp>{FileOp::Write, FileOp::Append, FileOp::RecordWrite, FileOp::Rename,
+                                       FileOp::Delete, FileOp::MakeFolder}));
 }
 
 void TestDataChange::killedChangeUndoneAtStart_data() {
@@ -320,7 +330,7 @@ void TestDataChange::leftJournalFinishedBeforeNextChange() {
     TempDataFolder d;
     d.put("/Ledger.txt", kRec1);
     DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
-        if ((op == FileOp::Append && midway) || op == FileOp::Truncate)
+        if ((op == FileOp::Append && midway) || (op == FileOp::Rename && path == d.full("/Ledger.txt")))
             throw DataError("Cannot write " + path, path);
     });
     DataChange first(d.store(), "first");
@@ -571,6 +581,206 @@ void TestDataChange::siblingAppendAtOurWrite() {
     if (killed) QVERIFY(d.store().RecoverUnfinishedChange().contains("That change was not saved"));
     before[file] += kSibling;
     QCOMPARE(describe(snapshot(d), before), QString());
+}
+
+void TestDataChange::createdFileGoneAgain_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("appended bytes") << 0 << QByteArray("line 1\r\n");
+    QTest::newRow("record appended by number") << 1 << QByteArray("one       ");
+    QTest::newRow("record appended at the end") << 2 << QByteArray("one       ");
+    QTest::newRow("record written by number") << 3 << QByteArray("one       ");
+}
+
+// A change makes a file when it first writes to it; ended (or failing) after the file is made
+// and before its first byte, the change is put back with the file absent again, whole folder as
+// before, and the same change made again writes the file as on a folder that never saw it.
+void TestDataChange::createdFileGoneAgain() {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    const auto make = [&](const DataStore& store) {
+        DataChange c(store, "the invoice 1001");
+        c.write("/Settings.txt", "new settings");
+        if (kind == 0) c.append("/New.txt", "line 1\r\n");
+        if (kind == 1) c.appendRecord("/New.txt", 10, "one");
+        if (kind == 2) c.appendRecordAtEnd("/New.txt", 10, "one");
+        if (kind == 3) c.writeRecord("/New.txt", 10, 1, "one");
+        c.commit();
+    };
+    for (const bool kill : {true, false}) {
+        TempDataFolder d;
+        fill(d);
+        const auto before = snapshot(d);
+        bool made = false;
+        DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+            if (op != FileOp::Create || path != d.full("/New.txt")) return;
+            made = true;
+            if (kill) throw Killed{};
+            throw DataError("Cannot write " + path, path);
+        });
+        bool nothingChanged = false;
+        try {
+            make(d.store());
+        } catch (const Killed&) {
+        } catch (const DataError& e) {
+            nothingChanged = e.nothingChanged();
+        }
+        DataStore::setFaultHook({});
+        QVERIFY(made);
+        if (kill) {
+            QVERIFY(d.exists("/New.txt"));
+            QVERIFY(d.store().RecoverUnfinishedChange().contains(
+                "That change was not saved; the data is as it was before it."));
+        } else {
+            QVERIFY(nothingChanged);
+        }
+        QCOMPARE(describe(snapshot(d), before), QString());
+        make(d.store());
+        QCOMPARE(d.bytes("/New.txt"), bytes);
+    }
+}
+
+void TestDataChange::siblingAppendWhileReplaced_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("midway");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("replaced, while the new content is written")
+        << "/Settings.txt" << int(FileOp::Write) << true << QByteArray("new settings");
+    QTest::newRow("replaced, right before the new content is put in place")
+        << "/Settings.txt" << int(FileOp::Rename) << false << QByteArray("new settings");
+    QTest::newRow("deleted") << "/Gone.txt" << int(FileOp::Delete) << false << QByteArray();
+    QTest::newRow("made new, refused")
+        << "/Invoices/1001.txt" << int(FileOp::Rename) << false << QByteArray();
+}
+
+// Another program appends to a file while the change replaces or deletes it as a whole: what it
+// appended follows the change's content (a deleted file holds it alone); a file the change makes
+// that another program made meanwhile is never written over: the change is refused.
+void TestDataChange::siblingAppendWhileReplaced() {
+    QFETCH(QString, file);
+    QFETCH(int, op);
+    QFETCH(bool, midway);
+    QFETCH(QByteArray, after);
+    TempDataFolder d;
+    fill(d);
+    bool appended = false;
+    DataStore::setFaultHook([&](FileOp o, const QString& path, bool m) {
+        if (appended || int(o) != op || m != midway || !path.startsWith(d.full(file))) return;
+        appended = true;
+        QFile f(d.full(file));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(kSibling);
+    });
+    const bool refused = file == "/Invoices/1001.txt";
+    try {
+        change(d.store());
+        QVERIFY2(!refused, "the change was made over another program's file");
+    } catch (const DataError& e) {
+        QVERIFY2(refused, qPrintable(e.message()));
+        QCOMPARE(e.message(), "Cannot write " + d.full(file) + ": it was changed while it was saved");
+        QCOMPARE(d.bytes("/Settings.txt"), QByteArray("old settings"));
+    }
+    DataStore::setFaultHook({});
+    QVERIFY(appended);
+    QCOMPARE(d.bytes(file), after + kSibling);
+    QVERIFY(!d.exists(DataStore::kJournal));
+    QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
+}
+
+void TestDataChange::siblingAppendWhilePutBack_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("appended line") << "/Log.txt";
+    QTest::newRow("record appended by number") << "/Ledger.txt";
+    QTest::newRow("replaced file") << "/Settings.txt";
+    QTest::newRow("deleted file, made again") << "/Gone.txt";
+}
+
+// The program was ended once every file was written, before the journal went; while the next
+// start puts the files back, another program appends to one of them at the moment it is put
+// back: what it appended stays behind the old content, and the rest is as before the change.
+void TestDataChange::siblingAppendWhilePutBack() {
+    QFETCH(QString, file);
+    TempDataFolder d;
+    fillPosting(d);
+    auto before = snapshot(d);
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+        if (op == FileOp::Delete && path == d.full(DataStore::kJournal)) throw Killed{};
+    });
+    QVERIFY_THROWS_EXCEPTION(Killed, posting(d.store()));
+    bool appended = false;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (appended || !path.startsWith(d.full(file))) return;
+        appended = true;
+        QFile f(d.full(file));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(kSibling);
+    });
+    const QString message = d.store().RecoverUnfinishedChange();
+    DataStore::setFaultHook({});
+    QVERIFY(appended);
+    QVERIFY2(message.contains("That change was not saved") && !message.contains("left as they are"),
+             qPrintable(message));
+    before[file] += kSibling;
+    QCOMPARE(describe(snapshot(d), before), QString());
+}
+
+void TestDataChange::siblingAppendingThroughout_data() {
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("a change replacing the file") << false;
+    QTest::newRow("the next start putting it back") << true;
+}
+
+// Another program appends lines to a file in a loop while a change replaces the file with
+// content made from what it read (the first line taken out), or while the next start puts back
+// such a change that was ended before its journal went; many times over. Every line it wrote is
+// there once, behind the content of the file as before or as after the change, and the other
+// file of the change is in step.
+void TestDataChange::siblingAppendingThroughout() {
+    QFETCH(bool, recovery);
+    const QByteArray old = "first\r\nsecond\r\n";
+    for (int run = 0; run < 25; ++run) {
+        TempDataFolder d;
+        d.put("/List.txt", old);
+        d.put("/Other.txt", "x");
+        std::optional<SiblingAppender> appender;
+        // It starts at the first file the change (or the start) writes, once that has read the
+        // file; a change to be put back is ended before its journal goes.
+        const auto startIt = [&](FileOp, const QString& path, bool) {
+            if (!appender && !path.contains("Change.jnl")) appender.emplace(d.full("/List.txt"), 16);
+        };
+        DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
+            if (recovery && op == FileOp::Delete && path == d.full(DataStore::kJournal)) throw Killed{};
+            if (!recovery) startIt(op, path, midway);
+        });
+        bool made = !recovery;
+        try {
+            const QByteArray read = d.bytes("/List.txt");
+            DataChange c(d.store(), "the list");
+            c.write("/List.txt", read.mid(7), QString(), read);
+            c.append("/Other.txt", "y");
+            c.commit();
+        } catch (const DataError& e) {
+            QVERIFY2(!recovery, qPrintable(e.message()));
+            made = false;
+        } catch (const Killed&) {
+            QVERIFY(recovery);
+            DataStore::setFaultHook(startIt);
+            const QString message = d.store().RecoverUnfinishedChange();
+            QVERIFY2(message.contains("That change was not saved") && !message.contains("left as they are"),
+                     qPrintable(message));
+        }
+        DataStore::setFaultHook({});
+        QVERIFY(appender);
+        const QList<QByteArray> written = appender->stop();
+        const QByteArray list = d.bytes("/List.txt");
+        const QString lost = appender->missing(list);
+        QVERIFY2(lost.isEmpty(), qPrintable(QString("run %1 lost: %2").arg(run).arg(lost)));
+        QVERIFY2(list.startsWith(made ? old.mid(7) : old) &&
+                     list.size() == (made ? 8 : 15) + 16 * written.size(),
+                 qPrintable(QString("run %1").arg(run)));
+        QCOMPARE(d.bytes("/Other.txt"), QByteArray(made ? "xy" : "x"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDataChange)

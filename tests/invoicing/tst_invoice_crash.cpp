@@ -45,14 +45,19 @@ posting::Context context() {
     return c;
 }
 
+const char* const kNewAccount = "new account, first ledger records";
+
 // Stock, an account file, ledgers of whole records and the invoice counter, without its backup
 // copy (the posting deletes that copy: here there is none to delete). The tax and payment
-// records are made by the posting.
-void fill(const QString& folder) {
+// records are made by the posting; for a new account it makes the account file, the sold items
+// and the journal too.
+void fill(const QString& scenario, const QString& folder) {
     const DataStore store(folder);
     store.MakeFolder("/VNActiveAccounts");
     store.MakeFolder("/Backup");
     catalogfiles::write(store, QList<InventoriedItemRecord>{item("Mat", 9), item("Wiper Blade", 5)});
+    store.write("/VNInvoiceNo.txt", "20240007\r\n");
+    if (scenario == kNewAccount) return;
     store.write(ledger::accountFile("5550100"),
                 ledger::AccountEntry{"Ann Lee", "5550100", "1/2/2024", "Previous Balance", "$0.00"}.encode());
     ledger::SoldItemRecord sold;
@@ -66,7 +71,10 @@ void fill(const QString& folder) {
     journal.invoice = "20240001";
     journal.date = QDate(2024, 1, 2);
     store.write(ledger::kJournal, journal.encode());
-    store.write("/VNInvoiceNo.txt", "20240007\r\n");
+}
+
+void fillExisting(const QString& folder) {
+    fill({}, folder);
 }
 
 void run(const QString&, const QString& folder) {
@@ -78,28 +86,59 @@ void run(const QString&, const QString& folder) {
 class TestInvoiceCrash : public QObject {
     Q_OBJECT
   private slots:
+    void killedAtEveryPoint_data();
     void killedAtEveryPoint();
     void siblingAppendsAfterKill_data();
     void siblingAppendsAfterKill();
 };
 
+void TestInvoiceCrash::killedAtEveryPoint_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("existing account") << QString();
+    QTest::newRow(kNewAccount) << QString(kNewAccount);
+}
+
+// Killed at each point (for files the posting makes, also between a file's making and its first
+// byte): the next start leaves the folder wholly as before, saying so, or wholly as after; the
+// posting made again then leaves the folder as it would have (a new account's file made anew,
+// with its "Previous Balance" record).
 void TestInvoiceCrash::killedAtEveryPoint() {
+    QFETCH(QString, scenario);
     QTemporaryDir done;
-    fill(done.path());
-    const ChangeReference ref = referenceOf({}, done.path(), run);
+    fill(scenario, done.path());
+    const ChangeReference ref = referenceOf(scenario, done.path(), run);
     QVERIFY(ref.before != ref.after);
     QVERIFY(ref.points >= 20);
+    const QString account = QDir::fromNativeSeparators(ledger::accountFile("5550100"));
+    // The "Previous Balance" record (made with a new account's file), the invoice and its payment.
+    QCOMPARE(int(ref.after.at(account).size()), 3 * ledger::AccountEntry::kLength);
+    QVERIFY(ref.after.at(account).left(ledger::AccountEntry::kLength).contains("Previous Balance"));
 
     Outcomes seen;
     for (int killAt = 0; killAt <= ref.points; ++killAt) {
         QTemporaryDir dir;
-        fill(dir.path());
+        fill(scenario, dir.path());
         // The last point is past the end of the posting: the child finishes it.
-        QVERIFY(runKilledAt({}, dir.path(), killAt, ref.points));
-        const QString failed = startIn(dir.path());
-        if (!failed.isEmpty()) QFAIL(qPrintable(QString("killed at %1: %2").arg(killAt).arg(failed)));
-        const QString fault = seen.take(snapshot(dir.path()), ref, killAt);
+        QVERIFY(runKilledAt(scenario, dir.path(), killAt, ref.points));
+        QString message;
+        try {
+            message = DataStore(dir.path()).RecoverUnfinishedChange();
+        } catch (const DataError& e) {
+            QFAIL(qPrintable(
+                QString("killed at %1: the program cannot start: %2").arg(killAt).arg(e.message())));
+        }
+        const auto now = snapshot(dir.path());
+        const QString fault = seen.take(now, ref, killAt);
         if (!fault.isEmpty()) QFAIL(qPrintable(fault));
+        if (now == ref.after) {
+            QCOMPARE(message, QString());
+            continue;
+        }
+        QVERIFY2(message.isEmpty() ||
+                     message.contains("That change was not saved; the data is as it was before it."),
+                 qPrintable(message));
+        run(scenario, dir.path());
+        QCOMPARE(describe(snapshot(dir.path()), ref.after), QString());
     }
     QVERIFY(seen.sawBoth());
 }
@@ -126,11 +165,11 @@ void TestInvoiceCrash::siblingAppendsAfterKill() {
     QFETCH(QString, file);
     QFETCH(int, length);
     QTemporaryDir done;
-    fill(done.path());
+    fillExisting(done.path());
     const ChangeReference ref = referenceOf({}, done.path(), run);
     Outcomes seen;
-    const QString fault =
-        killedThenAppended({}, fill, ref, QDir::fromNativeSeparators(file), QByteArray(length, 's'), seen);
+    const QString fault = killedThenAppended({}, fillExisting, ref, QDir::fromNativeSeparators(file),
+                                             QByteArray(length, 's'), seen);
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     QVERIFY(seen.sawBoth());
 }
