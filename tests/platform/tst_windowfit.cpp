@@ -258,6 +258,18 @@ void setVisibleHidingFirst(const QList<QPair<QWidget*, bool>>& widgets) {
             if (visible == show) w->setVisible(show);
 }
 
+// Shows the form on the screen in the state given and makes it active: its column of panels
+// when that scrolls, else null.
+PanelColumn* showScrolling(Form& f, const QStringList& state, const QString& screen) {
+    showOn(f, screen);
+    setVisibleHidingFirst(stateWidgets(f, state));
+    settle();
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f)) return nullptr;
+    auto* column = f.findChild<PanelColumn*>();
+    return column && column->verticalScrollBar()->isVisible() ? column : nullptr;
+}
+
 // The data rows of the grid shown whole in its view.
 int wholeRowsShown(const FlexGrid& grid) {
     int shown = 0;
@@ -547,15 +559,9 @@ class TestWindowFit : public QObject {
         TestApp t;
         QVERIFY(t.start());
         Form& f = formOf(t.app);
-        showOn(f, screen);
-        setVisibleHidingFirst(stateWidgets(f, state));
-        settle();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        auto* column = f.findChild<PanelColumn*>();
-        QVERIFY(column);
+        PanelColumn* column = showScrolling(f, state, screen);
+        QVERIFY2(column, "the form is not active with a scrolling column");
         QScrollBar* bar = column->verticalScrollBar();
-        QVERIFY2(bar->isVisible(), "the column does not scroll");
         QSet<QString> wanted;
         for (QWidget* w : column->widget()->findChildren<QWidget*>())
             if (tabStop(w)) wanted << stopName(w);
@@ -608,13 +614,8 @@ class TestWindowFit : public QObject {
         TestApp t;
         QVERIFY(t.start());
         Form& f = formOf(t.app);
-        showOn(f, screen);
-        setVisibleHidingFirst(stateWidgets(f, state));
-        settle();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        auto* column = f.findChild<PanelColumn*>();
-        QVERIFY(column && column->verticalScrollBar()->isVisible());
+        PanelColumn* column = showScrolling(f, state, screen);
+        QVERIFY2(column, "the form is not active with a scrolling column");
         QWidget* target = f.findChild<QWidget*>(focus.first());
         QVERIFY(target);
         // Scrolled away from the controls: to the top for those in the lower half, else to the end.
