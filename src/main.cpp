@@ -1,6 +1,5 @@
 #include "core/DataError.h"
 #include "platform/App.h"
-#include "platform/ProgramError.h"
 #include "platform/QtServices.h"
 #include "platform/SafeApplication.h"
 #include "platform/SingleInstance.h"
@@ -20,7 +19,7 @@ int main(int argc, char* argv[]) {
     config.exeName = QFileInfo(QApplication::applicationFilePath()).completeBaseName();
     App app(config, services.services());
     qapp.setErrorHandler([&app](const DataError& e) { app.ShowUnhandledError(e); });
-    qapp.setFailureHandler([&app](const QString& what) { ShowProgramError(app, what); });
+    qapp.setFailureHandler([&app](const QString& what) { app.ShowProgramError(what); });
     SingleInstance instance(config.dataFolder);
     if (!Main(app, instance)) return 0;
     return QApplication::exec();

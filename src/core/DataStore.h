@@ -26,7 +26,7 @@ class DataError;
 
 // The kinds of change made to the files; a test can make any of them fail (see setFaultHook).
 // Create: a file an append or a record write made by opening it, before its first byte.
-enum class FileOp { Write, Append, RecordWrite, Truncate, Rename, Delete, MakeFolder, Create };
+enum class FileOp { Write, Append, RecordWrite, Rename, Delete, MakeFolder, Create };
 
 class DataStore {
   public:

@@ -55,6 +55,13 @@ void App::ShowUnhandledError(const DataError& error) {
                    : QStringLiteral("A data file could not be read or written."));
 }
 
+void App::ShowProgramError(const QString& what) {
+    Beep();
+    MsgBox(QStringLiteral("An unexpected error occurred; what was being done was not finished.") +
+               (what.isEmpty() ? QString() : QLatin1Char('\n') + what),
+           QStringLiteral("Program Error"));
+}
+
 bool App::Ask(const QString& text, const QString& title) {
     return m_services.prompter->question(text, title.isEmpty() ? m_config.title : title, DefaultAnswer::Yes);
 }

@@ -62,6 +62,9 @@ class App : public QObject {
                        const QString& title = QString());
     // The last safety net's report of a failure that no form handled where the user acted.
     void ShowUnhandledError(const DataError& error);
+    // The last safety net's report of a failure that is no file error: told with a beep as a
+    // program error, with what the failure said of itself when it said anything.
+    void ShowProgramError(const QString& what);
     // A Yes/No question; true for Yes. Enter answers Yes.
     bool Ask(const QString& text, const QString& title = QString());
     // A question whose Yes deletes or overwrites data: Enter answers No.

@@ -8,7 +8,6 @@
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
-#include "platform/ProgramError.h"
 #include "platform/SingleInstance.h"
 #include "platform/SortedList.h"
 
@@ -394,7 +393,7 @@ void TestPlatform::programErrorsTold() {
     QFETCH(QString, what);
     QFETCH(QString, text);
     TestApp t;
-    ShowProgramError(t.app, what);
+    t.app.ShowProgramError(what);
     QCOMPARE(t.prompter.texts(), QStringList{text});
     QCOMPARE(t.prompter.shown[0].title, QString("Program Error"));
     QCOMPARE(t.beeper.count, 1);

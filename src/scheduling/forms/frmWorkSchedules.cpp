@@ -129,7 +129,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     FitGridColumns(*fgSchedule, 2);
     FitGridWidthTo(*fgSchedule, {QStringLiteral("11:45"), longName, longName});
     fgSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // From the keyboard the listing is entered at its first appointment.
+    // From the keyboard the day is entered at its first slot.
     fgSchedule->setKeyboardEntryRow([](const FlexGrid&) { return 1; });
     right->addWidget(fgSchedule);
     fgSchedule->hide();
