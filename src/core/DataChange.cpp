@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,6 +176,12 @@ qint64 appendAtEnd(const QString& path, FileOp op, const QByteArray& bytes, bool
     return end - bytes.size();
 }
 
+void removeFile(const QString& path) {
+    DataStore::checkFault(FileOp::Delete, path);
+    if (!QFile::remove(path)) throw cannot("delete", path);
+    syncFolder(path);
+}
+
 // Adds to the file at `path` what its former file, still open as `old`, has gained behind
 // `from` since (another program that had opened it before it was replaced writes there), until
 // nothing more comes; `from` moves on past what was carried over.
@@ -189,21 +196,29 @@ void carryOver(QFile& old, qint64& from, const QString& path) {
     }
 }
 
+// How long a file that is replaced, deleted or put back is watched, at most, for another
+// program that holds it open: reading it whole and carrying over what is appended to it share it.
+constexpr std::chrono::milliseconds kWatch{2000};
+// The pause between two looks at a file another program holds open.
+constexpr std::chrono::microseconds kLookAgain{200};
+
 // Reads the open file from its start, at a moment no other handle is open on it (where the
 // system tells it, through a write lease), so that no write of another program is read half
-// made. Waits two seconds at most for such a moment.
-QByteArray readWhole(QFile& f) {
+// made. Waits for such a moment until `watch` runs out.
+QByteArray readWhole(QFile& f, const QDeadlineTimer& watch) {
 #ifdef Q_OS_LINUX
     const int fd = f.handle();
-    for (int waited = 0; waited < 10000 && ::fcntl(fd, F_SETSIG, SIGURG) == 0; ++waited) {
+    while (::fcntl(fd, F_SETSIG, SIGURG) == 0) {
         if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
             const QByteArray bytes = f.seek(0) ? f.readAll() : QByteArray();
             ::fcntl(fd, F_SETLEASE, F_UNLCK);
             return bytes;
         }
-        if (errno != EAGAIN && errno != EBUSY) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if ((errno != EAGAIN && errno != EBUSY) || watch.hasExpired()) break;
+        std::this_thread::sleep_for(kLookAgain);
     }
+#else
+    Q_UNUSED(watch);
 #endif
     return f.seek(0) ? f.readAll() : QByteArray();
 }
@@ -215,13 +230,13 @@ QByteArray readWhole(QFile& f) {
 // held up has the file open by the second. The lease's break is told with a signal that is
 // ignored unless handled, never with one that would end the program. Where the system grants no
 // lease, the file is looked at once, after the folder is flushed. Another program's handle is
-// waited for two seconds at most.
-void carryOverUntilClosed(QFile& old, qint64& from, const QString& path) {
+// waited for until `watch` runs out.
+void carryOverUntilClosed(QFile& old, qint64& from, const QString& path, const QDeadlineTimer& watch) {
     syncFolder(path);
 #ifdef Q_OS_LINUX
     const int fd = old.handle();
     int granted = 0;
-    for (int waited = 0; waited < 10000 && granted < 2 && ::fcntl(fd, F_SETSIG, SIGURG) == 0; ++waited) {
+    while (granted < 2 && ::fcntl(fd, F_SETSIG, SIGURG) == 0) {
         if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
             carryOver(old, from, path);
             ::fcntl(fd, F_SETLEASE, F_UNLCK);
@@ -231,16 +246,39 @@ void carryOverUntilClosed(QFile& old, qint64& from, const QString& path) {
         } else {
             break;
         }
-        if (granted < 2) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (granted == 2 || watch.hasExpired()) break;
+        std::this_thread::sleep_for(kLookAgain);
     }
     if (granted == 2) return;
+#else
+    Q_UNUSED(watch);
 #endif
     carryOver(old, from, path);
 }
 
-// The name a file takes while it is replaced or put aside.
+// The temporary file a file's new content is written to, where the change names none.
 QString spareOf(const QString& path) {
     return path + QStringLiteral(".tmp");
+}
+
+// The name the former file of `path` is kept under from the moment it is replaced or put aside
+// until what another program appends to it meanwhile is carried over, so that a program ended in
+// between loses none of it: the next start reads it. Its first `read` bytes went into the file
+// that took its place, which then held `placed` bytes.
+QString keptName(const QString& path, qint64 read, qint64 placed) {
+    return path + QStringLiteral(".%1-%2.old").arg(read).arg(placed);
+}
+
+std::filesystem::path nativePath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// Keeps the file at `path` reachable under `kept` as well; false where the file system has no
+// second names for a file.
+bool keepUnder(const QString& path, const QString& kept) {
+    std::error_code ec;
+    std::filesystem::create_hard_link(nativePath(path), nativePath(kept), ec);
+    return !ec;
 }
 
 // Puts `target` in place of the file at `path`, which held `seen` when it was last looked at.
@@ -250,33 +288,75 @@ QString spareOf(const QString& path) {
 // would lose an append made at that moment. No `target` removes the file, unless something was
 // added: it is put aside first, so that what is added to it meanwhile is still read. False, with
 // the file left alone, when it is gone or no longer begins with `seen`.
+//
+// From the moment the former file leaves its name until what was appended to it is carried over,
+// it is kept under a second name (keptName), which the next start reads should the program be
+// ended meanwhile (carryOverKept). It is watched for another program's handle for kWatch at most.
 bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& target, const QByteArray& seen,
                          const QString& tempPath = QString()) {
     const QString temp = tempPath.isEmpty() ? spareOf(path) : tempPath;
     QFile old(path);
     if (!QFileInfo(path).isFile() || !old.open(QIODevice::ReadOnly | kUnbuffered)) return false;
-    const QByteArray now = readWhole(old);
+    const QDeadlineTimer watch(kWatch);
+    const QByteArray now = readWhole(old, watch);
     if (!now.startsWith(seen)) return false;
     const QByteArray content = target.value_or(QByteArray()) + now.mid(seen.size());
     qint64 read = now.size();
+    QString kept;
     if (!target && content.isEmpty()) {
+        kept = keptName(path, read, 0);
         DataStore::checkFault(FileOp::Delete, path);
-        renameFile(path, temp, true);
-        carryOverUntilClosed(old, read, path);
-        if (!QFile::remove(temp)) throw cannot("delete", path);
-        syncFolder(path);
+        renameFile(path, kept, true);
     } else {
         writeTemp(path, temp, content);
-        placeTemp(path, temp, true);
-        carryOverUntilClosed(old, read, path);
+        kept = keptName(path, read, content.size());
+        if (!keepUnder(path, kept)) kept.clear();
+        try {
+            placeTemp(path, temp, true);
+        } catch (...) {
+            if (!kept.isEmpty()) QFile::remove(kept);
+            throw;
+        }
     }
+    carryOverUntilClosed(old, read, path, watch);
+    if (!kept.isEmpty()) removeFile(kept);
     return true;
 }
 
-void removeFile(const QString& path) {
-    DataStore::checkFault(FileOp::Delete, path);
-    if (!QFile::remove(path)) throw cannot("delete", path);
-    syncFolder(path);
+// A former file kept under its second name (keptName) by a replace that was not finished: what
+// was appended to it and is not in the file that took its place yet is appended to that file, and
+// the former file goes. A former file still in its place (ended before the replace) simply goes.
+// What the file gained since it was placed is the former file's additions as carried over, one
+// after the other, with another program's own appends between them: those of the additions it
+// holds in that order are not carried again.
+void carryOverKept(const DataStore& store, const QString& name) {
+    const QString path = store.fullPath(name);
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QDir folder = info.dir();
+    for (const QString& entry : folder.entryList({QStringLiteral("*.old")}, QDir::Files | QDir::Hidden)) {
+        if (!entry.startsWith(prefix)) continue;
+        const QStringList numbers = entry.mid(prefix.size()).chopped(4).split(QLatin1Char('-'));
+        bool readOk = false, placedOk = false;
+        const qint64 read = numbers.size() == 2 ? numbers[0].toLongLong(&readOk) : 0;
+        const qint64 placed = numbers.size() == 2 ? numbers[1].toLongLong(&placedOk) : 0;
+        if (!readOk || !placedOk) continue;
+        const QString kept = folder.filePath(entry);
+        std::error_code ec;
+        const bool stillInPlace = std::filesystem::equivalent(nativePath(kept), nativePath(path), ec) && !ec;
+        const QByteArray added =
+            stillInPlace ? QByteArray() : readFile(kept).value_or(QByteArray()).mid(read);
+        if (!added.isEmpty()) {
+            const QByteArray gained = readFile(path).value_or(QByteArray()).mid(placed);
+            qsizetype carried = 0;
+            for (qsizetype i = 0; i < gained.size() && carried < added.size(); ++i)
+                if (gained[i] == added[carried]) ++carried;
+            if (carried < added.size())
+                appendAtEnd(path, QFileInfo(path).isFile() ? FileOp::Append : FileOp::RecordWrite,
+                            added.mid(carried), true);
+        }
+        removeFile(kept);
+    }
 }
 
 void makeDirectory(const QString& path) {
@@ -408,12 +488,17 @@ bool isAppend(const Entry& e) {
 }
 
 // An append whose bytes are not where the journal says but further on: another program added
-// to the file between the last look at it and the write, and the program was ended before the
-// journal said where the bytes went. The entry is taken as where they are.
+// to the file between the last look at it and the write, and the program was ended (or the write
+// failed, all of it or its end) before the journal said where the bytes went. The entry is taken
+// as where they are.
 Entry located(const DataStore& store, const Entry& e) {
     const std::optional<QByteArray> cur = readFile(store.fullPath(e.name));
     if (!cur || e.newBytes.isEmpty() || cur->mid(e.offset, e.newBytes.size()) == e.newBytes) return e;
-    const qsizetype at = cur->indexOf(e.newBytes, e.offset + 1);
+    qsizetype at = cur->indexOf(e.newBytes, e.offset + 1);
+    // Ended (or failed) midway through that write: the first of its bytes end the file.
+    for (qsizetype from = std::max(e.offset + 1, cur->size() - e.newBytes.size() + 1);
+         at < 0 && from < cur->size(); ++from)
+        if (e.newBytes.startsWith(cur->mid(from))) at = from;
     if (at < 0) return e;
     Entry moved = e;
     moved.existed = true;
@@ -536,8 +621,11 @@ struct Settled {
 // Undoes the change; but when a file cannot be put back without losing what another program
 // added to it since, the change is completed instead, so that its files never stay out of step.
 Settled settle(const DataStore& store, QList<Entry> entries) {
-    // Temporary files first (the change's, and those of a start ended while it settled the
-    // change): a folder the change made is removed only when empty.
+    // Former files kept while what was appended to them was carried over, carried over now; then
+    // temporary files (the change's, and those of a start ended while it settled the change): a
+    // folder the change made is removed only when empty.
+    for (const Entry& e : entries)
+        if (e.kind != kFolder) carryOverKept(store, e.name);
     for (const Entry& e : entries)
         for (const QString& temp : {e.temp, spareOf(e.name)})
             if (!temp.isEmpty() && QFileInfo(store.fullPath(temp)).isFile()) removeFile(store.fullPath(temp));
@@ -568,6 +656,66 @@ Settled settle(const DataStore& store, QList<Entry> entries) {
     return out;
 }
 
+// The room on the disk putting the change back takes at most, counted in blocks: the files are
+// put back one after the other, from the last, each through a temporary file of what it held; the
+// file as the change left it goes (and frees its room) once that has taken its place. A margin
+// covers what another program appends meanwhile and the folders' own growth.
+qint64 roomToPutBack(const QList<Entry>& entries) {
+    constexpr qint64 kBlock = 4096;
+    const auto blocks = [&](qint64 bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; };
+    qint64 used = 0;
+    qint64 most = 0;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        const Entry& e = entries[i];
+        qint64 temp = 0;
+        qint64 freed = 0;
+        switch (e.kind) {
+        case kPatch:
+        case kAppend: {
+            // Written in place only: the old bytes go back over the new ones, needing no room.
+            const qint64 after = std::max(e.length, e.offset + e.newBytes.size());
+            if (e.existed && after > e.length) {
+                temp = e.length;
+                freed = after;
+            }
+            break;
+        }
+        case kReplace:
+            temp = e.existed ? e.oldBytes.size() : 0;
+            freed = e.newBytes.size();
+            break;
+        case kRemove:
+            temp = e.existed ? e.oldBytes.size() : 0;
+            break;
+        default:
+            break;
+        }
+        most = std::max(most, used + blocks(temp));
+        used += blocks(temp) - blocks(freed);
+    }
+    return most + 8 * kBlock;
+}
+
+// Sets `bytes` of room on the disk aside in the file at `path`, for putting the change back
+// should it fail (a full disk fails it at any write); the file goes right before that.
+void setRoomAside(const QString& path, qint64 bytes) {
+    DataStore::checkFault(FileOp::Write, path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw cannot("write", path);
+#ifdef Q_OS_UNIX
+    const int failed = ::posix_fallocate(f.handle(), 0, bytes);
+#else
+    const int failed = f.resize(bytes) ? 0 : ENOSPC;
+#endif
+    if (failed == 0) return;
+    f.close();
+    QFile::remove(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (failed == ENOSPC)
+        throw DataError(QStringLiteral("Cannot write %1: the disk is full").arg(folder), folder);
+    throw cannot("write", path);
+}
+
 bool g_changeInProgress = false;
 
 } // namespace
@@ -595,7 +743,7 @@ DataChange::DataChange(const DataStore& store, QString description)
     : m_store(store), m_description(std::move(description)) {
     // A journal left by a change whose undo failed (a full disk) is finished first, before
     // this change looks at the files.
-    if (QFileInfo(m_store.fullPath(DataStore::kJournal)).isFile()) m_store.RecoverUnfinishedChange();
+    if (m_store.changeUnsettled()) m_store.RecoverUnfinishedChange();
 }
 
 DataChange::~DataChange() = default;
@@ -776,10 +924,18 @@ void DataChange::commit() {
             throw;
         }
     };
+    const QString room = m_store.fullPath(DataStore::kRoom);
+    QFile::remove(m_store.fullPath(DataStore::kFailedMark));
     try {
         for (const Step* s : ordered)
             entries << entryOf(*s);
         writeJournal();
+        try {
+            setRoomAside(room, roomToPutBack(entries));
+        } catch (const DataError&) {
+            QFile::remove(m_store.fullPath(DataStore::kJournal));
+            throw;
+        }
     } catch (DataError& e) {
         e.setNothingChanged(); // no file of the change was touched yet
         throw;
@@ -836,9 +992,12 @@ void DataChange::commit() {
             }
         }
         removeFile(m_store.fullPath(DataStore::kJournal));
+        QFile::remove(room);
     } catch (DataError& failure) {
-        // Undo what was made (or, where another program added to a file since, complete it);
-        // when even that fails the journal stays, for the next start.
+        // Undo what was made (or, where another program added to a file since, complete it), in
+        // the room set aside for it; when even that fails the journal stays, for the next start,
+        // marked as the journal of a change that failed.
+        QFile::remove(room);
         bool completed = false;
         bool undone = false;
         try {
@@ -846,6 +1005,7 @@ void DataChange::commit() {
             undone = !completed;
             QFile::remove(m_store.fullPath(DataStore::kJournal));
         } catch (const DataError&) {
+            QFile(m_store.fullPath(DataStore::kFailedMark)).open(QIODevice::WriteOnly);
         }
         if (undone) failure.setNothingChanged();
         if (!completed) throw;
@@ -864,29 +1024,40 @@ void DataStore::checkFault(FileOp op, const QString& path, bool midway) {
 }
 
 QString DataStore::RecoverUnfinishedChange() const {
-    // A journal never put in place: the change it was for had not touched a file.
+    // A journal never put in place: the change it was for had not touched a file. The room set
+    // aside for putting a change back is not needed any more.
     QFile::remove(fullPath(kJournalTemp));
+    QFile::remove(fullPath(kRoom));
     const QString journal = fullPath(kJournal);
-    if (!QFileInfo(journal).isFile()) return QString();
+    const QString failedMark = fullPath(kFailedMark);
+    if (!QFileInfo(journal).isFile()) {
+        QFile::remove(failedMark);
+        return QString();
+    }
+    // The journal of a change that failed and could not be put back then, rather than one the
+    // program was ended in, is marked so.
+    const bool failed = QFileInfo(failedMark).isFile();
     QString description;
     QList<Entry> entries;
     if (!decodeJournal(read(kJournal), description, entries)) {
         removeFile(journal);
+        QFile::remove(failedMark);
         return QStringLiteral("The record of the last change, %1, is damaged.\n"
                               "That change may not have been saved completely.")
             .arg(journal);
     }
     const Settled settled = settle(*this, entries);
     removeFile(journal);
+    QFile::remove(failedMark);
     QString message =
-        settled.completed
-            ? QStringLiteral("The program was ended before it had finished saving %1.\n"
-                             "Another program has since added to %2, so that change was completed; "
-                             "the data is as it was after it.")
-                  .arg(description, settled.keptForward.join(QStringLiteral(", ")))
-            : QStringLiteral("The program was ended before it had finished saving %1.\n"
-                             "That change was not saved; the data is as it was before it.")
-                  .arg(description);
+        (failed ? QStringLiteral("Saving %1 failed, and what was saved of it could not be undone then.\n")
+                : QStringLiteral("The program was ended before it had finished saving %1.\n"))
+            .arg(description);
+    message += settled.completed
+                   ? QStringLiteral("Another program has since added to %1, so that change was completed; "
+                                    "the data is as it was after it.")
+                         .arg(settled.keptForward.join(QStringLiteral(", ")))
+                   : QStringLiteral("That change was not saved; the data is as it was before it.");
     if (!settled.leftAlone.isEmpty())
         message += QStringLiteral(
                        "\nThese files were changed since by another program and were left as they are:\n") +

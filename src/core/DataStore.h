@@ -33,6 +33,11 @@ class DataStore {
     // The journal of the change in progress, and the temporary file it is written through.
     static inline const QString kJournal = QStringLiteral("/Change.jnl");
     static inline const QString kJournalTemp = QStringLiteral("/Change.jnl.tmp");
+    // Beside the journal: its change failed and could not be put back then (the disk stayed full);
+    // the program was not ended in it.
+    static inline const QString kFailedMark = QStringLiteral("/Change.failed");
+    // Room on the disk set aside while a change is made, for putting it back should it fail.
+    static inline const QString kRoom = QStringLiteral("/Change.room");
 
     // A seam for tests: called before each change to a file, and once more midway through a
     // write (`midway`, after half of the bytes; an append of a change, otherwise one write, is
@@ -132,9 +137,14 @@ class DataStore {
 // number (appendRecord, writeRecord) refuse the change. A file replaced or deleted as a whole
 // keeps what another program appends to it from that look on: it follows the new content (a
 // deleted file holds it alone), carried over from the old file until no other handle is open
-// on that; a file the change makes where there was none is never put over one another program
-// made meanwhile (the change is refused). A failure undoes the steps already made and throws
-// DataError; a change the program did not finish (it was killed) is undone at the next start by
+// on that (two seconds at most), the old file kept under a second name meanwhile so that the next
+// start carries over what a program ended in between did not; a file the change makes where there
+// was none is never put over one another program made meanwhile (the change is refused). Before
+// the first file is touched, the room on the disk that putting the change back takes is set
+// aside (the change is refused when there is none), so that a change failing on a full disk is
+// put back at once. A failure undoes the steps already made and throws DataError (when even that
+// fails, the journal stays, marked, for the next start to finish and to tell as a failed change);
+// a change the program did not finish (it was killed) is undone at the next start by
 // DataStore::RecoverUnfinishedChange, a file the change made (even one left empty) removed
 // again. Putting a file back never cuts it short or rewrites it in place: it is replaced the
 // same way, keeping what another program appends meanwhile. Should a file have been added to by

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QtTest>
 
+#include <list>
 #include <map>
 #include <optional>
 #include <set>
@@ -130,6 +131,10 @@ class TestDataChange : public QObject {
     void siblingAppendWhilePutBack();
     void siblingAppendingThroughout_data();
     void siblingAppendingThroughout();
+    void fullDiskPutBack_data();
+    void fullDiskPutBack();
+    void heldFileWatchedTwoSecondsAtMost_data();
+    void heldFileWatchedTwoSecondsAtMost();
 };
 
 void TestDataChange::commitMakesEveryStep() {
@@ -222,10 +227,16 @@ void TestDataChange::failedUndoIsFinishedAtStart() {
             nothingChanged = e.nothingChanged();
         }
         DataStore::setFaultHook({});
-        const bool left = d.exists(DataStore::kJournal);
-        // Only a change put back says that nothing was changed; one left for the next start does not.
+        const bool left = d.store().changeUnsettled();
+        QVERIFY(!d.exists(DataStore::kRoom));
+        // Only a change put back says that nothing was changed; one left for the next start does not,
+        // and the next start tells that it failed, not that the program was ended.
         QCOMPARE(nothingChanged, !left);
-        QCOMPARE(d.store().RecoverUnfinishedChange().contains("the invoice 1001"), left);
+        const QString message = d.store().RecoverUnfinishedChange();
+        QCOMPARE(message.startsWith("Saving the invoice 1001 failed, and what was saved of it could not be "
+                                    "undone then.\nThat change was not saved"),
+                 left);
+        QVERIFY2(!message.contains("ended"), qPrintable(message));
         QCOMPARE(snapshot(d), before);
     }
     QCOMPARE(failed, (std::set<FileOp>{FileOp::Write, FileOp::Append, FileOp::RecordWrite, FileOp::Rename,
@@ -337,12 +348,12 @@ void TestDataChange::leftJournalFinishedBeforeNextChange() {
     first.appendRecord("/Ledger.txt", 10, "lost");
     QVERIFY_THROWS_EXCEPTION(DataError, first.commit());
     DataStore::setFaultHook({});
-    QVERIFY(d.exists(DataStore::kJournal));
+    QVERIFY(d.store().changeUnsettled());
     DataChange second(d.store(), "second");
     second.appendRecord("/Ledger.txt", 10, "kept");
     second.commit();
     QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + QByteArray("kept      "));
-    QVERIFY(!d.exists(DataStore::kJournal));
+    QVERIFY(!d.store().changeUnsettled());
 }
 
 // Another program appends to the files of a change between the journal and the writes: an
@@ -781,6 +792,98 @@ void TestDataChange::siblingAppendingThroughout() {
                  qPrintable(QString("run %1").arg(run)));
         QCOMPARE(d.bytes("/Other.txt"), QByteArray(made ? "xy" : "x"));
     }
+}
+
+bool needsRoom(FileOp op) {
+    return op == FileOp::Write || op == FileOp::Append || op == FileOp::RecordWrite ||
+           op == FileOp::MakeFolder || op == FileOp::Create;
+}
+
+void TestDataChange::fullDiskPutBack_data() {
+    QTest::addColumn<int>("fullFrom");
+    TempDataFolder d;
+    fillPosting(d);
+    const QList<Call> calls = callsOf([&] { posting(d.store()); });
+    for (int i = 0; i < calls.size(); ++i)
+        if (needsRoom(calls[i].op))
+            QTest::addRow("%d %s%s", i, qPrintable(QFileInfo(calls[i].path).fileName()),
+                          calls[i].midway ? " midway" : "")
+                << i;
+}
+
+// The disk is full from one write of a posting on: every write that takes room fails, until the
+// room set aside for putting the change back is freed. The change is put back at once, every file
+// as it was, and nothing is left for the next start to undo or to tell.
+void TestDataChange::fullDiskPutBack() {
+    QFETCH(int, fullFrom);
+    TempDataFolder d;
+    fillPosting(d);
+    const auto before = snapshot(d);
+    const QString room = d.full(DataStore::kRoom);
+    int n = 0;
+    bool roomSetAside = false;
+    qint64 roomSize = 0;
+    int refused = 0;
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool) {
+        if (roomSetAside && QFileInfo::exists(room)) roomSize = QFileInfo(room).size();
+        const bool full = n++ >= fullFrom && !(roomSetAside && !QFileInfo::exists(room));
+        if (path == room && !full) roomSetAside = true;
+        if (!full || !needsRoom(op)) return;
+        ++refused;
+        throw DataError("Cannot write " + path + ": no space left on the device", path);
+    });
+    bool nothingChanged = false;
+    try {
+        posting(d.store());
+        QFAIL("the change was made");
+    } catch (const DataError& e) {
+        nothingChanged = e.nothingChanged();
+    }
+    DataStore::setFaultHook({});
+    QVERIFY(refused > 0);
+    QVERIFY(nothingChanged);
+    QCOMPARE(describe(snapshot(d), before), QString());
+    QVERIFY(!d.store().changeUnsettled());
+    QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
+    // The room set aside holds the largest file the change touched, with a margin.
+    if (roomSetAside) {
+        qint64 largest = 0;
+        for (const auto& [name, bytes] : before)
+            largest = std::max<qint64>(largest, bytes.size());
+        QVERIFY(roomSize > largest);
+    }
+}
+
+void TestDataChange::heldFileWatchedTwoSecondsAtMost_data() {
+    QTest::addColumn<QStringList>("held");
+    QTest::newRow("a replaced file") << QStringList{"/Settings.txt"};
+    QTest::newRow("a deleted file") << QStringList{"/Gone.txt"};
+    QTest::newRow("both") << QStringList{"/Settings.txt", "/Gone.txt"};
+}
+
+// Another program holds files of a change open, past the change: each is watched for its appends
+// two seconds at most, by the clock, however busy the machine (the bound has a wide margin).
+void TestDataChange::heldFileWatchedTwoSecondsAtMost() {
+    QFETCH(QStringList, held);
+    TempDataFolder d;
+    fill(d);
+    std::list<QProcess> others;
+    for (const QString& name : held) {
+        QProcess& other = others.emplace_back();
+        other.start("/bin/sh", {"-c", "exec 3>>\"$0\" && echo held && sleep 60", d.full(name)});
+        QVERIFY(other.waitForReadyRead(10000));
+    }
+    QElapsedTimer t;
+    t.start();
+    change(d.store());
+    const qint64 ms = t.elapsed();
+    for (QProcess& other : others) {
+        other.kill();
+        QVERIFY(other.waitForFinished(10000));
+    }
+    QVERIFY2(ms < 2000 * held.size() + 1500, qPrintable(QString("%1 ms").arg(ms)));
+    QCOMPARE(d.bytes("/Settings.txt"), QByteArray("new settings"));
+    QVERIFY(!d.exists("/Gone.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestDataChange)

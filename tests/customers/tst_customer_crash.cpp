@@ -103,6 +103,8 @@ class TestCustomerCrash : public QObject {
     void killedAtEveryPoint();
     void siblingAppendsAfterKill_data();
     void siblingAppendsAfterKill();
+    void siblingAppendsBeforeEachStep_data();
+    void siblingAppendsBeforeEachStep();
     void siblingAppendingWhileDeleted_data();
     void siblingAppendingWhileDeleted();
 };
@@ -172,6 +174,43 @@ void TestCustomerCrash::siblingAppendsAfterKill() {
 
     Outcomes seen;
     const QString fault = killedThenAppended(scenario, fillIt, ref, file, bytes, seen);
+    if (!fault.isEmpty()) QFAIL(qPrintable(fault));
+    QVERIFY(seen.sawBoth());
+}
+
+void TestCustomerCrash::siblingAppendsBeforeEachStep_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString customers = QDir::fromNativeSeparators(CustomerRecord::kFile);
+    const QByteArray sibling = customer("1009", "Another program's").encode();
+    for (const char* s : {"add", "save", "delete"})
+        QTest::addRow("%s, the customer file", s) << QString(s) << customers << sibling;
+    QTest::newRow("delete, the cycle file") << "delete" << QDir::fromNativeSeparators(CycleInfoRecord::kFile)
+                                            << cycle("Another program's").encode();
+    QTest::newRow("delete, the contract file")
+        << "delete" << QDir::fromNativeSeparators(ContractInfoRecord::kFile)
+        << contract("Another program's").encode();
+    QTest::newRow("delete, the account file")
+        << "delete"
+        << "/VNActiveAccounts/1002.txt" << QByteArray("another program's entry");
+}
+
+// Another program appends to one file of the change right before each step, and the program is
+// killed at the next step or the one after: a file replaced or put aside at that step keeps what
+// was appended to it (the next start carries it over), and the folder is wholly before or wholly
+// after the change.
+void TestCustomerCrash::siblingAppendsBeforeEachStep() {
+    QFETCH(QString, scenario);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir done;
+    fill(scenario, done.path());
+    const ChangeReference ref = referenceOf(scenario, done.path(), run);
+    const auto fillIt = [&](const QString& folder) { fill(scenario, folder); };
+
+    Outcomes seen;
+    const QString fault = appendedThenKilled(scenario, fillIt, ref, file, bytes, seen);
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     QVERIFY(seen.sawBoth());
 }

@@ -48,16 +48,43 @@ inline bool runKilledAt(const QString& scenario, const QString& folder, int kill
     return child.exitStatus() == (killAt < points ? QProcess::CrashExit : QProcess::NormalExit);
 }
 
+// Runs the change in a child that, at step `appendAt`, first appends `bytes` to `file` as another
+// program would (opened, written in one write, closed), and is killed at step `killAt`; a change
+// that the append makes it refuse ends without a kill. True when the child ended in time.
+inline bool runAppendedAndKilledAt(const QString& scenario, const QString& folder, int appendAt, int killAt,
+                                   const QString& file, const QByteArray& bytes) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--child", scenario, folder, QString::number(killAt), QString::number(appendAt), file,
+                 QString::fromLatin1(bytes.toHex())});
+    return child.waitForFinished(10000);
+}
+
 // The child's side: when the test program was started as a child, runs the change, killing
-// itself at the step asked for, and returns true.
+// itself at the step asked for (and appending as another program where asked), and returns true.
+// A change refused (another program's append) ends the child as a finished one.
 inline bool runAsChild(int argc, char** argv, const Change& change) {
-    if (argc != 5 || QByteArray(argv[1]) != "--child") return false;
+    if ((argc != 5 && argc != 8) || QByteArray(argv[1]) != "--child") return false;
+    const QString folder = QString::fromLocal8Bit(argv[3]);
     const int killAt = QByteArray(argv[4]).toInt();
+    const int appendAt = argc == 8 ? QByteArray(argv[5]).toInt() : -1;
+    const QString file = argc == 8 ? folder + QString::fromLocal8Bit(argv[6]) : QString();
+    const QByteArray bytes = argc == 8 ? QByteArray::fromHex(argv[7]) : QByteArray();
     int n = 0;
-    DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+    bool appended = false;
+    DataStore::setFaultHook([&](FileOp, const QString&, bool midway) {
+        // Never between the two halves of one write, which the system makes as one.
+        if (n >= appendAt && !appended && appendAt >= 0 && !midway) {
+            appended = true;
+            QFile f(file);
+            if (!f.open(QIODevice::Append) || f.write(bytes) != bytes.size()) ::abort();
+        }
         if (n++ == killAt) ::kill(::getpid(), SIGKILL);
     });
-    change(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    try {
+        change(QString::fromLocal8Bit(argv[2]), folder);
+    } catch (const DataError&) {
+    }
     return true;
 }
 
@@ -145,6 +172,45 @@ inline QString killedThenAppended(const QString& scenario, const std::function<v
                 .arg(appended->afterChange ? "after" : "before")
                 .arg(describe(now, appended->expected));
         ++(appended->afterChange ? seen.after : seen.before);
+    }
+    return {};
+}
+
+// Another program appends `bytes` to `file` right before each step of the change in turn (at the
+// step after, for the second half of a write), and
+// the program is killed at the next step, or the one after (or finishes). After the next start
+// the folder must be wholly before or wholly after the change with the appended bytes kept once,
+// at the end of that file. Returns the first fault; `seen` counts the two outcomes.
+inline QString appendedThenKilled(const QString& scenario, const std::function<void(const QString&)>& fill,
+                                  const ChangeReference& ref, const QString& file, const QByteArray& bytes,
+                                  Outcomes& seen) {
+    for (int appendAt = 0; appendAt < ref.points; ++appendAt) {
+        for (const int later : {1, 2}) {
+            QTemporaryDir dir;
+            fill(dir.path());
+            const int killAt = appendAt + later;
+            if (!runAppendedAndKilledAt(scenario, dir.path(), appendAt, killAt, file, bytes))
+                return QString("appended at %1, killed at %2: the child did not end")
+                    .arg(appendAt)
+                    .arg(killAt);
+            const QString failed = startIn(dir.path());
+            const QString where = QString("appended at %1, killed at %2: ").arg(appendAt).arg(killAt);
+            if (!failed.isEmpty()) return where + failed;
+            auto before = ref.before;
+            auto after = ref.after;
+            before[file] += bytes;
+            after[file] += bytes;
+            const auto now = snapshot(dir.path());
+            if (now == before) {
+                ++seen.before;
+            } else if (now == after) {
+                ++seen.after;
+            } else {
+                return where +
+                       "neither before nor after the change with the append kept: " + describe(now, after) +
+                       " / " + describe(now, before);
+            }
+        }
     }
     return {};
 }
