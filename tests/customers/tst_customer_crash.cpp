@@ -101,10 +101,8 @@ class TestCustomerCrash : public QObject {
   private slots:
     void killedAtEveryPoint_data();
     void killedAtEveryPoint();
-    void siblingAppendsAfterKill_data();
-    void siblingAppendsAfterKill();
-    void siblingAppendsBeforeEachStep_data();
-    void siblingAppendsBeforeEachStep();
+    void siblingAppends_data();
+    void siblingAppends();
     void siblingAppendingWhileDeleted_data();
     void siblingAppendingWhileDeleted();
 };
@@ -144,63 +142,41 @@ void TestCustomerCrash::killedAtEveryPoint() {
     QVERIFY(seen.sawBoth());
 }
 
-void TestCustomerCrash::siblingAppendsAfterKill_data() {
+void TestCustomerCrash::siblingAppends_data() {
+    QTest::addColumn<bool>("beforeEachStep");
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
     const QString customers = QDir::fromNativeSeparators(CustomerRecord::kFile);
     const QByteArray sibling = customer("1009", "Another program's").encode();
-    for (const char* s : {"add", "save", "delete"})
-        QTest::newRow(s) << QString(s) << customers << sibling;
     // Once deleted, the account file is made again by the other program's entry: the delete is
     // then kept, with that entry.
-    QTest::newRow("delete, the account file appended to")
-        << "delete"
-        << "/VNActiveAccounts/1002.txt" << QByteArray("another program's entry");
-}
-
-// Killed at each point, then another program appends a customer before the next start: the
-// program starts, and the files (the customer, contract and cycle files record for record, the
-// account file) are all as before the change, or all as after it once the customer file held
-// the change's records, with that customer kept.
-void TestCustomerCrash::siblingAppendsAfterKill() {
-    QFETCH(QString, scenario);
-    QFETCH(QString, file);
-    QFETCH(QByteArray, bytes);
-    QTemporaryDir done;
-    fill(scenario, done.path());
-    const ChangeReference ref = referenceOf(scenario, done.path(), run);
-    const auto fillIt = [&](const QString& folder) { fill(scenario, folder); };
-
-    Outcomes seen;
-    const QString fault = killedThenAppended(scenario, fillIt, ref, file, bytes, seen);
-    if (!fault.isEmpty()) QFAIL(qPrintable(fault));
-    QVERIFY(seen.sawBoth());
-}
-
-void TestCustomerCrash::siblingAppendsBeforeEachStep_data() {
-    QTest::addColumn<QString>("scenario");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("bytes");
-    const QString customers = QDir::fromNativeSeparators(CustomerRecord::kFile);
-    const QByteArray sibling = customer("1009", "Another program's").encode();
+    const QString account = "/VNActiveAccounts/1002.txt";
+    const QByteArray entry = "another program's entry";
     for (const char* s : {"add", "save", "delete"})
-        QTest::addRow("%s, the customer file", s) << QString(s) << customers << sibling;
-    QTest::newRow("delete, the cycle file") << "delete" << QDir::fromNativeSeparators(CycleInfoRecord::kFile)
-                                            << cycle("Another program's").encode();
-    QTest::newRow("delete, the contract file")
-        << "delete" << QDir::fromNativeSeparators(ContractInfoRecord::kFile)
+        QTest::addRow("after the kill: %s", s) << false << QString(s) << customers << sibling;
+    QTest::newRow("after the kill: delete, the account file appended to")
+        << false << "delete" << account << entry;
+    for (const char* s : {"add", "save", "delete"})
+        QTest::addRow("before each step: %s, the customer file", s)
+            << true << QString(s) << customers << sibling;
+    QTest::newRow("before each step: delete, the cycle file")
+        << true << "delete" << QDir::fromNativeSeparators(CycleInfoRecord::kFile)
+        << cycle("Another program's").encode();
+    QTest::newRow("before each step: delete, the contract file")
+        << true << "delete" << QDir::fromNativeSeparators(ContractInfoRecord::kFile)
         << contract("Another program's").encode();
-    QTest::newRow("delete, the account file")
-        << "delete"
-        << "/VNActiveAccounts/1002.txt" << QByteArray("another program's entry");
+    QTest::newRow("before each step: delete, the account file") << true << "delete" << account << entry;
 }
 
-// Another program appends to one file of the change right before each step, and the program is
-// killed at the next step or the one after: a file replaced or put aside at that step keeps what
-// was appended to it (the next start carries it over), and the folder is wholly before or wholly
-// after the change.
-void TestCustomerCrash::siblingAppendsBeforeEachStep() {
+// Another program appends to one file of the change: after the program was killed at a point,
+// before the next start; or right before each step, the program then killed at the next step or
+// the one after (a file replaced or put aside at that step keeps what was appended to it: the
+// next start carries it over). The program starts, and the files (the customer, contract and
+// cycle files record for record, the account file) are all as before the change, or all as after
+// it once the change's bytes were written, with what was appended kept.
+void TestCustomerCrash::siblingAppends() {
+    QFETCH(bool, beforeEachStep);
     QFETCH(QString, scenario);
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
@@ -210,7 +186,8 @@ void TestCustomerCrash::siblingAppendsBeforeEachStep() {
     const auto fillIt = [&](const QString& folder) { fill(scenario, folder); };
 
     Outcomes seen;
-    const QString fault = appendedThenKilled(scenario, fillIt, ref, file, bytes, seen);
+    const QString fault = beforeEachStep ? appendedThenKilled(scenario, fillIt, ref, file, bytes, seen)
+                                         : killedThenAppended(scenario, fillIt, ref, file, bytes, seen);
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     QVERIFY(seen.sawBoth());
 }
