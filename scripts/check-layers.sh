@@ -5,7 +5,8 @@
 # - the libraries on Qt Widgets form one chain (platform, printer, dialer, then the forms):
 #   each includes headers of itself, of the libraries below it in the chain and of the
 #   widget-free libraries, never of a library above it; the platform includes no subsystem;
-# - each of them is compiled into its own library, from its own folder.
+# - each of them is compiled into its own library, from its own folder;
+# - no quoted include reaches out of the including file's folder by a relative path.
 # The build is the first guard: a library's include folder holds only its own headers, so it
 # finds those of the libraries it links and no others.
 set -euo pipefail
@@ -25,7 +26,12 @@ allowed = {
     "invoicing_core": {"core", "state", "catalogue", "customers", "scheduling", "printing", "invoicing"},
     "state": {"core", "catalogue", "customers", "state"},
 }
-commands = json.load(open(os.path.join(build, "compile_commands.json")))
+database = os.path.join(build, "compile_commands.json")
+# The sources the build generates (moc) are there only once it has run.
+if not os.path.exists(database) or not all(os.path.exists(c["file"]) for c in json.load(open(database))):
+    print(f"{build} is not built: build first (cmake --build {build}), then check the layers")
+    sys.exit(1)
+commands = json.load(open(database))
 lib_of = {}  # source -> library
 target_of = {}  # source -> the target it is compiled into
 for c in commands:
@@ -106,6 +112,19 @@ for level, (target, folder) in enumerate(chain):
             # The platform owns the data folder's state and knows no subsystem.
             if target == "platform" and inc.split("/")[0] not in ("platform", "core", "state"):
                 faults.append(f"{path}: includes {inc}; the platform knows no subsystem")
+
+# A quoted include is looked for beside the including file first: one that is found there in
+# another folder ("../../setup/frmSetup.h", "forms/frmX.h") would reach past the include folders
+# the build gives each library, so only a header of the same folder is included that way.
+for folder, _, names in os.walk("src"):
+    for name in sorted(names):
+        if not name.endswith((".h", ".cpp")):
+            continue
+        path = os.path.join(folder, name)
+        for inc in re.findall(r'^\s*#\s*include\s+"([^"]+)"', open(path, encoding="utf-8").read(), re.M):
+            beside = os.path.normpath(os.path.join(folder, inc))
+            if ".." in inc.split("/") or (os.path.exists(beside) and os.path.dirname(beside) != folder):
+                faults.append(f"{path}: includes {inc} relative to its own folder; include it by its path under src/")
 
 for f in faults:
     print(f)
