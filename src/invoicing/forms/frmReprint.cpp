@@ -406,8 +406,7 @@ void frmReprint::fgReceivables_Click() {
         if (failed) {
             // A file that is there but cannot be read (or put back from its copy) is no missing one.
             app().ShowFileError(*failed);
-        } else if (!bytes ||
-                   kFolder + QLatin1Char('/') + r.invoice.number.trimmed() + QStringLiteral(".txt") != rel) {
+        } else if (!bytes || completedinvoice::fileName(r.invoice.number.trimmed()) != rel) {
             // A file whose first line does not name it is no image of this row's invoice.
             app().MsgBox(kNotFound, kNotFoundTitle);
         } else if (r.badLine != 0) {
