@@ -2,7 +2,7 @@
 # Checks the layering of the sources after a build (needs build/compile_commands.json):
 # - each widget-free library compiles with no Widgets include path and includes only
 #   headers of itself and of the widget-free libraries below it;
-# - the libraries on Qt Widgets form one chain (platform, printer, dialer, then the forms):
+# - the libraries on Qt Widgets form one chain (platform, printrun, dialer, then the forms):
 #   each includes headers of itself, of the libraries below it in the chain and of the
 #   widget-free libraries, never of a library above it; the platform includes no subsystem;
 # - each of them is compiled into its own library, from its own folder;
@@ -74,7 +74,7 @@ for src in lib_of:
 # The libraries on Qt Widgets, from the bottom up, each with its folder.
 chain = [
     ("platform", "src/platform"),
-    ("printer", "src/printer"),
+    ("printrun", "src/printrun"),
     ("dialer", "src/dialer"),
     ("catalogue_forms", "src/catalogue/forms"),
     ("invoicing_forms", "src/invoicing/forms"),

@@ -5,9 +5,9 @@
 #include "core/DataError.h"
 #include "invoicing/InvoicesReportPrint.h"
 #include "invoicing/SalesReportPrint.h"
-#include "printer/PaperPrinter.h"
-#include "printer/PrintRun.h"
 #include "printing/SchedulePrint.h"
+#include "printrun/PaperPrinter.h"
+#include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QImage>

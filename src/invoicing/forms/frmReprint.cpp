@@ -16,10 +16,10 @@
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
 #include "platform/TabOrder.h"
-#include "printer/InvoicingPrintOptions.h"
-#include "printer/PrintRun.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
+#include "printrun/InvoicingPrintOptions.h"
+#include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QComboBox>

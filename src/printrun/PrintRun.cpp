@@ -1,8 +1,8 @@
-#include "printer/PrintRun.h"
+#include "printrun/PrintRun.h"
 
 #include "core/DataError.h"
 #include "platform/App.h"
-#include "printer/PaperPrinter.h"
+#include "printrun/PaperPrinter.h"
 #include "state/DataFolder.h"
 
 #include <QFileInfo>
