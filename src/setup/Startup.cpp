@@ -34,7 +34,7 @@
 #include <unordered_set>
 
 namespace {
-// The family's programs keep a backup of the points of service here; this program only makes it.
+// A backup folder start-up makes for the family's programs; nothing here writes into it.
 const QString kAssignmentsFolder = QStringLiteral("/Assignments");
 } // namespace
 
