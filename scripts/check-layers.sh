@@ -27,11 +27,15 @@ allowed = {
     "state": {"core", "catalogue", "customers", "state"},
 }
 database = os.path.join(build, "compile_commands.json")
-# The sources the build generates (moc) are there only once it has run.
-if not os.path.exists(database) or not all(os.path.exists(c["file"]) for c in json.load(open(database))):
+commands = json.load(open(database)) if os.path.exists(database) else []
+# The sources the build generates for the libraries (moc) are there only once it has run.
+library = re.compile(r"CMakeFiles/([A-Za-z_]+)\.dir/")
+checked = set(allowed) | {"platform", "printrun", "dialer", "setup_forms"} | {
+    f"{sub}_forms" for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing")}
+if not commands or any(not os.path.exists(c["file"]) for c in commands
+                       if (m := library.search(c.get("output", "") + " " + c["command"])) and m.group(1) in checked):
     print(f"{build} is not built: build first (cmake --build {build}), then check the layers")
     sys.exit(1)
-commands = json.load(open(database))
 lib_of = {}  # source -> library
 target_of = {}  # source -> the target it is compiled into
 for c in commands:
@@ -123,7 +127,9 @@ for folder, _, names in os.walk("src"):
         path = os.path.join(folder, name)
         for inc in re.findall(r'^\s*#\s*include\s+"([^"]+)"', open(path, encoding="utf-8").read(), re.M):
             beside = os.path.normpath(os.path.join(folder, inc))
-            if ".." in inc.split("/") or (os.path.exists(beside) and os.path.dirname(beside) != folder):
+            # (From src/ itself, beside it is the path under src/.)
+            if ".." in inc.split("/") or (folder != "src" and os.path.exists(beside) and
+                                          os.path.dirname(beside) != folder):
                 faults.append(f"{path}: includes {inc} relative to its own folder; include it by its path under src/")
 
 for f in faults:
