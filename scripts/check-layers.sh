@@ -2,10 +2,11 @@
 # Checks the layering of the sources after a build (needs build/compile_commands.json):
 # - each widget-free library compiles with no Widgets include path and includes only
 #   headers of itself and of the widget-free libraries below it;
-# - the libraries on Qt Widgets form one chain (platform, printer, dialer, then the forms):
+# - the libraries on Qt Widgets form one chain (platform, printrun, dialer, then the forms):
 #   each includes headers of itself, of the libraries below it in the chain and of the
 #   widget-free libraries, never of a library above it; the platform includes no subsystem;
-# - each of them is compiled into its own library, from its own folder.
+# - each of them is compiled into its own library, from its own folder;
+# - no quoted include reaches out of the including file's folder by a relative path.
 # The build is the first guard: a library's include folder holds only its own headers, so it
 # finds those of the libraries it links and no others.
 set -euo pipefail
@@ -25,7 +26,16 @@ allowed = {
     "invoicing_core": {"core", "state", "catalogue", "customers", "scheduling", "printing", "invoicing"},
     "state": {"core", "catalogue", "customers", "state"},
 }
-commands = json.load(open(os.path.join(build, "compile_commands.json")))
+database = os.path.join(build, "compile_commands.json")
+commands = json.load(open(database)) if os.path.exists(database) else []
+# The sources the build generates for the libraries (moc) are there only once it has run.
+library = re.compile(r"CMakeFiles/([A-Za-z_]+)\.dir/")
+checked = set(allowed) | {"platform", "printrun", "dialer", "setup_forms"} | {
+    f"{sub}_forms" for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing")}
+if not commands or any(not os.path.exists(c["file"]) for c in commands
+                       if (m := library.search(c.get("output", "") + " " + c["command"])) and m.group(1) in checked):
+    print(f"{build} is not built: build first (cmake --build {build}), then check the layers")
+    sys.exit(1)
 lib_of = {}  # source -> library
 target_of = {}  # source -> the target it is compiled into
 for c in commands:
@@ -68,7 +78,7 @@ for src in lib_of:
 # The libraries on Qt Widgets, from the bottom up, each with its folder.
 chain = [
     ("platform", "src/platform"),
-    ("printer", "src/printer"),
+    ("printrun", "src/printrun"),
     ("dialer", "src/dialer"),
     ("catalogue_forms", "src/catalogue/forms"),
     ("invoicing_forms", "src/invoicing/forms"),
@@ -106,6 +116,21 @@ for level, (target, folder) in enumerate(chain):
             # The platform owns the data folder's state and knows no subsystem.
             if target == "platform" and inc.split("/")[0] not in ("platform", "core", "state"):
                 faults.append(f"{path}: includes {inc}; the platform knows no subsystem")
+
+# A quoted include is looked for beside the including file first: one that is found there in
+# another folder ("../../setup/frmSetup.h", "forms/frmX.h") would reach past the include folders
+# the build gives each library, so only a header of the same folder is included that way.
+for folder, _, names in os.walk("src"):
+    for name in sorted(names):
+        if not name.endswith((".h", ".cpp")):
+            continue
+        path = os.path.join(folder, name)
+        for inc in re.findall(r'^\s*#\s*include\s+"([^"]+)"', open(path, encoding="utf-8").read(), re.M):
+            beside = os.path.normpath(os.path.join(folder, inc))
+            # (From src/ itself, beside it is the path under src/.)
+            if ".." in inc.split("/") or (folder != "src" and os.path.exists(beside) and
+                                          os.path.dirname(beside) != folder):
+                faults.append(f"{path}: includes {inc} relative to its own folder; include it by its path under src/")
 
 for f in faults:
     print(f)

@@ -59,7 +59,8 @@ class DataStore {
 
     const QString& folder() const { return m_folder; }
     QString fullPath(const QString& relative) const;
-    static QString backupName(const QString& relative) { return QStringLiteral("/Backup") + relative; }
+    static inline const QString kBackupFolder = QStringLiteral("/Backup");
+    static QString backupName(const QString& relative) { return kBackupFolder + relative; }
 
     // True when the file is present; a missing file whose backup copy exists is put back first.
     // A folder in the file's place reads as missing, is never put back over, and is told (as

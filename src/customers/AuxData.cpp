@@ -18,12 +18,22 @@ QStringList splitLines(const QByteArray& bytes) {
 }
 
 QString folder(const QString& account) {
-    return QStringLiteral("/AuxFiles/") + account;
+    return kFolder + QLatin1Char('/') + account;
+}
+
+QString boxFolder(const QString& account, int box) {
+    return folder(account) + QStringLiteral("/AuxFile%1").arg(box);
 }
 } // namespace
 
 QString dataFile(const QString& account, int box) {
-    return folder(account) + QStringLiteral("/AuxFile%1/Data.txt").arg(box);
+    return boxFolder(account, box) + QStringLiteral("/Data.txt");
+}
+
+void makeAccountFolders(const DataStore& store, const QString& account) {
+    store.MakeFolder(folder(account));
+    for (int i = 0; i < kBoxes; ++i)
+        store.MakeFolder(boxFolder(account, i));
 }
 
 QByteArray encodeBox(const QString& text) {
@@ -76,10 +86,8 @@ Boxes load(const DataStore& store, const QString& account) {
 bool save(const DataStore& store, const QString& account, const Boxes& boxes) {
     const QString acct = account.trimmed();
     if (!accountnumber::isSafe(acct)) return false;
-    store.MakeFolder(QStringLiteral("/AuxFiles"));
-    store.MakeFolder(folder(acct));
-    for (int i = 0; i < kBoxes; ++i)
-        store.MakeFolder(folder(acct) + QStringLiteral("/AuxFile%1").arg(i));
+    store.MakeFolder(kFolder);
+    makeAccountFolders(store, acct);
     for (int i = 0; i < kBoxes; ++i)
         store.write(dataFile(acct, i), encodeBox(boxes[i]));
     return true;

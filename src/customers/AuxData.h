@@ -14,11 +14,15 @@ class DataStore;
 namespace auxdata {
 
 inline constexpr int kBoxes = 6;
+inline const QString kFolder = QStringLiteral("/AuxFiles");
 inline const QString kHeadingsFile = QStringLiteral("/AuxHeadings.txt");
 using Boxes = std::array<QString, kBoxes>;
 
 // The file of box `box` of an account; the number must be safe (see accountnumber::isSafe).
 QString dataFile(const QString& account, int box);
+// Makes the account's folder in kFolder (which must be there) and the folders of its six boxes,
+// where missing; the number must be safe.
+void makeAccountFolders(const DataStore& store, const QString& account);
 
 // A box's text as stored: its lines with CRLF line ends, and a final line end only when the
 // text does not already end with one. Text in the boxes uses "\n".

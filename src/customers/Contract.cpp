@@ -76,7 +76,7 @@ QString contractorBlock(const QString& name, const QString& address1, const QStr
 }
 
 QString fileName(const QString& accountNumber) {
-    return kFolder + QStringLiteral("\\Contract - ") + accountNumber.trimmed() + QStringLiteral(".rtf");
+    return kFolder + QStringLiteral("/Contract - ") + accountNumber.trimmed() + QStringLiteral(".rtf");
 }
 
 std::array<std::pair<QString, QString>, 11> placeholders(const Terms& t) {
@@ -117,7 +117,7 @@ QString missingTemplateMessage() {
 }
 
 QString contractsFolder(const QString& dataFolder) {
-    return QDir(dataFolder).absolutePath() + QStringLiteral("/Templates/Contracts");
+    return QDir(dataFolder).absolutePath() + kFolder;
 }
 
 QString createdMessage(const QString& accountNumber, const QString& dataFolder) {

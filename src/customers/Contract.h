@@ -17,8 +17,8 @@ class RtfDocument;
 namespace contract {
 
 inline const QString kTemplate = QStringLiteral("/GenericContract.rtf");
-inline const QString kTemplatesFolder = QStringLiteral("\\Templates");
-inline const QString kFolder = QStringLiteral("\\Templates\\Contracts");
+inline const QString kTemplatesFolder = QStringLiteral("/Templates");
+inline const QString kFolder = kTemplatesFolder + QStringLiteral("/Contracts");
 inline const QString kMark = QStringLiteral("(Insert Services and Prices Here)");
 
 // Paragraph indents (twips) of the loaded template, from its second character on.
@@ -45,7 +45,7 @@ QString customerName(const CustomerRecord& customer);
 QString contractorBlock(const QString& name, const QString& address1, const QString& address2,
                         const QString& city, const QString& state, const QString& zip);
 
-// "\Templates\Contracts\Contract - <number>.rtf"; the number is trimmed.
+// "/Templates/Contracts/Contract - <number>.rtf"; the number is trimmed.
 QString fileName(const QString& accountNumber);
 
 // The placeholder words with their replacements, in the order they are replaced.

@@ -150,7 +150,7 @@ void CustomerFiles::writeCycle(DataChange& change, qint64 number, const CycleInf
 }
 
 QString CustomerFiles::accountFile(const QString& number) {
-    return QStringLiteral("/VNActiveAccounts/") + number.trimmed() + QStringLiteral(".txt");
+    return kAccountFolder + QLatin1Char('/') + number.trimmed() + QStringLiteral(".txt");
 }
 
 void CustomerFiles::deleteCustomer(qint64 number) const {

@@ -68,7 +68,9 @@ class CustomerFiles {
     // name a file.
     void deleteCustomer(qint64 number) const;
 
-    // The customer's account file: "/VNActiveAccounts/" + the trimmed number + ".txt".
+    // The folder of the account files, and a customer's account file in it: the trimmed
+    // number + ".txt".
+    static inline const QString kAccountFolder = QStringLiteral("/VNActiveAccounts");
     static QString accountFile(const QString& number);
 
   private:

@@ -7,7 +7,7 @@
 namespace completedinvoice {
 
 QString fileName(const QString& number) {
-    return QStringLiteral("/CompletedInvoices/") + number + QStringLiteral(".txt");
+    return kFolder + QLatin1Char('/') + number + QStringLiteral(".txt");
 }
 
 QByteArray write(const Invoice& v) {

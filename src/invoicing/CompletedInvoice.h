@@ -37,6 +37,7 @@ struct Invoice {
     std::array<QString, 7> totals;
 };
 
+inline const QString kFolder = QStringLiteral("/CompletedInvoices");
 QString fileName(const QString& number); // "/CompletedInvoices/<number>.txt"
 
 QByteArray write(const Invoice& invoice);

@@ -2,6 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
+#include "invoicing/CompletedInvoice.h"
 
 #include <cmath>
 
@@ -76,7 +77,7 @@ std::optional<qint32> typed(const QString& text) {
 }
 
 QString completedFile(const QString& number) {
-    return QStringLiteral("/CompletedInvoices/") + number + QStringLiteral(".txt");
+    return completedinvoice::fileName(number);
 }
 
 } // namespace invoicenumber

@@ -32,7 +32,7 @@ qint32 load(const DataStore& store, int year);
 // kLargest. Nothing for anything else.
 std::optional<qint32> typed(const QString& text);
 
-// "/CompletedInvoices/<number>.txt": the file of a posted invoice.
+// The file of a posted invoice (completedinvoice::fileName), where the number box looks for it.
 QString completedFile(const QString& number);
 
 } // namespace invoicenumber

@@ -32,11 +32,7 @@ printing::InvoicePrintout newInvoice(const InvoiceDocument& doc, const QString& 
     for (const InvoiceDocument::Cells& line : doc.lines())
         v.rows.append({line[0], line[1], line[2], line[3], line[4]});
     const InvoiceDocument::Summary& totals = doc.summary();
-    v.subTotal = totals.Total.toCurrencyText();
-    v.tax1 = totals.Tax.toCurrencyText();
-    v.tax2 = totals.Tax2.toCurrencyText();
-    v.total = totals.GrandTotal.toCurrencyText();
-    v.row5Amount = doc.charge().toCurrencyText();
+    v.amounts = {totals.Total, totals.Tax, totals.Tax2, totals.GrandTotal, std::nullopt, doc.charge()};
     v.detachLine = remittancePaper;
     return v;
 }
@@ -55,13 +51,8 @@ printing::InvoicePrintout reprint(const completedinvoice::Invoice& invoice) {
     v.headerAccount = invoice.headerAccount;
     for (const completedinvoice::Line& line : invoice.lines)
         v.rows.append({line[0], line[1], line[2], line[3], line[4]});
-    auto amount = [&invoice](int i) { return Money::valueOf(invoice.totals[size_t(i)]).toCurrencyText(); };
-    v.subTotal = amount(0);
-    v.tax1 = amount(1);
-    v.tax2 = amount(2);
-    v.total = amount(3);
-    v.row4Amount = amount(4);
-    v.row5Amount = amount(5);
+    auto amount = [&invoice](int i) { return Money::valueOf(invoice.totals[size_t(i)]); };
+    v.amounts = {amount(0), amount(1), amount(2), amount(3), amount(4), amount(5)};
     std::array<QString, 6> shipTo;
     for (size_t i = 0; i < 6; ++i)
         shipTo[i] = invoice.shipTo[i].trimmed();

@@ -4,6 +4,7 @@
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "core/Record.h"
+#include "customers/CustomerFiles.h"
 
 #include <QHash>
 
@@ -72,7 +73,7 @@ SoldItemRecord SoldItemRecord::decode(const QByteArray& record) {
 }
 
 QString accountFile(const QString& account) {
-    return QStringLiteral("/VNActiveAccounts/") + account.trimmed() + QStringLiteral(".txt");
+    return CustomerFiles::accountFile(account);
 }
 
 QString taxAmountText(Money amount) {

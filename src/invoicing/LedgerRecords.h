@@ -74,7 +74,9 @@ inline const QString kJournal = QStringLiteral("/AssociateJournal.txt");
 inline const QString kTaxRecords = QStringLiteral("/TaxRecords.txt");
 inline const QString kSoldItems = QStringLiteral("/SoldItems.txt");
 inline const QString kJournalTemp = QStringLiteral("/TempFile.txt");
-QString accountFile(const QString& account); // "/VNActiveAccounts/<trimmed account>.txt"
+// The customer's account file, where the customer files name it ("/VNActiveAccounts/<trimmed
+// account>.txt").
+QString accountFile(const QString& account);
 
 // A tax amount as the tax records store it: no symbol, no grouping, no trailing zeros.
 QString taxAmountText(Money amount);

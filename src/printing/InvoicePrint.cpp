@@ -12,10 +12,29 @@ QString NarrativeFile(const QString& invoiceNo) {
     return QStringLiteral("/VelmarInvoicer/Narratives/") + invoiceNo + QStringLiteral(".txt");
 }
 
+InvoiceFiles ReadInvoiceFiles(const DataStore& store, const QString& invoiceNo) {
+    InvoiceFiles files;
+    files.Narrative = store.DataFileExists(NarrativeFile(invoiceNo));
+    if (store.DataFileExists(kMemoFile)) {
+        SeqReader memo(store.read(kMemoFile));
+        QStringList lines;
+        while (!memo.atEnd())
+            lines << memo.line().value_or(QString());
+        files.Memo = lines;
+    }
+    if (store.DataFileExists(kStatementTermsFile)) {
+        SeqReader r(store.read(kStatementTermsFile));
+        files.Terms = r.line().value_or(QString());
+    }
+    return files;
+}
+
 void PrintInvoice(Printout& p, const InvoicePrintout& invoice) {
-    const InvoicePage& page = invoice.page;
-    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
-    PrintInvoiceHeader(p, invoice.headerAccount, page.InvoiceNo, page.InvoiceDate, page.Reference);
+    InvoicePage page = invoice.page;
+    page.Files = ReadInvoiceFiles(p.Store, page.InvoiceNo);
+    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.Files.Narrative);
+    PrintInvoiceHeader(p, invoice.headerAccount, page.InvoiceNo, page.InvoiceDate, page.Reference,
+                       page.Files.Memo);
     if (invoice.detachLine) PrintDetachLine(p);
     PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
     if (invoice.shippedTo) {
@@ -24,15 +43,14 @@ void PrintInvoice(Printout& p, const InvoicePrintout& invoice) {
         p.Printer.print(QString());
     }
     PrintInvoiceLines(p, page, invoice.rows);
-    PrintInvoiceTotals(p, invoice.subTotal, invoice.tax1, invoice.tax2, invoice.total, invoice.row4Amount,
-                       invoice.row5Amount);
+    PrintInvoiceTotals(p, invoice.amounts, page.Files.Terms);
 }
 
 // --- The frame -------------------------------------------------------------------------
 
-void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, const QString& invoiceNo) {
+void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, bool narrative) {
     // The page is Letter, 12240 twips wide, on every printer this program sets up.
-    p.NarrativeFlag = p.Store.DataFileExists(NarrativeFile(invoiceNo));
+    p.NarrativeFlag = narrative;
     DrawInvoiceHeaderBox(p);
     DrawInvoiceRules(p);
     PrintDocumentTitle(p, title, 0.5, 20);
@@ -78,7 +96,8 @@ void DrawInvoiceColumnRules(Printout& p, bool narrative) {
 // --- The contents ----------------------------------------------------------------------
 
 void PrintInvoiceHeader(Printout& p, const QString& acctNo, const QString& invoiceNo,
-                        const QString& invoiceDate, const QString& reference) {
+                        const QString& invoiceDate, const QString& reference,
+                        const std::optional<QStringList>& memo) {
     PrintContext& pr = p.Printer;
     auto nextLine = [&](const QString& text) {
         p.SetPrintPos(5.0, 0);
@@ -98,22 +117,21 @@ void PrintInvoiceHeader(Printout& p, const QString& acctNo, const QString& invoi
     pr.CurrentX = 1872 - pr.textWidth(reference) / 2;
     pr.CurrentY = (p.NarrativeFlag ? 5.35 : 4.35) * 1440;
     pr.print(reference);
-    PrintInvoiceMemo(p);
+    PrintInvoiceMemo(p, memo);
     PrintInvoiceColumnHeadings(p);
 }
 
-void PrintInvoiceMemo(Printout& p) {
+void PrintInvoiceMemo(Printout& p, const std::optional<QStringList>& memo) {
     PrintContext& pr = p.Printer;
-    if (!p.Store.DataFileExists(kMemoFile)) {
+    if (!memo) {
         pr.ForeColor = kBlack;
         return;
     }
     pr.ForeColor = kBlue;
     p.SetPrintPos(1.3, 8.6);
-    SeqReader memo(p.Store.read(kMemoFile));
-    while (!memo.atEnd()) {
+    for (const QString& line : *memo) {
         if (pr.CurrentY > 13824) break;
-        p.PrintWrapped(1872, qRound(pr.CurrentY), 5904, memo.line().value_or(QString()));
+        p.PrintWrapped(1872, qRound(pr.CurrentY), 5904, line);
     }
     pr.ForeColor = kBlack;
 }
@@ -205,24 +223,17 @@ void PrintInvoiceLines(Printout& p, const InvoicePage& page, const QList<PrintRo
 void InvoiceNewPage(Printout& p, const InvoicePage& page) {
     const QString date = formats::shortDate(readDate(page.InvoiceDate, "The invoice date"));
     p.Printer.newPage();
-    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.InvoiceNo);
+    PrintInvoiceFrame(p, QStringLiteral("INVOICE"), 0.4, page.Files.Narrative);
     PrintInvoiceColumnHeadings(p);
-    PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, date, page.Reference);
+    PrintInvoiceHeader(p, page.AcctNo, page.InvoiceNo, date, page.Reference, page.Files.Memo);
     PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
     p.SetPrintPos(0.75, p.NarrativeFlag ? 5.9 : 4.9);
 }
 
-static QString currencyText(const QString& amount) {
-    const std::optional<QString> text = Money::currencyTextOf(amount);
-    if (!text) throw PrintError("No amount: " + amount.toStdString());
-    return *text;
-}
-
-void PrintInvoiceTotals(Printout& p, const QString& subTotal, const QString& tax1, const QString& tax2,
-                        const QString& total, const QString& row4Amount, const QString& row5Amount) {
+void PrintInvoiceTotals(Printout& p, const InvoiceAmounts& amounts, const QString& terms) {
     PrintContext& pr = p.Printer;
-    auto amount = [&](int row, const QString& text) {
-        const QString shown = currencyText(text);
+    auto amount = [&](int row, Money value) {
+        const QString shown = value.toCurrencyText();
         pr.CurrentY = (8.55 + 0.25 * (row - 1)) * 1440;
         pr.CurrentX = 11520 - pr.textWidth(shown);
         pr.print(shown);
@@ -230,19 +241,14 @@ void PrintInvoiceTotals(Printout& p, const QString& subTotal, const QString& tax
     PrintTotalLabels(p);
     p.SetPrintFont(10, true, false);
     p.SetPrintColor(true);
-    amount(1, subTotal);
-    amount(2, tax1);
-    amount(3, tax2);
-    if (!row4Amount.isEmpty()) amount(4, row4Amount);
-    if (!row5Amount.isEmpty()) amount(5, row5Amount);
+    amount(1, amounts.subTotal);
+    amount(2, amounts.tax1);
+    amount(3, amounts.tax2);
+    if (amounts.row4) amount(4, *amounts.row4);
+    if (amounts.row5) amount(5, *amounts.row5);
     pr.ForeColor = p.Options.Color ? kRed : kBlack;
     p.SetPrintFont(12, true, false);
-    amount(6, total);
-    QString terms;
-    if (p.Store.DataFileExists(kStatementTermsFile)) {
-        SeqReader r(p.Store.read(kStatementTermsFile));
-        terms = r.line().value_or(QString());
-    }
+    amount(6, amounts.total);
     p.SetPrintPos(1.3, 0);
     pr.print(terms);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Money.h"
 #include "printing/PrinterRoutines.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -14,6 +16,19 @@
 // PrintAddressBlock (bill-to, 2.3); PrintShippedTo (reprints); PrintInvoiceLines, which
 // starts the continuation pages it needs; PrintInvoiceTotals on the last page.
 namespace printing {
+
+// What an invoice's pages take from the data folder: read in one go before the first page is
+// drawn, so that a file that cannot be read stops the job before anything is drawn and is told
+// as the file error it is.
+struct InvoiceFiles {
+    // A narrative of the sibling invoicing program is on file: the body moves 1 inch down.
+    bool Narrative = false;
+    // The memo's lines; none when there is no memo file.
+    std::optional<QStringList> Memo;
+    // The payment terms line under the totals (empty when there is none).
+    QString Terms;
+};
+InvoiceFiles ReadInvoiceFiles(const DataStore& store, const QString& invoiceNo);
 
 // One invoice line as printed: units, description, service date, unit price, amount.
 using PrintRow = std::array<QString, 5>;
@@ -29,6 +44,15 @@ struct InvoicePage {
     QString Name, Address, Apt, City, State, Zip;
     // Handed on to continuation pages, not printed.
     QString Attention, ShipVia, ShipDate;
+    // Read by PrintInvoice before the first page.
+    InvoiceFiles Files;
+};
+
+// The amounts under an invoice's lines: the sub-total, the two taxes, the grand total, and
+// the amounts of the totals' rows 4 and 5 (printed only when there).
+struct InvoiceAmounts {
+    Money subTotal, tax1, tax2, total;
+    std::optional<Money> row4, row5;
 };
 
 // One invoice as it is printed, a new one or a reprint of a posted one.
@@ -37,9 +61,7 @@ struct InvoicePrintout {
     // The account on the first page's header; continuation pages print page.AcctNo.
     QString headerAccount;
     QList<PrintRow> rows;
-    // Each read as an amount: the sub-total, the two taxes, the grand total, and the amounts of
-    // the totals' rows 4 and 5 (printed only when not empty).
-    QString subTotal, tax1, tax2, total, row4Amount, row5Amount;
+    InvoiceAmounts amounts;
     // A new invoice on remittance paper: the line the slip is torn off at.
     bool detachLine = false;
     // A reprint: the ship-to block (name, address, apartment, city, state, zip), with
@@ -47,7 +69,7 @@ struct InvoicePrintout {
     std::optional<std::array<QString, 6>> shippedTo;
 };
 
-// The whole invoice, every page, on a job already set up.
+// The whole invoice, every page, on a job already set up; its files are read first.
 void PrintInvoice(Printout& p, const InvoicePrintout& invoice);
 
 inline const QString kMemoFile = QStringLiteral("/InvoiceMemo.txt");
@@ -58,7 +80,7 @@ QString NarrativeFile(const QString& invoiceNo);
 // --- The frame -------------------------------------------------------------------------
 // Sets NarrativeFlag (a narrative on file moves the body 1 inch down), then the header
 // box and rules in the border colour with line width 6, the title, logo and letterhead.
-void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, const QString& invoiceNo);
+void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, bool narrative);
 void DrawInvoiceHeaderBox(Printout& p);
 void DrawInvoiceRules(Printout& p);
 void DrawInvoiceBodyRules(Printout& p, bool narrative);
@@ -69,8 +91,9 @@ void DrawInvoiceColumnRules(Printout& p, bool narrative);
 // The data block (date, number, remittance line, account, page), the reference, the memo
 // and the column headings.
 void PrintInvoiceHeader(Printout& p, const QString& acctNo, const QString& invoiceNo,
-                        const QString& invoiceDate, const QString& reference);
-void PrintInvoiceMemo(Printout& p);
+                        const QString& invoiceDate, const QString& reference,
+                        const std::optional<QStringList>& memo);
+void PrintInvoiceMemo(Printout& p, const std::optional<QStringList>& memo);
 void PrintInvoiceColumnHeadings(Printout& p);
 void PrintShippedTo(Printout& p, const QString& name, const QString& address, const QString& apt,
                     const QString& city, const QString& state, const QString& zip, const QString& shipVia,
@@ -78,10 +101,9 @@ void PrintShippedTo(Printout& p, const QString& name, const QString& address, co
 // The lines, moving on to continuation pages when a row reaches PageBottom.
 void PrintInvoiceLines(Printout& p, const InvoicePage& page, const QList<PrintRow>& rows);
 void InvoiceNewPage(Printout& p, const InvoicePage& page);
-// Labels, amounts (each read as an amount and printed in the currency format; row 4 and 5
-// only when not empty) and the payment terms line.
-void PrintInvoiceTotals(Printout& p, const QString& subTotal, const QString& tax1, const QString& tax2,
-                        const QString& total, const QString& row4Amount, const QString& row5Amount);
+// Labels, amounts (in the currency format; row 4 and 5 only when there) and the payment terms
+// line.
+void PrintInvoiceTotals(Printout& p, const InvoiceAmounts& amounts, const QString& terms);
 void PrintTotalLabels(Printout& p);
 
 } // namespace printing

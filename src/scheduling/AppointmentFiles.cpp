@@ -13,7 +13,6 @@
 namespace scheduling {
 
 namespace {
-const QString kAppointmentsFolder = QStringLiteral("/Appointments");
 
 // The charge is stored as a plain decimal with a point, whatever the system's format.
 // A number beyond what Money holds is a damaged charge and reads as none.
@@ -72,13 +71,13 @@ std::optional<int> AppointmentKeyPointOfService(const QString& key) {
 }
 
 QString appointmentFile(const QString& key) {
-    return QStringLiteral("/Appointments/") + key + QStringLiteral(".txt");
+    return kAppointmentsFolder + QLatin1Char('/') + key + QStringLiteral(".txt");
 }
 QString servicesFile(const QString& key) {
-    return QStringLiteral("/Services/") + key + QStringLiteral(".txt");
+    return kServicesFolder + QLatin1Char('/') + key + QStringLiteral(".txt");
 }
 QString soldItemsFile(const QString& key) {
-    return QStringLiteral("/SoldItems/") + key + QStringLiteral(".txt");
+    return kSoldItemsFolder + QLatin1Char('/') + key + QStringLiteral(".txt");
 }
 
 QByteArray AppointmentRecord::encode(bool quotedPointOfService) const {

@@ -24,6 +24,9 @@ inline const QString kStatusUnscheduled = QStringLiteral("Unscheduled");
 inline const QString kStatusInvoiced = QStringLiteral("Invoiced");
 inline const QString kNoComments = QStringLiteral("No Customer Instructions");
 inline const QString kHandOverFile = QStringLiteral("/FileToPrint.txt");
+inline const QString kAppointmentsFolder = QStringLiteral("/Appointments");
+inline const QString kServicesFolder = QStringLiteral("/Services");
+inline const QString kSoldItemsFolder = QStringLiteral("/SoldItems");
 
 // "<point of service> - <work-slip number>", e.g. "2 - 45-3".
 QString AppointmentKey(int pointOfService, const QString& workSlipNo);

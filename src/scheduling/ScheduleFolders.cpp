@@ -11,11 +11,11 @@ QString yearFolder(int year) {
 }
 
 QString dayScheduleFolder(int year, int pointOfService) {
-    return yearFolder(year) + QStringLiteral("\\DaySchedules%1").arg(pointOfService);
+    return yearFolder(year) + QStringLiteral("/DaySchedules%1").arg(pointOfService);
 }
 
 QString dayScheduleFile(int year, int pointOfService, int dayOfYear) {
-    return dayScheduleFolder(year, pointOfService) + QStringLiteral("\\%1.txt").arg(dayOfYear);
+    return dayScheduleFolder(year, pointOfService) + QStringLiteral("/%1.txt").arg(dayOfYear);
 }
 
 void CreateDayScheduleFolders(const DataStore& store, const QDate& date, int pointsOfService) {
@@ -75,7 +75,7 @@ void CreateYearTeamFolders(const DataStore& store, const QString& year, int poin
     if (store.folderExists(folder)) return;
     store.MakeFolder(folder);
     for (int n = 1; n <= pointsOfService; ++n)
-        store.MakeFolder(folder + QStringLiteral("\\Team#%1").arg(n));
+        store.MakeFolder(folder + QStringLiteral("/Team#%1").arg(n));
 }
 
 } // namespace schedulefolders

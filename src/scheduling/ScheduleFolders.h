@@ -5,7 +5,7 @@
 
 class DataStore;
 
-// Day-schedule folders "/<year>\DaySchedules<n>" and the purge of past day schedules.
+// Day-schedule folders "/<year>/DaySchedules<n>" and the purge of past day schedules.
 namespace schedulefolders {
 
 inline const QString kLastPurged = QStringLiteral("/LastPurged.txt");
@@ -24,7 +24,7 @@ void PurgeLastYearSchedules(const DataStore& store, int currentYear, int pointsO
 // today as the last-purge day. A last-purge file that holds no number counts as day 1.
 void PurgePastDaySchedules(const DataStore& store, const QDate& today, int todayDayOfYear,
                            int pointsOfService);
-// For a later year: the year folder and its "\Team#<n>" folders, unless the year folder exists.
+// For a later year: the year folder and its "/Team#<n>" folders, unless the year folder exists.
 void CreateYearTeamFolders(const DataStore& store, const QString& year, int pointsOfService);
 
 } // namespace schedulefolders

@@ -2,6 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
+#include "scheduling/AppointmentFiles.h"
 
 #include <QSet>
 
@@ -15,8 +16,8 @@ namespace {
 QSet<QString> workSlipNumbersInUse(const DataStore& store) {
     QSet<QString> used;
     const QString separator = QStringLiteral(" - ");
-    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"}) {
-        const QStringList names = store.fileNames(QString::fromLatin1(folder));
+    for (const QString& folder : {kAppointmentsFolder, kServicesFolder, kSoldItemsFolder}) {
+        const QStringList names = store.fileNames(folder);
         for (const QString& name : names) {
             if (!name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) continue;
             const qsizetype at = name.indexOf(separator);

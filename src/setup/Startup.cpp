@@ -5,6 +5,10 @@
 #include "core/Cp1252.h"
 #include "core/DataError.h"
 #include "customers/AccountNumber.h"
+#include "customers/AuxData.h"
+#include "customers/Contract.h"
+#include "customers/CustomerFiles.h"
+#include "customers/CustomerRecord.h"
 #include "customers/forms/frmNewCustomer.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmSales.h"
@@ -12,6 +16,7 @@
 #include "platform/SingleInstance.h"
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
+#include "scheduling/AppointmentFiles.h"
 #include "scheduling/ScheduleFolders.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "scheduling/forms/frmBlock.h"
@@ -28,6 +33,11 @@
 #include <string_view>
 #include <unordered_set>
 
+namespace {
+// A backup folder start-up makes for the family's programs; nothing here writes into it.
+const QString kAssignmentsFolder = QStringLiteral("/Assignments");
+} // namespace
+
 bool CheckPrevInstance(App& app, SingleInstance& instance) {
     if (!instance.anotherIsRunning()) return true;
     app.MsgBox(app.title() + QStringLiteral(" is already Running!\nLook for it on the Task Bar"),
@@ -40,12 +50,12 @@ void CreateDataFolders(App& app) {
     const int year = app.today().year();
     store.MakeFolder(schedulefolders::yearFolder(year));
     store.MakeFolder(QLatin1Char('/') + app.config().exeName);
-    store.MakeFolder(QStringLiteral("/Templates"));
-    store.MakeFolder(QStringLiteral("/VNActiveAccounts"));
-    store.MakeFolder(QStringLiteral("/Backup"));
-    store.MakeFolder(QStringLiteral("\\Backup\\VNActiveAccounts"));
-    store.MakeFolder(QStringLiteral("\\Backup\\Assignments"));
-    store.MakeFolder(QStringLiteral("/AuxFiles"));
+    store.MakeFolder(contract::kTemplatesFolder);
+    store.MakeFolder(CustomerFiles::kAccountFolder);
+    store.MakeFolder(DataStore::kBackupFolder);
+    store.MakeFolder(DataStore::backupName(CustomerFiles::kAccountFolder));
+    store.MakeFolder(DataStore::backupName(kAssignmentsFolder));
+    store.MakeFolder(auxdata::kFolder);
     const qint64 count = store.FileRecordCount(CustomerRecord::kFile, CustomerRecord::kLength);
     if (count > 0) {
         QByteArray all = store.read(CustomerRecord::kFile);
@@ -53,24 +63,24 @@ void CreateDataFolders(App& app) {
         // One listing of "/AuxFiles" instead of a look at every account's folders: an account
         // whose folder is there keeps it, and the auxiliary-data save makes any missing
         // AuxFile folder itself. This keeps start-up fast with tens of thousands of accounts.
-        const QByteArrayList listed = store.folderNameBytes(QStringLiteral("/AuxFiles"));
+        const QByteArrayList listed = store.folderNameBytes(auxdata::kFolder);
         std::deque<QByteArray> made; // stable storage for the views of folders made here
         std::unordered_set<std::string_view> present;
         present.reserve(size_t(listed.size()));
         for (const QByteArray& n : listed)
             present.insert(std::string_view(n.constData(), size_t(n.size())));
+        const FieldPlace acctNo = CustomerRecord::place(&CustomerRecord::AcctNo);
         for (qint64 i = 0; i < count; ++i) {
-            const QByteArrayView raw = QByteArrayView(all).sliced(i * CustomerRecord::kLength, 20).trimmed();
+            const QByteArrayView raw = QByteArrayView(all)
+                                           .sliced(i * CustomerRecord::kLength + acctNo.offset, acctNo.width)
+                                           .trimmed();
             // Plain ASCII numbers (nearly all) are looked up without decoding.
             const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return uchar(c) < 0x80; });
             if (ascii && present.count(std::string_view(raw.data(), size_t(raw.size())))) continue;
             const QString acct = cp1252::decode(raw);
             // A number that would leave the folder names no folder.
             if (!accountnumber::isSafe(acct)) continue;
-            const QString folder = QStringLiteral("/AuxFiles/") + acct;
-            store.MakeFolder(folder);
-            for (int k = 0; k <= 5; ++k)
-                store.MakeFolder(folder + QStringLiteral("/AuxFile%1").arg(k));
+            auxdata::makeAccountFolders(store, acct);
             if (ascii) {
                 made.push_back(raw.toByteArray());
                 present.insert(std::string_view(made.back().constData(), size_t(made.back().size())));
@@ -82,9 +92,9 @@ void CreateDataFolders(App& app) {
 }
 
 void CreateSlipFolders(App& app) {
-    app.store().MakeFolder(QStringLiteral("/Appointments"));
-    app.store().MakeFolder(QStringLiteral("/SoldItems"));
-    app.store().MakeFolder(QStringLiteral("/Services"));
+    app.store().MakeFolder(scheduling::kAppointmentsFolder);
+    app.store().MakeFolder(scheduling::kSoldItemsFolder);
+    app.store().MakeFolder(scheduling::kServicesFolder);
 }
 
 void ProbeForModem(App& app) {

@@ -1,40 +1,39 @@
 #pragma once
 
-#include "catalogue/Catalogue.h"
-#include "customers/CustomerRecord.h"
 #include "state/Settings.h"
 #include "state/Shared.h"
 #include "state/WorkOrderTerms.h"
 
 #include <QObject>
 
+#include <memory>
+
+class Catalogue;
+class CustomerRecord;
 class DataStore;
 
 // The state of the open data folder that the forms share, without widgets: the settings,
 // the catalogue, the current customer and the program-wide variables. The application owns
 // one (app.data()); forms read it when they need a value and refill their own lists on the
-// models' signals.
+// models' signals. The catalogue and the customer record are the subsystems' own types: a
+// library that uses them includes their headers and links their libraries itself.
 class DataFolder : public QObject {
     Q_OBJECT
   public:
-    explicit DataFolder(const DataStore& store) : m_store(store) {}
+    explicit DataFolder(const DataStore& store);
+    ~DataFolder() override;
 
     // Opens the folder: reads the catalogue, then the settings (the program settings file
     // named after `exeName`), then the custom terms and disclaimer. Start-up calls it before
     // any form offers or reads them.
-    void open(const QString& exeName) {
-        m_catalogue.load(m_store);
-        m_settings.load(m_store, exeName);
-        m_terms.load(m_store, WorkOrderTerms::Kind::Terms);
-        m_terms.load(m_store, WorkOrderTerms::Kind::Disclaimer);
-    }
+    void open(const QString& exeName);
 
     const DataStore& store() const { return m_store; }
     Settings& settings() { return m_settings; }
-    Catalogue& catalogue() { return m_catalogue; }
+    Catalogue& catalogue() { return *m_catalogue; }
     // The current customer: the last record of the customer file at start-up, then the
     // customer the customer form last showed or saved.
-    CustomerRecord& CustRec() { return m_custRec; }
+    CustomerRecord& CustRec() { return *m_custRec; }
     // The current customer's display name, as the customer form last loaded, saved or
     // switched its account type; the forms it hands the customer to show it.
     QString& CurrentCustomer() { return m_currentCustomer; }
@@ -56,8 +55,8 @@ class DataFolder : public QObject {
   private:
     const DataStore& m_store;
     Settings m_settings;
-    Catalogue m_catalogue;
-    CustomerRecord m_custRec;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<CustomerRecord> m_custRec;
     QString m_currentCustomer;
     int m_currentAssignment = -1;
     Shared m_shared;

@@ -399,7 +399,7 @@ void TestRtf::blocks() {
 }
 
 void TestRtf::texts() {
-    QCOMPARE(contract::fileName("  A-17 "), QString("\\Templates\\Contracts\\Contract - A-17.rtf"));
+    QCOMPARE(contract::fileName("  A-17 "), QString("/Templates/Contracts/Contract - A-17.rtf"));
     // The folder is named by the data folder's full path, however the data folder was given.
     for (const QString& folder : {QString("/srv/appts"), QString("/srv/appts/"), QString("/srv/x/../appts")})
         QCOMPARE(

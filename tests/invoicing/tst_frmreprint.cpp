@@ -10,7 +10,7 @@
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmReprint.h"
 #include "platform/FlexGrid.h"
-#include "printer/PaperPrinter.h"
+#include "printrun/PaperPrinter.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 

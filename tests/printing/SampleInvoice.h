@@ -35,11 +35,8 @@ inline void PrintSampleInvoice(printing::Printout& p, const printing::InvoicePag
     invoice.page = page;
     invoice.headerAccount = page.AcctNo;
     invoice.rows = rows;
-    invoice.subTotal = QStringLiteral("$1,234.50");
-    invoice.tax1 = QStringLiteral("6");
-    invoice.tax2 = QStringLiteral("0");
-    invoice.total = QStringLiteral("$1,240.50");
-    invoice.row5Amount = QStringLiteral("$0.00");
+    invoice.amounts = {Money::fromCents(123450), Money::fromCents(600), Money(),
+                       Money::fromCents(124050), std::nullopt,          Money()};
     invoice.detachLine = p.Options.RemittanceSlip;
     printing::PrintInvoice(p, invoice);
 }

@@ -21,7 +21,6 @@ class TestInvoicePrint : public QObject {
     void continuationPage();
     void totals_data();
     void totals();
-    void unreadableValuesFail_data();
     void unreadableValuesFail();
 };
 
@@ -58,7 +57,7 @@ void TestInvoicePrint::header() {
     f.options.RemittanceSlip = slip;
     Printout& p = f.start();
     p.NarrativeFlag = narrative;
-    PrintInvoiceHeader(p, "5550100", "20240007", "1/31/2024", "3 - 31-2");
+    PrintInvoiceHeader(p, "5550100", "20240007", "1/31/2024", "3 - 31-2", std::nullopt);
     const double h = lineHeight(f.rec, 10, true);
     const int down = narrative ? 1440 : 0;
     QStringList want;
@@ -270,7 +269,9 @@ void TestInvoicePrint::totals() {
     if (terms) f.data.put("/StatementTerms.txt", "Net 30 days, 1.5% after\r\nsecond line\r\n");
     Printout& p = f.start();
     p.Printer.ForeColor = 0x00FF00; // the labels keep the colour left before them
-    PrintInvoiceTotals(p, "$1,234.50", "6", "0", "$1,240.50", "", "$0.00");
+    const InvoiceAmounts amounts{Money::fromCents(123450), Money::fromCents(600), Money(),
+                                 Money::fromCents(124050), std::nullopt,          Money()};
+    PrintInvoiceTotals(p, amounts, ReadInvoiceFiles(p.Store, "20240007").Terms);
     const QString hi = color ? "#ff0000" : "#000000", total = color ? "#0000ff" : "#000000";
     QStringList want;
     const QStringList labels{"Sub-Total", "State Tax", "City Tax", "", "Handling", "Total"};
@@ -294,30 +295,13 @@ void TestInvoicePrint::totals() {
     QCOMPARE(f.rec.lines(), want);
 }
 
-void TestInvoicePrint::unreadableValuesFail_data() {
-    QTest::addColumn<QString>("subTotal");
-    QTest::addColumn<QString>("invoiceDate");
-    QTest::addColumn<int>("rows");
-    QTest::newRow("empty amount") << ""
-                                  << "1/31/2024" << 1;
-    QTest::newRow("amount that is no amount") << "abc"
-                                              << "1/31/2024" << 1;
-    QTest::newRow("invoice date that is no date on a continuation page") << "$1.00"
-                                                                         << "soon" << 30;
-}
-
 void TestInvoicePrint::unreadableValuesFail() {
-    QFETCH(QString, subTotal);
-    QFETCH(QString, invoiceDate);
-    QFETCH(int, rows);
+    // The invoice date is read as a date on a continuation page.
     PrintFixture f;
     Printout& p = f.start();
     InvoicePage page = SampleInvoicePage();
-    page.InvoiceDate = invoiceDate;
-    QVERIFY_THROWS_EXCEPTION(PrintError, {
-        PrintInvoiceLines(p, page, SampleRows(rows));
-        PrintInvoiceTotals(p, subTotal, "0", "0", "$1.00", "", "");
-    });
+    page.InvoiceDate = "soon";
+    QVERIFY_THROWS_EXCEPTION(PrintError, PrintInvoiceLines(p, page, SampleRows(30)));
 }
 
 QTEST_MAIN(TestInvoicePrint)

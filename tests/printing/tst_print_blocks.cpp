@@ -306,7 +306,7 @@ void TestPrintBlocks::invoiceFrame() {
     if (narrative == "backup") f.data.put("/Backup/VelmarInvoicer/Narratives/20240007.txt", "x");
     f.data.put("/VelmarInvoicer/Narratives/20240008.txt", "another invoice's");
     Printout& p = f.start();
-    PrintInvoiceFrame(p, "INVOICE", 0.4, "20240007");
+    PrintInvoiceFrame(p, "INVOICE", 0.4, ReadInvoiceFiles(p.Store, "20240007").Narrative);
     QCOMPARE(p.NarrativeFlag, top == 7200);
     const auto rule = [](int x1, int y1, int x2, int y2) {
         return QString("line %1,%2-%3,%4 w6 #0000c0").arg(x1).arg(y1).arg(x2).arg(y2);

@@ -5,9 +5,9 @@
 #include "core/DataError.h"
 #include "invoicing/InvoicesReportPrint.h"
 #include "invoicing/SalesReportPrint.h"
-#include "printer/PaperPrinter.h"
-#include "printer/PrintRun.h"
 #include "printing/SchedulePrint.h"
+#include "printrun/PaperPrinter.h"
+#include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QImage>
@@ -174,35 +174,61 @@ void TestPrintRun::cancelledDialog() {
 }
 
 void TestPrintRun::failures_data() {
+    // The invoice printed as the invoice form prints it, failing at one point.
     QTest::addColumn<QString>("failure");
-    QTest::newRow("printer") << "printer";
-    QTest::newRow("file") << "file";
-    QTest::newRow("data") << "data";
+    QTest::addColumn<QString>("message"); // %1: the data folder
+    QTest::addColumn<QString>("title");
+    QTest::newRow("printer refuses a drawing") << "printer"
+                                               << "A Print Error has occurred"
+                                               << "Print Error";
+    QTest::newRow("value the printer cannot print") << "data"
+                                                    << "A Print Error has occurred"
+                                                    << "Print Error";
+    QTest::newRow("memo file cannot be read")
+        << "/InvoiceMemo.txt"
+        << "The Invoice was not printed.\nCannot read %1/InvoiceMemo.txt"
+        << "File Error";
+    QTest::newRow("payment terms cannot be read")
+        << "/StatementTerms.txt"
+        << "The Invoice was not printed.\nCannot read %1/StatementTerms.txt"
+        << "File Error";
 }
 
 void TestPrintRun::failures() {
     QFETCH(QString, failure);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
     TestApp t;
     RecordedJobs jobs;
+    t.data.put("/InvoiceMemo.txt", "Thank you\r\n");
+    t.data.put("/StatementTerms.txt", "Net 30 days\r\n");
+    const bool fileFails = failure.startsWith('/');
     if (failure == "printer") jobs.failAt = 3;
+    if (fileFails)
+        DataStore::setReadFaultHook([&](const QString& path) {
+            if (path == t.app.store().fullPath(failure))
+                throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
+        });
+    const InvoicePage page = SampleInvoicePage();
     t.app.data().settings().setPrintColor(0x42);
-    const PrintResult r = PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show,
-                                        invoiceOptions(), [&](Printout& p) {
-                                            p.SetPrintColor(true);
-                                            for (int i = 0; i < 5; ++i)
-                                                p.Printer.print("line");
-                                            if (failure == "file")
-                                                throw DataError("Cannot read", "/InvoiceMemo.txt");
-                                            if (failure == "data")
-                                                PrintInvoiceTotals(p, "no amount", "", "", "", "", "");
-                                        });
+    const PrintResult r = PrintDocument(
+        t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(), [&](Printout& p) {
+            p.SetupPrinter("Portrait", 1);
+            if (failure == "data") // a ship date that is no date
+                PrintShippedTo(p, "Ann Lee", "", "", "", "", "", "UPS", "soon", "");
+            PrintSampleInvoice(p, page, SampleRows(3));
+        });
+    DataStore::setReadFaultHook({});
     QCOMPARE(r, PrintResult::Failed);
     QCOMPARE(jobs.size(), 1);
     QVERIFY(jobs[0].killed);
     QVERIFY(!jobs[0].ended);
+    // The invoice's files are read before its first page is drawn.
+    if (fileFails) QCOMPARE(jobs[0].lines(), QStringList{});
     QCOMPARE(t.prompter.shown.size(), 1);
-    QCOMPARE(t.prompter.shown[0].text, QString("A Print Error has occurred"));
-    QCOMPARE(t.prompter.shown[0].title, QString("Print Error"));
+    QCOMPARE(t.prompter.shown[0].text, message.arg(t.app.store().folder()));
+    QCOMPARE(t.prompter.shown[0].title, title);
+    QCOMPARE(t.beeper.count, 1);
     QCOMPARE(t.app.data().settings().printColor(), 0x42);
 }
 

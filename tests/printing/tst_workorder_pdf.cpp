@@ -4,8 +4,8 @@
 #include "TestApp.h"
 #include "WorkOrderFixture.h"
 
-#include "printer/PaperPrinter.h"
-#include "printer/PrintRun.h"
+#include "printrun/PaperPrinter.h"
+#include "printrun/PrintRun.h"
 #include "setup/frmSetup.h"
 
 #include <QCheckBox>

@@ -334,7 +334,13 @@ void TestStartup::serviceAreasBeyondEightReported() {
     QCOMPARE(t.app.data().shared().serviceAreaCount(), 8);
     QCOMPARE(nineLists(t.app)[3].size(), 8);
     QVERIFY(!t.data.isDir("/2024/DaySchedules9"));
-    QVERIFY(t.prompter.texts().contains(serviceareafile::damagedMessage(t.data.store())));
+    // Told as the file error it is, once for the file however often the list is read.
+    LoadServiceAreas(t.app);
+    QCOMPARE(t.prompter.texts().count(serviceareafile::damagedMessage(t.data.store())), 1);
+    for (const Shown& s : t.prompter.shown)
+        if (s.text == serviceareafile::damagedMessage(t.data.store()))
+            QCOMPARE(s.title, QString("File Error"));
+    QCOMPARE(t.beeper.count, t.prompter.shown.size());
 }
 
 // Every data file that has a backup copy, with only that copy left: the program started, the
@@ -466,7 +472,7 @@ void TestStartup::fileOnlyInTheBackupIsPutBack() {
         RecordingPrinter printer;
         printing::PrintOptions options;
         printing::Printout out(printer, options, t.app.store(), t.app.today());
-        printing::PrintInvoiceMemo(out);
+        printing::PrintInvoiceMemo(out, printing::ReadInvoiceFiles(t.app.store(), "20240007").Memo);
         QVERIFY(!printer.calls.isEmpty());
     }
     frmServices& catalogue = t.app.form<frmServices>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordingPrinter.h"
-#include "printer/PrintRun.h"
+#include "printrun/PrintRun.h"
 
 #include <QPrinter>
 

@@ -18,10 +18,10 @@
 #include "platform/SortedList.h"
 #include "platform/TabOrder.h"
 #include "platform/UpDown.h"
-#include "printer/InvoicingPrintOptions.h"
-#include "printer/PrintRun.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
+#include "printrun/InvoicingPrintOptions.h"
+#include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QCalendarWidget>

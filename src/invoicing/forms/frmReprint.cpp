@@ -16,10 +16,10 @@
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
 #include "platform/TabOrder.h"
-#include "printer/InvoicingPrintOptions.h"
-#include "printer/PrintRun.h"
 #include "printing/InvoicePrint.h"
 #include "printing/PrintBlocks.h"
+#include "printrun/InvoicingPrintOptions.h"
+#include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QComboBox>
@@ -406,8 +406,7 @@ void frmReprint::fgReceivables_Click() {
         if (failed) {
             // A file that is there but cannot be read (or put back from its copy) is no missing one.
             app().ShowFileError(*failed);
-        } else if (!bytes ||
-                   kFolder + QLatin1Char('/') + r.invoice.number.trimmed() + QStringLiteral(".txt") != rel) {
+        } else if (!bytes || completedinvoice::fileName(r.invoice.number.trimmed()) != rel) {
             // A file whose first line does not name it is no image of this row's invoice.
             app().MsgBox(kNotFound, kNotFoundTitle);
         } else if (r.badLine != 0) {

@@ -11,8 +11,8 @@
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/TabOrder.h"
-#include "printer/InvoicingPrintOptions.h"
-#include "printer/PrintRun.h"
+#include "printrun/InvoicingPrintOptions.h"
+#include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "printer/PrintRun.h"
 #include "printing/WorkOrderPrint.h"
+#include "printrun/PrintRun.h"
 #include "scheduling/AppointmentFiles.h"
 
 #include <QDate>

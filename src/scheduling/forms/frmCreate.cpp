@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueRules.h"
 #include "core/DataError.h"
 #include "core/Formats.h"
+#include "customers/CustomerRecord.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
 #include "platform/DatePicker.h"

@@ -1,7 +1,8 @@
-#include "printer/PrintRun.h"
+#include "printrun/PrintRun.h"
 
+#include "core/DataError.h"
 #include "platform/App.h"
-#include "printer/PaperPrinter.h"
+#include "printrun/PaperPrinter.h"
 #include "state/DataFolder.h"
 
 #include <QFileInfo>
@@ -37,6 +38,20 @@ void fileForJob(QPrinter& printer, const QString& job) {
     if (c.job == job && c.file == printer.outputFileName()) return;
     printer.setOutputFileName(
         PaperPrinter::fileForJob(QFileInfo(printer.outputFileName()).absolutePath(), job));
+}
+
+// Ends a job that failed, so that nothing half drawn is printed.
+void abandon(PrintContext& context) {
+    try {
+        context.killDoc();
+    } catch (const std::exception&) {
+    }
+}
+
+// What the printer refused or could not draw, told as errors are: with the beep.
+void ShowPrintError(App& app, const QString& text) {
+    app.Beep();
+    app.MsgBox(text, QStringLiteral("Print Error"));
 }
 } // namespace
 
@@ -86,18 +101,20 @@ PrintResult PrintDocument(App& app, const QString& document, const QString& job,
         app.data().settings().setPrintColor(p.PrintColor);
         notDrawn = p.PartsNotDrawn;
         context->endDoc();
+    } catch (const DataError& error) {
+        // A data file the document needs: told as the file error it is, naming the file.
+        abandon(*context);
+        app.ShowFileError(error, QStringLiteral("The ") + document + QStringLiteral(" was not printed."));
+        return PrintResult::Failed;
     } catch (const std::exception&) {
-        try {
-            context->killDoc();
-        } catch (const std::exception&) {
-        }
-        app.MsgBox(QStringLiteral("A Print Error has occurred"), QStringLiteral("Print Error"));
+        abandon(*context);
+        ShowPrintError(app, QStringLiteral("A Print Error has occurred"));
         return PrintResult::Failed;
     }
     if (!notDrawn.isEmpty())
-        app.MsgBox(QStringLiteral("Part of the ") + document + QStringLiteral(" could not be printed:\n") +
-                       notDrawn.join(QLatin1Char('\n')),
-                   QStringLiteral("Print Error"));
+        ShowPrintError(app, QStringLiteral("Part of the ") + document +
+                                QStringLiteral(" could not be printed:\n") +
+                                notDrawn.join(QLatin1Char('\n')));
     return PrintResult::Printed;
 }
 

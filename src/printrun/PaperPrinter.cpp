@@ -1,4 +1,4 @@
-#include "printer/PaperPrinter.h"
+#include "printrun/PaperPrinter.h"
 
 #include <QDir>
 #include <QFile>

@@ -19,11 +19,13 @@ enum class PrinterDialog { Show, WhenNeeded };
 // Prints one document as one print job named `job` (what it is and which one: "Invoice
 // 20240007", "Day Schedule 2024-01-31"): the printer dialog as asked, then draw() on a
 // Printout of the options, then the end of the job. Cancelling the dialog shows "The " +
-// document + " will not be Printed"; any failure while drawing or ending (printer, file or
-// data) aborts the job, so nothing half-drawn is printed, and shows "A Print Error has
-// occurred" ("Print Error"). Parts the layout passed over because they could not be drawn
-// are told once the job is printed. The print colour the drawing leaves goes back to the
-// shared variables. Asking whether the document printed correctly is the caller's.
+// document + " will not be Printed"; any failure while drawing or ending aborts the job, so
+// nothing half-drawn is printed: a data file that could not be read is told through
+// App::ShowFileError (naming the file, led by "The " + document + " was not printed."), what the
+// printer refused or a value it could not print as "A Print Error has occurred" ("Print
+// Error"). Parts the layout passed over because they could not be drawn are told once the job
+// is printed. Both print-error messages come with the beep, as errors do. The print colour the drawing leaves
+// goes back to the shared variables. Asking whether the document printed correctly is the caller's.
 //
 // The job carries its name to the printer (the queue shows it). A job to a file goes to the
 // file the user chose for it in the dialog just before; any other job to a file goes to a new

@@ -1,4 +1,4 @@
-#include "printer/InvoicingPrintOptions.h"
+#include "printrun/InvoicingPrintOptions.h"
 
 #include "platform/App.h"
 #include "printing/PrintOptionsFromSettings.h"
