@@ -48,9 +48,8 @@ void abandon(PrintContext& context) {
     }
 }
 
-// What the printer refused or could not draw, told as errors are: with the beep.
+// What the printer refused or could not draw: one message titled "Print Error".
 void ShowPrintError(App& app, const QString& text) {
-    app.Beep();
     app.MsgBox(text, QStringLiteral("Print Error"));
 }
 } // namespace

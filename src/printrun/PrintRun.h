@@ -24,7 +24,7 @@ enum class PrinterDialog { Show, WhenNeeded };
 // App::ShowFileError (naming the file, led by "The " + document + " was not printed."), what the
 // printer refused or a value it could not print as "A Print Error has occurred" ("Print
 // Error"). Parts the layout passed over because they could not be drawn are told once the job
-// is printed. Both print-error messages come with the beep, as errors do. The print colour the drawing leaves
+// is printed. The print colour the drawing leaves
 // goes back to the shared variables. Asking whether the document printed correctly is the caller's.
 //
 // The job carries its name to the printer (the queue shows it). A job to a file goes to the

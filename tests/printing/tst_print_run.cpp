@@ -228,7 +228,7 @@ void TestPrintRun::failures() {
     QCOMPARE(t.prompter.shown.size(), 1);
     QCOMPARE(t.prompter.shown[0].text, message.arg(t.app.store().folder()));
     QCOMPARE(t.prompter.shown[0].title, title);
-    QCOMPARE(t.beeper.count, 1);
+    QCOMPARE(t.beeper.count, fileFails ? 1 : 0); // a file error beeps, as every file error does
     QCOMPARE(t.app.data().settings().printColor(), 0x42);
 }
 
