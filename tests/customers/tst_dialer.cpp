@@ -1,10 +1,12 @@
 #include "Controls.h"
 #include "FakeModem.h"
+#include "Mouse.h"
 #include "TestApp.h"
 #include "customers/CustomerRecord.h"
 #include "customers/SpeedNumbers.h"
 #include "customers/forms/frmNewCustomer.h"
 #include "dialer/frmDialer.h"
+#include "platform/PictureBox.h"
 #include "state/DataFolder.h"
 
 #include <QCheckBox>
@@ -81,7 +83,7 @@ class TestDialer : public QObject {
             QCOMPARE(control<QLabel>(d, "lblStatus")->text(), QString("Pickup Receiver - Then Click Hangup"));
             control<QPushButton>(d, "cmdCancel")->click();
         });
-        customers.Image1_Click(1);
+        mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
         QVERIFY(pickedUp);
         QCOMPARE(name, QString("Anna Smith"));
         QVERIFY(!app.isLoaded<frmDialer>());
@@ -188,8 +190,9 @@ class TestDialer : public QObject {
     }
 
     // A modem that goes away, before the dial or while its reply is awaited: the line's reads
-    // and writes fail. The dial ends with the message of a dial the line did not take, the
-    // line is closed (nothing retries the bytes) and Dial is offered again.
+    // and writes fail. Before the dial, the command is not sent; while the reply is awaited,
+    // the connection is lost. Either way the dial ends, the line is closed (nothing retries the
+    // bytes) and Dial is offered again; a second dial cannot send its command.
     void modemGoesAway_data() {
         QTest::addColumn<bool>("whileWaiting");
         QTest::newRow("before the dial") << false;
@@ -226,7 +229,9 @@ class TestDialer : public QObject {
         frmDialer::Call(m.t.app, "Anna Smith", "555-1234");
         QVERIFY(ended);
         QVERIFY(!lineOpen);
-        QCOMPARE(statuses, QStringList(2, "The dial command could not be sent to the modem"));
+        const QString notSent = "The dial command could not be sent to the modem";
+        QCOMPARE(statuses,
+                 (QStringList{whileWaiting ? "The connection to the modem was lost" : notSent, notSent}));
         QVERIFY(dialOffered);
         QVERIFY(m.t.prompter.shown.isEmpty());
     }
@@ -304,7 +309,7 @@ class TestDialer : public QObject {
             dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
             status = control<QLineEdit>(d, "Text1")->text();
         });
-        customers.Image1_Click(1);
+        mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
         QCOMPARE(shown, number);
         QCOMPARE(t.prompter.shown.size(), asked ? 1 : 0);
         if (asked) {
