@@ -5,6 +5,7 @@
 // within that area, and when it goes the window returns to its size; a layout saved on a larger
 // screen opens within a smaller one. Texts that were cut are measured against their controls.
 #include "Controls.h"
+#include "OpenRoutine.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -689,7 +690,7 @@ class TestWindowFit : public QObject {
         // the current column.
         QTest::newRow("re-schedule: the day's heading while the grid has the focus")
             << CutText([](TestApp& t) {
-                   t.app.form<frmStartup>().optMainMenuSub_DblClick(3);
+                   openRoutine(t.app, 3);
                    auto& f = t.app.form<frmAppointments>();
                    settle();
                    control<QRadioButton>(f, "optRoutine", 1)->click();

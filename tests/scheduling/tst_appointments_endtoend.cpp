@@ -3,6 +3,8 @@
 // refused a new slot and deleted.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "OpenRoutine.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -168,11 +170,10 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     const QByteArray dayBefore = dayFile(booked);
     t.data.put("/2024/DaySchedules3/31.txt", dayBefore);
     QVERIFY(t.start());
-    t.app.data().settings().setShowPrompts(false);
+    programflags::setPrompts(t, false);
 
     // The work-order form: the appointment loaded, the overhaul added and saved.
-    auto& menu = t.app.form<frmStartup>();
-    menu.optMainMenuSub_DblClick(9);
+    openRoutine(t.app, 9);
     auto& w = t.app.form<frmWorkOrders>();
     const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
     QCOMPARE(entry.size(), 1);

@@ -1,5 +1,6 @@
 #include "Arrows.h"
 #include "Controls.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -42,7 +43,7 @@ struct Fixture {
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!t.start()) qFatal("start-up failed");
         t.app.data().settings().setWorkWeek(workWeek);
-        t.app.data().settings().setBeepOnError(true);
+        programflags::setAlarms(t, true);
         f = &t.app.form<frmBlock>();
         f->Show();
     }
