@@ -3,6 +3,7 @@
 // refused a new slot and deleted.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "TestApp.h"
@@ -92,7 +93,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     // Main menu, entry 3; routine 1; the appointment; Yes to its removal.
     auto& menu = t.app.form<frmStartup>();
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
-    menu.cmdGoto_Click();
+    mouse::click(control<QPushButton>(menu, "cmdGoto"));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     QCOMPARE(t.app.activeForm(), &f);
@@ -196,7 +197,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // Listed for invoicing, and loaded by the invoice form.
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
-    menu.cmdGoto_Click();
+    mouse::click(control<QPushButton>(menu, "cmdGoto"));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
@@ -219,7 +220,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
-    menu.cmdGoto_Click();
+    mouse::click(control<QPushButton>(menu, "cmdGoto"));
     control<QRadioButton>(f, "optRoutine", 1)->click();
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);
