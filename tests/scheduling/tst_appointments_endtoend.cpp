@@ -174,6 +174,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     programflags::setPrompts(t, false);
 
     // The work-order form: the appointment loaded, the overhaul added and saved.
+    auto& menu = t.app.form<frmStartup>();
     openRoutine(t.app, 9);
     auto& w = t.app.form<frmWorkOrders>();
     const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
