@@ -42,8 +42,8 @@ struct Fixture {
         t.clock.current = now;
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!t.start()) qFatal("start-up failed");
-        t.app.data().settings().setWorkWeek(workWeek);
         programflags::setAlarms(t, true);
+        t.app.data().settings().setWorkWeek(workWeek);
         f = &t.app.form<frmBlock>();
         f->Show();
     }
