@@ -705,19 +705,24 @@ void TestCustomerForm::searchOneManyNone() {
 }
 
 // A found customer is chosen as a click chooses it: by Enter or Space on the current row, and
-// the pop-up also opens by the context-menu key and Shift+F10; "Load Customer" loads that row.
+// the pop-up also opens by the right or middle button, the context-menu key and Shift+F10;
+// "Load Customer" loads that row.
 void TestCustomerForm::searchResultsChosenByKeyboard_data() {
-    QTest::addColumn<int>("key"); // 0: a click on the row
+    QTest::addColumn<int>("key"); // 0: a click on the row with `button`
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
-    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
-    QTest::newRow("click") << 0 << int(Qt::NoModifier);
+    QTest::addColumn<int>("button");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 0;
+    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("click") << 0 << int(Qt::NoModifier) << int(Qt::LeftButton);
+    QTest::newRow("right-click") << 0 << int(Qt::NoModifier) << int(Qt::RightButton);
+    QTest::newRow("middle click") << 0 << int(Qt::NoModifier) << int(Qt::MiddleButton);
 }
 void TestCustomerForm::searchResultsChosenByKeyboard() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(int, button);
     Fixture x(five());
     x.open();
     QVERIFY(QTest::qWaitForWindowActive(x.f));
@@ -727,7 +732,7 @@ void TestCustomerForm::searchResultsChosenByKeyboard() {
     bool answered = false;
     answerPopup(Qt::Key_L, answered);
     if (key == 0) {
-        mouse::clickCell(found, 3);
+        mouse::clickCell(found, 3, 0, Qt::MouseButton(button));
     } else {
         found->setFocus();
         QVERIFY(keyboard::arrowTo(found, 3));

@@ -150,8 +150,7 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
                 grid_LostFocus(which);
         });
         // A row is chosen by a click, or by Enter or Space on the current row.
-        connect(g, &FlexGrid::cellClicked, this, [this, which] { grid_Click(which); });
-        connect(g, &FlexGrid::cellKeyClicked, this, [this, which] { grid_Click(which); });
+        connect(g, &FlexGrid::rowChosen, this, [this, which] { grid_Click(which); });
     }
 
     for (int i : {DeleteServiceButton, ModifyServiceButton, SaveServiceButton, ModifyItemButton,
@@ -544,9 +543,8 @@ void frmServices::cmdServices_Click(int index) {
             app().ShowFileError(e);
             return;
         }
-        Hide();
         UnhookGridWheel();
-        app().showHome();
+        ReturnToMenu();
         break;
     case AddServiceButton:
         AddNew(ServiceEditor);

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -274,12 +275,13 @@ void frmNewCustomer::buildControls() {
     fgCustomersFound->setTextMatrix(0, 1, QStringLiteral("Telephone"));
     fgCustomersFound->setTextMatrix(0, 2, QStringLiteral("Record"));
     FitGridColumns(*fgCustomersFound, 0); // the names take the room the other columns leave
+    // The pop-up opens on a row chosen by a click or by Enter or Space, on the right button and
+    // by the context-menu key or Shift+F10; the middle button opens it as well.
+    connect(fgCustomersFound, &FlexGrid::rowChosen, this,
+            [this](int row, int column) { fgCustomersFound_PopUp(ChosenCellPoint(row, column)); });
+    connect(fgCustomersFound, &FlexGrid::contextRequested, this,
+            [this](int, int, const QPoint& globalPos) { fgCustomersFound_PopUp(globalPos); });
     fgCustomersFound->viewport()->installEventFilter(this);
-    // From the keyboard the pop-up opens at the current row: by Enter or Space, as a click
-    // opens it, and by the context-menu key or Shift+F10.
-    fgCustomersFound->installEventFilter(this);
-    connect(fgCustomersFound, &FlexGrid::cellKeyClicked, this,
-            [this] { fgCustomersFound_PopUp(CurrentRowPoint()); });
     cmdRetry = named(new QPushButton(QStringLiteral("Hide"), fraCustomersFound), QStringLiteral("cmdRetry"));
     connect(cmdRetry, &QPushButton::clicked, this, &frmNewCustomer::cmdRetry_Click);
     found->addWidget(new QLabel(QStringLiteral("Left Click to Select a Customer"), fraCustomersFound), 0, 0);
@@ -874,9 +876,12 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
         next = &app().form<frmContract>();
     else if (index == StartRoutineButton && app().data().shared().MenuMode == mainmenu::kCreateAppointment)
         next = &app().form<frmCreate>();
-    if (next) next->Show();
-    Hide();
-    if (!next) app().showHome();
+    if (next) {
+        next->Show();
+        Hide();
+    } else {
+        ReturnToMenu();
+    }
 }
 
 // ---- Finding ----------------------------------------------------------------------------
@@ -1066,9 +1071,12 @@ void frmNewCustomer::fgCustomersFound_PopUp(const QPoint& globalPos) {
     mnuPrint->setText(kViewCustomerList);
 }
 
-QPoint frmNewCustomer::CurrentRowPoint() const {
-    const FlexGrid::Cell cell = fgCustomersFound->item(std::max(fgCustomersFound->Row(), 1) - 1, 0);
-    return fgCustomersFound->viewport()->mapToGlobal(fgCustomersFound->visualItemRect(cell).center());
+// A chosen row's pop-up goes at the pointer when the pointer is on the chosen cell (a click),
+// else in the middle of the cell (a key).
+QPoint frmNewCustomer::ChosenCellPoint(int row, int column) const {
+    const QRect cell = fgCustomersFound->visualItemRect(fgCustomersFound->item(row - 1, column));
+    const QPoint pointer = fgCustomersFound->viewport()->mapFromGlobal(QCursor::pos());
+    return fgCustomersFound->viewport()->mapToGlobal(cell.contains(pointer) ? pointer : cell.center());
 }
 
 void frmNewCustomer::cmdRetry_Click() {
@@ -1267,17 +1275,10 @@ bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
     }
-    if (type == QEvent::MouseButtonRelease && watched == fgCustomersFound->viewport()) {
+    if (type == QEvent::MouseButtonRelease && watched == fgCustomersFound->viewport() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
         fgCustomersFound_PopUp(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return false;
-    }
-    if (type == QEvent::KeyPress && watched == fgCustomersFound) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Menu ||
-            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-            fgCustomersFound_PopUp(CurrentRowPoint());
-            return true;
-        }
     }
     return Form::eventFilter(watched, event);
 }

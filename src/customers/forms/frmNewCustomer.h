@@ -112,7 +112,7 @@ class frmNewCustomer : public Form {
     void cmdHideSearch_Click();
     void cmdRetry_Click();
     void fgCustomersFound_PopUp(const QPoint& globalPos);
-    QPoint CurrentRowPoint() const;
+    QPoint ChosenCellPoint(int row, int column) const;
     void cmdSaveAux_Click(int index);
     void txtAux_DblClick(int index);
     void txtHeading_DblClick(int index);
