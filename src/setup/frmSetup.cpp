@@ -860,8 +860,7 @@ void frmSetup::cmdQuit_Click() {
         app().ShowFileError(e);
         return;
     }
-    Hide();
-    app().showHome();
+    ReturnToMenu();
 }
 
 // Values that cannot be written as their files need them are refused before anything is

@@ -389,8 +389,7 @@ void frmContract::Command2_Click() {
 }
 
 void frmContract::cmdMenu_Click() {
-    Hide();
-    app().showHome();
+    ReturnToMenu();
 }
 
 void frmContract::mnuServices_Click() {
