@@ -269,7 +269,8 @@ class TestDialer : public QObject {
         QVERIFY(!m.com3.received().contains("ATDT"));
     }
 
-    // Which number the dial picture takes from the stored customer.
+    // Which number the dial picture takes from the stored customer. The picture shows only
+    // where a modem answered at start-up.
     void dialPicture_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("cell");
@@ -293,32 +294,38 @@ class TestDialer : public QObject {
         QFETCH(bool, answer);
         QFETCH(QString, number);
         QFETCH(bool, asked);
-        TestApp t;
-        QVERIFY(t.start());
+        ModemApp m({"modem", "ok"});
+        QVERIFY(m.ok);
+        TestApp& t = m.t;
         frmNewCustomer& customers = t.app.form<frmNewCustomer>();
         customers.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&customers));
+        PictureBox* dial = control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture);
+        QVERIFY(dial->isVisible());
         t.prompter.shown.clear();
         t.app.data().CustRec().Telephone = phone;
         t.app.data().CustRec().Cell = cell;
         t.prompter.answers.enqueue(answer);
         QString shown;
-        bool dialEnabled = true;
-        QString status;
-        whileDialerShows(t.app, [&](frmDialer& d) {
-            shown = control<QLabel>(d, "lblNumber")->text();
-            dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
-            status = control<QLineEdit>(d, "Text1")->text();
-        });
-        mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
+        whileDialerShows(t.app, [&](frmDialer& d) { shown = control<QLabel>(d, "lblNumber")->text(); });
+        mouse::click(dial);
         QCOMPARE(shown, number);
         QCOMPARE(t.prompter.shown.size(), asked ? 1 : 0);
         if (asked) {
             QCOMPARE(t.prompter.shown[0].text, QString("Click YES to dial Phone,\nClick NO to dial Cell"));
             QCOMPARE(t.prompter.shown[0].title, QString("Select Phone or Cell"));
         }
-        // No modem: nothing can be dialed.
-        QVERIFY(!dialEnabled);
-        QCOMPARE(status, QString("Modem Not Detected Or In Use."));
+        QVERIFY(!m.com3.received().contains("ATDT")); // nothing dialed unless the user dials
+    }
+
+    // Without a modem the customer form offers no dial picture.
+    void noDialPictureWithoutModem() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmNewCustomer& customers = t.app.form<frmNewCustomer>();
+        customers.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&customers));
+        QVERIFY(!control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture)->isVisible());
     }
 
     // A port held by someone else: the dialer opens without the dial button.

@@ -60,10 +60,17 @@ void fillNameAndPhone(frmSetup& s) {
     control<QLineEdit>(s, "txtBusiness", 0)->setText("Hill Repairs");
     control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
 }
-// Clicks entry `index` of the points-of-service list as the user does.
-void clickEntry(frmSetup& s, int index) {
-    control<QComboBox>(s, "cboAssignments")->setCurrentIndex(index);
-    emit control<QComboBox>(s, "cboAssignments")->activated(index);
+// Clicks entry `index` of the points-of-service list as the user does: Alt+Down in the box
+// opens the list, and a click on the entry picks it; false when the list does not open.
+bool clickEntry(frmSetup& s, int index) {
+    QComboBox* box = control<QComboBox>(s, "cboAssignments");
+    box->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = box->view();
+    if (!view->isVisible() || !QTest::qWaitForWindowExposed(view->window())) return false;
+    const QRect place = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    return !view->isVisible();
 }
 void typeName(frmSetup& s, const QString& name) {
     control<QComboBox>(s, "cboAssignments")->setEditText(name);
@@ -832,7 +839,7 @@ void TestSetupForm::pointsOfServiceChange() {
     PointsOfServicePage page(QStringList{"Front", "Back", "Side"});
     TestApp& t = page.t;
     frmSetup& s = page.form();
-    clickEntry(s, 1);
+    QVERIFY(clickEntry(s, 1));
     QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
             control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             control<QPushButton>(s, "cmdDelete")->isEnabled());
@@ -851,7 +858,7 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     TestApp& t = page.t;
     frmSetup& s = page.form();
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
-    clickEntry(s, 1);
+    QVERIFY(clickEntry(s, 1));
     typeName(s, "");
     change->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Enter a Point of Service"});
@@ -875,11 +882,11 @@ void TestSetupForm::pointsOfServiceDelete() {
     frmSetup& s = page.form();
     QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     // An entry whose text was edited after the click is no longer selected.
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     typeName(s, "Fro");
     remove->click();
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back", "Side"}));
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     remove->click();
     QVERIFY(!remove->isEnabled());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
@@ -892,9 +899,9 @@ void TestSetupForm::pointsOfServiceDelete() {
     QCOMPARE(t.app.data().shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
     QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
     // Deleting the last name leaves an empty file.
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     remove->click();
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     remove->click();
     QVERIFY(t.data.exists("/ServiceAreas.txt"));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), QByteArray());
@@ -969,11 +976,7 @@ void TestSetupForm::pointsOfServicePicks() {
     if (arrowKey) {
         QTest::keyClick(page.nameBox->lineEdit(), Qt::Key_Down);
     } else {
-        page.nameBox->showPopup();
-        QAbstractItemView* view = page.nameBox->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect place = view->visualRect(view->model()->index(entry, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+        QVERIFY(clickEntry(s, entry));
     }
     QVERIFY(!page.add->isEnabled() && page.change->isEnabled() && page.remove->isEnabled());
     QCOMPARE(s.AssignmentIndex, entry);
