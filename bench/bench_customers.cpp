@@ -10,11 +10,13 @@
 #include "platform/FlexGrid.h"
 #include "setup/frmStartup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -55,14 +57,15 @@ int main(int argc, char* argv[]) {
     // A search that scans every record and finds a few (one telephone number in 10,000).
     control<QRadioButton>(form, QStringLiteral("optSearch"), 6).setChecked(true);
     control<QLineEdit>(form, QStringLiteral("txtSearchfor")).setText(QStringLiteral("555-1234"));
-    const double searchMs = median(7, [&] { form.cmdStartSearch_Click(); });
+    QPushButton& startSearch = control<QPushButton>(form, QStringLiteral("cmdStartSearch"));
+    const double searchMs = median(7, [&] { startSearch.click(); });
     const int found = customersFound.Rows() - 1;
 
     // The complete list: every record found and shown.
     QGroupBox& customersFoundFrame = control<QGroupBox>(form, QStringLiteral("fraCustomersFound"));
     const double listMs = median(5, [&] {
         customersFoundFrame.hide();
-        form.mnuPrint_Click();
+        control<QAction>(form, QStringLiteral("mnuPrint")).trigger();
         QApplication::processEvents();
     });
     const int all = customersFound.Rows() - 1;

@@ -107,6 +107,9 @@ void Catalogue::readServices(const DataStore& store) {
     m_servicesUnread = true;
     m_services = catalogfiles::read<ServiceRecord>(store);
     m_servicesUnread = false;
+    // A service stored at 0:00 is read as a quarter hour, and written so at the next save.
+    for (ServiceRecord& s : m_services)
+        s.TimeSlots = catalogue::slotsAsRead(s.TimeSlots);
     // Only the services the lists offer are sorted: a huge file costs one partial sort.
     const ServiceOrder order = serviceOrder(m_services, kMaxEntries);
     m_listedServices = pick(m_services, order.lists);

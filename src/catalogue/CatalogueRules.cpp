@@ -45,6 +45,10 @@ QString durationForSlots(int quarters) {
     return durationTexts().at(std::clamp(quarters, 1, 32));
 }
 
+qint16 slotsAsRead(qint16 quarters) {
+    return quarters == 0 ? qint16(1) : quarters;
+}
+
 qint16 slotsForDuration(const QString& text) {
     const qsizetype i = durationTexts().indexOf(text);
     return i < 0 ? 0 : qint16(i);

@@ -19,6 +19,9 @@ inline constexpr int kMaxEntries = 254;
 const QStringList& durationTexts();
 // The duration shown for a stored number of quarter hours: 0 shows as 0:15.
 QString durationForSlots(int quarters);
+// A stored number of quarter hours as the catalogue reads it: 0 is read as 1, and so stored as
+// 1 at the next save.
+qint16 slotsAsRead(qint16 quarters);
 // The position of the first duration text equal to the text; 0 when none is.
 qint16 slotsForDuration(const QString& text);
 

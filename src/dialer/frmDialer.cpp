@@ -19,6 +19,8 @@
 
 namespace {
 const QString kNotDetected = QStringLiteral("Modem Not Detected Or In Use.");
+const QString kNotSent = QStringLiteral("The dial command could not be sent to the modem");
+const QString kConnectionLost = QStringLiteral("The connection to the modem was lost");
 
 // Replies that end a dial without a call to pick up.
 const QStringList kFailedReplies = {QStringLiteral("BUSY"), QStringLiteral("NO CARRIER"),
@@ -50,15 +52,15 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     const QStringList speedCaptions = {
         QStringLiteral("&Save"), QStringLiteral("Ca&ncel"), QStringLiteral("Delete Selected Speed Dial &No"),
         QStringLiteral("&Restore Original Call Recipient"), QStringLiteral("&Load Current Player")};
-    for (int i = 0; i < 5; ++i)
+    for (int i = SaveSpeedDialButton; i <= LoadCurrentButton; ++i)
         cmdSpeedDialer[i] =
             named(new QPushButton(speedCaptions[i], this), controlName(QStringLiteral("cmdSpeedDialer"), i));
     cmdHelp = named(new QPushButton(QStringLiteral("Show Help"), this), QStringLiteral("cmdHelp"));
     Image2 = named(new QLabel(this), QStringLiteral("Image2"));
     Image2->hide();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblName, lblNumber, ckDial1, lblStatus, cmdNewDial, cmdCancel,
-                                         cmdHangup, cmdSpeedDialer[2], cmdSpeedDialer[3], cmdHelp})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblName, lblNumber, ckDial1, lblStatus, cmdNewDial, cmdCancel, cmdHangup,
+             cmdSpeedDialer[DeleteSpeedDialButton], cmdSpeedDialer[RestoreRecipientButton], cmdHelp})
         call->addWidget(w);
     call->addStretch();
 
@@ -95,7 +97,7 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
         });
     }
     int col = 0;
-    for (int i : {0, 1, 4}) {
+    for (int i : {SaveSpeedDialButton, CancelSpeedDialButton, LoadCurrentButton}) {
         cmdSpeedDialer[i]->setParent(fraSpeedDial);
         add->addWidget(cmdSpeedDialer[i], 3, col++);
     }
@@ -107,9 +109,9 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     auto* modem = new QVBoxLayout;
     layout->addLayout(modem);
     modem->addWidget(new QLabel(QStringLiteral("Modem is connected to"), this));
-    Label2[3] =
-        named(new QLabel(QStringLiteral("COM Port #"), this), controlName(QStringLiteral("Label2"), 3));
-    modem->addWidget(Label2[3]);
+    Label2[PortLabel] = named(new QLabel(QStringLiteral("COM Port #"), this),
+                              controlName(QStringLiteral("Label2"), PortLabel));
+    modem->addWidget(Label2[PortLabel]);
     Text1 = named(new QLineEdit(this), QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setAccessibleName(QStringLiteral("Modem status"));
@@ -143,7 +145,7 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     connect(cmdHangup, &QPushButton::clicked, this, &frmDialer::cmdHangup_Click);
     connect(ckDial1, &QCheckBox::clicked, this, &frmDialer::ckDial1_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDialer::cmdHelp_Click);
-    for (int i = 0; i < 5; ++i)
+    for (int i = SaveSpeedDialButton; i <= LoadCurrentButton; ++i)
         connect(cmdSpeedDialer[i], &QPushButton::clicked, this, [this, i] { cmdSpeedDialer_Click(i); });
     connect(&app.serial(), &SerialLine::readyRead, this, &frmDialer::MSComm1_ReadyRead);
     connect(&app.serial(), &SerialLine::failed, this, &frmDialer::MSComm1_Failed);
@@ -172,7 +174,8 @@ void frmDialer::Form_Load() {
 void frmDialer::showModemStatus() {
     const PhoneSettings& phone = app().data().settings().phone();
     Text1->setText(phone.ModemStatus);
-    if (phone.modemFound()) Label2[3]->setText(QStringLiteral("COM Port # %1").arg(phone.detectedPort));
+    if (phone.modemFound())
+        Label2[PortLabel]->setText(QStringLiteral("COM Port # %1").arg(phone.detectedPort));
 }
 
 void frmDialer::Form_Activate() {
@@ -205,7 +208,7 @@ void frmDialer::Form_Unload() {
 
 void frmDialer::ResetDialer() {
     m_state = State::Ready;
-    cmdSpeedDialer[2]->setEnabled(false);
+    cmdSpeedDialer[DeleteSpeedDialButton]->setEnabled(false);
     cmdNewDial->show();
     cmdCancel->hide();
     lblStatus->setText(QStringLiteral("Ready to Dial......"));
@@ -228,19 +231,21 @@ void frmDialer::cmdNewDial_Click() {
     m_state = State::Dialing;
     // A command the line did not take (the modem gone, the port closed) ends the dial as a
     // failed dial does: no reply will come.
-    if (!line.write(QByteArrayLiteral("ATDT") + number.toLatin1() + QByteArrayLiteral(";\r"))) DialFailed();
+    if (!line.write(QByteArrayLiteral("ATDT") + number.toLatin1() + QByteArrayLiteral(";\r")))
+        DialFailed(kNotSent);
 }
 
-void frmDialer::DialFailed() {
+void frmDialer::DialFailed(const QString& status) {
     m_state = State::Ready;
-    lblStatus->setText(QStringLiteral("The dial command could not be sent to the modem"));
+    lblStatus->setText(status);
     cmdNewDial->show();
 }
 
 // The line failed after it took the dial command (the modem went away while its reply was
-// awaited): the reply will not come, and the dial ends as one the line did not take.
+// awaited): no reply will come, and the dial ends. A modem that is there and simply does not
+// answer keeps the dialer waiting.
 void frmDialer::MSComm1_Failed() {
-    if (m_state == State::Dialing) DialFailed();
+    if (m_state == State::Dialing) DialFailed(kConnectionLost);
 }
 
 // The dial wait: the reply's lines are gathered as they come, after the echo of the command.
@@ -307,39 +312,39 @@ void frmDialer::cmdDialer_Click(int index) {
     SelectedSlot = index;
     SavedName = lblName->text();
     SavedNumber = lblNumber->text();
-    cmdSpeedDialer[2]->setEnabled(false);
+    cmdSpeedDialer[DeleteSpeedDialButton]->setEnabled(false);
     if (cmdDialer[index]->text().isEmpty()) {
         fraSpeedDial->show();
-        txtDialer[0]->setFocus();
+        txtDialer[NameBox]->setFocus();
     } else {
         lblName->setText(SpeedName[index]);
         lblNumber->setText(SpeedNumber[index]);
-        cmdSpeedDialer[2]->setEnabled(true);
+        cmdSpeedDialer[DeleteSpeedDialButton]->setEnabled(true);
     }
 }
 
 void frmDialer::cmdSpeedDialer_Click(int index) {
     switch (index) {
-    case 4:
-        txtDialer[0]->setText(lblName->text());
-        txtDialer[1]->setText(lblNumber->text());
+    case LoadCurrentButton:
+        txtDialer[NameBox]->setText(lblName->text());
+        txtDialer[NumberBox]->setText(lblNumber->text());
         [[fallthrough]];
-    case 0:
-        cmdDialer[SelectedSlot]->setText(txtDialer[0]->text());
-        SpeedName[SelectedSlot] = txtDialer[0]->text();
-        SpeedNumber[SelectedSlot] = txtDialer[1]->text();
+    case SaveSpeedDialButton:
+        cmdDialer[SelectedSlot]->setText(txtDialer[NameBox]->text());
+        SpeedName[SelectedSlot] = txtDialer[NameBox]->text();
+        SpeedNumber[SelectedSlot] = txtDialer[NumberBox]->text();
         SaveSpeedNumbers();
         [[fallthrough]];
-    case 1:
-        txtDialer[0]->clear();
-        txtDialer[1]->clear();
+    case CancelSpeedDialButton:
+        txtDialer[NameBox]->clear();
+        txtDialer[NumberBox]->clear();
         fraSpeedDial->hide();
         break;
-    case 2:
+    case DeleteSpeedDialButton:
         if (!app().AskBeforeLoss(QStringLiteral("This will delete SpeedDial entry  ") +
                                      cmdDialer[SelectedSlot]->text() + QStringLiteral("\nAre you Sure"),
                                  QStringLiteral("Delete Speed Dial"))) {
-            cmdSpeedDialer[2]->setEnabled(false);
+            cmdSpeedDialer[DeleteSpeedDialButton]->setEnabled(false);
             break;
         }
         SpeedName[SelectedSlot].clear();
@@ -347,7 +352,7 @@ void frmDialer::cmdSpeedDialer_Click(int index) {
         SaveSpeedNumbers();
         LoadSpeedNumbers();
         break;
-    case 3:
+    case RestoreRecipientButton:
         lblName->setText(SavedName);
         lblNumber->setText(SavedNumber);
         break;

@@ -30,6 +30,25 @@ class frmDialer : public Form {
     enum class State { Ready, Dialing, PickUp };
     State state() const { return m_state; }
 
+    // The buttons of cmdSpeedDialer, by index; the delete and restore buttons lie on the form,
+    // the others in the speed-dial frame.
+    enum SpeedDialButton {
+        SaveSpeedDialButton = 0,
+        CancelSpeedDialButton = 1,
+        DeleteSpeedDialButton = 2,
+        RestoreRecipientButton = 3,
+        LoadCurrentButton = 4,
+    };
+    // The boxes of txtDialer, by index.
+    enum SpeedDialBox { NameBox = 0, NumberBox = 1 };
+    // The element of Label2 that shows the modem's port.
+    enum { PortLabel = 3 };
+
+  private:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
     void ResetDialer();
     void LoadSpeedNumbers();
     void SaveSpeedNumbers();
@@ -42,12 +61,6 @@ class frmDialer : public Form {
     void cmdSpeedDialer_Click(int index);
     void cmdHelp_Click();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload() override;
-
-  private:
     // Form-level variables.
     std::array<QString, SpeedNumbers::kSlots> SpeedName;
     std::array<QString, SpeedNumbers::kSlots> SpeedNumber;
@@ -61,7 +74,7 @@ class frmDialer : public Form {
     void HangUp();
     void MSComm1_ReadyRead();
     void MSComm1_Failed();
-    void DialFailed();
+    void DialFailed(const QString& status);
 
     State m_state = State::Ready;
 
@@ -77,10 +90,10 @@ class frmDialer : public Form {
 
     QGroupBox* fraSpeedDial = nullptr;
     std::array<QLineEdit*, 2> txtDialer{};
-    std::array<QPushButton*, 5> cmdSpeedDialer{};
+    std::array<QPushButton*, LoadCurrentButton + 1> cmdSpeedDialer{};
     QPushButton* cmdHelp = nullptr;
     QGroupBox* fraHelp = nullptr;
     QLineEdit* Text1 = nullptr;
-    std::array<QLabel*, 4> Label2{}; // item 3: the port
+    std::array<QLabel*, PortLabel + 1> Label2{};
     QLabel* Image2 = nullptr;
 };

@@ -115,7 +115,7 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
     ckCustom->hide();
 
     // Initial state before any file is read.
-    optBusinessType[0]->setChecked(true);
+    optBusinessType[ShopRepairOption]->setChecked(true);
     optMF->setChecked(true);
     for (QCheckBox* box : {ckPrompts, ckAlarms, ckSalesItems, ckServices, ckLabor, ckCustom, ckPhone})
         box->setChecked(true);
@@ -209,18 +209,18 @@ void frmSetup::buildBusinessPage() {
                    page),
         7, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Example : ABN - 123456789"), page), 10, 1);
-    txtBusiness[8]->setToolTip(QStringLiteral("Enter your FEIN or VAT if desired"));
+    txtBusiness[BusinessData::TaxId]->setToolTip(QStringLiteral("Enter your FEIN or VAT if desired"));
     for (int i = 0; i < 9; ++i)
         m_limits[i] = new TypingLimit(txtBusiness[i], 0);
-    m_limits[5]->setLimit(10);
-    m_limits[6]->setLimit(12);
+    m_limits[BusinessData::Zip]->setLimit(10);
+    m_limits[BusinessData::Phone]->setLimit(12);
     for (int i : {0, 1, 2, 6, 7, 8})
         txtBusiness[i]->setFixedWidth(px(5385));
-    txtBusiness[5]->setFixedWidth(px(1500));
+    txtBusiness[BusinessData::Zip]->setFixedWidth(px(1500));
     lblPostal =
         named(new QLabel(QStringLiteral("Postal Code is Mandatory"), page), QStringLiteral("lblPostal"));
     auto* postal = new QHBoxLayout;
-    postal->addWidget(txtBusiness[5]);
+    postal->addWidget(txtBusiness[BusinessData::Zip]);
     postal->addWidget(lblPostal);
     postal->addStretch(1);
     grid->addLayout(postal, 5, 1);
@@ -245,12 +245,13 @@ void frmSetup::buildBusinessPage() {
 
     auto* type = new QGroupBox(QStringLiteral("Select a Business Style"), page);
     auto* typeLayout = new QVBoxLayout(type);
-    optBusinessType[0] = named(new QRadioButton(QStringLiteral("Shop/Repair Oriented"), type),
-                               controlName(QStringLiteral("optBusinessType"), 0));
-    optBusinessType[1] = named(new QRadioButton(QStringLiteral("Associate Sales Oriented"), type),
-                               controlName(QStringLiteral("optBusinessType"), 1));
-    typeLayout->addWidget(optBusinessType[0]);
-    typeLayout->addWidget(optBusinessType[1]);
+    optBusinessType[ShopRepairOption] = named(new QRadioButton(QStringLiteral("Shop/Repair Oriented"), type),
+                                              controlName(QStringLiteral("optBusinessType"), 0));
+    optBusinessType[AssociateSalesOption] =
+        named(new QRadioButton(QStringLiteral("Associate Sales Oriented"), type),
+              controlName(QStringLiteral("optBusinessType"), 1));
+    typeLayout->addWidget(optBusinessType[ShopRepairOption]);
+    typeLayout->addWidget(optBusinessType[AssociateSalesOption]);
     right->addWidget(type);
     right->addStretch(1);
 
@@ -260,7 +261,8 @@ void frmSetup::buildBusinessPage() {
     for (int i = 0; i < 2; ++i)
         connect(optBusinessType[i], &QRadioButton::clicked, this, [this, i] { optBusinessType_Click(i); });
     // The settings model follows the business type however it was set.
-    connect(optBusinessType[1], &QRadioButton::toggled, this, [this] { PublishProgram(); });
+    connect(optBusinessType[AssociateSalesOption], &QRadioButton::toggled, this,
+            [this] { PublishProgram(); });
 
     tabInfo->addTab(page, QStringLiteral("Business Info"));
 }
@@ -340,12 +342,14 @@ void frmSetup::buildOptionsPage() {
     });
     fv->addWidget(txtReturnParts);
     auto* rb = new QHBoxLayout;
-    cmdReturn[0] = named(new QPushButton(QStringLiteral("Save &Instructions"), fraWorkOrders),
-                         controlName(QStringLiteral("cmdReturn"), 0));
-    cmdReturn[1] = named(new QPushButton(QStringLiteral("&Re-Load Instructions"), fraWorkOrders),
-                         controlName(QStringLiteral("cmdReturn"), 1));
-    rb->addWidget(cmdReturn[0]);
-    rb->addWidget(cmdReturn[1]);
+    cmdReturn[SaveInstructionsButton] =
+        named(new QPushButton(QStringLiteral("Save &Instructions"), fraWorkOrders),
+              controlName(QStringLiteral("cmdReturn"), 0));
+    cmdReturn[ReloadInstructionsButton] =
+        named(new QPushButton(QStringLiteral("&Re-Load Instructions"), fraWorkOrders),
+              controlName(QStringLiteral("cmdReturn"), 1));
+    rb->addWidget(cmdReturn[SaveInstructionsButton]);
+    rb->addWidget(cmdReturn[ReloadInstructionsButton]);
     fv->addLayout(rb);
     ov->addWidget(fraWorkOrders);
     lblNoBusinessOptions =
@@ -461,11 +465,11 @@ void frmSetup::buildLogoPage() {
         cmdLogo[i] = named(new QPushButton(captions[i], page), controlName(QStringLiteral("cmdLogo"), i));
         buttons->addWidget(cmdLogo[i]);
     }
-    cmdLogo[5] = named(new QPushButton(QStringLiteral("Print Sample Document"), page),
-                       controlName(QStringLiteral("cmdLogo"), 5));
-    buttons->addWidget(cmdLogo[5]);
+    cmdLogo[PrintSampleButton] = named(new QPushButton(QStringLiteral("Print Sample Document"), page),
+                                       controlName(QStringLiteral("cmdLogo"), PrintSampleButton));
+    buttons->addWidget(cmdLogo[PrintSampleButton]);
     buttons->addStretch(1);
-    cmdLogo[1]->setEnabled(false);
+    cmdLogo[StoreLogoButton]->setEnabled(false);
     grid->addLayout(buttons, 1, 2);
     auto* note =
         new QLabel(QStringLiteral("Adjust the Height and Width until a suitable LOGO Image is displayed.   "
@@ -478,7 +482,7 @@ void frmSetup::buildLogoPage() {
     Image3->setSizeTwips(1440, 1440);
     Image2->setSizeTwips(1440, 1440);
 
-    for (int i : {0, 1, 2, 5})
+    for (int i : {FindLogoButton, StoreLogoButton, ClearLogoButton, PrintSampleButton})
         connect(cmdLogo[i], &QPushButton::clicked, this, [this, i] { cmdLogo_Click(i); });
     connect(UpDown1, &UpDown::UpClick, this, &frmSetup::UpDown1_UpClick);
     connect(UpDown1, &UpDown::DownClick, this, &frmSetup::UpDown1_DownClick);
@@ -516,18 +520,18 @@ void frmSetup::buildPointsOfServicePage() {
     auto* buttons = new QHBoxLayout;
     cmdSave = named(new QPushButton(QStringLiteral("Add"), page), QStringLiteral("cmdSave"));
     cmdSave->setToolTip(QStringLiteral("Add to list"));
-    cmdChange[3] =
+    cmdChange[ServiceAreaButton] =
         named(new QPushButton(QStringLiteral("Change"), page), controlName(QStringLiteral("cmdChange"), 3));
     cmdDelete = named(new QPushButton(QStringLiteral("Delete"), page), QStringLiteral("cmdDelete"));
     cmdDelete->setToolTip(QStringLiteral("Delete from list"));
     cmdOops = named(new QPushButton(QStringLiteral("Oops - Do Over"), page), QStringLiteral("cmdOops"));
-    for (QPushButton* b : {cmdSave, cmdChange[3], cmdDelete, cmdOops})
+    for (QPushButton* b : {cmdSave, cmdChange[ServiceAreaButton], cmdDelete, cmdOops})
         buttons->addWidget(b);
     grid->addLayout(buttons, 4, 0, 1, 2);
-    Label3[10] =
+    Label3[ShopTipLabel] =
         named(new QLabel(QStringLiteral("TIP: Create POS Titles rather than names of Individuals."), page),
               controlName(QStringLiteral("Label3"), 10));
-    grid->addWidget(Label3[10], 5, 0, 1, 2);
+    grid->addWidget(Label3[ShopTipLabel], 5, 0, 1, 2);
     auto* pictures = new QHBoxLayout;
     for (int i : {4, 5}) {
         Image1[i] = named(new PictureBox(page), controlName(QStringLiteral("Image1"), i));
@@ -541,7 +545,8 @@ void frmSetup::buildPointsOfServicePage() {
 
     connect(cboAssignments, &QComboBox::activated, this, &frmSetup::cboAssignments_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmSetup::cmdSave_Click);
-    connect(cmdChange[3], &QPushButton::clicked, this, [this] { cmdChange_Click(3); });
+    connect(cmdChange[ServiceAreaButton], &QPushButton::clicked, this,
+            [this] { cmdChange_Click(ServiceAreaButton); });
     connect(cmdDelete, &QPushButton::clicked, this, &frmSetup::cmdDelete_Click);
     connect(cmdOops, &QPushButton::clicked, this, &frmSetup::cmdOops_Click);
 
@@ -801,7 +806,7 @@ void frmSetup::ShowPhone(const PhoneFound& found) {
 
 void frmSetup::Form_Activate() {
     InitAddressStyle();
-    txtBusiness[0]->setFocus();
+    txtBusiness[BusinessData::Name]->setFocus();
 }
 
 void frmSetup::Form_Deactivate() {
@@ -811,10 +816,6 @@ void frmSetup::Form_Deactivate() {
 void frmSetup::selectPages(int page, int optionsPage) {
     tabInfo->setCurrentIndex(page);
     SSTab2->setCurrentIndex(optionsPage);
-}
-
-int frmSetup::businessLimit(int index) const {
-    return m_limits[index]->limit();
 }
 
 bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
@@ -832,20 +833,21 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
 
 void frmSetup::Image1_Click(int index) {
     auto next = [](QTabWidget* tabs) { tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count()); };
-    if (index == 0)
+    if (index == StepInfoPicture)
         next(tabInfo);
-    else if (index == 1)
+    else if (index == StepOptionsPicture)
         next(SSTab2);
-    else if (index == 3)
+    else if (index == StepOperationsPicture)
         next(SSTab1);
 }
 
 void frmSetup::cmdQuit_Click() {
-    if (txtBusiness[0]->text().trimmed().isEmpty() || txtBusiness[6]->text().trimmed().isEmpty()) {
+    if (txtBusiness[BusinessData::Name]->text().trimmed().isEmpty() ||
+        txtBusiness[BusinessData::Phone]->text().trimmed().isEmpty()) {
         app().MsgBox(QStringLiteral("Name and Telephone are Required"),
                      QStringLiteral("Missing Name or Telphone"));
-        tabInfo->setCurrentIndex(0);
-        txtBusiness[0]->setFocus();
+        tabInfo->setCurrentIndex(BusinessPage);
+        txtBusiness[BusinessData::Name]->setFocus();
         return;
     }
     if (!checkBeforeSave()) return;
@@ -858,8 +860,7 @@ void frmSetup::cmdQuit_Click() {
         app().ShowFileError(e);
         return;
     }
-    Hide();
-    app().showHome();
+    ReturnToMenu();
 }
 
 // Values that cannot be written as their files need them are refused before anything is
@@ -867,15 +868,15 @@ void frmSetup::cmdQuit_Click() {
 bool frmSetup::checkBeforeSave() {
     for (int i = 0; i < 2; ++i) {
         if (Money::currencyTextOf(txtGradulated[i]->text())) continue;
-        tabInfo->setCurrentIndex(5);
-        SSTab1->setCurrentIndex(1);
+        tabInfo->setCurrentIndex(OperationsPage);
+        SSTab1->setCurrentIndex(TaxationTab);
         fraGraduated->show();
         refuseBadGraduatedAmount(i);
         return false;
     }
     if (!parseCopies(cboCopies->currentText())) {
-        tabInfo->setCurrentIndex(5);
-        SSTab1->setCurrentIndex(0);
+        tabInfo->setCurrentIndex(OperationsPage);
+        SSTab1->setCurrentIndex(PrintingTab);
         app().Beep();
         cboCopies->setEditText(QString::number(PrintColors().Copies));
         cboCopies->setFocus();
@@ -921,15 +922,15 @@ void frmSetup::LoadSettings() {
     // Prompts and the beep follow these boxes only from the next start.
     ckPrompts->setChecked(s.Prompts != 0);
     ckAlarms->setChecked(s.Alarms != 0);
-    setOption(optBusinessType[0], s.ShopRepair);
-    setOption(optBusinessType[1], !s.ShopRepair);
+    setOption(optBusinessType[ShopRepairOption], s.ShopRepair);
+    setOption(optBusinessType[AssociateSalesOption], !s.ShopRepair);
     optBusinessType_Click(s.ShopRepair ? 0 : 1);
     // The stored work-order flags stay in force over what the business type ticked.
     ckEstimate->setChecked(s.PrintEstimate == 1);
     ckReturnParts->setChecked(s.PrintReturnParts == 1);
     ckTerms->setChecked(s.PrintTerms == 1);
     ckApply2ndTax->setChecked(s.Apply2ndTax != 0);
-    if (optBusinessType[0]->isChecked()) {
+    if (optBusinessType[ShopRepairOption]->isChecked()) {
         fraWorkOrders->show();
         lblNoBusinessOptions->hide();
     }
@@ -955,7 +956,7 @@ ProgramSettings frmSetup::ShownProgram() const {
     s.Graduated1 = txtGradulated[1]->text();
     s.Prompts = value(ckPrompts);
     s.Alarms = value(ckAlarms);
-    s.ShopRepair = optBusinessType[0]->isChecked();
+    s.ShopRepair = optBusinessType[ShopRepairOption]->isChecked();
     return s;
 }
 
@@ -977,7 +978,7 @@ void frmSetup::PublishFlag(int ProgramSettings::*flag, const QCheckBox* box) {
 void frmSetup::optBusinessType_Click(int index) {
     // Loads the main menu where it is not loaded: its point-of-service list and routines follow.
     app().form<frmStartup>();
-    if (index == 0) {
+    if (index == ShopRepairOption) {
         fraWorkOrders->show();
         lblNoBusinessOptions->hide();
         ckEstimate->setChecked(true);
@@ -988,9 +989,9 @@ void frmSetup::optBusinessType_Click(int index) {
     }
     if (m_loading) return;
     ProgramSettings s = ShownProgram();
-    s.ShopRepair = index == 0;
+    s.ShopRepair = index == ShopRepairOption;
     // Both flags are set, also where their boxes were ticked already.
-    if (index == 0) s.PrintEstimate = s.PrintReturnParts = 1;
+    if (index == ShopRepairOption) s.PrintEstimate = s.PrintReturnParts = 1;
     app().data().settings().setProgram(s);
 }
 
@@ -1016,23 +1017,23 @@ void frmSetup::cmdAddress_Click() {
         lblAddress[3]->setText(QStringLiteral("City"));
         lblAddress[4]->setText(QStringLiteral("State"));
         lblAddress[5]->show();
-        txtBusiness[5]->setText(app().data().settings().business().items[BusinessData::Zip]);
-        txtBusiness[5]->show();
-        if (txtBusiness[5]->isVisible()) txtBusiness[5]->setFocus();
-        txtBusiness[4]->setFixedWidth(px(390));
-        m_limits[4]->setLimit(2);
-        txtBusiness[3]->setFixedWidth(px(3150));
+        txtBusiness[BusinessData::Zip]->setText(app().data().settings().business().items[BusinessData::Zip]);
+        txtBusiness[BusinessData::Zip]->show();
+        if (txtBusiness[BusinessData::Zip]->isVisible()) txtBusiness[BusinessData::Zip]->setFocus();
+        txtBusiness[BusinessData::State]->setFixedWidth(px(390));
+        m_limits[BusinessData::State]->setLimit(2);
+        txtBusiness[BusinessData::City]->setFixedWidth(px(3150));
     } else {
         cmdAddress->setText(kInternationalStyleCaption);
         lblPostal->hide();
         lblAddress[3]->setText(QStringLiteral("Address 3"));
         lblAddress[4]->setText(QStringLiteral("Address 4"));
         lblAddress[5]->hide();
-        txtBusiness[5]->clear();
-        txtBusiness[5]->hide();
-        txtBusiness[4]->setFixedWidth(px(5385));
-        m_limits[4]->setLimit(55);
-        txtBusiness[3]->setFixedWidth(px(5385));
+        txtBusiness[BusinessData::Zip]->clear();
+        txtBusiness[BusinessData::Zip]->hide();
+        txtBusiness[BusinessData::State]->setFixedWidth(px(5385));
+        m_limits[BusinessData::State]->setLimit(55);
+        txtBusiness[BusinessData::City]->setFixedWidth(px(5385));
         app().form<frmNewCustomer>();
         app().data().settings().setAddressStyle(AddressStyle::International);
     }
@@ -1047,8 +1048,8 @@ void frmSetup::InitAddressStyle() {
     // The button switches to the other style than its caption names.
     cmdAddress->setText(wanted == AddressStyle::USA ? kInternationalStyleCaption : kUSAStyleCaption);
     cmdAddress_Click();
-    tabInfo->setCurrentIndex(0);
-    SSTab1->setCurrentIndex(0);
+    tabInfo->setCurrentIndex(BusinessPage);
+    SSTab1->setCurrentIndex(PrintingTab);
 }
 
 void frmSetup::Image4_Click() {
@@ -1057,7 +1058,7 @@ void frmSetup::Image4_Click() {
         return;
     for (QLineEdit* box : txtBusiness)
         box->clear();
-    txtBusiness[0]->setFocus();
+    txtBusiness[BusinessData::Name]->setFocus();
 }
 
 void frmSetup::Image5_Click() {
@@ -1115,11 +1116,11 @@ bool frmSetup::refuseBadGraduatedAmount(int i) {
 
 void frmSetup::cmdGraduatedTax_Click(int index) {
     switch (index) {
-    case 0:
+    case ShowGraduatedButton:
         fraGraduated->show();
         txtGradulated[0]->setFocus();
         break;
-    case 1:
+    case SaveGraduatedButton:
         for (int i = 0; i < 2; ++i) {
             const auto text = Money::currencyTextOf(txtGradulated[i]->text());
             if (!text) {
@@ -1131,7 +1132,7 @@ void frmSetup::cmdGraduatedTax_Click(int index) {
         if (txtGradulated[0]->text() == Money::zeroText()) ckApplyGraduated->setChecked(false);
         fraGraduated->hide();
         break;
-    case 2:
+    case ClearGraduatedButton:
         txtGradulated[0]->setText(Money::zeroText());
         txtGradulated[1]->setText(Money::zeroText());
         txtGradulated[0]->setFocus();
@@ -1144,10 +1145,10 @@ void frmSetup::cmdGraduatedTax_Click(int index) {
 // ---------------------------------------------------------------- points of service
 
 void frmSetup::tabInfo_Click(int) {
-    if (tabInfo->currentIndex() != 4) return;
-    Label3[10]->setVisible(optBusinessType[0]->isChecked());
+    if (tabInfo->currentIndex() != PointsOfServicePage) return;
+    Label3[ShopTipLabel]->setVisible(optBusinessType[ShopRepairOption]->isChecked());
     cmdSave->setEnabled(true);
-    cmdChange[3]->setEnabled(false);
+    cmdChange[ServiceAreaButton]->setEnabled(false);
     cmdDelete->setEnabled(false);
     cboAssignments->setCurrentIndex(-1);
     cboAssignments->clearEditText();
@@ -1163,7 +1164,7 @@ void frmSetup::cmdOops_Click() {
 
 void frmSetup::cboAssignments_Click(int index) {
     cmdSave->setEnabled(false);
-    cmdChange[3]->setEnabled(true);
+    cmdChange[ServiceAreaButton]->setEnabled(true);
     AssignmentIndex = index;
     cmdDelete->setEnabled(true);
 }
@@ -1222,7 +1223,7 @@ void frmSetup::cmdDelete_Click() {
     cboAssignments->removeItem(index);
     cmdDelete->setEnabled(false);
     // The clicked entry is gone: Change would rename whichever entry took its place.
-    cmdChange[3]->setEnabled(false);
+    cmdChange[ServiceAreaButton]->setEnabled(false);
     refreshServiceAreas();
 }
 
@@ -1261,18 +1262,18 @@ PrintColors frmSetup::ShownPrintColors() const {
 }
 
 void frmSetup::cmdChange_Click(int index) {
-    if (index == 0 || index == 1) {
+    if (index == BorderColorButton || index == TextColorButton) {
         const auto color = app().dialogs().chooseColor(QColor(Qt::white));
         if (!color) return;
-        if (index == 0)
+        if (index == BorderColorButton)
             setBorderColor(toColorValue(*color));
         else
             setTextColor(toColorValue(*color));
-    } else if (index == 2) {
+    } else if (index == FontButton) {
         const auto font = app().dialogs().chooseFont(QFont(lblFont->text()));
         if (font) lblFont->setText(font->family());
         PublishPrintColors();
-    } else if (index == 3) {
+    } else if (index == ServiceAreaButton) {
         // Change takes the same checks as Add, so that the lists and the file agree.
         const int i = AssignmentIndex;
         if (i < 0 || i >= cboAssignments->count()) return;
@@ -1311,7 +1312,7 @@ const QString& frmSetup::foundLogoFile() const {
 void frmSetup::ShowLogo() {
     const Settings& settings = app().data().settings();
     if (settings.logoFileStored()) {
-        Label2[2]->setText(txtBusiness[0]->text());
+        Label2[2]->setText(txtBusiness[BusinessData::Name]->text());
         if (settings.logo().isNull()) {
             Image2->clearPicture();
             Image3->clearPicture();
@@ -1326,26 +1327,28 @@ void frmSetup::ShowLogo() {
 
 void frmSetup::cmdLogo_Click(int index) {
     switch (index) {
-    case 5:
+    case PrintSampleButton:
         // A sample work order with the colours, font and logo as they stand.
         app().form<frmWorkOrders>().PrintSample();
         break;
-    case 0: {
+    case FindLogoButton: {
         const QString path =
             app().dialogs().chooseOpenFile(QStringLiteral("Find"), app().store().folder(), kLogoFilter);
         if (path.isEmpty()) return;
         QImage picture;
         if (!picture.load(path)) {
-            app().MsgBox(QStringLiteral("This file cannot be shown as a picture:\n") + path);
+            // A file that is no picture, or one that cannot be read: told as the file errors are.
+            app().ShowFileError(
+                DataError(QStringLiteral("This file cannot be shown as a picture:\n") + path, path));
             return;
         }
         app().data().settings().setFoundLogo(path, picture);
         Image2->setPicture(QPixmap::fromImage(picture));
         Image3->setPicture(QPixmap::fromImage(picture));
-        cmdLogo[1]->setEnabled(true);
+        cmdLogo[StoreLogoButton]->setEnabled(true);
         break;
     }
-    case 1:
+    case StoreLogoButton:
         if (foundLogoFile().isEmpty()) return;
         try {
             app().data().settings().storeLogo(app().store());
@@ -1356,9 +1359,9 @@ void frmSetup::cmdLogo_Click(int index) {
             app().ShowFileError(e);
             return;
         }
-        cmdLogo[1]->setEnabled(false);
+        cmdLogo[StoreLogoButton]->setEnabled(false);
         break;
-    case 2:
+    case ClearLogoButton:
         if (!app().AskBeforeLoss(QStringLiteral("This will Delete your Company Logo"),
                                  QStringLiteral("Delete Logo")))
             return;
@@ -1404,7 +1407,7 @@ void frmSetup::SaveReturnPartsInstructions() {
 
 void frmSetup::cmdReturn_Click(int index) {
     try {
-        if (index == 0)
+        if (index == SaveInstructionsButton)
             SaveReturnPartsInstructions();
         else
             LoadReturnPartsInstructions();

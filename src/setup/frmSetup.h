@@ -41,13 +41,41 @@ class frmSetup : public Form {
 
     int AssignmentIndex = 0;
 
+    // Pages of tabInfo, of SSTab2 (Options) and of SSTab1 (Operations).
+    enum InfoPage {
+        BusinessPage = 0,
+        HelpPage = 1,
+        OptionsPage = 2,
+        LogoPage = 3,
+        PointsOfServicePage = 4,
+        OperationsPage = 5,
+    };
+    enum OptionsTab { WorkOrdersTab = 0, InvoiceOptionsTab = 1, WorkDaySchedulingTab = 2 };
+    enum OperationsTab { PrintingTab = 0, TaxationTab = 1, PhoneTab = 2, AssistanceTab = 3 };
+    // The pictures of Image1 that step a tab control to its next page; 4 and 5 do nothing.
+    enum StepPicture { StepInfoPicture = 0, StepOptionsPicture = 1, StepOperationsPicture = 3 };
+    // The options of optBusinessType.
+    enum BusinessType { ShopRepairOption = 0, AssociateSalesOption = 1 };
+    // The buttons of cmdGraduatedTax, of cmdLogo, of cmdChange and of cmdReturn, by index.
+    enum GraduatedTaxButton { ShowGraduatedButton = 0, SaveGraduatedButton = 1, ClearGraduatedButton = 2 };
+    enum LogoButton { FindLogoButton = 0, StoreLogoButton = 1, ClearLogoButton = 2, PrintSampleButton = 5 };
+    enum ChangeButton { BorderColorButton = 0, TextColorButton = 1, FontButton = 2, ServiceAreaButton = 3 };
+    enum ReturnButton { SaveInstructionsButton = 0, ReloadInstructionsButton = 1 };
+    // The element of Label3 that holds the tip for a shop.
+    enum { ShopTipLabel = 10 };
+
     // The document colours (0x00BBGGRR) shown by the two swatches.
     qint32 BorderColor() const { return m_borderColor; }
     qint32 TextColor() const { return m_textColor; }
+
+  private:
     void setBorderColor(qint32 color);
     void setTextColor(qint32 color);
-    // The number of characters business box `index` takes; 0 for no limit.
-    int businessLimit(int index) const;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The picture file chosen in this run ("Find"; the settings' found logo file), empty when none.
     const QString& foundLogoFile() const;
 
@@ -89,13 +117,6 @@ class frmSetup : public Form {
     void cmdSave_Click();
     void cmdDelete_Click();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     void buildBusinessPage();
     void buildHelpPage();
     void buildOptionsPage();
@@ -130,7 +151,7 @@ class frmSetup : public Form {
     QTabWidget* tabInfo = nullptr;
     QTabWidget* SSTab2 = nullptr;        // 0 Work Orders, 1 Invoice Options, 2 Work DayScheduling
     QTabWidget* SSTab1 = nullptr;        // 0 Printing, 1 Taxation, 2 Phone and Modem, 3 Assistance
-    std::array<PictureBox*, 6> Image1{}; // 0, 1, 3 step the tab controls; 4, 5 do nothing
+    std::array<PictureBox*, 6> Image1{}; // StepPicture
     QPushButton* cmdQuit = nullptr;
 
     // Business Info.
@@ -175,7 +196,7 @@ class frmSetup : public Form {
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdOops = nullptr;
-    std::array<QLabel*, 11> Label3{}; // element 10: the tip for a shop
+    std::array<QLabel*, ShopTipLabel + 1> Label3{};
 
     // Operations: printing.
     QLineEdit* txtBorders = nullptr;

@@ -194,7 +194,7 @@ void frmSplash::cmdContinue_Click(int) {
         app().ShowFileError(e);
     }
     if (present) {
-        app().showHome();
+        ReturnToMenu();
         app().unload(this);
     } else {
         fraWelcome->show();

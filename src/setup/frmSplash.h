@@ -19,10 +19,14 @@ class frmSplash : public Form {
     explicit frmSplash(App& app);
 
     void ShowProgress(const QString& line);
-    // Set when start-up has loaded everything: the buttons act only from then on. A press made
-    // before is remembered (the first one) and carried out by StartupFinished.
-    bool StartupDone = false;
+    // Start-up has loaded everything: the buttons act only from then on. A press made before is
+    // remembered (the first one) and carried out now.
     void StartupFinished();
+    bool startupDone() const { return StartupDone; }
+
+  private:
+    void Form_Load() override;
+    void Form_Activate() override;
 
     void Timer1_Timer();
     void cmdContinue_Click(int index);
@@ -30,11 +34,7 @@ class frmSplash : public Form {
     // Sizes the window to what it shows.
     void FitToContent();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-  private:
+    bool StartupDone = false;
     // The button pressed while start-up still ran: -1 none, 0 Continue, 1 and 2 the logos 0 and 1.
     int m_pressedEarly = -1;
 

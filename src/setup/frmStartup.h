@@ -17,6 +17,7 @@ class frmStartup : public Form {
   public:
     explicit frmStartup(App& app);
 
+  private:
     // Opens routine `index`: records it as the menu mode, hides the menu, shows its form.
     void optMainMenuSub_DblClick(int index);
     void cmdGoto_Click();
@@ -30,11 +31,9 @@ class frmStartup : public Form {
     void mnuProposalSets_Click();
     void mnuChecks_Click();
 
-  protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
     void orderPage(int order);
 
     bool m_movingByArrow = false; // an arrow key is being passed on to the routine's button

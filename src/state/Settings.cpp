@@ -38,14 +38,6 @@ void Settings::setWorkWeek(int code) {
     if (assign(m_program.WorkWeek, code)) emit changed();
 }
 
-void Settings::setShowPrompts(bool on) {
-    if (assign(m_showPrompts, on)) emit changed();
-}
-
-void Settings::setBeepOnError(bool on) {
-    if (assign(m_beepOnError, on)) emit changed();
-}
-
 void Settings::setPrintColor(qint32 color) {
     m_printColor = color;
 }

@@ -69,8 +69,6 @@ class Settings : public QObject {
 
     void setProgram(const ProgramSettings& s);
     void setWorkWeek(int code);
-    void setShowPrompts(bool on);
-    void setBeepOnError(bool on);
     void setPrintColor(qint32 color);
     // Sets the data in force and the shown data (a load or a save).
     void setBusiness(const BusinessData& b);

@@ -3,6 +3,7 @@
 // posting writes to the stock counts is what stays.
 #include "Controls.h"
 #include "ListEntries.h"
+#include "Mouse.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 #include "catalogue/Catalogue.h"
@@ -21,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace scheduling;
 
@@ -74,20 +77,22 @@ class TestCatalogueLists : public QObject {
     Q_OBJECT
   private slots:
     // Start, edit the services through the catalogue form, return to the menu: the file holds
-    // record i from grid row i, each untouched service as it was read (a stored 0:00 stays 0)
+    // record i from grid row i, each untouched service as it was read (a stored 0:00 read as a
+    // quarter hour, and written so)
     // and the edited one as its boxes gave it; the items, untouched, are written in their
     // grid's order (grouped by category) each with its bytes as read.
     void formEditsReachTheFileInGridOrder_data() {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QList<ServiceRecord>>("saved");
         // The grid: "Zebra stripes", "apple pie", "banana split".
+        const ServiceRecord zebra = service("Zebra stripes", "$9.50", 1);
         QTest::newRow("modify") << "modify"
-                                << QList<ServiceRecord>{kServices[1], service("apple tart", "$3.50", 6),
+                                << QList<ServiceRecord>{zebra, service("apple tart", "$3.50", 6),
                                                         kServices[0]};
         QTest::newRow("add") << "add"
-                             << QList<ServiceRecord>{kServices[1], kServices[2], kServices[0],
+                             << QList<ServiceRecord>{zebra, kServices[2], kServices[0],
                                                      service("Cut", "$12.00", 4)};
-        QTest::newRow("delete") << "delete" << QList<ServiceRecord>{kServices[1], kServices[0]};
+        QTest::newRow("delete") << "delete" << QList<ServiceRecord>{zebra, kServices[0]};
     }
     void formEditsReachTheFileInGridOrder() {
         QFETCH(QString, edit);
@@ -103,8 +108,8 @@ class TestCatalogueLists : public QObject {
         FlexGrid* grid = control<FlexGrid>(f, "fgServices");
         control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ServicesPage);
         if (edit == "modify") {
-            grid->setRow(2);
-            control<QPushButton>(f, "cmdServices", 3)->click();
+            mouse::clickCell(grid, 2);
+            mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyServiceButton));
             control<QLineEdit>(f, "txtDescription", 0)->setText("apple tart");
             control<QLineEdit>(f, "txtCharge", 0)->setText("3.5");
             control<QPushButton>(f, "cmdServices", 4)->click();
@@ -115,8 +120,7 @@ class TestCatalogueLists : public QObject {
             control<QListWidget>(f, "lstTime")->setCurrentRow(4);
             control<QPushButton>(f, "cmdServices", 4)->click();
         } else {
-            grid->setRow(2);
-            emit grid->cellClicked(1, 0);
+            mouse::clickCell(grid, 2);
             t.prompter.answers.enqueue(true);
             control<QPushButton>(f, "cmdServices", 2)->click();
         }
@@ -282,7 +286,9 @@ class TestCatalogueLists : public QObject {
         };
         QCOMPARE(onHand(), qint16(3));
         QCOMPARE(t.app.data().catalogue().itemEntries().value(0).OnHand, qint16(3));
-        t.app.form<frmServices>().SaveCatalog();
+        // The catalogue saved from the catalogue form: its Menu button.
+        t.app.form<frmServices>().Show();
+        mouse::click(control<QPushButton>(t.app.form<frmServices>(), "cmdServices", frmServices::MenuButton));
         QCOMPARE(onHand(), qint16(3));
         t.app.EndProgram();
         QCOMPARE(onHand(), qint16(3));
@@ -306,7 +312,11 @@ class TestCatalogueLists : public QObject {
         const QList<ServiceRecord> saved = catalogfiles::read<ServiceRecord>(d.store());
         QCOMPARE(saved.size(), 300);
         QCOMPARE(saved.mid(0, catalogue::kMaxEntries), c.listedServices());
-        QCOMPARE(saved.mid(catalogue::kMaxEntries), services.mid(0, 300 - catalogue::kMaxEntries));
+        // (as read: a stored duration of 0 is read, and so written, as a quarter hour)
+        QList<ServiceRecord> beyond = services.mid(0, 300 - catalogue::kMaxEntries);
+        for (ServiceRecord& r : beyond)
+            r.TimeSlots = std::max<qint16>(r.TimeSlots, 1);
+        QCOMPARE(saved.mid(catalogue::kMaxEntries), beyond);
         // Read again, the same services are offered in the same order.
         c.load(d.store());
         QCOMPARE(c.listedServices(), saved.mid(0, catalogue::kMaxEntries));

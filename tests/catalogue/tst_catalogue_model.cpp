@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Mouse.h"
 #include "TestApp.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRules.h"
@@ -169,6 +170,30 @@ class TestCatalogueModel : public QObject {
         QCOMPARE(d.bytes(CustomItemRecord::kFile), customs);
     }
 
+    // A service stored with no duration (0) is read as a quarter hour and stored as 1 at the
+    // next save; the other durations and services are written back as they were.
+    void aStoredZeroDurationIsSavedAsOne() {
+        TempDataFolder d;
+        ServiceRecord none = service("Look");
+        none.TimeSlots = 0;
+        ServiceRecord eight = service("Overhaul");
+        eight.TimeSlots = 32;
+        catalogfiles::write(d.store(), QList<ServiceRecord>{none, eight});
+        Catalogue c;
+        c.load(d.store());
+        QCOMPARE(c.serviceEntries().first().TimeSlots, qint16(1));
+        QCOMPARE(catalogue::serviceRow(c.serviceEntries().first()).at(2), QStringLiteral("0:15"));
+        c.saveEntries(d.store());
+        ServiceRecord quarter = none;
+        quarter.TimeSlots = 1;
+        QCOMPARE(catalogfiles::read<ServiceRecord>(d.store()), (QList<ServiceRecord>{quarter, eight}));
+        // Read and written again: nothing changes any more.
+        const QByteArray once = d.bytes(ServiceRecord::kFile);
+        c.load(d.store());
+        c.saveEntries(d.store());
+        QCOMPARE(d.bytes(ServiceRecord::kFile), once);
+    }
+
     // The catalogue form's save at the end of the program writes an untouched 1.2345 back
     // as 1.2345, and a changed entry as its boxes show it.
     void formSaveKeepsFourDecimals() {
@@ -181,11 +206,13 @@ class TestCatalogueModel : public QObject {
         QCOMPARE(control<FlexGrid>(f, "fgItems")->TextMatrix(2, 2), QStringLiteral("$1.23"));
         // The Gel row (grouped by category) modified through the editor: its price changes.
         f.Show();
-        control<FlexGrid>(f, "fgItems")->setRow(1);
-        control<QPushButton>(f, "cmdServices", 9)->click();
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ItemsPage);
+        mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1);
+        mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton));
         control<QLineEdit>(f, "txtCharge", 1)->setText(QStringLiteral("$1.75"));
-        control<QPushButton>(f, "cmdServices", 13)->click();
-        f.SaveCatalog();
+        mouse::click(control<QPushButton>(f, "cmdServices", frmServices::SaveItemButton));
+        // Back to the menu: the catalogue is saved.
+        mouse::click(control<QPushButton>(f, "cmdServices", frmServices::MenuButton));
         const QList<InventoriedItemRecord> back = catalogfiles::read<InventoriedItemRecord>(t.data.store());
         QCOMPARE(back.size(), 2);
         for (const InventoriedItemRecord& r : back)

@@ -1,5 +1,8 @@
 #include "Controls.h"
+#include "Keyboard.h"
 #include "ListEntries.h"
+#include "Mouse.h"
+#include "ProgramFlags.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "catalogue/CatalogueRecords.h"
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,10 +103,44 @@ struct CatalogueForm {
     frmInvoice& invoice() { return t.app.form<frmInvoice>(); }
     frmCreate& create() { return t.app.form<frmCreate>(); }
     FlexGrid* addServices() { return control<FlexGrid>(t.app.form<frmWorkOrders>(), "fgAddServices"); }
-    void click(int index) { control<QPushButton>(form(), "cmdServices", index)->click(); }
+    // Clicks button `index` as the user can: on the form shown, with the button's page in front.
+    void click(int index) {
+        QPushButton* button = control<QPushButton>(form(), "cmdServices", index);
+        if (!form().isVisible()) form().Show();
+        showPageOf(button);
+        mouse::click(button);
+    }
+    // Clicks grid row `r` of the grid's page, which is brought to the front first.
     void clickRow(FlexGrid* grid, int r) {
-        grid->setRow(r);
-        emit grid->cellClicked(r - 1, 0);
+        showPageOf(grid);
+        mouse::clickCell(grid, r);
+    }
+    void showPageOf(QWidget* control) {
+        QTabWidget* tabs = ::control<QTabWidget>(form(), "tabServices");
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(control)) tabs->setCurrentIndex(i);
+    }
+    // The catalogue saved as the user saves it: back to the menu from the catalogue form.
+    void saveByMenu() {
+        form().Show();
+        click(frmServices::MenuButton);
+    }
+    // The window shown and active, so that the keyboard reaches it.
+    void showActive() {
+        form().Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
+    // Puts the focus in `box` by a click and erases its text with End and Backspace.
+    void erase(QLineEdit* box) {
+        mouse::click(box);
+        QVERIFY(keyboard::press(Qt::Key_End));
+        while (!box->text().isEmpty())
+            QVERIFY(keyboard::press(Qt::Key_Backspace));
+    }
+    // Puts the focus in `box` by a click and leaves it with Tab.
+    void leave(QLineEdit* box) {
+        mouse::click(box);
+        QVERIFY(keyboard::press(Qt::Key_Tab));
     }
     QStringList messages() const { return t.prompter.texts(); }
 
@@ -216,8 +254,8 @@ class TestFrmServices : public QObject {
             QVERIFY(control<QPushButton>(f, "cmdServices", i)->isEnabled());
 
         // Categories stay single after any number of saves.
-        f.SaveCatalog();
-        f.SaveCatalog();
+        c.saveByMenu();
+        c.saveByMenu();
         QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), (QStringList{"All", "Hair", "Tools"}));
         QCOMPARE(entries(control<QListWidget>(cr, "lstCategories")), (QStringList{"Hair", "Tools"}));
         QCOMPARE(entries(control<QComboBox>(f, "cboCategory")), (QStringList{"Hair", "Tools"}));
@@ -375,6 +413,80 @@ class TestFrmServices : public QObject {
         QVERIFY(!control<QPushButton>(f, "cmdServices", button)->isEnabled());
     }
 
+    // From the keyboard alone: Tab into a grid, the arrows to a row, Enter or Space chooses it
+    // (unlocking "Delete Item", and "Modify Item" on the item pages), Tab to "Delete Item" and
+    // Space: after Yes the row is gone from the grid and from the catalogue file.
+    void rowDeletedByKeyboard_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("deleteButton");
+        QTest::addColumn<int>("modifyButton"); // -1: none unlocked by the choice
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("left");
+        const int services = frmServices::ServicesPage, items = frmServices::ItemsPage,
+                  customs = frmServices::CustomPage;
+        const QStringList keptServices{"Alpha", "Gamma"}, keptItems{"Brush", "Wax"},
+            keptCustoms{"Bow", "Wrap"};
+        for (auto [name, key] :
+             {std::pair{"Enter", int(Qt::Key_Return)}, std::pair{"Space", int(Qt::Key_Space)}}) {
+            QTest::addRow("services, %s", name)
+                << services << "fgServices" << int(frmServices::DeleteServiceButton) << -1 << key
+                << "/Services.txt" << keptServices;
+            QTest::addRow("items, %s", name)
+                << items << "fgItems" << int(frmServices::DeleteItemButton)
+                << int(frmServices::ModifyItemButton) << key << "/VNInventoriedItems.txt" << keptItems;
+            QTest::addRow("custom items, %s", name)
+                << customs << "fgCustom" << int(frmServices::DeleteCustomButton)
+                << int(frmServices::ModifyCustomButton) << key << "/CustomItems.txt" << keptCustoms;
+        }
+    }
+    void rowDeletedByKeyboard() {
+        QFETCH(int, page);
+        QFETCH(QString, grid);
+        QFETCH(int, deleteButton);
+        QFETCH(int, modifyButton);
+        QFETCH(int, key);
+        QFETCH(QString, file);
+        QFETCH(QStringList, left);
+        // The second row of each grid goes: "Beta", "Comb" (grouped under "Tools", after "Brush"
+        // of no category) and "Tie" (grids in description order).
+        CatalogueForm c(
+            {service("Alpha", "$1.00", 4), service("Beta", "$2.00", 4), service("Gamma", "$3.00", 4)},
+            {item("Brush", "", 250), item("Comb", "Tools", 150), item("Wax", "Tools", 300)},
+            {custom("Bow", 50), custom("Tie", 80), custom("Wrap", 100)});
+        frmServices& f = c.start();
+        c.showActive();
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
+        FlexGrid* g = control<FlexGrid>(f, grid);
+        QPushButton* remove = control<QPushButton>(f, "cmdServices", deleteButton);
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(keyboard::tabTo(g));
+        QVERIFY(keyboard::arrowTo(g, 2));
+        QVERIFY(!remove->isEnabled()); // the arrows alone choose nothing
+        QVERIFY(keyboard::press(Qt::Key(key)));
+        QVERIFY(remove->isEnabled());
+        if (modifyButton >= 0) QVERIFY(control<QPushButton>(f, "cmdServices", modifyButton)->isEnabled());
+        QCOMPARE(g->Rows(), 4);
+        QVERIFY(keyboard::tabTo(remove));
+        c.t.prompter.answers.enqueue(true);
+        QVERIFY(keyboard::press(Qt::Key_Space));
+        QCOMPARE(c.t.prompter.shown.last().byDefault, DefaultAnswer::No);
+        QCOMPARE(column(g, 0), left);
+        QVERIFY(!remove->isEnabled());
+        QStringList inFile;
+        if (file == "/Services.txt")
+            for (const ServiceRecord& r : catalogfiles::read<ServiceRecord>(c.t.data.store()))
+                inFile << r.Description;
+        else if (file == "/VNInventoriedItems.txt")
+            for (const InventoriedItemRecord& r : catalogfiles::read<InventoriedItemRecord>(c.t.data.store()))
+                inFile << r.Description;
+        else
+            for (const CustomItemRecord& r : catalogfiles::read<CustomItemRecord>(c.t.data.store()))
+                inFile << r.Description;
+        QCOMPARE(inFile, left);
+    }
+
     void deletingTheLastEntryEmptiesEveryList() {
         CatalogueForm c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150, 100, 4)},
                         {custom("Wrap", 100, 80, 2)});
@@ -429,7 +541,7 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         QCOMPARE(control<QComboBox>(c.invoice(), "cboDescription", 0)->count(), 2);
         QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 4);
-        f.SaveCatalog();
+        c.saveByMenu();
         for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"})
             QVERIFY(!c.t.data.exists(file));
         frmInvoice& inv = c.invoice();
@@ -481,14 +593,14 @@ class TestFrmServices : public QObject {
         // Without an inventoried-items file, saves must not add the custom items again.
         CatalogueForm c({}, {}, {custom("Wrap", 100), custom("Bow", 50)});
         frmServices& f = c.start();
-        f.SaveCatalog();
-        f.SaveCatalog();
+        c.saveByMenu();
+        c.saveByMenu();
         // (a save writes the grid's order, sorted by description)
         QCOMPARE(entries(control<QComboBox>(c.create(), "cboItems")), (QStringList{"Bow", "Wrap"}));
         QCOMPARE(entries(control<QComboBox>(c.create(), "cboItemPrices")), (QStringList{"$0.50", "$1.00"}));
         // The invoice form's reload of the inventoried items keeps the custom items behind them.
         catalogfiles::write(c.t.data.store(), QList<InventoriedItemRecord>{item("Comb", "Tools", 150)});
-        f.LoadAdditionalItems();
+        c.t.app.data().catalogue().loadItems(c.t.app.store()); // as the invoice form does
         QCOMPARE(entries(control<QComboBox>(c.create(), "cboItems")), (QStringList{"Comb", "Bow", "Wrap"}));
         QCOMPARE(entries(control<QComboBox>(c.create(), "cboItemPrices")),
                  (QStringList{"$1.50", "$0.50", "$1.00"}));
@@ -557,7 +669,7 @@ class TestFrmServices : public QObject {
         QFETCH(bool, alarm);
         CatalogueForm c;
         frmServices& f = c.start();
-        c.t.app.data().settings().setBeepOnError(alarm);
+        programflags::setAlarms(c.t, alarm);
         f.Show();
         c.click(8);
         control<QLineEdit>(f, "txtDescription", 1)->setText("Brush");
@@ -637,26 +749,33 @@ class TestFrmServices : public QObject {
     void moneyBoxes() {
         CatalogueForm c;
         frmServices& f = c.start();
+        c.showActive();
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ItemsPage);
         QLineEdit* price = control<QLineEdit>(f, "txtCharge", 1);
+        QLineEdit* discountPrice = control<QLineEdit>(f, "txtCharge", 2);
         QLineEdit* discountQty = control<QLineEdit>(f, "txtDiscountQty");
         c.click(8);
         // The placeholder goes at the first key; a leading zero is refused.
         price->setText("$0.00");
+        mouse::click(price);
         QTest::keyClicks(price, "07.255");
         QCOMPARE(price->text(), QStringLiteral("7.25"));
-        f.txtCharge_LostFocus(1);
+        QVERIFY(keyboard::press(Qt::Key_Tab));
         QCOMPARE(price->text(), QStringLiteral("$7.25"));
         // A discount price that is no amount falls back to the price.
-        control<QLineEdit>(f, "txtCharge", 2)->setText(".");
-        f.txtCharge_LostFocus(2);
-        QCOMPARE(control<QLineEdit>(f, "txtCharge", 2)->text(), QStringLiteral("$7.25"));
-        price->clear();
+        c.erase(discountPrice);
+        QTest::keyClicks(discountPrice, ".");
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        QCOMPARE(discountPrice->text(), QStringLiteral("$7.25"));
+        // A price box left empty: zero with a beep, and the focus stays in it.
+        c.erase(price);
         const int beeps = c.t.beeper.count;
-        f.txtCharge_LostFocus(1);
+        QVERIFY(keyboard::press(Qt::Key_Tab));
         QCOMPARE(price->text(), QStringLiteral("$0.00"));
         QCOMPARE(c.t.beeper.count, beeps + 1);
+        QCOMPARE(QApplication::focusWidget(), price);
         discountQty->clear();
-        f.txtDiscountQty_LostFocus();
+        c.leave(discountQty);
         QCOMPARE(discountQty->text(), QStringLiteral("0"));
         QTest::keyClicks(discountQty, "12");
         QCOMPARE(discountQty->text(), QStringLiteral("12"));
@@ -697,7 +816,7 @@ class TestFrmServices : public QObject {
             QCOMPARE(QApplication::focusWidget(), widget);
         }
         tabs->setCurrentIndex(frmServices::InstructionsPage);
-        f.Image1_Click();
+        mouse::click(control<QLabel>(f, "Image1"));
         QCOMPARE(tabs->currentIndex(), int(frmServices::ItemsPage));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdServices", 8));
     }
@@ -770,16 +889,16 @@ class TestFrmServices : public QObject {
         QCOMPARE(told(), QStringList{"The file " + path + " is damaged: it ends before item 4."});
         QCOMPARE(control<QLineEdit>(f, "txtLabor", 1)->text(), QStringLiteral("Travel"));
 
-        c.t.app.data().settings().setBeepOnError(true);
+        programflags::setAlarms(c.t, true);
         const int beeps = c.t.beeper.count;
         c.t.data.put("/Labor.txt",
                      "\"General Labor\",\"$25.00\"\r\n\"Travel\",\"$30.00\"\r\n\"Mileage\"\r\n");
-        f.cmdServices_Click(frmServices::ReloadLaborButton); // the labor page's Cancel reads the file again
+        c.click(frmServices::ReloadLaborButton); // the labor page's Cancel reads the file again
         QCOMPARE(told().size(), 2);
         QCOMPARE(told().last(), "The file " + path + " is damaged: it ends before item 6.");
         QCOMPARE(c.t.beeper.count, beeps + 1);
         QCOMPARE(control<QLineEdit>(f, "txtLabor", 2)->text(), QStringLiteral("Mileage"));
-        f.cmdServices_Click(frmServices::ReloadLaborButton);
+        c.click(frmServices::ReloadLaborButton);
         QCOMPARE(told().size(), 2); // told once
         QVERIFY(c.t.data.bytes("/Labor.txt").endsWith("\"Mileage\"\r\n"));
     }
@@ -798,14 +917,17 @@ class TestFrmServices : public QObject {
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
         secondHeading->setText("Changed");
         secondRate->setText("$1.00");
-        f.cmdServices_Click(frmServices::ReloadLaborButton);
+        c.click(frmServices::ReloadLaborButton);
         QCOMPARE(secondHeading->text(), QStringLiteral("Overtime"));
         QCOMPARE(secondRate->text(), QStringLiteral("$60.00"));
 
         // The rate box: typing replaces the placeholder and the amount is shown as currency.
+        c.showActive();
+        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::LaborPage);
+        mouse::click(thirdRate);
         QTest::keyClicks(thirdRate, "45");
         QCOMPARE(thirdRate->text(), QStringLiteral("45"));
-        f.txtLaborRate_LostFocus(2);
+        QVERIFY(keyboard::press(Qt::Key_Tab));
         QCOMPARE(thirdRate->text(), QStringLiteral("$45.00"));
 
         c.click(12);
@@ -814,28 +936,29 @@ class TestFrmServices : public QObject {
             QVERIFY(control<QLineEdit>(f, "txtLabor", i)->text().isEmpty());
         for (QLineEdit* rate : controls<QLineEdit>(f, "txtLaborRate"))
             QVERIFY(rate->text().isEmpty());
-        f.txtLaborRate_LostFocus(0);
+        c.leave(control<QLineEdit>(f, "txtLaborRate", 0));
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
         QCOMPARE(c.t.prompter.shown.last().title, c.t.app.title());
         // A heading without a readable rate is not offered, and the menu is refused until it has one.
-        QVERIFY(f.LaborCategories().isEmpty());
+        QVERIFY(c.t.app.data().catalogue().laborCategories().isEmpty());
         const int shown = c.t.prompter.shown.size();
+        // (the click leaves the empty rate box, which tells it first; then the menu refuses)
         c.click(0);
-        QCOMPARE(c.t.prompter.shown.size(), shown + 1);
-        QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
+        QCOMPARE(c.messages().mid(shown),
+                 QStringList(2, QStringLiteral("Labor Rate must be greater than Zero")));
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::LaborPage));
         QVERIFY(!c.t.app.form<frmStartup>().isActiveForm());
         control<QLineEdit>(f, "txtLaborRate", 0)->setText(".");
-        QVERIFY(f.LaborCategories().isEmpty());
+        QVERIFY(c.t.app.data().catalogue().laborCategories().isEmpty());
         control<QLineEdit>(f, "txtLaborRate", 0)->setText("$45.00");
-        QCOMPARE(f.LaborCategories().size(), 1);
-        QCOMPARE(f.LaborCategories().first().rate, Money::fromCents(4500));
+        QCOMPARE(c.t.app.data().catalogue().laborCategories().size(), 1);
+        QCOMPARE(c.t.app.data().catalogue().laborCategories().first().rate, Money::fromCents(4500));
 
         // Clear All then Save: three lines of empty texts, and nothing is offered.
         c.click(15);
         c.click(17);
         QCOMPARE(c.t.data.bytes("/Labor.txt"), QByteArray("\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n"));
-        QVERIFY(f.LaborCategories().isEmpty());
+        QVERIFY(c.t.app.data().catalogue().laborCategories().isEmpty());
     }
 
     void rateBoxLeftEmptyTakesTheFocusBack() {
@@ -880,7 +1003,7 @@ class TestFrmServices : public QObject {
         rate->selectAll();
         rate->insert("4\"5");
         QCOMPARE(rate->text(), QStringLiteral("$45.00"));
-        f.SaveLabor();
+        c.click(frmServices::SaveLaborButton);
         QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"Say hi\",\"$45.00\"\r\n"));
     }
 

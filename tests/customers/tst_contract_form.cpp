@@ -1,6 +1,9 @@
 // The contract form driven as the user drives it: from the main menu through the customer
 // form to the written contract.
 #include "Controls.h"
+#include "Keyboard.h"
+#include "Mouse.h"
+#include "OpenRoutine.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -87,7 +90,7 @@ class Road {
     // Main menu routine 0, then "Select this &Account and Start  Routine".
     void open() {
         QVERIFY(t.start());
-        t.app.form<frmStartup>().optMainMenuSub_DblClick(0);
+        openRoutine(t.app, 0);
         auto& customers = t.app.form<frmNewCustomer>();
         QCOMPARE(t.app.activeForm(), &customers);
         QCOMPARE(control<QPushButton>(customers, "cmdCustomer", 1)->text(),
@@ -147,7 +150,7 @@ void TestContractForm::controls() {
     QCOMPARE(manual->title(), QStringLiteral("Create Manually"));
     QCOMPARE(control<QPushButton>(f, "cmdGeneric")->toolTip(), QStringLiteral("Loads the Default template"));
     QCOMPARE(control<QPushButton>(f, "cmdMenu")->toolTip(), QStringLiteral("Returns to the main menu"));
-    QCOMPARE(control<QMenu>(f, "mnuShow")->title(), QStringLiteral("Show Services"));
+    QCOMPARE(control<QMenu>(f, "mnuShow")->title(), QStringLiteral("&Show Services"));
     QVERIFY(control<QAction>(f, "mnuServices")->isEnabled());
     QVERIFY(manual->isHidden());
     QVERIFY(!control<QPushButton>(f, "cmdAddServicetoBody")->isEnabled());
@@ -399,14 +402,20 @@ void TestContractForm::priceBox() {
     QLineEdit* price = control<QLineEdit>(r.f, "txtPrice");
     control<QAction>(r.f, "mnuManual")->trigger();
     QCOMPARE(price->text(), QStringLiteral("$0.00"));
-    price->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(r.f));
+    mouse::click(price);
+    QCOMPARE(QApplication::focusWidget(), price);
     QTest::keyClicks(price, QStringLiteral("12.5"));
     QCOMPARE(price->text(), QStringLiteral("12.5"));
-    r.f->txtPrice_LostFocus();
+    QVERIFY(keyboard::press(Qt::Key_Tab));
     QCOMPARE(price->text(), QStringLiteral("$12.50"));
+    // Text pasted in that is no amount: the box goes back to zero with a beep when left.
     const int beeps = r.t.beeper.count;
-    price->setText(QStringLiteral("twelve"));
-    r.f->txtPrice_LostFocus();
+    mouse::click(price);
+    QGuiApplication::clipboard()->setText(QStringLiteral("twelve"));
+    QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
     QCOMPARE(price->text(), QStringLiteral("$0.00"));
     QCOMPARE(r.t.beeper.count, beeps + 1);
 }
@@ -415,12 +424,16 @@ void TestContractForm::earlierCommencementDate() {
     Road r;
     r.open();
     QCalendarWidget* calendar = control<QCalendarWidget>(r.f, "Calendar1");
-    calendar->setSelectedDate(QDate(2024, 1, 2));
-    emit calendar->clicked(QDate(2024, 1, 2));
+    QVERIFY(QTest::qWaitForWindowActive(r.f));
+    // By the keyboard: the arrows move the day, Enter picks it.
+    calendar->setFocus();
+    QVERIFY(keyboard::press(Qt::Key_Left));
+    QVERIFY(keyboard::press(Qt::Key_Return));
     QCOMPARE(r.shown(), QStringList{QStringLiteral("Your Calendar Selection is Invalid")});
-    QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 2));
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 30)); // the date picked stays
     r.t.prompter.shown.clear();
-    emit calendar->clicked(QDate(2024, 1, 31));
+    QVERIFY(keyboard::press(Qt::Key_Right));
+    QVERIFY(keyboard::press(Qt::Key_Return));
     QVERIFY(r.shown().isEmpty());
 }
 
@@ -451,7 +464,7 @@ void TestContractForm::businessDataFromBothSidesOfTheSave() {
     frmSetup& s = r.t.app.form<frmSetup>();
     control<QLineEdit>(s, "txtBusiness", 0)->setText(QStringLiteral("Green Acres"));
     control<QLineEdit>(s, "txtBusiness", 3)->setText(QStringLiteral("Athens"));
-    r.t.app.form<frmStartup>().optMainMenuSub_DblClick(0);
+    openRoutine(r.t.app, 0);
     control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer", 1)->click();
     QCOMPARE(r.t.app.activeForm(), r.f);
     QCOMPARE(control<QPlainTextEdit>(r.f, "txtContractor")->toPlainText(),

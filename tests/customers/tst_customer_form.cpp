@@ -1,5 +1,8 @@
 // The customer form driven as the user drives it, on a whole application.
 #include "Controls.h"
+#include "Keyboard.h"
+#include "Mouse.h"
+#include "ProgramFlags.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "customers/ContractCycle.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +31,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 CustomerRecord business(const QString& acct, const QString& name, const QString& city = QString()) {
@@ -60,10 +67,10 @@ class Fixture {
             file += r.encode();
         if (!customers.isEmpty()) t.data.put(CustomerRecord::kFile, file);
         t.start();
+        programflags::setPrompts(t, true);
         BusinessData business;
         business.items[BusinessData::City] = QStringLiteral("Macon");
         t.app.data().settings().setBusiness(business);
-        t.app.data().settings().setShowPrompts(true);
         f = &t.app.form<frmNewCustomer>();
         control<QComboBox>(f, "cboAssignments")->clear();
         control<QComboBox>(f, "cboAssignments")
@@ -81,10 +88,38 @@ class Fixture {
     qint64 count() const { return CustomerFiles(t.data.store()).count(); }
     QStringList shown() const { return t.prompter.texts(); }
     void type(int box, const QString& text) { control<QLineEdit>(f, "txtCustomer", box)->setText(text); }
+    // Types `text` over what box `box` holds and leaves the box with Tab, as the user does.
+    void enter(int box, const QString& text) {
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QLineEdit* edit = control<QLineEdit>(f, "txtCustomer", box);
+        mouse::click(edit);
+        QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        QTest::keyClicks(edit, text);
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+    }
 
     TestApp t;
     frmNewCustomer* f = nullptr;
 };
+
+// Presses `key` in the pop-up menu once it is open; `answered` tells whether one opened within
+// five seconds.
+void answerPopup(Qt::Key key, bool& answered) {
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, key, &answered] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, key);
+            answered = true;
+        } else if (clock->elapsed() < 5000) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
 
 QList<CustomerRecord> five() {
     QList<CustomerRecord> list;
@@ -121,9 +156,12 @@ class TestCustomerForm : public QObject {
     void fileShrunkSinceLastVisitLeavesNoHole();
     void contractRecordsOfTheCustomerAreKept();
     void searchOneManyNone();
+    void searchResultsChosenByKeyboard_data();
+    void searchResultsChosenByKeyboard();
     void completeListToggles();
     void typeAheadCompletesAndBackspaceDoesNot();
     void auxiliaryScreen();
+    void largerDataScreenByKeyboard();
     void retainCarriesBoxesToTheNextAccount();
     void mustIsClearedOnFocus();
     void typingIsLimited();
@@ -206,7 +244,6 @@ void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
     Fixture x({r});
     x.t.app.data().settings().setAddressStyle(AddressStyle::International);
     x.open();
-    QVERIFY(!x.f->USAStyle);
     QVERIFY(control<QGroupBox>(x.f, "fraUSAddress")->isHidden());
     QVERIFY(!control<QGroupBox>(x.f, "fraIntAddress")->isHidden());
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
@@ -261,7 +298,6 @@ void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
     x.type(6, QString());
     control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.shown(), QStringList{"The Telephone Number cannot be blank"});
-    QVERIFY(!x.f->SaveOK);
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(x.file(), before);
 }
@@ -335,23 +371,20 @@ void TestCustomerForm::accountNumberFromTelephone() {
 void TestCustomerForm::duplicateQuestionWhenLeavingTheBox() {
     Fixture x({business("A1", "One"), business("A2 ", "Two")});
     x.open();
-    x.type(0, QStringLiteral("A2"));
     x.t.prompter.answers.enqueue(true);
-    x.f->txtCustomer_LostFocus(0);
+    x.enter(0, QStringLiteral("A2"));
     QCOMPARE(
         x.shown(),
         QStringList{"The Account Number is a duplicate\nClick Yes to Replace it\nEnter a different Number"});
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QString());
     x.t.prompter.shown.clear();
-    x.type(0, QStringLiteral("A2 ")); // a typed trailing blank is another number here
-    x.f->txtCustomer_LostFocus(0);
+    x.enter(0, QStringLiteral("A2 ")); // a typed trailing blank is another number here
     QCOMPARE(x.shown(), QStringList());
 }
 
 void TestCustomerForm::tabFollowsTheLayout() {
     Fixture x({individual("A1", "Ann", "K", "Lee")});
     x.open();
-    x.f->LoadCustomer();
     QCOMPARE(tabChain(x.f, control<QLineEdit>(x.f, "txtCustomer", 0), 16),
              (QStringList{"txtCustomer(0)", "cmdAcctType", "cboTitle", "txtCustomer(8)", "txtCustomer(9)",
                           "txtCustomer(10)", "txtCustomer(2)", "txtCustomer(3)", "cboCity", "cboStates",
@@ -374,8 +407,8 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
 
     // A number changed to one of them is still refused.
     x.open();
-    x.f->CurrentRecord = 3;
-    x.f->LoadCustomer();
+    mouse::click(control<QPushButton>(x.f, "cmdNav", 3)); // the last record
+    QCOMPARE(x.f->CurrentRecord, 3);
     x.type(0, QStringLiteral("100"));
     control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.shown(),
@@ -388,15 +421,17 @@ void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     Fixture x(five());
     x.open();
     control<QPushButton>(x.f, "cmdNew")->click();
-    x.f->SetAccountType(QStringLiteral("Individual"));
+    mouse::click(control<QPushButton>(x.f, "cmdAcctType"));
+    QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
     x.type(0, QStringLiteral("B7"));
     control<QComboBox>(x.f, "cboTitle")
         ->setCurrentIndex(control<QComboBox>(x.f, "cboTitle")->findText(QStringLiteral("Mrs")));
     x.type(8, QStringLiteral("Ann"));
     x.type(9, QStringLiteral("K"));
     x.type(10, QStringLiteral("Lee"));
-    x.f->SaveCustomer();
-    QVERIFY(x.f->SaveOK);
+    mouse::click(control<QPushButton>(x.f, "cmdNav", 3)); // saved, then the last record shown
+    QCOMPARE(x.count(), 6);
+    QCOMPARE(x.f->CurrentRecord, 6);
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Mrs Ann K. Lee"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Mrs Ann K. Lee"));
 }
@@ -637,8 +672,13 @@ void TestCustomerForm::searchOneManyNone() {
     QCOMPARE(found->Rows(), 3);
     QCOMPARE(found->TextMatrix(2, 0), QStringLiteral("Firm 4"));
     QCOMPARE(found->TextMatrix(2, 2), QStringLiteral("4"));
-    found->setRow(2);
-    control<QAction>(x.f, "mnuSelect")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(x.f));
+    found->setFocus();
+    QVERIFY(keyboard::arrowTo(found, 2));
+    bool answered = false;
+    answerPopup(Qt::Key_L, answered); // "&Load Customer"
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    QVERIFY(answered);
     QCOMPARE(x.f->CurrentRecord, 4);
     QVERIFY(foundPanel->isHidden());
 
@@ -664,12 +704,53 @@ void TestCustomerForm::searchOneManyNone() {
     QCOMPARE(x.shown(), QStringList{"You must enter some criteria data for the Search"});
 }
 
+// A found customer is chosen as a click chooses it: by Enter or Space on the current row, and
+// the pop-up also opens by the right or middle button, the context-menu key and Shift+F10;
+// "Load Customer" loads that row.
+void TestCustomerForm::searchResultsChosenByKeyboard_data() {
+    QTest::addColumn<int>("key"); // 0: a click on the row with `button`
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("button");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 0;
+    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("click") << 0 << int(Qt::NoModifier) << int(Qt::LeftButton);
+    QTest::newRow("right-click") << 0 << int(Qt::NoModifier) << int(Qt::RightButton);
+    QTest::newRow("middle click") << 0 << int(Qt::NoModifier) << int(Qt::MiddleButton);
+}
+void TestCustomerForm::searchResultsChosenByKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, button);
+    Fixture x(five());
+    x.open();
+    QVERIFY(QTest::qWaitForWindowActive(x.f));
+    control<QAction>(x.f, "mnuPrint")->trigger(); // the complete list
+    FlexGrid* found = control<FlexGrid>(x.f, "fgCustomersFound");
+    QCOMPARE(found->Rows(), 6);
+    bool answered = false;
+    answerPopup(Qt::Key_L, answered);
+    if (key == 0) {
+        mouse::clickCell(found, 3, 0, Qt::MouseButton(button));
+    } else {
+        found->setFocus();
+        QVERIFY(keyboard::arrowTo(found, 3));
+        QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+    }
+    QVERIFY(answered);
+    QCOMPARE(x.f->CurrentRecord, 3);
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 3"));
+    QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
+    QCOMPARE(control<QAction>(x.f, "mnuPrint")->text(), QStringLiteral("&View Customer List"));
+}
+
 void TestCustomerForm::completeListToggles() {
     Fixture x(five().mid(0, 4));
     x.open();
     QAction* listToggle = control<QAction>(x.f, "mnuPrint");
     listToggle->trigger();
-    QCOMPARE(listToggle->text(), QStringLiteral("Close Customer List"));
+    QCOMPARE(listToggle->text(), QStringLiteral("&Close Customer List"));
     QCOMPARE(control<QGroupBox>(x.f, "fraCustomersFound")->title(), QStringLiteral("Complete Customer List"));
     QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 5);
     for (int r = 1; r <= 4; ++r)
@@ -677,7 +758,7 @@ void TestCustomerForm::completeListToggles() {
     QCOMPARE(x.shown(), QStringList());
     control<QPushButton>(x.f, "Command1", 3)->click();
     QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
-    QCOMPARE(listToggle->text(), QStringLiteral("View Customer List"));
+    QCOMPARE(listToggle->text(), QStringLiteral("&View Customer List"));
 }
 
 void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
@@ -696,8 +777,11 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     QCOMPARE(edit->text(), QStringLiteral("smi"));
 
     // Leaving the list with a name typed without the trailing blanks finds the entry.
-    edit->setText(QStringLiteral("Smyth, Bob"));
-    x.f->cboAccounts_LostFocus();
+    QVERIFY(QTest::qWaitForWindowActive(x.f));
+    mouse::click(edit);
+    QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QTest::keyClicks(edit, QStringLiteral("Smyth, Bob"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
     QCOMPARE(x.f->CurrentRecord, 3);
     QVERIFY(accounts->isHidden());
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 8)->text(), QStringLiteral("Bob"));
@@ -722,7 +806,7 @@ void TestCustomerForm::auxiliaryScreen() {
         QVERIFY2(hints.contains(QLatin1String(hint)), hint);
 
     alarmBox->setPlainText(QStringLiteral("code 1234"));
-    x.f->txtAux_DblClick(2);
+    mouse::doubleClick(alarmBox->viewport());
     QCOMPARE(control<QLabel>(x.f, "lblEditing")->text(),
              QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
     control<QPlainTextEdit>(x.f, "txtBig")->setPlainText(QStringLiteral("side door, blue gate\ndog in yard"));
@@ -743,10 +827,44 @@ void TestCustomerForm::auxiliaryScreen() {
              QByteArray("side door, blue gate\r\ndog in yard\r\n"));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A2/AuxFile0/Data.txt")), QByteArray("\r\n"));
 
-    x.f->txtHeading_DblClick(1);
+    mouse::doubleClick(control<QLineEdit>(x.f, "txtHeading", 1));
     control<QPushButton>(x.f, "cmdSaveAux", 0)->click();
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxHeadings.txt")),
              QByteArray("Gate\r\n\r\nAlarm\r\nHeading #4\r\nHeading #5\r\nHeading #6\r\n"));
+}
+
+// The larger data screen from the keyboard: F2 in a data box opens it for that box with the
+// focus in it, its "Hi&de" puts the text back, and "Close Screen" writes the file.
+void TestCustomerForm::largerDataScreenByKeyboard() {
+    Fixture x({business("A1", "Smith Garage")});
+    x.t.data.put(QStringLiteral("/AuxHeadings.txt"), "Gate\r\nDog\r\n");
+    x.open();
+    control<QAction>(x.f, "mnuAux")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(x.f));
+    QPlainTextEdit* dogBox = control<QPlainTextEdit>(x.f, "txtAux", 1);
+    QPlainTextEdit* big = control<QPlainTextEdit>(x.f, "txtBig");
+    mouse::click(dogBox->viewport());
+    QTest::keyClicks(dogBox, QStringLiteral("dog in yard"));
+    QVERIFY(keyboard::press(Qt::Key_F2));
+    QVERIFY(!control<QGroupBox>(x.f, "fraBig")->isHidden());
+    QCOMPARE(QApplication::focusWidget(), big);
+    QCOMPARE(big->toPlainText(), QStringLiteral("dog in yard"));
+    QCOMPARE(control<QLabel>(x.f, "lblEditing")->text(),
+             QStringLiteral("Editing Data Box # 2 - Dog - for Smith Garage"));
+    QVERIFY(keyboard::press(Qt::Key_End, Qt::ControlModifier));
+    QTest::keyClicks(big, QStringLiteral(", side door"));
+    QVERIFY(keyboard::tabTo(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::HideBigButton)));
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    QVERIFY(control<QGroupBox>(x.f, "fraBig")->isHidden());
+    QCOMPARE(dogBox->toPlainText(), QStringLiteral("dog in yard, side door"));
+    // Enter in a data box still starts a new line of the box.
+    QTest::keyClick(dogBox, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(dogBox, Qt::Key_Return);
+    QVERIFY(control<QGroupBox>(x.f, "fraBig")->isHidden());
+    QCOMPARE(dogBox->toPlainText(), QStringLiteral("dog in yard, side door\n"));
+    mouse::click(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::CloseAuxButton));
+    QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile1/Data.txt")),
+             QByteArray("dog in yard, side door\r\n"));
 }
 
 void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
@@ -768,10 +886,11 @@ void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
 void TestCustomerForm::mustIsClearedOnFocus() {
     Fixture x({business("A1", "Mustang Garage")});
     x.open();
-    x.f->txtCustomer_GotFocus(1);
+    QVERIFY(QTest::qWaitForWindowActive(x.f));
+    mouse::click(control<QLineEdit>(x.f, "txtCustomer", 1));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QString());
     x.type(2, QStringLiteral("Must St"));
-    x.f->txtCustomer_GotFocus(2);
+    mouse::click(control<QLineEdit>(x.f, "txtCustomer", 2));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 2)->text(), QStringLiteral("Must St"));
 }
 

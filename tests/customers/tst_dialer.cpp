@@ -1,10 +1,12 @@
 #include "Controls.h"
 #include "FakeModem.h"
+#include "Mouse.h"
 #include "TestApp.h"
 #include "customers/CustomerRecord.h"
 #include "customers/SpeedNumbers.h"
 #include "customers/forms/frmNewCustomer.h"
 #include "dialer/frmDialer.h"
+#include "platform/PictureBox.h"
 #include "state/DataFolder.h"
 
 #include <QCheckBox>
@@ -81,7 +83,7 @@ class TestDialer : public QObject {
             QCOMPARE(control<QLabel>(d, "lblStatus")->text(), QString("Pickup Receiver - Then Click Hangup"));
             control<QPushButton>(d, "cmdCancel")->click();
         });
-        customers.Image1_Click(1);
+        mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
         QVERIFY(pickedUp);
         QCOMPARE(name, QString("Anna Smith"));
         QVERIFY(!app.isLoaded<frmDialer>());
@@ -188,8 +190,9 @@ class TestDialer : public QObject {
     }
 
     // A modem that goes away, before the dial or while its reply is awaited: the line's reads
-    // and writes fail. The dial ends with the message of a dial the line did not take, the
-    // line is closed (nothing retries the bytes) and Dial is offered again.
+    // and writes fail. Before the dial, the command is not sent; while the reply is awaited,
+    // the connection is lost. Either way the dial ends, the line is closed (nothing retries the
+    // bytes) and Dial is offered again; a second dial cannot send its command.
     void modemGoesAway_data() {
         QTest::addColumn<bool>("whileWaiting");
         QTest::newRow("before the dial") << false;
@@ -226,7 +229,9 @@ class TestDialer : public QObject {
         frmDialer::Call(m.t.app, "Anna Smith", "555-1234");
         QVERIFY(ended);
         QVERIFY(!lineOpen);
-        QCOMPARE(statuses, QStringList(2, "The dial command could not be sent to the modem"));
+        const QString notSent = "The dial command could not be sent to the modem";
+        QCOMPARE(statuses,
+                 (QStringList{whileWaiting ? "The connection to the modem was lost" : notSent, notSent}));
         QVERIFY(dialOffered);
         QVERIFY(m.t.prompter.shown.isEmpty());
     }
@@ -264,7 +269,8 @@ class TestDialer : public QObject {
         QVERIFY(!m.com3.received().contains("ATDT"));
     }
 
-    // Which number the dial picture takes from the stored customer.
+    // Which number the dial picture takes from the stored customer. The picture shows only
+    // where a modem answered at start-up.
     void dialPicture_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("cell");
@@ -288,32 +294,38 @@ class TestDialer : public QObject {
         QFETCH(bool, answer);
         QFETCH(QString, number);
         QFETCH(bool, asked);
-        TestApp t;
-        QVERIFY(t.start());
+        ModemApp m({"modem", "ok"});
+        QVERIFY(m.ok);
+        TestApp& t = m.t;
         frmNewCustomer& customers = t.app.form<frmNewCustomer>();
         customers.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&customers));
+        PictureBox* dial = control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture);
+        QVERIFY(dial->isVisible());
         t.prompter.shown.clear();
         t.app.data().CustRec().Telephone = phone;
         t.app.data().CustRec().Cell = cell;
         t.prompter.answers.enqueue(answer);
         QString shown;
-        bool dialEnabled = true;
-        QString status;
-        whileDialerShows(t.app, [&](frmDialer& d) {
-            shown = control<QLabel>(d, "lblNumber")->text();
-            dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
-            status = control<QLineEdit>(d, "Text1")->text();
-        });
-        customers.Image1_Click(1);
+        whileDialerShows(t.app, [&](frmDialer& d) { shown = control<QLabel>(d, "lblNumber")->text(); });
+        mouse::click(dial);
         QCOMPARE(shown, number);
         QCOMPARE(t.prompter.shown.size(), asked ? 1 : 0);
         if (asked) {
             QCOMPARE(t.prompter.shown[0].text, QString("Click YES to dial Phone,\nClick NO to dial Cell"));
             QCOMPARE(t.prompter.shown[0].title, QString("Select Phone or Cell"));
         }
-        // No modem: nothing can be dialed.
-        QVERIFY(!dialEnabled);
-        QCOMPARE(status, QString("Modem Not Detected Or In Use."));
+        QVERIFY(!m.com3.received().contains("ATDT")); // nothing dialed unless the user dials
+    }
+
+    // Without a modem the customer form offers no dial picture.
+    void noDialPictureWithoutModem() {
+        TestApp t;
+        QVERIFY(t.start());
+        frmNewCustomer& customers = t.app.form<frmNewCustomer>();
+        customers.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&customers));
+        QVERIFY(!control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture)->isVisible());
     }
 
     // A port held by someone else: the dialer opens without the dial button.

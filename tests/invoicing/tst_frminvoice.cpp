@@ -1,6 +1,7 @@
 // The invoice form: the handed-over appointment, the number, the panels, totals, terms and
 // pre-payment, through the real forms offscreen.
 #include "Controls.h"
+#include "OpenRoutine.h"
 #include "RecordedJobs.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
@@ -210,7 +211,7 @@ void roadToInvoice(TestApp& t) {
     control<QCheckBox>(t.app.form<frmSetup>(), "ckServices")->setChecked(true);
     control<QCheckBox>(t.app.form<frmSetup>(), "ckSalesItems")->setChecked(false);
 
-    t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
+    openRoutine(t.app, 5);
     auto& customers = t.app.form<frmNewCustomer>();
     control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
     control<QPushButton>(customers, "cmdCustomer", 1)->click();

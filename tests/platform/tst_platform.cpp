@@ -1,3 +1,4 @@
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -442,7 +443,7 @@ void TestPlatform::keyFilterBeepsOnlyWithAlarm() {
     box.setCursorPosition(4);
     QTest::keyClick(&box, '.');
     QCOMPARE(t.beeper.count, 1);
-    t.app.data().settings().setBeepOnError(false);
+    programflags::setAlarms(t, false);
     QTest::keyClick(&box, '.');
     QCOMPARE(t.beeper.count, 1);
     QTest::keyClick(&box, Qt::Key_Backspace); // editing keys pass the money filter

@@ -5,6 +5,8 @@
 // within that area, and when it goes the window returns to its size; a layout saved on a larger
 // screen opens within a smaller one. Texts that were cut are measured against their controls.
 #include "Controls.h"
+#include "Mouse.h"
+#include "OpenRoutine.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -689,7 +692,7 @@ class TestWindowFit : public QObject {
         // the current column.
         QTest::newRow("re-schedule: the day's heading while the grid has the focus")
             << CutText([](TestApp& t) {
-                   t.app.form<frmStartup>().optMainMenuSub_DblClick(3);
+                   openRoutine(t.app, 3);
                    auto& f = t.app.form<frmAppointments>();
                    settle();
                    control<QRadioButton>(f, "optRoutine", 1)->click();
@@ -727,10 +730,8 @@ class TestWindowFit : public QObject {
             f.Show();
             control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ItemsPage);
             settle();
-            FlexGrid* grid = f.findChild<FlexGrid*>("fgItems");
-            grid->setRow(1);
-            f.grid_Click(1);
-            f.cmdServices_Click(frmServices::ModifyItemButton);
+            mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1);
+            mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton));
             settle();
             QLineEdit* box = control<QLineEdit>(f, "txtDescription", 1);
             if (box->text() != "Inner tube 26in") return QStringLiteral("shows \"%1\"").arg(box->text());

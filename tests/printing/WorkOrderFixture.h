@@ -2,6 +2,8 @@
 // Two appointments of different customers booked today and loaded on the work-order form,
 // for the tests of the printed documents.
 #include "Controls.h"
+#include "OpenRoutine.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -44,8 +46,8 @@ struct Fixture {
              {{"Oil Change", Money::fromCents(4000), 6}}, {{"1", "Gasket", "$3.00"}});
         if (!t.start()) qFatal("start-up ended the program");
         t.app.data().settings().setWorkWeek(5);
-        t.app.data().settings().setShowPrompts(false);
-        t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
+        programflags::setPrompts(t, false);
+        openRoutine(t.app, 9);
         f = &t.app.form<frmWorkOrders>();
         QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
         for (int i = 0; i < appointments->count(); ++i)

@@ -1,6 +1,7 @@
 // The terms and disclaimer form: generic texts, the two custom text files and what the
 // work-order form takes from them.
 #include "Controls.h"
+#include "OpenRoutine.h"
 #include "TestApp.h"
 
 #include "core/KeyFilters.h"
@@ -180,7 +181,7 @@ class TestTerms : public QObject {
 
     void menuAndCloseBox() {
         Started s;
-        s.t.app.form<frmStartup>().optMainMenuSub_DblClick(1);
+        openRoutine(s.t.app, 1);
         frmTerms& f = s.terms();
         QCOMPARE(s.t.app.activeForm(), &f);
         control<QPushButton>(f, "Command1", 0)->click();

@@ -1,6 +1,8 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
 #include "Controls.h"
 #include "ListEntries.h"
+#include "OpenRoutine.h"
+#include "ProgramFlags.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -87,7 +89,7 @@ struct Fixture {
             t.app.data().settings().setWorkWeek(5);
             started = true;
         }
-        t.app.form<frmStartup>().optMainMenuSub_DblClick(9);
+        openRoutine(t.app, 9);
         return t.app.form<frmWorkOrders>();
     }
     TestApp t;
@@ -134,7 +136,7 @@ void TestWorkOrders::menuToSavedServices() {
     x.started = true;
     x.t.app.data().settings().setWorkWeek(5);
 
-    x.t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
+    openRoutine(x.t.app, 5);
     auto& customers = x.t.app.form<frmNewCustomer>();
     control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
@@ -396,7 +398,7 @@ void TestWorkOrders::twoTickedAppointments() {
     QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
              lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
 
-    x.t.app.data().settings().setShowPrompts(false);
+    programflags::setPrompts(x.t, false);
     control<QPushButton>(f, "cmdWorkOrders", 6)->click();
     QVERIFY(x.t.prompter.shown.isEmpty());
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
@@ -458,7 +460,7 @@ void TestWorkOrders::savingToAVanishedAppointment() {
     Fixture x;
     book(x.t.data, 1, "31-1", kToday, 3, {{"Wash", Money::fromCents(1000), 3}});
     frmWorkOrders& f = x.open();
-    x.t.app.data().settings().setBeepOnError(true);
+    programflags::setAlarms(x.t, true);
     tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
     control<QPushButton>(f, "cmdWorkOrders", 5)->click();
     control<QPushButton>(f, "cmdWorkOrders", 6)->click();

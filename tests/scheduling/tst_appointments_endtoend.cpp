@@ -3,6 +3,9 @@
 // refused a new slot and deleted.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
+#include "OpenRoutine.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -90,7 +93,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     // Main menu, entry 3; routine 1; the appointment; Yes to its removal.
     auto& menu = t.app.form<frmStartup>();
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
-    menu.cmdGoto_Click();
+    mouse::click(control<QPushButton>(menu, "cmdGoto"));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     QCOMPARE(t.app.activeForm(), &f);
@@ -168,11 +171,11 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     const QByteArray dayBefore = dayFile(booked);
     t.data.put("/2024/DaySchedules3/31.txt", dayBefore);
     QVERIFY(t.start());
-    t.app.data().settings().setShowPrompts(false);
+    programflags::setPrompts(t, false);
 
     // The work-order form: the appointment loaded, the overhaul added and saved.
     auto& menu = t.app.form<frmStartup>();
-    menu.optMainMenuSub_DblClick(9);
+    openRoutine(t.app, 9);
     auto& w = t.app.form<frmWorkOrders>();
     const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
     QCOMPARE(entry.size(), 1);
@@ -195,7 +198,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // Listed for invoicing, and loaded by the invoice form.
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
-    menu.cmdGoto_Click();
+    mouse::click(control<QPushButton>(menu, "cmdGoto"));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
@@ -218,7 +221,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
-    menu.cmdGoto_Click();
+    mouse::click(control<QPushButton>(menu, "cmdGoto"));
     control<QRadioButton>(f, "optRoutine", 1)->click();
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);

@@ -1,6 +1,7 @@
 // One appointment from the main menu to its files, through the real forms.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "OpenRoutine.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -76,7 +77,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     t.app.data().settings().setWorkWeek(5);
 
     // Main menu, routine 5: the customer form, then the customer at the third point of service.
-    t.app.form<frmStartup>().optMainMenuSub_DblClick(5);
+    openRoutine(t.app, 5);
     auto& customers = t.app.form<frmNewCustomer>();
     QCOMPARE(t.app.activeForm(), &customers);
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));

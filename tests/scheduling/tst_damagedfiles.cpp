@@ -20,6 +20,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace scheduling;
 
 // Every reader fed damaged files: cut short, huge numbers, random bytes, a folder in place of
@@ -515,7 +517,7 @@ class TestDamagedFiles : public QObject {
         QCOMPARE(c.services().size(), 2);
         QCOMPARE(c.services()[0].TimeSlots, qint16(4));
         QCOMPARE(c.services()[1].Description, QString("Oil"));
-        QCOMPARE(c.services()[1].TimeSlots, read);
+        QCOMPARE(c.services()[1].TimeSlots, std::max<qint16>(read, 1)); // 0 is read as a quarter hour
         QCOMPARE(told, read == quarters ? QStringList()
                                         : QStringList{"The file " + d.full(ServiceRecord::kFile) +
                                                       " is damaged: record 2 cannot be read."});

@@ -1,5 +1,7 @@
 #include "Controls.h"
 #include "Keyboard.h"
+#include "OpenRoutine.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -58,11 +60,11 @@ struct Fixture {
         t.clock.current = QDateTime(kToday, QTime(10, 0));
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!t.start()) qFatal("start-up failed");
-        t.app.data().settings().setBeepOnError(true);
-        t.app.data().settings().setShowPrompts(true);
+        programflags::setAlarms(t, true);
+        programflags::setPrompts(t, true);
         for (const AppointmentRecord& r : records)
             put(r);
-        t.app.form<frmStartup>().optMainMenuSub_DblClick(menuEntry);
+        openRoutine(t.app, menuEntry);
         f = &t.app.form<frmAppointments>();
     }
     void put(const AppointmentRecord& r) const { t.data.put(appointmentFile(r.ApptNo), r.encode()); }
@@ -194,7 +196,7 @@ class TestFrmAppointments : public QObject {
         QFETCH(int, beeps);
         Fixture x;
         if (files) x.put(record("1 - 20-1", kStatusInvoiced, kToday, 2, 3));
-        x.t.app.data().settings().setShowPrompts(prompts);
+        programflags::setPrompts(x.t, prompts);
         x.f->optRoutine_Click(0);
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, beeps);

@@ -1,5 +1,6 @@
 #include "Arrows.h"
 #include "Controls.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -41,8 +42,8 @@ struct Fixture {
         t.clock.current = now;
         serviceareafile::write(t.data.store(), {"North", "South", "East"});
         if (!t.start()) qFatal("start-up failed");
+        programflags::setAlarms(t, true);
         t.app.data().settings().setWorkWeek(workWeek);
-        t.app.data().settings().setBeepOnError(true);
         f = &t.app.form<frmBlock>();
         f->Show();
     }

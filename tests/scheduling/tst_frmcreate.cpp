@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "Keyboard.h"
+#include "ProgramFlags.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -60,7 +61,7 @@ struct Fixture {
         if (!dayFile.isEmpty()) t.data.put(dayScheduleFile(today, 3), dayFile);
         if (!t.start()) qFatal("start-up failed");
         t.app.data().settings().setWorkWeek(5);
-        t.app.data().settings().setBeepOnError(true);
+        programflags::setAlarms(t, true);
 
         CustomerRecord& c = t.app.data().CustRec();
         c = CustomerRecord();

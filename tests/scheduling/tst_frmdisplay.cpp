@@ -1,5 +1,7 @@
 #include "Arrows.h"
 #include "Controls.h"
+#include "OpenRoutine.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -37,12 +39,12 @@ struct Fixture {
         if (!list.isEmpty()) t.data.put(kHolidaysFile, list);
         if (!t.start()) qFatal("start-up failed");
         t.app.data().settings().setWorkWeek(5);
-        t.app.data().settings().setBeepOnError(true);
+        programflags::setAlarms(t, true);
     }
     // Opens the form from the main menu, as the user does.
     void open() {
         t.app.form<frmStartup>().Show();
-        t.app.form<frmStartup>().optMainMenuSub_DblClick(11);
+        openRoutine(t.app, 11);
         f = &t.app.form<frmDisplay>();
     }
     QStringList ranges() const {
@@ -147,7 +149,7 @@ class TestFrmDisplay : public QObject {
         QFETCH(bool, prompts);
         QFETCH(QStringList, messages);
         Fixture x(4);
-        x.t.app.data().settings().setShowPrompts(prompts);
+        programflags::setPrompts(x.t, prompts);
         x.open();
         x.putSlot(kWednesday, 2, 1, "today's job");
         control<QDateEdit>(x.f, "DTPicker1")->setDate(QDate(2024, 1, 29));
@@ -167,7 +169,7 @@ class TestFrmDisplay : public QObject {
     void dayBeforeTodayRefusedOnce() {
         QFETCH(bool, byKey);
         Fixture x(4);
-        x.t.app.data().settings().setShowPrompts(true);
+        programflags::setPrompts(x.t, true);
         x.putSlot(kWednesday.addDays(1), 3, 12, "tomorrow's job");
         x.open();
         QVERIFY(QTest::qWaitForWindowActive(x.f));

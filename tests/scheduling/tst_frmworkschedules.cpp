@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "Keyboard.h"
+#include "ProgramFlags.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -55,7 +56,7 @@ struct Fixture {
         if (!holidayDates.isEmpty()) t.data.put(kHolidaysFile, holidays(holidayDates));
         if (!t.start()) qFatal("start-up failed");
         t.app.data().settings().setWorkWeek(5);
-        t.app.data().settings().setBeepOnError(true);
+        programflags::setAlarms(t, true);
         f = &t.app.form<frmWorkSchedules>();
     }
     // An appointment of point of service 2 on Thursday unless told otherwise.

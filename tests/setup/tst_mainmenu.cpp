@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "Keyboard.h"
+#include "OpenRoutine.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -46,13 +47,41 @@ class TestMainMenu : public QObject {
         QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", 5)->text(), QString("Create an &Appointment "));
         QCOMPARE(control<QPushButton>(m, "cmdGoto")->text(), QString("Goto"));
         QCOMPARE(control<QPushButton>(m, "cmdGoto")->toolTip(), QString("Goto Selected Routine"));
-        QCOMPARE(control<QMenu>(m, "mnuFiles")->title(), QString(" Files"));
-        QCOMPARE(control<QAction>(m, "mnuCreate")->text(), QString("Create/Modify"));
-        QCOMPARE(control<QMenu>(m, "mnuOrder")->title(), QString("Order Forms"));
+        QCOMPARE(control<QMenu>(m, "mnuFiles")->title(), QString(" &Files"));
+        QCOMPARE(control<QAction>(m, "mnuCreate")->text(), QString("&Create/Modify"));
+        QCOMPARE(control<QMenu>(m, "mnuOrder")->title(), QString("&Order Forms"));
         QCOMPARE(control<QMenu>(m, "mnuBusinessForms")->title(), mainmenu::suppliers().businessForms.name);
-        QCOMPARE(control<QAction>(m, "mnuChecks")->text(), QString("Checks, Envelopes"));
-        QCOMPARE(control<QAction>(m, "mnuSlips")->text(), QString("Deposit Slips"));
-        QCOMPARE(control<QAction>(m, "mnuLabels")->text(), QString("Shipping Labels"));
+        QCOMPARE(control<QAction>(m, "mnuChecks")->text(), QString("&Checks, Envelopes"));
+        QCOMPARE(control<QAction>(m, "mnuSlips")->text(), QString("&Deposit Slips"));
+        QCOMPARE(control<QAction>(m, "mnuLabels")->text(), QString("&Shipping Labels"));
+    }
+
+    // Every menu of the menu bars of the main menu and the customer form opens by its access
+    // key (Alt and the underlined letter), and Escape closes it again.
+    void menusOpenByTheirAccessKeys_data() {
+        QTest::addColumn<int>("routine"); // -1: the main menu itself
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Files") << -1 << "mnuFiles" << int(Qt::Key_F);
+        QTest::newRow("Order Forms") << -1 << "mnuOrder" << int(Qt::Key_O);
+        QTest::newRow("Customer Routines") << int(mainmenu::kAccounts) << "mnuCust" << int(Qt::Key_C);
+    }
+    void menusOpenByTheirAccessKeys() {
+        QFETCH(int, routine);
+        QFETCH(QString, menu);
+        QFETCH(int, key);
+        TestApp t;
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        if (routine >= 0) openRoutine(t.app, routine);
+        Form* shown = t.app.activeForm();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(keyboard::press(Qt::Key(key), Qt::AltModifier));
+        QTRY_COMPARE_WITH_TIMEOUT(static_cast<QWidget*>(QApplication::activePopupWidget()),
+                                  static_cast<QWidget*>(control<QMenu>(shown, menu)), 5000);
+        QVERIFY(keyboard::press(Qt::Key_Escape));
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 5000);
     }
 
     // Each activation selects creating an appointment once services and items are on file,
@@ -87,7 +116,7 @@ class TestMainMenu : public QObject {
                  static_cast<QWidget*>(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kCatalogue)));
         // Away to a routine, the user's focus left elsewhere; the catalogue is filled meanwhile.
         control<QRadioButton>(m, "optMainMenuSub", 0)->setFocus();
-        m.optMainMenuSub_DblClick(mainmenu::kTerms);
+        openRoutine(t.app, mainmenu::kTerms);
         t.data.put("/Services.txt", "s");
         t.data.put("/VNInventoriedItems.txt", "i");
         frmTerms& terms = t.app.form<frmTerms>();
@@ -257,10 +286,10 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        m.optMainMenuSub_DblClick(mainmenu::kAccounts);
+        openRoutine(t.app, mainmenu::kAccounts);
         m.Show();
         QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kAccounts);
-        m.optMainMenuSub_DblClick(mainmenu::kTerms);
+        openRoutine(t.app, mainmenu::kTerms);
         QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kTerms);
     }
 

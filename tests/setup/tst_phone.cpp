@@ -91,7 +91,7 @@ class TestPhone : public QObject {
         frmSplash& splash = t.app.form<frmSplash>();
         bool pressedDuringStartup = false;
         QTimer::singleShot(0, &splash, [&] {
-            pressedDuringStartup = !splash.StartupDone;
+            pressedDuringStartup = !splash.startupDone();
             control<QPushButton>(splash, "cmdContinue", 0)->click();
         });
         QVERIFY(t.start());

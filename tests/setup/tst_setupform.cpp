@@ -1,4 +1,6 @@
 #include "Controls.h"
+#include "Mouse.h"
+#include "ProgramFlags.h"
 #include "RecordedJobs.h"
 #include "ServiceAreaLists.h"
 #include "TestApp.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -57,10 +60,17 @@ void fillNameAndPhone(frmSetup& s) {
     control<QLineEdit>(s, "txtBusiness", 0)->setText("Hill Repairs");
     control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
 }
-// Clicks entry `index` of the points-of-service list as the user does.
-void clickEntry(frmSetup& s, int index) {
-    control<QComboBox>(s, "cboAssignments")->setCurrentIndex(index);
-    emit control<QComboBox>(s, "cboAssignments")->activated(index);
+// Clicks entry `index` of the points-of-service list as the user does: Alt+Down in the box
+// opens the list, and a click on the entry picks it; false when the list does not open.
+bool clickEntry(frmSetup& s, int index) {
+    QComboBox* box = control<QComboBox>(s, "cboAssignments");
+    box->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = box->view();
+    if (!view->isVisible() || !QTest::qWaitForWindowExposed(view->window())) return false;
+    const QRect place = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    return !view->isVisible();
 }
 void typeName(frmSetup& s, const QString& name) {
     control<QComboBox>(s, "cboAssignments")->setEditText(name);
@@ -161,7 +171,7 @@ void TestSetupForm::firstStartDefaults() {
     // Business.
     QVERIFY(control<QRadioButton>(s, "optBusinessType", 0)->isChecked());
     QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("USA Style Address"));
-    QVERIFY(t.app.form<frmNewCustomer>().USAStyle);
+    QVERIFY(t.app.data().settings().usaStyle());
     QVERIFY(!control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4)->isEnabled());
     // Options.
     QVERIFY(!control<QGroupBox>(s, "fraWorkOrders")->isHidden());
@@ -552,7 +562,7 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     fillNameAndPhone(s);
     control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(menu.isActiveForm());
-    menu.Image1_Click(1);
+    mouse::click(control<PictureBox>(menu, "Image1", 1));
     QVERIFY(s.isActiveForm());
 }
 
@@ -561,21 +571,21 @@ void TestSetupForm::pageStepping() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
-    s.Image1_Click(0);
+    mouse::click(control<PictureBox>(s, "Image1", 0));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 5);
-    s.Image1_Click(0);
+    mouse::click(control<PictureBox>(s, "Image1", 0));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
     control<QTabWidget>(s, "SSTab2")->setCurrentIndex(2);
-    s.Image1_Click(1);
+    mouse::click(control<PictureBox>(s, "Image1", 1));
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 0);
     QTabWidget* operations = control<QTabWidget>(s, "SSTab1");
     operations->setCurrentIndex(3);
-    s.Image1_Click(3);
+    mouse::click(control<PictureBox>(s, "Image1", 3));
     QCOMPARE(operations->currentIndex(), 0);
-    s.Image1_Click(3);
+    mouse::click(control<PictureBox>(s, "Image1", 3));
     QCOMPARE(operations->currentIndex(), 1);
-    s.Image1_Click(4);
-    s.Image1_Click(5);
+    mouse::click(control<PictureBox>(s, "Image1", 4));
+    mouse::click(control<PictureBox>(s, "Image1", 5));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
 }
 
@@ -592,20 +602,18 @@ void TestSetupForm::addressStyleFromStoredData() {
     QLineEdit* postalCode = control<QLineEdit>(s, "txtBusiness", 5);
     QLineEdit* phone = control<QLineEdit>(s, "txtBusiness", 6);
     QCOMPARE(addressStyle->text(), QString("International Style Address"));
-    QVERIFY(!t.app.form<frmNewCustomer>().USAStyle);
+    QVERIFY(!t.app.data().settings().usaStyle());
     QVERIFY(postalCode->isHidden() && control<QLabel>(s, "lblAddress", 5)->isHidden() &&
             control<QLabel>(s, "lblPostal")->isHidden());
     QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("Address 3"));
     QCOMPARE(control<QLabel>(s, "lblAddress", 4)->text(), QString("Address 4"));
-    QCOMPARE(s.businessLimit(4), 55);
     QCOMPARE(address4->text(), QString("West Yorkshire"));
 
     // Switching to USA style brings back the stored postal code, not what the box held.
     addressStyle->click();
     QCOMPARE(addressStyle->text(), QString("USA Style Address"));
-    QVERIFY(t.app.form<frmNewCustomer>().USAStyle);
+    QVERIFY(t.app.data().settings().usaStyle());
     QVERIFY(!postalCode->isHidden());
-    QCOMPARE(s.businessLimit(4), 2);
     QCOMPARE(address4->text(),
              QString("West Yorkshire")); // a limit never cuts stored text
     QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("City"));
@@ -631,6 +639,11 @@ void TestSetupForm::addressStyleFromStoredData() {
     QCOMPARE(t.data.bytes("/MyBusinessData.txt"),
              QByteArray("\"Hill Repairs\",\"1 High St\",\"\",\"Leeds\",\"IL\",\"62701\",\"0113 496 "
                         "000\",\"\",\"VAT 123\"\r\n"));
+    // In the international style the fourth line takes 55 characters.
+    addressStyle->click();
+    address4->clear();
+    QTest::keyClicks(address4, QString(60, QLatin1Char('x')));
+    QCOMPARE(address4->text(), QString(55, QLatin1Char('x')));
 }
 
 void TestSetupForm::clearAndReloadBusinessData() {
@@ -639,16 +652,16 @@ void TestSetupForm::clearAndReloadBusinessData() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    s.Image4_Click(); // answered No
+    mouse::click(control<PictureBox>(s, "Image4")); // answered No
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
     QCOMPARE(t.prompter.shown.last().title, QString("Reset Business Data"));
     QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
     t.prompter.answers.enqueue(true);
-    s.Image4_Click();
+    mouse::click(control<PictureBox>(s, "Image4"));
     for (QLineEdit* box : controls<QLineEdit>(s, "txtBusiness"))
         QCOMPARE(box->text(), QString());
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Name], QString("Hill"));
-    s.Image5_Click();
+    mouse::click(control<PictureBox>(s, "Image5"));
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", 8)->text(), QString("t"));
 }
@@ -826,7 +839,7 @@ void TestSetupForm::pointsOfServiceChange() {
     PointsOfServicePage page(QStringList{"Front", "Back", "Side"});
     TestApp& t = page.t;
     frmSetup& s = page.form();
-    clickEntry(s, 1);
+    QVERIFY(clickEntry(s, 1));
     QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
             control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             control<QPushButton>(s, "cmdDelete")->isEnabled());
@@ -845,7 +858,7 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     TestApp& t = page.t;
     frmSetup& s = page.form();
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
-    clickEntry(s, 1);
+    QVERIFY(clickEntry(s, 1));
     typeName(s, "");
     change->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Enter a Point of Service"});
@@ -869,11 +882,11 @@ void TestSetupForm::pointsOfServiceDelete() {
     frmSetup& s = page.form();
     QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     // An entry whose text was edited after the click is no longer selected.
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     typeName(s, "Fro");
     remove->click();
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back", "Side"}));
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     remove->click();
     QVERIFY(!remove->isEnabled());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
@@ -886,9 +899,9 @@ void TestSetupForm::pointsOfServiceDelete() {
     QCOMPARE(t.app.data().shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
     QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
     // Deleting the last name leaves an empty file.
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     remove->click();
-    clickEntry(s, 0);
+    QVERIFY(clickEntry(s, 0));
     remove->click();
     QVERIFY(t.data.exists("/ServiceAreas.txt"));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), QByteArray());
@@ -963,11 +976,7 @@ void TestSetupForm::pointsOfServicePicks() {
     if (arrowKey) {
         QTest::keyClick(page.nameBox->lineEdit(), Qt::Key_Down);
     } else {
-        page.nameBox->showPopup();
-        QAbstractItemView* view = page.nameBox->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect place = view->visualRect(view->model()->index(entry, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+        QVERIFY(clickEntry(s, entry));
     }
     QVERIFY(!page.add->isEnabled() && page.change->isEnabled() && page.remove->isEnabled());
     QCOMPARE(s.AssignmentIndex, entry);
@@ -1044,14 +1053,27 @@ void TestSetupForm::logoFindStoreClear() {
     find->click(); // cancelled
     QVERIFY(!logo->hasPicture());
     QVERIFY(!store->isEnabled());
+    // A file that is no picture is told as a file error, with the beep, and nothing is taken.
+    programflags::setAlarms(t, true);
+    const QString notPicture = t.data.full("/notes.txt");
+    t.data.put("/notes.txt", "not a picture");
+    t.dialogs.openFile = notPicture;
+    const int beeps = t.beeper.count;
+    mouse::click(find);
+    QCOMPARE(t.prompter.shown.size(), 1);
+    QCOMPARE(t.prompter.shown.last().text, "This file cannot be shown as a picture:\n" + notPicture);
+    QCOMPARE(t.prompter.shown.last().title, QString("File Error"));
+    QCOMPARE(t.beeper.count, beeps + 1);
+    QVERIFY(!logo->hasPicture());
+    QVERIFY(!store->isEnabled());
+    t.prompter.shown.clear();
     t.dialogs.openFile = path;
     find->click();
     QVERIFY(logo->hasPicture() && printedLogo->hasPicture());
     QCOMPARE(logo->widthTwips(), 600.0);         // the picture's own size
     QCOMPARE(printedLogo->widthTwips(), 1440.0); // the print size
     QVERIFY(store->isEnabled());
-    QCOMPARE(s.foundLogoFile(), path);
-    s.UpDown2_DownClick();
+    mouse::click(control<UpDown>(s, "UpDown2")->downButton());
     store->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Your Logo has been Stored"});
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
@@ -1078,7 +1100,7 @@ void TestSetupForm::logoFindStoreClear() {
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
     QVERIFY(t.data.exists("/LogoSettings.txt"));
     QCOMPARE(logo->widthTwips(), 1440.0);
-    QVERIFY(s.foundLogoFile().isEmpty());
+    QVERIFY(t.app.data().settings().foundLogoFile().isEmpty());
     fillNameAndPhone(s);
     control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
@@ -1092,22 +1114,22 @@ void TestSetupForm::logoSizeSteps() {
     UpDown* width = control<UpDown>(s, "UpDown2");
     UpDown* height = control<UpDown>(s, "UpDown1");
     auto size = [&] { return QPair<double, double>(printedLogo->widthTwips(), printedLogo->heightTwips()); };
-    emit width->UpClick();
+    mouse::click(width->upButton());
     QCOMPARE(size(), (QPair<double, double>(1490, 1440)));
-    emit height->UpClick(); // the height's up event lowers it
+    mouse::click(height->upButton()); // the height's up event lowers it
     QCOMPARE(size(), (QPair<double, double>(1490, 1390)));
-    emit height->DownClick();
-    emit height->DownClick();
+    mouse::click(height->downButton());
+    mouse::click(height->downButton());
     QCOMPARE(size(), (QPair<double, double>(1490, 1490)));
     for (int i = 0; i < 7; ++i)
-        emit width->UpClick();
+        mouse::click(width->upButton());
     QCOMPARE(printedLogo->widthTwips(), 1840.0);
-    emit width->UpClick();
+    mouse::click(width->upButton());
     QCOMPARE(printedLogo->widthTwips(), 360.0);
-    emit width->DownClick();
+    mouse::click(width->downButton());
     QCOMPARE(printedLogo->widthTwips(), 1800.0);
     printedLogo->setSizeTwips(1440, 360);
-    emit height->UpClick();
+    mouse::click(height->upButton());
     QCOMPARE(printedLogo->heightTwips(), 1800.0);
     QCOMPARE(printedLogo->size(), QSize(96, 120));
 }
@@ -1122,7 +1144,7 @@ void TestSetupForm::logoFoundIsSavedOnReturn() {
     fillNameAndPhone(s);
     t.dialogs.openFile = path;
     control<QPushButton>(s, "cmdLogo", 0)->click();
-    emit control<UpDown>(s, "UpDown1")->DownClick();
+    mouse::click(control<UpDown>(s, "UpDown1")->downButton());
     control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1440,1490\r\n"));
@@ -1142,7 +1164,7 @@ void TestSetupForm::logoWithMissingPicture() {
     control<QPushButton>(s, "cmdLogo", 0)->click();
     QCOMPARE(t.prompter.shown.size(), 1);
     QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
-    QVERIFY(s.foundLogoFile().isEmpty());
+    QVERIFY(t.app.data().settings().foundLogoFile().isEmpty());
 }
 
 // Saving and reloading the instructions keeps the text as it was (no growing line breaks).
@@ -1242,9 +1264,9 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
         control<QPushButton>(s, "cmdQuit")->click();
     } else if (step == "clear") {
         t.prompter.answers.enqueue(true);
-        s.Image4_Click();
+        mouse::click(control<PictureBox>(s, "Image4"));
     } else if (step == "reload") {
-        s.Image5_Click();
+        mouse::click(control<PictureBox>(s, "Image5"));
     }
     RecordedJobs jobs;
     control<QPushButton>(s, "cmdLogo", 5)->click();

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Mouse.h"
 #include "TestApp.h"
 
 #include "core/BusinessData.h"
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -65,15 +67,13 @@ class TestSplash : public QObject {
         frmSplash& s = t.app.form<frmSplash>();
         QProgressBar* progress = control<QProgressBar>(s, "ProgressBar1");
         control<QTimer>(s, "Timer1")->stop();
+        QSignalSpy steps(progress, &QProgressBar::valueChanged);
         control<QTimer>(s, "Timer1")->start();
-        for (int v : {10, 20, 30, 40}) {
-            s.Timer1_Timer();
-            QCOMPARE(progress->value(), v);
-            QVERIFY(!progress->isHidden());
-        }
-        s.Timer1_Timer();
-        QCOMPARE(progress->value(), 100);
-        QVERIFY(progress->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isHidden(), 10000);
+        QList<int> values;
+        for (const QList<QVariant>& step : steps)
+            values << step.at(0).toInt();
+        QCOMPARE(values, (QList<int>{10, 20, 30, 40, 50, 100})); // the fifth tick fills the bar
         QVERIFY(control<QLabel>(s, "lblLoading")->isHidden());
         QVERIFY(!control<QTimer>(s, "Timer1")->isActive());
     }
@@ -141,7 +141,7 @@ class TestSplash : public QObject {
         QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
-        s.Image1_Click(1);
+        mouse::click(control<PictureBox>(s, "Image1", 1));
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(!t.quitCalled);
         frmSetup& setup = t.app.form<frmSetup>();

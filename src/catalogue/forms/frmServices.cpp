@@ -141,7 +141,7 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
     });
     bottom->addWidget(Image1);
 
-    for (int which = 0; which < 3; ++which) {
+    for (int which : {ServiceEditor, ItemEditor, CustomEditor}) {
         FlexGrid* g = grid(which);
         new EventHook(g, [this, which](QEvent* e) {
             if (e->type() == QEvent::FocusIn)
@@ -149,14 +149,15 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
             else if (e->type() == QEvent::FocusOut)
                 grid_LostFocus(which);
         });
-        connect(g, &FlexGrid::cellClicked, this, [this, which] { grid_Click(which); });
+        // A row is chosen by a click, or by Enter or Space on the current row.
+        connect(g, &FlexGrid::rowChosen, this, [this, which] { grid_Click(which); });
     }
 
     for (int i : {DeleteServiceButton, ModifyServiceButton, SaveServiceButton, ModifyItemButton,
                   DeleteItemButton, ClearItemButton, SaveItemButton, ReloadLaborButton, ModifyCustomButton,
                   DeleteCustomButton, ClearCustomButton, SaveCustomButton})
         setLocked(i, true);
-    for (int e = 0; e < 3; ++e)
+    for (int e : {ServiceEditor, ItemEditor, CustomEditor})
         DisableEditor(e);
 
     const Catalogue& catalogue = this->app().data().catalogue();
@@ -202,9 +203,9 @@ void frmServices::setLocked(int index, bool locked) {
 
 FlexGrid* frmServices::grid(int editor) const {
     switch (editor) {
-    case 0:
+    case ServiceEditor:
         return fgServices;
-    case 1:
+    case ItemEditor:
         return fgItems;
     default:
         return fgCustom;
@@ -223,7 +224,7 @@ void frmServices::buildItemsPage(QWidget* page) {
 
     auto* form = new QGridLayout();
     layout->addLayout(form);
-    txtDescription[1] = makeBox(QStringLiteral("txtDescription(1)"));
+    txtDescription[ItemEditor] = makeBox(QStringLiteral("txtDescription(1)"));
     cboCategory = new QComboBox(page);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->setEditable(true);
@@ -233,21 +234,22 @@ void frmServices::buildItemsPage(QWidget* page) {
     ckClearItem = new QCheckBox(QStringLiteral("Do not clear Category when Saving"), page);
     ckClearItem->setObjectName(QStringLiteral("ckClearItem"));
     txtCost = makeBox(QStringLiteral("txtCost"));
-    txtCharge[1] = makeBox(QStringLiteral("txtCharge(1)"));
-    txtCharge[2] = makeBox(QStringLiteral("txtCharge(2)"));
+    txtCharge[ItemPrice] = makeBox(QStringLiteral("txtCharge(1)"));
+    txtCharge[ItemDiscountPrice] = makeBox(QStringLiteral("txtCharge(2)"));
     txtOnHand = makeBox(QStringLiteral("txtOnHand"));
     txtDiscountQty = makeBox(QStringLiteral("txtDiscountQty"));
     txtReorderAmount = makeBox(QStringLiteral("txtReorderAmount"));
     txtReorderAt = makeBox(QStringLiteral("txtReorderAt"));
-    const std::pair<QString, QWidget*> fields[] = {{QStringLiteral("Description"), txtDescription[1]},
-                                                   {QStringLiteral("Category"), cboCategory},
-                                                   {QStringLiteral("Cost (Unit)"), txtCost},
-                                                   {QStringLiteral("Price"), txtCharge[1]},
-                                                   {QStringLiteral("On-Hand"), txtOnHand},
-                                                   {QStringLiteral("Disc Price"), txtCharge[2]},
-                                                   {QStringLiteral("Disc Qty"), txtDiscountQty},
-                                                   {QStringLiteral("Reorder"), txtReorderAmount},
-                                                   {QStringLiteral("When At"), txtReorderAt}};
+    const std::pair<QString, QWidget*> fields[] = {
+        {QStringLiteral("Description"), txtDescription[ItemEditor]},
+        {QStringLiteral("Category"), cboCategory},
+        {QStringLiteral("Cost (Unit)"), txtCost},
+        {QStringLiteral("Price"), txtCharge[ItemPrice]},
+        {QStringLiteral("On-Hand"), txtOnHand},
+        {QStringLiteral("Disc Price"), txtCharge[ItemDiscountPrice]},
+        {QStringLiteral("Disc Qty"), txtDiscountQty},
+        {QStringLiteral("Reorder"), txtReorderAmount},
+        {QStringLiteral("When At"), txtReorderAt}};
     int n = 0;
     for (const auto& [caption, box] : fields) {
         form->addWidget(new QLabel(caption, page), 0, n);
@@ -255,8 +257,8 @@ void frmServices::buildItemsPage(QWidget* page) {
     }
     form->addWidget(ckClearItem, 2, 0, 1, 3);
     // A description of a few words shows whole; the amounts and counts share the rest.
-    txtDescription[1]->setMinimumWidth(
-        txtDescription[1]->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('n'))));
+    txtDescription[ItemEditor]->setMinimumWidth(
+        txtDescription[ItemEditor]->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('n'))));
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
@@ -270,9 +272,9 @@ void frmServices::buildItemsPage(QWidget* page) {
     buttons->addWidget(makeButton(CancelItemButton, QStringLiteral("Cancel Add New or Modify")));
     buttons->addWidget(makeButton(DeleteItemButton, QStringLiteral("Delete Item")));
 
-    for (QLineEdit* box : {txtCharge[1], txtCharge[2], txtCost})
+    for (QLineEdit* box : {txtCharge[ItemPrice], txtCharge[ItemDiscountPrice], txtCost})
         KeyFilter::install(app(), KeyFilter::Kind::Money, box);
-    for (int i : {1, 2}) {
+    for (int i : {ItemPrice, ItemDiscountPrice}) {
         new EventHook(txtCharge[i], [this, i](QEvent* e) {
             if (isKeyDown(e))
                 txtCharge_KeyDown(i);
@@ -310,14 +312,15 @@ void frmServices::buildCustomPage(QWidget* page) {
 
     auto* form = new QGridLayout();
     layout->addLayout(form);
-    txtDescription[2] = makeBox(QStringLiteral("txtDescription(2)"));
-    txtCharge[3] = makeBox(QStringLiteral("txtCharge(3)"));
-    txtCharge[4] = makeBox(QStringLiteral("txtCharge(4)"));
+    txtDescription[CustomEditor] = makeBox(QStringLiteral("txtDescription(2)"));
+    txtCharge[CustomPrice] = makeBox(QStringLiteral("txtCharge(3)"));
+    txtCharge[CustomDiscountPrice] = makeBox(QStringLiteral("txtCharge(4)"));
     txtCustomDiscItems = makeBox(QStringLiteral("txtCustomDiscItems"));
-    const std::pair<QString, QWidget*> fields[] = {{QStringLiteral("Description"), txtDescription[2]},
-                                                   {QStringLiteral("Price"), txtCharge[3]},
-                                                   {QStringLiteral("Discount Price"), txtCharge[4]},
-                                                   {QStringLiteral("Discount Qty"), txtCustomDiscItems}};
+    const std::pair<QString, QWidget*> fields[] = {
+        {QStringLiteral("Description"), txtDescription[CustomEditor]},
+        {QStringLiteral("Price"), txtCharge[CustomPrice]},
+        {QStringLiteral("Discount Price"), txtCharge[CustomDiscountPrice]},
+        {QStringLiteral("Discount Qty"), txtCustomDiscItems}};
     int n = 0;
     for (const auto& [caption, box] : fields) {
         form->addWidget(new QLabel(caption, page), 0, n);
@@ -334,7 +337,7 @@ void frmServices::buildCustomPage(QWidget* page) {
     buttons->addWidget(makeButton(CancelCustomButton, QStringLiteral("Cancel Add New or Modify ")));
     buttons->addWidget(makeButton(DeleteCustomButton, QStringLiteral("Delete Item")));
 
-    for (int i : {3, 4}) {
+    for (int i : {CustomPrice, CustomDiscountPrice}) {
         KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[i]);
         new EventHook(txtCharge[i], [this, i](QEvent* e) {
             if (isKeyDown(e)) txtCharge_KeyDown(i);
@@ -353,15 +356,15 @@ void frmServices::buildServicesPage(QWidget* page) {
 
     auto* form = new QGridLayout();
     layout->addLayout(form);
-    txtDescription[0] = makeBox(QStringLiteral("txtDescription(0)"));
-    txtDescription[0]->setMaxLength(34);
-    txtCharge[0] = makeBox(QStringLiteral("txtCharge(0)"));
+    txtDescription[ServiceEditor] = makeBox(QStringLiteral("txtDescription(0)"));
+    txtDescription[ServiceEditor]->setMaxLength(34);
+    txtCharge[ServiceCharge] = makeBox(QStringLiteral("txtCharge(0)"));
     lstTime = new QListWidget(page);
     lstTime->setObjectName(QStringLiteral("lstTime"));
     form->addWidget(new QLabel(QStringLiteral("Service Description"), page), 0, 0);
-    form->addWidget(txtDescription[0], 1, 0);
+    form->addWidget(txtDescription[ServiceEditor], 1, 0);
     form->addWidget(new QLabel(QStringLiteral("Charge"), page), 0, 1);
-    form->addWidget(txtCharge[0], 1, 1);
+    form->addWidget(txtCharge[ServiceCharge], 1, 1);
     form->addWidget(new QLabel(QStringLiteral("Allotted Time"), page), 0, 2);
     form->addWidget(lstTime, 1, 2, 2, 1);
 
@@ -375,12 +378,12 @@ void frmServices::buildServicesPage(QWidget* page) {
     buttons->addWidget(makeButton(CancelServiceButton, QStringLiteral("Cancel Add New or Modify")));
     buttons->addWidget(makeButton(DeleteServiceButton, QStringLiteral("Delete Item")));
 
-    KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[0]);
-    new EventHook(txtCharge[0], [this](QEvent* e) {
+    KeyFilter::install(app(), KeyFilter::Kind::Money, txtCharge[ServiceCharge]);
+    new EventHook(txtCharge[ServiceCharge], [this](QEvent* e) {
         if (isKeyDown(e))
-            txtCharge_KeyDown(0);
+            txtCharge_KeyDown(ServiceCharge);
         else if (isLostFocus(e))
-            txtCharge_LostFocus(0);
+            txtCharge_LostFocus(ServiceCharge);
     });
 }
 
@@ -540,41 +543,40 @@ void frmServices::cmdServices_Click(int index) {
             app().ShowFileError(e);
             return;
         }
-        Hide();
         UnhookGridWheel();
-        app().showHome();
+        ReturnToMenu();
         break;
     case AddServiceButton:
-        AddNew(0);
+        AddNew(ServiceEditor);
         break;
     case DeleteServiceButton:
-        Delete(0);
+        Delete(ServiceEditor);
         break;
     case ModifyServiceButton:
-        Modify(0);
+        Modify(ServiceEditor);
         break;
     case SaveServiceButton:
         SaveService();
         break;
     case ClearServiceButton:
-        txtDescription[0]->clear();
-        txtCharge[0]->clear();
-        if (txtDescription[0]->isEnabled()) txtDescription[0]->setFocus();
+        txtDescription[ServiceEditor]->clear();
+        txtCharge[ServiceCharge]->clear();
+        if (txtDescription[ServiceEditor]->isEnabled()) txtDescription[ServiceEditor]->setFocus();
         break;
     case CancelServiceButton:
-        Cancel(0);
+        Cancel(ServiceEditor);
         break;
     case AddItemButton:
-        AddNew(1);
+        AddNew(ItemEditor);
         break;
     case ModifyItemButton:
-        Modify(1);
+        Modify(ItemEditor);
         break;
     case DeleteItemButton:
-        Delete(1);
+        Delete(ItemEditor);
         break;
     case ClearItemButton:
-        ClearEditor(1);
+        ClearEditor(ClearItemEditor);
         break;
     case GeneralLaborButton:
         ClearLabor();
@@ -586,7 +588,7 @@ void frmServices::cmdServices_Click(int index) {
         SaveItem();
         break;
     case CancelItemButton:
-        Cancel(1);
+        Cancel(ItemEditor);
         break;
     case ClearLaborButton:
         ClearLabor();
@@ -612,32 +614,32 @@ void frmServices::cmdServices_Click(int index) {
             tabServices->setCurrentIndex(ItemsPage);
         break;
     case AddCustomButton:
-        AddNew(2);
+        AddNew(CustomEditor);
         break;
     case ModifyCustomButton:
-        Modify(2);
+        Modify(CustomEditor);
         break;
     case DeleteCustomButton:
-        Delete(2);
+        Delete(CustomEditor);
         break;
     case ClearCustomButton:
-        ClearEditor(3);
+        ClearEditor(ClearCustomEditor);
         break;
     case SaveCustomButton:
         SaveCustomItem();
         break;
     case CancelCustomButton:
-        Cancel(2);
+        Cancel(CustomEditor);
         break;
     case ClearPricesButton:
-        txtCharge[1]->setText(Money::zeroText());
-        txtCharge[2]->setText(Money::zeroText());
+        txtCharge[ItemPrice]->setText(Money::zeroText());
+        txtCharge[ItemDiscountPrice]->setText(Money::zeroText());
         txtCost->setText(Money::zeroText());
         txtCost->setFocus();
         break;
     case NoDiscountButton:
         txtDiscountQty->setText(QStringLiteral("0"));
-        txtCharge[2]->setText(Money::zeroText());
+        txtCharge[ItemDiscountPrice]->setText(Money::zeroText());
         break;
     default:
         break;
@@ -656,9 +658,9 @@ void frmServices::AddNew(int editor) {
     Modifying = false;
     m_mode[size_t(editor)] = EditorMode::Adding;
     EnableEditor(editor);
-    if (editor == 2) {
-        txtDescription[2]->setFocus();
-        ClearEditor(3);
+    if (editor == CustomEditor) {
+        txtDescription[CustomEditor]->setFocus();
+        ClearEditor(ClearCustomEditor);
         setLocked(ClearCustomButton, false);
         return;
     }
@@ -675,38 +677,38 @@ void frmServices::Modify(int editor) {
     const int r = g->Row();
     if (g->Rows() < 2 || r < 1) return; // no row to modify
     const Catalogue& catalogue = app().data().catalogue();
-    const QStringList row = editor == 0   ? serviceRow(catalogue.serviceEntries().value(r - 1))
-                            : editor == 1 ? itemRow(catalogue.itemEntries().value(r - 1))
-                                          : customRow(catalogue.customEntries().value(r - 1));
+    const QStringList row = editor == ServiceEditor ? serviceRow(catalogue.serviceEntries().value(r - 1))
+                            : editor == ItemEditor  ? itemRow(catalogue.itemEntries().value(r - 1))
+                                                    : customRow(catalogue.customEntries().value(r - 1));
     switch (editor) {
-    case 0: {
-        EnableEditor(0);
-        txtDescription[0]->setText(row[0]);
-        txtCharge[0]->setText(row[1]);
+    case ServiceEditor: {
+        EnableEditor(ServiceEditor);
+        txtDescription[ServiceEditor]->setText(row[0]);
+        txtCharge[ServiceCharge]->setText(row[1]);
         const QList<QListWidgetItem*> found = lstTime->findItems(row[2], Qt::MatchExactly);
         if (!found.isEmpty()) lstTime->setCurrentItem(found.first());
         break;
     }
-    case 1:
+    case ItemEditor:
         setLocked(ClearItemButton, false);
-        EnableEditor(1);
-        txtDescription[1]->setText(row[0]);
+        EnableEditor(ItemEditor);
+        txtDescription[ItemEditor]->setText(row[0]);
         if (!(ckClearItem->isChecked() && !cboCategory->currentText().isEmpty()))
             cboCategory->setEditText(row[1]);
         txtCost->setText(row[2]);
-        txtCharge[1]->setText(row[3]);
+        txtCharge[ItemPrice]->setText(row[3]);
         txtOnHand->setText(row[4]);
-        txtCharge[2]->setText(row[5]);
+        txtCharge[ItemDiscountPrice]->setText(row[5]);
         txtDiscountQty->setText(row[6]);
         txtReorderAmount->setText(row[7]);
         txtReorderAt->setText(row[8]);
         break;
     default:
         setLocked(ClearCustomButton, false);
-        EnableEditor(2);
-        txtDescription[2]->setText(row[0]);
-        txtCharge[3]->setText(row[1]);
-        txtCharge[4]->setText(row[2]);
+        EnableEditor(CustomEditor);
+        txtDescription[CustomEditor]->setText(row[0]);
+        txtCharge[CustomPrice]->setText(row[1]);
+        txtCharge[CustomDiscountPrice]->setText(row[2]);
         txtCustomDiscItems->setText(row[3]);
         break;
     }
@@ -726,23 +728,23 @@ bool frmServices::Refuse(QWidget* box) {
 }
 
 void frmServices::SaveService() {
-    if (txtDescription[0]->text().isEmpty()) {
-        Refuse(txtDescription[0]);
+    if (txtDescription[ServiceEditor]->text().isEmpty()) {
+        Refuse(txtDescription[ServiceEditor]);
         return;
     }
     // The charge must be an amount whose currency text fits its field whole.
-    if (txtCharge[0]->text().isEmpty() || !chargeFits(txtCharge[0]->text())) {
-        Refuse(txtCharge[0]);
+    if (txtCharge[ServiceCharge]->text().isEmpty() || !chargeFits(txtCharge[ServiceCharge]->text())) {
+        Refuse(txtCharge[ServiceCharge]);
         return;
     }
     fgServices->setEnabled(true);
     const QListWidgetItem* time = lstTime->currentItem();
-    const ServiceRecord record =
-        serviceFromRow({txtDescription[0]->text(), *Money::currencyTextOf(txtCharge[0]->text()),
-                        time ? time->text() : durationTexts().first()});
+    const ServiceRecord record = serviceFromRow({txtDescription[ServiceEditor]->text(),
+                                                 *Money::currencyTextOf(txtCharge[ServiceCharge]->text()),
+                                                 time ? time->text() : durationTexts().first()});
     Catalogue& catalogue = app().data().catalogue();
     int target = fgServices->Row();
-    if (m_mode[0] == EditorMode::Modifying && target >= 1) {
+    if (m_mode[ServiceEditor] == EditorMode::Modifying && target >= 1) {
         catalogue.replaceService(target - 1,
                                  keptIfSame(catalogue.serviceEntries().value(target - 1), record));
     } else {
@@ -753,18 +755,18 @@ void frmServices::SaveService() {
     // The row shows the duration as chosen: a 0:00 shows as a quarter hour only once read back.
     fgServices->setRowTexts(target,
                             {record.Description, record.Charge, durationTexts().value(record.TimeSlots)});
-    ClearEditor(0);
-    DisableEditor(0);
-    m_mode[0] = EditorMode::Locked;
+    ClearEditor(ClearServiceEditor);
+    DisableEditor(ServiceEditor);
+    m_mode[ServiceEditor] = EditorMode::Locked;
     setLocked(ModifyServiceButton, false);
 }
 
 void frmServices::SaveItem() {
-    if (txtDescription[1]->text().isEmpty()) {
-        Refuse(txtDescription[1]);
+    if (txtDescription[ItemEditor]->text().isEmpty()) {
+        Refuse(txtDescription[ItemEditor]);
         return;
     }
-    for (QLineEdit* box : {txtCharge[1], txtCharge[2]})
+    for (QLineEdit* box : {txtCharge[ItemPrice], txtCharge[ItemDiscountPrice]})
         if (box->text().isEmpty()) {
             Refuse(box);
             return;
@@ -780,15 +782,15 @@ void frmServices::SaveItem() {
 
     // Every value must fit its field in the file.
     const std::optional<QString> cost = Money::currencyTextOf(txtCost->text());
-    const std::optional<QString> price = Money::currencyTextOf(txtCharge[1]->text());
-    const std::optional<QString> discountPrice = Money::currencyTextOf(txtCharge[2]->text());
+    const std::optional<QString> price = Money::currencyTextOf(txtCharge[ItemPrice]->text());
+    const std::optional<QString> discountPrice = Money::currencyTextOf(txtCharge[ItemDiscountPrice]->text());
     const std::optional<qint16> onHand = nearestInt16(txtOnHand->text());
     const std::optional<qint32> discountQty = int32Value(txtDiscountQty->text());
     const std::optional<qint16> reorder = int16Value(txtReorderAmount->text());
     const std::optional<qint16> reorderAt = int16Value(txtReorderAt->text());
     const std::pair<bool, QLineEdit*> checks[] = {{bool(cost), txtCost},
-                                                  {bool(price), txtCharge[1]},
-                                                  {bool(discountPrice), txtCharge[2]},
+                                                  {bool(price), txtCharge[ItemPrice]},
+                                                  {bool(discountPrice), txtCharge[ItemDiscountPrice]},
                                                   {bool(onHand), txtOnHand},
                                                   {bool(discountQty), txtDiscountQty},
                                                   {bool(reorder), txtReorderAmount},
@@ -802,11 +804,11 @@ void frmServices::SaveItem() {
     fgItems->setEnabled(true);
     AddCategory(cboCategory->currentText());
     const InventoriedItemRecord record =
-        itemFromRow({txtDescription[1]->text(), cboCategory->currentText(), *cost, *price,
+        itemFromRow({txtDescription[ItemEditor]->text(), cboCategory->currentText(), *cost, *price,
                      QString::number(*onHand), *discountPrice, QString::number(*discountQty),
                      QString::number(*reorder), QString::number(*reorderAt)});
     Catalogue& catalogue = app().data().catalogue();
-    if (m_mode[1] == EditorMode::Modifying && fgItems->Row() >= 1) {
+    if (m_mode[ItemEditor] == EditorMode::Modifying && fgItems->Row() >= 1) {
         const int target = fgItems->Row() - 1;
         catalogue.replaceItem(target, keptIfSame(catalogue.itemEntries().value(target), record));
     } else {
@@ -815,39 +817,40 @@ void frmServices::SaveItem() {
         fgItems->setRow(fgItems->Rows() - 1);
     }
     fgItems->setRowTexts(fgItems->Row(), itemRow(catalogue.itemEntries().value(fgItems->Row() - 1)));
-    ClearEditor(1);
+    ClearEditor(ClearItemEditor);
     if (!ckClearItem->isChecked()) {
         cboCategory->setCurrentIndex(-1);
         cboCategory->clearEditText();
     }
     txtCost->clear();
-    txtCharge[1]->setText(Money::zeroText());
-    txtCharge[2]->setText(Money::zeroText());
-    DisableEditor(1);
-    m_mode[1] = EditorMode::Locked;
+    txtCharge[ItemPrice]->setText(Money::zeroText());
+    txtCharge[ItemDiscountPrice]->setText(Money::zeroText());
+    DisableEditor(ItemEditor);
+    m_mode[ItemEditor] = EditorMode::Locked;
     setLocked(ClearItemButton, true);
 }
 
 void frmServices::SaveCustomItem() {
-    if (txtDescription[2]->text().isEmpty()) {
-        Refuse(txtDescription[2]);
+    if (txtDescription[CustomEditor]->text().isEmpty()) {
+        Refuse(txtDescription[CustomEditor]);
         return;
     }
-    for (QLineEdit* box : {txtCharge[3], txtCharge[4]})
+    for (QLineEdit* box : {txtCharge[CustomPrice], txtCharge[CustomDiscountPrice]})
         if (box->text().isEmpty()) {
             Refuse(box);
             return;
         }
     if (txtCustomDiscItems->text().isEmpty()) txtCustomDiscItems->setText(QStringLiteral("0"));
-    const std::optional<QString> price = Money::currencyTextOf(txtCharge[3]->text());
-    const std::optional<QString> discountPrice = Money::currencyTextOf(txtCharge[4]->text());
+    const std::optional<QString> price = Money::currencyTextOf(txtCharge[CustomPrice]->text());
+    const std::optional<QString> discountPrice =
+        Money::currencyTextOf(txtCharge[CustomDiscountPrice]->text());
     const std::optional<qint32> discountQty = int32Value(txtCustomDiscItems->text());
     if (!price) {
-        Refuse(txtCharge[3]);
+        Refuse(txtCharge[CustomPrice]);
         return;
     }
     if (!discountPrice) {
-        Refuse(txtCharge[4]);
+        Refuse(txtCharge[CustomDiscountPrice]);
         return;
     }
     if (!discountQty) {
@@ -855,10 +858,10 @@ void frmServices::SaveCustomItem() {
         return;
     }
     fgCustom->setEnabled(true);
-    const CustomItemRecord record =
-        customFromRow({txtDescription[2]->text(), *price, *discountPrice, QString::number(*discountQty)});
+    const CustomItemRecord record = customFromRow(
+        {txtDescription[CustomEditor]->text(), *price, *discountPrice, QString::number(*discountQty)});
     Catalogue& catalogue = app().data().catalogue();
-    if (m_mode[2] == EditorMode::Modifying && fgCustom->Row() >= 1) {
+    if (m_mode[CustomEditor] == EditorMode::Modifying && fgCustom->Row() >= 1) {
         const int target = fgCustom->Row() - 1;
         catalogue.replaceCustomItem(target, keptIfSame(catalogue.customEntries().value(target), record));
     } else {
@@ -867,9 +870,9 @@ void frmServices::SaveCustomItem() {
         fgCustom->setRow(fgCustom->Rows() - 1);
     }
     fgCustom->setRowTexts(fgCustom->Row(), customRow(catalogue.customEntries().value(fgCustom->Row() - 1)));
-    ClearEditor(3);
-    DisableEditor(2);
-    m_mode[2] = EditorMode::Locked;
+    ClearEditor(ClearCustomEditor);
+    DisableEditor(CustomEditor);
+    m_mode[CustomEditor] = EditorMode::Locked;
     setLocked(ClearCustomButton, true);
 }
 
@@ -898,17 +901,17 @@ void frmServices::Delete(int editor) {
     try {
         if (g->Rows() == 2 && g->Row() == 1) {
             app().store().DeleteDataFile(t.file);
-            if (editor == 0)
+            if (editor == ServiceEditor)
                 ForgetServices();
-            else if (editor == 1)
+            else if (editor == ItemEditor)
                 ForgetItems();
             else
                 ForgetCustomItems();
         } else {
             Catalogue& catalogue = app().data().catalogue();
-            if (editor == 0)
+            if (editor == ServiceEditor)
                 catalogue.removeService(g->Row() - 1);
-            else if (editor == 1)
+            else if (editor == ItemEditor)
                 catalogue.removeItem(g->Row() - 1);
             else
                 catalogue.removeCustomItem(g->Row() - 1);
@@ -923,48 +926,46 @@ void frmServices::Delete(int editor) {
 void frmServices::Cancel(int editor) {
     grid(editor)->setEnabled(true);
     DisableEditor(editor);
-    ClearEditor(editor == 2 ? 3 : editor);
+    ClearEditor(editor == CustomEditor ? ClearCustomEditor : editor);
     m_mode[size_t(editor)] = EditorMode::Locked;
 }
 
 void frmServices::EnableEditor(int which) {
-    if (which < 0 || which > 2) return;
-    static const int save[] = {SaveServiceButton, SaveItemButton, SaveCustomButton};
-    setLocked(save[which], false);
-    txtDescription[size_t(which)]->setEnabled(true);
-    if (which == 0)
-        txtCharge[0]->setEnabled(true);
-    else
-        for (int i : {2 * which - 1, 2 * which})
-            txtCharge[size_t(i)]->setEnabled(true);
+    setEditorEnabled(which, true);
 }
 
 void frmServices::DisableEditor(int which) {
-    if (which < 0 || which > 2) return;
+    setEditorEnabled(which, false);
+}
+
+// An editor's Save button, description box and price boxes, unlocked or locked together.
+void frmServices::setEditorEnabled(int which, bool on) {
+    if (which < ServiceEditor || which > CustomEditor) return;
     static const int save[] = {SaveServiceButton, SaveItemButton, SaveCustomButton};
-    setLocked(save[which], true);
-    txtDescription[size_t(which)]->setEnabled(false);
-    if (which == 0)
-        txtCharge[0]->setEnabled(false);
-    else
-        for (int i : {2 * which - 1, 2 * which})
-            txtCharge[size_t(i)]->setEnabled(false);
+    static const std::initializer_list<int> prices[] = {
+        {ServiceCharge}, {ItemPrice, ItemDiscountPrice}, {CustomPrice, CustomDiscountPrice}};
+    setLocked(save[which], !on);
+    txtDescription[size_t(which)]->setEnabled(on);
+    for (int i : prices[which])
+        txtCharge[size_t(i)]->setEnabled(on);
 }
 
 void frmServices::ClearEditor(int which) {
-    if (which >= 0 && which < 5) txtCharge[size_t(which)]->clear();
+    if (which >= ServiceCharge && which <= CustomDiscountPrice) txtCharge[size_t(which)]->clear();
     switch (which) {
-    case 0:
+    case ClearServiceEditor:
         lstTime->setCurrentRow(0);
-        txtDescription[0]->clear();
-        txtCharge[0]->clear();
+        txtDescription[ServiceEditor]->clear();
+        txtCharge[ServiceCharge]->clear();
         break;
-    case 1:
-        for (QLineEdit* box : {txtDescription[1], txtOnHand, txtDiscountQty, txtReorderAmount, txtReorderAt})
+    case ClearItemEditor:
+        for (QLineEdit* box :
+             {txtDescription[ItemEditor], txtOnHand, txtDiscountQty, txtReorderAmount, txtReorderAt})
             box->clear();
         break;
-    case 3:
-        for (QLineEdit* box : {txtDescription[2], txtCharge[3], txtCharge[4], txtCustomDiscItems})
+    case ClearCustomEditor:
+        for (QLineEdit* box : {txtDescription[CustomEditor], txtCharge[CustomPrice],
+                               txtCharge[CustomDiscountPrice], txtCustomDiscItems})
             box->clear();
         break;
     default:
@@ -1019,8 +1020,8 @@ void frmServices::grid_Click(int which) {
     if (g->Rows() < 2 || g->Row() < 1) return;
     static const int deleteButton[] = {DeleteServiceButton, DeleteItemButton, DeleteCustomButton};
     if (!anyModifying()) setLocked(deleteButton[which], false);
-    if (which == 1) setLocked(ModifyItemButton, false);
-    if (which == 2) setLocked(ModifyCustomButton, false);
+    if (which == ItemEditor) setLocked(ModifyItemButton, false);
+    if (which == CustomEditor) setLocked(ModifyCustomButton, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1032,7 +1033,7 @@ void frmServices::txtCharge_KeyDown(int index) {
 
 void frmServices::txtCharge_LostFocus(int index) {
     QLineEdit* box = txtCharge[size_t(index)];
-    if (index > 2 || !box->isEnabled() || m_takingFocusBack) return;
+    if (index > ItemDiscountPrice || !box->isEnabled() || m_takingFocusBack) return;
     const std::optional<QString> amount =
         formats::isNumeric(box->text()) ? Money::currencyTextOf(box->text()) : std::nullopt;
     if (amount) {
@@ -1040,9 +1041,9 @@ void frmServices::txtCharge_LostFocus(int index) {
         return;
     }
     app().Beep();
-    if (index == 2) {
+    if (index == ItemDiscountPrice) {
         // The discount price falls back to the single-unit price.
-        box->setText(Money::currencyTextOf(txtCharge[1]->text()).value_or(Money::zeroText()));
+        box->setText(Money::currencyTextOf(txtCharge[ItemPrice]->text()).value_or(Money::zeroText()));
         return;
     }
     box->setText(Money::zeroText());
@@ -1083,6 +1084,8 @@ void frmServices::ShowLabor() {
 void frmServices::SaveLabor() {
     PublishLabor();
     app().data().catalogue().saveLabor(app().store());
+    // The file now exists: what was saved can be read back.
+    setLocked(ReloadLaborButton, false);
 }
 
 // What the labor boxes hold is in force at once: the invoice offers it, saved or not.
@@ -1099,10 +1102,6 @@ void frmServices::ClearLabor() {
         txtLabor[i]->clear();
         txtLaborRate[i]->clear();
     }
-}
-
-QList<frmServices::LaborCategory> frmServices::LaborCategories() const {
-    return app().data().catalogue().laborCategories();
 }
 
 // A heading whose rate is empty or no amount cannot go to an invoice.

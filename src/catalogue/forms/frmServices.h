@@ -57,7 +57,24 @@ class frmServices : public Form {
         ClearPricesButton = 24,
         NoDiscountButton = 25,
     };
-    void cmdServices_Click(int index);
+    // The three editors, by the grid they edit.
+    enum Editor { ServiceEditor = 0, ItemEditor = 1, CustomEditor = 2 };
+    // ClearEditor names an editor by the index of its first price box.
+    enum ClearTarget { ClearServiceEditor = 0, ClearItemEditor = 1, ClearCustomEditor = 3 };
+    // The price boxes of txtCharge, by index.
+    enum ChargeBox {
+        ServiceCharge = 0,
+        ItemPrice = 1,
+        ItemDiscountPrice = 2,
+        CustomPrice = 3,
+        CustomDiscountPrice = 4,
+    };
+
+  private:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_QueryUnload(bool byUser) override;
 
     void SaveCatalog();
     void LoadServices();
@@ -68,20 +85,17 @@ class frmServices : public Form {
     void LoadLabor();
     void SaveLabor();
     void ClearLabor();
-    // The labor categories the invoice may offer, as the labor boxes show them now.
-    using LaborCategory = Catalogue::LaborCategory;
-    QList<LaborCategory> LaborCategories() const;
 
     void EnableEditor(int which);
     void DisableEditor(int which);
-    // Editors named by their first price box: 0 services, 1 inventoried items, 3 custom items.
+    // The editor named by its first price box (ClearTarget).
     void ClearEditor(int which);
 
     void FocusTab();
     void tabServices_Click();
     void Image1_Click();
 
-    // Grid events: which = 0 services, 1 items, 2 custom items.
+    // Grid events, by the editor of the grid.
     void grid_GotFocus(int which);
     void grid_LostFocus(int which);
     void grid_Click(int which);
@@ -94,13 +108,9 @@ class frmServices : public Form {
     void txtLaborRate_KeyDown(int index);
     void txtLaborRate_LostFocus(int index);
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    void Form_QueryUnload(bool byUser) override;
+    void cmdServices_Click(int index);
+    void setEditorEnabled(int which, bool on);
 
-  private:
     // False after an Add New, true after a Modify Item.
     bool Modifying = false;
 

@@ -80,9 +80,9 @@ void frmContract::buildControls() {
     auto* root = new QVBoxLayout(this);
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
-    mnuShow = named(menuBar->addMenu(QStringLiteral("Show Services")), QStringLiteral("mnuShow"));
-    mnuServices = named(mnuShow->addAction(QStringLiteral("Services List")), QStringLiteral("mnuServices"));
-    mnuManual = named(mnuShow->addAction(QStringLiteral("Manual Selection")), QStringLiteral("mnuManual"));
+    mnuShow = named(menuBar->addMenu(QStringLiteral("&Show Services")), QStringLiteral("mnuShow"));
+    mnuServices = named(mnuShow->addAction(QStringLiteral("&Services List")), QStringLiteral("mnuServices"));
+    mnuManual = named(mnuShow->addAction(QStringLiteral("&Manual Selection")), QStringLiteral("mnuManual"));
     connect(mnuServices, &QAction::triggered, this, &frmContract::mnuServices_Click);
     connect(mnuManual, &QAction::triggered, this, &frmContract::mnuManual_Click);
 
@@ -188,6 +188,8 @@ void frmContract::buildControls() {
     connect(Command2, &QPushButton::clicked, this, &frmContract::Command2_Click);
     connect(cmdMenu, &QPushButton::clicked, this, &frmContract::cmdMenu_Click);
     connect(Calendar1, &QCalendarWidget::clicked, this, &frmContract::Calendar1_Click);
+    // A day picked by the keyboard: the arrows move to it and Enter picks it.
+    connect(Calendar1, &QCalendarWidget::activated, this, &frmContract::Calendar1_Click);
     // A service and its price stay paired.
     connect(cboServices, &QComboBox::currentIndexChanged, this, [this](int i) {
         const QSignalBlocker block(cboPrices);
@@ -387,8 +389,7 @@ void frmContract::Command2_Click() {
 }
 
 void frmContract::cmdMenu_Click() {
-    Hide();
-    app().showHome();
+    ReturnToMenu();
 }
 
 void frmContract::mnuServices_Click() {

@@ -32,6 +32,7 @@ class frmContract : public Form {
     // The document the body shows; it, not the view, is what is saved.
     const std::optional<RtfDocument>& body() const { return m_body; }
 
+  private:
     void LoadServicesList();
     // The activation steps: the date, the blocks and the cleared service boxes.
     void RefreshForm();
@@ -45,13 +46,11 @@ class frmContract : public Form {
     void Calendar1_Click(const QDate& date);
     void txtPrice_LostFocus();
 
-  protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
     void buildControls();
     // The customer the customer form handed on, as stored, and the address style in force.
     struct Customer {

@@ -19,6 +19,7 @@
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
+#include "platform/PictureBox.h"
 #include "platform/TypingLimit.h"
 #include "scheduling/forms/frmCreate.h"
 
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -47,6 +49,9 @@ namespace {
 constexpr int kBoxes[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
 const QString kBusiness = QStringLiteral("Business");
 const QString kIndividual = QStringLiteral("Individual");
+// The two captions of the menu entry that shows or hides the complete list, with its access key.
+const QString kViewCustomerList = QStringLiteral("&View Customer List");
+const QString kCloseCustomerList = QStringLiteral("&Close Customer List");
 } // namespace
 
 frmNewCustomer::frmNewCustomer(App& app) : Form(app, QStringLiteral("frmNewCustomer")) {
@@ -80,13 +85,13 @@ void frmNewCustomer::buildControls() {
     auto* root = new QVBoxLayout(this);
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
-    mnuCust = named(menuBar->addMenu(QStringLiteral("Customer Routines")), QStringLiteral("mnuCust"));
-    mnuAdd = named(mnuCust->addAction(QStringLiteral("Add New")), QStringLiteral("mnuAdd"));
-    mnuDelete = named(mnuCust->addAction(QStringLiteral("Delete Current")), QStringLiteral("mnuDelete"));
-    mnuPrint = named(mnuCust->addAction(QStringLiteral("View Customer List")), QStringLiteral("mnuPrint"));
-    mnuAux = named(mnuCust->addAction(QStringLiteral("Toggle Data Screen")), QStringLiteral("mnuAux"));
+    mnuCust = named(menuBar->addMenu(QStringLiteral("&Customer Routines")), QStringLiteral("mnuCust"));
+    mnuAdd = named(mnuCust->addAction(QStringLiteral("&Add New")), QStringLiteral("mnuAdd"));
+    mnuDelete = named(mnuCust->addAction(QStringLiteral("&Delete Current")), QStringLiteral("mnuDelete"));
+    mnuPrint = named(mnuCust->addAction(kViewCustomerList), QStringLiteral("mnuPrint"));
+    mnuAux = named(mnuCust->addAction(QStringLiteral("&Toggle Data Screen")), QStringLiteral("mnuAux"));
     mnupopup = named(new QMenu(this), QStringLiteral("mnupopup"));
-    mnuSelect = named(mnupopup->addAction(QStringLiteral("Load Customer")), QStringLiteral("mnuSelect"));
+    mnuSelect = named(mnupopup->addAction(QStringLiteral("&Load Customer")), QStringLiteral("mnuSelect"));
     connect(mnuAdd, &QAction::triggered, this, &frmNewCustomer::cmdNew_Click);
     connect(mnuDelete, &QAction::triggered, this, &frmNewCustomer::mnuDelete_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmNewCustomer::mnuPrint_Click);
@@ -166,11 +171,14 @@ void frmNewCustomer::buildControls() {
     cboAssignments = named(new QComboBox(this), QStringLiteral("cboAssignments"));
     addRow(new QLabel(QStringLiteral("Point of Service"), this), cboAssignments);
     Image1[0] = named(new QLabel(this), controlName(QStringLiteral("Image1"), 0));
-    Image1[1] = named(new QLabel(QStringLiteral("\u260E"), this), controlName(QStringLiteral("Image1"), 1));
-    Image1[1]->setToolTip(QStringLiteral("Call Account Phone or Cell"));
-    Image1[1]->hide(); // shown when a modem answered at start-up
-    Image1[1]->installEventFilter(this);
-    addRow(Image1[0], Image1[1]);
+    // The dial picture: a click, or Enter or Space once Tab has reached it, calls the customer.
+    auto* dial = named(new PictureBox(this), controlName(QStringLiteral("Image1"), DialPicture));
+    dial->setText(QStringLiteral("\u260E"));
+    dial->setToolTip(QStringLiteral("Call Account Phone or Cell"));
+    dial->hide(); // shown when a modem answered at start-up
+    connect(dial, &PictureBox::clicked, this, [this] { Image1_Click(DialPicture); });
+    Image1[DialPicture] = dial;
+    addRow(Image1[0], Image1[DialPicture]);
 
     // Navigation, finding and leaving.
     auto* side = new QVBoxLayout;
@@ -267,6 +275,12 @@ void frmNewCustomer::buildControls() {
     fgCustomersFound->setTextMatrix(0, 1, QStringLiteral("Telephone"));
     fgCustomersFound->setTextMatrix(0, 2, QStringLiteral("Record"));
     FitGridColumns(*fgCustomersFound, 0); // the names take the room the other columns leave
+    // The pop-up opens on a row chosen by a click or by Enter or Space, on the right button and
+    // by the context-menu key or Shift+F10; the middle button opens it as well.
+    connect(fgCustomersFound, &FlexGrid::rowChosen, this,
+            [this](int row, int column) { fgCustomersFound_PopUp(ChosenCellPoint(row, column)); });
+    connect(fgCustomersFound, &FlexGrid::contextRequested, this,
+            [this](int, int, const QPoint& globalPos) { fgCustomersFound_PopUp(globalPos); });
     fgCustomersFound->viewport()->installEventFilter(this);
     cmdRetry = named(new QPushButton(QStringLiteral("Hide"), fraCustomersFound), QStringLiteral("cmdRetry"));
     connect(cmdRetry, &QPushButton::clicked, this, &frmNewCustomer::cmdRetry_Click);
@@ -297,6 +311,7 @@ void frmNewCustomer::buildControls() {
         // Tab leaves the box, as it leaves every other; line breaks are the box's only layout.
         txtAux[i]->setTabChangesFocus(true);
         txtAux[i]->viewport()->installEventFilter(this);
+        txtAux[i]->installEventFilter(this); // F2 opens the larger data screen, as a double click does
         lblClear[i] =
             named(new QLabel(QStringLiteral("<Clear"), fraAux), controlName(QStringLiteral("lblClear"), i));
         lblClear[i]->setToolTip(QStringLiteral("Clears the Aux Data Box"));
@@ -393,7 +408,7 @@ void frmNewCustomer::Form_Load() {
 
 void frmNewCustomer::Form_Activate() {
     HookGridWheel(this, fgCustomersFound);
-    Image1[1]->setVisible(app().data().settings().phone().modemFound());
+    Image1[DialPicture]->setVisible(app().data().settings().phone().modemFound());
     ResetContractCycleRecords();
     guarded([&] { LoadAuxHeadings(); });
     switch (app().data().shared().MenuMode) {
@@ -861,9 +876,12 @@ void frmNewCustomer::cmdCustomer_Click(int index) {
         next = &app().form<frmContract>();
     else if (index == StartRoutineButton && app().data().shared().MenuMode == mainmenu::kCreateAppointment)
         next = &app().form<frmCreate>();
-    if (next) next->Show();
-    Hide();
-    if (!next) app().showHome();
+    if (next) {
+        next->Show();
+        Hide();
+    } else {
+        ReturnToMenu();
+    }
 }
 
 // ---- Finding ----------------------------------------------------------------------------
@@ -1024,13 +1042,13 @@ void frmNewCustomer::ShowCompleteList() {
 
 void frmNewCustomer::mnuPrint_Click() {
     if (!fraCustomersFound->isHidden()) {
-        mnuPrint->setText(QStringLiteral("View Customer List"));
+        mnuPrint->setText(kViewCustomerList);
         fraCustomersFound->hide();
         return;
     }
     guarded([&] {
         if (app().store().DataFileExists(CustomerRecord::kFile)) {
-            mnuPrint->setText(QStringLiteral("Close Customer List"));
+            mnuPrint->setText(kCloseCustomerList);
             ShowCompleteList();
         } else {
             app().Beep();
@@ -1045,6 +1063,20 @@ void frmNewCustomer::mnuSelect_Click() {
     CurrentRecord = record;
     guarded([&] { LoadCustomer(); });
     fraCustomersFound->hide();
+}
+
+// The pop-up of the found customers ("Load Customer"), at the pointer or at the current row.
+void frmNewCustomer::fgCustomersFound_PopUp(const QPoint& globalPos) {
+    mnupopup->exec(globalPos);
+    mnuPrint->setText(kViewCustomerList);
+}
+
+// A chosen row's pop-up goes at the pointer when the pointer is on the chosen cell (a click),
+// else in the middle of the cell (a key).
+QPoint frmNewCustomer::ChosenCellPoint(int row, int column) const {
+    const QRect cell = fgCustomersFound->visualItemRect(fgCustomersFound->item(row - 1, column));
+    const QPoint pointer = fgCustomersFound->viewport()->mapFromGlobal(QCursor::pos());
+    return fgCustomersFound->viewport()->mapToGlobal(cell.contains(pointer) ? pointer : cell.center());
 }
 
 void frmNewCustomer::cmdRetry_Click() {
@@ -1173,7 +1205,7 @@ void frmNewCustomer::txtHeading_DblClick(int index) {
 }
 
 void frmNewCustomer::Image1_Click(int index) {
-    if (index != 1) return;
+    if (index != DialPicture) return;
     // The customer as last loaded or saved, not the boxes.
     const CustomerRecord& rec = app().data().CustRec();
     const QString phone = rec.Telephone.trimmed();
@@ -1216,6 +1248,14 @@ bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
         cboAccounts_KeyDown(static_cast<QKeyEvent*>(event)->key());
         return false;
     }
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        for (int i = 0; i < 6; ++i)
+            if (watched == txtAux[i]) {
+                txtAux_DblClick(i);
+                return true;
+            }
+    }
     if (type == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 6; ++i) {
             if (watched == txtAux[i]->viewport()) {
@@ -1228,10 +1268,6 @@ bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if (type == QEvent::MouseButtonPress && watched == Image1[1]) {
-        Image1_Click(1);
-        return true;
-    }
     if (type == QEvent::MouseButtonPress) {
         for (int i = 0; i < 6; ++i)
             if (watched == lblClear[i]) {
@@ -1239,9 +1275,9 @@ bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
     }
-    if (type == QEvent::MouseButtonRelease && watched == fgCustomersFound->viewport()) {
-        mnupopup->exec(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        mnuPrint->setText(QStringLiteral("View Customer List"));
+    if (type == QEvent::MouseButtonRelease && watched == fgCustomersFound->viewport() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        fgCustomersFound_PopUp(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return false;
     }
     return Form::eventFilter(watched, event);

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class CustomerFiles;
@@ -29,13 +30,44 @@ class frmNewCustomer : public Form {
     explicit frmNewCustomer(App& app);
     ~frmNewCustomer() override;
 
-    // The address style in force (true for the USA style); set by the settings form.
-    bool USAStyle = true;
+    // The buttons of Command1, by index.
+    enum FindButton {
+        SearchCriteriaButton = 0,
+        FindInNameListButton = 1,
+        AccountListButton = 2,
+        LocateInNameListButton = 3,
+    };
+    // The buttons of cmdCustomer, by index.
+    enum CustomerButton { MenuButton = 0, StartRoutineButton = 1, CancelAddNewButton = 13 };
+    // The buttons of cmdSaveAux, by index; 4 to 6 sit on the larger data screen.
+    enum AuxButton {
+        SaveHeadingsButton = 0,
+        CloseAuxButton = 2,
+        ReloadAuxButton = 3,
+        HideBigButton = 4,
+        ClearBigButton = 5,
+        ReloadBigButton = 6,
+        NextAccountButton = 7,
+        PreviousAccountButton = 8,
+    };
+    // The element of Image1 that dials the customer.
+    enum { DialPicture = 1 };
+
+    // The record shown (a new customer's is one past the last) and the records in the file.
+    qint64 CurrentRecord = 1;
+    qint64 RecordCount = 0;
     // Contract record of the current customer, or the values of a new one.
     ContractInfoRecord ContractRec;
 
-    qint64 CurrentRecord = 1;
-    qint64 RecordCount = 0;
+  private:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The address style in force (true for the USA style); set by the settings form.
+    bool USAStyle = true;
+
     bool SaveOK = false;
 
     // Record routines.
@@ -66,26 +98,6 @@ class frmNewCustomer : public Form {
 
     // What the user does.
     void cmdNav_Click(int index);
-    // The buttons of Command1, by index.
-    enum FindButton {
-        SearchCriteriaButton = 0,
-        FindInNameListButton = 1,
-        AccountListButton = 2,
-        LocateInNameListButton = 3,
-    };
-    // The buttons of cmdCustomer, by index.
-    enum CustomerButton { MenuButton = 0, StartRoutineButton = 1, CancelAddNewButton = 13 };
-    // The buttons of cmdSaveAux, by index; 4 to 6 sit on the larger data screen.
-    enum AuxButton {
-        SaveHeadingsButton = 0,
-        CloseAuxButton = 2,
-        ReloadAuxButton = 3,
-        HideBigButton = 4,
-        ClearBigButton = 5,
-        ReloadBigButton = 6,
-        NextAccountButton = 7,
-        PreviousAccountButton = 8,
-    };
     void Command1_Click(int index);
     void cmdCustomer_Click(int index);
     void cmdNew_Click();
@@ -99,6 +111,8 @@ class frmNewCustomer : public Form {
     void cmdClearSearch_Click();
     void cmdHideSearch_Click();
     void cmdRetry_Click();
+    void fgCustomersFound_PopUp(const QPoint& globalPos);
+    QPoint ChosenCellPoint(int row, int column) const;
     void cmdSaveAux_Click(int index);
     void txtAux_DblClick(int index);
     void txtHeading_DblClick(int index);
@@ -112,13 +126,6 @@ class frmNewCustomer : public Form {
     void cboAccounts_Click(int index);
     void cboAccounts_LostFocus();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     // Cycle record of the current customer, or the values of a new one.
     CycleInfoRecord CycleRec;
 
@@ -165,7 +172,7 @@ class frmNewCustomer : public Form {
     std::array<QPushButton*, LocateInNameListButton + 1> Command1{};
     std::array<QPushButton*, CancelAddNewButton + 1> cmdCustomer{};
     QPushButton* cmdNew = nullptr;
-    std::array<QLabel*, 2> Image1{}; // item 1: the dial picture
+    std::array<QLabel*, DialPicture + 1> Image1{};
 
     QMenuBar* menuBar = nullptr;
     QMenu* mnuCust = nullptr;
