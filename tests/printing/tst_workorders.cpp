@@ -105,7 +105,9 @@ class TestWorkOrders : public QObject {
     void twoTickedAppointments_data();
     void twoTickedAppointments();
     void addingAService();
+    void addingTheCurrentRow_data();
     void addingTheCurrentRow();
+    void keyboardRoad();
     void savingToAVanishedAppointment();
     void purge_data();
     void purge();
@@ -450,8 +452,19 @@ void TestWorkOrders::addingAService() {
 }
 
 // The duplicate question and the service added are both the current row's, also when the arrows
-// moved the current row away from the row last clicked.
+// moved the current row away from the row last clicked: by the right button released anywhere on
+// the grid, by the context-menu key and by Shift+F10.
+void TestWorkOrders::addingTheCurrentRow_data() {
+    QTest::addColumn<int>("key"); // 0: the right button
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("right button") << 0 << int(Qt::NoModifier);
+    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
 void TestWorkOrders::addingTheCurrentRow() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     Fixture x;
     book(x.t.data, 1, "31-1", kToday, 6, {{"Oil Change", Money::fromCents(4000), 6}});
     frmWorkOrders& f = x.open();
@@ -463,10 +476,16 @@ void TestWorkOrders::addingTheCurrentRow() {
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     QCOMPARE(column(toAdd, 0), (QStringList{"Oil Change", "Rotate Tires"}));
 
+    const auto add = [&](int clickedRow) {
+        if (key == 0)
+            clickCell(toAdd, clickedRow, 0, Qt::RightButton);
+        else
+            QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+    };
     // Rotate Tires clicked, the arrow up to Oil Change: that one is asked about; No adds nothing.
     clickCell(toAdd, 2, 0);
     QVERIFY(keyboard::arrowTo(toAdd, 1));
-    clickCell(toAdd, 2, 0, Qt::RightButton);
+    add(2);
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"Oil Change already exists\nClick YES to add another entry of this Service"});
     QCOMPARE(column(services, 0), QStringList{"Oil Change"});
@@ -474,7 +493,7 @@ void TestWorkOrders::addingTheCurrentRow() {
     x.t.prompter.shown.clear();
     clickCell(toAdd, 1, 0);
     QVERIFY(keyboard::arrowTo(toAdd, 2));
-    clickCell(toAdd, 1, 0, Qt::RightButton);
+    add(1);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
     QCOMPARE(column(control<FlexGrid>(f, "fgItemsAdded"), 0), QStringList{"Rotate Tires"});
@@ -484,6 +503,50 @@ void TestWorkOrders::addingTheCurrentRow() {
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"),
              QByteArray("\"Oil Change\"\r\n40\r\n6\r\n\"Rotate Tires\"\r\n15\r\n3\r\n"));
     QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
+}
+
+// The whole road from the overview to the saved services by keys alone, from the focused control:
+// the overview's row by Enter or Space, each button reached by Tab and pressed by Space, the
+// service by the context-menu key.
+void TestWorkOrders::keyboardRoad() {
+    Fixture x;
+    book(x.t.data, 1, "30-1", kToday.addDays(-1), 4);
+    book(x.t.data, 1, "31-1", kToday, 6, {{"Oil Change", Money::fromCents(4000), 6}});
+    frmWorkOrders& f = x.open();
+    x.t.app.data().settings().setShowPrompts(false);
+    const auto pressByKeys = [&](frmWorkOrders::WorkOrderButton index) {
+        return keyboard::tabTo(button(f, index)) && keyboard::press(Qt::Key_Space);
+    };
+    FlexGrid* overview = control<FlexGrid>(f, "fgOverview");
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    QVERIFY(keyboard::tabTo(overview));
+    QVERIFY(keyboard::arrowTo(overview, 1)); // yesterday's: refused
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    QCOMPARE(x.t.prompter.texts(),
+             QStringList{"You can not modify this Appointment\nThe Appointment date has passed"});
+    QVERIFY(keyboard::arrowTo(overview, 2));
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
+    QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
+    QVERIFY(!control<QGroupBox>(f, "fraOverview")->isVisible());
+
+    QVERIFY(pressByKeys(frmWorkOrders::LoadButton));
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    QCOMPARE(column(services, 0), QStringList{"Oil Change"});
+    QVERIFY(pressByKeys(frmWorkOrders::AddServicesButton));
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    QVERIFY(keyboard::tabTo(toAdd));
+    QVERIFY(keyboard::arrowTo(toAdd, 2));
+    QVERIFY(keyboard::press(Qt::Key_Menu));
+    QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
+    QVERIFY(pressByKeys(frmWorkOrders::CompletedButton));
+    QVERIFY(!control<QGroupBox>(f, "fraAddServices")->isVisible());
+    QVERIFY(pressByKeys(frmWorkOrders::SaveButton));
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+    QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"),
+             QByteArray("\"Oil Change\"\r\n40\r\n6\r\n\"Rotate Tires\"\r\n15\r\n3\r\n"));
+    QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
+    QVERIFY(!x.t.data.exists("/Change.jnl"));
 }
 
 // An appointment whose record went while services were being added: the save is told as the

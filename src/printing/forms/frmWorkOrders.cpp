@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -213,6 +214,8 @@ void frmWorkOrders::buildControls() {
     fgOverview->setRows(2);
     fgOverview->setAccessibleName(QStringLiteral("Appointments Overview"));
     connect(fgOverview, &FlexGrid::cellClicked, this, [this](int row, int) { fgOverview_Click(row + 1); });
+    // Enter or Space on the current row takes it as a click does.
+    connect(fgOverview, &FlexGrid::cellKeyClicked, this, [this](int row, int) { fgOverview_Click(row + 1); });
     overviewLayout->addWidget(fgOverview);
     overviewLayout->addWidget(cmdWorkOrders[ExitOverviewButton], 0, Qt::AlignRight);
     fraOverview->hide();
@@ -258,8 +261,10 @@ void frmWorkOrders::buildControls() {
     fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
     Label1[AddServicesLabel]->setBuddy(fgAddServices);
-    // A right press must not move the current row: the release adds the current row's service.
+    // A right press must not move the current row: the release adds the current row's service,
+    // as the context-menu key and Shift+F10 do.
     fgAddServices->viewport()->installEventFilter(this);
+    fgAddServices->installEventFilter(this);
     addLayout->addWidget(fgAddServices);
     addLayout->addWidget(cmdWorkOrders[CompletedButton], 0, Qt::AlignRight);
     fraAddServices->hide();
@@ -372,6 +377,14 @@ bool frmWorkOrders::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             if (event->type() == QEvent::MouseButtonRelease) fgAddServices_MouseUp(Qt::RightButton);
+            return true;
+        }
+    }
+    if (watched == fgAddServices && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            AddSelectedService();
             return true;
         }
     }
