@@ -37,6 +37,11 @@ namespace useractions {
     return true;
 }
 
+// Ticks or unticks a box by clicking it when it is not as wanted; false when it cannot be clicked.
+[[nodiscard]] inline bool setTicked(QCheckBox* box, bool ticked) {
+    return box->isChecked() == ticked || press(box);
+}
+
 // A left click in the tick box of the entry showing `text`; false when no entry shows it.
 [[nodiscard]] inline bool clickTick(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
