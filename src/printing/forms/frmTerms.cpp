@@ -163,8 +163,7 @@ void frmTerms::Command1_Click(int index) {
     try {
         switch (index) {
         case MenuButton:
-            Hide();
-            app().showHome();
+            ReturnToMenu();
             break;
         case SaveTermsButton:
             SaveText(WorkOrderTerms::Kind::Terms);

@@ -697,6 +697,10 @@ int frmWorkOrders::ParseTime(const QString& duration) {
 void frmWorkOrders::cmdWorkOrders_Click(int index) {
     switch (index) {
     case MenuButton:
+        // The loaded services are let go, then back to the main menu.
+        clearServices();
+        emptyItemsAdded();
+        cmdWorkOrders[HandOverButton]->setEnabled(false);
         ReturnToMenu();
         break;
     case LoadAppointmentsButton:
@@ -766,14 +770,6 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
     default:
         break;
     }
-}
-
-void frmWorkOrders::ReturnToMenu() {
-    clearServices();
-    emptyItemsAdded();
-    cmdWorkOrders[HandOverButton]->setEnabled(false);
-    Hide();
-    app().showHome();
 }
 
 void frmWorkOrders::emptyItemsAdded() {
@@ -865,9 +861,7 @@ void frmWorkOrders::SaveAddedServices() {
         return;
     }
     ServicesAdded = false;
-    clearServices();
-    emptyItemsAdded();
-    ReturnToMenu();
+    cmdWorkOrders_Click(MenuButton);
 }
 
 // ---------------------------------------------------------------------------------------------

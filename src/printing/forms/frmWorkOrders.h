@@ -142,7 +142,6 @@ class frmWorkOrders : public Form {
     // Adds the service of the add-services grid's current row.
     void AddSelectedService();
     void SaveAddedServices();
-    void ReturnToMenu();
     void PurgeExpiredAppointments();
     void PurgeAppointments();
     void HandOver();
