@@ -20,6 +20,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -262,30 +263,53 @@ void TestWorkOrders::captionsAndFirstStates() {
     QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
 }
 
+// How the search date is given: not at all (its frame is hidden), typed after Tab, typed over a
+// selection (Ctrl+A), the day stepped down by the arrow (Tab moves on to the day), or picked in the
+// calendar opened by F4 (Right, then Enter).
+enum DateEntry { NoEntry, Typed, OverSelection, DayDown, Calendar };
+
 // Appointments: yesterday at 1, today at 1 and 2, tomorrow at 2 (files in name order).
 void TestWorkOrders::searches_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("pos"); // row of lstAssignments, -1 none selected
-    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date"); // the picker's, when given
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("message");
     const QDate tomorrow = kToday.addDays(1);
-    QTest::newRow("date today") << 0 << -1 << kToday << QStringList{"1 - 31-1", "2 - 31-2"} << "";
-    QTest::newRow("date tomorrow") << 0 << -1 << tomorrow << QStringList{"2 - 31-3"} << "";
-    QTest::newRow("point of service 2") << 1 << 1 << kToday << QStringList{"2 - 31-2", "2 - 31-3"} << "";
-    QTest::newRow("point of service 1") << 1 << 0 << kToday << QStringList{"1 - 30-1", "1 - 31-1"} << "";
-    QTest::newRow("point of service 3") << 1 << 2 << kToday << QStringList{} << "";
-    QTest::newRow("date and point of service") << 2 << 1 << tomorrow << QStringList{"2 - 31-3"} << "";
+    const QStringList tomorrows{"2 - 31-3"};
+    QTest::newRow("date today") << 0 << -1 << int(Typed) << "1/31/2024" << kToday
+                                << QStringList{"1 - 31-1", "2 - 31-2"} << "";
+    QTest::newRow("date tomorrow") << 0 << -1 << int(Typed) << "2/1/2024" << tomorrow << tomorrows << "";
+    QTest::newRow("date tomorrow over a selection")
+        << 0 << -1 << int(OverSelection) << "2/1/2024" << tomorrow << tomorrows << "";
+    QTest::newRow("date tomorrow, two-digit year")
+        << 0 << -1 << int(Typed) << "2/1/24" << tomorrow << tomorrows << "";
+    QTest::newRow("date yesterday by the arrow")
+        << 0 << -1 << int(DayDown) << "" << kToday.addDays(-1) << QStringList{"1 - 30-1"} << "";
+    QTest::newRow("date tomorrow from the calendar")
+        << 0 << -1 << int(Calendar) << "" << tomorrow << tomorrows << "";
+    QTest::newRow("point of service 2")
+        << 1 << 1 << int(NoEntry) << "" << QDate() << QStringList{"2 - 31-2", "2 - 31-3"} << "";
+    QTest::newRow("point of service 1")
+        << 1 << 0 << int(NoEntry) << "" << QDate() << QStringList{"1 - 30-1", "1 - 31-1"} << "";
+    QTest::newRow("point of service 3") << 1 << 2 << int(NoEntry) << "" << QDate() << QStringList{} << "";
+    QTest::newRow("date and point of service")
+        << 2 << 1 << int(Typed) << "2/1/2024" << tomorrow << tomorrows << "";
     const QString none = "Select a Point of Service before loading Work Orders";
     QTest::newRow("point of service, none selected")
-        << 1 << -1 << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"} << none;
+        << 1 << -1 << int(NoEntry) << "" << QDate() << QStringList{"1 - 31-1", "2 - 31-2"} << none;
     QTest::newRow("date and point of service, none selected")
-        << 2 << -1 << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"} << none;
+        << 2 << -1 << int(OverSelection) << "2/1/24" << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"}
+        << none;
 }
 
 void TestWorkOrders::searches() {
     QFETCH(int, option);
     QFETCH(int, pos);
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
     QFETCH(QDate, date);
     QFETCH(QStringList, keys);
     QFETCH(QString, message);
@@ -306,10 +330,28 @@ void TestWorkOrders::searches() {
 
     QVERIFY(press(control<QRadioButton>(f, "optFindBy", option)));
     if (pos >= 0) QVERIFY(clickEntry(control<QListWidget>(f, "lstAssignments"), pos));
-    control<QDateEdit>(f, "DTPicker1")->setDate(date);
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    QCOMPARE(picker->date(), kToday);
+    if (entry != NoEntry) {
+        QVERIFY(keyboard::tabTo(picker));
+        if (entry == OverSelection) QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        if (entry == DayDown) QVERIFY(keyboard::press(Qt::Key_Tab) && keyboard::press(Qt::Key_Down));
+        if (entry == Calendar) {
+            QVERIFY(keyboard::press(Qt::Key_F4));
+            QCalendarWidget* calendar = picker->calendarWidget();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                calendar->isVisible() && calendar->isAncestorOf(QApplication::focusWidget()), 5000);
+            QVERIFY(keyboard::press(Qt::Key_Right) && keyboard::press(Qt::Key_Return));
+            QVERIFY(!calendar->isVisible());
+        }
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        // The click on the command takes the focus from the picker, which commits a typed date.
+        QCOMPARE(QApplication::focusWidget(), picker);
+    }
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 1)));
     QCOMPARE(entries(appointments), keys);
     QCOMPARE(x.t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (entry != NoEntry) QCOMPARE(picker->date(), date);
     QVERIFY(control<QRadioButton>(f, "optFindBy", option)->isChecked());
     QCOMPARE(control<QGroupBox>(f, "fraDate")->isVisible(), option != 1);
     QCOMPARE(control<QGroupBox>(f, "fraAssignmentList")->isVisible(), option != 0);

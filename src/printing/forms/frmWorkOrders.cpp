@@ -6,6 +6,7 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/PanelColumn.h"
@@ -25,7 +26,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,9 +150,8 @@ void frmWorkOrders::buildControls() {
     left->addWidget(fraFindby);
     fraDate = named(new QGroupBox(QStringLiteral("Select Date"), this), QStringLiteral("fraDate"));
     fraDate->setToolTip(QStringLiteral("Find WO on this date"));
-    DTPicker1 = named(new QDateEdit(fraDate), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    // The search date has no rule of its own: the listing reads the date the picker holds.
+    DTPicker1 = named(new DatePicker(fraDate), QStringLiteral("DTPicker1"));
     DTPicker1->setAccessibleName(QStringLiteral("Select Date"));
     (new QVBoxLayout(fraDate))->addWidget(DTPicker1);
     left->addWidget(fraDate);

@@ -11,11 +11,11 @@
 #include <functional>
 #include <optional>
 
+class DatePicker;
 class FlexGrid;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -202,7 +202,7 @@ class frmWorkOrders : public Form {
     QGroupBox* fraFindby = nullptr;
     std::array<QRadioButton*, ByDateAndPointOfService + 1> optFindBy{};
     QGroupBox* fraDate = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QGroupBox* fraAssignmentList = nullptr;
     QListWidget* lstAssignments = nullptr;
     // Appointment keys with a tick box each.
