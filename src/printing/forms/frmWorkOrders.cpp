@@ -212,9 +212,8 @@ void frmWorkOrders::buildControls() {
         QStringLiteral("^Appt No|^   Scheduled|^Account|Customer|^Service Point|Assgn|^Status"));
     fgOverview->setRows(2);
     fgOverview->setAccessibleName(QStringLiteral("Appointments Overview"));
-    connect(fgOverview, &FlexGrid::cellClicked, this, [this](int row, int) { fgOverview_Click(row + 1); });
-    // Enter or Space on the current row takes it as a click does.
-    connect(fgOverview, &FlexGrid::cellKeyClicked, this, [this](int row, int) { fgOverview_Click(row + 1); });
+    // A click on a row, or Enter or Space on the current row.
+    connect(fgOverview, &FlexGrid::rowChosen, this, [this](int row, int) { fgOverview_Click(row); });
     overviewLayout->addWidget(fgOverview);
     overviewLayout->addWidget(cmdWorkOrders[ExitOverviewButton], 0, Qt::AlignRight);
     fraOverview->hide();
@@ -260,10 +259,12 @@ void frmWorkOrders::buildControls() {
     fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
     Label1[AddServicesLabel]->setBuddy(fgAddServices);
-    // A right press must not move the current row: the release adds the current row's service,
-    // as the context-menu key and Shift+F10 do.
+    // The context-menu key and Shift+F10 add the current row's service, as the right button does.
+    connect(fgAddServices, &FlexGrid::contextRequested, this,
+            [this](int, int, const QPoint&) { AddSelectedService(); });
+    // Here a right press does not move the current row, and its release anywhere over the grid
+    // adds the current row's service (the eventFilter).
     fgAddServices->viewport()->installEventFilter(this);
-    fgAddServices->installEventFilter(this);
     addLayout->addWidget(fgAddServices);
     addLayout->addWidget(cmdWorkOrders[CompletedButton], 0, Qt::AlignRight);
     fraAddServices->hide();
@@ -376,14 +377,6 @@ bool frmWorkOrders::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             if (event->type() == QEvent::MouseButtonRelease) fgAddServices_MouseUp(Qt::RightButton);
-            return true;
-        }
-    }
-    if (watched == fgAddServices && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Menu ||
-            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-            AddSelectedService();
             return true;
         }
     }
