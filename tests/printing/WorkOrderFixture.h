@@ -5,6 +5,7 @@
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "TestApp.h"
+#include "UserActions.h"
 #include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -47,19 +48,25 @@ struct Fixture {
         if (!t.start()) qFatal("start-up ended the program");
         t.app.data().settings().setWorkWeek(5);
         programflags::setPrompts(t, false);
-        openRoutine(t.app, 9);
+        using useractions::press;
+        if (!useractions::openRoutine(t.app.form<frmStartup>(), 9))
+            qFatal("the work-order form does not open");
         f = &t.app.form<frmWorkOrders>();
+        // Both ticked, the first the current entry.
         QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
         for (int i = 0; i < appointments->count(); ++i)
-            appointments->item(i)->setCheckState(Qt::Checked);
-        appointments->setCurrentRow(0);
-        control<QPushButton>(f, "cmdWorkOrders", 5)->click();
-        control<QPushButton>(f, "cmdWorkOrders", 6)->click();
-        control<FlexGrid>(f, "fgAddServices")->setRow(1);
-        f->fgAddServices_Click();
-        f->fgAddServices_MouseUp(Qt::RightButton);
-        control<QPushButton>(f, "cmdWorkOrders", 4)->click();
-        control<QPushButton>(f, "cmdWorkOrders", 9)->click();
+            if (!useractions::clickTick(appointments, appointments->item(i)->text()))
+                qFatal("no entry to tick");
+        if (!useractions::clickEntry(appointments, 0)) qFatal("no entry to click");
+        FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+        if (!press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)) ||
+            !press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)))
+            qFatal("the appointments do not load");
+        useractions::clickCell(toAdd, 1, 0);
+        useractions::clickCell(toAdd, 1, 0, Qt::RightButton);
+        if (!press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::CompletedButton)) ||
+            !press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrepareButton)))
+            qFatal("the work orders cannot be prepared");
     }
     QStringList questions() const {
         QStringList out;

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "OpenRoutine.h"
 #include "TestApp.h"
+#include "UserActions.h"
 
 #include "core/KeyFilters.h"
 #include "printing/forms/frmTerms.h"
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using useractions::press;
+
 namespace {
 const QString kTerms = "/CustomTerms.txt";
 const QString kDisclaimer = "/CustomDisclaimer.txt";
@@ -28,7 +31,15 @@ struct Started {
             t.data.put(name, bytes);
         QVERIFY(t.start());
     }
-    frmTerms& terms() { return t.app.form<frmTerms>(); }
+    // The terms form, opened from the main menu unless it shows.
+    frmTerms& terms() {
+        if (!t.app.form<frmTerms>().isVisible() && !useractions::openRoutine(t.app.form<frmStartup>(), 1))
+            qFatal("the terms form cannot be opened from the main menu");
+        return t.app.form<frmTerms>();
+    }
+    QPushButton* button(frmTerms::TermsButton index) {
+        return control<QPushButton>(terms(), "Command1", index);
+    }
     TestApp t;
 };
 } // namespace
@@ -105,7 +116,7 @@ class TestTerms : public QObject {
         if (!disclaimer.isNull()) t.data.put(kDisclaimer, disclaimer);
         t.app.data().open("appointments");
         frmWorkOrders& w = t.app.form<frmWorkOrders>();
-        w.ResetScreen();
+        w.Show();
         QCOMPARE(control<QRadioButton>(w, "optTerms", 1)->isEnabled(), !terms.isNull());
         QCOMPARE(control<QRadioButton>(w, "optDisclaimer", 1)->isEnabled(), !disclaimer.isNull());
         QCOMPARE(t.app.data().terms().customTerms, terms.isNull() ? QString() : QString("Net 30"));
@@ -127,25 +138,37 @@ class TestTerms : public QObject {
         QFETCH(QByteArray, bytes);
         const QString file = box == 0 ? kTerms : kDisclaimer;
         Started s({{file, "\"old\"\r\n"}, {"/Backup" + file, "\"old\"\r\n"}});
-        frmTerms& f = s.terms();
-        QPlainTextEdit* editor = control<QPlainTextEdit>(f, "Text1", box);
-        editor->setPlainText(text);
-        control<QPushButton>(f, "Command1", 1 + box)->click();
+        QPlainTextEdit* editor = control<QPlainTextEdit>(s.terms(), "Text1", box);
+        const auto typeOver = [editor](const QString& typed) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            // Line by line, Return between the lines.
+            const QStringList lines = typed.split('\n');
+            for (int i = 0; i < lines.size(); ++i) {
+                if (i > 0) QTest::keyClick(editor, Qt::Key_Return);
+                QTest::keyClicks(editor, lines[i]);
+            }
+        };
+        typeOver(text);
+        QCOMPARE(editor->toPlainText(), text);
+        QVERIFY(press(s.button(box == frmTerms::TermsBox ? frmTerms::SaveTermsButton
+                                                         : frmTerms::SaveDisclaimerButton)));
         QCOMPARE(s.t.data.bytes(file), bytes);
         QVERIFY(!s.t.data.exists("/Backup" + file));
         // Loaded back as written.
-        editor->setPlainText("changed");
-        control<QPushButton>(f, "Command1", 5 + box)->click();
+        typeOver("changed");
+        QVERIFY(press(s.button(box == frmTerms::TermsBox ? frmTerms::LoadTermsButton
+                                                         : frmTerms::LoadDisclaimerButton)));
         QCOMPARE(editor->toPlainText(), text);
     }
 
     // Delete takes the backup copy too, so the text does not come back at the next start.
     void deleteWithBackupCopy() {
         Started s({{kTerms, "\"Net 30\"\r\n"}, {"/Backup" + kTerms, "\"Net 30\"\r\n"}});
-        control<QPushButton>(s.terms(), "Command1", 7)->click();
+        QVERIFY(press(s.button(frmTerms::DeleteTermsButton)));
         QVERIFY(!s.t.data.exists(kTerms));
         QVERIFY(!s.t.data.exists("/Backup" + kTerms));
-        control<QPushButton>(s.terms(), "Command1", 8)->click(); // nothing to delete: silent
+        QVERIFY(press(s.button(frmTerms::DeleteDisclaimerButton))); // nothing to delete: silent
         QVERIFY(s.t.prompter.shown.isEmpty());
         QCOMPARE(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText(),
                  QString("Net 30")); // the box keeps its text
@@ -156,7 +179,7 @@ class TestTerms : public QObject {
 
     void clearKeepsTheFile() {
         Started s({{kTerms, "\"Net 30\"\r\n"}});
-        control<QPushButton>(s.terms(), "Command1", 3)->click();
+        QVERIFY(press(s.button(frmTerms::ClearTermsButton)));
         QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText().isEmpty());
         QCOMPARE(s.t.data.bytes(kTerms), QByteArray("\"Net 30\"\r\n"));
         QCOMPARE(s.t.prompter.shown.size(), 1);
@@ -169,7 +192,6 @@ class TestTerms : public QObject {
     void quoteRefused() {
         Started s;
         frmTerms& f = s.terms();
-        f.Show();
         for (QPlainTextEdit* box : controls<QPlainTextEdit>(f, "Text1")) {
             s.t.prompter.shown.clear();
             QTest::keyClicks(box, "a\"b");
@@ -181,10 +203,9 @@ class TestTerms : public QObject {
 
     void menuAndCloseBox() {
         Started s;
-        openRoutine(s.t.app, 1);
         frmTerms& f = s.terms();
         QCOMPARE(s.t.app.activeForm(), &f);
-        control<QPushButton>(f, "Command1", 0)->click();
+        QVERIFY(press(s.button(frmTerms::MenuButton)));
         QVERIFY(!f.isVisible());
         QCOMPARE(s.t.app.activeForm(), &s.t.app.form<frmStartup>());
         f.Show();

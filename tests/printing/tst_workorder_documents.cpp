@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
+#include "UserActions.h"
 #include "WorkOrderFixture.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -81,9 +82,9 @@ void TestWorkOrderDocuments::printDocuments() {
     frmWorkOrders& f = *x.f;
     QVERIFY(control<QGroupBox>(f, "fraTerms")->isVisible());
     QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
-    control<QCheckBox>(f, "ckCompletion")->setChecked(true);
-    control<QCheckBox>(f, "ckPick")->setChecked(true);
-    control<QCheckBox>(f, "ckPrintInvoice")->setChecked(true);
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckCompletion"), true));
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPick"), true));
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPrintInvoice"), true));
     control<QCheckBox>(x.t.app.form<frmSetup>(), "ckColor")->setChecked(false);
     RecordedJobs jobs;
     // Pick list Yes; first work order No, Yes (again), then Yes; second Yes.
@@ -192,8 +193,8 @@ void TestWorkOrderDocuments::cancels() {
     QFETCH(int, printed);
     Fixture x;
     frmWorkOrders& f = *x.f;
-    control<QCheckBox>(f, "ckCompletion")->setChecked(true);
-    control<QCheckBox>(f, "ckPick")->setChecked(pick);
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckCompletion"), true));
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPick"), pick));
     RecordedJobs jobs;
     x.t.dialogs.printOk = false;
     control<QPushButton>(f, "cmdWorkOrders", 2)->click();
@@ -228,7 +229,7 @@ void TestWorkOrderDocuments::failures() {
     QFETCH(QList<bool>, ended);
     Fixture x;
     frmWorkOrders& f = *x.f;
-    control<QCheckBox>(f, "ckCompletion")->setChecked(true);
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckCompletion"), true));
     std::vector<std::shared_ptr<RecordingPrinter>> jobs;
     printing::setJobFactory([&]() -> std::shared_ptr<PrintContext> {
         auto job = summaryFails && jobs.empty() ? std::make_shared<FailingEnd>()
@@ -254,9 +255,9 @@ void TestWorkOrderDocuments::failures() {
 void TestWorkOrderDocuments::partNotDrawn() {
     Fixture x;
     frmWorkOrders& f = *x.f;
-    control<QCheckBox>(f, "ckCompletion")->setChecked(false);
-    control<QCheckBox>(f, "ckPick")->setChecked(false);
-    control<QCheckBox>(f, "ckPrintInvoice")->setChecked(false);
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckCompletion"), false));
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPick"), false));
+    QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPrintInvoice"), false));
     std::vector<std::shared_ptr<RecordingPrinter>> jobs;
     printing::setJobFactory([&]() -> std::shared_ptr<PrintContext> {
         auto job = std::make_shared<FailingText>("Work Order No 1 - 31-1");

@@ -2,6 +2,7 @@
 // with poppler's tools.
 #include "Controls.h"
 #include "TestApp.h"
+#include "UserActions.h"
 #include "WorkOrderFixture.h"
 
 #include "printrun/PaperPrinter.h"
@@ -179,9 +180,9 @@ void TestWorkOrderPdf::runOfDocumentsToNewFiles() {
     printing::SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     printing::SystemPrinter().setOutputFileName(m_dir.filePath("Work Order 2 - 31-2.pdf"));
     x.t.dialogs.keepOffered = true;
-    control<QCheckBox>(x.f, "ckCompletion")->setChecked(false);
-    control<QCheckBox>(x.f, "ckPick")->setChecked(true);
-    control<QCheckBox>(x.f, "ckPrintInvoice")->setChecked(false);
+    QVERIFY(useractions::setTicked(control<QCheckBox>(x.f, "ckCompletion"), false));
+    QVERIFY(useractions::setTicked(control<QCheckBox>(x.f, "ckPick"), true));
+    QVERIFY(useractions::setTicked(control<QCheckBox>(x.f, "ckPrintInvoice"), false));
     x.t.prompter.answers << true << true << true; // each printed correctly
     control<QPushButton>(x.f, "cmdWorkOrders", 2)->click();
     QCOMPARE(x.t.dialogs.offered, (QStringList{m_dir.filePath("Pick List 1 - 31-1 (2).pdf"),

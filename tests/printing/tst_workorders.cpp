@@ -1,10 +1,13 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
 #include "Controls.h"
+#include "Keyboard.h"
 #include "ListEntries.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
+#include "RecordedJobs.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
+#include "UserActions.h"
 #include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -19,6 +22,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,6 +36,10 @@
 #include <QtTest>
 
 using namespace scheduling;
+using useractions::clickCell;
+using useractions::clickEntry;
+using useractions::clickTick;
+using useractions::press;
 
 namespace {
 const QDate kToday(2024, 1, 31); // a Wednesday
@@ -57,20 +65,8 @@ QStringList column(const FlexGrid* grid, int col) {
     return out;
 }
 
-void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    const FlexGrid::Cell item = grid->item(row - 1, col);
-    grid->scrollToItem(item);
-    const QPoint at = grid->visualItemRect(item).center();
-    if (button == Qt::LeftButton) {
-        QTest::mouseClick(grid->viewport(), button, {}, at);
-    } else {
-        QTest::mousePress(grid->viewport(), button, {}, at);
-        QTest::mouseRelease(grid->viewport(), button, {}, at);
-    }
-}
-
-void tick(QListWidget* list, const QString& key) {
-    list->findItems(key, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+QPushButton* button(const frmWorkOrders& f, frmWorkOrders::WorkOrderButton index) {
+    return control<QPushButton>(f, "cmdWorkOrders", index);
 }
 
 // A started program with three points of service and a catalogue of two services.
@@ -89,8 +85,10 @@ struct Fixture {
             t.app.data().settings().setWorkWeek(5);
             started = true;
         }
-        openRoutine(t.app, 9);
-        return t.app.form<frmWorkOrders>();
+        frmWorkOrders& f = t.app.form<frmWorkOrders>();
+        if (!useractions::openRoutine(t.app.form<frmStartup>(), 9) || !QTest::qWaitForWindowActive(&f))
+            qFatal("the work-order form cannot be opened from the main menu");
+        return f;
     }
     TestApp t;
     bool started = false;
@@ -110,6 +108,9 @@ class TestWorkOrders : public QObject {
     void twoTickedAppointments_data();
     void twoTickedAppointments();
     void addingAService();
+    void addingTheCurrentRow_data();
+    void addingTheCurrentRow();
+    void keyboardRoad();
     void savingToAVanishedAppointment();
     void purge_data();
     void purge();
@@ -136,7 +137,7 @@ void TestWorkOrders::menuToSavedServices() {
     x.started = true;
     x.t.app.data().settings().setWorkWeek(5);
 
-    openRoutine(x.t.app, 5);
+    QVERIFY(useractions::openRoutine(x.t.app.form<frmStartup>(), 5));
     auto& customers = x.t.app.form<frmNewCustomer>();
     control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
@@ -171,13 +172,13 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
     clickCell(control<FlexGrid>(f, "fgOverview"), 1, 0);
     QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{key});
-    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     QCOMPARE(column(services, 0), QStringList{"Oil Change"});
     QCOMPARE(services->rowTexts(1), (QStringList{"Oil Change", "1:30", "$40.00", "6"}));
 
     QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 6)->isEnabled());
-    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"ONLY add Services to Appointments if Time Scheduling is NOT a Factor\n"
                          "Added Services will NOT appear in Day Schedules, do this ONLY if you plan to\n"
@@ -191,9 +192,9 @@ void TestWorkOrders::menuToSavedServices() {
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->rowTexts(1), (QStringList{"Rotate Tires", "$15.00", "3"}));
     QPushButton* save = control<QPushButton>(f, "cmdWorkOrders", 3);
     QVERIFY(!save->isEnabled());
-    control<QPushButton>(f, "cmdWorkOrders", 4)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
     QVERIFY(save->isEnabled());
-    save->click();
+    QVERIFY(press(save));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QVERIFY(!f.isVisible());
 
@@ -230,7 +231,8 @@ void TestWorkOrders::captionsAndFirstStates() {
     QCOMPARE(f.windowTitle(), QString("Work Orders"));
     QGroupBox* overviewPanel = control<QGroupBox>(f, "fraOverview");
     QCOMPARE(overviewPanel->title(), QString("Appointmentsr Overview"));
-    QCOMPARE(control<QAction>(f, "mnuInstructions")->text(), QString("Toggle Instuctions"));
+    QCOMPARE(control<QAction>(f, "mnuInstructions")->text().remove('&'), QString("Toggle Instuctions"));
+    QCOMPARE(control<QAction>(f, "mnuOverview")->text().remove('&'), QString("Toggle Overview"));
     QCOMPARE(control<QGroupBox>(f, "fraTermsandDis")->title(), QString("Select Tems and Disclaimer"));
     QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", 1)->text(), QString("Load  Appointment(s)"));
     QVERIFY(control<QRadioButton>(f, "optFindBy", 0)->isChecked());
@@ -254,10 +256,6 @@ void TestWorkOrders::captionsAndFirstStates() {
     QCOMPARE(control<FlexGrid>(f, "fgServices")->rowTexts(0),
              (QStringList{"Service Required", "Time", "Price", "Slots"}));
 
-    // The four terms options are one group: a choice clears the others.
-    control<QRadioButton>(f, "optTerms", 1)->setChecked(true);
-    control<QRadioButton>(f, "optDisclaimer", 0)->setChecked(true);
-    QVERIFY(!control<QRadioButton>(f, "optTerms", 1)->isChecked());
     // An empty appointment folder: nothing listed, no overview, no purge.
     x.started = true;
     x.open();
@@ -267,30 +265,53 @@ void TestWorkOrders::captionsAndFirstStates() {
     QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
 }
 
+// How the search date is given: not at all (its frame is hidden), typed after Tab, typed over a
+// selection (Ctrl+A), the day stepped down by the arrow (Tab moves on to the day), or picked in the
+// calendar opened by F4 (Right, then Enter).
+enum DateEntry { NoEntry, Typed, OverSelection, DayDown, Calendar };
+
 // Appointments: yesterday at 1, today at 1 and 2, tomorrow at 2 (files in name order).
 void TestWorkOrders::searches_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("pos"); // row of lstAssignments, -1 none selected
-    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date"); // the picker's, when given
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("message");
     const QDate tomorrow = kToday.addDays(1);
-    QTest::newRow("date today") << 0 << -1 << kToday << QStringList{"1 - 31-1", "2 - 31-2"} << "";
-    QTest::newRow("date tomorrow") << 0 << 1 << tomorrow << QStringList{"2 - 31-3"} << "";
-    QTest::newRow("point of service 2") << 1 << 1 << kToday << QStringList{"2 - 31-2", "2 - 31-3"} << "";
-    QTest::newRow("point of service 1") << 1 << 0 << kToday << QStringList{"1 - 30-1", "1 - 31-1"} << "";
-    QTest::newRow("point of service 3") << 1 << 2 << kToday << QStringList{} << "";
-    QTest::newRow("date and point of service") << 2 << 1 << tomorrow << QStringList{"2 - 31-3"} << "";
+    const QStringList tomorrows{"2 - 31-3"};
+    QTest::newRow("date today") << 0 << -1 << int(Typed) << "1/31/2024" << kToday
+                                << QStringList{"1 - 31-1", "2 - 31-2"} << "";
+    QTest::newRow("date tomorrow") << 0 << -1 << int(Typed) << "2/1/2024" << tomorrow << tomorrows << "";
+    QTest::newRow("date tomorrow over a selection")
+        << 0 << -1 << int(OverSelection) << "2/1/2024" << tomorrow << tomorrows << "";
+    QTest::newRow("date tomorrow, two-digit year")
+        << 0 << -1 << int(Typed) << "2/1/24" << tomorrow << tomorrows << "";
+    QTest::newRow("date yesterday by the arrow")
+        << 0 << -1 << int(DayDown) << "" << kToday.addDays(-1) << QStringList{"1 - 30-1"} << "";
+    QTest::newRow("date tomorrow from the calendar")
+        << 0 << -1 << int(Calendar) << "" << tomorrow << tomorrows << "";
+    QTest::newRow("point of service 2")
+        << 1 << 1 << int(NoEntry) << "" << QDate() << QStringList{"2 - 31-2", "2 - 31-3"} << "";
+    QTest::newRow("point of service 1")
+        << 1 << 0 << int(NoEntry) << "" << QDate() << QStringList{"1 - 30-1", "1 - 31-1"} << "";
+    QTest::newRow("point of service 3") << 1 << 2 << int(NoEntry) << "" << QDate() << QStringList{} << "";
+    QTest::newRow("date and point of service")
+        << 2 << 1 << int(Typed) << "2/1/2024" << tomorrow << tomorrows << "";
     const QString none = "Select a Point of Service before loading Work Orders";
     QTest::newRow("point of service, none selected")
-        << 1 << -1 << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"} << none;
+        << 1 << -1 << int(NoEntry) << "" << QDate() << QStringList{"1 - 31-1", "2 - 31-2"} << none;
     QTest::newRow("date and point of service, none selected")
-        << 2 << -1 << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"} << none;
+        << 2 << -1 << int(OverSelection) << "2/1/24" << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"}
+        << none;
 }
 
 void TestWorkOrders::searches() {
     QFETCH(int, option);
     QFETCH(int, pos);
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
     QFETCH(QDate, date);
     QFETCH(QStringList, keys);
     QFETCH(QString, message);
@@ -309,12 +330,30 @@ void TestWorkOrders::searches() {
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
     QCOMPARE(entries(appointments), (QStringList{"1 - 31-1", "2 - 31-2"}));
 
-    control<QRadioButton>(f, "optFindBy", option)->setChecked(true);
-    if (pos >= 0) control<QListWidget>(f, "lstAssignments")->setCurrentRow(pos);
-    control<QDateEdit>(f, "DTPicker1")->setDate(date);
-    control<QPushButton>(f, "cmdWorkOrders", 1)->click();
+    QVERIFY(press(control<QRadioButton>(f, "optFindBy", option)));
+    if (pos >= 0) QVERIFY(clickEntry(control<QListWidget>(f, "lstAssignments"), pos));
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    QCOMPARE(picker->date(), kToday);
+    if (entry != NoEntry) {
+        QVERIFY(keyboard::tabTo(picker));
+        if (entry == OverSelection) QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        if (entry == DayDown) QVERIFY(keyboard::press(Qt::Key_Tab) && keyboard::press(Qt::Key_Down));
+        if (entry == Calendar) {
+            QVERIFY(keyboard::press(Qt::Key_F4));
+            QCalendarWidget* calendar = picker->calendarWidget();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                calendar->isVisible() && calendar->isAncestorOf(QApplication::focusWidget()), 5000);
+            QVERIFY(keyboard::press(Qt::Key_Right) && keyboard::press(Qt::Key_Return));
+            QVERIFY(!calendar->isVisible());
+        }
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        // The click on the command takes the focus from the picker, which commits a typed date.
+        QCOMPARE(QApplication::focusWidget(), picker);
+    }
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 1)));
     QCOMPARE(entries(appointments), keys);
     QCOMPARE(x.t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (entry != NoEntry) QCOMPARE(picker->date(), date);
     QVERIFY(control<QRadioButton>(f, "optFindBy", option)->isChecked());
     QCOMPARE(control<QGroupBox>(f, "fraDate")->isVisible(), option != 1);
     QCOMPARE(control<QGroupBox>(f, "fraAssignmentList")->isVisible(), option != 0);
@@ -333,7 +372,7 @@ void TestWorkOrders::overviewClicks() {
     book(x.t.data, 1, "30-1", kToday.addDays(-1), 4);
     book(x.t.data, 2, "31-2", kToday, 4);
     frmWorkOrders& f = x.open();
-    control<QAction>(f, "mnuInstructions")->trigger();
+    QVERIFY(keyboard::press(Qt::Key_I, Qt::AltModifier)); // Toggle &Instuctions
     QVERIFY(control<QGroupBox>(f, "fraInstructions")->isVisible());
 
     clickCell(control<FlexGrid>(f, "fgOverview"), 1, 3); // yesterday
@@ -356,8 +395,10 @@ void TestWorkOrders::overviewClicks() {
             control<QGroupBox>(f, "fraAssignmentList")->isVisible());
     QVERIFY(!overviewPanel->isVisible());
     QVERIFY(control<FlexGrid>(f, "fgServices")->TextMatrix(1, 0).isEmpty()); // ticking does not load
-    control<QAction>(f, "mnuOverview")->trigger();
+    QVERIFY(keyboard::press(Qt::Key_T, Qt::AltModifier));                    // &Toggle Overview
     QVERIFY(overviewPanel->isVisible());
+    QVERIFY(keyboard::press(Qt::Key_T, Qt::AltModifier));
+    QVERIFY(!overviewPanel->isVisible());
 }
 
 void TestWorkOrders::activationOnSaturday() {
@@ -390,16 +431,16 @@ void TestWorkOrders::twoTickedAppointments() {
     frmWorkOrders& f = x.open();
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
     QCOMPARE(entries(appointments).size(), 3);
-    tick(appointments, "1 - 31-1");
-    tick(appointments, "2 - 31-2");
-    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+    QVERIFY(clickTick(appointments, "1 - 31-1"));
+    QVERIFY(clickTick(appointments, "2 - 31-2"));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
     QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(f.appointment().Customer.CustomerName.trimmed(), QString("Cust 31-2"));
     QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
              lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
 
     programflags::setPrompts(x.t, false);
-    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
     QVERIFY(x.t.prompter.shown.isEmpty());
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     clickCell(toAdd, 1, 0); // Oil Change, first in the catalogue's order
@@ -415,8 +456,8 @@ void TestWorkOrders::twoTickedAppointments() {
         clickCell(toAdd, 1, 0, Qt::RightButton);
     }
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 2);
-    control<QPushButton>(f, "cmdWorkOrders", 4)->click();
-    control<QPushButton>(f, "cmdWorkOrders", 3)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 3)));
 
     const QByteArray oil = "\"Oil Change\"\r\n40\r\n6\r\n";
     QCOMPARE(x.t.data.bytes("/Services/2 - 31-2.txt"), lastHasServices ? oil + oil : oil);
@@ -432,9 +473,9 @@ void TestWorkOrders::addingAService() {
     Fixture x;
     book(x.t.data, 1, "31-1", kToday, 3, {{"Wash", Money::fromCents(1000), 3}});
     frmWorkOrders& f = x.open();
-    tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
-    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
-    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
+    QVERIFY(clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     clickCell(toAdd, 2, 0); // Rotate Tires
@@ -448,10 +489,108 @@ void TestWorkOrders::addingAService() {
     QCOMPARE(column(services, 3), (QStringList{"3", "3"}));
     QCOMPARE(column(control<FlexGrid>(f, "fgItemsAdded"), 2), QStringList{"3"});
     // Menu discards what was not saved.
-    control<QPushButton>(f, "cmdWorkOrders", 0)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 0)));
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 1);
     QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 7)->isEnabled());
+}
+
+// The duplicate question and the service added are both the current row's, also when the arrows
+// moved the current row away from the row last clicked: by the right button released anywhere on
+// the grid, by the context-menu key and by Shift+F10.
+void TestWorkOrders::addingTheCurrentRow_data() {
+    QTest::addColumn<int>("key"); // 0: the right button
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("right button") << 0 << int(Qt::NoModifier);
+    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void TestWorkOrders::addingTheCurrentRow() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Fixture x;
+    book(x.t.data, 1, "31-1", kToday, 6, {{"Oil Change", Money::fromCents(4000), 6}});
+    frmWorkOrders& f = x.open();
+    programflags::setPrompts(x.t, false);
+    QVERIFY(clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"));
+    QVERIFY(press(button(f, frmWorkOrders::LoadButton)));
+    QVERIFY(press(button(f, frmWorkOrders::AddServicesButton)));
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    QCOMPARE(column(toAdd, 0), (QStringList{"Oil Change", "Rotate Tires"}));
+
+    const auto add = [&](int clickedRow) {
+        if (key == 0)
+            clickCell(toAdd, clickedRow, 0, Qt::RightButton);
+        else
+            QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+    };
+    // Rotate Tires clicked, the arrow up to Oil Change: that one is asked about; No adds nothing.
+    clickCell(toAdd, 2, 0);
+    QVERIFY(keyboard::arrowTo(toAdd, 1));
+    add(2);
+    QCOMPARE(x.t.prompter.texts(),
+             QStringList{"Oil Change already exists\nClick YES to add another entry of this Service"});
+    QCOMPARE(column(services, 0), QStringList{"Oil Change"});
+    // Oil Change clicked, the arrow down to Rotate Tires: added without a question.
+    x.t.prompter.shown.clear();
+    clickCell(toAdd, 1, 0);
+    QVERIFY(keyboard::arrowTo(toAdd, 2));
+    add(1);
+    QVERIFY(x.t.prompter.shown.isEmpty());
+    QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
+    QCOMPARE(column(control<FlexGrid>(f, "fgItemsAdded"), 0), QStringList{"Rotate Tires"});
+
+    QVERIFY(press(button(f, frmWorkOrders::CompletedButton)));
+    QVERIFY(press(button(f, frmWorkOrders::SaveButton)));
+    QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"),
+             QByteArray("\"Oil Change\"\r\n40\r\n6\r\n\"Rotate Tires\"\r\n15\r\n3\r\n"));
+    QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
+}
+
+// The whole road from the overview to the saved services by keys alone, from the focused control:
+// the overview's row by Enter or Space, each button reached by Tab and pressed by Space, the
+// service by the context-menu key.
+void TestWorkOrders::keyboardRoad() {
+    Fixture x;
+    book(x.t.data, 1, "30-1", kToday.addDays(-1), 4);
+    book(x.t.data, 1, "31-1", kToday, 6, {{"Oil Change", Money::fromCents(4000), 6}});
+    frmWorkOrders& f = x.open();
+    programflags::setPrompts(x.t, false);
+    const auto pressByKeys = [&](frmWorkOrders::WorkOrderButton index) {
+        return keyboard::tabTo(button(f, index)) && keyboard::press(Qt::Key_Space);
+    };
+    FlexGrid* overview = control<FlexGrid>(f, "fgOverview");
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    QVERIFY(keyboard::tabTo(overview));
+    QVERIFY(keyboard::arrowTo(overview, 1)); // yesterday's: refused
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    QCOMPARE(x.t.prompter.texts(),
+             QStringList{"You can not modify this Appointment\nThe Appointment date has passed"});
+    QVERIFY(keyboard::arrowTo(overview, 2));
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
+    QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
+    QVERIFY(!control<QGroupBox>(f, "fraOverview")->isVisible());
+
+    QVERIFY(pressByKeys(frmWorkOrders::LoadButton));
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    QCOMPARE(column(services, 0), QStringList{"Oil Change"});
+    QVERIFY(pressByKeys(frmWorkOrders::AddServicesButton));
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    QVERIFY(keyboard::tabTo(toAdd));
+    QVERIFY(keyboard::arrowTo(toAdd, 2));
+    QVERIFY(keyboard::press(Qt::Key_Menu));
+    QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
+    QVERIFY(pressByKeys(frmWorkOrders::CompletedButton));
+    QVERIFY(!control<QGroupBox>(f, "fraAddServices")->isVisible());
+    QVERIFY(pressByKeys(frmWorkOrders::SaveButton));
+    QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+    QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"),
+             QByteArray("\"Oil Change\"\r\n40\r\n6\r\n\"Rotate Tires\"\r\n15\r\n3\r\n"));
+    QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
+    QVERIFY(!x.t.data.exists("/Change.jnl"));
 }
 
 // An appointment whose record went while services were being added: the save is told as the
@@ -461,16 +600,16 @@ void TestWorkOrders::savingToAVanishedAppointment() {
     book(x.t.data, 1, "31-1", kToday, 3, {{"Wash", Money::fromCents(1000), 3}});
     frmWorkOrders& f = x.open();
     programflags::setAlarms(x.t, true);
-    tick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
-    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
-    control<QPushButton>(f, "cmdWorkOrders", 6)->click();
+    QVERIFY(clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
     x.t.prompter.shown.clear();
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     clickCell(toAdd, 2, 0); // Rotate Tires
     clickCell(toAdd, 2, 0, Qt::RightButton);
     QVERIFY(QFile::remove(x.t.data.full("/Appointments/1 - 31-1.txt")));
-    control<QPushButton>(f, "cmdWorkOrders", 4)->click();
-    control<QPushButton>(f, "cmdWorkOrders", 3)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 3)));
     QCOMPARE(x.t.prompter.texts(), QStringList{"Cannot read " + x.t.data.full("/Appointments/1 - 31-1.txt")});
     QCOMPARE(x.t.prompter.shown[0].title, QString("File Error"));
     QCOMPARE(x.t.beeper.count, 1);
@@ -502,7 +641,7 @@ void TestWorkOrders::purge() {
     QVERIFY(purgeButton->isEnabled());
     for (bool a : answers)
         x.t.prompter.answers.enqueue(a);
-    purgeButton->click();
+    QVERIFY(press(purgeButton));
     QCOMPARE(
         x.t.prompter.shown[0].text,
         QString("This will Delete all Appointments\nCreated before 1/31/2024\nThey cannot be retrieved"));
@@ -522,8 +661,8 @@ void TestWorkOrders::purge() {
     if (purged) {
         QVERIFY(entries(appointments).isEmpty());
         QVERIFY(!purgeButton->isEnabled());
-        QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 4); // kept until the next activation
-        control<QPushButton>(f, "cmdWorkOrders", 1)->click();    // lists by the search again
+        QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 4);     // kept until the next activation
+        QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 1))); // lists by the search again
         QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
     } else {
         QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
@@ -552,25 +691,33 @@ void TestWorkOrders::handOver() {
     QPushButton* prepare = control<QPushButton>(f, "cmdWorkOrders", 9);
     QVERIFY(!prepare->isEnabled());
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
-    tick(appointments, "2 - 31-2");
-    control<QPushButton>(f, "cmdWorkOrders", 5)->click();
+    QVERIFY(clickTick(appointments, "2 - 31-2"));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
     QVERIFY(!control<QCheckBox>(f, "ckPick")->isEnabled()); // no sold items
-    appointments->item(0)->setCheckState(Qt::Unchecked);
-    prepare->click();
+    QVERIFY(clickTick(appointments, "2 - 31-2"));           // the tick taken off again
+    QVERIFY(press(prepare));
     QCOMPARE(x.t.prompter.texts(), QStringList{"Select Work Order(s) to Print from the List Above"});
     QVERIFY(!control<QGroupBox>(f, "fraTerms")->isVisible());
     x.t.prompter.shown.clear();
-    tick(appointments, "2 - 31-2");
-    prepare->click();
+    QVERIFY(clickTick(appointments, "2 - 31-2"));
+    QVERIFY(press(prepare));
     QVERIFY(control<QGroupBox>(f, "fraTerms")->isVisible());
-    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 2)->isEnabled());
-    x.t.prompter.answers.enqueue(answer);
-    f.cmdWorkOrders_Click(7);
+    // The four terms options are one group: a choice clears the others.
+    QVERIFY(press(control<QRadioButton>(f, "optTerms", frmWorkOrders::Generic)));
+    QVERIFY(press(control<QRadioButton>(f, "optDisclaimer", frmWorkOrders::Generic)));
+    QVERIFY(!control<QRadioButton>(f, "optTerms", frmWorkOrders::Generic)->isChecked());
+    // The work order printed, then handed over: the invoice box ticked.
+    QVERIFY(press(control<QCheckBox>(f, "ckPrintInvoice")));
+    RecordedJobs jobs;
+    x.t.prompter.answers << true << answer;
+    QVERIFY(press(button(f, frmWorkOrders::PrintDocumentsButton)));
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(x.t.prompter.shown[0].title, QString("Printing Confirmation"));
     if (status == kStatusInvoiced) {
-        QCOMPARE(x.t.prompter.shown.size(), 1);
-        QCOMPARE(x.t.prompter.shown[0].text,
+        QCOMPARE(x.t.prompter.shown.size(), 2);
+        QCOMPARE(x.t.prompter.shown[1].text,
                  QString("Appointment 2 - 31-2 has already been Invoiced\nInvoice it again?"));
-        QCOMPARE(x.t.prompter.shown[0].title, QString("Confirm Invoice"));
+        QCOMPARE(x.t.prompter.shown[1].title, QString("Confirm Invoice"));
     }
     QCOMPARE(x.t.data.exists("/FileToPrint.txt"), handed);
     if (handed) {
@@ -599,7 +746,7 @@ void TestWorkOrders::resetFromSettingsAndTerms() {
     QVERIFY(!control<QRadioButton>(f, "optTerms", 1)->isEnabled());
     QVERIFY(control<QRadioButton>(f, "optDisclaimer", 1)->isEnabled());
     QVERIFY(!control<QGroupBox>(f, "fraTermsandDis")->isHidden());
-    control<QPushButton>(f, "cmdWorkOrders", 0)->click();
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 0)));
 
     control<QCheckBox>(setup, "ckReturnParts")->setChecked(true);
     instructions->setChecked(false);

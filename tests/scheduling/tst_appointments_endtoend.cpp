@@ -183,9 +183,12 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     control<QListWidget>(w, "lstWorkorders")->setCurrentItem(entry.first());
     control<QPushButton>(w, "cmdWorkOrders", 5)->click();
     control<QPushButton>(w, "cmdWorkOrders", 6)->click();
-    control<FlexGrid>(w, "fgAddServices")->setRow(1);
-    w.fgAddServices_Click();
-    w.fgAddServices_MouseUp(Qt::RightButton);
+    // The first service offered, right-clicked as the current row.
+    FlexGrid* toAdd = control<FlexGrid>(w, "fgAddServices");
+    const QPoint first = toAdd->visualItemRect(toAdd->item(0, 0)).center();
+    QTest::mouseClick(toAdd->viewport(), Qt::LeftButton, {}, first);
+    QTest::mousePress(toAdd->viewport(), Qt::RightButton, {}, first);
+    QTest::mouseRelease(toAdd->viewport(), Qt::RightButton, {}, first);
     control<QPushButton>(w, "cmdWorkOrders", 4)->click();
     control<QPushButton>(w, "cmdWorkOrders", 3)->click();
     QCOMPARE(t.app.activeForm(), &menu);

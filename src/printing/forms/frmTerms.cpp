@@ -37,12 +37,12 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
                               "You can create Custom Terms and a Custom Disclaimer to print on Work Orders",
                               "NOTE: When creating a Work Order, you can choose to use either Custom or "
                               "Generic Terms and Disclaimers."};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = GenericDisclaimerLabel; i <= NoteCaption; ++i) {
         Label1[size_t(i)] =
             named(new QLabel(QString::fromUtf8(captions[i]), this), controlName(QStringLiteral("Label1"), i));
         Label1[size_t(i)]->setWordWrap(true);
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = TermsBox; i <= DisclaimerBox; ++i) {
         Text1[size_t(i)] = named(new QPlainTextEdit(this), controlName(QStringLiteral("Text1"), i));
         Text1[size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         Text1[size_t(i)]->setTabChangesFocus(true);
@@ -51,11 +51,11 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
         // The work orders print the custom texts as they stand, saved or not.
         connect(Text1[size_t(i)], &QPlainTextEdit::textChanged, this, [this, i] {
             WorkOrderTerms& terms = this->app().data().terms();
-            (i == 0 ? terms.customTerms : terms.customDisclaimer) = Text1[size_t(i)]->toPlainText();
+            (i == TermsBox ? terms.customTerms : terms.customDisclaimer) = Text1[size_t(i)]->toPlainText();
         });
     }
-    Label1[5]->setBuddy(Text1[0]);
-    Label1[4]->setBuddy(Text1[1]);
+    Label1[CustomTermsCaption]->setBuddy(Text1[TermsBox]);
+    Label1[CustomDisclaimerCaption]->setBuddy(Text1[DisclaimerBox]);
     ckTerms = named(new QCheckBox(QStringLiteral("Use Custom Terms"), this), QStringLiteral("ckTerms"));
     ckDisclaimer =
         named(new QCheckBox(QStringLiteral("Use Custom Disclaimer"), this), QStringLiteral("ckDisclaimer"));
@@ -72,7 +72,7 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
                               {"Load Custom Disclaimer", "Load the File to the Box Above"},
                               {"Delete Custom Terms", "Deletes the File"},
                               {"Delete Custom Disclaimer", "Deletes the File"}};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = MenuButton; i <= DeleteDisclaimerButton; ++i) {
         auto* b = named(new QPushButton(QString::fromUtf8(buttons[i].caption), this),
                         controlName(QStringLiteral("Command1"), i));
         b->setToolTip(QString::fromUtf8(buttons[i].tip));
@@ -81,8 +81,8 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
     }
 
     auto* root = new QVBoxLayout(this);
-    Label1[6]->setAlignment(Qt::AlignCenter);
-    root->addWidget(Label1[6]);
+    Label1[IntroCaption]->setAlignment(Qt::AlignCenter);
+    root->addWidget(Label1[IntroCaption]);
     auto* grid = new QGridLayout();
     root->addLayout(grid);
     // Left the terms, right the disclaimer; each: generic text, custom box, its buttons.
@@ -101,18 +101,32 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
         grid->addLayout(row, 5, col);
         return row;
     };
-    QGridLayout* termsButtons = column(0, Label1[2], Label1[1], Label1[5], Text1[0], ckTerms, {1, 3, 5, 7});
+    QGridLayout* termsButtons = column(
+        0, Label1[GenericTermsCaption], Label1[GenericTermsLabel], Label1[CustomTermsCaption],
+        Text1[TermsBox], ckTerms, {SaveTermsButton, ClearTermsButton, LoadTermsButton, DeleteTermsButton});
     QGridLayout* disclaimerButtons =
-        column(1, Label1[3], Label1[0], Label1[4], Text1[1], ckDisclaimer, {2, 4, 6, 8});
-    root->addWidget(Label1[7]);
+        column(1, Label1[GenericDisclaimerCaption], Label1[GenericDisclaimerLabel],
+               Label1[CustomDisclaimerCaption], Text1[DisclaimerBox], ckDisclaimer,
+               {SaveDisclaimerButton, ClearDisclaimerButton, LoadDisclaimerButton, DeleteDisclaimerButton});
+    root->addWidget(Label1[NoteCaption]);
     auto* bottom = new QHBoxLayout();
     bottom->addStretch(1);
-    bottom->addWidget(Command1[0]);
+    bottom->addWidget(Command1[MenuButton]);
     root->addLayout(bottom);
     // Tab order: the terms column, the disclaimer column, then Menu.
-    QList<QWidget*> order{Text1[0],    ckTerms,     Command1[1],  Command1[3], Command1[5],
-                          Command1[7], Text1[1],    ckDisclaimer, Command1[2], Command1[4],
-                          Command1[6], Command1[8], Command1[0]};
+    QList<QWidget*> order{Text1[TermsBox],
+                          ckTerms,
+                          Command1[SaveTermsButton],
+                          Command1[ClearTermsButton],
+                          Command1[LoadTermsButton],
+                          Command1[DeleteTermsButton],
+                          Text1[DisclaimerBox],
+                          ckDisclaimer,
+                          Command1[SaveDisclaimerButton],
+                          Command1[ClearDisclaimerButton],
+                          Command1[LoadDisclaimerButton],
+                          Command1[DeleteDisclaimerButton],
+                          Command1[MenuButton]};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (QPushButton* b : Command1)
@@ -134,12 +148,12 @@ frmTerms::frmTerms(App& app) : Form(app, QStringLiteral("frmTerms")) {
 }
 
 void frmTerms::Form_Load() {
-    Label1[1]->setText(GenericTerms());
-    Label1[0]->setText(GenericDisclaimer());
-    Command1_Click(5);
-    Command1_Click(6);
-    ckTerms->setChecked(!Text1[0]->toPlainText().isEmpty());
-    if (!Text1[1]->toPlainText().isEmpty()) {
+    Label1[GenericTermsLabel]->setText(GenericTerms());
+    Label1[GenericDisclaimerLabel]->setText(GenericDisclaimer());
+    Command1_Click(LoadTermsButton);
+    Command1_Click(LoadDisclaimerButton);
+    ckTerms->setChecked(!Text1[TermsBox]->toPlainText().isEmpty());
+    if (!Text1[DisclaimerBox]->toPlainText().isEmpty()) {
         ckDisclaimer->setChecked(true);
         app().form<frmWorkOrders>().SelectCustomDisclaimer();
     }
@@ -148,35 +162,34 @@ void frmTerms::Form_Load() {
 void frmTerms::Command1_Click(int index) {
     try {
         switch (index) {
-        case 0:
-            Hide();
-            app().showHome();
+        case MenuButton:
+            ReturnToMenu();
             break;
-        case 1:
+        case SaveTermsButton:
             SaveText(WorkOrderTerms::Kind::Terms);
             break;
-        case 2:
+        case SaveDisclaimerButton:
             SaveText(WorkOrderTerms::Kind::Disclaimer);
             break;
-        case 3:
-            Text1[0]->clear();
+        case ClearTermsButton:
+            Text1[TermsBox]->clear();
             ClearNotice(QStringLiteral("Custom Terms"));
             break;
-        case 4:
-            Text1[1]->clear();
+        case ClearDisclaimerButton:
+            Text1[DisclaimerBox]->clear();
             ClearNotice(QStringLiteral("Custom Disclaimer"));
             break;
-        case 5:
-            LoadText(WorkOrderTerms::Kind::Terms, Text1[0]);
+        case LoadTermsButton:
+            LoadText(WorkOrderTerms::Kind::Terms, Text1[TermsBox]);
             break;
-        case 6:
-            LoadText(WorkOrderTerms::Kind::Disclaimer, Text1[1]);
+        case LoadDisclaimerButton:
+            LoadText(WorkOrderTerms::Kind::Disclaimer, Text1[DisclaimerBox]);
             break;
         // With the backup copy gone too, the deleted text does not come back at the next load.
-        case 7:
+        case DeleteTermsButton:
             WorkOrderTerms::remove(app().store(), WorkOrderTerms::Kind::Terms);
             break;
-        case 8:
+        case DeleteDisclaimerButton:
             WorkOrderTerms::remove(app().store(), WorkOrderTerms::Kind::Disclaimer);
             break;
         default:

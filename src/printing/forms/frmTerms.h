@@ -15,9 +15,33 @@ class QPushButton;
 class frmTerms : public Form {
     Q_OBJECT
   public:
-    explicit frmTerms(App& app);
+    // The buttons of Command1, by index.
+    enum TermsButton {
+        MenuButton = 0,
+        SaveTermsButton = 1,
+        SaveDisclaimerButton = 2,
+        ClearTermsButton = 3,
+        ClearDisclaimerButton = 4,
+        LoadTermsButton = 5,
+        LoadDisclaimerButton = 6,
+        DeleteTermsButton = 7,
+        DeleteDisclaimerButton = 8,
+    };
+    // The boxes of Text1: the custom terms and the custom disclaimer.
+    enum TextBox { TermsBox = 0, DisclaimerBox = 1 };
+    // The labels of Label1: the generic texts, then the fixed captions.
+    enum Label {
+        GenericDisclaimerLabel = 0,
+        GenericTermsLabel = 1,
+        GenericTermsCaption = 2,
+        GenericDisclaimerCaption = 3,
+        CustomDisclaimerCaption = 4,
+        CustomTermsCaption = 5,
+        IntroCaption = 6,
+        NoteCaption = 7,
+    };
 
-    void Command1_Click(int index);
+    explicit frmTerms(App& app);
 
     static QString GenericTerms();
     static QString GenericDisclaimer();
@@ -26,6 +50,7 @@ class frmTerms : public Form {
     void Form_Load() override;
 
   private:
+    void Command1_Click(int index);
     // The custom text of the box's kind from its file into the box (a missing file leaves it),
     // and the box's text to the file.
     void LoadText(WorkOrderTerms::Kind kind, QPlainTextEdit* box);
@@ -34,12 +59,10 @@ class frmTerms : public Form {
 
     // The controls; from outside the form they are reached only by object name.
 
-    // 0 generic disclaimer, 1 generic terms, 2 to 7 fixed captions.
-    std::array<QLabel*, 8> Label1{};
-    // 0 custom terms, 1 custom disclaimer.
-    std::array<QPlainTextEdit*, 2> Text1{};
+    std::array<QLabel*, NoteCaption + 1> Label1{};
+    std::array<QPlainTextEdit*, DisclaimerBox + 1> Text1{};
     // What was found at start-up.
     QCheckBox* ckTerms = nullptr;
     QCheckBox* ckDisclaimer = nullptr;
-    std::array<QPushButton*, 9> Command1{};
+    std::array<QPushButton*, DeleteDisclaimerButton + 1> Command1{};
 };

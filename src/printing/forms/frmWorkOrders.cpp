@@ -6,6 +6,7 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/PanelColumn.h"
@@ -25,11 +26,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,24 +47,6 @@
 using namespace scheduling;
 
 namespace {
-enum Command {
-    kMenu = 0,
-    kLoadAppointments = 1,
-    kPrintDocuments = 2,
-    kSave = 3,
-    kCompleted = 4,
-    kLoad = 5,
-    kAddServices = 6,
-    kHandOver = 7,
-    kPurge = 8,
-    kPrepare = 9,
-    kStartOver = 10,
-    kExitParts = 11,
-    kViewParts = 12,
-    kExitPrint = 13,
-    kExitOverview = 14,
-};
-
 const char* const kInstructionTexts[] = {"Click Load Appointments",
                                          "Select an Appointment from the Overview Grid if Visible",
                                          "Or Select a Find Option, Date and Point of Service.",
@@ -105,9 +88,10 @@ void frmWorkOrders::buildControls() {
     auto* root = new QVBoxLayout(this);
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
-    mnuOverview = named(menuBar->addAction(QStringLiteral("Toggle Overview")), QStringLiteral("mnuOverview"));
+    mnuOverview =
+        named(menuBar->addAction(QStringLiteral("&Toggle Overview")), QStringLiteral("mnuOverview"));
     mnuInstructions =
-        named(menuBar->addAction(QStringLiteral("Toggle Instuctions")), QStringLiteral("mnuInstructions"));
+        named(menuBar->addAction(QStringLiteral("Toggle &Instuctions")), QStringLiteral("mnuInstructions"));
     connect(mnuOverview, &QAction::triggered, this, &frmWorkOrders::mnuOverview_Click);
     connect(mnuInstructions, &QAction::triggered, this, &frmWorkOrders::mnuInstructions_Click);
 
@@ -132,7 +116,7 @@ void frmWorkOrders::buildControls() {
         {"Exit Screen (no print)", "Print the WO"},
         {"Exit &Overview Screen", "Print the WO"},
     };
-    for (int i = 0; i < 15; ++i) {
+    for (int i = MenuButton; i <= ExitOverviewButton; ++i) {
         auto* b = named(new QPushButton(QString::fromUtf8(buttons[i].caption), this),
                         controlName(QStringLiteral("cmdWorkOrders"), i));
         b->setToolTip(QString::fromUtf8(buttons[i].tip));
@@ -155,7 +139,7 @@ void frmWorkOrders::buildControls() {
     fraFindby->setToolTip(QStringLiteral("Select what WOs to load"));
     auto* findLayout = new QVBoxLayout(fraFindby);
     const char* findCaptions[] = {"by Date Only", "by Point of Service Only", "by Date and Point of Service"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = ByDate; i <= ByDateAndPointOfService; ++i) {
         optFindBy[size_t(i)] = named(new QRadioButton(QString::fromUtf8(findCaptions[i]), fraFindby),
                                      controlName(QStringLiteral("optFindBy"), i));
         findLayout->addWidget(optFindBy[size_t(i)]);
@@ -166,9 +150,8 @@ void frmWorkOrders::buildControls() {
     left->addWidget(fraFindby);
     fraDate = named(new QGroupBox(QStringLiteral("Select Date"), this), QStringLiteral("fraDate"));
     fraDate->setToolTip(QStringLiteral("Find WO on this date"));
-    DTPicker1 = named(new QDateEdit(fraDate), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    // The search date has no rule of its own: the listing reads the date the picker holds.
+    DTPicker1 = named(new DatePicker(fraDate), QStringLiteral("DTPicker1"));
     DTPicker1->setAccessibleName(QStringLiteral("Select Date"));
     (new QVBoxLayout(fraDate))->addWidget(DTPicker1);
     left->addWidget(fraDate);
@@ -176,38 +159,41 @@ void frmWorkOrders::buildControls() {
                               QStringLiteral("fraAssignmentList"));
     fraAssignmentList->setToolTip(QStringLiteral("Find WO for this POS"));
     auto* assignLayout = new QVBoxLayout(fraAssignmentList);
-    assignLayout->addWidget(label(0, QStringLiteral("Click on a Point of Service"), fraAssignmentList));
+    assignLayout->addWidget(
+        label(PointOfServiceLabel, QStringLiteral("Click on a Point of Service"), fraAssignmentList));
     lstAssignments = named(new QListWidget(fraAssignmentList), QStringLiteral("lstAssignments"));
     lstAssignments->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label1[0]->setBuddy(lstAssignments);
+    Label1[PointOfServiceLabel]->setBuddy(lstAssignments);
     assignLayout->addWidget(lstAssignments);
     left->addWidget(fraAssignmentList);
-    left->addWidget(label(1, QStringLiteral("Appointment(s) Found"), this));
+    left->addWidget(label(FoundLabel, QStringLiteral("Appointment(s) Found"), this));
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     lstWorkorders->setToolTip(
         QStringLiteral("Displays all Appointments for the selected date and / or Points of Service"));
-    Label1[1]->setBuddy(lstWorkorders);
+    Label1[FoundLabel]->setBuddy(lstWorkorders);
     connect(lstWorkorders, &QListWidget::itemClicked, this, [this] { lstWorkorders_Click(); });
     left->addWidget(lstWorkorders);
     auto* pointer = new QHBoxLayout();
     left->addLayout(pointer);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = SavePointer; i <= ListPointer; ++i) {
         imgSave[size_t(i)] = named(new QLabel(this), controlName(QStringLiteral("imgSave"), i));
         imgSave[size_t(i)]->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(24, 24));
         imgSave[size_t(i)]->setToolTip(QStringLiteral("Should do this next"));
         imgSave[size_t(i)]->hide();
     }
-    pointer->addWidget(imgSave[1]);
-    pointer->addWidget(label(2, QStringLiteral("Click in Appointment Box [    ] to Select It"), this), 1);
-    Label1[2]->hide();
-    for (int i : {kLoadAppointments, kLoad, kAddServices, kPrepare, kStartOver, kPurge, kMenu})
+    pointer->addWidget(imgSave[ListPointer]);
+    pointer->addWidget(label(TickLabel, QStringLiteral("Click in Appointment Box [    ] to Select It"), this),
+                       1);
+    Label1[TickLabel]->hide();
+    for (int i : {LoadAppointmentsButton, LoadButton, AddServicesButton, PrepareButton, StartOverButton,
+                  PurgeButton, MenuButton})
         left->addWidget(cmdWorkOrders[size_t(i)]);
     auto* saveRow = new QHBoxLayout();
-    saveRow->addWidget(imgSave[0]);
-    saveRow->addWidget(cmdWorkOrders[kSave], 1);
+    saveRow->addWidget(imgSave[SavePointer]);
+    saveRow->addWidget(cmdWorkOrders[SaveButton], 1);
     left->addLayout(saveRow);
-    cmdWorkOrders[kHandOver]->hide();
-    left->addWidget(cmdWorkOrders[kHandOver]);
+    cmdWorkOrders[HandOverButton]->hide();
+    left->addWidget(cmdWorkOrders[HandOverButton]);
     left->addStretch(1);
 
     // Right column: the overview, the loaded appointment and the panels, scrolling when a screen
@@ -219,15 +205,17 @@ void frmWorkOrders::buildControls() {
         named(new QGroupBox(QStringLiteral("Appointmentsr Overview"), this), QStringLiteral("fraOverview"));
     auto* overviewLayout = new QVBoxLayout(fraOverview);
     overviewLayout->addWidget(
-        label(12, QStringLiteral("Click any Account to Load Scheduled Date and Service Point"), fraOverview));
+        label(OverviewLabel, QStringLiteral("Click any Account to Load Scheduled Date and Service Point"),
+              fraOverview));
     fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
     fgOverview->setFormatString(
         QStringLiteral("^Appt No|^   Scheduled|^Account|Customer|^Service Point|Assgn|^Status"));
     fgOverview->setRows(2);
     fgOverview->setAccessibleName(QStringLiteral("Appointments Overview"));
-    connect(fgOverview, &FlexGrid::cellClicked, this, [this] { fgOverview_Click(); });
+    // A click on a row, or Enter or Space on the current row.
+    connect(fgOverview, &FlexGrid::rowChosen, this, [this](int row, int) { fgOverview_Click(row); });
     overviewLayout->addWidget(fgOverview);
-    overviewLayout->addWidget(cmdWorkOrders[kExitOverview], 0, Qt::AlignRight);
+    overviewLayout->addWidget(cmdWorkOrders[ExitOverviewButton], 0, Qt::AlignRight);
     fraOverview->hide();
     right->addWidget(fraOverview, 2);
 
@@ -244,11 +232,11 @@ void frmWorkOrders::buildControls() {
     right->addLayout(lower, 3);
     auto* services = new QVBoxLayout();
     lower->addLayout(services, 1);
-    services->addWidget(label(4, QStringLiteral("Services Found This Appointment"), this));
+    services->addWidget(label(ServicesLabel, QStringLiteral("Services Found This Appointment"), this));
     fgServices = named(new FlexGrid(this), QStringLiteral("fgServices"));
     fgServices->setFormatString(QStringLiteral("<Service Required|^Time|^Price|^Slots"));
     fgServices->setRows(2);
-    Label1[4]->setBuddy(fgServices);
+    Label1[ServicesLabel]->setBuddy(fgServices);
     services->addWidget(fgServices, 1);
     fgItemsAdded = named(new FlexGrid(this), QStringLiteral("fgItemsAdded"));
     fgItemsAdded->setCols(3);
@@ -264,18 +252,21 @@ void frmWorkOrders::buildControls() {
     fraAddServices->setToolTip(QStringLiteral("Services that can be added"));
     auto* addLayout = new QVBoxLayout(fraAddServices);
     addLayout->addWidget(
-        label(3,
+        label(AddServicesLabel,
               QStringLiteral("To Add a Service to Current Appointment, Left Click to Select it, "
                              "then Right Click to Add it to Grid above"),
               fraAddServices));
     fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
-    Label1[3]->setBuddy(fgAddServices);
-    connect(fgAddServices, &FlexGrid::cellClicked, this, [this] { fgAddServices_Click(); });
-    // A right press must not move the current row: the release adds the row last left-clicked.
+    Label1[AddServicesLabel]->setBuddy(fgAddServices);
+    // The context-menu key and Shift+F10 add the current row's service, as the right button does.
+    connect(fgAddServices, &FlexGrid::contextRequested, this,
+            [this](int, int, const QPoint&) { AddSelectedService(); });
+    // Here a right press does not move the current row, and its release anywhere over the grid
+    // adds the current row's service (the eventFilter).
     fgAddServices->viewport()->installEventFilter(this);
     addLayout->addWidget(fgAddServices);
-    addLayout->addWidget(cmdWorkOrders[kCompleted], 0, Qt::AlignRight);
+    addLayout->addWidget(cmdWorkOrders[CompletedButton], 0, Qt::AlignRight);
     fraAddServices->hide();
     connect(&this->app().data().catalogue(), &Catalogue::servicesLoaded, this,
             &frmWorkOrders::FillAddServices);
@@ -290,14 +281,14 @@ void frmWorkOrders::buildControls() {
     fgPicklist->setRows(2);
     fgPicklist->setAccessibleName(QStringLiteral("Parts Required for This Appointment"));
     pickLayout->addWidget(fgPicklist);
-    pickLayout->addWidget(cmdWorkOrders[kExitParts], 0, Qt::AlignRight);
+    pickLayout->addWidget(cmdWorkOrders[ExitPartsButton], 0, Qt::AlignRight);
     fraPicklist->hide();
     panels->addWidget(fraPicklist);
 
     fraTerms = named(new QGroupBox(QStringLiteral("Print Instructions"), this), QStringLiteral("fraTerms"));
     fraTerms->setToolTip(QStringLiteral("See the Create Terms screen"));
     auto* termsLayout = new QVBoxLayout(fraTerms);
-    termsLayout->addWidget(label(9, QStringLiteral("Customer wants Old Parts"), fraTerms));
+    termsLayout->addWidget(label(OldPartsLabel, QStringLiteral("Customer wants Old Parts"), fraTerms));
     ckInstructions = named(new QCheckBox(QStringLiteral("Print Parts Return Instructions"), fraTerms),
                            QStringLiteral("ckInstructions"));
     termsLayout->addWidget(ckInstructions);
@@ -305,22 +296,23 @@ void frmWorkOrders::buildControls() {
                            QStringLiteral("fraTermsandDis"));
     auto* tdLayout = new QGridLayout(fraTermsandDis);
     m_termsGroup = new QButtonGroup(this);
-    optTerms[0] = named(new QRadioButton(QStringLiteral("Generic Terms"), fraTermsandDis),
-                        QStringLiteral("optTerms(0)"));
-    optTerms[1] = named(new QRadioButton(QStringLiteral("Custom Terms"), fraTermsandDis),
-                        QStringLiteral("optTerms(1)"));
-    optDisclaimer[1] = named(new QRadioButton(QStringLiteral("Use Custom Disclaimer"), fraTermsandDis),
-                             QStringLiteral("optDisclaimer(1)"));
-    optDisclaimer[0] = named(new QRadioButton(QStringLiteral("Use Generic Disclaimer"), fraTermsandDis),
-                             QStringLiteral("optDisclaimer(0)"));
-    tdLayout->addWidget(optTerms[0], 0, 0);
-    tdLayout->addWidget(optTerms[1], 1, 0);
-    tdLayout->addWidget(optDisclaimer[1], 0, 1);
-    tdLayout->addWidget(optDisclaimer[0], 1, 1);
-    for (QRadioButton* o : {optTerms[0], optTerms[1], optDisclaimer[1], optDisclaimer[0]})
+    optTerms[Generic] = named(new QRadioButton(QStringLiteral("Generic Terms"), fraTermsandDis),
+                              controlName(QStringLiteral("optTerms"), Generic));
+    optTerms[Custom] = named(new QRadioButton(QStringLiteral("Custom Terms"), fraTermsandDis),
+                             controlName(QStringLiteral("optTerms"), Custom));
+    optDisclaimer[Custom] = named(new QRadioButton(QStringLiteral("Use Custom Disclaimer"), fraTermsandDis),
+                                  controlName(QStringLiteral("optDisclaimer"), Custom));
+    optDisclaimer[Generic] = named(new QRadioButton(QStringLiteral("Use Generic Disclaimer"), fraTermsandDis),
+                                   controlName(QStringLiteral("optDisclaimer"), Generic));
+    tdLayout->addWidget(optTerms[Generic], 0, 0);
+    tdLayout->addWidget(optTerms[Custom], 1, 0);
+    tdLayout->addWidget(optDisclaimer[Custom], 0, 1);
+    tdLayout->addWidget(optDisclaimer[Generic], 1, 1);
+    for (QRadioButton* o :
+         {optTerms[Generic], optTerms[Custom], optDisclaimer[Custom], optDisclaimer[Generic]})
         m_termsGroup->addButton(o);
     termsLayout->addWidget(fraTermsandDis);
-    termsLayout->addWidget(label(8, QStringLiteral("Print with Work Order"), fraTerms));
+    termsLayout->addWidget(label(PrintWithLabel, QStringLiteral("Print with Work Order"), fraTerms));
     ckPick = named(new QCheckBox(QStringLiteral("Parts Pick List"), fraTerms), QStringLiteral("ckPick"));
     ckCompletion = named(new QCheckBox(QStringLiteral("Completion Summary Report"), fraTerms),
                          QStringLiteral("ckCompletion"));
@@ -332,7 +324,7 @@ void frmWorkOrders::buildControls() {
                        static_cast<QWidget*>(ckPrintInvoice)})
         termsLayout->addWidget(w);
     auto* printRow = new QHBoxLayout();
-    for (int i : {kPrintDocuments, kViewParts, kExitPrint})
+    for (int i : {PrintDocumentsButton, ViewPartsButton, ExitPrintButton})
         printRow->addWidget(cmdWorkOrders[size_t(i)]);
     termsLayout->addLayout(printRow);
     fraTerms->hide();
@@ -355,19 +347,25 @@ void frmWorkOrders::buildControls() {
     fgPicklist->setColumnWidth(1, 200);
 
     // Tab order as the layout reads: search, lists, commands, then the right-hand side.
-    QList<QWidget*> order{optFindBy[0], optFindBy[1], optFindBy[2], DTPicker1, lstAssignments, lstWorkorders};
-    for (int i : {kLoadAppointments, kLoad, kAddServices, kPrepare, kStartOver, kPurge, kMenu, kSave})
+    QList<QWidget*> order{optFindBy[ByDate],
+                          optFindBy[ByPointOfService],
+                          optFindBy[ByDateAndPointOfService],
+                          DTPicker1,
+                          lstAssignments,
+                          lstWorkorders};
+    for (int i : {LoadAppointmentsButton, LoadButton, AddServicesButton, PrepareButton, StartOverButton,
+                  PurgeButton, MenuButton, SaveButton})
         order << cmdWorkOrders[size_t(i)];
-    order << fgOverview << cmdWorkOrders[kExitOverview] << fgServices << fgItemsAdded << fgAddServices
-          << cmdWorkOrders[kCompleted] << fgPicklist << cmdWorkOrders[kExitParts] << ckInstructions
-          << optTerms[0] << optDisclaimer[1] << optTerms[1] << optDisclaimer[0] << ckPick << ckCompletion
-          << ckPrintInvoice << cmdWorkOrders[kPrintDocuments] << cmdWorkOrders[kViewParts]
-          << cmdWorkOrders[kExitPrint];
+    order << fgOverview << cmdWorkOrders[ExitOverviewButton] << fgServices << fgItemsAdded << fgAddServices
+          << cmdWorkOrders[CompletedButton] << fgPicklist << cmdWorkOrders[ExitPartsButton] << ckInstructions
+          << optTerms[Generic] << optDisclaimer[Custom] << optTerms[Custom] << optDisclaimer[Generic]
+          << ckPick << ckCompletion << ckPrintInvoice << cmdWorkOrders[PrintDocumentsButton]
+          << cmdWorkOrders[ViewPartsButton] << cmdWorkOrders[ExitPrintButton];
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    optFindBy[0]->setChecked(true);
-    for (int i : {kSave, kCompleted, kAddServices, kHandOver, kPurge})
+    optFindBy[ByDate]->setChecked(true);
+    for (int i : {SaveButton, CompletedButton, AddServicesButton, HandOverButton, PurgeButton})
         cmdWorkOrders[size_t(i)]->setEnabled(false);
     resize(1100, 720);
 }
@@ -413,6 +411,7 @@ void frmWorkOrders::Form_Activate() {
     DTPicker1->setDate(AdjustToWorkWeek(app().today(), workWeek()));
     ResetScreen();
     ClearGrid(*fgOverview);
+    m_overview.clear();
     GridLoaded = false;
     LoadWorkorders();
 }
@@ -432,40 +431,40 @@ void frmWorkOrders::resetScreen(bool keepSearch) {
     if (keepSearch) {
         optFindBy_Click(searchOption());
     } else {
-        optFindBy[1]->setChecked(true);
-        optFindBy[0]->setChecked(true);
+        optFindBy[ByPointOfService]->setChecked(true);
+        optFindBy[ByDate]->setChecked(true);
     }
     DisableWorkOrderButtons();
     clearServices();
     emptyItemsAdded();
-    imgSave[0]->hide();
-    cmdWorkOrders[kPurge]->setEnabled(false);
+    imgSave[SavePointer]->hide();
+    cmdWorkOrders[PurgeButton]->setEnabled(false);
     if (associateSales()) {
         fraTermsandDis->hide();
     } else {
         fraTermsandDis->show();
         const WorkOrderTerms& terms = app().data().terms();
-        optTerms[1]->setEnabled(!terms.customTerms.isEmpty());
-        optDisclaimer[1]->setEnabled(!terms.customDisclaimer.isEmpty());
+        optTerms[Custom]->setEnabled(!terms.customTerms.isEmpty());
+        optDisclaimer[Custom]->setEnabled(!terms.customDisclaimer.isEmpty());
     }
     fraPicklist->hide();
     if (returnPartsTicked()) ckInstructions->setChecked(true);
 }
 
 void frmWorkOrders::DisableWorkOrderButtons() {
-    for (int i : {kSave, kAddServices, kHandOver, kPrepare})
+    for (int i : {SaveButton, AddServicesButton, HandOverButton, PrepareButton})
         cmdWorkOrders[size_t(i)]->setEnabled(false);
 }
 
 void frmWorkOrders::optFindBy_Click(int index) {
-    fraDate->setVisible(index == 0 || index == 2);
-    fraAssignmentList->setVisible(index == 1 || index == 2);
+    fraDate->setVisible(index == ByDate || index == ByDateAndPointOfService);
+    fraAssignmentList->setVisible(index == ByPointOfService || index == ByDateAndPointOfService);
 }
 
 int frmWorkOrders::searchOption() const {
-    for (int i = 0; i < 3; ++i)
+    for (int i = ByDate; i <= ByDateAndPointOfService; ++i)
         if (optFindBy[size_t(i)]->isChecked()) return i;
-    return 3;
+    return ByDateAndPointOfService + 1; // none: matches nothing
 }
 
 int frmWorkOrders::selectedAssignment() const {
@@ -473,10 +472,16 @@ int frmWorkOrders::selectedAssignment() const {
     return selected.isEmpty() ? -1 : lstAssignments->row(selected.first());
 }
 
+// An entry shows its appointment's key and keeps it beside the text.
 void frmWorkOrders::addWorkorder(const QString& key) {
     auto* item = new QListWidgetItem(key, lstWorkorders);
+    item->setData(Qt::UserRole, key);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
+}
+
+QString frmWorkOrders::entryKey(const QListWidgetItem* entry) {
+    return entry->data(Qt::UserRole).toString();
 }
 
 QList<int> frmWorkOrders::tickedEntries() const {
@@ -498,7 +503,7 @@ QStringList frmWorkOrders::overviewRow(const AppointmentRecord& rec) const {
 
 void frmWorkOrders::LoadWorkorders() {
     lstWorkorders->clear();
-    cmdWorkOrders[kSave]->setEnabled(false);
+    cmdWorkOrders[SaveButton]->setEnabled(false);
     const int search = searchOption();
     QList<ListedAppointment> listed;
     try {
@@ -511,7 +516,7 @@ void frmWorkOrders::LoadWorkorders() {
     const QDate today = app().today();
     const QDate date = DTPicker1->date();
     const int assignment = selectedAssignment();
-    QList<QStringList> overview; // the overview's rows, shown in one step
+    QList<AppointmentRecord> overview; // the overview's appointments, shown in one step
     for (const ListedAppointment& a : listed) {
         const AppointmentRecord& rec = a.record;
         m_appointment.Customer.AcctNo = rec.Customer.AcctNo;
@@ -521,64 +526,70 @@ void frmWorkOrders::LoadWorkorders() {
             continue;
         }
         if (!GridLoaded) {
-            overview.append(overviewRow(rec));
-            if (rec.AppointmentDate < today) cmdWorkOrders[kPurge]->setEnabled(true);
+            overview.append(rec);
+            if (rec.AppointmentDate < today) cmdWorkOrders[PurgeButton]->setEnabled(true);
         }
         const bool onDate = rec.AppointmentDate == date;
         const bool atPoint = assignment >= 0 && rec.Assignment - 1 == assignment;
-        if ((search == 0 && onDate) || (search == 1 && atPoint) || (search == 2 && onDate && atPoint))
+        if ((search == ByDate && onDate) || (search == ByPointOfService && atPoint) ||
+            (search == ByDateAndPointOfService && onDate && atPoint))
             addWorkorder(rec.ApptNo);
     }
     if (!Purge && !overview.isEmpty()) {
         GridLoaded = true;
-        fgOverview->setAllRowTexts(overview);
+        m_overview = overview;
+        QList<QStringList> rows;
+        for (const AppointmentRecord& rec : std::as_const(m_overview))
+            rows.append(overviewRow(rec));
+        fgOverview->setAllRowTexts(rows);
         fraOverview->show();
     }
 }
 
 void frmWorkOrders::LoadAppointments() {
-    if (searchOption() != 0 && selectedAssignment() < 0) {
+    if (searchOption() != ByDate && selectedAssignment() < 0) {
         app().MsgBox(QStringLiteral("Select a Point of Service before loading Work Orders"));
         return;
     }
     resetScreen(true);
     LoadWorkorders();
-    Label1[2]->show();
-    imgSave[1]->show();
+    Label1[TickLabel]->show();
+    imgSave[ListPointer]->show();
 }
 
-void frmWorkOrders::fgOverview_Click() {
-    const int row = fgOverview->Row();
-    const QString dateText = fgOverview->TextMatrix(row, 1);
-    if (row < 1 || dateText.isEmpty()) return;
+// Takes the appointment of an overview row: its date, its point of service and its key.
+void frmWorkOrders::fgOverview_Click(int row) {
+    if (row < 1 || row > m_overview.size()) return;
+    const AppointmentRecord& rec = m_overview[row - 1];
+    if (!rec.AppointmentDate.isValid()) return;
     fraInstructions->hide();
     lstWorkorders->clear();
-    const QDate date = formats::parseShortDate(dateText);
+    const QDate date = rec.AppointmentDate;
     if (date < app().today()) {
         app().MsgBox(QStringLiteral("You can not modify this Appointment\nThe Appointment date has passed"));
         return;
     }
     DTPicker1->setDate(date);
-    const int position = fgOverview->TextMatrix(row, 5).toInt() - 1;
+    const int position = rec.Assignment - 1;
     if (position >= 0 && position < lstAssignments->count())
         lstAssignments->setCurrentRow(position);
     else
         lstAssignments->clearSelection();
-    optFindBy[2]->setChecked(true);
-    addWorkorder(fgOverview->TextMatrix(row, 0));
+    optFindBy[ByDateAndPointOfService]->setChecked(true);
+    addWorkorder(rec.ApptNo.trimmed());
     fraOverview->hide();
     lstWorkorders->item(0)->setCheckState(Qt::Checked);
     // The entry taken is also the current one, so Load finds its pick list.
     lstWorkorders->setCurrentRow(0);
-    Label1[2]->hide();
-    imgSave[1]->hide();
+    Label1[TickLabel]->hide();
+    imgSave[ListPointer]->hide();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Loading the ticked appointments
 
 void frmWorkOrders::lstWorkorders_Click() {
-    if (lstWorkorders->currentRow() != -1) cmdWorkOrders_Click(kLoad);
+    if (lstWorkorders->currentRow() != -1) cmdWorkOrders_Click(LoadButton);
 }
 
 void frmWorkOrders::Load() {
@@ -588,28 +599,28 @@ void frmWorkOrders::Load() {
     LoadSelectedWorkorders();
     ClearGrid(*fgPicklist);
     QListWidgetItem* current = lstWorkorders->currentItem();
-    LoadSoldItems(current ? current->text() : QString());
-    cmdWorkOrders[kHandOver]->setEnabled(true);
-    cmdWorkOrders[kPrepare]->setEnabled(true);
+    LoadSoldItems(current ? entryKey(current) : QString());
+    cmdWorkOrders[HandOverButton]->setEnabled(true);
+    cmdWorkOrders[PrepareButton]->setEnabled(true);
 }
 
 void frmWorkOrders::LoadSelectedWorkorders() {
     for (int p : tickedEntries()) {
-        const int row = FindOverviewRow(lstWorkorders->item(p)->text());
+        const int row = FindOverviewRow(entryKey(lstWorkorders->item(p)));
         if (row == 0) continue;
-        const auto rec = ReadAppointmentHeader(fgOverview->TextMatrix(row, 0));
+        const auto rec = ReadAppointmentHeader(m_overview[row - 1].ApptNo.trimmed());
         if (!rec) continue;
         ReadAppointmentDetails(*rec);
         // The grid holds the services of the appointment loaded last, whose fields the form holds.
         clearServices();
         LoadServices(m_appointment.ApptNo);
     }
-    if (lstWorkorders->count() > 0) cmdWorkOrders[kAddServices]->setEnabled(true);
+    if (lstWorkorders->count() > 0) cmdWorkOrders[AddServicesButton]->setEnabled(true);
 }
 
 int frmWorkOrders::FindOverviewRow(const QString& key) const {
-    for (int r = 1; r < fgOverview->Rows(); ++r)
-        if (fgOverview->TextMatrix(r, 0) == key) return r;
+    for (int r = 1; r <= m_overview.size(); ++r)
+        if (m_overview[r - 1].ApptNo.trimmed() == key) return r;
     return 0;
 }
 
@@ -647,7 +658,7 @@ void frmWorkOrders::LoadServices(const QString& key) {
 void frmWorkOrders::LoadSoldItems(const QString& key) {
     if (!app().store().DataFileExists(soldItemsFile(key))) {
         ckPick->setEnabled(false);
-        cmdWorkOrders[kViewParts]->setEnabled(false);
+        cmdWorkOrders[ViewPartsButton]->setEnabled(false);
         return;
     }
     const QList<SoldItemLine> items = ReadSoldItemsFile(app().store(), key);
@@ -658,7 +669,7 @@ void frmWorkOrders::LoadSoldItems(const QString& key) {
         fgPicklist->setRows(fgPicklist->Rows() + 1);
     }
     ckPick->setEnabled(true);
-    cmdWorkOrders[kViewParts]->setEnabled(true);
+    cmdWorkOrders[ViewPartsButton]->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -677,13 +688,17 @@ int frmWorkOrders::ParseTime(const QString& duration) {
 
 void frmWorkOrders::cmdWorkOrders_Click(int index) {
     switch (index) {
-    case kMenu:
+    case MenuButton:
+        // The loaded services are let go, then back to the main menu.
+        clearServices();
+        emptyItemsAdded();
+        cmdWorkOrders[HandOverButton]->setEnabled(false);
         ReturnToMenu();
         break;
-    case kLoadAppointments:
+    case LoadAppointmentsButton:
         LoadAppointments();
         break;
-    case kPrintDocuments:
+    case PrintDocumentsButton:
         fraTerms->hide();
         if (ckCompletion->isChecked()) PrintSummaryReport();
         if (ckPick->isChecked()) PrintPicklist();
@@ -693,20 +708,20 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
         else
             ResetScreen();
         break;
-    case kSave:
+    case SaveButton:
         SaveAddedServices();
         break;
-    case kCompleted:
+    case CompletedButton:
         fraAddServices->hide();
         if (ServicesAdded) {
-            cmdWorkOrders[kSave]->setEnabled(true);
-            imgSave[0]->show();
+            cmdWorkOrders[SaveButton]->setEnabled(true);
+            imgSave[SavePointer]->show();
         }
         break;
-    case kLoad:
+    case LoadButton:
         Load();
         break;
-    case kAddServices:
+    case AddServicesButton:
         if (showPrompts())
             app().MsgBox(
                 QStringLiteral("ONLY add Services to Appointments if Time Scheduling is NOT a Factor\n"
@@ -715,46 +730,38 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
         fraAddServices->show();
         fraPicklist->hide();
         fraTerms->hide();
-        cmdWorkOrders[kCompleted]->setEnabled(true);
+        cmdWorkOrders[CompletedButton]->setEnabled(true);
         break;
-    case kHandOver:
+    case HandOverButton:
         HandOver();
         break;
-    case kPurge:
+    case PurgeButton:
         PurgeAppointments();
         break;
-    case kPrepare:
+    case PrepareButton:
         if (tickedEntries().isEmpty())
             app().MsgBox(QStringLiteral("Select Work Order(s) to Print from the List Above"));
         else
             fraTerms->show();
         break;
-    case kStartOver:
+    case StartOverButton:
         ResetScreen();
         break;
-    case kExitParts:
+    case ExitPartsButton:
         fraPicklist->hide();
         break;
-    case kViewParts:
+    case ViewPartsButton:
         fraPicklist->show();
         break;
-    case kExitPrint:
+    case ExitPrintButton:
         fraTerms->hide();
         break;
-    case kExitOverview:
+    case ExitOverviewButton:
         fraOverview->hide();
         break;
     default:
         break;
     }
-}
-
-void frmWorkOrders::ReturnToMenu() {
-    clearServices();
-    emptyItemsAdded();
-    cmdWorkOrders[kHandOver]->setEnabled(false);
-    Hide();
-    app().showHome();
 }
 
 void frmWorkOrders::emptyItemsAdded() {
@@ -794,33 +801,27 @@ void frmWorkOrders::mnuInstructions_Click() {
 // ---------------------------------------------------------------------------------------------
 // Added services
 
-void frmWorkOrders::fgAddServices_Click() {
-    SelectedService = fgAddServices->TextMatrix(fgAddServices->Row(), 0);
-}
-
 void frmWorkOrders::fgAddServices_MouseUp(Qt::MouseButton button) {
     if (button == Qt::RightButton) AddSelectedService();
 }
 
 void frmWorkOrders::AddSelectedService() {
+    // The duplicate test and the service added are both the current row's.
     const int source = fgAddServices->Row();
-    if (source < 1 || source >= fgAddServices->Rows()) return;
+    if (source < 1 || source > m_offered.size()) return;
+    const ServiceRow SelectedService = m_offered[source - 1];
     for (const ServiceRow& s : m_services) {
-        if (s.description != SelectedService) continue;
+        if (s.description != SelectedService.description) continue;
         app().Beep();
-        if (!app().Ask(SelectedService +
+        if (!app().Ask(SelectedService.description +
                            QStringLiteral(" already exists\nClick YES to add another entry of this Service"),
                        QStringLiteral("Accept Entry")))
             return;
         break;
     }
     ServicesAdded = true;
-    // The service as the catalogue list shows it.
-    const QString duration = fgAddServices->TextMatrix(source, 1);
-    const ServiceRow added{fgAddServices->TextMatrix(source, 0), duration,
-                           fgAddServices->TextMatrix(source, 2), ParseTime(duration)};
-    m_services.append(added);
-    m_added.append(added);
+    m_services.append(SelectedService);
+    m_added.append(SelectedService);
     showServices();
     fgServices->setRow(fgServices->Rows() - 1);
     showItemsAdded();
@@ -829,8 +830,8 @@ void frmWorkOrders::AddSelectedService() {
 // The added services go to the appointment loaded last, whose services the grid shows: its
 // services file (made when missing) and its record, whose total grows by their slots.
 void frmWorkOrders::SaveAddedServices() {
-    imgSave[0]->hide();
-    cmdWorkOrders[kCompleted]->setEnabled(false);
+    imgSave[SavePointer]->hide();
+    cmdWorkOrders[CompletedButton]->setEnabled(false);
     // A service listed without a charge is not saved.
     QList<ServiceLine> added;
     for (const ServiceRow& s : m_added)
@@ -852,9 +853,7 @@ void frmWorkOrders::SaveAddedServices() {
         return;
     }
     ServicesAdded = false;
-    clearServices();
-    emptyItemsAdded();
-    ReturnToMenu();
+    cmdWorkOrders_Click(MenuButton);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -886,7 +885,7 @@ void frmWorkOrders::PurgeAppointments() {
 void frmWorkOrders::PurgeExpiredAppointments() {
     const QDate today = app().today();
     for (int i = 0; i < lstWorkorders->count(); ++i) {
-        const auto rec = ReadAppointmentHeader(lstWorkorders->item(i)->text());
+        const auto rec = ReadAppointmentHeader(entryKey(lstWorkorders->item(i)));
         if (!rec || !(m_appointment.AppointmentDate < today)) continue;
         try {
             DeleteSlipFiles(app().store(), m_appointment.ApptNo);
@@ -918,13 +917,13 @@ printing::WorkOrderOptions frmWorkOrders::workOrderOptions() const {
     printing::WorkOrderOptions o;
     o.ShopRepair = !associateSales();
     o.Instructions = ckInstructions->isChecked();
-    if (optDisclaimer[1]->isChecked())
+    if (optDisclaimer[Custom]->isChecked())
         o.choice = Extra::CustomDisclaimer;
-    else if (optDisclaimer[0]->isChecked())
+    else if (optDisclaimer[Generic]->isChecked())
         o.choice = Extra::GenericDisclaimer;
-    else if (optTerms[1]->isChecked())
+    else if (optTerms[Custom]->isChecked())
         o.choice = Extra::CustomTerms;
-    else if (optTerms[0]->isChecked())
+    else if (optTerms[Generic]->isChecked())
         o.choice = Extra::GenericTerms;
     o.returnParts = returnPartsText();
     o.GenericDisclaimer = WorkOrderTerms::genericDisclaimer();
@@ -967,8 +966,8 @@ printing::WorkOrderData frmWorkOrders::appointmentData(const QString& key) const
 // current entry's text as its number.
 printing::WorkOrderData frmWorkOrders::currentEntryData() const {
     const QListWidgetItem* current = lstWorkorders->currentItem();
-    printing::WorkOrderData d = appointmentData(current ? current->text().trimmed() : m_appointment.ApptNo);
-    d.Number = current ? current->text() : QString();
+    printing::WorkOrderData d = appointmentData(current ? entryKey(current).trimmed() : m_appointment.ApptNo);
+    d.Number = current ? entryKey(current) : QString();
     return d;
 }
 
@@ -996,7 +995,7 @@ void frmWorkOrders::PrintWorkorders() {
     QString first;
     for (int i = 0; i < count && first.isEmpty(); ++i)
         if (lstWorkorders->item(i)->checkState() == Qt::Checked)
-            first = lstWorkorders->item(i)->text().trimmed();
+            first = entryKey(lstWorkorders->item(i)).trimmed();
     if (!printing::PrinterSetup(app(), workOrderJob(first))) {
         app().MsgBox(QStringLiteral("The Work Order will not be Printed"));
         return;
@@ -1005,7 +1004,7 @@ void frmWorkOrders::PrintWorkorders() {
     const int color = colorPrinting() ? 1 : 0;
     for (int i = 0; i < count; ++i) {
         if (lstWorkorders->item(i)->checkState() != Qt::Checked) continue;
-        const QString number = lstWorkorders->item(i)->text().trimmed();
+        const QString number = entryKey(lstWorkorders->item(i)).trimmed();
         do {
             const auto result = printJob(kDocument, workOrderJob(number), [&](printing::Printout& p) {
                 printing::WorkOrderData d = appointmentData(number);
@@ -1023,7 +1022,7 @@ void frmWorkOrders::PrintWorkorders() {
 void frmWorkOrders::PrintPicklist() {
     const QListWidgetItem* current = lstWorkorders->currentItem();
     const QString job =
-        (QStringLiteral("Pick List ") + (current ? current->text().trimmed() : QString())).trimmed();
+        (QStringLiteral("Pick List ") + (current ? entryKey(current).trimmed() : QString())).trimmed();
     if (!printing::PrinterSetup(app(), job)) {
         app().MsgBox(QStringLiteral("The Picklist will not be Printed"));
         return;
@@ -1042,7 +1041,8 @@ void frmWorkOrders::PrintSummaryReport() {
     const int color = colorPrinting() ? 1 : 0;
     const QListWidgetItem* current = lstWorkorders->currentItem();
     const QString job =
-        (QStringLiteral("Work Order Summary ") + (current ? current->text().trimmed() : QString())).trimmed();
+        (QStringLiteral("Work Order Summary ") + (current ? entryKey(current).trimmed() : QString()))
+            .trimmed();
     printJob(QStringLiteral("Work Order Summary Report"), job, [&](printing::Printout& p) {
         const printing::WorkOrderData d = currentEntryData();
         p.SetupPrinter(QStringLiteral("Portrait"), color);
@@ -1065,18 +1065,21 @@ void frmWorkOrders::PrintSample() {
     });
 }
 
-// The catalogue's services in order of description, regardless of case, one row each.
+// The catalogue's services in order of description, regardless of case, one row each; a row
+// adds the slots of the duration it shows.
 void frmWorkOrders::FillAddServices() {
-    const QList<ServiceRecord>& services = app().data().catalogue().listedServices();
-    fgAddServices->setRows(1);
-    fgAddServices->setRows(int(services.size()) + 1);
-    for (int k = 0; k < services.size(); ++k)
-        fgAddServices->setRowTexts(k + 1,
-                                   {services[k].Description,
-                                    catalogue::durationForSlots(services[k].TimeSlots), services[k].Charge});
-    if (!services.isEmpty()) fgAddServices->setRow(1);
+    m_offered.clear();
+    QList<QStringList> rows;
+    for (const ServiceRecord& service : app().data().catalogue().listedServices()) {
+        const QString duration = catalogue::durationForSlots(service.TimeSlots);
+        m_offered.append(
+            {service.Description, duration, service.Charge, catalogue::slotsForDuration(duration)});
+        rows.append({service.Description, duration, service.Charge});
+    }
+    fgAddServices->setAllRowTexts(rows);
+    if (!m_offered.isEmpty()) fgAddServices->setRow(1);
 }
 
 void frmWorkOrders::SelectCustomDisclaimer() {
-    optDisclaimer[1]->setChecked(true);
+    optDisclaimer[Custom]->setChecked(true);
 }

@@ -11,14 +11,15 @@
 #include <functional>
 #include <optional>
 
+class DatePicker;
 class FlexGrid;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -30,6 +31,42 @@ class QRadioButton;
 class frmWorkOrders : public Form {
     Q_OBJECT
   public:
+    // The buttons of cmdWorkOrders, by index.
+    enum WorkOrderButton {
+        MenuButton = 0,
+        LoadAppointmentsButton = 1,
+        PrintDocumentsButton = 2,
+        SaveButton = 3,
+        CompletedButton = 4,
+        LoadButton = 5,
+        AddServicesButton = 6,
+        HandOverButton = 7,
+        PurgeButton = 8,
+        PrepareButton = 9,
+        StartOverButton = 10,
+        ExitPartsButton = 11,
+        ViewPartsButton = 12,
+        ExitPrintButton = 13,
+        ExitOverviewButton = 14,
+    };
+    // The search options of optFindBy, by index.
+    enum FindBy { ByDate = 0, ByPointOfService = 1, ByDateAndPointOfService = 2 };
+    // optTerms and optDisclaimer: the program's own text or the user's.
+    enum TermsChoice { Generic = 0, Custom = 1 };
+    // The labels of Label1 there are, by index.
+    enum Label {
+        PointOfServiceLabel = 0,
+        FoundLabel = 1,
+        TickLabel = 2,
+        AddServicesLabel = 3,
+        ServicesLabel = 4,
+        PrintWithLabel = 8,
+        OldPartsLabel = 9,
+        OverviewLabel = 12,
+    };
+    // The pointers of imgSave: beside the save button, below the appointments found.
+    enum Pointer { SavePointer = 0, ListPointer = 1 };
+
     // Selects the custom disclaimer (the terms form does when one is on file).
     void SelectCustomDisclaimer();
     explicit frmWorkOrders(App& app);
@@ -48,17 +85,6 @@ class frmWorkOrders : public Form {
     // order prints its customer's name and address.
     const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
-    // The user's actions.
-    void cmdWorkOrders_Click(int index);
-    void optFindBy_Click(int index);
-    void fgOverview_Click();
-    void lstWorkorders_Click();
-    void fgAddServices_Click();
-    void fgAddServices_MouseUp(Qt::MouseButton button);
-    void mnuOverview_Click();
-    void mnuInstructions_Click();
-
-    void ResetScreen();
     void LoadWorkorders();
 
     // The printed documents. The work orders: one per ticked entry, each from its own files
@@ -84,6 +110,16 @@ class frmWorkOrders : public Form {
     // The overview has been built since the form was last activated.
     bool GridLoaded = false;
 
+    // The user's actions.
+    void cmdWorkOrders_Click(int index);
+    void optFindBy_Click(int index);
+    void fgOverview_Click(int row);
+    void lstWorkorders_Click();
+    void fgAddServices_MouseUp(Qt::MouseButton button);
+    void mnuOverview_Click();
+    void mnuInstructions_Click();
+
+    void ResetScreen();
     void FillAddServices();
     void buildControls();
     void resetScreen(bool keepSearch);
@@ -97,13 +133,15 @@ class frmWorkOrders : public Form {
     void Load();
     void LoadSelectedWorkorders();
     int FindOverviewRow(const QString& key) const;
+    // The appointment key an entry of lstWorkorders stands for.
+    static QString entryKey(const QListWidgetItem* entry);
     std::optional<scheduling::AppointmentRecord> ReadAppointmentHeader(const QString& key);
     void ReadAppointmentDetails(const scheduling::AppointmentRecord& rec);
     void LoadServices(const QString& key);
     void LoadSoldItems(const QString& key);
+    // Adds the service of the add-services grid's current row.
     void AddSelectedService();
     void SaveAddedServices();
-    void ReturnToMenu();
     void PurgeExpiredAppointments();
     void PurgeAppointments();
     void HandOver();
@@ -145,8 +183,11 @@ class frmWorkOrders : public Form {
 
     QButtonGroup* m_termsGroup = nullptr;
     scheduling::AppointmentRecord m_appointment;
-    QString SelectedService;
     bool ServicesAdded = false;
+    // What the overview's rows 1 to n show: the record of each appointment file listed.
+    QList<scheduling::AppointmentRecord> m_overview;
+    // What the add-services grid's rows 1 to n offer: the catalogue's services.
+    QList<ServiceRow> m_offered;
     // The services the grid shows: those of the appointment loaded last, then those added.
     QList<ServiceRow> m_services{ServiceRow{}};
     // The services added since the load and not yet saved.
@@ -159,16 +200,14 @@ class frmWorkOrders : public Form {
     QAction* mnuInstructions = nullptr;
 
     QGroupBox* fraFindby = nullptr;
-    // 0 by date, 1 by point of service, 2 by both.
-    std::array<QRadioButton*, 3> optFindBy{};
+    std::array<QRadioButton*, ByDateAndPointOfService + 1> optFindBy{};
     QGroupBox* fraDate = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QGroupBox* fraAssignmentList = nullptr;
     QListWidget* lstAssignments = nullptr;
     // Appointment keys with a tick box each.
     QListWidget* lstWorkorders = nullptr;
-    // Labels by their index: 0-4, 8, 9 and 12 exist.
-    std::array<QLabel*, 13> Label1{};
+    std::array<QLabel*, OverviewLabel + 1> Label1{};
     QGroupBox* fraOverview = nullptr;
     FlexGrid* fgOverview = nullptr;
     FlexGrid* fgServices = nullptr;
@@ -183,13 +222,13 @@ class frmWorkOrders : public Form {
     // A work order carries the return-parts instructions when ticked (follows the settings model).
     QCheckBox* ckInstructions = nullptr;
     QGroupBox* fraTermsandDis = nullptr;
-    // 0 generic, 1 custom; the four options are one group.
-    std::array<QRadioButton*, 2> optTerms{};
-    std::array<QRadioButton*, 2> optDisclaimer{};
+    // The four options are one group.
+    std::array<QRadioButton*, Custom + 1> optTerms{};
+    std::array<QRadioButton*, Custom + 1> optDisclaimer{};
     QCheckBox* ckPick = nullptr;
     QCheckBox* ckCompletion = nullptr;
     QCheckBox* ckPrintInvoice = nullptr;
     QGroupBox* fraInstructions = nullptr;
-    std::array<QLabel*, 2> imgSave{};
-    std::array<QPushButton*, 15> cmdWorkOrders{};
+    std::array<QLabel*, ListPointer + 1> imgSave{};
+    std::array<QPushButton*, ExitOverviewButton + 1> cmdWorkOrders{};
 };

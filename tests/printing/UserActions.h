@@ -1,0 +1,90 @@
+#pragma once
+// The mouse as the user drives it on the work-order and terms forms: buttons, boxes and options
+// clicked, an appointment's tick box clicked, a grid's cell clicked with either button, and a
+// routine opened from the main menu.
+#include "Controls.h"
+
+#include "platform/FlexGrid.h"
+#include "setup/frmStartup.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+namespace useractions {
+
+// A left click on a button, a check box or an option; false when the user cannot reach it
+// (hidden or disabled), and then nothing is clicked.
+[[nodiscard]] inline bool press(QAbstractButton* button) {
+    if (!button->isVisible() || !button->isEnabled()) return false;
+    // A box or an option takes a click on its indicator; its row may be wider than its text.
+    QPoint at = button->rect().center();
+    const bool box = qobject_cast<QCheckBox*>(button);
+    if (box || qobject_cast<QRadioButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        at = button->style()
+                 ->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                  &option, button)
+                 .center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    return true;
+}
+
+// Ticks or unticks a box by clicking it when it is not as wanted; false when it cannot be clicked.
+[[nodiscard]] inline bool setTicked(QCheckBox* box, bool ticked) {
+    return box->isChecked() == ticked || press(box);
+}
+
+// A left click in the tick box of the entry showing `text`; false when no entry shows it.
+[[nodiscard]] inline bool clickTick(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list->scrollToItem(found.first());
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(found.first());
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    return true;
+}
+
+// A left click on an entry's text.
+[[nodiscard]] inline bool clickEntry(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    if (!item) return false;
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return true;
+}
+
+// A click on a grid's cell (rows counted from 1 below the heading): the left button clicks,
+// another is pressed and released there.
+inline void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    const FlexGrid::Cell item = grid->item(row - 1, col);
+    grid->scrollToItem(item);
+    const QPoint at = grid->visualItemRect(item).center();
+    if (button == Qt::LeftButton) {
+        QTest::mouseClick(grid->viewport(), button, {}, at);
+    } else {
+        QTest::mousePress(grid->viewport(), button, {}, at);
+        QTest::mouseRelease(grid->viewport(), button, {}, at);
+    }
+}
+
+// The main menu's routine of `index` opened as the user does: its option, then Go To (the menu
+// shown first when start-up left it hidden behind the splash).
+[[nodiscard]] inline bool openRoutine(frmStartup& menu, int index) {
+    if (!menu.isVisible()) menu.Show();
+    return press(control<QRadioButton>(menu, "optMainMenuSub", index)) &&
+           press(control<QAbstractButton>(menu, "cmdGoto"));
+}
+
+} // namespace useractions
