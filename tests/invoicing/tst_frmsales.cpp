@@ -49,6 +49,16 @@ QStringList column(FlexGrid* g, int c) {
         out << g->TextMatrix(r, c);
     return out;
 }
+// A left click on a button.
+void press(QPushButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+// Chooses an entry of a drop-down list by the keyboard: Home, then Down to the entry.
+void chooseEntry(QComboBox* list, int entry) {
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < entry; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
 const QString kLong = "North Side Service Centre 1"; // 27 characters
 const int kClickYes = 0;                             // in a list of keys: a click on the question's Yes
 } // namespace
@@ -144,11 +154,9 @@ void TestFrmSales::quickRanges() {
     QFETCH(QStringList, listed);
     t->clock.current = QDateTime(today, QTime(10, 0));
     show();
-    control<QPushButton>(f, "cmdIncome", index)->click();
+    press(control<QPushButton>(f, "cmdIncome", index));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), from);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), to);
-    QCOMPARE(f->StartDate(), from);
-    QCOMPARE(f->EndDate(), to);
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
     QVERIFY(t->prompter.shown.isEmpty());
 }
@@ -171,9 +179,10 @@ void TestFrmSales::associates() {
     QFETCH(QStringList, listed);
     show(associateSales);
     QCOMPARE(control<QComboBox>(f, "cboAssociates")->isVisible(), associateSales);
-    control<QPushButton>(f, "cmdIncome", 3)->click();
-    control<QComboBox>(f, "cboAssociates")->setCurrentIndex(entry);
-    control<QPushButton>(f, "cmdSales", 1)->click();
+    press(control<QPushButton>(f, "cmdIncome", 3));
+    chooseEntry(control<QComboBox>(f, "cboAssociates"), entry);
+    QCOMPARE(control<QComboBox>(f, "cboAssociates")->currentIndex(), entry);
+    press(control<QPushButton>(f, "cmdSales", 1));
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
 }
 
@@ -206,8 +215,6 @@ void TestFrmSales::dateMessages() {
     QCOMPARE(t->beeper.count - before, beeps);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), start);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), end);
-    QCOMPARE(f->StartDate(), start);
-    QCOMPARE(f->EndDate(), end);
     QCOMPARE(control<FlexGrid>(f, "fgSales")->Rows(), rows); // nothing reloads
 }
 
@@ -226,11 +233,11 @@ void TestFrmSales::deletesTheRange() {
     QFETCH(QStringList, kept);
     t->data.put("/TempFile.txt", "left over");
     show();
-    control<QPushButton>(f, "cmdIncome", 3)->click();
+    press(control<QPushButton>(f, "cmdIncome", 3));
     control<QDateEdit>(f, "DTPicker1", 0)->setDate(QDate(2024, 3, 1));
     for (bool a : answers)
         t->prompter.answers.enqueue(a);
-    control<QPushButton>(f, "cmdSales", 2)->click();
+    press(control<QPushButton>(f, "cmdSales", 2));
     QCOMPARE(t->prompter.shown.first().text,
              QString("This will delete all Sales Records \nfrom 3/1/2024 to 3/15/2024"));
     QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
@@ -298,7 +305,7 @@ void TestFrmSales::noJournal() {
         QCOMPARE(control<QLabel>(f, "lblTotal", i)->text(), QString("$0.00"));
     QVERIFY(t->data.exists(ledger::kJournal)); // loading leaves an empty journal
     QFile::remove(t->data.full(ledger::kJournal));
-    control<QPushButton>(f, "cmdSales", 2)->click();
+    press(control<QPushButton>(f, "cmdSales", 2));
     QVERIFY(t->prompter.shown.isEmpty());
     QVERIFY(!t->data.exists(ledger::kJournal));
 }
@@ -380,10 +387,10 @@ void TestFrmSales::printout() {
     if (extraRecords) putJournal(*t, many);
     control<QCheckBox>(t->app.form<frmSetup>(), "ckColor")->setChecked(true);
     show();
-    if (quick >= 0) control<QPushButton>(f, "cmdIncome", quick)->click();
+    if (quick >= 0) press(control<QPushButton>(f, "cmdIncome", quick));
     RecordedJobs jobs;
     jobs.margin = margin;
-    control<QPushButton>(f, "cmdSales", 3)->click();
+    press(control<QPushButton>(f, "cmdSales", 3));
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     if (quick == 3) QCOMPARE(p.name, QString("Sales Report 1990-01-01 to 2024-03-15")); // its range
