@@ -190,7 +190,9 @@ void TestFrmReprint::sorts() {
     QFETCH(int, dir);
     QFETCH(QStringList, order);
     show();
-    clickMenu(f, "mnuSort");
+    // The menu entry by its access key, as the keyboard reaches it.
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_T, Qt::AltModifier);
     QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
     press(control<QRadioButton>(f, "optCol", col));
     press(control<QRadioButton>(f, "optSort", dir));

@@ -84,7 +84,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     setLayoutKeys({LayoutStore::kInvoicer, QString(), LayoutStore::kInvoicer});
     auto* root = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
-    mnuSort = menu->addAction(QStringLiteral("Toggle Sort Column"));
+    mnuSort = menu->addAction(QStringLiteral("&Toggle Sort Column"));
     mnuSort->setObjectName(QStringLiteral("mnuSort"));
     connect(mnuSort, &QAction::triggered, this, [this] { mnuSort_Click(); });
     root->setMenuBar(menu);
