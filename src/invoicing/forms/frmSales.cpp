@@ -6,6 +6,7 @@
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/SalesReportPrint.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
@@ -16,7 +17,6 @@
 #include "state/DataFolder.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,15 +43,12 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
                                                           QStringLiteral("Select End Date")};
     for (int i = StartPicker; i <= EndPicker; ++i) {
         Label1[i] = named(new QLabel(dateCaptions[i], this), controlName(QStringLiteral("Label1"), i));
-        DTPicker1[i] = named(new QDateEdit(this), controlName(QStringLiteral("DTPicker1"), i));
-        DTPicker1[i]->setCalendarPopup(true);
-        DTPicker1[i]->setDisplayFormat(formats::shortDateFormat());
+        DTPicker1[i] = named(new DatePicker(this), controlName(QStringLiteral("DTPicker1"), i));
         Label1[i]->setBuddy(DTPicker1[i]);
         dates->addWidget(Label1[i], 0, i);
         dates->addWidget(DTPicker1[i], 1, i);
-        connect(DTPicker1[i], &QDateEdit::dateChanged, this, [this, i] {
-            if (!m_setting) DTPicker1_Change(i);
-        });
+        // The rules run on the user's date alone, once it is committed.
+        connect(DTPicker1[i], &DatePicker::dateCommitted, this, [this, i] { DTPicker1_Change(i); });
     }
     const std::array<std::pair<QString, QString>, EternityButton + 1> quick{{
         {QStringLiteral("&L M"), QStringLiteral("Generates a Report for last Month")},
@@ -140,9 +137,7 @@ bool frmSales::associateSales() const {
 }
 
 void frmSales::setPicker(int index, const QDate& date) {
-    m_setting = true;
     DTPicker1[index]->setDate(date);
-    m_setting = false;
 }
 
 void frmSales::Form_Activate() {
@@ -228,8 +223,7 @@ void frmSales::CheckRange() {
 void frmSales::cmdSales_Click(int index) {
     switch (index) {
     case MenuButton:
-        Hide();
-        app().showHome();
+        ReturnToMenu();
         break;
     case LoadGridButton:
         LoadSalesGrid();

@@ -9,7 +9,7 @@
 
 class FlexGrid;
 class QComboBox;
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QPushButton;
 
@@ -54,15 +54,14 @@ class frmSales : public Form {
     void initialise();
     void CheckRange();
     void DeleteRange();
-    void setPicker(int index, const QDate& date); // runs no handler
+    void setPicker(int index, const QDate& date); // runs no handler: the user's date alone does
     bool associateSales() const;
 
     QDate m_start, m_end;
-    bool m_setting = false;
     Money SumSubtotal, SumTax, SumDiscount, SumTotal;
 
     // The controls; from outside the form they are reached only by object name.
-    std::array<QDateEdit*, EndPicker + 1> DTPicker1{};
+    std::array<DatePicker*, EndPicker + 1> DTPicker1{};
     std::array<QPushButton*, EternityButton + 1> cmdIncome{};
     QComboBox* cboAssociates = nullptr;
     FlexGrid* fgSales = nullptr;
