@@ -1,6 +1,7 @@
 // Completed invoices: the list, the detail view, deletion, the memo, the reprint and the
 // invoices report.
 #include "Controls.h"
+#include "Keyboard.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -113,6 +114,10 @@ class TestFrmReprint : public QObject {
     void unreadableInvoiceIsAFileError();
     void folderInAnInvoicesPlace();
     void deletesBeforeTheDate();
+    void deletionDateByKeys_data();
+    void deletionDateByKeys();
+    void keyboardOpensAndReprints_data();
+    void keyboardOpensAndReprints();
     void twoDigitYearsSortAndDeleteByTheirDates();
     void damagedFilesListedNotDeleted();
     void showsAnInvoice();
@@ -140,6 +145,14 @@ class TestFrmReprint : public QObject {
     void show() {
         f = &t->app.form<frmReprint>();
         f->Show();
+    }
+    // Types a whole date over the deletion date and commits it with Enter, as the user does.
+    void typeDeletionDate(const QString& date) {
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(keyboard::tabTo(control<QDateEdit>(f, "DTPicker1")));
+        QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        QTest::keyClicks(QApplication::focusWidget(), date);
+        QVERIFY(keyboard::press(Qt::Key_Return));
     }
     void click(const QString& number) {
         clickRow(control<FlexGrid>(f, "fgReceivables"), rowOf(control<FlexGrid>(f, "fgReceivables"), number));
@@ -305,7 +318,8 @@ void TestFrmReprint::deletesBeforeTheDate() {
         t->data.put("/Backup/VelmarInvoicer/Narratives/" + n + ".txt", "n");
     }
     show();
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2017, 3, 10));
+    typeDeletionDate("3/10/2017");
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 10));
     t->prompter.answers.enqueue(true);
     press(control<QPushButton>(f, "cmdKill"));
     QCOMPARE(t->prompter.shown[0].text, QString("This will Delete All Invoices before 3/10/2017"));
@@ -318,6 +332,100 @@ void TestFrmReprint::deletesBeforeTheDate() {
     QVERIFY(!t->data.exists("/Backup/VelmarInvoicer/Narratives/20170002.txt"));
     QVERIFY(t->data.exists("/VelmarInvoicer/Narratives/20170003.txt"));
     QVERIFY(t->app.form<frmStartup>().isVisible());
+}
+
+// The deletion date by the keyboard: typed (over the date shown, or over a selection), with a
+// two-digit year, stepped by the arrows or picked in the calendar opened by F4. A date after today
+// (12 March) goes back to today. The question names the date, and Yes deletes the invoices
+// dated before it: 3/10/2017, 3/9/2017, 1/5/2017, 12/31/2016 and 2/2/2016.
+void TestFrmReprint::deletionDateByKeys_data() {
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys"); // after the typing
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QStringList>("left");
+    const QStringList from2017{"20170002.txt", "20170003.txt", "9.txt"};
+    const QStringList fromMarch{"20170002.txt", "20170003.txt"};
+    QTest::newRow("two-digit year typed, Tab")
+        << false << "1/1/17" << QList<int>{Qt::Key_Tab} << QDate(2017, 1, 1) << from2017;
+    QTest::newRow("two-digit year over a selection, Tab")
+        << true << "1/1/17" << QList<int>{Qt::Key_Tab} << QDate(2017, 1, 1) << from2017;
+    QTest::newRow("typed over a selection, Enter") << true << "3/10/2017" << QList<int>{Qt::Key_Return}
+                                                   << QDate(2017, 3, 10) << QStringList{"20170003.txt"};
+    QTest::newRow("typed after today")
+        << true << "3/20/2017" << QList<int>{Qt::Key_Tab} << QDate(2017, 3, 12) << QStringList{};
+    QTest::newRow("arrow down on the month")
+        << false << "" << QList<int>{Qt::Key_Down} << QDate(2017, 2, 13) << fromMarch;
+    QTest::newRow("arrow up past today")
+        << false << "" << QList<int>{Qt::Key_Up} << QDate(2017, 3, 12) << QStringList{};
+    QTest::newRow("calendar by F4, a week back, Enter")
+        << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Up, Qt::Key_Return} << QDate(2017, 3, 6)
+        << fromMarch;
+    QTest::newRow("calendar, a day after today")
+        << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return} << QDate(2017, 3, 12)
+        << QStringList{};
+}
+
+void TestFrmReprint::deletionDateByKeys() {
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QDate, shown);
+    QFETCH(QStringList, left);
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    QVERIFY(keyboard::tabTo(picker));
+    if (selectAll) QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    for (int key : keys)
+        QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(picker->date(), shown);
+    QVERIFY(t->prompter.shown.isEmpty());
+    t->prompter.answers.enqueue(true);
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdKill")));
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    QCOMPARE(t->prompter.texts(),
+             QStringList{"This will Delete All Invoices before " + shown.toString("M/d/yyyy")});
+    QCOMPARE(t->data.store().fileNames("/CompletedInvoices"), left);
+    QVERIFY(t->app.form<frmStartup>().isVisible());
+}
+
+// By the keyboard alone: the arrows to an invoice in the list, Enter or Space opens it, Tab
+// reaches RePrint, which prints it; Re-Select and the sort menu by their access keys.
+void TestFrmReprint::keyboardOpensAndReprints_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestFrmReprint::keyboardOpensAndReprints() {
+    QFETCH(int, key);
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+    QVERIFY(keyboard::tabTo(list));
+    QVERIFY(keyboard::arrowTo(list, rowOf(list, "20170002")));
+    QVERIFY(keyboard::arrowTo(list, rowOf(list, "20160002")));
+    QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible()); // the arrows open nothing
+    QVERIFY(keyboard::arrowTo(list, rowOf(list, "20170003")));
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QVERIFY(control<QGroupBox>(f, "fraInvoice")->isVisible());
+    QCOMPARE(control<QLabel>(f, "Label1", 27)->text(), QString("20170003"));
+    QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 4);
+    RecordedJobs jobs;
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdPrint")));
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].name, QString("Invoice 20170003"));
+    QVERIFY(jobs[0].texts().contains("Item 3"));
+    // Re-&Select: a button's access key shows it pressed a moment before it clicks.
+    QVERIFY(keyboard::press(Qt::Key_S, Qt::AltModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 10000);
+    QVERIFY(!control<QGroupBox>(f, "fraSort")->isVisible());
+    QVERIFY(keyboard::press(Qt::Key_T, Qt::AltModifier)); // &Toggle Sort Column
+    QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
+    QVERIFY(t->prompter.shown.isEmpty());
 }
 
 // Invoices another program wrote with two-digit years are dated 1930 to 2029: they sort by
@@ -365,7 +473,7 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
     QVERIFY(t->prompter.shown[0].text.contains("Line 31"));
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2017, 3, 12));
+    typeDeletionDate("3/12/2017");
     t->prompter.answers.enqueue(true);
     press(control<QPushButton>(f, "cmdKill"));
     const QStringList left = t->data.store().fileNames("/CompletedInvoices");

@@ -12,6 +12,7 @@
 #include "invoicing/InvoicesReportPrint.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
@@ -23,7 +24,6 @@
 #include "state/DataFolder.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -101,7 +101,8 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     // As wide as the headings (their trailing blanks count) and the invoices listed.
     FitGridColumns(*fgReceivables, 2);
     fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
-    connect(fgReceivables, &FlexGrid::cellClicked, this, [this] { fgReceivables_Click(); });
+    // A row is chosen by a click, or by Enter or Space on the current row.
+    connect(fgReceivables, &FlexGrid::rowChosen, this, [this](int row) { fgReceivables_Click(row); });
     // The list, or the details in its place, and the sort options, in a column that scrolls when
     // a screen is too low for them.
     auto* column = new PanelColumn(this);
@@ -244,14 +245,10 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     auto* deletion = new QGridLayout;
     deletion->addWidget(new QLabel(QStringLiteral("INVOICE DELETION"), this), 0, 0, 1, 2);
     auto* pick = new QLabel(QStringLiteral("Select a Date"), this);
-    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
     DTPicker1->setToolTip(QStringLiteral("Invoices prior to this date will be deleted"));
     pick->setBuddy(DTPicker1);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] {
-        if (!m_setting) DTPicker1_Change();
-    });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     cmdKill = named(new QPushButton(QStringLiteral("Delete"), this), QStringLiteral("cmdKill"));
     cmdKill->setToolTip(QStringLiteral("Deletes all Invoices created before the above date"));
     connect(cmdKill, &QPushButton::clicked, this, [this] { cmdKill_Click(); });
@@ -299,9 +296,7 @@ void frmReprint::Form_Unload() {
 }
 
 void frmReprint::InitReprint() {
-    m_setting = true;
     DTPicker1->setDate(app().today().addDays(1));
-    m_setting = false;
     Label1[TaxCaption]->setText(taxHeading(1));
     Label1[SecondTaxCaption]->setText(taxHeading(2));
     const bool usa = usaStyle();
@@ -394,15 +389,10 @@ bool frmReprint::LoadCompletedInvoices() {
 }
 
 void frmReprint::DTPicker1_Change() {
-    if (DTPicker1->date() > app().today()) {
-        m_setting = true;
-        DTPicker1->setDate(app().today());
-        m_setting = false;
-    }
+    if (DTPicker1->date() > app().today()) DTPicker1->setDate(app().today());
 }
 
-void frmReprint::fgReceivables_Click() {
-    const int row = fgReceivables->Row();
+void frmReprint::fgReceivables_Click(int row) {
     if (row >= 1) {
         const QString rel = fgReceivables->TextMatrix(row, kFileColumn);
         const completedinvoice::Listed listed = m_listed.value(rel).texts;

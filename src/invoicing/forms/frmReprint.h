@@ -10,7 +10,7 @@
 
 class FlexGrid;
 class QAction;
-class QDateEdit;
+class DatePicker;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -71,7 +71,8 @@ class frmReprint : public Form {
         QDate date;
     };
 
-    void fgReceivables_Click();
+    // Shows the invoice of the list's row.
+    void fgReceivables_Click(int row);
     void cmdHide_Click();
     void mnuSort_Click();
     void cmdMode_Click();
@@ -89,7 +90,6 @@ class frmReprint : public Form {
     bool usaStyle() const;
 
     int LineCount = 0;
-    bool m_setting = false;
     // The invoices listed, by the file each was read from (the list's hidden column).
     QHash<QString, ListedInvoice> m_listed;
     // The invoice shown in detail, as its file holds it: what a reprint prints.
@@ -101,7 +101,7 @@ class frmReprint : public Form {
 
     // List view.
     FlexGrid* fgReceivables = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QPushButton* cmdKill = nullptr;
     QPushButton* cmdReport = nullptr;
     std::array<QPushButton*, DetailMenuButton + 1> cmdExit{};
