@@ -1,6 +1,7 @@
 // Completed invoices: the list, the detail view, deletion, the memo, the reprint and the
 // invoices report.
 #include "Controls.h"
+#include "Keyboard.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +60,42 @@ int rowOf(FlexGrid* g, const QString& number) {
         if (g->TextMatrix(r, 0) == number) return r;
     return -1;
 }
+// A left click on a row of the grid, on its first cell.
+void clickRow(FlexGrid* g, int row) {
+    const FlexGrid::Cell item = g->item(row - 1, 0);
+    g->scrollToItem(item);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(item).center());
+}
+// A left click on a button, or on an option's round box at its left end.
+void press(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {},
+                      qobject_cast<QRadioButton*>(b) ? QPoint(4, b->height() / 2) : b->rect().center());
+}
+// A left click on the entry of the form's menu bar.
+void clickMenu(QWidget* form, const QString& action) {
+    auto* bar = form->findChild<QMenuBar*>();
+    QAction* entry = control<QAction>(form, action);
+    QVERIFY(bar && bar->actionGeometry(entry).isValid());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+}
+// Types over the text of a box, as the user does after selecting it all.
+void typeOver(QWidget* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
+        for (const QChar c : lines[i]) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(box, c.toLatin1());
+                continue;
+            }
+            // A letter the keyboard sends as its text alone.
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
 } // namespace
 
 class TestFrmReprint : public QObject {
@@ -76,6 +114,10 @@ class TestFrmReprint : public QObject {
     void unreadableInvoiceIsAFileError();
     void folderInAnInvoicesPlace();
     void deletesBeforeTheDate();
+    void deletionDateByKeys_data();
+    void deletionDateByKeys();
+    void keyboardOpensAndReprints_data();
+    void keyboardOpensAndReprints();
     void twoDigitYearsSortAndDeleteByTheirDates();
     void damagedFilesListedNotDeleted();
     void showsAnInvoice();
@@ -104,9 +146,16 @@ class TestFrmReprint : public QObject {
         f = &t->app.form<frmReprint>();
         f->Show();
     }
+    // Types a whole date over the deletion date and commits it with Enter, as the user does.
+    void typeDeletionDate(const QString& date) {
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(keyboard::tabTo(control<QDateEdit>(f, "DTPicker1")));
+        QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        QTest::keyClicks(QApplication::focusWidget(), date);
+        QVERIFY(keyboard::press(Qt::Key_Return));
+    }
     void click(const QString& number) {
-        control<FlexGrid>(f, "fgReceivables")->setRow(rowOf(control<FlexGrid>(f, "fgReceivables"), number));
-        f->fgReceivables_Click();
+        clickRow(control<FlexGrid>(f, "fgReceivables"), rowOf(control<FlexGrid>(f, "fgReceivables"), number));
     }
 };
 
@@ -154,11 +203,13 @@ void TestFrmReprint::sorts() {
     QFETCH(int, dir);
     QFETCH(QStringList, order);
     show();
-    control<QAction>(f, "mnuSort")->trigger();
+    // The menu entry by its access key, as the keyboard reaches it.
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_T, Qt::AltModifier);
     QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
-    control<QRadioButton>(f, "optCol", col)->setChecked(true);
-    control<QRadioButton>(f, "optSort", dir)->setChecked(true);
-    control<QPushButton>(f, "cmdMode")->click();
+    press(control<QRadioButton>(f, "optCol", col));
+    press(control<QRadioButton>(f, "optSort", dir));
+    press(control<QPushButton>(f, "cmdMode"));
     QVERIFY(!control<QGroupBox>(f, "fraSort")->isVisible());
     QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0), order);
 }
@@ -267,9 +318,10 @@ void TestFrmReprint::deletesBeforeTheDate() {
         t->data.put("/Backup/VelmarInvoicer/Narratives/" + n + ".txt", "n");
     }
     show();
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2017, 3, 10));
+    typeDeletionDate("3/10/2017");
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 10));
     t->prompter.answers.enqueue(true);
-    control<QPushButton>(f, "cmdKill")->click();
+    press(control<QPushButton>(f, "cmdKill"));
     QCOMPARE(t->prompter.shown[0].text, QString("This will Delete All Invoices before 3/10/2017"));
     QCOMPARE(t->prompter.shown[0].title, QString("Delete Invoice Records"));
     QCOMPARE(t->prompter.shown[0].byDefault, DefaultAnswer::No);
@@ -280,6 +332,100 @@ void TestFrmReprint::deletesBeforeTheDate() {
     QVERIFY(!t->data.exists("/Backup/VelmarInvoicer/Narratives/20170002.txt"));
     QVERIFY(t->data.exists("/VelmarInvoicer/Narratives/20170003.txt"));
     QVERIFY(t->app.form<frmStartup>().isVisible());
+}
+
+// The deletion date by the keyboard: typed (over the date shown, or over a selection), with a
+// two-digit year, stepped by the arrows or picked in the calendar opened by F4. A date after today
+// (12 March) goes back to today. The question names the date, and Yes deletes the invoices
+// dated before it: 3/10/2017, 3/9/2017, 1/5/2017, 12/31/2016 and 2/2/2016.
+void TestFrmReprint::deletionDateByKeys_data() {
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys"); // after the typing
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QStringList>("left");
+    const QStringList from2017{"20170002.txt", "20170003.txt", "9.txt"};
+    const QStringList fromMarch{"20170002.txt", "20170003.txt"};
+    QTest::newRow("two-digit year typed, Tab")
+        << false << "1/1/17" << QList<int>{Qt::Key_Tab} << QDate(2017, 1, 1) << from2017;
+    QTest::newRow("two-digit year over a selection, Tab")
+        << true << "1/1/17" << QList<int>{Qt::Key_Tab} << QDate(2017, 1, 1) << from2017;
+    QTest::newRow("typed over a selection, Enter") << true << "3/10/2017" << QList<int>{Qt::Key_Return}
+                                                   << QDate(2017, 3, 10) << QStringList{"20170003.txt"};
+    QTest::newRow("typed after today")
+        << true << "3/20/2017" << QList<int>{Qt::Key_Tab} << QDate(2017, 3, 12) << QStringList{};
+    QTest::newRow("arrow down on the month")
+        << false << "" << QList<int>{Qt::Key_Down} << QDate(2017, 2, 13) << fromMarch;
+    QTest::newRow("arrow up past today")
+        << false << "" << QList<int>{Qt::Key_Up} << QDate(2017, 3, 12) << QStringList{};
+    QTest::newRow("calendar by F4, a week back, Enter")
+        << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Up, Qt::Key_Return} << QDate(2017, 3, 6)
+        << fromMarch;
+    QTest::newRow("calendar, a day after today")
+        << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return} << QDate(2017, 3, 12)
+        << QStringList{};
+}
+
+void TestFrmReprint::deletionDateByKeys() {
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QDate, shown);
+    QFETCH(QStringList, left);
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    QVERIFY(keyboard::tabTo(picker));
+    if (selectAll) QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    for (int key : keys)
+        QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(picker->date(), shown);
+    QVERIFY(t->prompter.shown.isEmpty());
+    t->prompter.answers.enqueue(true);
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdKill")));
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    QCOMPARE(t->prompter.texts(),
+             QStringList{"This will Delete All Invoices before " + shown.toString("M/d/yyyy")});
+    QCOMPARE(t->data.store().fileNames("/CompletedInvoices"), left);
+    QVERIFY(t->app.form<frmStartup>().isVisible());
+}
+
+// By the keyboard alone: the arrows to an invoice in the list, Enter or Space opens it, Tab
+// reaches RePrint, which prints it; Re-Select and the sort menu by their access keys.
+void TestFrmReprint::keyboardOpensAndReprints_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestFrmReprint::keyboardOpensAndReprints() {
+    QFETCH(int, key);
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+    QVERIFY(keyboard::tabTo(list));
+    QVERIFY(keyboard::arrowTo(list, rowOf(list, "20170002")));
+    QVERIFY(keyboard::arrowTo(list, rowOf(list, "20160002")));
+    QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible()); // the arrows open nothing
+    QVERIFY(keyboard::arrowTo(list, rowOf(list, "20170003")));
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QVERIFY(control<QGroupBox>(f, "fraInvoice")->isVisible());
+    QCOMPARE(control<QLabel>(f, "Label1", 27)->text(), QString("20170003"));
+    QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 4);
+    RecordedJobs jobs;
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdPrint")));
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].name, QString("Invoice 20170003"));
+    QVERIFY(jobs[0].texts().contains("Item 3"));
+    // Re-&Select: a button's access key shows it pressed a moment before it clicks.
+    QVERIFY(keyboard::press(Qt::Key_S, Qt::AltModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 10000);
+    QVERIFY(!control<QGroupBox>(f, "fraSort")->isVisible());
+    QVERIFY(keyboard::press(Qt::Key_T, Qt::AltModifier)); // &Toggle Sort Column
+    QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
+    QVERIFY(t->prompter.shown.isEmpty());
 }
 
 // Invoices another program wrote with two-digit years are dated 1930 to 2029: they sort by
@@ -297,12 +443,10 @@ void TestFrmReprint::twoDigitYearsSortAndDeleteByTheirDates() {
     FlexGrid* list = control<FlexGrid>(form, "fgReceivables");
     QCOMPARE(column(list, 5), (QStringList{"2017105", "2029162", "2016466", "1930252", "2017101"}));
 
-    control<QAction>(form, "mnuSort")->trigger();
-    // An option takes a click on its round box or its caption, at its left end.
-    for (QRadioButton* option :
-         {control<QRadioButton>(form, "optCol", 1), control<QRadioButton>(form, "optSort", 0)})
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
-    QTest::mouseClick(control<QPushButton>(form, "cmdMode"), Qt::LeftButton);
+    clickMenu(&form, "mnuSort");
+    press(control<QRadioButton>(form, "optCol", 1));
+    press(control<QRadioButton>(form, "optSort", 0));
+    press(control<QPushButton>(form, "cmdMode"));
     QCOMPARE(column(list, 0), (QStringList{"4", "3", "5", "1", "2"}));
 
     other.prompter.answers.enqueue(true);
@@ -329,9 +473,9 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
     QVERIFY(t->prompter.shown[0].text.contains("Line 31"));
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2017, 3, 12));
+    typeDeletionDate("3/12/2017");
     t->prompter.answers.enqueue(true);
-    control<QPushButton>(f, "cmdKill")->click();
+    press(control<QPushButton>(f, "cmdKill"));
     const QStringList left = t->data.store().fileNames("/CompletedInvoices");
     QVERIFY(left.contains("4.txt"));
     QVERIFY(left.contains("short.txt"));
@@ -355,7 +499,6 @@ void TestFrmReprint::showsAnInvoice() {
     QCOMPARE(control<QLineEdit>(f, "txtAttn")->text(), QString("Front desk, Bob"));
     QCOMPARE(control<QLabel>(f, "lblBillTo", 0)->text(), QString("Carol"));
     QCOMPARE(control<QLabel>(f, "lblShipTo", 3)->text(), QString("Springfield"));
-    QCOMPARE(f->LineCount, 3);
     FlexGrid* items = control<FlexGrid>(f, "fgItems");
     QCOMPARE(items->Rows(), 4);
     QCOMPARE(items->TextMatrix(3, 1), QString("Item 3"));
@@ -364,11 +507,10 @@ void TestFrmReprint::showsAnInvoice() {
     QCOMPARE(control<QLabel>(f, "lblInvoice", 2)->text(), QString("$10.70"));
     QCOMPARE(control<QLabel>(f, "lblInvoice", 5)->text(), QString("$12.50"));
     QCOMPARE(control<QLabel>(f, "lblInvoice", 6)->text(), QString("$0.00"));
-    control<QPushButton>(f, "cmdHide")->click();
+    press(control<QPushButton>(f, "cmdHide"));
     QVERIFY(control<FlexGrid>(f, "fgReceivables")->isVisible());
     QVERIFY(control<QAction>(f, "mnuSort")->isEnabled());
     click("9");
-    QCOMPARE(f->LineCount, 1);
     QCOMPARE(items->Rows(), 2);
     QCOMPARE(control<QLabel>(f, "lblBillTo", 0)->text(), QString("Ann"));
 }
@@ -389,7 +531,7 @@ void TestFrmReprint::showingMissingOrForeign() {
     if (!removeFile)
         for (int r = 1; r < list->Rows(); ++r)
             if (list->TextMatrix(r, 2) == "Other") list->setRow(r);
-    f->fgReceivables_Click();
+    clickRow(list, list->Row());
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(t->prompter.shown[0].text.startsWith("An Image does not exist for this Transaction\r\n"));
@@ -447,10 +589,10 @@ void TestFrmReprint::memo() {
     t->data.put("/Backup/InvoiceMemo.txt", "older\r\n");
     show();
     click("20170003");
-    control<QPlainTextEdit>(f, "txtMemo")->setPlainText(typed);
+    typeOver(control<QPlainTextEdit>(f, "txtMemo"), typed);
     t->dialogs.printOk = printOk;
     RecordedJobs jobs;
-    control<QPushButton>(f, "cmdPrint")->click();
+    press(control<QPushButton>(f, "cmdPrint"));
     QCOMPARE(t->data.bytes("/InvoiceMemo.txt"), stored);
     QCOMPARE(jobs.size(), printOk ? 1 : 0);
     if (!printOk) QCOMPARE(t->prompter.texts(), QStringList{"The Document will not be Printed"});
@@ -462,15 +604,15 @@ void TestFrmReprint::clearMemoRemovesTheBackup() {
     t->data.put("/Backup/InvoiceMemo.txt", "old\r\n");
     show();
     click("9");
-    control<QPlainTextEdit>(f, "txtMemo")->setPlainText("typed");
-    control<QPushButton>(f, "cmdMemo")->click();
+    typeOver(control<QPlainTextEdit>(f, "txtMemo"), "typed");
+    press(control<QPushButton>(f, "cmdMemo"));
     QCOMPARE(control<QPlainTextEdit>(f, "txtMemo")->toPlainText(), QString());
     QVERIFY(!t->data.exists("/InvoiceMemo.txt"));
     QVERIFY(!t->data.exists("/Backup/InvoiceMemo.txt"));
     RecordedJobs jobs;
-    control<QPushButton>(f, "cmdPrint")->click();
+    press(control<QPushButton>(f, "cmdPrint"));
     QVERIFY(!jobs[0].texts().contains("old"));
-    control<QPushButton>(f, "cmdMemo")->click(); // nothing on disk: only the box
+    press(control<QPushButton>(f, "cmdMemo")); // nothing on disk: only the box
     QVERIFY(t->prompter.shown.isEmpty());
 }
 
@@ -478,9 +620,9 @@ void TestFrmReprint::memoThatCannotBeWrittenStopsTheReprint() {
     t->data.mkdir("/InvoiceMemo.txt"); // a folder in the memo's place
     show();
     click("9");
-    control<QPlainTextEdit>(f, "txtMemo")->setPlainText("New memo");
+    typeOver(control<QPlainTextEdit>(f, "txtMemo"), "New memo");
     RecordedJobs jobs;
-    control<QPushButton>(f, "cmdPrint")->click();
+    press(control<QPushButton>(f, "cmdPrint"));
     QCOMPARE(jobs.size(), 0);
     QCOMPARE(t->dialogs.printerDialogs, 0);
     QCOMPARE(t->prompter.shown.size(), 1);
@@ -495,12 +637,12 @@ void TestFrmReprint::reprint_data() {
 
 void TestFrmReprint::reprint() {
     QFETCH(bool, invoiceLoaded);
-    if (invoiceLoaded) control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", 6)->setText("Front desk");
+    if (invoiceLoaded) typeOver(control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", 6), "Front desk");
     show();
     click("20170003");
-    control<QLineEdit>(f, "txtAttn")->setText("Shop manager");
+    typeOver(control<QLineEdit>(f, "txtAttn"), "Shop manager");
     RecordedJobs jobs;
-    control<QPushButton>(f, "cmdPrint")->click();
+    press(control<QPushButton>(f, "cmdPrint"));
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     QVERIFY(p.ended);
@@ -559,7 +701,7 @@ void TestFrmReprint::reprintPrintsTheInvoiceFile() {
     show();
     click("20170010");
     RecordedJobs jobs;
-    control<QPushButton>(f, "cmdPrint")->click();
+    press(control<QPushButton>(f, "cmdPrint"));
     QCOMPARE(jobs.size(), 1);
     const RecordingPrinter& p = jobs[0];
     QVERIFY(p.ended);
@@ -607,9 +749,9 @@ void TestFrmReprint::invoicesReport() {
         put(*t, invoice(QString::number(30000000 + i), "Z", "1/2/2017"));
     show();
     if (sortByName) {
-        control<QAction>(f, "mnuSort")->trigger();
-        control<QRadioButton>(f, "optCol", 2)->setChecked(true);
-        control<QPushButton>(f, "cmdMode")->click();
+        clickMenu(f, "mnuSort");
+        press(control<QRadioButton>(f, "optCol", 2));
+        press(control<QPushButton>(f, "cmdMode"));
     }
     RecordedJobs jobs;
     // The printable area as the printer back end takes it from the printer's border.
@@ -620,7 +762,7 @@ void TestFrmReprint::invoicesReport() {
         layout.setMode(QPageLayout::FullPageMode);
         return printing::PaperPrinter::printableArea(layout, false);
     };
-    control<QPushButton>(f, "cmdReport")->click();
+    press(control<QPushButton>(f, "cmdReport"));
     QCOMPARE(t->dialogs.printerDialogs, 2);
     QCOMPARE(t->dialogs.docNames, (QStringList{"Invoices Report 2017-03-12", "Invoices Report 2017-03-12"}));
     QCOMPARE(jobs.size(), 1);
@@ -683,7 +825,7 @@ void TestFrmReprint::reportCancelled() {
     show();
     t->dialogs.cancelAt = cancelAt;
     RecordedJobs jobs;
-    control<QPushButton>(f, "cmdReport")->click();
+    press(control<QPushButton>(f, "cmdReport"));
     QCOMPARE(t->dialogs.printerDialogs, cancelAt);
     QCOMPARE(jobs.size(), 0);
     QCOMPARE(t->prompter.texts(), QStringList{message});

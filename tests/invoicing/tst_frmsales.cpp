@@ -1,6 +1,7 @@
 // The associate sales report: range, associates, totals, deletion and the printout.
 #include "Controls.h"
 #include "JournalOnFile.h"
+#include "Keyboard.h"
 #include "ModalAnswers.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
@@ -11,6 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/QtServices.h"
 #include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +50,16 @@ QStringList column(FlexGrid* g, int c) {
         out << g->TextMatrix(r, c);
     return out;
 }
+// A left click on a button.
+void press(QPushButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+// Chooses an entry of a drop-down list by the keyboard: Home, then Down to the entry.
+void chooseEntry(QComboBox* list, int entry) {
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < entry; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
 const QString kLong = "North Side Service Centre 1"; // 27 characters
 const int kClickYes = 0;                             // in a list of keys: a click on the question's Yes
 } // namespace
@@ -72,6 +84,7 @@ class TestFrmSales : public QObject {
     void unreadableJournal();
     void printout_data();
     void printout();
+    void menuReturnsToTheMainMenu();
 
   private:
     std::unique_ptr<TestApp> t;
@@ -143,11 +156,9 @@ void TestFrmSales::quickRanges() {
     QFETCH(QStringList, listed);
     t->clock.current = QDateTime(today, QTime(10, 0));
     show();
-    control<QPushButton>(f, "cmdIncome", index)->click();
+    press(control<QPushButton>(f, "cmdIncome", index));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), from);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), to);
-    QCOMPARE(f->StartDate(), from);
-    QCOMPARE(f->EndDate(), to);
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
     QVERIFY(t->prompter.shown.isEmpty());
 }
@@ -170,44 +181,82 @@ void TestFrmSales::associates() {
     QFETCH(QStringList, listed);
     show(associateSales);
     QCOMPARE(control<QComboBox>(f, "cboAssociates")->isVisible(), associateSales);
-    control<QPushButton>(f, "cmdIncome", 3)->click();
-    control<QComboBox>(f, "cboAssociates")->setCurrentIndex(entry);
-    control<QPushButton>(f, "cmdSales", 1)->click();
+    press(control<QPushButton>(f, "cmdIncome", 3));
+    chooseEntry(control<QComboBox>(f, "cboAssociates"), entry);
+    QCOMPARE(control<QComboBox>(f, "cboAssociates")->currentIndex(), entry);
+    press(control<QPushButton>(f, "cmdSales", 1));
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
 }
 
+// Each picker by the keyboard: typed (over the date shown, or over a selection), with a two-digit
+// year, stepped by the arrows on its month or picked in the calendar opened by F4. Today is
+// 15 March 2024 and the range starts as 1 to 15 March: a day after today is refused with a beep,
+// an end before the start without one; neither reloads the grid.
 void TestFrmSales::dateMessages_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QDate>("picked");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys"); // after the typing
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("messages");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("end after today") << 1 << QDate(2024, 3, 16) << QDate(2024, 3, 1) << QDate(2024, 3, 15)
-                                     << 1;
-    QTest::newRow("start after today")
-        << 0 << QDate(2024, 4, 1) << QDate(2024, 3, 15) << QDate(2024, 3, 15) << 1;
-    QTest::newRow("end before start")
-        << 1 << QDate(2024, 2, 1) << QDate(2024, 3, 1) << QDate(2024, 3, 1) << 0;
+    const QDate first(2024, 3, 1), today(2024, 3, 15);
+    const QList<int> tab{Qt::Key_Tab}, enter{Qt::Key_Return};
+    QTest::newRow("start typed, Tab")
+        << 0 << false << "2/1/2024" << tab << QDate(2024, 2, 1) << today << 0 << 0;
+    QTest::newRow("start typed over a selection, Enter")
+        << 0 << true << "2/1/2024" << enter << QDate(2024, 2, 1) << today << 0 << 0;
+    QTest::newRow("start two-digit year")
+        << 0 << true << "12/31/23" << tab << QDate(2023, 12, 31) << today << 0 << 0;
+    QTest::newRow("end after today") << 1 << true << "3/16/2024" << enter << first << today << 1 << 1;
+    QTest::newRow("start after today, two-digit year")
+        << 0 << true << "4/1/24" << tab << today << today << 1 << 1;
+    QTest::newRow("end before start, two-digit year")
+        << 1 << true << "2/1/24" << enter << first << first << 1 << 0;
+    QTest::newRow("start arrow down")
+        << 0 << false << "" << QList<int>{Qt::Key_Down} << QDate(2024, 2, 1) << today << 0 << 0;
+    QTest::newRow("end arrow up past today")
+        << 1 << false << "" << QList<int>{Qt::Key_Up} << first << today << 1 << 1;
+    QTest::newRow("end arrow down before start")
+        << 1 << false << "" << QList<int>{Qt::Key_Down} << first << first << 1 << 0;
+    QTest::newRow("end in the calendar by F4, a day back, Enter")
+        << 1 << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Left, Qt::Key_Return} << first
+        << QDate(2024, 3, 14) << 0 << 0;
+    QTest::newRow("end in the calendar, a day after today")
+        << 1 << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return} << first << today << 1
+        << 1;
 }
 
 void TestFrmSales::dateMessages() {
     QFETCH(int, index);
-    QFETCH(QDate, picked);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
     QFETCH(QDate, start);
     QFETCH(QDate, end);
+    QFETCH(int, messages);
     QFETCH(int, beeps);
     show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
     const int rows = control<FlexGrid>(f, "fgSales")->Rows();
     const int before = t->beeper.count;
-    control<QDateEdit>(f, "DTPicker1", index)->setDate(picked); // as the user picks it
-    QCOMPARE(t->prompter.shown.size(), 1);
-    QCOMPARE(t->prompter.shown[0].text, QString("Your Calendar Selection is Invalid"));
+    QVERIFY(keyboard::tabTo(control<QDateEdit>(f, "DTPicker1", index)));
+    if (selectAll) QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    for (int key : keys)
+        QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(t->prompter.texts(), QStringList(messages, "Your Calendar Selection is Invalid"));
     QCOMPARE(t->beeper.count - before, beeps);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), start);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), end);
-    QCOMPARE(f->StartDate(), start);
-    QCOMPARE(f->EndDate(), end);
     QCOMPARE(control<FlexGrid>(f, "fgSales")->Rows(), rows); // nothing reloads
+    // The range taken is what the grid loads and the report names.
+    RecordedJobs jobs;
+    press(control<QPushButton>(f, "cmdSales", 3));
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].name,
+             QString("Sales Report %1 to %2").arg(start.toString(Qt::ISODate), end.toString(Qt::ISODate)));
 }
 
 void TestFrmSales::deletesTheRange_data() {
@@ -225,11 +274,16 @@ void TestFrmSales::deletesTheRange() {
     QFETCH(QStringList, kept);
     t->data.put("/TempFile.txt", "left over");
     show();
-    control<QPushButton>(f, "cmdIncome", 3)->click();
-    control<QDateEdit>(f, "DTPicker1", 0)->setDate(QDate(2024, 3, 1));
+    press(control<QPushButton>(f, "cmdIncome", 3));
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QVERIFY(keyboard::tabTo(control<QDateEdit>(f, "DTPicker1", 0)));
+    QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QTest::keyClicks(QApplication::focusWidget(), "3/1/2024");
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), QDate(2024, 3, 1));
     for (bool a : answers)
         t->prompter.answers.enqueue(a);
-    control<QPushButton>(f, "cmdSales", 2)->click();
+    press(control<QPushButton>(f, "cmdSales", 2));
     QCOMPARE(t->prompter.shown.first().text,
              QString("This will delete all Sales Records \nfrom 3/1/2024 to 3/15/2024"));
     QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
@@ -289,7 +343,7 @@ void TestFrmSales::noJournal() {
         QCOMPARE(control<QLabel>(f, "lblTotal", i)->text(), QString("$0.00"));
     QVERIFY(t->data.exists(ledger::kJournal)); // loading leaves an empty journal
     QFile::remove(t->data.full(ledger::kJournal));
-    control<QPushButton>(f, "cmdSales", 2)->click();
+    press(control<QPushButton>(f, "cmdSales", 2));
     QVERIFY(t->prompter.shown.isEmpty());
     QVERIFY(!t->data.exists(ledger::kJournal));
 }
@@ -371,10 +425,10 @@ void TestFrmSales::printout() {
     if (extraRecords) putJournal(*t, many);
     control<QCheckBox>(t->app.form<frmSetup>(), "ckColor")->setChecked(true);
     show();
-    if (quick >= 0) control<QPushButton>(f, "cmdIncome", quick)->click();
+    if (quick >= 0) press(control<QPushButton>(f, "cmdIncome", quick));
     RecordedJobs jobs;
     jobs.margin = margin;
-    control<QPushButton>(f, "cmdSales", 3)->click();
+    press(control<QPushButton>(f, "cmdSales", 3));
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     if (quick == 3) QCOMPARE(p.name, QString("Sales Report 1990-01-01 to 2024-03-15")); // its range
@@ -427,4 +481,16 @@ void TestFrmSales::printout() {
 }
 
 QTEST_MAIN(TestFrmSales)
+// Menu, reached by Tab and pressed with Space, hides the report and shows the main menu.
+void TestFrmSales::menuReturnsToTheMainMenu() {
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdSales", 0)));
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    QVERIFY(!f->isVisible());
+    QVERIFY(t->app.form<frmStartup>().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&t->app.form<frmStartup>()));
+    QVERIFY(t->prompter.shown.isEmpty());
+}
+
 #include "tst_frmsales.moc"

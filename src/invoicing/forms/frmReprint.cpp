@@ -12,6 +12,7 @@
 #include "invoicing/InvoicesReportPrint.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
@@ -23,7 +24,6 @@
 #include "state/DataFolder.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -84,7 +84,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     setLayoutKeys({LayoutStore::kInvoicer, QString(), LayoutStore::kInvoicer});
     auto* root = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
-    mnuSort = menu->addAction(QStringLiteral("Toggle Sort Column"));
+    mnuSort = menu->addAction(QStringLiteral("&Toggle Sort Column"));
     mnuSort->setObjectName(QStringLiteral("mnuSort"));
     connect(mnuSort, &QAction::triggered, this, [this] { mnuSort_Click(); });
     root->setMenuBar(menu);
@@ -101,7 +101,8 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     // As wide as the headings (their trailing blanks count) and the invoices listed.
     FitGridColumns(*fgReceivables, 2);
     fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
-    connect(fgReceivables, &FlexGrid::cellClicked, this, [this] { fgReceivables_Click(); });
+    // A row is chosen by a click, or by Enter or Space on the current row.
+    connect(fgReceivables, &FlexGrid::rowChosen, this, [this](int row) { fgReceivables_Click(row); });
     // The list, or the details in its place, and the sort options, in a column that scrolls when
     // a screen is too low for them.
     auto* column = new PanelColumn(this);
@@ -115,8 +116,13 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
         Label1[i] = named(new QLabel(caption, fraInvoice), controlName(QStringLiteral("Label1"), i));
         return Label1[i];
     };
-    const std::array<std::pair<int, int>, 6> fields{
-        {{26, 27}, {16, 17}, {18, 19}, {15, 9}, {30, 32}, {31, 33}}};
+    // Each field's caption (by its index) beside the label that shows it.
+    const std::array<std::pair<int, int>, 6> fields{{{26, InvoiceNumberLabel},
+                                                     {16, AccountNumberLabel},
+                                                     {18, CreationDateLabel},
+                                                     {15, ReferenceLabel},
+                                                     {30, ShipViaLabel},
+                                                     {31, ShipDateLabel}}};
     const std::array<QString, 6> fieldCaptions{
         QStringLiteral("Invoice No"),    QStringLiteral("Account Number"),
         QStringLiteral("Creation Date"), QStringLiteral("Reference or PO #"),
@@ -132,16 +138,17 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     auto addressColumn = [&](std::array<QLabel*, 6>& labels, const QString& name, int col) {
         for (int i = 0; i < 6; ++i)
             labels[size_t(i)] = named(new QLabel(fraInvoice), name + QStringLiteral("(%1)").arg(i));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < StateLine; ++i)
             d->addWidget(labels[size_t(i)], i + 1, col, 1, 2);
-        d->addWidget(labels[4], 5, col);
-        d->addWidget(labels[5], 5, col + 1);
+        // The zip beside the state, on one line.
+        d->addWidget(labels[StateLine], 5, col);
+        d->addWidget(labels[ZipLine], 5, col + 1);
     };
     addressColumn(lblBillTo, QStringLiteral("lblBillTo"), 2);
     addressColumn(lblShipTo, QStringLiteral("lblShipTo"), 4);
-    d->addWidget(label(20, QStringLiteral("To the Attn of:")), 6, 0);
+    d->addWidget(label(AttentionCaption, QStringLiteral("To the Attn of:")), 6, 0);
     txtAttn = named(new QLineEdit(fraInvoice), QStringLiteral("txtAttn"));
-    Label1[20]->setBuddy(txtAttn);
+    Label1[AttentionCaption]->setBuddy(txtAttn);
     d->addWidget(txtAttn, 6, 1, 1, 3);
     fgItems = named(new FlexGrid(fraInvoice), QStringLiteral("fgItems"));
     fgItems->setFormatString(
@@ -155,13 +162,15 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
                               2 * fgItems->frameWidth());
     d->addWidget(fgItems, 7, 0, 1, 6);
     d->setRowStretch(7, 1);
-    const std::array<std::tuple<int, int, QString>, 7> totals{{{0, 0, QStringLiteral("Item Sub Total")},
-                                                               {1, 1, QString()},
-                                                               {22, 9, QString()},
-                                                               {2, 2, QStringLiteral("Total")},
-                                                               {4, 4, QStringLiteral("Shipping Charge")},
-                                                               {5, 5, QStringLiteral("Handling")},
-                                                               {6, 6, QStringLiteral("Discount Offered")}}};
+    // Each amount's caption (by its index), the amount's label and the caption's text.
+    const std::array<std::tuple<int, int, QString>, 7> totals{
+        {{0, SubTotalAmount, QStringLiteral("Item Sub Total")},
+         {TaxCaption, TaxAmount, QString()},
+         {SecondTaxCaption, SecondTaxAmount, QString()},
+         {2, GrandTotalAmount, QStringLiteral("Total")},
+         {4, ShippingAmount, QStringLiteral("Shipping Charge")},
+         {5, HandlingAmount, QStringLiteral("Handling")},
+         {6, DiscountAmount, QStringLiteral("Discount Offered")}}};
     int row = 8;
     for (const auto& [cap, box, text] : totals) {
         d->addWidget(label(cap, text), row, 4);
@@ -171,7 +180,7 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
         d->addWidget(lblInvoice[box], row, 5);
         ++row;
     }
-    lblInvoice[2]->setToolTip(QStringLiteral("Invoice Grand Total"));
+    lblInvoice[GrandTotalAmount]->setToolTip(QStringLiteral("Invoice Grand Total"));
     d->addWidget(label(3, QStringLiteral("The Memo can change This may not be the Original Memo")), 8, 0, 1,
                  4);
     txtMemo = named(new QPlainTextEdit(fraInvoice), QStringLiteral("txtMemo"));
@@ -189,39 +198,40 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     cmdPrint = named(new QPushButton(QStringLiteral("&RePrint"), fraInvoice), QStringLiteral("cmdPrint"));
     cmdHide = named(new QPushButton(QStringLiteral("Re-&Select"), fraInvoice), QStringLiteral("cmdHide"));
     cmdHide->setToolTip(QStringLiteral("Displays the Invoice Selection Grid"));
-    cmdExit[1] = named(new QPushButton(QStringLiteral("&Menu"), fraInvoice), QStringLiteral("cmdExit(1)"));
-    for (QPushButton* b : {cmdMemo, cmdPrint, cmdHide, cmdExit[1]})
+    cmdExit[DetailMenuButton] = named(new QPushButton(QStringLiteral("&Menu"), fraInvoice),
+                                      controlName(QStringLiteral("cmdExit"), DetailMenuButton));
+    for (QPushButton* b : {cmdMemo, cmdPrint, cmdHide, cmdExit[DetailMenuButton]})
         detailButtons->addWidget(b);
     d->addLayout(detailButtons, 15, 0, 1, 6);
     connect(cmdMemo, &QPushButton::clicked, this, [this] { cmdMemo_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
-    connect(cmdExit[1], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdExit[DetailMenuButton], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     fraInvoice->hide();
     column->panels()->addWidget(fraInvoice, 1);
 
     fraSort = named(new QGroupBox(QStringLiteral("Sort Option"), this), QStringLiteral("fraSort"));
     auto* s = new QGridLayout(fraSort);
     s->addWidget(new QLabel(QStringLiteral("Select Sort by Column"), fraSort), 0, 0, 1, 2);
-    const std::array<QString, 3> cols{QStringLiteral("Invoice Number"), QStringLiteral("Invoice Date"),
-                                      QStringLiteral("Account Name")};
+    const std::array<QString, ByNameOption + 1> cols{
+        QStringLiteral("Invoice Number"), QStringLiteral("Invoice Date"), QStringLiteral("Account Name")};
     auto* colGroup = new QWidget(fraSort);
     auto* colLayout = new QVBoxLayout(colGroup);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = ByNumberOption; i <= ByNameOption; ++i) {
         optCol[size_t(i)] =
             named(new QRadioButton(cols[size_t(i)], colGroup), controlName(QStringLiteral("optCol"), i));
         colLayout->addWidget(optCol[size_t(i)]);
     }
     auto* dirGroup = new QWidget(fraSort);
     auto* dirLayout = new QVBoxLayout(dirGroup);
-    optSort[0] =
-        named(new QRadioButton(QStringLiteral("Asending Order"), dirGroup), QStringLiteral("optSort(0)"));
-    optSort[1] =
-        named(new QRadioButton(QStringLiteral("Desending Order"), dirGroup), QStringLiteral("optSort(1)"));
-    dirLayout->addWidget(optSort[0]);
-    dirLayout->addWidget(optSort[1]);
-    optCol[0]->setChecked(true);
-    optSort[0]->setChecked(true);
+    optSort[AscendingOption] = named(new QRadioButton(QStringLiteral("Asending Order"), dirGroup),
+                                     controlName(QStringLiteral("optSort"), AscendingOption));
+    optSort[DescendingOption] = named(new QRadioButton(QStringLiteral("Desending Order"), dirGroup),
+                                      controlName(QStringLiteral("optSort"), DescendingOption));
+    dirLayout->addWidget(optSort[AscendingOption]);
+    dirLayout->addWidget(optSort[DescendingOption]);
+    optCol[ByNumberOption]->setChecked(true);
+    optSort[AscendingOption]->setChecked(true);
     s->addWidget(colGroup, 1, 0);
     s->addWidget(dirGroup, 1, 1);
     cmdMode = named(new QPushButton(QStringLiteral("Sort Grid"), fraSort), QStringLiteral("cmdMode"));
@@ -235,14 +245,10 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     auto* deletion = new QGridLayout;
     deletion->addWidget(new QLabel(QStringLiteral("INVOICE DELETION"), this), 0, 0, 1, 2);
     auto* pick = new QLabel(QStringLiteral("Select a Date"), this);
-    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
     DTPicker1->setToolTip(QStringLiteral("Invoices prior to this date will be deleted"));
     pick->setBuddy(DTPicker1);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] {
-        if (!m_setting) DTPicker1_Change();
-    });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     cmdKill = named(new QPushButton(QStringLiteral("Delete"), this), QStringLiteral("cmdKill"));
     cmdKill->setToolTip(QStringLiteral("Deletes all Invoices created before the above date"));
     connect(cmdKill, &QPushButton::clicked, this, [this] { cmdKill_Click(); });
@@ -256,10 +262,11 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     cmdReport = named(new QPushButton(QStringLiteral("Print&Report"), this), QStringLiteral("cmdReport"));
     cmdReport->setToolTip(QStringLiteral("Prints all Invoices in Summary Report"));
     connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
-    cmdExit[0] = named(new QPushButton(QStringLiteral("&Menu"), this), QStringLiteral("cmdExit(0)"));
-    connect(cmdExit[0], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    cmdExit[ListMenuButton] = named(new QPushButton(QStringLiteral("&Menu"), this),
+                                    controlName(QStringLiteral("cmdExit"), ListMenuButton));
+    connect(cmdExit[ListMenuButton], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     bottom->addWidget(cmdReport);
-    bottom->addWidget(cmdExit[0]);
+    bottom->addWidget(cmdExit[ListMenuButton]);
     root->addLayout(bottom);
     resize(940, 640);
     // Tab follows the layout.
@@ -289,15 +296,13 @@ void frmReprint::Form_Unload() {
 }
 
 void frmReprint::InitReprint() {
-    m_setting = true;
     DTPicker1->setDate(app().today().addDays(1));
-    m_setting = false;
-    Label1[1]->setText(taxHeading(1));
-    Label1[22]->setText(taxHeading(2));
+    Label1[TaxCaption]->setText(taxHeading(1));
+    Label1[SecondTaxCaption]->setText(taxHeading(2));
     const bool usa = usaStyle();
     for (auto* labels : {&lblBillTo, &lblShipTo}) {
-        (*labels)[4]->setFixedWidth(usa ? 435 * logicalDpiX() / 1440 : 2235 * logicalDpiX() / 1440);
-        (*labels)[5]->setVisible(usa);
+        (*labels)[StateLine]->setFixedWidth(usa ? 435 * logicalDpiX() / 1440 : 2235 * logicalDpiX() / 1440);
+        (*labels)[ZipLine]->setVisible(usa);
     }
 }
 
@@ -328,7 +333,7 @@ bool frmReprint::LoadCompletedInvoices() {
     cells.reserve(size_t(files.size()) * size_t(kFileColumn + 1));
     completedinvoice::ListReader reader;
     // Many invoices share a date: each distinct date text is parsed through the locale once.
-    QHash<QString, QString> keys;
+    QHash<QString, QDate> dates;
     std::optional<DataError> failed;
     int failures = 0;
     for (const QString& f : files) {
@@ -342,14 +347,15 @@ bool frmReprint::LoadCompletedInvoices() {
             continue;
         }
         completedinvoice::Listed v = reader.read(bytes);
-        m_listed.insert(rel, v);
+        QDate date;
         QString key;
         if (v.badLine == 0) {
-            auto it = keys.constFind(v.date);
-            if (it == keys.constEnd())
-                it = keys.insert(v.date, completedinvoice::dateKey(formats::parseShortDate(v.date)));
-            key = *it;
+            auto it = dates.constFind(v.date);
+            if (it == dates.constEnd()) it = dates.insert(v.date, formats::parseShortDate(v.date));
+            date = *it;
+            key = completedinvoice::dateKey(date);
         }
+        m_listed.insert(rel, {v, date});
         cells.push_back(std::move(v.number));
         cells.push_back(std::move(v.account));
         cells.push_back(std::move(v.soldTo));
@@ -383,18 +389,13 @@ bool frmReprint::LoadCompletedInvoices() {
 }
 
 void frmReprint::DTPicker1_Change() {
-    if (DTPicker1->date() > app().today()) {
-        m_setting = true;
-        DTPicker1->setDate(app().today());
-        m_setting = false;
-    }
+    if (DTPicker1->date() > app().today()) DTPicker1->setDate(app().today());
 }
 
-void frmReprint::fgReceivables_Click() {
-    const int row = fgReceivables->Row();
+void frmReprint::fgReceivables_Click(int row) {
     if (row >= 1) {
         const QString rel = fgReceivables->TextMatrix(row, kFileColumn);
-        const QString number = fgReceivables->TextMatrix(row, 0).trimmed();
+        const completedinvoice::Listed listed = m_listed.value(rel).texts;
         std::optional<QByteArray> bytes;
         std::optional<DataError> failed;
         try {
@@ -417,16 +418,16 @@ void frmReprint::fgReceivables_Click() {
         } else {
             m_shown = r.invoice;
             const completedinvoice::Invoice& v = m_shown;
-            Label1[19]->setText(fgReceivables->TextMatrix(row, 3));
+            Label1[CreationDateLabel]->setText(listed.date);
             for (int i = 0; i < 6; ++i) {
                 lblBillTo[size_t(i)]->setText(v.billTo[size_t(i)]);
                 lblShipTo[size_t(i)]->setText(v.shipTo[size_t(i)]);
             }
-            Label1[32]->setText(v.shipVia);
-            Label1[33]->setText(v.shipDate);
-            Label1[27]->setText(v.headerNumber);
-            Label1[17]->setText(v.headerAccount);
-            Label1[9]->setText(v.reference);
+            Label1[ShipViaLabel]->setText(v.shipVia);
+            Label1[ShipDateLabel]->setText(v.shipDate);
+            Label1[InvoiceNumberLabel]->setText(v.headerNumber);
+            Label1[AccountNumberLabel]->setText(v.headerAccount);
+            Label1[ReferenceLabel]->setText(v.reference);
             txtAttn->setText(v.attention);
             LineCount = int(v.lines.size());
             ClearGrid(*fgItems);
@@ -437,10 +438,12 @@ void frmReprint::fgReceivables_Click() {
             }
             // The lines' descriptions and dates take the room they need, never less than the headings'.
             FitGridColumns(*fgItems, 1);
-            const std::array<int, 7> boxes{0, 1, 9, 2, 4, 5, 6};
+            // The totals in the file's order.
+            const std::array<int, 7> boxes{SubTotalAmount, TaxAmount,      SecondTaxAmount, GrandTotalAmount,
+                                           ShippingAmount, HandlingAmount, DiscountAmount};
             for (size_t i = 0; i < 7; ++i)
                 lblInvoice[boxes[i]]->setText(Money::valueOf(v.totals[i]).toCurrencyText());
-            fraInvoice->setTitle(QStringLiteral("Details for Invoice ") + fgReceivables->TextMatrix(row, 0));
+            fraInvoice->setTitle(QStringLiteral("Details for Invoice ") + listed.number);
             fgReceivables->hide();
             fraInvoice->show();
             mnuSort->setEnabled(false);
@@ -461,9 +464,10 @@ void frmReprint::mnuSort_Click() {
 }
 
 void frmReprint::cmdMode_Click() {
-    const int col = optCol[1]->isChecked() ? 5 : optCol[2]->isChecked() ? 2 : 0;
+    // By date is by the date key, which sorts as a number.
+    const int col = optCol[ByDateOption]->isChecked() ? 5 : optCol[ByNameOption]->isChecked() ? 2 : 0;
     fgReceivables->setCol(col);
-    fgReceivables->Sort(optSort[1]->isChecked() ? 2 : 1);
+    fgReceivables->Sort(optSort[DescendingOption]->isChecked() ? 2 : 1);
     fraSort->hide();
 }
 
@@ -479,14 +483,15 @@ void frmReprint::cmdKill_Click() {
 void frmReprint::DeleteOldInvoices() {
     const DataStore& store = app().store();
     const QDate before = DTPicker1->date();
+    // In the list's order, each row by the invoice it stands for.
     for (int r = 1; r < fgReceivables->Rows(); ++r) {
-        // Only a sound file has a date key; others are never deleted by date.
-        if (fgReceivables->TextMatrix(r, 5).isEmpty()) continue;
-        const QDate d = formats::parseShortDate(fgReceivables->TextMatrix(r, 3));
-        if (!d.isValid() || d >= before) continue;
-        const QString number = fgReceivables->TextMatrix(r, 0).trimmed();
+        const QString rel = fgReceivables->TextMatrix(r, kFileColumn);
+        const auto listed = m_listed.constFind(rel);
+        // Only a sound file has a date; others are never deleted by date.
+        if (listed == m_listed.constEnd() || !listed->date.isValid() || listed->date >= before) continue;
+        const QString number = listed->texts.number.trimmed();
         try {
-            store.KillIfExists(fgReceivables->TextMatrix(r, kFileColumn));
+            store.KillIfExists(rel);
             if (accountnumber::isSafe(number)) store.DeleteDataFile(printing::NarrativeFile(number));
         } catch (const DataError& e) {
             app().ShowFileError(e);
@@ -546,7 +551,7 @@ void frmReprint::cmdReport_Click() {
     d.title = QStringLiteral("Invoices Report");
     // The invoices in the order the list shows them.
     for (int r = 1; r < fgReceivables->Rows(); ++r) {
-        const completedinvoice::Listed v = m_listed.value(fgReceivables->TextMatrix(r, kFileColumn));
+        const completedinvoice::Listed v = m_listed.value(fgReceivables->TextMatrix(r, kFileColumn)).texts;
         d.rows << invoicesreport::Row{v.number, v.date, v.soldTo, v.grandTotal};
     }
     printing::PrintDocument(app(), QStringLiteral("Report"), job, printing::PrinterDialog::Show,

@@ -10,7 +10,7 @@
 
 class FlexGrid;
 class QAction;
-class QDateEdit;
+class DatePicker;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,9 +25,54 @@ class frmReprint : public Form {
   public:
     explicit frmReprint(App& app);
 
-    int LineCount = 0;
+    // Hidden column of the list: the file a row was read from.
+    static constexpr int kFileColumn = 6;
 
-    void fgReceivables_Click();
+  protected:
+    void Form_Activate() override;
+    void Form_QueryUnload(bool byUser) override;
+    void Form_Unload() override;
+
+  private:
+    // The labels of Label1 that show the invoice's fields and the captions the form sets, by index.
+    enum DetailLabel {
+        TaxCaption = 1,
+        ReferenceLabel = 9,
+        AccountNumberLabel = 17,
+        CreationDateLabel = 19,
+        AttentionCaption = 20,
+        SecondTaxCaption = 22,
+        InvoiceNumberLabel = 27,
+        ShipViaLabel = 32,
+        ShipDateLabel = 33,
+    };
+    // The amounts of lblInvoice, by index.
+    enum TotalLabel {
+        SubTotalAmount = 0,
+        TaxAmount = 1,
+        GrandTotalAmount = 2,
+        ShippingAmount = 4,
+        HandlingAmount = 5,
+        DiscountAmount = 6,
+        SecondTaxAmount = 9,
+    };
+    // The lines of an address block (lblBillTo, lblShipTo) that the address style changes.
+    enum AddressLine { StateLine = 4, ZipLine = 5 };
+    // The options of optCol and optSort, by index.
+    enum SortColumnOption { ByNumberOption = 0, ByDateOption = 1, ByNameOption = 2 };
+    enum SortOrderOption { AscendingOption = 0, DescendingOption = 1 };
+    // The two Menu buttons of cmdExit.
+    enum ExitButton { ListMenuButton = 0, DetailMenuButton = 1 };
+
+    // One invoice listed: the texts its row shows and the day its date text reads (invalid for a
+    // file that is not whole, which is never deleted by date).
+    struct ListedInvoice {
+        completedinvoice::Listed texts;
+        QDate date;
+    };
+
+    // Shows the invoice of the list's row.
+    void fgReceivables_Click(int row);
     void cmdHide_Click();
     void mnuSort_Click();
     void cmdMode_Click();
@@ -38,23 +83,15 @@ class frmReprint : public Form {
     void cmdExit_Click();
     void DTPicker1_Change();
 
-    // Hidden column of the list: the file a row was read from.
-    static constexpr int kFileColumn = 6;
-
-  protected:
-    void Form_Activate() override;
-    void Form_QueryUnload(bool byUser) override;
-    void Form_Unload() override;
-
-  private:
     void InitReprint();
     bool LoadCompletedInvoices();
     void DeleteOldInvoices();
     QString taxHeading(int which) const;
     bool usaStyle() const;
-    bool m_setting = false;
+
+    int LineCount = 0;
     // The invoices listed, by the file each was read from (the list's hidden column).
-    QHash<QString, completedinvoice::Listed> m_listed;
+    QHash<QString, ListedInvoice> m_listed;
     // The invoice shown in detail, as its file holds it: what a reprint prints.
     completedinvoice::Invoice m_shown;
 
@@ -64,14 +101,14 @@ class frmReprint : public Form {
 
     // List view.
     FlexGrid* fgReceivables = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QPushButton* cmdKill = nullptr;
     QPushButton* cmdReport = nullptr;
-    std::array<QPushButton*, 2> cmdExit{};
+    std::array<QPushButton*, DetailMenuButton + 1> cmdExit{};
     QAction* mnuSort = nullptr;
     QGroupBox* fraSort = nullptr;
-    std::array<QRadioButton*, 3> optCol{};
-    std::array<QRadioButton*, 2> optSort{};
+    std::array<QRadioButton*, ByNameOption + 1> optCol{};
+    std::array<QRadioButton*, DescendingOption + 1> optSort{};
     QPushButton* cmdMode = nullptr;
     // Detail view.
     QGroupBox* fraInvoice = nullptr;

@@ -6,6 +6,7 @@
 #include "invoicing/LedgerRecords.h"
 #include "invoicing/SalesReportPrint.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
@@ -16,7 +17,6 @@
 #include "state/DataFolder.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,40 +39,37 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     auto* root = new QVBoxLayout(this);
 
     auto* dates = new QGridLayout;
-    const std::array<QString, 2> dateCaptions{QStringLiteral("Select Start Date"),
-                                              QStringLiteral("Select End Date")};
-    for (int i = 0; i < 2; ++i) {
+    const std::array<QString, EndPicker + 1> dateCaptions{QStringLiteral("Select Start Date"),
+                                                          QStringLiteral("Select End Date")};
+    for (int i = StartPicker; i <= EndPicker; ++i) {
         Label1[i] = named(new QLabel(dateCaptions[i], this), controlName(QStringLiteral("Label1"), i));
-        DTPicker1[i] = named(new QDateEdit(this), controlName(QStringLiteral("DTPicker1"), i));
-        DTPicker1[i]->setCalendarPopup(true);
-        DTPicker1[i]->setDisplayFormat(formats::shortDateFormat());
+        DTPicker1[i] = named(new DatePicker(this), controlName(QStringLiteral("DTPicker1"), i));
         Label1[i]->setBuddy(DTPicker1[i]);
         dates->addWidget(Label1[i], 0, i);
         dates->addWidget(DTPicker1[i], 1, i);
-        connect(DTPicker1[i], &QDateEdit::dateChanged, this, [this, i] {
-            if (!m_setting) DTPicker1_Change(i);
-        });
+        // The rules run on the user's date alone, once it is committed.
+        connect(DTPicker1[i], &DatePicker::dateCommitted, this, [this, i] { DTPicker1_Change(i); });
     }
-    const std::array<std::pair<QString, QString>, 4> quick{{
+    const std::array<std::pair<QString, QString>, EternityButton + 1> quick{{
         {QStringLiteral("&L M"), QStringLiteral("Generates a Report for last Month")},
         {QStringLiteral("M&TD"), QStringLiteral("Generates a Report for this Month")},
         {QStringLiteral("&YTD"), QStringLiteral("Generates a Report for Current Year")},
         {QStringLiteral("&Eternity"), QStringLiteral("Generates a Report from 1990 to present day")},
     }};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = LastMonthButton; i <= EternityButton; ++i) {
         cmdIncome[i] =
             named(new QPushButton(quick[i].first, this), controlName(QStringLiteral("cmdIncome"), i));
         cmdIncome[i]->setToolTip(quick[i].second);
         dates->addWidget(cmdIncome[i], 1, 2 + i);
         connect(cmdIncome[i], &QPushButton::clicked, this, [this, i] { cmdIncome_Click(i); });
     }
-    Label1[6] = named(new QLabel(QStringLiteral("Select Sales Associate"), this),
-                      controlName(QStringLiteral("Label1"), 6));
+    Label1[AssociateCaption] = named(new QLabel(QStringLiteral("Select Sales Associate"), this),
+                                     controlName(QStringLiteral("Label1"), AssociateCaption));
     cboAssociates = named(new QComboBox(this), QStringLiteral("cboAssociates"));
     cboAssociates->setEditable(false);
     cboAssociates->setMinimumContentsLength(25);
-    Label1[6]->setBuddy(cboAssociates);
-    dates->addWidget(Label1[6], 0, 6);
+    Label1[AssociateCaption]->setBuddy(cboAssociates);
+    dates->addWidget(Label1[AssociateCaption], 0, 6);
     dates->addWidget(cboAssociates, 1, 6);
     FollowServiceAreas(app, cboAssociates);
     root->addLayout(dates);
@@ -94,10 +91,11 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     auto* bottom = new QHBoxLayout;
     auto* totals = new QGridLayout;
     // Top to bottom: Sub-Total, Tax, Discounts Applied, Total Revenue.
-    const std::array<std::tuple<int, int, QString>, 4> rows{{{2, 0, QStringLiteral("Sub-Total")},
-                                                             {4, 2, QStringLiteral("Tax")},
-                                                             {3, 1, QStringLiteral("Discounts Applied")},
-                                                             {5, 3, QStringLiteral("Total Revenue")}}};
+    const std::array<std::tuple<int, int, QString>, 4> rows{
+        {{SubTotalCaption, SubTotal, QStringLiteral("Sub-Total")},
+         {TaxCaption, TaxTotal, QStringLiteral("Tax")},
+         {DiscountCaption, DiscountTotal, QStringLiteral("Discounts Applied")},
+         {RevenueCaption, RevenueTotal, QStringLiteral("Total Revenue")}}};
     int row = 0;
     for (const auto& [label, total, caption] : rows) {
         Label1[label] = named(new QLabel(caption, this), controlName(QStringLiteral("Label1"), label));
@@ -112,20 +110,21 @@ frmSales::frmSales(App& app) : Form(app, QStringLiteral("frmSales")) {
     bottom->addLayout(totals);
     bottom->addStretch();
     auto* commands = new QGridLayout;
-    const std::array<QString, 4> captions{QStringLiteral("&Menu"), QStringLiteral("&Load Grid"),
-                                          QStringLiteral("&Delete Records"), QStringLiteral("&Print Report")};
-    for (int i = 0; i < 4; ++i) {
+    const std::array<QString, PrintReportButton + 1> captions{
+        QStringLiteral("&Menu"), QStringLiteral("&Load Grid"), QStringLiteral("&Delete Records"),
+        QStringLiteral("&Print Report")};
+    for (int i = MenuButton; i <= PrintReportButton; ++i) {
         cmdSales[i] = named(new QPushButton(captions[i], this), controlName(QStringLiteral("cmdSales"), i));
         connect(cmdSales[i], &QPushButton::clicked, this, [this, i] { cmdSales_Click(i); });
     }
-    commands->addWidget(cmdSales[1], 0, 0);
-    commands->addWidget(cmdSales[3], 0, 1);
-    commands->addWidget(cmdSales[2], 1, 0);
-    commands->addWidget(cmdSales[0], 1, 1);
-    Label1[7] =
+    commands->addWidget(cmdSales[LoadGridButton], 0, 0);
+    commands->addWidget(cmdSales[PrintReportButton], 0, 1);
+    commands->addWidget(cmdSales[DeleteRecordsButton], 1, 0);
+    commands->addWidget(cmdSales[MenuButton], 1, 1);
+    Label1[DeleteNote] =
         named(new QLabel(QStringLiteral("Records will be Deleted by Date Range Selected Above"), this),
-              controlName(QStringLiteral("Label1"), 7));
-    commands->addWidget(Label1[7], 2, 0, 1, 2);
+              controlName(QStringLiteral("Label1"), DeleteNote));
+    commands->addWidget(Label1[DeleteNote], 2, 0, 1, 2);
     bottom->addLayout(commands);
     root->addLayout(bottom);
     resize(900, 560);
@@ -138,9 +137,7 @@ bool frmSales::associateSales() const {
 }
 
 void frmSales::setPicker(int index, const QDate& date) {
-    m_setting = true;
     DTPicker1[index]->setDate(date);
-    m_setting = false;
 }
 
 void frmSales::Form_Activate() {
@@ -154,22 +151,22 @@ void frmSales::Form_Deactivate() {
 
 void frmSales::initialise() {
     const QDate today = app().today();
-    setPicker(0, QDate(today.year(), today.month(), 1));
-    setPicker(1, today);
-    m_start = DTPicker1[0]->date();
-    m_end = DTPicker1[1]->date();
+    setPicker(StartPicker, QDate(today.year(), today.month(), 1));
+    setPicker(EndPicker, today);
+    m_start = DTPicker1[StartPicker]->date();
+    m_end = DTPicker1[EndPicker]->date();
     cboAssociates->setCurrentIndex(cboAssociates->count() > 0 ? 0 : -1);
     const bool show = associateSales();
     cboAssociates->setVisible(show);
-    Label1[6]->setVisible(show);
-    cmdSales_Click(1);
+    Label1[AssociateCaption]->setVisible(show);
+    cmdSales_Click(LoadGridButton);
 }
 
 void frmSales::cmdIncome_Click(int index) {
-    if (index < 0 || index > 3) return;
+    if (index < LastMonthButton || index > EternityButton) return;
     const QDate today = app().today();
-    if (index == 0)
-        cmdIncome_Click(1);
+    if (index == LastMonthButton)
+        cmdIncome_Click(MonthToDateButton);
     else
         ClearGrid(*fgSales);
     auto take = [this](int i, const QDate& d) {
@@ -177,25 +174,25 @@ void frmSales::cmdIncome_Click(int index) {
         DTPicker1_Change(i);
     };
     switch (index) {
-    case 0: {
-        take(0, today.addMonths(-1).addDays(1 - today.addMonths(-1).day()));
+    case LastMonthButton: {
+        take(StartPicker, today.addMonths(-1).addDays(1 - today.addMonths(-1).day()));
         QDate end = today;
         while (end.month() == today.month())
             end = end.addDays(-1);
-        take(1, end);
+        take(EndPicker, end);
         break;
     }
-    case 1:
-        take(1, today);
-        take(0, QDate(today.year(), today.month(), 1));
+    case MonthToDateButton:
+        take(EndPicker, today);
+        take(StartPicker, QDate(today.year(), today.month(), 1));
         break;
-    case 2:
-        take(1, today);
-        take(0, QDate(today.year(), 1, 1));
+    case YearToDateButton:
+        take(EndPicker, today);
+        take(StartPicker, QDate(today.year(), 1, 1));
         break;
-    case 3:
-        take(1, today);
-        take(0, QDate(1990, 1, 1));
+    case EternityButton:
+        take(EndPicker, today);
+        take(StartPicker, QDate(1990, 1, 1));
         break;
     }
     LoadSalesGrid();
@@ -208,34 +205,33 @@ void frmSales::DTPicker1_Change(int index) {
         app().Beep();
         ShowInvalidCalendarSelection(app());
         setPicker(index, today);
-        (index == 0 ? m_start : m_end) = today;
+        (index == StartPicker ? m_start : m_end) = today;
         return;
     }
-    (index == 0 ? m_start : m_end) = picked;
+    (index == StartPicker ? m_start : m_end) = picked;
     CheckRange();
 }
 
 void frmSales::CheckRange() {
     if (m_end < m_start) {
         ShowInvalidCalendarSelection(app());
-        setPicker(1, DTPicker1[0]->date());
-        m_end = DTPicker1[1]->date();
+        setPicker(EndPicker, DTPicker1[StartPicker]->date());
+        m_end = DTPicker1[EndPicker]->date();
     }
 }
 
 void frmSales::cmdSales_Click(int index) {
     switch (index) {
-    case 0:
-        Hide();
-        app().showHome();
+    case MenuButton:
+        ReturnToMenu();
         break;
-    case 1:
+    case LoadGridButton:
         LoadSalesGrid();
         break;
-    case 2:
+    case DeleteRecordsButton:
         DeleteRange();
         break;
-    case 3:
+    case PrintReportButton:
         PrintSalesReport();
         break;
     default:
@@ -244,8 +240,8 @@ void frmSales::cmdSales_Click(int index) {
 }
 
 void frmSales::LoadSalesGrid() {
-    const QDate from = DTPicker1[0]->date();
-    const QDate to = DTPicker1[1]->date();
+    const QDate from = DTPicker1[StartPicker]->date();
+    const QDate to = DTPicker1[EndPicker]->date();
     // The journal keeps the name cut to its field, so the entry is compared as stored.
     std::optional<QString> associate;
     if (cboAssociates->currentIndex() > 0) associate = ledger::storedAssociate(cboAssociates->currentText());
@@ -268,10 +264,10 @@ void frmSales::LoadSalesGrid() {
     SumTax = sums.tax;
     SumTotal = sums.total;
     if (failed) app().ShowFileError(*failed);
-    lblTotal[0]->setText(SumSubtotal.toCurrencyText());
-    lblTotal[1]->setText(SumDiscount.toCurrencyText());
-    lblTotal[2]->setText(SumTax.toCurrencyText());
-    lblTotal[3]->setText((SumTotal - SumDiscount).toCurrencyText());
+    lblTotal[SubTotal]->setText(SumSubtotal.toCurrencyText());
+    lblTotal[DiscountTotal]->setText(SumDiscount.toCurrencyText());
+    lblTotal[TaxTotal]->setText(SumTax.toCurrencyText());
+    lblTotal[RevenueTotal]->setText((SumTotal - SumDiscount).toCurrencyText());
 }
 
 void frmSales::DeleteRange() {
@@ -283,8 +279,8 @@ void frmSales::DeleteRange() {
         app().ShowFileError(e);
         return;
     }
-    const QDate from = DTPicker1[0]->date();
-    const QDate to = DTPicker1[1]->date();
+    const QDate from = DTPicker1[StartPicker]->date();
+    const QDate to = DTPicker1[EndPicker]->date();
     if (!app().AskBeforeLoss(QStringLiteral("This will delete all Sales Records \nfrom ") +
                                  formats::shortDate(from) + QStringLiteral(" to ") + formats::shortDate(to),
                              QStringLiteral("Delete Sales Records")))
@@ -300,8 +296,8 @@ void frmSales::DeleteRange() {
 
 void frmSales::PrintSalesReport() {
     salesreport::Data d;
-    d.from = formats::shortDate(DTPicker1[0]->date());
-    d.to = formats::shortDate(DTPicker1[1]->date());
+    d.from = formats::shortDate(DTPicker1[StartPicker]->date());
+    d.to = formats::shortDate(DTPicker1[EndPicker]->date());
     d.associate = cboAssociates->currentText();
     for (int r = 1; r < fgSales->Rows(); ++r) {
         QStringList cells;
@@ -311,11 +307,11 @@ void frmSales::PrintSalesReport() {
             break; // the empty grid's blank row
         d.rows.append(cells);
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = SubTotal; i <= RevenueTotal; ++i)
         d.totals[size_t(i)] = lblTotal[i]->text();
-    const QString job =
-        QStringLiteral("Sales Report %1 to %2")
-            .arg(DTPicker1[0]->date().toString(Qt::ISODate), DTPicker1[1]->date().toString(Qt::ISODate));
+    const QString job = QStringLiteral("Sales Report %1 to %2")
+                            .arg(DTPicker1[StartPicker]->date().toString(Qt::ISODate),
+                                 DTPicker1[EndPicker]->date().toString(Qt::ISODate));
     printing::PrintDocument(app(), QStringLiteral("Report"), job, printing::PrinterDialog::Show,
                             invoicingPrintOptions(app()),
                             [&d](printing::Printout& p) { salesreport::PrintSalesReport(p, d); });

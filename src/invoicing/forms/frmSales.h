@@ -9,7 +9,7 @@
 
 class FlexGrid;
 class QComboBox;
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QPushButton;
 
@@ -20,37 +20,52 @@ class frmSales : public Form {
   public:
     explicit frmSales(App& app);
 
+  protected:
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+
+  private:
+    // The pickers of DTPicker1, by index.
+    enum Picker { StartPicker = 0, EndPicker = 1 };
+    // The quick ranges of cmdIncome, by index.
+    enum QuickRange { LastMonthButton = 0, MonthToDateButton = 1, YearToDateButton = 2, EternityButton = 3 };
+    // The buttons of cmdSales, by index.
+    enum SalesButton { MenuButton = 0, LoadGridButton = 1, DeleteRecordsButton = 2, PrintReportButton = 3 };
+    // The totals of lblTotal, by index.
+    enum Total { SubTotal = 0, DiscountTotal = 1, TaxTotal = 2, RevenueTotal = 3 };
+    // The labels of Label1, by index.
+    enum Caption {
+        StartCaption = 0,
+        EndCaption = 1,
+        SubTotalCaption = 2,
+        DiscountCaption = 3,
+        TaxCaption = 4,
+        RevenueCaption = 5,
+        AssociateCaption = 6,
+        DeleteNote = 7,
+    };
+
     void cmdIncome_Click(int index);
     void cmdSales_Click(int index);
     // The user's change of a picker (and the quick ranges' way of taking a date).
     void DTPicker1_Change(int index);
     void LoadSalesGrid();
     void PrintSalesReport();
-
-    QDate StartDate() const { return m_start; }
-    QDate EndDate() const { return m_end; }
-
-  protected:
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-
-  private:
     void initialise();
     void CheckRange();
     void DeleteRange();
-    void setPicker(int index, const QDate& date); // runs no handler
+    void setPicker(int index, const QDate& date); // runs no handler: the user's date alone does
     bool associateSales() const;
 
     QDate m_start, m_end;
-    bool m_setting = false;
     Money SumSubtotal, SumTax, SumDiscount, SumTotal;
 
     // The controls; from outside the form they are reached only by object name.
-    std::array<QDateEdit*, 2> DTPicker1{};
-    std::array<QPushButton*, 4> cmdIncome{};
+    std::array<DatePicker*, EndPicker + 1> DTPicker1{};
+    std::array<QPushButton*, EternityButton + 1> cmdIncome{};
     QComboBox* cboAssociates = nullptr;
     FlexGrid* fgSales = nullptr;
-    std::array<QLabel*, 4> lblTotal{};
-    std::array<QLabel*, 8> Label1{};
-    std::array<QPushButton*, 4> cmdSales{};
+    std::array<QLabel*, RevenueTotal + 1> lblTotal{};
+    std::array<QLabel*, DeleteNote + 1> Label1{};
+    std::array<QPushButton*, PrintReportButton + 1> cmdSales{};
 };
