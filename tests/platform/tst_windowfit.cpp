@@ -694,8 +694,9 @@ class TestWindowFit : public QObject {
                    settle();
                    control<QRadioButton>(f, "optRoutine", 1)->click();
                    t.prompter.answers.enqueue(true);
-                   control<FlexGrid>(f, "fgAppointments")->setRow(1);
-                   f.fgAppointments_Click();
+                   FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
+                   QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                                     found->visualItemRect(found->item(0, 2)).center());
                    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 12, 17));
                    settle();
                    if (!control<QGroupBox>(f, "fraSchedule")->isVisible())

@@ -1,5 +1,6 @@
 #include "Arrows.h"
 #include "Controls.h"
+#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -11,6 +12,7 @@
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/frmBlock.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -257,6 +260,20 @@ class TestFrmBlock : public QObject {
             QCOMPARE(x.day(kThursday, 1), filled("Vacation"));
         else
             QVERIFY(!x.t.data.exists(dayScheduleFile(kThursday, 1)));
+    }
+
+    // Tab to the calendar, the arrows to a Saturday, Enter: the Monday after, and the focus on
+    // Accept, as after a click on the Saturday.
+    void calendarDayByKeyboard() {
+        Fixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        QVERIFY(keyboard::tabTo(x.calendar()->findChild<QAbstractItemView*>()));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(keyboard::press(Qt::Key_Right));
+        QCOMPARE(x.calendar()->selectedDate(), QDate(2024, 2, 3));
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QCOMPARE(x.calendar()->selectedDate(), QDate(2024, 2, 5));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(x.f, "cmdAccept"));
     }
 
     void emptyReasonRefused() {

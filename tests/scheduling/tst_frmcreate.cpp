@@ -192,7 +192,33 @@ class TestFrmCreate : public QObject {
     void tabOnlyWhereSeen();
     void keyboardEntersTheDayAtAFreeSlot_data();
     void keyboardEntersTheDayAtAFreeSlot();
+    void menuByAccessKeys_data();
+    void menuByAccessKeys();
 };
+
+void TestFrmCreate::menuByAccessKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("Toggle &Customer Info") << int(Qt::Key_C) << "fraAccount";
+    QTest::newRow("&Services Added") << int(Qt::Key_S) << "fraServices";
+    QTest::newRow("Sales &Items added") << int(Qt::Key_I) << "fraItems";
+    QTest::newRow("&Add To Appointment") << int(Qt::Key_A) << "fraAddTo";
+    QTest::newRow("Toggle I&nstructions") << int(Qt::Key_N) << "fraInstructions";
+}
+
+// Each menu entry is reached by its access key from the focused control, and toggles its panel.
+void TestFrmCreate::menuByAccessKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, panel);
+    Fixture x;
+    x.activate();
+    QGroupBox* shown = control<QGroupBox>(x.f, panel);
+    const bool before = shown->isVisible();
+    QVERIFY(keyboard::press(Qt::Key(key), Qt::AltModifier));
+    QCOMPARE(shown->isVisible(), !before);
+    QVERIFY(keyboard::press(Qt::Key(key), Qt::AltModifier));
+    QCOMPARE(shown->isVisible(), before);
+}
 
 void TestFrmCreate::tabOnlyWhereSeen_data() {
     QTest::addColumn<Reach>("reach");

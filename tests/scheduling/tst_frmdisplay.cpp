@@ -1,4 +1,5 @@
 #include "Arrows.h"
+#include "Clicks.h"
 #include "Controls.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -90,7 +91,7 @@ class TestFrmDisplay : public QObject {
         for (int i = 0; i < 3; ++i) {
             x.open();
             QCOMPARE(x.ranges(), ranges);
-            control<QPushButton>(x.f, "cmdMenu")->click();
+            QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
         }
         QCOMPARE(x.f->windowTitle(), QString("Work Schedules"));
     }
@@ -102,8 +103,7 @@ class TestFrmDisplay : public QObject {
         x.open();
         QCOMPARE(x.labels(), (QStringList{"P1", "P2", "P3", "P4"}));
         QCOMPARE(x.slot(9), (QStringList{"first range", "", "", ""}));
-        control<QListWidget>(x.f, "lstTeams")->setCurrentRow(1);
-        x.f->lstTeams_Click();
+        clickEntry(control<QListWidget>(x.f, "lstTeams"), 1);
         QCOMPARE(x.labels(), (QStringList{"P5", "P6", "", ""}));
         QCOMPARE(x.slot(9), (QStringList{"", "", "", ""}));
         QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
@@ -131,7 +131,7 @@ class TestFrmDisplay : public QObject {
         Fixture x(4, kWednesday, holidays);
         x.open();
         QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
-        picker->setDate(from);
+        typeDate(picker, from);
         QCOMPARE(picker->date(), from);
         clickArrow(control<UpDown>(x.f, "UpDown1"), up);
         QCOMPARE(picker->date(), shown);
@@ -150,7 +150,7 @@ class TestFrmDisplay : public QObject {
         x.t.app.data().settings().setShowPrompts(prompts);
         x.open();
         x.putSlot(kWednesday, 2, 1, "today's job");
-        control<QDateEdit>(x.f, "DTPicker1")->setDate(QDate(2024, 1, 29));
+        typeDate(control<QDateEdit>(x.f, "DTPicker1"), QDate(2024, 1, 29));
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, 1);
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kWednesday);
@@ -255,7 +255,7 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.ranges(), QStringList{});
         QCOMPARE(x.t.prompter.shown.size(), 1);
         // Points of service added since: the next opening lists them.
-        control<QPushButton>(x.f, "cmdMenu")->click();
+        QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
         serviceareafile::write(x.t.data.store(), {"North"});
         LoadServiceAreas(x.t.app);
         x.open();

@@ -55,7 +55,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     auto* menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
     mnuBlocked =
-        named(menuBar->addAction(QStringLiteral("Toggle Blocked Days Grid")), QStringLiteral("mnuBlocked"));
+        named(menuBar->addAction(QStringLiteral("Toggle &Blocked Days Grid")), QStringLiteral("mnuBlocked"));
 
     // Left: the first day and the help.
     auto* left = new QVBoxLayout();
@@ -178,6 +178,8 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
 
     connect(mnuBlocked, &QAction::triggered, this, &frmBlock::mnuBlocked_Click);
     connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
+    // From the keyboard a day is clicked by Enter on it.
+    connect(Calender, &QCalendarWidget::activated, this, [this] { Calender_DateClick(); });
     connect(lstReason, &QComboBox::textActivated, this, [this] { cmdAccept->setFocus(); });
     connect(sldTimeReq, &UpDown::valueChanged, this, [this](int value) {
         txtTimeReq->setText(QString::number(value));

@@ -121,13 +121,13 @@ void frmCreate::buildControls() {
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
     mnuCustomer =
-        named(menuBar->addAction(QStringLiteral("Toggle Customer Info")), QStringLiteral("mnuCustomer"));
-    mnuServices = named(menuBar->addAction(QStringLiteral("Services Added")), QStringLiteral("mnuServices"));
-    mnuItems = named(menuBar->addAction(QStringLiteral("Sales Items added")), QStringLiteral("mnuItems"));
-    mnuAddto = named(menuBar->addAction(QStringLiteral("Add To Appointment")), QStringLiteral("mnuAddto"));
+        named(menuBar->addAction(QStringLiteral("Toggle &Customer Info")), QStringLiteral("mnuCustomer"));
+    mnuServices = named(menuBar->addAction(QStringLiteral("&Services Added")), QStringLiteral("mnuServices"));
+    mnuItems = named(menuBar->addAction(QStringLiteral("Sales &Items added")), QStringLiteral("mnuItems"));
+    mnuAddto = named(menuBar->addAction(QStringLiteral("&Add To Appointment")), QStringLiteral("mnuAddto"));
     mnuInstructions =
-        named(menuBar->addAction(QStringLiteral("Toggle Instructions")), QStringLiteral("mnuInstructions"));
-    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle Grids")), QStringLiteral("mnuToggle"));
+        named(menuBar->addAction(QStringLiteral("Toggle I&nstructions")), QStringLiteral("mnuInstructions"));
+    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle &Grids")), QStringLiteral("mnuToggle"));
     connect(mnuCustomer, &QAction::triggered, this, &frmCreate::mnuCustomer_Click);
     connect(mnuServices, &QAction::triggered, this, &frmCreate::mnuServices_Click);
     connect(mnuItems, &QAction::triggered, this, &frmCreate::mnuItems_Click);

@@ -8,6 +8,7 @@
 #include "platform/UpDown.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
+#include "scheduling/forms/DateControls.h"
 #include "scheduling/forms/DayGrid.h"
 #include "state/DataFolder.h"
 
@@ -47,9 +48,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     range->addWidget(lstTeams);
     top->addLayout(range);
 
-    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    DTPicker1 = datePicker(this, QStringLiteral("DTPicker1"));
     lblTeam[6] = named(new QLabel(QStringLiteral("Select Date to View"), this),
                        controlName(QStringLiteral("lblTeam"), 6));
     lblTeam[6]->setBuddy(DTPicker1);

@@ -17,9 +17,6 @@ class frmDisplay : public Form {
   public:
     explicit frmDisplay(App& app);
 
-    void lstTeams_Click();
-    void DTPicker1_Change();
-
   protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -27,6 +24,10 @@ class frmDisplay : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What the user does.
+    void lstTeams_Click();
+    void DTPicker1_Change();
+
     // Settings, each read in one place.
     bool showPrompts() const;
     int pointsOfService() const;

@@ -32,9 +32,17 @@ class frmWorkSchedules : public Form {
     // Number of appointment files found when the form was activated.
     int AppointmentCount = 0;
 
-    void LoadWorkorders();
-    // Prints the day view until the user says it printed correctly, then empties it.
-    void PrintWorkSchedule();
+    // The buttons of cmdWorkSchedules, by index.
+    enum WorkSchedulesButton { MenuButton = 0, LoadDayButton = 1, PrintButton = 2, LoadOverviewButton = 3 };
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // What the user does.
     void cmdWorkSchedules_Click(int index);
     void fgOverview_Click();
     void fgSchedule_MouseUp(Qt::MouseButton button);
@@ -44,13 +52,10 @@ class frmWorkSchedules : public Form {
     void lstAssociates_Click();
     void mnuToggle_Click();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void LoadWorkorders();
+    // Prints the day view until the user says it printed correctly, then empties it.
+    void PrintWorkSchedule();
 
-  private:
     // Settings, each read in one place.
     int workWeek() const;
     bool associateSales() const;
@@ -80,9 +85,8 @@ class frmWorkSchedules : public Form {
 
     // The appointment folder as listed at activation.
     QList<scheduling::ListedAppointment> m_listed;
-    // The appointment read last: the day view's placing takes the whole record; the overview
-    // takes the account number and customer name of each record it lists.
-    scheduling::AppointmentRecord m_appointment;
+    // The appointments the overview lists, one per grid row from row 1: what a chosen row opens.
+    QList<scheduling::AppointmentRecord> m_overview;
     // The day the day view shows and prints, slots 1 to 48.
     std::array<DayRow, scheduling::DaySchedule::kSlots> m_day;
     // The appointments whose telephone line a row of the day shows, by row: what the dialer calls.
