@@ -1,4 +1,5 @@
 #include "Arrows.h"
+#include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
 #include "TestApp.h"
@@ -379,8 +380,9 @@ class TestFrmBlock : public QObject {
 
     void searchRangeRefused() {
         Fixture x;
-        control<QDateEdit>(x.f, "DTStart")->setDate(QDate(2024, 2, 10));
-        control<QDateEdit>(x.f, "DTEnd")->setDate(QDate(2024, 2, 5));
+        x.f->mnuBlocked_Click();
+        typeDate(control<QDateEdit>(x.f, "DTStart"), QDate(2024, 2, 10));
+        typeDate(control<QDateEdit>(x.f, "DTEnd"), QDate(2024, 2, 5));
         QCOMPARE(x.t.prompter.texts(), QStringList{"Your Calendar Selection is Invalid"});
         QCOMPARE(x.t.beeper.count, 1);
         QCOMPARE(control<QDateEdit>(x.f, "DTStart")->date(), kWednesday);

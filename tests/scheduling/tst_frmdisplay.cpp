@@ -1,6 +1,7 @@
 #include "Arrows.h"
 #include "Clicks.h"
 #include "Controls.h"
+#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -109,6 +110,29 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
         QCOMPARE(control<FlexGrid>(x.f, "fgHours", 2)->TextMatrix(0, 1), QString("Event"));
         QCOMPARE(control<FlexGrid>(x.f, "fgHours", 2)->TextMatrix(48, 0), QString("6:45"));
+    }
+
+    // From the keyboard: Tab to the ranges, Down to "Points 5-8", Enter or Space chooses it as a
+    // click does.
+    void rangeByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void rangeByKeyboard() {
+        QFETCH(int, key);
+        Fixture x(6);
+        x.putSlot(kWednesday, 6, 48, "Late Job");
+        x.open();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        QListWidget* ranges = control<QListWidget>(x.f, "lstTeams");
+        QVERIFY(keyboard::tabTo(ranges));
+        QVERIFY(keyboard::press(Qt::Key_Down));
+        QCOMPARE(ranges->currentRow(), 1);
+        QCOMPARE(x.labels(), (QStringList{"P1", "P2", "P3", "P4"}));
+        QVERIFY(keyboard::press(Qt::Key(key)));
+        QCOMPARE(x.labels(), (QStringList{"P5", "P6", "", ""}));
+        QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
     }
 
     void oneDaySteps_data() {

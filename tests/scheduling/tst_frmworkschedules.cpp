@@ -343,15 +343,32 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(schedule->Rows(), 49);
     }
 
-    void rightClickOpensTheDialer() {
+    // The right button on a telephone row, or the context-menu key or Shift+F10 on it, opens the
+    // dialer for its customer.
+    void telephoneRowOpensTheDialer_data() {
+        QTest::addColumn<int>("key"); // 0: the right mouse button
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("right button") << 0 << int(Qt::NoModifier);
+        QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void telephoneRowOpensTheDialer() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         Fixture x;
         x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
         x.f->Show();
         x.loadDay(2, kThursday);
         auto& dialer = x.t.app.form<frmDialer>();
         FlexGrid* schedule = control<FlexGrid>(x.f, "fgSchedule");
+        const auto ask = [&](int row) {
+            if (!key) return clickCell(schedule, row, 2, Qt::RightButton);
+            QVERIFY(keyboard::tabTo(schedule));
+            QVERIFY(keyboard::arrowTo(schedule, row));
+            QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+        };
         // Not a telephone row, or not the right button: nothing.
-        clickCell(schedule, 9, 1, Qt::RightButton);
+        ask(9);
         clickCell(schedule, 10, 1, Qt::LeftButton);
         QVERIFY(dialer.isHidden());
         QCOMPARE(x.t.beeper.count, 0);
@@ -361,7 +378,7 @@ class TestFrmWorkSchedules : public QObject {
             shownModally = dialer.isVisible() && dialer.isModal();
             dialer.Hide();
         });
-        clickCell(schedule, 10, 2, Qt::RightButton);
+        ask(10);
         QVERIFY(shownModally);
         QCOMPARE(control<QLabel>(dialer, "lblNumber")->text(), QString("(555)123-4567"));
         QCOMPARE(control<QLabel>(dialer, "lblName")->text(), QString("Jane Doe"));

@@ -3,6 +3,7 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/ScreenWidth.h"
@@ -16,7 +17,6 @@
 #include "state/DataFolder.h"
 #include "state/MainMenu.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -162,12 +162,10 @@ void frmAppointments::buildControls() {
     connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssignments_Click(row);
     });
-    connect(fgAppointments, &FlexGrid::cellClicked, this, [this] { fgAppointments_Click(); });
-    connect(fgAppointments, &FlexGrid::cellKeyClicked, this, [this] { fgAppointments_Click(); });
-    connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
-    connect(fgDaySchedule, &FlexGrid::cellKeyClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(fgAppointments, &FlexGrid::rowChosen, this, [this] { fgAppointments_Click(); });
+    connect(fgDaySchedule, &FlexGrid::rowChosen, this, [this] { fgDaySchedule_Click(); });
     EnterAtFirstFreeSlot(*fgDaySchedule);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     connect(cmdService, &QPushButton::clicked, this, &frmAppointments::cmdService_Click);
 }
 
@@ -207,13 +205,9 @@ void frmAppointments::Form_Deactivate() {
 }
 
 void frmAppointments::InitForm() {
-    {
-        // Bookings start from today, the earliest date: a day before it would be purged with
-        // the past days at the next start.
-        const QSignalBlocker block(DTPicker1);
-        DTPicker1->setMinimumDate(app().today());
-        DTPicker1->setDate(app().today());
-    }
+    // Bookings start from today, the earliest date (DTPicker1_Change): a day before it would be
+    // purged with the past days at the next start.
+    DTPicker1->setDate(app().today());
     DayOfYear = DTPicker1->date().dayOfYear();
     fraCalendar->hide();
     fraSchedule->hide();
@@ -400,10 +394,11 @@ void frmAppointments::setDayHeading() {
     fgDaySchedule->setTextMatrix(0, 1, kDayHeading + formats::shortDate(DTPicker1->date()));
 }
 
+// A day before today, typed, stepped to or picked, is refused with the alarm: the picker shows
+// today.
 void frmAppointments::DTPicker1_Change() {
     if (DTPicker1->date() < app().today()) {
         alarm();
-        const QSignalBlocker block(DTPicker1);
         DTPicker1->setDate(app().today());
     }
     ClearScheduleColumn(*fgDaySchedule);
@@ -495,8 +490,7 @@ void frmAppointments::cmdAppointments_Click(int index) {
         ClearGrid(*fgAppointments);
         m_listed.clear();
         dropSelection();
-        app().showHome();
-        Hide();
+        ReturnToMenu();
         break;
     default:
         break;

@@ -10,8 +10,8 @@
 #include <array>
 #include <optional>
 
+class DatePicker;
 class FlexGrid;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -112,7 +112,7 @@ class frmAppointments : public Form {
     std::array<QPushButton*, MenuButton + 1> cmdAppointments{};
     std::array<QLabel*, 4> lblRoutine{};
     QGroupBox* fraCalendar = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QGroupBox* fraSchedule = nullptr;
     FlexGrid* fgDaySchedule = nullptr;
     QPushButton* cmdService = nullptr;

@@ -4,8 +4,8 @@
 
 #include <array>
 
+class DatePicker;
 class FlexGrid;
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -46,7 +46,7 @@ class frmDisplay : public Form {
     bool m_leftAtLoad = false;
 
     // The controls; from outside the form they are reached only by object name.
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     UpDown* UpDown1 = nullptr;
     QListWidget* lstTeams = nullptr;
     std::array<QLabel*, 7> lblTeam{};   // 0, 1 to 4 and 6

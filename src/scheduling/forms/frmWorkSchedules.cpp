@@ -3,6 +3,7 @@
 #include "core/Formats.h"
 #include "dialer/frmDialer.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/TabOrder.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -134,26 +133,19 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     fgSchedule->setKeyboardEntryRow([](const FlexGrid&) { return 1; });
     right->addWidget(fgSchedule);
     fgSchedule->hide();
-    fgSchedule->viewport()->installEventFilter(this);
 
     connect(mnuToggle, &QAction::triggered, this, &frmWorkSchedules::mnuToggle_Click);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
-    connect(DTStart, &QDateEdit::dateChanged, this, [this] { DTStart_Change(); });
-    connect(DTEnd, &QDateEdit::dateChanged, this, [this] { DTEnd_Change(); });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
+    connect(DTStart, &DatePicker::dateCommitted, this, [this] { DTStart_Change(); });
+    connect(DTEnd, &DatePicker::dateCommitted, this, [this] { DTEnd_Change(); });
     connect(lstAssociates, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssociates_Click();
     });
-    connect(fgOverview, &FlexGrid::cellClicked, this, [this] { fgOverview_Click(); });
-    connect(fgOverview, &FlexGrid::cellKeyClicked, this, [this] { fgOverview_Click(); });
+    connect(fgOverview, &FlexGrid::rowChosen, this, [this] { fgOverview_Click(); });
+    connect(fgSchedule, &FlexGrid::contextRequested, this, [this](int row) { fgSchedule_MouseUp(row); });
     FollowServiceAreas(app, lstAssociates);
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
-}
-
-bool frmWorkSchedules::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == fgSchedule->viewport() && event->type() == QEvent::MouseButtonRelease)
-        fgSchedule_MouseUp(static_cast<QMouseEvent*>(event)->button());
-    return Form::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,16 +175,14 @@ void frmWorkSchedules::Form_Activate() {
     Label1[0]->setText(associateSales() ? QStringLiteral("Select Associate")
                                         : QStringLiteral("Select Work Area"));
     const QDate today = app().today();
-    for (QDateEdit* picker : {DTEnd, DTPicker1, DTStart}) {
-        const QSignalBlocker block(picker);
+    for (DatePicker* picker : {DTEnd, DTPicker1, DTStart})
         picker->setMinimumDate(today);
-    }
     ClearScheduleGrid(*fgSchedule);
     ListAppointmentFiles();
     const QDate first = nextWorkingDay(today);
-    setDate(DTPicker1, first);
-    setDate(DTStart, first);
-    setDate(DTEnd, first.addDays(6));
+    DTPicker1->setDate(first);
+    DTStart->setDate(first);
+    DTEnd->setDate(first.addDays(6));
     ClearGrid(*fgOverview);
     LoadOverview();
     // Each opening starts on the first control of the tab order, not on the "Menu" left last.
@@ -206,11 +196,6 @@ void frmWorkSchedules::Form_Deactivate() {
 void frmWorkSchedules::ListAppointmentFiles() {
     AppointmentCount = int(scheduling::ListAppointmentFiles(app().store()).size());
     m_listed = LoadAppointmentRecords(app().store());
-}
-
-void frmWorkSchedules::setDate(QDateEdit* picker, const QDate& date) {
-    const QSignalBlocker block(picker);
-    picker->setDate(date);
 }
 
 QDate frmWorkSchedules::nextWorkingDay(const QDate& date) const {
@@ -240,7 +225,7 @@ void frmWorkSchedules::fgOverview_Click() {
     const int row = fgOverview->Row();
     if (row < 1 || row > int(m_overview.size())) return;
     const AppointmentRecord& chosen = m_overview[row - 1];
-    setDate(DTPicker1, chosen.AppointmentDate);
+    DTPicker1->setDate(chosen.AppointmentDate);
     // A point of service no longer in the list changes the date only.
     if (chosen.Assignment < 1 || chosen.Assignment > lstAssociates->count()) return;
     {
@@ -258,8 +243,7 @@ void frmWorkSchedules::fgOverview_Click() {
 void frmWorkSchedules::cmdWorkSchedules_Click(int index) {
     switch (index) {
     case MenuButton:
-        Hide();
-        app().showHome();
+        ReturnToMenu();
         break;
     case LoadDayButton:
         showDayView(true);
@@ -308,7 +292,7 @@ void frmWorkSchedules::DTPicker1_Change() {
     shpFound->hide();
     lblFound->hide();
     if (DTPicker1->date() < app().today()) {
-        setDate(DTPicker1, app().today());
+        DTPicker1->setDate(app().today());
         app().Beep();
     } else if (lstAssociates->currentRow() >= 0) {
         cmdWorkSchedules[LoadDayButton]->setEnabled(true);
@@ -316,16 +300,16 @@ void frmWorkSchedules::DTPicker1_Change() {
 }
 
 void frmWorkSchedules::DTStart_Change() {
-    setDate(DTStart, nextWorkingDay(DTStart->date()));
-    setDate(DTEnd, DTStart->date().addDays(7));
+    DTStart->setDate(nextWorkingDay(DTStart->date()));
+    DTEnd->setDate(DTStart->date().addDays(7));
 }
 
 void frmWorkSchedules::DTEnd_Change() {
     if (DTEnd->date() < DTStart->date()) {
         app().Beep();
-        setDate(DTEnd, DTStart->date().addDays(7));
+        DTEnd->setDate(DTStart->date().addDays(7));
     }
-    setDate(DTEnd, nextWorkingDay(DTEnd->date()));
+    DTEnd->setDate(nextWorkingDay(DTEnd->date()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,9 +423,7 @@ void frmWorkSchedules::SetFoundLamp(bool found) {
     lblFound->show();
 }
 
-void frmWorkSchedules::fgSchedule_MouseUp(Qt::MouseButton button) {
-    const int row = fgSchedule->Row();
-    if (button != Qt::RightButton || row < 1 || row >= fgSchedule->Rows()) return;
+void frmWorkSchedules::fgSchedule_MouseUp(int row) {
     const auto placed = m_telephoneRows.constFind(row);
     if (placed == m_telephoneRows.constEnd()) return;
     app().Beep();

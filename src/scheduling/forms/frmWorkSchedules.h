@@ -13,9 +13,9 @@
 
 #include <array>
 
+class DatePicker;
 class FlexGrid;
 class QAction;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -39,13 +39,13 @@ class frmWorkSchedules : public Form {
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // What the user does.
     void cmdWorkSchedules_Click(int index);
     void fgOverview_Click();
-    void fgSchedule_MouseUp(Qt::MouseButton button);
+    // The right button, the context-menu key or Shift+F10 on a row of the day view.
+    void fgSchedule_MouseUp(int row);
     void DTPicker1_Change();
     void DTStart_Change();
     void DTEnd_Change();
@@ -80,7 +80,6 @@ class frmWorkSchedules : public Form {
     // The day's slot 1 to 48; nullptr outside them.
     DayRow* dayRow(int row);
     void showDayView(bool dayView);
-    void setDate(QDateEdit* picker, const QDate& date);
     QDate nextWorkingDay(const QDate& date) const;
 
     // The appointment folder as listed at activation.
@@ -94,10 +93,10 @@ class frmWorkSchedules : public Form {
 
     // The controls; from outside the form they are reached only by object name.
     QGroupBox* fraOverview = nullptr;
-    QDateEdit* DTStart = nullptr;
-    QDateEdit* DTEnd = nullptr;
+    DatePicker* DTStart = nullptr;
+    DatePicker* DTEnd = nullptr;
     FlexGrid* fgOverview = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QListWidget* lstAssociates = nullptr;
     std::array<QLabel*, 1> Label1{};
     FlexGrid* fgSchedule = nullptr;
