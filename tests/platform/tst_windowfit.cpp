@@ -697,9 +697,16 @@ class TestWindowFit : public QObject {
                    settle();
                    control<QRadioButton>(f, "optRoutine", 1)->click();
                    t.prompter.answers.enqueue(true);
-                   control<FlexGrid>(f, "fgAppointments")->setRow(1);
-                   f.fgAppointments_Click();
-                   control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 12, 17));
+                   FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
+                   QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                                     found->visualItemRect(found->item(0, 2)).center());
+                   // The day typed over the one shown and committed by Enter, as the user does.
+                   auto* picker = control<QDateEdit>(f, "DTPicker1");
+                   f.activateWindow();
+                   picker->setFocus(Qt::TabFocusReason);
+                   QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+                   QTest::keyClicks(picker, "12/17/2024");
+                   QTest::keyClick(picker, Qt::Key_Return);
                    settle();
                    if (!control<QGroupBox>(f, "fraSchedule")->isVisible())
                        return QStringLiteral("no day shown");

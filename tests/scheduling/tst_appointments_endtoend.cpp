@@ -1,6 +1,7 @@
 // An appointment the appointment form saved, moved to another day from the main menu, by the
 // mouse and by the keyboard; one raised past the day at the work-order form, listed, invoiced,
 // refused a new slot and deleted.
+#include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
@@ -29,12 +30,6 @@
 using namespace scheduling;
 
 namespace {
-void clickCell(FlexGrid* grid, int row, int col) {
-    const FlexGrid::Cell item = grid->item(row - 1, col);
-    grid->scrollToItem(item);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
-}
-
 QByteArray dayFile(const QMap<int, QByteArray>& filled) {
     QByteArray out;
     for (int n = 1; n <= 48; ++n)
@@ -115,10 +110,10 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     choose(appointments, 1, 2);
     QCOMPARE(t.prompter.texts(),
              QStringList{"This will Delete Appointment 3 - 31-1\nfrom 2/1/2024\nThen Select a new Date"});
-    QCOMPARE(f.selectedKey(), QString("3 - 31-1"));
+    QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled()); // the appointment's own kept
 
     // Friday 2 February, 9:00 (slot 13).
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 2, 2));
+    typeDate(control<QDateEdit>(f, "DTPicker1"), QDate(2024, 2, 2));
     QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(1, 1), QString("Ann Lee-Tires"));
     choose(control<FlexGrid>(f, "fgDaySchedule"), 13, 1);
     QVERIFY(control<QPushButton>(f, "cmdAppointments", 1)->isEnabled());
@@ -229,7 +224,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);
     clickCell(appointments, rowOf(), 2);
-    QCOMPARE(f.selectedKey(), key);
+    QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
     QCOMPARE(daySchedule->TextMatrix(13, 1), QString());
     QCOMPARE(daySchedule->TextMatrix(42, 1), QString("Ann Lee"));
     for (int slot : {1, 41}) {

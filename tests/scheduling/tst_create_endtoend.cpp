@@ -1,4 +1,5 @@
 // One appointment from the main menu to its files, through the real forms.
+#include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
 #include "OpenRoutine.h"
@@ -29,12 +30,6 @@ QByteArray customerFile() {
     return c.encode();
 }
 
-// Clicks the cell of a grid as the user does.
-void clickCell(FlexGrid* grid, int row, int col) {
-    const FlexGrid::Cell item = grid->item(row - 1, col);
-    grid->scrollToItem(item);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
-}
 } // namespace
 
 class TestCreateEndToEnd : public QObject {

@@ -1,3 +1,4 @@
+#include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
 #include "OpenRoutine.h"
@@ -81,15 +82,24 @@ struct Fixture {
         FlexGrid* grid = appointments();
         for (int r = 1; r < grid->Rows(); ++r)
             if (grid->TextMatrix(r, 2) == key) {
-                grid->setRow(r);
-                f->fgAppointments_Click();
+                clickCell(grid, r, 2);
                 return;
             }
         QFAIL("not listed");
     }
-    void clickSlot(int row) {
-        daySchedule()->setRow(row);
-        f->fgDaySchedule_Click();
+    void clickSlot(int row) { clickCell(daySchedule(), row, 1); }
+    void routine(int index) const {
+        QTest::mouseClick(control<QRadioButton>(f, "optRoutine", index), Qt::LeftButton);
+    }
+    void press(int button) const {
+        QTest::mouseClick(control<QPushButton>(f, "cmdAppointments", button), Qt::LeftButton);
+    }
+    void save() const { QTest::mouseClick(control<QPushButton>(f, "cmdService"), Qt::LeftButton); }
+    // No appointment selected: no button of a routine and no save to press.
+    bool nothingToPress() const {
+        for (int i = frmAppointments::ScheduleButton; i <= frmAppointments::DeleteButton; ++i)
+            if (control<QPushButton>(f, "cmdAppointments", i)->isEnabled()) return false;
+        return !control<QPushButton>(f, "cmdService")->isEnabled();
     }
     QString slot(int row) const { return daySchedule()->TextMatrix(row, 1); }
     QByteArray bytes(const QString& rel) const { return t.data.bytes(rel); }
@@ -152,7 +162,7 @@ class TestFrmAppointments : public QObject {
         // A file whose key is not its name is never listed, and is told as damaged.
         x.t.data.put("/Appointments/1 - 20-9.txt",
                      record("1 - 20-2", kStatusScheduled, kToday, 2, 5).encode());
-        control<QRadioButton>(x.f, "optRoutine", routine)->click();
+        x.routine(routine);
         QCOMPARE(x.keys(), keys);
         QCOMPARE(x.appointments()->TextMatrix(0, 0), heading);
         QCOMPARE(x.appointments()->TextMatrix(1, 1), QString("Jane Doe").leftJustified(45));
@@ -197,7 +207,7 @@ class TestFrmAppointments : public QObject {
         Fixture x;
         if (files) x.put(record("1 - 20-1", kStatusInvoiced, kToday, 2, 3));
         programflags::setPrompts(x.t, prompts);
-        x.f->optRoutine_Click(0);
+        x.routine(frmAppointments::ScheduleRoutine);
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, beeps);
         QCOMPARE(x.appointments()->Rows(), 2);
@@ -210,14 +220,14 @@ class TestFrmAppointments : public QObject {
         Fixture x;
         for (int n = 1; n <= 300; ++n)
             x.put(record(QString("2 - 20-%1").arg(n), kStatusScheduled, kToday, 1, 5));
-        x.f->optRoutine_Click(3);
+        x.routine(frmAppointments::DeleteRoutine);
         QCOMPARE(x.f->AppointmentCount, 300);
         QCOMPARE(x.appointments()->Rows(), 301);
     }
 
     void entryTwoListsInvoiceRoutine() {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)}, 2);
-        QCOMPARE(x.f->routine(), 2);
+        QVERIFY(control<QLabel>(x.f, "lblRoutine", frmAppointments::InvoiceRoutine)->isVisibleTo(x.f));
         QCOMPARE(x.keys(), QStringList{"1 - 20-2"});
         QVERIFY(!control<QPushButton>(x.f, "cmdAppointments", 2)->isEnabled());
         x.select("1 - 20-2");
@@ -241,7 +251,7 @@ class TestFrmAppointments : public QObject {
         x.select("1 - 20-2");
         for (bool a : answers)
             x.t.prompter.answers.enqueue(a);
-        control<QPushButton>(x.f, "cmdAppointments", 2)->click();
+        x.press(frmAppointments::CreateInvoiceButton);
         if (answers.isEmpty()) {
             QVERIFY(x.t.prompter.shown.isEmpty());
         } else {
@@ -260,20 +270,20 @@ class TestFrmAppointments : public QObject {
     void nothingSelected() {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)});
         x.t.data.put(dayScheduleFile(kToday, 1), dayWith({{5, "Jane"}, {6, F}}).encode());
-        x.f->optRoutine_Click(1);
+        x.routine(frmAppointments::RescheduleRoutine);
         x.clickSlot(10);
-        for (int i = 0; i < 4; ++i)
-            x.f->cmdAppointments_Click(i);
-        x.f->cmdService_Click();
+        for (int i = frmAppointments::ScheduleButton; i <= frmAppointments::DeleteButton; ++i)
+            x.press(i);
+        x.save();
+        QVERIFY(x.nothingToPress());
         // The empty row after a listing that found nothing.
-        x.f->optRoutine_Click(0);
-        x.appointments()->setRow(1);
-        x.f->fgAppointments_Click();
+        x.routine(frmAppointments::ScheduleRoutine);
+        x.select(QString());
         x.clickSlot(10);
-        x.f->cmdAppointments_Click(0);
-        x.f->cmdService_Click();
+        x.press(frmAppointments::ScheduleButton);
+        x.save();
         QCOMPARE(x.t.prompter.texts(), QStringList{"No Appointments meeting this Criteria were Found"});
-        QCOMPARE(x.f->selectedKey(), QString());
+        QVERIFY(x.nothingToPress());
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 1)), dayWith({{5, "Jane"}, {6, F}}).encode());
         QCOMPARE(x.bytes(appointmentFile("1 - 20-2")),
                  record("1 - 20-2", kStatusScheduled, kToday, 2, 5).encode());
@@ -286,26 +296,26 @@ class TestFrmAppointments : public QObject {
         Fixture x({a});
         const QByteArray day = dayWith({{5, "Jane Doe-Oil"}, {6, F}, {7, F}, {9, "Bob"}}).encode();
         x.t.data.put(dayScheduleFile(kToday, 1), day);
-        x.f->optRoutine_Click(1);
+        x.routine(frmAppointments::RescheduleRoutine);
         x.t.prompter.answers.enqueue(false);
         x.select("1 - 20-2");
         QCOMPARE(x.t.prompter.shown.last().title, QString("Remove Appointment Slip"));
         QCOMPARE(x.t.prompter.shown.last().byDefault, DefaultAnswer::No); // Enter keeps the slip
         QCOMPARE(x.t.prompter.shown.last().text,
                  QString("This will Delete Appointment 1 - 20-2\nfrom 1/31/2024\nThen Select a new Date"));
-        QCOMPARE(x.f->selectedKey(), QString());
         QVERIFY(control<QGroupBox>(x.f, "fraSchedule")->isHidden());
+        QVERIFY(control<QListWidget>(x.f, "lstAssignments")->isEnabled());
+        QVERIFY(x.nothingToPress());
 
         x.t.prompter.answers.enqueue(true);
         x.select("1 - 20-2");
-        QCOMPARE(x.f->selectedKey(), a.ApptNo);
         QCOMPARE(x.slot(5), QString());
         QCOMPARE(x.slot(9), QString("Bob"));
         QVERIFY(!control<QListWidget>(x.f, "lstAssignments")->isEnabled());
         x.clickSlot(6);
-        x.f->cmdAppointments_Click(1);
+        x.press(frmAppointments::RescheduleButton);
         QCOMPARE(x.slot(6), QString("Jane Doe"));
-        x.f->cmdAppointments_Click(4);
+        x.press(frmAppointments::MenuButton);
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 1)), day);
         QCOMPARE(x.bytes(appointmentFile(a.ApptNo)), a.encode());
         QVERIFY(control<QListWidget>(x.f, "lstAssignments")->isEnabled());
@@ -318,28 +328,27 @@ class TestFrmAppointments : public QObject {
         const QDate day = kToday.addDays(1);
         x.t.data.put(dayScheduleFile(day, 1),
                      dayWith({{5, "Jane Doe"}, {6, F}, {7, F}, {20, "Bob"}}).encode());
-        x.f->optRoutine_Click(1);
+        x.routine(frmAppointments::RescheduleRoutine);
         x.t.prompter.answers.enqueue(true);
         x.select(a.ApptNo);
-        control<QDateEdit>(x.f, "DTPicker1")->setDate(day);
+        typeDate(control<QDateEdit>(x.f, "DTPicker1"), day);
         x.clickSlot(10);
         QCOMPARE(x.slot(10), QString("Schedule Here - Click Re-Schedule"));
         x.clickSlot(12);
         QCOMPARE(x.slot(10), QString());
         QCOMPARE(x.slot(12), QString("Schedule Here - Click Re-Schedule"));
-        QCOMPARE(x.f->newStartRow(), 12);
         x.clickSlot(19); // 19 to 21 meets Bob
         QCOMPARE(x.t.prompter.texts().last(), kMsgNotContiguous);
         x.clickSlot(46);
         QCOMPARE(x.t.prompter.texts().last(), kMsgNoTimeRemaining);
         QCOMPARE(x.t.beeper.count, 2);
-        QCOMPARE(x.f->newStartRow(), 12);
-        x.f->cmdAppointments_Click(1);
+        QCOMPARE(x.slot(12), QString("Schedule Here - Click Re-Schedule"));
+        x.press(frmAppointments::RescheduleButton);
         QCOMPARE(x.slot(12), QString("Jane Doe"));
         QCOMPARE(x.slot(13), F);
         QCOMPARE(x.slot(14), F);
         QVERIFY(control<QPushButton>(x.f, "cmdService")->isEnabled());
-        x.f->cmdService_Click();
+        x.save();
         QCOMPARE(x.bytes(dayScheduleFile(day, 1)),
                  dayWith({{12, "Jane Doe"}, {13, F}, {14, F}, {20, "Bob"}}).encode());
         QCOMPARE(ReadAppointmentFile(x.t.data.store(), a.ApptNo)->StartRow, 12);
@@ -355,9 +364,9 @@ class TestFrmAppointments : public QObject {
         x.t.data.put(dayScheduleFile(kToday, 3), dayWith({{8, "East booking"}}).encode());
         x.t.data.put(dayScheduleFile(kToday, 2), dayWith({{1, "South booking"}}).encode());
         QListWidget* assignments = control<QListWidget>(x.f, "lstAssignments");
-        assignments->setCurrentRow(2);
-        x.f->optRoutine_Click(0);
-        QCOMPARE(x.f->team(), 3);
+        clickEntry(assignments, 2);
+        x.routine(frmAppointments::ScheduleRoutine);
+        QCOMPARE(assignments->currentRow(), 2);
         x.select(a.ApptNo);
         QCOMPARE(assignments->currentRow(), 1);
         QVERIFY(!assignments->isEnabled());
@@ -366,9 +375,9 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.daySchedule()->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
         x.clickSlot(8);
         QCOMPARE(x.slot(8), QString()); // no marker in routine 0
-        x.f->cmdAppointments_Click(0);
+        x.press(frmAppointments::ScheduleButton);
         QCOMPARE(x.slot(8), QString("Jane Doe-Tune Up"));
-        x.f->cmdService_Click();
+        x.save();
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 2)),
                  dayWith({{1, "South booking"}, {8, "Jane Doe-Tune Up"}, {9, F}}).encode());
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 3)), dayWith({{8, "East booking"}}).encode());
@@ -416,11 +425,11 @@ class TestFrmAppointments : public QObject {
         x.t.data.put(servicesFile(a.ApptNo), encodeServices({{"Tune Up", Money::fromCents(5000), 2}}));
         const QByteArray day = dayWith({{5, "Jane Doe-Tune Up"}, {6, F}, {7, "Bob"}}).encode();
         x.t.data.put(dayScheduleFile(monday, 1), day);
-        x.f->optRoutine_Click(3);
+        x.routine(frmAppointments::DeleteRoutine);
         x.select(a.ApptNo);
         for (bool b : answers)
             x.t.prompter.answers.enqueue(b);
-        control<QPushButton>(x.f, "cmdAppointments", 3)->click();
+        x.press(frmAppointments::DeleteButton);
         QStringList shownTitles;
         for (const Shown& s : x.t.prompter.shown)
             shownTitles << s.title;

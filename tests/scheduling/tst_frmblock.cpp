@@ -1,6 +1,8 @@
 #include "Arrows.h"
+#include "Clicks.h"
 #include "Controls.h"
 #include "ProgramFlags.h"
+#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -12,6 +14,7 @@
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/frmBlock.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -50,15 +54,34 @@ struct Fixture {
     QCalendarWidget* calendar() const { return control<QCalendarWidget>(f, "Calender"); }
     void request(int position, const QDate& start, int count, bool reserve, QList<bool> answers) {
         control<QListWidget>(f, "lstAssignto")->setCurrentRow(position);
-        calendar()->setSelectedDate(start);
-        f->Calender_DateClick();
+        pickDay(start);
         setCount(count);
-        control<QRadioButton>(f, "optAction", reserve ? 0 : 1)->setChecked(true);
-        f->optAction_Click(reserve ? 0 : 1);
+        QTest::mouseClick(control<QRadioButton>(f, "optAction", reserve ? 0 : 1), Qt::LeftButton);
         for (bool a : answers)
             t.prompter.answers.enqueue(a);
         t.prompter.shown.clear();
-        f->cmdAccept_Click();
+        accept();
+    }
+    void accept() { QTest::mouseClick(control<QPushButton>(f, "cmdAccept"), Qt::LeftButton); }
+    // Tab to the calendar, the arrows to the day, Enter: as a click on it.
+    void pickDay(const QDate& day) {
+        if (!QTest::qWaitForWindowActive(f)) qFatal("the days-off form is not active");
+        if (!keyboard::tabTo(calendar()->findChild<QAbstractItemView*>())) qFatal("no calendar by Tab");
+        for (int i = 0; i < 800 && calendar()->selectedDate() != day; ++i) {
+            const qint64 ahead = calendar()->selectedDate().daysTo(day);
+            keyboard::press(ahead >= 7    ? Qt::Key_Down
+                            : ahead <= -7 ? Qt::Key_Up
+                            : ahead > 0   ? Qt::Key_Right
+                                          : Qt::Key_Left);
+        }
+        if (calendar()->selectedDate() != day)
+            qFatal("the arrows did not reach %s", qPrintable(day.toString()));
+        keyboard::press(Qt::Key_Return);
+    }
+    // "Toggle &Blocked Days Grid" by its access key.
+    void toggleBlocked() {
+        if (!QTest::qWaitForWindowActive(f)) qFatal("the days-off form is not active");
+        keyboard::press(Qt::Key_B, Qt::AltModifier);
     }
     // The day count, stepped to `count` by the up-down's arrows.
     void setCount(int count) {
@@ -116,8 +139,7 @@ class TestFrmBlock : public QObject {
         QCOMPARE(x.calendar()->maximumDate(), kWednesday.addDays(700));
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
         QVERIFY(control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
-        control<QRadioButton>(x.f, "optAction", 1)->setChecked(true);
-        x.f->optAction_Click(1);
+        QTest::mouseClick(control<QRadioButton>(x.f, "optAction", 1), Qt::LeftButton);
         QCOMPARE(reason->currentText(), QString("No Events"));
         QVERIFY(!reason->isEnabled());
     }
@@ -260,11 +282,25 @@ class TestFrmBlock : public QObject {
             QVERIFY(!x.t.data.exists(dayScheduleFile(kThursday, 1)));
     }
 
+    // Tab to the calendar, the arrows to a Saturday, Enter: the Monday after, and the focus on
+    // Accept, as after a click on the Saturday.
+    void calendarDayByKeyboard() {
+        Fixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        QVERIFY(keyboard::tabTo(x.calendar()->findChild<QAbstractItemView*>()));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(keyboard::press(Qt::Key_Right));
+        QCOMPARE(x.calendar()->selectedDate(), QDate(2024, 2, 3));
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QCOMPARE(x.calendar()->selectedDate(), QDate(2024, 2, 5));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(x.f, "cmdAccept"));
+    }
+
     void emptyReasonRefused() {
         Fixture x;
         control<QComboBox>(x.f, "lstReason")->setEditText("");
-        x.calendar()->setSelectedDate(kThursday);
-        x.f->cmdAccept_Click();
+        x.pickDay(kThursday);
+        x.accept();
         QCOMPARE(x.t.prompter.texts(),
                  QStringList{"Select a Reason for Reserving Days from the drop down Reason Box."});
         QCOMPARE(x.t.beeper.count, 1);
@@ -311,8 +347,7 @@ class TestFrmBlock : public QObject {
         const QDate last = x.calendar()->maximumDate();
         QCOMPARE(last, QDate(2025, 12, 31));
         for (const QDate& d : before) {
-            x.calendar()->setSelectedDate(d);
-            x.f->Calender_DateClick(); // makes the later year's folders
+            x.pickDay(qMin(d, last)); // makes the later year's folders (a day past the end: the last)
             x.putDay(d, 1, filled("Holiday"));
         }
         x.request(0, last.addDays(-1), 4, reserve, QList<bool>(asked.size() + 1, true));
@@ -350,9 +385,9 @@ class TestFrmBlock : public QObject {
         appointment.setSlot(1, "Jane Doe Tune Up");
         x.putDay(QDate(2024, 2, 6), 3, appointment);
         x.putDay(QDate(2024, 3, 1), 3, filled("Holiday")); // past the range
-        x.f->mnuBlocked_Click();
+        x.toggleBlocked();
         QVERIFY(!control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
-        x.f->cmdSearch_Click();
+        QTest::mouseClick(control<QPushButton>(x.f, "cmdSearch"), Qt::LeftButton);
         FlexGrid* g = control<FlexGrid>(x.f, "fgBlocked");
         QCOMPARE(g->Rows(), 5);
         QCOMPARE(g->rowTexts(1), (QStringList{"North", "2/1/2024", "Vacation"}));
@@ -363,8 +398,9 @@ class TestFrmBlock : public QObject {
 
     void searchRangeRefused() {
         Fixture x;
-        control<QDateEdit>(x.f, "DTStart")->setDate(QDate(2024, 2, 10));
-        control<QDateEdit>(x.f, "DTEnd")->setDate(QDate(2024, 2, 5));
+        x.toggleBlocked();
+        typeDate(control<QDateEdit>(x.f, "DTStart"), QDate(2024, 2, 10));
+        typeDate(control<QDateEdit>(x.f, "DTEnd"), QDate(2024, 2, 5));
         QCOMPARE(x.t.prompter.texts(), QStringList{"Your Calendar Selection is Invalid"});
         QCOMPARE(x.t.beeper.count, 1);
         QCOMPARE(control<QDateEdit>(x.f, "DTStart")->date(), kWednesday);
@@ -386,7 +422,7 @@ class TestFrmBlock : public QObject {
     void typedSearchStart() {
         QFETCH(QString, typed);
         Fixture x;
-        x.f->mnuBlocked_Click();
+        x.toggleBlocked();
         QVERIFY(QTest::qWaitForWindowActive(x.f));
         auto* start = control<QDateEdit>(x.f, "DTStart");
         start->setFocus(Qt::TabFocusReason); // as Tab leaves it: the month chosen for typing
@@ -426,7 +462,7 @@ class TestFrmBlock : public QObject {
         // The count the arrows set is the one a request uses.
         clickArrow(days, false);
         x.t.prompter.answers.enqueue(false);
-        x.f->cmdAccept_Click();
+        x.accept();
         QVERIFY(x.t.prompter.shown.last().text.contains("of  29 Consecutive WORKDAYS"));
     }
 };

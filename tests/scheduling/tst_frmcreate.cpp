@@ -193,7 +193,76 @@ class TestFrmCreate : public QObject {
     void tabOnlyWhereSeen();
     void keyboardEntersTheDayAtAFreeSlot_data();
     void keyboardEntersTheDayAtAFreeSlot();
+    void menuByAccessKeys_data();
+    void menuByAccessKeys();
+    void removeRowByKeys_data();
+    void removeRowByKeys();
 };
+
+void TestFrmCreate::removeRowByKeys_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("key"); // 0: the right mouse button
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("left"); // column 1 after row 2 is removed
+    for (const char* grid : {"fgServices", "fgItems"}) {
+        const QStringList left = QString(grid) == "fgServices" ? QStringList{"$15.00", "$20.00", ""}
+                                                               : QStringList{"Wiper Blade", "Air Filter", ""};
+        QTest::addRow("%s, right button", grid) << grid << 0 << int(Qt::NoModifier) << left;
+        QTest::addRow("%s, context-menu key", grid)
+            << grid << int(Qt::Key_Menu) << int(Qt::NoModifier) << left;
+        QTest::addRow("%s, Shift+F10", grid) << grid << int(Qt::Key_F10) << int(Qt::ShiftModifier) << left;
+    }
+}
+
+// The row chosen by the arrows is removed by the context-menu key or Shift+F10, as the right
+// button removes the row chosen before with a click, wherever it is pressed.
+void TestFrmCreate::removeRowByKeys() {
+    QFETCH(QString, grid);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Fixture x;
+    x.activate();
+    for (const char* s : {"Rotate Tires", "Oil Change", "Inspection"})
+        x.addServices({s});
+    x.addItem("Parts", 0, "1");
+    x.addItem("Supplies", 0, "1");
+    x.addItem("Parts", 1, "1");
+    FlexGrid* g = control<FlexGrid>(x.f, grid);
+    QVERIFY(g->isVisible());
+    if (key) {
+        QVERIFY(keyboard::tabTo(g));
+        QVERIFY(keyboard::arrowTo(g, 2));
+        QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+    } else {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 0)).center());
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualItemRect(g->item(0, 0)).center());
+    }
+    QTEST(x.column(g, 1), "left");
+}
+
+void TestFrmCreate::menuByAccessKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("Toggle &Customer Info") << int(Qt::Key_C) << "fraAccount";
+    QTest::newRow("&Services Added") << int(Qt::Key_S) << "fraServices";
+    QTest::newRow("Sales &Items added") << int(Qt::Key_I) << "fraItems";
+    QTest::newRow("&Add To Appointment") << int(Qt::Key_A) << "fraAddTo";
+    QTest::newRow("Toggle I&nstructions") << int(Qt::Key_N) << "fraInstructions";
+}
+
+// Each menu entry is reached by its access key from the focused control, and toggles its panel.
+void TestFrmCreate::menuByAccessKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, panel);
+    Fixture x;
+    x.activate();
+    QGroupBox* shown = control<QGroupBox>(x.f, panel);
+    const bool before = shown->isVisible();
+    QVERIFY(keyboard::press(Qt::Key(key), Qt::AltModifier));
+    QCOMPARE(shown->isVisible(), !before);
+    QVERIFY(keyboard::press(Qt::Key(key), Qt::AltModifier));
+    QCOMPARE(shown->isVisible(), before);
+}
 
 void TestFrmCreate::tabOnlyWhereSeen_data() {
     QTest::addColumn<Reach>("reach");

@@ -1,7 +1,9 @@
 #include "Arrows.h"
+#include "Clicks.h"
 #include "Controls.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
+#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -92,7 +94,7 @@ class TestFrmDisplay : public QObject {
         for (int i = 0; i < 3; ++i) {
             x.open();
             QCOMPARE(x.ranges(), ranges);
-            control<QPushButton>(x.f, "cmdMenu")->click();
+            QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
         }
         QCOMPARE(x.f->windowTitle(), QString("Work Schedules"));
     }
@@ -104,13 +106,35 @@ class TestFrmDisplay : public QObject {
         x.open();
         QCOMPARE(x.labels(), (QStringList{"P1", "P2", "P3", "P4"}));
         QCOMPARE(x.slot(9), (QStringList{"first range", "", "", ""}));
-        control<QListWidget>(x.f, "lstTeams")->setCurrentRow(1);
-        x.f->lstTeams_Click();
+        clickEntry(control<QListWidget>(x.f, "lstTeams"), 1);
         QCOMPARE(x.labels(), (QStringList{"P5", "P6", "", ""}));
         QCOMPARE(x.slot(9), (QStringList{"", "", "", ""}));
         QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
         QCOMPARE(control<FlexGrid>(x.f, "fgHours", 2)->TextMatrix(0, 1), QString("Event"));
         QCOMPARE(control<FlexGrid>(x.f, "fgHours", 2)->TextMatrix(48, 0), QString("6:45"));
+    }
+
+    // From the keyboard: Tab to the ranges, Down to "Points 5-8", Enter or Space chooses it as a
+    // click does.
+    void rangeByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void rangeByKeyboard() {
+        QFETCH(int, key);
+        Fixture x(6);
+        x.putSlot(kWednesday, 6, 48, "Late Job");
+        x.open();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        QListWidget* ranges = control<QListWidget>(x.f, "lstTeams");
+        QVERIFY(keyboard::tabTo(ranges));
+        QVERIFY(keyboard::press(Qt::Key_Down));
+        QCOMPARE(ranges->currentRow(), 1);
+        QCOMPARE(x.labels(), (QStringList{"P1", "P2", "P3", "P4"}));
+        QVERIFY(keyboard::press(Qt::Key(key)));
+        QCOMPARE(x.labels(), (QStringList{"P5", "P6", "", ""}));
+        QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
     }
 
     void oneDaySteps_data() {
@@ -133,7 +157,7 @@ class TestFrmDisplay : public QObject {
         Fixture x(4, kWednesday, holidays);
         x.open();
         QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
-        picker->setDate(from);
+        typeDate(picker, from);
         QCOMPARE(picker->date(), from);
         clickArrow(control<UpDown>(x.f, "UpDown1"), up);
         QCOMPARE(picker->date(), shown);
@@ -152,7 +176,7 @@ class TestFrmDisplay : public QObject {
         programflags::setPrompts(x.t, prompts);
         x.open();
         x.putSlot(kWednesday, 2, 1, "today's job");
-        control<QDateEdit>(x.f, "DTPicker1")->setDate(QDate(2024, 1, 29));
+        typeDate(control<QDateEdit>(x.f, "DTPicker1"), QDate(2024, 1, 29));
         QCOMPARE(x.t.prompter.texts(), messages);
         QCOMPARE(x.t.beeper.count, 1);
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kWednesday);
@@ -257,7 +281,7 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.ranges(), QStringList{});
         QCOMPARE(x.t.prompter.shown.size(), 1);
         // Points of service added since: the next opening lists them.
-        control<QPushButton>(x.f, "cmdMenu")->click();
+        QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
         serviceareafile::write(x.t.data.store(), {"North"});
         LoadServiceAreas(x.t.app);
         x.open();

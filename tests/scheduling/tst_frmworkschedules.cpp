@@ -1,3 +1,4 @@
+#include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
 #include "ProgramFlags.h"
@@ -14,6 +15,7 @@
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
+#include "setup/frmStartup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -78,10 +80,12 @@ struct Fixture {
         if (!services.isEmpty()) WriteServicesFile(t.data.store(), key, services);
         if (soldItems) WriteSoldItemsFile(t.data.store(), key, {{"1", "Filter", "$5.00"}});
     }
+    // The point of service clicked, the date typed, then "Load".
     void loadDay(int point, const QDate& date) {
-        control<QListWidget>(f, "lstAssociates")->setCurrentRow(point - 1);
-        control<QDateEdit>(f, "DTPicker1")->setDate(date);
-        f->cmdWorkSchedules_Click(1);
+        clickEntry(control<QListWidget>(f, "lstAssociates"), point - 1);
+        typeDate(control<QDateEdit>(f, "DTPicker1"), date);
+        QTest::mouseClick(control<QPushButton>(f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton),
+                          Qt::LeftButton);
     }
     QStringList cells(FlexGrid* g, int row) const { return g->rowTexts(row); }
 };
@@ -203,8 +207,8 @@ class TestFrmWorkSchedules : public QObject {
         QFETCH(int, beeps);
         Fixture x(kWednesday, holidays);
         x.f->Show();
-        control<QDateEdit>(x.f, "DTStart")->setDate(start);
-        if (end.isValid()) control<QDateEdit>(x.f, "DTEnd")->setDate(end);
+        typeDate(control<QDateEdit>(x.f, "DTStart"), start);
+        if (end.isValid()) typeDate(control<QDateEdit>(x.f, "DTEnd"), end);
         QCOMPARE(control<QDateEdit>(x.f, "DTStart")->date(), startAfter);
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), endAfter);
         QCOMPARE(x.t.beeper.count, beeps);
@@ -218,6 +222,7 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-4", kStatusScheduled, 5, 1, {}, false, QDate(2024, 2, 7)); // past the range
         x.appointment("5 - 31-5", kStatusScheduled, 5, 1, {}, false, kThursday, 5, "Gone Point");
         x.f->Show();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
         FlexGrid* g = control<FlexGrid>(x.f, "fgOverview");
         QListWidget* associates = control<QListWidget>(x.f, "lstAssociates");
         QGroupBox* overview = control<QGroupBox>(x.f, "fraOverview");
@@ -230,23 +235,22 @@ class TestFrmWorkSchedules : public QObject {
 
         // A row whose point of service is gone changes the date only.
         const int selected = associates->currentRow();
-        g->setRow(4);
-        x.f->fgOverview_Click();
+        clickCell(g, 4, 0);
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kThursday);
         QVERIFY(!overview->isHidden());
         QCOMPARE(associates->currentRow(), selected);
         // A row of a listed point of service opens its day.
-        g->setRow(3);
-        x.f->fgOverview_Click();
+        clickCell(g, 3, 2);
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kWednesday);
-        g->setRow(2);
-        x.f->fgOverview_Click();
+        QCOMPARE(associates->currentRow(), 2);
+        QVERIFY(keyboard::press(Qt::Key_G, Qt::AltModifier)); // "Toggle &Grids"
+        clickCell(g, 2, 1);
         QVERIFY(overview->isHidden());
         QVERIFY(!schedule->isHidden());
         QCOMPARE(associates->currentRow(), 1);
         QCOMPARE(schedule->TextMatrix(9, 1), QString("Jane Doe"));
         // Toggle Grids brings the overview back.
-        control<QAction>(x.f, "mnuToggle")->trigger();
+        QVERIFY(keyboard::press(Qt::Key_G, Qt::AltModifier));
         QVERIFY(!overview->isHidden());
         QVERIFY(schedule->isHidden());
         QCOMPARE(x.t.beeper.count, 0);
@@ -340,17 +344,33 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(schedule->Rows(), 49);
     }
 
-    void rightClickOpensTheDialer() {
+    // The right button on a telephone row, or the context-menu key or Shift+F10 on it, opens the
+    // dialer for its customer.
+    void telephoneRowOpensTheDialer_data() {
+        QTest::addColumn<int>("key"); // 0: the right mouse button
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("right button") << 0 << int(Qt::NoModifier);
+        QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void telephoneRowOpensTheDialer() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         Fixture x;
         x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
         x.f->Show();
         x.loadDay(2, kThursday);
         auto& dialer = x.t.app.form<frmDialer>();
+        FlexGrid* schedule = control<FlexGrid>(x.f, "fgSchedule");
+        const auto ask = [&](int row) {
+            if (!key) return clickCell(schedule, row, 2, Qt::RightButton);
+            QVERIFY(keyboard::tabTo(schedule));
+            QVERIFY(keyboard::arrowTo(schedule, row));
+            QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+        };
         // Not a telephone row, or not the right button: nothing.
-        control<FlexGrid>(x.f, "fgSchedule")->setRow(9);
-        x.f->fgSchedule_MouseUp(Qt::RightButton);
-        control<FlexGrid>(x.f, "fgSchedule")->setRow(10);
-        x.f->fgSchedule_MouseUp(Qt::LeftButton);
+        ask(9);
+        clickCell(schedule, 10, 1, Qt::LeftButton);
         QVERIFY(dialer.isHidden());
         QCOMPARE(x.t.beeper.count, 0);
 
@@ -359,7 +379,7 @@ class TestFrmWorkSchedules : public QObject {
             shownModally = dialer.isVisible() && dialer.isModal();
             dialer.Hide();
         });
-        x.f->fgSchedule_MouseUp(Qt::RightButton);
+        ask(10);
         QVERIFY(shownModally);
         QCOMPARE(control<QLabel>(dialer, "lblNumber")->text(), QString("(555)123-4567"));
         QCOMPARE(control<QLabel>(dialer, "lblName")->text(), QString("Jane Doe"));
@@ -412,7 +432,7 @@ class TestFrmWorkSchedules : public QObject {
         x.loadDay(2, kThursday);
         QPushButton* printButton = control<QPushButton>(x.f, "cmdWorkSchedules", 2);
         QVERIFY(printButton->isEnabled());
-        printButton->click();
+        QTest::mouseClick(printButton, Qt::LeftButton);
 
         QCOMPARE(x.t.dialogs.printerDialogs, 1); // reprints go without the dialog
         QCOMPARE(recorded.size(), jobs);
@@ -458,7 +478,7 @@ class TestFrmWorkSchedules : public QObject {
         x.t.prompter.answers.enqueue(true);
         x.f->Show();
         x.loadDay(2, kThursday);
-        control<QPushButton>(x.f, "cmdWorkSchedules", 2)->click();
+        QTest::mouseClick(control<QPushButton>(x.f, "cmdWorkSchedules", 2), Qt::LeftButton);
         QCOMPARE(recorded.size(), 1);
         const QStringList texts = recorded[0].texts();
         const qsizetype from = texts.indexOf("7:45");
@@ -488,7 +508,7 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 1, 48, services);
         x.f->Show();
         x.loadDay(2, kThursday);
-        x.f->cmdWorkSchedules_Click(2);
+        QTest::mouseClick(control<QPushButton>(x.f, "cmdWorkSchedules", 2), Qt::LeftButton);
         QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
 
         const QString info = run("pdfinfo", {dir.filePath("day.pdf")});
@@ -513,12 +533,21 @@ class TestFrmWorkSchedules : public QObject {
             QVERIFY2(bottoms.contains(w), w);
     }
 
-    void menuReturns() {
+    // Enter on "Menu" goes back to the main menu; the next opening starts on "Select Date", so
+    // an Enter there does not leave the form again.
+    void menuReturnsAndReopensOnTheDate() {
         Fixture x;
         x.f->Show();
-        x.f->cmdWorkSchedules_Click(0);
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        QCOMPARE(QApplication::focusWidget(), control<QDateEdit>(x.f, "DTPicker1"));
+        QVERIFY(keyboard::tabTo(control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::MenuButton)));
+        QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isHidden());
         QVERIFY(x.t.app.activeForm() && x.t.app.activeForm()->objectName() == "frmStartup");
+        x.t.app.form<frmStartup>().optMainMenuSub_DblClick(8);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QDateEdit>(x.f, "DTPicker1"), 5000);
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QVERIFY(x.f->isVisible());
     }
 };
 

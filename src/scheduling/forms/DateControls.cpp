@@ -3,12 +3,11 @@
 #include "core/Formats.h"
 #include "platform/DatePicker.h"
 
-#include <QDateEdit>
 #include <QLabel>
 
 namespace scheduling {
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
+DatePicker* datePicker(QWidget* parent, const QString& name) {
     auto* picker = new DatePicker(parent);
     picker->setObjectName(name);
     picker->setDisplayFormat(formats::shortDateFormat());

@@ -3,6 +3,7 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/ScreenWidth.h"
@@ -10,12 +11,12 @@
 #include "scheduling/Booking.h"
 #include "scheduling/BookingLayout.h"
 #include "scheduling/Rescheduling.h"
+#include "scheduling/forms/DateControls.h"
 #include "scheduling/forms/DayGrid.h"
 #include "scheduling/forms/InvoiceHandOver.h"
 #include "state/DataFolder.h"
 #include "state/MainMenu.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,7 +71,7 @@ void frmAppointments::buildControls() {
     auto* routines = new QVBoxLayout();
     choices->addLayout(routines);
     routines->addWidget(new QLabel(QStringLiteral("Select a Routine"), this));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = ScheduleRoutine; i <= DeleteRoutine; ++i) {
         auto* opt = named(new QRadioButton(QString::fromLatin1(kRoutineCaptions[size_t(i)]), this),
                           controlName(QStringLiteral("optRoutine"), i));
         // Used as buttons: none stays selected.
@@ -102,7 +103,7 @@ void frmAppointments::buildControls() {
     // On a screen too narrow for that beside the day schedule, the list scrolls sideways.
     BoundWidthToScreen(fgAppointments, fgAppointments->minimumWidth(), fgAppointments->minimumWidth() / 2);
     listing->addWidget(fgAppointments, 1);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = ScheduleRoutine; i <= DeleteRoutine; ++i) {
         auto* label = named(new QLabel(QString::fromLatin1(kInstructions[size_t(i)]), this),
                             controlName(QStringLiteral("lblRoutine"), i));
         label->setWordWrap(true);
@@ -111,7 +112,7 @@ void frmAppointments::buildControls() {
     }
     auto* buttons = new QHBoxLayout();
     listing->addLayout(buttons);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = ScheduleButton; i <= MenuButton; ++i) {
         auto* b = named(new QPushButton(QString::fromLatin1(kButtonCaptions[size_t(i)]), this),
                         controlName(QStringLiteral("cmdAppointments"), i));
         cmdAppointments[size_t(i)] = b;
@@ -127,9 +128,7 @@ void frmAppointments::buildControls() {
     auto* calendarLabel =
         new QLabel(QStringLiteral("Click on the Calendar to Select a New Date"), fraCalendar);
     calendarLayout->addWidget(calendarLabel);
-    DTPicker1 = named(new QDateEdit(fraCalendar), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    DTPicker1 = datePicker(fraCalendar, QStringLiteral("DTPicker1"));
     calendarLabel->setBuddy(DTPicker1);
     calendarLayout->addWidget(DTPicker1);
     right->addWidget(fraCalendar);
@@ -163,12 +162,10 @@ void frmAppointments::buildControls() {
     connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssignments_Click(row);
     });
-    connect(fgAppointments, &FlexGrid::cellClicked, this, [this] { fgAppointments_Click(); });
-    connect(fgAppointments, &FlexGrid::cellKeyClicked, this, [this] { fgAppointments_Click(); });
-    connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
-    connect(fgDaySchedule, &FlexGrid::cellKeyClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(fgAppointments, &FlexGrid::rowChosen, this, [this] { fgAppointments_Click(); });
+    connect(fgDaySchedule, &FlexGrid::rowChosen, this, [this] { fgDaySchedule_Click(); });
     EnterAtFirstFreeSlot(*fgDaySchedule);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     connect(cmdService, &QPushButton::clicked, this, &frmAppointments::cmdService_Click);
 }
 
@@ -199,7 +196,7 @@ void frmAppointments::Form_Load() {
 void frmAppointments::Form_Activate() {
     InitForm();
     HookGridWheel(this, fgDaySchedule);
-    if (openedForInvoicing()) optRoutine_Click(mainmenu::kInvoiceAppointment);
+    if (openedForInvoicing()) optRoutine_Click(InvoiceRoutine);
 }
 
 void frmAppointments::Form_Deactivate() {
@@ -208,11 +205,9 @@ void frmAppointments::Form_Deactivate() {
 }
 
 void frmAppointments::InitForm() {
-    {
-        // Bookings start from today; no earliest date is set.
-        const QSignalBlocker block(DTPicker1);
-        DTPicker1->setDate(app().today());
-    }
+    // Bookings start from today, the earliest date (DTPicker1_Change): a day before it would be
+    // purged with the past days at the next start.
+    DTPicker1->setDate(app().today());
     DayOfYear = DTPicker1->date().dayOfYear();
     fraCalendar->hide();
     fraSchedule->hide();
@@ -223,8 +218,7 @@ void frmAppointments::InitForm() {
     setDayHeading();
     for (QLabel* label : lblRoutine)
         label->hide();
-    for (int i = 0; i < 4; ++i)
-        cmdAppointments[size_t(i)]->setEnabled(false);
+    disableRoutineButtons();
     dropSelection();
 }
 
@@ -240,12 +234,17 @@ void frmAppointments::dropSelection() {
     NewStartRow = 0;
     cmdService->setEnabled(false);
     lstAssignments->setEnabled(true);
-    if (Routine == 0 || Routine == 1) cmdAppointments[size_t(Routine)]->setEnabled(false);
+    if (schedulingRoutine()) routineButton()->setEnabled(false);
     fgAppointments->clearSelection();
 }
 
-QString frmAppointments::selectedKey() const {
-    return m_selected ? m_selected->ApptNo : QString();
+QPushButton* frmAppointments::routineButton() const {
+    return cmdAppointments[size_t(Routine)];
+}
+
+void frmAppointments::disableRoutineButtons() {
+    for (int i = ScheduleButton; i <= DeleteButton; ++i)
+        cmdAppointments[size_t(i)]->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,8 +257,8 @@ void frmAppointments::lstAssignments_Click(int row) {
 void frmAppointments::optRoutine_Click(int index) {
     if (lstAssignments->currentRow() < 0 && lstAssignments->count() > 0) lstAssignments->setCurrentRow(0);
     ClearScheduleColumn(*fgDaySchedule);
-    fgAppointments->setTextMatrix(0, 0,
-                                  index == 0 ? QStringLiteral("Created On") : QStringLiteral("Scheduled"));
+    fgAppointments->setTextMatrix(
+        0, 0, index == ScheduleRoutine ? QStringLiteral("Created On") : QStringLiteral("Scheduled"));
     Routine = index;
     dropSelection();
     fraSchedule->hide();
@@ -270,8 +269,7 @@ void frmAppointments::optRoutine_Click(int index) {
 void frmAppointments::LoadAppointments(int r) {
     for (QLabel* label : lblRoutine)
         label->hide();
-    for (int i = 0; i < 4; ++i)
-        cmdAppointments[size_t(i)]->setEnabled(false);
+    disableRoutineButtons();
     ClearGrid(*fgAppointments);
     m_listed.clear();
     QList<ListedAppointment> all;
@@ -289,21 +287,21 @@ void frmAppointments::LoadAppointments(int r) {
         return;
     }
     lblRoutine[size_t(r)]->show();
-    if (r == 0 || r == 1) fraCalendar->show();
-    if (r == 0) fraSchedule->show();
+    if (r == ScheduleRoutine || r == RescheduleRoutine) fraCalendar->show();
+    if (r == ScheduleRoutine) fraSchedule->show();
 
     const QDate today = app().today();
     for (const ListedAppointment& a : std::as_const(all)) {
         const AppointmentRecord& rec = a.record;
         bool listed = false;
         switch (r) {
-        case 0:
+        case ScheduleRoutine:
             listed = rec.Status == kStatusUnscheduled;
             break;
-        case 1:
+        case RescheduleRoutine:
             listed = rec.Status == kStatusScheduled && rec.AppointmentDate >= today;
             break;
-        case 2:
+        case InvoiceRoutine:
             listed = rec.Status != kStatusUnscheduled && rec.AppointmentDate <= today;
             break;
         default:
@@ -350,7 +348,7 @@ void frmAppointments::fgAppointments_Click() {
     const int row = fgAppointments->Row();
     const bool wasSelected = m_selected.has_value();
     dropSelection();
-    if (wasSelected && Routine == 1) {
+    if (wasSelected && Routine == RescheduleRoutine) {
         // The removal was shown only: the day goes back to what its file holds.
         fraSchedule->hide();
         ClearScheduleColumn(*fgDaySchedule);
@@ -358,7 +356,7 @@ void frmAppointments::fgAppointments_Click() {
     if (row < 1 || row > m_listed.size()) return;
     const AppointmentRecord& listed = m_listed[row - 1].record;
     const QString key = listed.ApptNo;
-    if (Routine == 1 &&
+    if (Routine == RescheduleRoutine &&
         !app().AskBeforeLoss(QStringLiteral("This will Delete Appointment ") + key + QLatin1Char('\n') +
                                  QStringLiteral("from ") + formats::shortDate(listed.AppointmentDate) +
                                  QLatin1Char('\n') + QStringLiteral("Then Select a new Date"),
@@ -370,8 +368,8 @@ void frmAppointments::fgAppointments_Click() {
     }
     m_selectedRow = row;
     fgAppointments->setRow(row);
-    if (Routine == 2 || Routine == 3) {
-        cmdAppointments[size_t(Routine)]->setEnabled(true);
+    if (!schedulingRoutine()) {
+        routineButton()->setEnabled(true);
         return;
     }
     // The appointment keeps its point of service: the list shows it and stays on it.
@@ -396,7 +394,13 @@ void frmAppointments::setDayHeading() {
     fgDaySchedule->setTextMatrix(0, 1, kDayHeading + formats::shortDate(DTPicker1->date()));
 }
 
+// A day before today, typed, stepped to or picked, is refused with the alarm: the picker shows
+// today.
 void frmAppointments::DTPicker1_Change() {
+    if (DTPicker1->date() < app().today()) {
+        alarm();
+        DTPicker1->setDate(app().today());
+    }
     ClearScheduleColumn(*fgDaySchedule);
     DayOfYear = DTPicker1->date().dayOfYear();
     LoadDaySchedule();
@@ -408,7 +412,7 @@ void frmAppointments::DTPicker1_Change() {
 void frmAppointments::LoadDaySchedule() {
     NewStartRow = 0;
     cmdService->setEnabled(false);
-    if (m_selected && (Routine == 0 || Routine == 1)) cmdAppointments[size_t(Routine)]->setEnabled(false);
+    if (m_selected && schedulingRoutine()) routineButton()->setEnabled(false);
     if (Team == 0) return;
     try {
         if (m_selected)
@@ -431,7 +435,7 @@ void frmAppointments::showDay(int markerRow) {
 }
 
 void frmAppointments::fgDaySchedule_Click() {
-    if (!m_selected || (Routine != 0 && Routine != 1)) return;
+    if (!m_selected || !schedulingRoutine()) return;
     const int row = fgDaySchedule->Row();
     if (const auto refusal = CheckSlotFits(m_day, row, m_selected->TotalSlots)) {
         app().MsgBox(refusal->text);
@@ -440,9 +444,9 @@ void frmAppointments::fgDaySchedule_Click() {
     }
     NewStartRow = row;
     // One marker or preview at a time, over the day as loaded.
-    showDay(Routine == 1 ? row : 0);
+    showDay(Routine == RescheduleRoutine ? row : 0);
     cmdService->setEnabled(false);
-    cmdAppointments[size_t(Routine)]->setEnabled(true);
+    routineButton()->setEnabled(true);
 }
 
 QStringList frmAppointments::bookingRows() const {
@@ -472,22 +476,21 @@ void frmAppointments::PreviewBooking() {
 
 void frmAppointments::cmdAppointments_Click(int index) {
     switch (index) {
-    case 0:
-    case 1:
+    case ScheduleButton:
+    case RescheduleButton:
         if (index == Routine && m_selected && NewStartRow > 0) PreviewBooking();
         break;
-    case 2:
-        if (Routine == 2 && m_selected) HandOverToInvoice(app(), m_selected->ApptNo);
+    case CreateInvoiceButton:
+        if (Routine == InvoiceRoutine && m_selected) HandOverToInvoice(app(), m_selected->ApptNo);
         break;
-    case 3:
-        if (Routine == 3 && m_selected) DeleteSelected();
+    case DeleteButton:
+        if (Routine == DeleteRoutine && m_selected) DeleteSelected();
         break;
-    case 4:
+    case MenuButton:
         ClearGrid(*fgAppointments);
         m_listed.clear();
         dropSelection();
-        app().showHome();
-        Hide();
+        ReturnToMenu();
         break;
     default:
         break;
@@ -495,7 +498,7 @@ void frmAppointments::cmdAppointments_Click(int index) {
 }
 
 void frmAppointments::cmdService_Click() {
-    if (!m_selected || NewStartRow < 1 || (Routine != 0 && Routine != 1)) return;
+    if (!m_selected || NewStartRow < 1 || !schedulingRoutine()) return;
     try {
         const QStringList rows = bookingRows();
         if (const auto refusal =
@@ -524,7 +527,7 @@ void frmAppointments::DeleteSelected() {
                                          QStringLiteral(" from ") + date + QStringLiteral(" Day Schedule"),
                                      QStringLiteral("Appointment Deletion")) ||
                 !app().AskBeforeLoss(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Deletion"))) {
-                cmdAppointments[3]->setEnabled(false);
+                cmdAppointments[DeleteButton]->setEnabled(false);
                 return;
             }
             // Its slots are freed and the record no longer claims them, in one change: a slip
@@ -541,12 +544,12 @@ void frmAppointments::DeleteSelected() {
         if (app().AskBeforeLoss(QStringLiteral("Delete the Appointment Slip?"),
                                 QStringLiteral("Confirm Deletion"))) {
             DeleteAppointment(key + QStringLiteral(".txt"));
-            optRoutine_Click(3);
+            optRoutine_Click(DeleteRoutine);
         }
     } catch (const DataError& e) {
         app().ShowFileError(e);
     }
-    cmdAppointments[3]->setEnabled(false);
+    cmdAppointments[DeleteButton]->setEnabled(false);
     m_selected.reset();
 }
 

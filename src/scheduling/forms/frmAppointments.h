@@ -10,8 +10,8 @@
 #include <array>
 #include <optional>
 
+class DatePicker;
 class FlexGrid;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -31,6 +31,28 @@ class frmAppointments : public Form {
     // Number of files the last listing found in the appointment folder.
     int AppointmentCount = 0;
 
+    // The routines, by the index of optRoutine and of the list they show.
+    enum AppointmentRoutine {
+        ScheduleRoutine = 0,
+        RescheduleRoutine = 1,
+        InvoiceRoutine = 2,
+        DeleteRoutine = 3
+    };
+    // The buttons of cmdAppointments, by index.
+    enum AppointmentsButton {
+        ScheduleButton = 0,
+        RescheduleButton = 1,
+        CreateInvoiceButton = 2,
+        DeleteButton = 3,
+        MenuButton = 4,
+    };
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+
+  private:
     // What the user does.
     void optRoutine_Click(int index);
     void lstAssignments_Click(int row);
@@ -44,22 +66,15 @@ class frmAppointments : public Form {
     void LoadAppointments(int r);
     // Deletes the three files of "<key>.txt".
     void DeleteAppointment(const QString& fileName);
+    // Routines 0 and 1 book the selected appointment into a day.
+    bool schedulingRoutine() const { return Routine == ScheduleRoutine || Routine == RescheduleRoutine; }
 
-    int routine() const { return Routine; }
-    int team() const { return Team; }
-    int newStartRow() const { return NewStartRow; }
-    // The key of the selected appointment; empty when none is selected.
-    QString selectedKey() const;
-
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-
-  private:
     void buildControls();
     void InitForm();
     void ClearRoutineOptions();
+    // The button of the routine chosen: element Routine of cmdAppointments.
+    QPushButton* routineButton() const;
+    void disableRoutineButtons();
     void dropSelection();
     bool ReadAppointmentHeader(const QString& key);
     void LoadDaySchedule();
@@ -75,7 +90,7 @@ class frmAppointments : public Form {
     void alarm();
     bool openedForInvoicing() const;
 
-    int Routine = 0;
+    int Routine = ScheduleRoutine;
     int Team = 0;
     int DayOfYear = 0;
     // The last start slot a click in the day grid had accepted; 0 for none.
@@ -94,10 +109,10 @@ class frmAppointments : public Form {
     std::array<QRadioButton*, 4> optRoutine{};
     QListWidget* lstAssignments = nullptr;
     FlexGrid* fgAppointments = nullptr;
-    std::array<QPushButton*, 5> cmdAppointments{};
+    std::array<QPushButton*, MenuButton + 1> cmdAppointments{};
     std::array<QLabel*, 4> lblRoutine{};
     QGroupBox* fraCalendar = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QGroupBox* fraSchedule = nullptr;
     FlexGrid* fgDaySchedule = nullptr;
     QPushButton* cmdService = nullptr;

@@ -3,6 +3,7 @@
 #include "core/DataError.h"
 #include "core/Formats.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +55,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     auto* menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
     mnuBlocked =
-        named(menuBar->addAction(QStringLiteral("Toggle Blocked Days Grid")), QStringLiteral("mnuBlocked"));
+        named(menuBar->addAction(QStringLiteral("Toggle &Blocked Days Grid")), QStringLiteral("mnuBlocked"));
 
     // Left: the first day and the help.
     auto* left = new QVBoxLayout();
@@ -178,6 +178,8 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
 
     connect(mnuBlocked, &QAction::triggered, this, &frmBlock::mnuBlocked_Click);
     connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
+    // From the keyboard a day is clicked by Enter on it.
+    connect(Calender, &QCalendarWidget::activated, this, [this] { Calender_DateClick(); });
     connect(lstReason, &QComboBox::textActivated, this, [this] { cmdAccept->setFocus(); });
     connect(sldTimeReq, &UpDown::valueChanged, this, [this](int value) {
         txtTimeReq->setText(QString::number(value));
@@ -186,15 +188,13 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     txtTimeReq->installEventFilter(this);
     connect(cmdAccept, &QPushButton::clicked, this, &frmBlock::cmdAccept_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBlock::InitForm);
-    connect(cmdExit, &QPushButton::clicked, this, [this] {
-        Hide();
-        this->app().showHome();
-    });
+    connect(cmdExit, &QPushButton::clicked, this, &frmBlock::ReturnToMenu);
     connect(cmdSearch, &QPushButton::clicked, this, &frmBlock::cmdSearch_Click);
     connect(cmdClearGrid, &QPushButton::clicked, this, [this] { ClearGrid(*fgBlocked); });
     connect(cmdHideGrid, &QPushButton::clicked, fraBlockedDays, &QWidget::hide);
-    connect(DTStart, &QDateEdit::dateChanged, this, &frmBlock::DTStart_Click);
-    connect(DTEnd, &QDateEdit::dateChanged, this, &frmBlock::DTEnd_Click);
+    // The search range is checked on the date the user commits, as on a click on the picker.
+    connect(DTStart, &DatePicker::dateCommitted, this, &frmBlock::DTStart_Click);
+    connect(DTEnd, &DatePicker::dateCommitted, this, &frmBlock::DTEnd_Click);
     FollowServiceAreas(app, lstAssignto, QStringLiteral("All Assignments"));
     // Tab follows the layout.
     SetTabOrderFromLayout(this);

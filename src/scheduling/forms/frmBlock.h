@@ -11,7 +11,7 @@ class FlexGrid;
 class QAction;
 class QCalendarWidget;
 class QComboBox;
-class QDateEdit;
+class DatePicker;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +31,14 @@ class frmBlock : public Form {
     // False when a day could not be changed: the request stops there.
     bool FindTeam(const QString& pointOfService);
 
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // What the user does.
     void Calender_DateClick();
     void cmdAccept_Click();
     void cmdSearch_Click();
@@ -40,13 +48,6 @@ class frmBlock : public Form {
     void txtTimeReq_Click();
     void mnuBlocked_Click();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     // Settings, each read in one place.
     int workWeek() const;
     int pointsOfService() const;
@@ -78,8 +79,8 @@ class frmBlock : public Form {
     QGroupBox* fraSchedule = nullptr;
     FlexGrid* fgDaySchedule = nullptr;
     QGroupBox* fraBlockedDays = nullptr;
-    QDateEdit* DTStart = nullptr;
-    QDateEdit* DTEnd = nullptr;
+    DatePicker* DTStart = nullptr;
+    DatePicker* DTEnd = nullptr;
     QPushButton* cmdSearch = nullptr;
     QPushButton* cmdClearGrid = nullptr;
     QPushButton* cmdHideGrid = nullptr;

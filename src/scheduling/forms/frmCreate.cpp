@@ -122,13 +122,13 @@ void frmCreate::buildControls() {
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
     mnuCustomer =
-        named(menuBar->addAction(QStringLiteral("Toggle Customer Info")), QStringLiteral("mnuCustomer"));
-    mnuServices = named(menuBar->addAction(QStringLiteral("Services Added")), QStringLiteral("mnuServices"));
-    mnuItems = named(menuBar->addAction(QStringLiteral("Sales Items added")), QStringLiteral("mnuItems"));
-    mnuAddto = named(menuBar->addAction(QStringLiteral("Add To Appointment")), QStringLiteral("mnuAddto"));
+        named(menuBar->addAction(QStringLiteral("Toggle &Customer Info")), QStringLiteral("mnuCustomer"));
+    mnuServices = named(menuBar->addAction(QStringLiteral("&Services Added")), QStringLiteral("mnuServices"));
+    mnuItems = named(menuBar->addAction(QStringLiteral("Sales &Items added")), QStringLiteral("mnuItems"));
+    mnuAddto = named(menuBar->addAction(QStringLiteral("&Add To Appointment")), QStringLiteral("mnuAddto"));
     mnuInstructions =
-        named(menuBar->addAction(QStringLiteral("Toggle Instructions")), QStringLiteral("mnuInstructions"));
-    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle Grids")), QStringLiteral("mnuToggle"));
+        named(menuBar->addAction(QStringLiteral("Toggle I&nstructions")), QStringLiteral("mnuInstructions"));
+    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle &Grids")), QStringLiteral("mnuToggle"));
     connect(mnuCustomer, &QAction::triggered, this, &frmCreate::mnuCustomer_Click);
     connect(mnuServices, &QAction::triggered, this, &frmCreate::mnuServices_Click);
     connect(mnuItems, &QAction::triggered, this, &frmCreate::mnuItems_Click);
@@ -333,9 +333,8 @@ void frmCreate::buildControls() {
         if (isVisible()) lstCategories_Click(row);
     });
     connect(cboItems, &QComboBox::activated, this, &frmCreate::cboItems_Click);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
-    connect(fgDaySchedule, &FlexGrid::cellClicked, this, [this] { fgDaySchedule_Click(); });
-    connect(fgDaySchedule, &FlexGrid::cellKeyClicked, this, [this] { fgDaySchedule_Click(); });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
+    connect(fgDaySchedule, &FlexGrid::rowChosen, this, [this] { fgDaySchedule_Click(); });
     EnterAtFirstFreeSlot(*fgDaySchedule);
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtCost);
     // Installed after the key filter, so it sees each key first.
@@ -343,6 +342,9 @@ void frmCreate::buildControls() {
     txtAdditional->installEventFilter(this);
     fgServices->viewport()->installEventFilter(this);
     fgItems->viewport()->installEventFilter(this);
+    // From the keyboard: the context-menu key or Shift+F10 on the current row.
+    connect(fgServices, &FlexGrid::contextRequested, this, [this] { fgServices_MouseDown(Qt::RightButton); });
+    connect(fgItems, &FlexGrid::contextRequested, this, [this] { fgItems_MouseDown(Qt::RightButton); });
 
     const Catalogue& catalogue = this->app().data().catalogue();
     connect(&catalogue, &Catalogue::servicesLoaded, this, &frmCreate::FillServiceList);
@@ -430,16 +432,18 @@ bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
         if (txtCost->text() == Money::zeroText() && !key->text().isEmpty()) txtCost->clear();
     } else if (watched == txtCost && event->type() == QEvent::FocusOut) {
         txtCost_LostFocus();
-    } else if (event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool press = event->type() == QEvent::MouseButtonPress;
         if (mouse->button() == Qt::RightButton) {
-            // The row removed is the one chosen before with a left click.
+            // The row removed is the one chosen before with a left click: the right button moves
+            // no row, and removes on its press (its release asks for nothing more).
             if (watched == fgServices->viewport()) {
-                fgServices_MouseDown(Qt::RightButton);
+                if (press) fgServices_MouseDown(Qt::RightButton);
                 return true;
             }
             if (watched == fgItems->viewport()) {
-                fgItems_MouseDown(Qt::RightButton);
+                if (press) fgItems_MouseDown(Qt::RightButton);
                 return true;
             }
         }
@@ -598,22 +602,14 @@ void frmCreate::lstAssignments_Click(int row) {
 // The date
 
 void frmCreate::setAdjustedDate(const QDate& date) {
-    {
-        const QSignalBlocker block(DTPicker1);
-        DTPicker1->setDate(date);
-    }
+    DTPicker1->setDate(date);
     DTPicker1_Change();
 }
 
+// Run on the date the user commits and after every date the form sets: moved off the days the
+// work week leaves out; a day before today beeps (the earliest date then shows today).
 void frmCreate::DTPicker1_Change() {
-    if (m_changingDate) return;
-    const QDate picked = DTPicker1->date();
-    const QDate adjusted = AdjustToWorkWeek(picked, app().data().settings().workWeek());
-    if (adjusted != picked) {
-        m_changingDate = true;
-        DTPicker1->setDate(adjusted);
-        m_changingDate = false;
-    }
+    DTPicker1->setDate(AdjustToWorkWeek(DTPicker1->date(), app().data().settings().workWeek()));
     if (DTPicker1->date() < app().today()) app().Beep();
 }
 
@@ -643,7 +639,7 @@ void frmCreate::cmdDay_Click(int index) {
 void frmCreate::cmdService_Click(int index) {
     switch (index) {
     case MenuButton:
-        ReturnToMenu();
+        LeaveForMenu();
         break;
     case CloseWithoutSavingButton:
         ClearAddedService();
@@ -748,7 +744,7 @@ void frmCreate::mnuInstructions_Click() {
     togglePanel(fraInstructions, {});
 }
 
-void frmCreate::ReturnToMenu() {
+void frmCreate::LeaveForMenu() {
     try {
         DiscardBooking();
     } catch (const DataError& e) {
@@ -756,8 +752,7 @@ void frmCreate::ReturnToMenu() {
     }
     for (QGroupBox* panel : {fraSchedule, fraSummary, fraAccount})
         panel->hide();
-    Hide();
-    app().showHome();
+    ReturnToMenu();
 }
 
 void frmCreate::StartOver() {
@@ -1086,14 +1081,14 @@ void frmCreate::SaveScheduled() {
     cmdService[ScheduleButton]->setEnabled(false);
     EventScheduled = true;
     if (!ckPrintInvoice->isChecked()) {
-        ReturnToMenu();
+        LeaveForMenu();
         return;
     }
     try {
         WriteHandOverFile(app().store(), key);
     } catch (const DataError& e) {
         app().ShowFileError(e);
-        ReturnToMenu();
+        LeaveForMenu();
         return;
     }
     Hide();
@@ -1101,5 +1096,5 @@ void frmCreate::SaveScheduled() {
 }
 
 void frmCreate::SaveUnscheduled() {
-    if (SaveAppointment(false)) ReturnToMenu();
+    if (SaveAppointment(false)) LeaveForMenu();
 }

@@ -11,11 +11,11 @@
 
 #include <array>
 
+class DatePicker;
 class FlexGrid;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -126,7 +126,8 @@ class frmCreate : public Form {
     void SaveUnscheduled();
     // Writes the appointment's files; false (after the message) when a write failed.
     bool SaveAppointment(bool scheduled);
-    void ReturnToMenu();
+    // What "Menu" does: the booking shown is dropped, then back to the main menu.
+    void LeaveForMenu();
     void StartOver();
     void DiscardBooking();
     // True, after the message, when the appointment is booked and its services cannot change.
@@ -141,7 +142,6 @@ class frmCreate : public Form {
     // The appointment being created: its customer, services, items, totals and booking's start
     // slot. The grids only show it.
     scheduling::AppointmentDraft m_draft;
-    bool m_changingDate = false;
     // The day shown in the day grid and the key whose services file the last booking wrote.
     QDate m_dayShown;
     QString m_bookingKey;
@@ -182,7 +182,7 @@ class frmCreate : public Form {
     FlexGrid* fgItemSummary = nullptr;
     QLabel* lblCost = nullptr;
     QLabel* lblTime = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     std::array<QPushButton*, WeekForwardButton + 1> cmdDay{};
     QGroupBox* fraSchedule = nullptr;
     FlexGrid* fgDaySchedule = nullptr;

@@ -3,15 +3,17 @@
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
+#include "platform/ItemChoice.h"
 #include "platform/TabOrder.h"
 #include "platform/UpDown.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
+#include "scheduling/forms/DateControls.h"
 #include "scheduling/forms/DayGrid.h"
 #include "state/DataFolder.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace scheduling;
@@ -47,9 +48,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     range->addWidget(lstTeams);
     top->addLayout(range);
 
-    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
+    DTPicker1 = datePicker(this, QStringLiteral("DTPicker1"));
     lblTeam[6] = named(new QLabel(QStringLiteral("Select Date to View"), this),
                        controlName(QStringLiteral("lblTeam"), 6));
     lblTeam[6]->setBuddy(DTPicker1);
@@ -89,8 +88,9 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     }
 
     connect(cmdMenu, &QPushButton::clicked, this, &frmDisplay::cmdMenu_Click);
-    connect(lstTeams, &QListWidget::itemClicked, this, [this] { lstTeams_Click(); });
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    // A range is chosen by a click, or by Enter or Space on the current one.
+    onItemChosen(lstTeams, this, [this](int) { lstTeams_Click(); });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     connect(UpDown1, &UpDown::UpClick, this, [this] { UpDown1_Change(true); });
     connect(UpDown1, &UpDown::DownClick, this, [this] { UpDown1_Change(false); });
     // Tab follows the layout.
@@ -153,12 +153,10 @@ void frmDisplay::Form_Deactivate() {
 }
 
 void frmDisplay::cmdMenu_Click() {
-    Hide();
-    app().showHome();
+    ReturnToMenu();
 }
 
 void frmDisplay::setDate(const QDate& date) {
-    const QSignalBlocker block(DTPicker1);
     DTPicker1->setDate(date);
 }
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
+class DatePicker;
 class FlexGrid;
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -17,9 +17,6 @@ class frmDisplay : public Form {
   public:
     explicit frmDisplay(App& app);
 
-    void lstTeams_Click();
-    void DTPicker1_Change();
-
   protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -27,6 +24,10 @@ class frmDisplay : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What the user does.
+    void lstTeams_Click();
+    void DTPicker1_Change();
+
     // Settings, each read in one place.
     bool showPrompts() const;
     int pointsOfService() const;
@@ -45,7 +46,7 @@ class frmDisplay : public Form {
     bool m_leftAtLoad = false;
 
     // The controls; from outside the form they are reached only by object name.
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     UpDown* UpDown1 = nullptr;
     QListWidget* lstTeams = nullptr;
     std::array<QLabel*, 7> lblTeam{};   // 0, 1 to 4 and 6

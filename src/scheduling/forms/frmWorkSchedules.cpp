@@ -3,6 +3,7 @@
 #include "core/Formats.h"
 #include "dialer/frmDialer.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/TabOrder.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -54,7 +53,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     auto* root = new QHBoxLayout(this);
     auto* menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
-    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle Grids")), QStringLiteral("mnuToggle"));
+    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle &Grids")), QStringLiteral("mnuToggle"));
 
     // Left: the day view's choices.
     auto* left = new QVBoxLayout();
@@ -80,20 +79,20 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     lamp->addWidget(lblFound, 1);
     shpFound->hide();
     lblFound->hide();
-    const QStringList captions{QStringLiteral("Menu"), QStringLiteral("Load"), QStringLiteral("Print"),
-                               QStringLiteral("Load")};
-    for (int i = 0; i < int(cmdWorkSchedules.size()); ++i) {
+    const std::array<QString, 4> captions{QStringLiteral("Menu"), QStringLiteral("Load"),
+                                          QStringLiteral("Print"), QStringLiteral("Load")};
+    for (int i = MenuButton; i <= LoadOverviewButton; ++i) {
         cmdWorkSchedules[size_t(i)] =
-            named(new QPushButton(captions[i]), controlName(QStringLiteral("cmdWorkSchedules"), i));
+            named(new QPushButton(captions[size_t(i)]), controlName(QStringLiteral("cmdWorkSchedules"), i));
         connect(cmdWorkSchedules[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { cmdWorkSchedules_Click(i); });
     }
-    left->addWidget(cmdWorkSchedules[1]);
-    left->addWidget(cmdWorkSchedules[2]);
+    left->addWidget(cmdWorkSchedules[LoadDayButton]);
+    left->addWidget(cmdWorkSchedules[PrintButton]);
     left->addStretch();
-    left->addWidget(cmdWorkSchedules[0]);
-    cmdWorkSchedules[1]->setEnabled(false);
-    cmdWorkSchedules[2]->setEnabled(false);
+    left->addWidget(cmdWorkSchedules[MenuButton]);
+    cmdWorkSchedules[LoadDayButton]->setEnabled(false);
+    cmdWorkSchedules[PrintButton]->setEnabled(false);
 
     // Right: the overview, or the day view in its place.
     auto* right = new QVBoxLayout();
@@ -108,10 +107,11 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     overview->addWidget(DTStart, 2, 0);
     overview->addWidget(labelFor(QStringLiteral("End Date"), DTEnd, fraOverview), 1, 1);
     overview->addWidget(DTEnd, 2, 1);
-    cmdWorkSchedules[3]->setParent(fraOverview);
-    overview->addWidget(
-        labelFor(QStringLiteral("Click to Load Date Range"), cmdWorkSchedules[3], fraOverview), 1, 2);
-    overview->addWidget(cmdWorkSchedules[3], 2, 2);
+    cmdWorkSchedules[LoadOverviewButton]->setParent(fraOverview);
+    overview->addWidget(labelFor(QStringLiteral("Click to Load Date Range"),
+                                 cmdWorkSchedules[LoadOverviewButton], fraOverview),
+                        1, 2);
+    overview->addWidget(cmdWorkSchedules[LoadOverviewButton], 2, 2);
     fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
     fgOverview->setAccessibleName(QStringLiteral("Scheduled Appointments"));
     fgOverview->setFormatString(QStringLiteral("<Scheduled|<Account No|<Customer|<Service Point"));
@@ -133,26 +133,19 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     fgSchedule->setKeyboardEntryRow([](const FlexGrid&) { return 1; });
     right->addWidget(fgSchedule);
     fgSchedule->hide();
-    fgSchedule->viewport()->installEventFilter(this);
 
     connect(mnuToggle, &QAction::triggered, this, &frmWorkSchedules::mnuToggle_Click);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
-    connect(DTStart, &QDateEdit::dateChanged, this, [this] { DTStart_Change(); });
-    connect(DTEnd, &QDateEdit::dateChanged, this, [this] { DTEnd_Change(); });
+    connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
+    connect(DTStart, &DatePicker::dateCommitted, this, [this] { DTStart_Change(); });
+    connect(DTEnd, &DatePicker::dateCommitted, this, [this] { DTEnd_Change(); });
     connect(lstAssociates, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstAssociates_Click();
     });
-    connect(fgOverview, &FlexGrid::cellClicked, this, [this] { fgOverview_Click(); });
-    connect(fgOverview, &FlexGrid::cellKeyClicked, this, [this] { fgOverview_Click(); });
+    connect(fgOverview, &FlexGrid::rowChosen, this, [this] { fgOverview_Click(); });
+    connect(fgSchedule, &FlexGrid::contextRequested, this, [this](int row) { fgSchedule_MouseUp(row); });
     FollowServiceAreas(app, lstAssociates);
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
-}
-
-bool frmWorkSchedules::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == fgSchedule->viewport() && event->type() == QEvent::MouseButtonRelease)
-        fgSchedule_MouseUp(static_cast<QMouseEvent*>(event)->button());
-    return Form::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,18 +175,18 @@ void frmWorkSchedules::Form_Activate() {
     Label1[0]->setText(associateSales() ? QStringLiteral("Select Associate")
                                         : QStringLiteral("Select Work Area"));
     const QDate today = app().today();
-    for (QDateEdit* picker : {DTEnd, DTPicker1, DTStart}) {
-        const QSignalBlocker block(picker);
+    for (DatePicker* picker : {DTEnd, DTPicker1, DTStart})
         picker->setMinimumDate(today);
-    }
     ClearScheduleGrid(*fgSchedule);
     ListAppointmentFiles();
     const QDate first = nextWorkingDay(today);
-    setDate(DTPicker1, first);
-    setDate(DTStart, first);
-    setDate(DTEnd, first.addDays(6));
+    DTPicker1->setDate(first);
+    DTStart->setDate(first);
+    DTEnd->setDate(first.addDays(6));
     ClearGrid(*fgOverview);
     LoadOverview();
+    // Each opening starts on the first control of the tab order, not on the "Menu" left last.
+    DTPicker1->setFocus(Qt::TabFocusReason);
 }
 
 void frmWorkSchedules::Form_Deactivate() {
@@ -203,11 +196,6 @@ void frmWorkSchedules::Form_Deactivate() {
 void frmWorkSchedules::ListAppointmentFiles() {
     AppointmentCount = int(scheduling::ListAppointmentFiles(app().store()).size());
     m_listed = LoadAppointmentRecords(app().store());
-}
-
-void frmWorkSchedules::setDate(QDateEdit* picker, const QDate& date) {
-    const QSignalBlocker block(picker);
-    picker->setDate(date);
 }
 
 QDate frmWorkSchedules::nextWorkingDay(const QDate& date) const {
@@ -221,36 +209,32 @@ void frmWorkSchedules::LoadOverview() {
     const QDate from = DTStart->date();
     const QDate to = DTEnd->date();
     QList<QStringList> rows;
+    m_overview.clear();
     for (const ListedAppointment& a : m_listed) {
         const AppointmentRecord& r = a.record;
-        m_appointment.Customer.AcctNo = r.Customer.AcctNo;
-        m_appointment.Customer.CustomerName = r.Customer.CustomerName;
         if (r.AppointmentDate < from || r.AppointmentDate > to) continue;
         const QListWidgetItem* point = lstAssociates->item(r.Assignment - 1);
         rows.append({formats::shortDate(r.AppointmentDate), r.Customer.AcctNo.trimmed(),
                      r.Customer.CustomerName.trimmed(), point ? point->text().trimmed() : QString()});
+        m_overview.append(r);
     }
-    fgOverview->setRows(1 + int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i)
-        fgOverview->setRowTexts(i + 1, rows[i]);
+    fgOverview->setAllRowTexts(rows);
 }
 
 void frmWorkSchedules::fgOverview_Click() {
     const int row = fgOverview->Row();
-    if (row < 1 || row >= fgOverview->Rows() || fgOverview->TextMatrix(row, 0).isEmpty()) return;
-    setDate(DTPicker1, formats::parseShortDate(fgOverview->TextMatrix(row, 0)));
-    const QString point = fgOverview->TextMatrix(row, 3);
-    for (int i = 0; i < lstAssociates->count(); ++i) {
-        if (lstAssociates->item(i)->text() != point) continue;
-        {
-            const QSignalBlocker block(lstAssociates);
-            lstAssociates->setCurrentRow(i);
-        }
-        lstAssociates_Click();
-        showDayView(true);
-        cmdWorkSchedules_Click(1);
-        return;
+    if (row < 1 || row > int(m_overview.size())) return;
+    const AppointmentRecord& chosen = m_overview[row - 1];
+    DTPicker1->setDate(chosen.AppointmentDate);
+    // A point of service no longer in the list changes the date only.
+    if (chosen.Assignment < 1 || chosen.Assignment > lstAssociates->count()) return;
+    {
+        const QSignalBlocker block(lstAssociates);
+        lstAssociates->setCurrentRow(chosen.Assignment - 1);
     }
+    lstAssociates_Click();
+    showDayView(true);
+    cmdWorkSchedules_Click(LoadDayButton);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,14 +242,13 @@ void frmWorkSchedules::fgOverview_Click() {
 
 void frmWorkSchedules::cmdWorkSchedules_Click(int index) {
     switch (index) {
-    case 0:
-        Hide();
-        app().showHome();
+    case MenuButton:
+        ReturnToMenu();
         break;
-    case 1:
+    case LoadDayButton:
         showDayView(true);
         ClearScheduleGrid(*fgSchedule);
-        cmdWorkSchedules[2]->setEnabled(false);
+        cmdWorkSchedules[PrintButton]->setEnabled(false);
         LoadDayFile();
         LoadWorkorders();
         if (lstWorkorders->count() > 0) {
@@ -276,12 +259,12 @@ void frmWorkSchedules::cmdWorkSchedules_Click(int index) {
             SetFoundLamp(false);
         }
         break;
-    case 2:
-        cmdWorkSchedules[1]->setEnabled(false);
-        cmdWorkSchedules[2]->setEnabled(false);
+    case PrintButton:
+        cmdWorkSchedules[LoadDayButton]->setEnabled(false);
+        cmdWorkSchedules[PrintButton]->setEnabled(false);
         PrintWorkSchedule();
         break;
-    case 3:
+    case LoadOverviewButton:
         ClearGrid(*fgOverview);
         LoadOverview();
         break;
@@ -300,7 +283,7 @@ void frmWorkSchedules::mnuToggle_Click() {
 }
 
 void frmWorkSchedules::lstAssociates_Click() {
-    cmdWorkSchedules[1]->setEnabled(true);
+    cmdWorkSchedules[LoadDayButton]->setEnabled(true);
     shpFound->hide();
     lblFound->hide();
 }
@@ -309,24 +292,24 @@ void frmWorkSchedules::DTPicker1_Change() {
     shpFound->hide();
     lblFound->hide();
     if (DTPicker1->date() < app().today()) {
-        setDate(DTPicker1, app().today());
+        DTPicker1->setDate(app().today());
         app().Beep();
     } else if (lstAssociates->currentRow() >= 0) {
-        cmdWorkSchedules[1]->setEnabled(true);
+        cmdWorkSchedules[LoadDayButton]->setEnabled(true);
     }
 }
 
 void frmWorkSchedules::DTStart_Change() {
-    setDate(DTStart, nextWorkingDay(DTStart->date()));
-    setDate(DTEnd, DTStart->date().addDays(7));
+    DTStart->setDate(nextWorkingDay(DTStart->date()));
+    DTEnd->setDate(DTStart->date().addDays(7));
 }
 
 void frmWorkSchedules::DTEnd_Change() {
     if (DTEnd->date() < DTStart->date()) {
         app().Beep();
-        setDate(DTEnd, DTStart->date().addDays(7));
+        DTEnd->setDate(DTStart->date().addDays(7));
     }
-    setDate(DTEnd, nextWorkingDay(DTEnd->date()));
+    DTEnd->setDate(nextWorkingDay(DTEnd->date()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,8 +352,8 @@ void frmWorkSchedules::LoadWorkorders() {
     for (const ListedAppointment& a : m_listed) {
         if (a.record.Assignment - 1 != position || position < 0 || a.record.AppointmentDate != date) continue;
         lstWorkorders->addItem(a.record.ApptNo);
-        cmdWorkSchedules[1]->setEnabled(true);
-        cmdWorkSchedules[2]->setEnabled(true);
+        cmdWorkSchedules[LoadDayButton]->setEnabled(true);
+        cmdWorkSchedules[PrintButton]->setEnabled(true);
     }
 }
 
@@ -391,7 +374,6 @@ void frmWorkSchedules::FillScheduleFromAppointments() {
 }
 
 void frmWorkSchedules::PlaceAppointment(const AppointmentRecord& r, int lastRow) {
-    m_appointment = r;
     const int rows = std::max(1, lastRow - r.StartRow + 1);
     const QString name = r.Customer.CustomerName.trimmed();
     dayRow(r.StartRow)->name = name;
@@ -441,9 +423,7 @@ void frmWorkSchedules::SetFoundLamp(bool found) {
     lblFound->show();
 }
 
-void frmWorkSchedules::fgSchedule_MouseUp(Qt::MouseButton button) {
-    const int row = fgSchedule->Row();
-    if (button != Qt::RightButton || row < 1 || row >= fgSchedule->Rows()) return;
+void frmWorkSchedules::fgSchedule_MouseUp(int row) {
     const auto placed = m_telephoneRows.constFind(row);
     if (placed == m_telephoneRows.constEnd()) return;
     app().Beep();

@@ -13,9 +13,9 @@
 
 #include <array>
 
+class DatePicker;
 class FlexGrid;
 class QAction;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -32,25 +32,30 @@ class frmWorkSchedules : public Form {
     // Number of appointment files found when the form was activated.
     int AppointmentCount = 0;
 
-    void LoadWorkorders();
-    // Prints the day view until the user says it printed correctly, then empties it.
-    void PrintWorkSchedule();
+    // The buttons of cmdWorkSchedules, by index.
+    enum WorkSchedulesButton { MenuButton = 0, LoadDayButton = 1, PrintButton = 2, LoadOverviewButton = 3 };
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+
+  private:
+    // What the user does.
     void cmdWorkSchedules_Click(int index);
     void fgOverview_Click();
-    void fgSchedule_MouseUp(Qt::MouseButton button);
+    // The right button, the context-menu key or Shift+F10 on a row of the day view.
+    void fgSchedule_MouseUp(int row);
     void DTPicker1_Change();
     void DTStart_Change();
     void DTEnd_Change();
     void lstAssociates_Click();
     void mnuToggle_Click();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void LoadWorkorders();
+    // Prints the day view until the user says it printed correctly, then empties it.
+    void PrintWorkSchedule();
 
-  private:
     // Settings, each read in one place.
     int workWeek() const;
     bool associateSales() const;
@@ -75,14 +80,12 @@ class frmWorkSchedules : public Form {
     // The day's slot 1 to 48; nullptr outside them.
     DayRow* dayRow(int row);
     void showDayView(bool dayView);
-    void setDate(QDateEdit* picker, const QDate& date);
     QDate nextWorkingDay(const QDate& date) const;
 
     // The appointment folder as listed at activation.
     QList<scheduling::ListedAppointment> m_listed;
-    // The appointment read last: the day view's placing takes the whole record; the overview
-    // takes the account number and customer name of each record it lists.
-    scheduling::AppointmentRecord m_appointment;
+    // The appointments the overview lists, one per grid row from row 1: what a chosen row opens.
+    QList<scheduling::AppointmentRecord> m_overview;
     // The day the day view shows and prints, slots 1 to 48.
     std::array<DayRow, scheduling::DaySchedule::kSlots> m_day;
     // The appointments whose telephone line a row of the day shows, by row: what the dialer calls.
@@ -90,10 +93,10 @@ class frmWorkSchedules : public Form {
 
     // The controls; from outside the form they are reached only by object name.
     QGroupBox* fraOverview = nullptr;
-    QDateEdit* DTStart = nullptr;
-    QDateEdit* DTEnd = nullptr;
+    DatePicker* DTStart = nullptr;
+    DatePicker* DTEnd = nullptr;
     FlexGrid* fgOverview = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QListWidget* lstAssociates = nullptr;
     std::array<QLabel*, 1> Label1{};
     FlexGrid* fgSchedule = nullptr;

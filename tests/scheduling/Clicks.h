@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/FlexGrid.h"
+
+#include <QDateEdit>
+#include <QListWidget>
+#include <QTest>
+
+// The mouse and the keyboard on the scheduling forms' controls, as the user drives them.
+
+// Presses and releases a mouse button over a cell of a grid (row as the grid counts it, the
+// heading row 0), scrolled into view first.
+inline void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    const FlexGrid::Cell item = grid->item(row - 1, col);
+    grid->scrollToItem(item);
+    QTest::mouseClick(grid->viewport(), button, {}, grid->visualItemRect(item).center());
+}
+
+// Clicks an entry of a list.
+inline void clickEntry(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Types a whole date over the one a picker shows, as Tab leaves it (its first part chosen), and
+// commits it with Enter.
+inline void typeDate(QDateEdit* picker, const QDate& date) {
+    // Keys go to the active window.
+    picker->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(picker->window()));
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(picker, date.toString(QStringLiteral("M/d/yyyy")));
+    QTest::keyClick(picker, Qt::Key_Return);
+}
