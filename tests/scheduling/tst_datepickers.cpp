@@ -4,6 +4,7 @@
 // date only.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -59,7 +60,7 @@ Form* openAppointment(TestApp& t) {
 Form* fromMenu(TestApp& t, int entry) {
     auto& menu = t.app.form<frmStartup>();
     menu.Show();
-    menu.optMainMenuSub_DblClick(entry);
+    openRoutine(t.app, entry);
     Form* f = t.app.activeForm();
     return f && QTest::qWaitForWindowActive(f) ? f : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "Keyboard.h"
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
+#include "OpenRoutine.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -544,7 +545,7 @@ class TestFrmWorkSchedules : public QObject {
         QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isHidden());
         QVERIFY(x.t.app.activeForm() && x.t.app.activeForm()->objectName() == "frmStartup");
-        x.t.app.form<frmStartup>().optMainMenuSub_DblClick(8);
+        openRoutine(x.t.app, 8);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QDateEdit>(x.f, "DTPicker1"), 5000);
         QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isVisible());
