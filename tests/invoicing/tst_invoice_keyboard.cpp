@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 using namespace scheduling;
@@ -62,6 +65,15 @@ QString nameOf(QWidget* w) {
     return inner && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
 }
 
+// A key pressed where it goes: into the open menu, else to the control that has the focus.
+bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup, key, modifiers);
+        return true;
+    }
+    return keyboard::press(key, modifiers);
+}
+
 } // namespace
 
 class TestInvoiceKeyboard : public QObject {
@@ -97,6 +109,34 @@ class TestInvoiceKeyboard : public QObject {
         QTest::keyClick(grid, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(nameOf(QApplication::focusWidget()), expected);
         QCOMPARE(grid->Row(), row); // leaving moved no cell
+    }
+
+    // Every entry of the menu bar opens with Alt and its letter; in the open menu the arrows
+    // and Enter choose an item.
+    void menuBarByKeys() {
+        TestApp t;
+        frmInvoice& f = showHandedOver(t);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const QList<QAction*> entries = control<QMenuBar>(f, "menuBar")->actions();
+        QCOMPARE(entries.size(), 2);
+        for (QAction* entry : entries)
+            QVERIFY2(entry->text().contains('&'), qPrintable(entry->text()));
+        QCOMPARE(entries[0]->text().remove('&'), QString("Open Windows"));
+        QCOMPARE(entries[1]->text().remove('&'), QString("Add to Invoice"));
+        QMenu* add = control<QMenu>(f, "mnuToggle");
+        QVERIFY(pressKey(Qt::Key_A, Qt::AltModifier));
+        QTRY_VERIFY(add->isVisible());
+        QVERIFY(pressKey(Qt::Key_Escape));
+        QTRY_VERIFY(!add->isVisible());
+        // Alt+O, then the second item: the creation view.
+        QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
+        QVERIFY(pressKey(Qt::Key_O, Qt::AltModifier));
+        QTRY_VERIFY(control<QMenu>(f, "mmuWindow")->isVisible());
+        QVERIFY(pressKey(Qt::Key_Down));
+        QCOMPARE(control<QMenu>(f, "mmuWindow")->activeAction(), control<QAction>(f, "mnuCreate"));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QTRY_VERIFY(control<QGroupBox>(f, "fraSetup")->isHidden());
+        QVERIFY(!control<QGroupBox>(f, "fraInstructions(1)")->isHidden());
     }
 
     void arrowKeysMoveTheCurrentCell() {

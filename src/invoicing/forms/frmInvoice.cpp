@@ -176,12 +176,13 @@ void frmInvoice::buildControls() {
 
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
-    mmuWindow = named(menuBar->addMenu(QStringLiteral("Open Windows")), QStringLiteral("mmuWindow"));
+    // Each entry of the bar opens by Alt and its letter as well.
+    mmuWindow = named(menuBar->addMenu(QStringLiteral("&Open Windows")), QStringLiteral("mmuWindow"));
     mnuSetup = named(mmuWindow->addAction(QStringLiteral("Show Setup")), QStringLiteral("mnuSetup"));
     mnuCreate =
         named(mmuWindow->addAction(QStringLiteral("Show Invoice Creation")), QStringLiteral("mnuCreate"));
     mnuPrint = named(mmuWindow->addAction(QStringLiteral("Show Print Setup")), QStringLiteral("mnuPrint"));
-    mnuToggle = named(menuBar->addMenu(QStringLiteral("Add to Invoice")), QStringLiteral("mnuToggle"));
+    mnuToggle = named(menuBar->addMenu(QStringLiteral("&Add to Invoice")), QStringLiteral("mnuToggle"));
     mnuItems = named(mnuToggle->addAction(QStringLiteral("Inventoried Items")), QStringLiteral("mnuItems"));
     mnuServices = named(mnuToggle->addAction(QStringLiteral("Services")), QStringLiteral("mnuServices"));
     mnuCItems = named(mnuToggle->addAction(QStringLiteral("Custom Items")), QStringLiteral("mnuCItems"));
@@ -953,12 +954,6 @@ void frmInvoice::ShowInstructions(int n) {
         fraInstructions[size_t(n)]->show();
 }
 
-int frmInvoice::shownInstructions() const {
-    for (int i : kInstructionPanels)
-        if (!fraInstructions[size_t(i)]->isHidden()) return i;
-    return -1;
-}
-
 void frmInvoice::mnuSetup_Click() {
     HideSubWindows();
     ShowInstructions(SetupInstructions);
@@ -1164,10 +1159,12 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
         app().MsgBox(refused, QStringLiteral("Invoice Not Printed"));
         return false;
     }
+    // The posting clears the invoice; the messages after it name the number.
+    const QString number = m_invoice.invoiceNo().trimmed();
     bool posted = false;
     for (;;) {
         const printing::PrintResult printed = printing::PrintDocument(
-            app(), QStringLiteral("Report"), QStringLiteral("Invoice ") + m_invoice.invoiceNo().trimmed(),
+            app(), QStringLiteral("Report"), QStringLiteral("Invoice ") + number,
             printing::PrinterDialog::Show, invoicingPrintOptions(app()), [this](printing::Printout& p) {
                 p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
                 PrintInvoice(p);
@@ -1183,22 +1180,26 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
                        QStringLiteral("Print Retry")))
             break;
     }
-    // Only a billed appointment may be deleted or marked; otherwise it stays as it was.
+    // Only a billed appointment may be deleted; the posting has marked it "Invoiced" already,
+    // so keeping its files leaves nothing more to write.
     if (posted) {
         const QString question = QStringLiteral(
             "Would you like to DELETE the Appointment Files?\r\nThis cannot be reversed, the Day "
             "Schedule is not DELETED\r\nYou can DELETE these files manually via the Work Order "
             "Routine\r\n\r\nThe Day Schedule is automatically DELETED\r\nThe Day after it's "
             "Scheduled Date");
-        try {
-            if (app().AskBeforeLoss(question, QStringLiteral("Delete Appointment Records"))) {
+        if (app().AskBeforeLoss(question, QStringLiteral("Delete Appointment Records"))) {
+            try {
                 RemoveAppointmentFiles(m_appointment.ApptNo);
                 app().store().KillIfExists(scheduling::kHandOverFile);
-            } else {
-                MarkAppointmentInvoiced();
+            } catch (const DataError& e) {
+                // The invoice stands; what is left of the appointment says it was billed.
+                app().ShowFileError(e,
+                                    QStringLiteral("Invoice %1 was posted, and Appointment %2 was marked "
+                                                   "Invoiced; its files could not all be deleted.")
+                                        .arg(number, m_appointment.ApptNo),
+                                    QStringLiteral("Delete Appointment Records"));
             }
-        } catch (const DataError& e) {
-            app().ShowFileError(e);
         }
     }
     SetPostPrintButtons(false);
@@ -1223,6 +1224,7 @@ posting::Context frmInvoice::PostingContext() const {
     for (const CustomItemRecord& item : catalogue.customItems())
         c.itemNames.append(item.Description);
     c.today = app().today();
+    if (!m_appointment.ApptNo.isEmpty()) c.appointment = m_appointment;
     return c;
 }
 
@@ -1246,6 +1248,7 @@ bool frmInvoice::PostInvoice() {
             QStringLiteral("Posting Error"));
         return false;
     }
+    m_appointment.Status = scheduling::kStatusInvoiced;
     ClearInvoice();
     // The stock counts changed: the item lists follow the file (custom items stay listed).
     try {
@@ -1256,14 +1259,6 @@ bool frmInvoice::PostInvoice() {
     for (const QString& item : result.lowStock)
         app().MsgBox(posting::lowStockMessage(item));
     return true;
-}
-
-void frmInvoice::MarkAppointmentInvoiced() {
-    if (m_appointment.ApptNo.isEmpty()) return;
-    scheduling::AppointmentRecord record = m_appointment;
-    record.Status = QStringLiteral("Invoiced");
-    app().store().write(scheduling::appointmentFile(record.ApptNo), record.encode());
-    m_appointment = record;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1869,10 +1864,4 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return Form::eventFilter(watched, event);
-}
-
-qint32 frmInvoice::itemDiscountQtyAt(int position) const {
-    const QList<qint32>& q =
-        m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
-    return position >= 0 && position < q.size() ? q[position] : 0;
 }

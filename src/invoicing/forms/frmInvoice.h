@@ -49,21 +49,11 @@ class frmInvoice : public Form {
 
     // The number of lines, as the document holds it.
     int LineCount() const { return m_invoice.lineCount(); }
-    qint32 InvoiceCounter = 0;
     // The appointment the invoice is made from, as read at activation; empty (no key) when
-    // none was handed over. Clearing the invoice leaves it: the posting's end deletes its files
-    // or rewrites it as "Invoiced" from what it holds.
+    // none was handed over. Clearing the invoice leaves it: the posting rewrites it as
+    // "Invoiced" from what it holds, and the posting's end may delete its files.
     const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
-    // Menus and buttons.
-    void mnuSetup_Click();
-    void mnuCreate_Click();
-    void mnuPrint_Click();
-    void mnuItems_Click();
-    void mnuServices_Click();
-    void mnuCItems_Click();
-    void mnuLabor_Click();
-    void mnuClose_Click();
     // The buttons of cmdInvoice, by index.
     enum InvoiceButton {
         ContinueButton = 0,
@@ -87,6 +77,27 @@ class frmInvoice : public Form {
         ServicesInstructions = 9,
         CustomItemsInstructions = 11,
     };
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The invoice number in the form YYYYNNNN: the next one loaded, or the one typed and taken.
+    qint32 InvoiceCounter = 0;
+    bool TaxStatus = false;
+
+    // Menus and buttons.
+    void mnuSetup_Click();
+    void mnuCreate_Click();
+    void mnuPrint_Click();
+    void mnuItems_Click();
+    void mnuServices_Click();
+    void mnuCItems_Click();
+    void mnuLabor_Click();
+    void mnuClose_Click();
     void cmdInvoice_Click(int index);
     void cmdRedo_Click();
     void cmdExit_Click();
@@ -126,7 +137,6 @@ class frmInvoice : public Form {
     posting::Context PostingContext() const;
     // Posts the invoice (all or nothing); false, with the failure shown, when it was not posted.
     bool PostInvoice();
-    void MarkAppointmentInvoiced();
 
     // Clearing.
     void ClearInvoice();
@@ -150,17 +160,6 @@ class frmInvoice : public Form {
     void LoadInvoiceNumber();
     // Deletes the appointment's record, services file and sold-items file.
     void RemoveAppointmentFiles(const QString& key);
-    // The instruction panel shown; -1 for none.
-    int shownInstructions() const;
-
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    bool TaxStatus = false;
 
     const Settings& settings() const;
     void FillServiceLists();
@@ -224,11 +223,6 @@ class frmInvoice : public Form {
     QList<Money> m_filteredDiscountPrice{Money()};
     QList<qint32> m_filteredDiscountQty{0};
 
-  public:
-    // The discount quantity the items list offers at a position from 1 (0: none).
-    qint32 itemDiscountQtyAt(int position) const;
-
-  private:
     // The controls; from outside the form they are reached only by object name.
 
     // Menus.
