@@ -17,6 +17,7 @@
 #include "customers/forms/frmNewCustomer.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
+#include "platform/QtServices.h"
 #include "platform/UpDown.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/forms/InvoiceHandOver.h"
@@ -28,13 +29,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -1976,10 +1980,33 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     QVERIFY(f.isHidden());
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
 
-    // Handed over once more, the appointment asks before a second invoice; No keeps it.
+    // Handed over once more, the appointment asks before a second invoice, in the platform's own
+    // message box; Escape, once the box has the focus, answers No and keeps it. A box that does
+    // not take the focus within ten seconds is closed, and the test fails.
     t.prompter.shown.clear();
-    t.prompter.answers = QQueue<bool>({false});
-    QVERIFY(!scheduling::HandOverToInvoice(t.app, kKey));
+    MessageBoxPrompter boxes;
+    t.prompter.real = &boxes;
+    QDeadlineTimer limit(10000);
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !asked.isEmpty()) return;
+        if (limit.hasExpired()) {
+            box->reject();
+            return;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !box->isAncestorOf(focus)) return;
+        asked = box->text();
+        QTest::keyClick(focus, Qt::Key_Escape);
+    });
+    answer.start(10);
+    const bool handedOver = scheduling::HandOverToInvoice(t.app, kKey);
+    answer.stop();
+    t.prompter.real = nullptr;
+    QVERIFY(!handedOver);
+    QCOMPARE(asked, QString("Appointment 3 - 31-1 has already been Invoiced\nInvoice it again?"));
     QCOMPARE(t.prompter.texts(),
              QStringList{"Appointment 3 - 31-1 has already been Invoiced\nInvoice it again?"});
     QVERIFY(f.isHidden());
