@@ -1,29 +1,63 @@
 #pragma once
 
+#include <QDate>
 #include <QDateEdit>
 
 #include <optional>
 
-// A date picker with a calendar whose earliest date (its minimum) holds for the calendar and the
-// arrow keys, but not key by key: a whole date can be typed over the one shown, though its first
-// digits make a date before the minimum. A typed date is taken when it is committed (Enter, or
-// the focus leaving the box): the form hears of it then, not of the half-typed dates on the way,
-// and one before the minimum reaches the form's date-change handler first, for the form to
-// refuse it in its own way; the minimum then holds again, and what is still before it becomes the
-// minimum. A date is typed with its separators ("12/19/2026"), also where a part's digits fill it
-// and move on to the next part.
+// The program's one date control: a date box with a calendar, in the program's short date form.
+//
+// The form hears of the user's date through dateCommitted, once it is the user's: a typed date when
+// it is committed (Enter, or the focus leaving the box), never the half-typed ones on the way; a
+// step of the arrow keys, PageUp, PageDown or the wheel on a part of the date, at once; a day
+// picked in the calendar. It is not emitted for a date the program sets, nor when the date
+// committed is the one shown before. QDateEdit::dateChanged still follows every change, as it
+// always has, for the forms that listen to it.
+//
+// The earliest date (setMinimumDate; none by default) holds for the calendar and the steps, but not
+// key by key: a whole date can be typed over the one shown, though its first digits make a date
+// before the minimum. One typed before the minimum is committed as typed, for the form to refuse it
+// in its own way; the minimum then holds again, and what is still before it becomes the minimum.
+// A date is typed with its separators ("12/19/2026"), also where a part's digits fill it and move
+// on to the next part, and also over a selection (Ctrl+A): typing starts in the first part
+// selected. A two-digit year is read as a year from 1930 to 2029, as a short date is everywhere.
+//
+// The calendar opens by a click on the drop-down button, F4 or Alt+Down. While it is open the
+// arrows move its day; a click on a day, or Enter, picks it (dateCommitted when the day is another,
+// then calendarDayPicked); Escape, or a click outside, closes it with the date as before.
 class DatePicker : public QDateEdit {
+    Q_OBJECT
   public:
     explicit DatePicker(QWidget* parent = nullptr);
+
+  signals:
+    // The user's date (above).
+    void dateCommitted(const QDate& date);
+    // The calendar closed on a day the user picked (a click, or Enter while it was open), also the
+    // day it opened on; after dateCommitted.
+    void calendarDayPicked(const QDate& date);
 
   protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void startTyping();
+    // The typed text read as a short date, when it is one: before the box reads it its own way.
+    void takeTypedText();
     void commit();
+    void openCalendar();
+    void dayPicked(const QDate& day);
+    void stepped();
 
     std::optional<QDate> m_minimum; // set aside while a date is typed
-    QDate m_heard;                  // the date the form last heard of
+    QDate m_heard;                  // the date shown when typing (or a step) began
+    QDate m_told;                   // the date dateChanged last told
+    QDate m_typed;                  // the typed date, read as it is committed
     bool m_movedOn = false;         // the last digit filled its part and moved to the next
+    bool m_stepping = false;        // a key or the wheel is stepping the date
+    QWidget* m_popup = nullptr;     // the calendar's window
+    QDate m_beforeCalendar;         // the date shown when the calendar opened
+    bool m_picking = false;         // the calendar closes on a picked day
 };

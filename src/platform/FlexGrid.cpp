@@ -3,9 +3,11 @@
 #include "platform/GridMath.h"
 
 #include <QAbstractTableModel>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -352,8 +354,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     // Tab and Shift+Tab go on to the next and previous control; the arrow keys and clicks move
     // the current cell. A grid never keeps the keyboard.
     setTabKeyNavigation(false);
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        emit cellClicked(index.row(), index.column());
+        emit rowChosen(index.row() + 1, index.column());
+    });
 }
 
 FlexGrid::~FlexGrid() {
@@ -719,19 +723,53 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QModelIndex current = currentIndex();
+    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        if (event->isAutoRepeat() || !current.isValid()) return;
+        scrollTo(current);
+        const QPoint place = viewport()->mapToGlobal(visualRect(current).center());
+        emit contextRequested(current.row() + 1, current.column(), place);
+        return;
+    }
     const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!clickKey || !plain || !isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::cellKeyClicked))) {
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool keyClick = isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::cellKeyClicked));
+    const bool choose = m_keysChooseRow && isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::rowChosen));
+    if (!clickKey || !plain || !(keyClick || choose)) {
         QTableView::keyPressEvent(event);
         return;
     }
     event->accept();
     // A key held down clicks once.
-    const QModelIndex current = currentIndex();
     if (event->isAutoRepeat() || !current.isValid()) return;
     // The row shows chosen, as after a click.
     selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    emit cellKeyClicked(current.row(), current.column());
+    if (keyClick) emit cellKeyClicked(current.row(), current.column());
+    if (choose) emit rowChosen(current.row() + 1, current.column());
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::RightButton) return;
+    // The press made the row under the mouse current; the release over a row asks for its menu.
+    const QModelIndex under = indexAt(event->position().toPoint());
+    const QModelIndex current = currentIndex();
+    if (!under.isValid() || !current.isValid() || under.row() != current.row()) return;
+    emit contextRequested(current.row() + 1, current.column(), event->globalPosition().toPoint());
+}
+
+void FlexGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // The right button and the keys are answered above (contextRequested); the window system's
+    // own context-menu event that follows them would ask a second time.
+    if (isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::contextRequested))) {
+        event->accept();
+        return;
+    }
+    QTableView::contextMenuEvent(event);
 }
 
 void FlexGrid::setKeyboardEntryRow(std::function<int(const FlexGrid&)> row) {

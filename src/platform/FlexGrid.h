@@ -120,6 +120,11 @@ class FlexGrid : public QTableView {
     // chosen earlier and now out of sight. Unset, the current row stays as it is.
     void setKeyboardEntryRow(std::function<int(const FlexGrid&)> row);
 
+    // Enter and Space on the current row choose it, as a click does (rowChosen); off for a grid
+    // whose form gives those keys a meaning of their own. On by default.
+    void setKeysChooseRow(bool on) { m_keysChooseRow = on; }
+    bool keysChooseRow() const { return m_keysChooseRow; }
+
     // The width the column's texts need, as the view measures a cell, found without measuring
     // every text of a long column: each text's width is estimated from the widths of its
     // characters, and only the widest estimates are measured in full.
@@ -132,6 +137,15 @@ class FlexGrid : public QTableView {
     // to its click handler where the keys are to do what a click does; in a grid whose form
     // leaves it unconnected, the keys keep their usual meaning.
     void cellKeyClicked(int row, int column);
+    // A data row was chosen: a cell clicked with the left button, or Enter or Space pressed on
+    // the current row (unless setKeysChooseRow(false)). Row and column as Row() and Col() count
+    // them: data rows from 1. A form wires its action here once for the mouse and the keyboard.
+    void rowChosen(int row, int column);
+    // The user asked for what the right button does on a data row: the right button released
+    // over a row (the press made it the current row), or the context-menu key or Shift+F10 on
+    // the current row. Row and column as Row() and Col() count them; globalPos is where a menu
+    // goes: the mouse, or for a key the middle of the current cell.
+    void contextRequested(int row, int column, const QPoint& globalPos);
 
   protected:
     bool event(QEvent* event) override;
@@ -139,6 +153,8 @@ class FlexGrid : public QTableView {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     friend class GridWheelHook;
@@ -148,6 +164,7 @@ class FlexGrid : public QTableView {
     FlexGridModel* m_model = nullptr;
     const GridWheelHook* m_wheelHook = nullptr; // the hook that made this grid page, if any
     std::function<int(const FlexGrid&)> m_keyboardEntryRow;
+    bool m_keysChooseRow = true;
 };
 
 // Scrolls the grid one page: up for a positive delta, down otherwise.

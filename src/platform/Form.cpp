@@ -43,6 +43,11 @@ void Form::Hide() {
     if (m_modalLoop) m_modalLoop->quit();
 }
 
+void Form::ReturnToMenu() {
+    Hide();
+    m_app.showHome();
+}
+
 bool Form::isActiveForm() const {
     return m_app.activeForm() == this;
 }

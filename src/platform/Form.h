@@ -50,6 +50,9 @@ class Form : public QWidget {
     void ShowModal(bool reactivateCaller = true);
     void Hide();
     bool isActiveForm() const;
+    // A routine that is done goes back to the main menu: it hides itself, then the home form
+    // shows and becomes the active form, so that one routine window is in front at a time.
+    void ReturnToMenu();
 
     // Layout keys: restore at load, save at deactivation and at unload (empty for none).
     struct LayoutKeys {

@@ -1,7 +1,7 @@
 // The associate sales report: range, associates, totals, deletion and the printout.
 #include "Controls.h"
 #include "JournalOnFile.h"
-#include "Keyboard.h"
+#include "ModalAnswers.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 using ledger::JournalRecord;
@@ -270,23 +269,15 @@ void TestFrmSales::enterKeepsTheRecords() {
     const QByteArray before = t->data.bytes(ledger::kJournal);
     MessageBoxPrompter boxes;
     t->prompter.real = &boxes;
-    QStringList asked;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || keys.isEmpty() || asked.size() == questions) return;
-        asked << box->windowTitle();
-        // As the user meets it: the key goes to the box's focused button.
-        const int key = keys.takeFirst();
-        if (key == kClickYes)
-            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-        else
-            QVERIFY(keyboard::press(Qt::Key(key)));
-    });
-    answer.start(20);
+    // As the user meets it: the key goes to the box's focused button.
+    QList<ModalAnswers::Answer> answers;
+    for (int key : keys)
+        answers << (key == kClickYes ? ModalAnswers::click(QMessageBox::Yes)
+                                     : ModalAnswers::key(Qt::Key(key)));
+    ModalAnswers answering(answers);
     QTest::mouseClick(control<QPushButton>(f, "cmdSales", 2), Qt::LeftButton);
-    answer.stop();
-    QCOMPARE(asked, QStringList({"Delete Sales Records", "Delete Verification"}).mid(0, questions));
+    QCOMPARE(answering.titles(),
+             QStringList({"Delete Sales Records", "Delete Verification"}).mid(0, questions));
     QCOMPARE(t->data.bytes(ledger::kJournal), before);
 }
 

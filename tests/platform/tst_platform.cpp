@@ -152,17 +152,21 @@ void TestPlatform::modalFormReactivatesCaller() {
 }
 
 // A form that is done goes back to the home form the application names, loading it on first
-// touch, without knowing which form that is.
+// touch, without knowing which form that is: it hides itself first, so that one window is in
+// front and the menu ends up the active window.
 void TestPlatform::homeFormLoadsAndShowsWhenAFormIsDone() {
     TestApp t;
     t.app.setHomeForm<FormC>();
     FormA& a = t.app.form<FormA>();
     a.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
     g_log.clear();
-    a.Hide();
-    t.app.showHome();
+    a.ReturnToMenu();
     QCOMPARE(g_log, (QStringList{"A deactivate", "C load", "C activate"}));
     QCOMPARE(t.app.activeForm(), &t.app.form<FormC>());
+    QVERIFY(!a.isVisible());
+    QVERIFY(t.app.form<FormC>().isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &t.app.form<FormC>(), 5000);
     t.app.form<FormC>().Hide();
     g_log.clear();
     t.app.showHome(); // loaded already: shown again

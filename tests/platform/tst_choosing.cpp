@@ -1,0 +1,178 @@
+// A row is chosen, and what the right button does is asked for, alike by the mouse and by the
+// keyboard: in the grid (rowChosen, contextRequested) and in other lists and controls
+// (onItemChosen, onContextRequested).
+#include "platform/FlexGrid.h"
+#include "platform/ItemChoice.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A grid or a list of four rows (the third current, as the arrows leave it) and a box, each
+// telling what it heard as the item's index from 0.
+struct Window {
+    QWidget window;
+    QLineEdit* box = new QLineEdit(&window);
+    FlexGrid* grid = nullptr;
+    QListWidget* list = nullptr;
+    QFrame* panel = nullptr;
+    QAbstractItemView* view = nullptr;
+    QList<QList<int>> chosen; // item, column (the grid's)
+    QList<QPoint> asked;      // where a menu would go
+    QList<int> askedRows;     // the grid's row for each ask
+
+    Window(const QString& kind, bool keysChoose) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        if (kind == QLatin1String("grid")) {
+            grid = new FlexGrid(&window);
+            grid->setCols(3);
+            grid->setAllRowTexts(QList<QStringList>(4, QStringList{"a", "b", "c"}));
+            grid->setKeysChooseRow(keysChoose);
+            QObject::connect(grid, &FlexGrid::rowChosen, &window, [this](int row, int column) {
+                chosen.append({row - 1, column});
+            });
+            QObject::connect(grid, &FlexGrid::contextRequested, &window,
+                             [this](int row, int, const QPoint& at) {
+                                 askedRows << row - 1;
+                                 asked << at;
+                             });
+            view = grid;
+        } else if (kind == QLatin1String("list")) {
+            list = new QListWidget(&window);
+            list->addItems({"a", "b", "c", "d"});
+            onItemChosen(list, &window, [this](int row) { chosen.append({row, 0}); });
+            onContextRequested(list, &window, [this](const QPoint& at) {
+                askedRows << list->currentRow();
+                asked << at;
+            });
+            view = list;
+        } else {
+            panel = new QFrame(&window);
+            panel->setMinimumSize(100, 60);
+            panel->setFocusPolicy(Qt::StrongFocus);
+            onContextRequested(panel, &window, [this](const QPoint& at) {
+                askedRows << -1;
+                asked << at;
+            });
+        }
+        layout->addWidget(view ? static_cast<QWidget*>(view) : panel);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) qFatal("the window did not become active");
+        if (view) {
+            view->setFocus();
+            view->selectionModel()->setCurrentIndex(view->model()->index(2, grid ? 1 : 0),
+                                                    QItemSelectionModel::NoUpdate);
+            view->clearSelection();
+        } else {
+            panel->setFocus();
+        }
+    }
+
+    QWidget* surface() const { return view ? view->viewport() : panel; }
+    QPoint itemCentre(int row) const {
+        return view->visualRect(view->model()->index(row, grid ? 1 : 0)).center();
+    }
+    int current() const { return view ? view->currentIndex().row() : -1; }
+};
+
+} // namespace
+
+class TestChoosing : public QObject {
+    Q_OBJECT
+  private slots:
+    void choose_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("keysChoose");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<QList<int>>>("chosen");
+        QTest::addColumn<int>("asked"); // the item asked for; -2 none
+        QTest::addColumn<int>("current");
+        for (const QString kind : {"grid", "list"}) {
+            const int column = kind == "grid" ? 1 : 0;
+            auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(kind + ": " + name)) << kind;
+            };
+            row("click") << true << "click 1" << QList<QList<int>>{{1, column}} << -2 << 1;
+            row("Enter") << true << "Return" << QList<QList<int>>{{2, column}} << -2 << 2;
+            row("keypad Enter") << true << "Enter" << QList<QList<int>>{{2, column}} << -2 << 2;
+            row("Space") << true << "Space" << QList<QList<int>>{{2, column}} << -2 << 2;
+            row("right-click") << true << "right-click 3" << QList<QList<int>>{} << 3 << 3;
+            row("Menu key") << true << "Menu" << QList<QList<int>>{} << 2 << 2;
+            row("Shift+F10") << true << "Shift+F10" << QList<QList<int>>{} << 2 << 2;
+            row("F10 alone") << true << "F10" << QList<QList<int>>{} << -2 << 2;
+        }
+        QTest::newRow("grid: keys off: Enter")
+            << "grid" << false << "Return" << QList<QList<int>>{} << -2 << 2;
+        QTest::newRow("grid: keys off: Space")
+            << "grid" << false << "Space" << QList<QList<int>>{} << -2 << 2;
+        QTest::newRow("grid: keys off: click")
+            << "grid" << false << "click 0" << QList<QList<int>>{{0, 1}} << -2 << 0;
+        QTest::newRow("grid: keys off: Menu key")
+            << "grid" << false << "Menu" << QList<QList<int>>{} << 2 << 2;
+        QTest::newRow("control: right-click")
+            << "control" << true << "right-click" << QList<QList<int>>{} << -1 << -1;
+        QTest::newRow("control: Menu key") << "control" << true << "Menu" << QList<QList<int>>{} << -1 << -1;
+        QTest::newRow("control: Shift+F10")
+            << "control" << true << "Shift+F10" << QList<QList<int>>{} << -1 << -1;
+    }
+    void choose() {
+        QFETCH(QString, kind);
+        QFETCH(bool, keysChoose);
+        QFETCH(QString, action);
+        QFETCH(int, asked);
+        Window w(kind, keysChoose);
+        QPoint expectedAt;
+        QWidget* focus = QApplication::focusWidget();
+        if (action.startsWith("click ")) {
+            QTest::mouseClick(w.surface(), Qt::LeftButton, {}, w.itemCentre(action.mid(6).toInt()));
+        } else if (action.startsWith("right-click")) {
+            const QPoint at = w.view ? w.itemCentre(action.mid(12).toInt()) : QPoint(20, 20);
+            expectedAt = w.surface()->mapToGlobal(at);
+            QTest::mouseClick(w.surface(), Qt::RightButton, {}, at);
+        } else {
+            const QHash<QString, QPair<int, int>> keys{{"Return", {Qt::Key_Return, Qt::NoModifier}},
+                                                       {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+                                                       {"Space", {Qt::Key_Space, Qt::NoModifier}},
+                                                       {"Menu", {Qt::Key_Menu, Qt::NoModifier}},
+                                                       {"Shift+F10", {Qt::Key_F10, Qt::ShiftModifier}},
+                                                       {"F10", {Qt::Key_F10, Qt::NoModifier}}};
+            QTest::keyClick(focus, Qt::Key(keys[action].first), Qt::KeyboardModifiers(keys[action].second));
+            expectedAt = w.view ? w.surface()->mapToGlobal(w.itemCentre(2))
+                                : w.panel->mapToGlobal(w.panel->rect().center());
+        }
+        QTEST(w.chosen, "chosen");
+        if (asked == -2) {
+            QCOMPARE(w.asked.size(), 0);
+        } else {
+            QCOMPARE(w.askedRows, QList<int>{asked});
+            QCOMPARE(w.asked, QList<QPoint>{expectedAt});
+        }
+        QTEST(w.current(), "current");
+    }
+
+    // A held key acts once; a right-click below the rows asks for nothing.
+    void heldKeysAndEmptyPlaces() {
+        for (const QString kind : {"grid", "list"}) {
+            Window w(kind, true);
+            for (const auto& [key, modifiers] :
+                 {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+                QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+                QApplication::sendEvent(w.view, &held);
+            }
+            QCOMPARE(w.chosen.size(), 0);
+            QCOMPARE(w.asked.size(), 0);
+        }
+        Window w("grid", true);
+        QTest::mouseClick(w.surface(), Qt::RightButton, {}, QPoint(5, w.surface()->height() - 3));
+        QCOMPARE(w.asked.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestChoosing)
+#include "tst_choosing.moc"

@@ -1,0 +1,232 @@
+// The date control as the user meets it: typed dates are the form's when committed, steps and
+// calendar picks at once; the calendar is reached from the keyboard.
+#include "Keyboard.h"
+
+#include "core/Formats.h"
+#include "platform/DatePicker.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+namespace {
+
+const QDate kShown(2026, 12, 15);
+const QDate kEarliest(2026, 12, 10);
+
+// A picker, showing kShown with kEarliest as its earliest date, between two boxes in a window.
+struct Window {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    DatePicker* picker = new DatePicker(&window);
+    QLineEdit* after = new QLineEdit(&window);
+    std::unique_ptr<QSignalSpy> committed;
+    std::unique_ptr<QSignalSpy> picked;
+    std::unique_ptr<QSignalSpy> changed;
+
+    explicit Window(bool withEarliest = true) {
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(picker);
+        layout->addWidget(after);
+        if (withEarliest) picker->setMinimumDate(kEarliest);
+        picker->setDate(kShown);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) qFatal("the window did not become active");
+        committed = std::make_unique<QSignalSpy>(picker, &DatePicker::dateCommitted);
+        picked = std::make_unique<QSignalSpy>(picker, &DatePicker::calendarDayPicked);
+        changed = std::make_unique<QSignalSpy>(picker, &QDateEdit::dateChanged);
+        before->setFocus();
+        keyboard::press(Qt::Key_Tab); // as the user enters it: the month part chosen
+    }
+
+    QList<QDate> dates(const QSignalSpy& spy) const {
+        QList<QDate> out;
+        for (const QList<QVariant>& args : spy)
+            out << args.at(0).toDate();
+        return out;
+    }
+    QCalendarWidget* calendar() const { return picker->calendarWidget(); }
+    bool calendarOpen() const { return calendar()->isVisible(); }
+};
+
+} // namespace
+
+class TestDatePicker : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // A typed date is the form's once committed, never on the way; over a selection too.
+    void typed_data() {
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("commitKey");
+        QTest::addColumn<QList<QDate>>("committed");
+        QTest::addColumn<QDate>("shown"); // after the commit
+        const QDate later(2027, 1, 25);
+        QTest::newRow("Enter") << false << "1/25/2027" << int(Qt::Key_Return) << QList<QDate>{later} << later;
+        QTest::newRow("keypad Enter")
+            << false << "1/25/2027" << int(Qt::Key_Enter) << QList<QDate>{later} << later;
+        QTest::newRow("Tab") << false << "1/25/2027" << int(Qt::Key_Tab) << QList<QDate>{later} << later;
+        QTest::newRow("two-digit parts") << false << "12/28/2026" << int(Qt::Key_Return)
+                                         << QList<QDate>{QDate(2026, 12, 28)} << QDate(2026, 12, 28);
+        QTest::newRow("two-digit year") << false << "3/4/28" << int(Qt::Key_Return)
+                                        << QList<QDate>{QDate(2028, 3, 4)} << QDate(2028, 3, 4);
+        QTest::newRow("two-digit year, Tab")
+            << false << "3/4/29" << int(Qt::Key_Tab) << QList<QDate>{QDate(2029, 3, 4)} << QDate(2029, 3, 4);
+        // Committed as typed for the form to refuse; the earliest date holds again after.
+        QTest::newRow("two-digit year of the 1900s")
+            << false << "3/4/30" << int(Qt::Key_Return) << QList<QDate>{QDate(1930, 3, 4)} << kEarliest;
+        QTest::newRow("before the earliest date")
+            << false << "12/2/2026" << int(Qt::Key_Return) << QList<QDate>{QDate(2026, 12, 2)} << kEarliest;
+        QTest::newRow("the date shown")
+            << false << "12/15/2026" << int(Qt::Key_Return) << QList<QDate>{} << kShown;
+        QTest::newRow("over a selection")
+            << true << "1/25/2027" << int(Qt::Key_Return) << QList<QDate>{later} << later;
+        QTest::newRow("over a selection, Tab")
+            << true << "1/25/2027" << int(Qt::Key_Tab) << QList<QDate>{later} << later;
+        QTest::newRow("over a selection, two-digit year")
+            << true << "3/4/28" << int(Qt::Key_Return) << QList<QDate>{QDate(2028, 3, 4)}
+            << QDate(2028, 3, 4);
+    }
+    void typed() {
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        QFETCH(int, commitKey);
+        QFETCH(QList<QDate>, committed);
+        Window w;
+        if (selectAll) QTest::keyClick(w.picker, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.picker, typed);
+        QCOMPARE(w.committed->count(), 0);
+        QCOMPARE(w.changed->count(), 0);
+        QVERIFY(keyboard::press(Qt::Key(commitKey)));
+        QCOMPARE(w.dates(*w.committed), committed);
+        QCOMPARE(w.picked->count(), 0);
+        QTEST(w.picker->date(), "shown");
+        QCOMPARE(w.picker->minimumDate(), kEarliest);
+        if (commitKey == Qt::Key_Tab) QCOMPARE(QApplication::focusWidget(), w.after);
+    }
+
+    // A step on a part of the date is the user's date at once; the earliest date holds.
+    void steps_data() {
+        QTest::addColumn<bool>("withEarliest");
+        QTest::addColumn<int>("part"); // 0 month, 1 day, 2 year
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("month down, not before the earliest") << true << 0 << int(Qt::Key_Down) << kShown;
+        QTest::newRow("year up") << true << 2 << int(Qt::Key_Up) << QDate(2027, 12, 15);
+        QTest::newRow("day down") << true << 1 << int(Qt::Key_Down) << QDate(2026, 12, 14);
+        QTest::newRow("day up") << true << 1 << int(Qt::Key_Up) << QDate(2026, 12, 16);
+        QTest::newRow("year PageUp") << true << 2 << int(Qt::Key_PageUp) << QDate(2036, 12, 15);
+        QTest::newRow("day PageDown, not before the earliest")
+            << true << 1 << int(Qt::Key_PageDown) << kEarliest;
+        QTest::newRow("year down, not before the earliest") << true << 2 << int(Qt::Key_Down) << kShown;
+        QTest::newRow("year down, no earliest date")
+            << false << 2 << int(Qt::Key_Down) << QDate(2025, 12, 15);
+    }
+    void steps() {
+        QFETCH(bool, withEarliest);
+        QFETCH(int, part);
+        QFETCH(int, key);
+        QFETCH(QDate, shown);
+        Window w(withEarliest);
+        w.picker->setCurrentSectionIndex(part);
+        QVERIFY(keyboard::press(Qt::Key(key)));
+        QCOMPARE(w.picker->date(), shown);
+        QCOMPARE(w.dates(*w.committed), shown == kShown ? QList<QDate>{} : QList<QDate>{shown});
+        QCOMPARE(w.picked->count(), 0);
+    }
+
+    // F4 and Alt+Down open the calendar; its arrows move the day, Enter picks it, Escape closes it
+    // with the date as before.
+    void calendar_data() {
+        QTest::addColumn<int>("openKey");
+        QTest::addColumn<int>("openModifiers");
+        QTest::addColumn<QList<int>>("keys"); // in the open calendar
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QList<QDate>>("committed");
+        QTest::addColumn<QList<QDate>>("picked");
+        const QDate next(2026, 12, 16);
+        QTest::newRow("F4, Right, Enter")
+            << int(Qt::Key_F4) << int(Qt::NoModifier) << QList<int>{Qt::Key_Right, Qt::Key_Return} << next
+            << QList<QDate>{next} << QList<QDate>{next};
+        QTest::newRow("Alt+Down, Down, keypad Enter")
+            << int(Qt::Key_Down) << int(Qt::AltModifier) << QList<int>{Qt::Key_Down, Qt::Key_Enter}
+            << QDate(2026, 12, 22) << QList<QDate>{QDate(2026, 12, 22)} << QList<QDate>{QDate(2026, 12, 22)};
+        QTest::newRow("the day it opened on")
+            << int(Qt::Key_F4) << int(Qt::NoModifier) << QList<int>{Qt::Key_Return} << kShown
+            << QList<QDate>{} << QList<QDate>{kShown};
+        QTest::newRow("not before the earliest date")
+            << int(Qt::Key_F4) << int(Qt::NoModifier) << QList<int>{Qt::Key_Up, Qt::Key_Return} << kEarliest
+            << QList<QDate>{kEarliest} << QList<QDate>{kEarliest};
+        QTest::newRow("Escape") << int(Qt::Key_F4) << int(Qt::NoModifier)
+                                << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape} << kShown
+                                << QList<QDate>{} << QList<QDate>{};
+    }
+    void calendar() {
+        QFETCH(int, openKey);
+        QFETCH(int, openModifiers);
+        QFETCH(QList<int>, keys);
+        Window w;
+        QVERIFY(keyboard::press(Qt::Key(openKey), Qt::KeyboardModifiers(openModifiers)));
+        QTRY_VERIFY_WITH_TIMEOUT(w.calendarOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.calendar()->isAncestorOf(QApplication::focusWidget()), 5000);
+        QCOMPARE(w.calendar()->selectedDate(), kShown);
+        for (int key : keys)
+            QVERIFY(keyboard::press(Qt::Key(key)));
+        QVERIFY(!w.calendarOpen());
+        QTEST(w.picker->date(), "shown");
+        QTEST(w.dates(*w.committed), "committed");
+        QTEST(w.dates(*w.picked), "picked");
+    }
+
+    // A day clicked in the calendar opened by the mouse is picked at once, as Enter picks it.
+    void dayClicked() {
+        Window w;
+        QStyleOptionComboBox option;
+        option.initFrom(w.picker);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QRect button = w.picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxArrow, w.picker);
+        QTest::mouseClick(w.picker, Qt::LeftButton, {}, button.center());
+        QTRY_VERIFY_WITH_TIMEOUT(w.calendarOpen(), 5000);
+        auto* days = w.calendar()->findChild<QAbstractItemView*>();
+        QVERIFY(days);
+        QModelIndex day20;
+        for (int r = 0; r < days->model()->rowCount() && !day20.isValid(); ++r)
+            for (int c = 0; c < days->model()->columnCount(); ++c) {
+                const QModelIndex i = days->model()->index(r, c);
+                if (r > 2 && i.data().toString() == QLatin1String("20")) day20 = i;
+            }
+        QVERIFY(day20.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(day20).center());
+        QVERIFY(!w.calendarOpen());
+        QCOMPARE(w.picker->date(), QDate(2026, 12, 20));
+        QCOMPARE(w.dates(*w.committed), QList<QDate>{QDate(2026, 12, 20)});
+        QCOMPARE(w.dates(*w.picked), QList<QDate>{QDate(2026, 12, 20)});
+    }
+
+    // What the program sets is not the user's date.
+    void programSetsNoCommit() {
+        Window w;
+        w.picker->setDate(QDate(2027, 5, 1));
+        QCOMPARE(w.changed->count(), 1);
+        QCOMPARE(w.committed->count(), 0);
+        QCOMPARE(w.picked->count(), 0);
+        // Nor is it the date a later commit compares with: typing the date shown commits nothing.
+        QTest::keyClicks(w.picker, "5/1/2027");
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QCOMPARE(w.committed->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestDatePicker)
+#include "tst_datepicker.moc"
