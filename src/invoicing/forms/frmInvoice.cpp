@@ -10,8 +10,10 @@
 #include "invoicing/InvoiceNumber.h"
 #include "invoicing/InvoicePrintouts.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
+#include "platform/ItemChoice.h"
 #include "platform/KeyFilter.h"
 #include "platform/PanelColumn.h"
 #include "platform/ScreenWidth.h"
@@ -24,12 +26,10 @@
 #include "printing/PrintBlocks.h"
 #include "state/DataFolder.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLocale>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +41,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -250,7 +249,7 @@ void frmInvoice::buildControls() {
     view->addLayout(dateRow);
     auto* dateLabel = new QLabel(QStringLiteral("Service Date"), this);
     dateRow->addWidget(dateLabel);
-    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
+    DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(formats::shortDateFormat());
     dateLabel->setBuddy(DTPicker1);
@@ -333,20 +332,27 @@ void frmInvoice::buildControls() {
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtUnits);
     fgInvoice->setRow(1);
     fgInvoice->installEventFilter(this);
-    fgInvoice->viewport()->installEventFilter(this);
-    connect(fgInvoice, &FlexGrid::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
+    // Enter and Space keep their meaning in the grid (Enter recomputes the line, Space is typed
+    // into a cell); what a click on a line does reaches the keyboard another way: the "Move Line"
+    // arrows follow the current row, and Space in the tax column switches the line's tax.
+    fgInvoice->setKeysChooseRow(false);
+    connect(fgInvoice, &FlexGrid::rowChosen, this, [this](int, int col) { fgInvoice_Click(col); });
+    connect(fgInvoice->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmInvoice::FollowCurrentLine);
+    // The right button, the context-menu key and Shift+F10: the popup for the current line.
+    connect(fgInvoice, &FlexGrid::contextRequested, this,
+            [this](int, int, const QPoint& at) { fgInvoice_MouseUp(at); });
     connect(mnuDeleteItem, &QAction::triggered, this, &frmInvoice::mnuDeleteItem_Click);
     connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
     connect(UpDown1, &UpDown::UpClick, this, &frmInvoice::UpDown1_UpClick);
     connect(UpDown1, &UpDown::DownClick, this, &frmInvoice::UpDown1_DownClick);
-    // A day is chosen in the calendar by a click or by Enter (or a double click): either way
-    // it becomes the line's date. The popup closes on the first of them, so only one arrives.
-    connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this, &frmInvoice::DTPicker1_CloseUp);
-    connect(DTPicker1->calendarWidget(), &QCalendarWidget::activated, this, &frmInvoice::DTPicker1_CloseUp);
+    // A day picked in the calendar (a click, or Enter) becomes the current line's date; a date
+    // typed into the box is only the picker's, which services posted from the catalogue take.
+    connect(DTPicker1, &DatePicker::calendarDayPicked, this, &frmInvoice::DTPicker1_CloseUp);
     txtUnits->installEventFilter(this);
-    // Only the user's choice filters: the catalogue refills the list as it loads.
-    connect(lstCategories, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { lstCategories_Click(lstCategories->row(item)); });
+    // Only the user's choice filters (a click, or Enter or Space on the current entry): the
+    // catalogue refills the list as it loads.
+    onItemChosen(lstCategories, this, [this](int row) { lstCategories_Click(row); });
 
     const Catalogue& catalogue = this->app().data().catalogue();
     connect(&catalogue, &Catalogue::servicesLoaded, this, &frmInvoice::FillServiceLists);
@@ -1096,8 +1102,7 @@ bool frmInvoice::CheckInvoiceNumber() {
 
 void frmInvoice::ReturnToMenu(bool saveSettingsFirst) {
     if (saveSettingsFirst) saveSettings();
-    Hide();
-    app().showHome();
+    Form::ReturnToMenu();
 }
 
 void frmInvoice::cmdRedo_Click() {
@@ -1478,6 +1483,16 @@ void frmInvoice::fgInvoice_Click(int col) {
     if (col == 5) m_invoice.toggleTaxable(r);
 }
 
+// The arrows move a line with units: they follow the current row, however it was reached.
+void frmInvoice::FollowCurrentLine() {
+    UpDown1->setEnabled(!m_invoice.cell(fgInvoice->Row(), 0).isEmpty());
+}
+
+// The current row decides, not the row under the mouse.
+void frmInvoice::fgInvoice_MouseUp(const QPoint& globalPos) {
+    if (!m_invoice.cell(fgInvoice->Row(), 1).isEmpty()) mnupopup->popup(globalPos);
+}
+
 void frmInvoice::fgInvoice_KeyPress(QChar key) {
     switch (m_invoice.typeKey(fgInvoice->Row(), fgInvoice->Col(), key)) {
     case InvoiceDocument::Key::LaborLine:
@@ -1809,17 +1824,16 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
             fgInvoice_KeyPress(keyfilters::kBackspace);
             return true;
         }
+        // Space on the tax column does what a click there does.
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && fgInvoice->Col() == 5) {
+            fgInvoice_Click(5);
+            return true;
+        }
         if (key->text().size() == 1 && key->text()[0].isPrint()) {
             fgInvoice_KeyPress(key->text()[0]);
             return true;
         }
         return false; // arrows move the current cell
-    }
-    if (watched == fgInvoice->viewport() && type == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        // The current row decides, not the row under the mouse.
-        if (mouse->button() == Qt::RightButton && !fgInvoice->TextMatrix(fgInvoice->Row(), 1).isEmpty())
-            mnupopup->popup(mouse->globalPosition().toPoint());
     }
     if (watched == txtInvoiceNo && type == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();

@@ -14,12 +14,12 @@
 #include <array>
 #include <optional>
 
+class DatePicker;
 class FlexGrid;
 class Settings;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -121,6 +121,9 @@ class frmInvoice : public Form {
     void cmdLabor_Click(int index);
     // Editing lines in the grid.
     void fgInvoice_Click(int col);
+    void FollowCurrentLine();
+    // Opens the popup for the current line, where it has a description.
+    void fgInvoice_MouseUp(const QPoint& globalPos);
     void fgInvoice_KeyPress(QChar key);
     void fgInvoice_Enter();
     void mnuDeleteItem_Click();
@@ -245,7 +248,7 @@ class frmInvoice : public Form {
     std::array<QLabel*, 13> lblCustomer{}; // 0-5 creation view, 6-11 and 12 (telephone) setup
     QLabel* lblAcct = nullptr;
     QLabel* lblAcctNo = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QPushButton* cmdResetDate = nullptr;
     UpDown* UpDown1 = nullptr;
     QPushButton* cmdRedo = nullptr;
