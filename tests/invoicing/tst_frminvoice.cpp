@@ -266,6 +266,8 @@ class TestFrmInvoice : public QObject {
     void volumePricing_data();
     void volumePricing();
     void postRefusals();
+    void categoriesByKeys_data();
+    void categoriesByKeys();
     void limitOfAHundredLines();
     void labor();
     void laborLines_data();
@@ -1287,6 +1289,48 @@ void TestFrmInvoice::postRefusals() {
     clickCategory(f, "All");
     QCOMPARE(items->count(), 3);
     QCOMPARE(postItem(0, "10"), QString("$50.00")); // Bulb: no volume price
+}
+
+// A category is chosen from the keyboard as by a click: Enter or Space on the current entry
+// filters the items; moving through the list with the arrows alone does not.
+void TestFrmInvoice::categoriesByKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestFrmInvoice::categoriesByKeys() {
+    QFETCH(int, key);
+    TestApp t;
+    startWithCatalogue(t);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    control<QAction>(f, "mnuItems")->trigger();
+    QListWidget* list = control<QListWidget>(f, "lstCategories");
+    QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
+    QCOMPARE(items->count(), 3);
+    QVERIFY(keyboard::tabTo(list));
+    // The arrow keys up or down to a category, from the entry the list is on.
+    const auto arrowTo = [list](const QString& category) {
+        const QList<QListWidgetItem*> found = list->findItems(category, Qt::MatchExactly);
+        if (found.isEmpty()) return false;
+        const int row = list->row(found.first());
+        for (int n = 0; n <= list->count() && list->currentRow() != row; ++n)
+            keyboard::press(list->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+        return list->currentRow() == row;
+    };
+    QVERIFY(arrowTo("Parts"));
+    QCOMPARE(items->count(), 3);
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(items->count(), 2);
+    QCOMPARE(items->itemText(0), QString("Wiper Blade"));
+    QVERIFY(keyboard::tabTo(list)); // the choice took the focus to the items
+    QVERIFY(arrowTo("All"));
+    QCOMPARE(items->count(), 2);
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(items->count(), 3);
 }
 
 void TestFrmInvoice::limitOfAHundredLines() {
