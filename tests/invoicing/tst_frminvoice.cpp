@@ -1167,7 +1167,14 @@ void TestFrmInvoice::linePosts() {
     (post == 0 ? taxServices : post == 1 ? taxItems : taxCustom)->setChecked(taxed);
     handOver(t, {}, {});
     auto& f = show(t);
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 1, 15));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    // A date typed over the picker's (it is only the picker's) goes to the line posted next.
+    QDateEdit* picker = control<QDateEdit>(f, "DTPicker1");
+    QVERIFY(keyboard::tabTo(picker));
+    QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QTest::keyClicks(picker, "1/15/2024");
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QCOMPARE(picker->date(), QDate(2024, 1, 15));
     f.document().setCell(1, 2, "typed"); // a cell the post does not write stays
     const int k = post == 3 ? 2 : post;
     pick(control<QComboBox>(f, "cboDescription", k),
