@@ -240,6 +240,15 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
     // put back in its place.
     change.remove(DataStore::backupName(invoicenumber::kFile));
     change.write(invoicenumber::kFile, invoicenumber::encode(result.number + 1));
+
+    // The appointment is billed: marked so with the rest, never left "Scheduled" beside a
+    // posted invoice. One deleted meanwhile is not made again.
+    if (context.appointment && !context.appointment->ApptNo.isEmpty() &&
+        store.DataFileExists(scheduling::appointmentFile(context.appointment->ApptNo))) {
+        scheduling::AppointmentRecord invoiced = *context.appointment;
+        invoiced.Status = scheduling::kStatusInvoiced;
+        scheduling::WriteAppointmentFile(change, invoiced);
+    }
     change.commit();
     return result;
 }

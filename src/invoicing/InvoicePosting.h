@@ -1,11 +1,13 @@
 #pragma once
 
 // Posting a printed invoice: the sold items, the associate sales journal, the account file,
-// the payment records, the completed-invoice file, the stock counts, the tax records and the
-// next invoice number, made in one change of the data folder (all of it or nothing).
+// the payment records, the completed-invoice file, the stock counts, the tax records, the
+// next invoice number and the appointment's status, made in one change of the data folder
+// (all of it or nothing).
 
 #include "core/Money.h"
 #include "invoicing/InvoiceDocument.h"
+#include "scheduling/AppointmentFiles.h"
 
 #include <QDate>
 #include <QList>
@@ -25,6 +27,10 @@ struct Context {
     QString taxHeading1, taxHeading2;
     QStringList itemNames; // inventoried then custom item names, as the catalogue lists them
     QDate today;
+    // The appointment the invoice is made from, as it was read. Its file, while there, is
+    // written back with the status "Invoiced" in the posting's own change: a posted appointment
+    // never stays "Scheduled", and a second invoice of it asks first. Nothing for none.
+    std::optional<scheduling::AppointmentRecord> appointment;
 };
 
 // An amount as an account entry stores it in its 10 characters: the text itself, or without

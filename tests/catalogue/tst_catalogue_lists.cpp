@@ -17,6 +17,7 @@
 #include "scheduling/forms/frmCreate.h"
 #include "state/DataFolder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,7 +66,8 @@ template <class R> QByteArray bytesOf(const QList<R>& records) {
 void clickCategory(QListWidget* list, const QString& category) {
     const QList<QListWidgetItem*> found = list->findItems(category, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
-    emit list->itemClicked(found.first());
+    // The view's own click signal, which the form listens to for a click or Enter/Space alike.
+    emit list->clicked(list->indexFromItem(found.first()));
 }
 
 const QList<ServiceRecord> kServices{service("banana split", "$4.00", 2),
@@ -236,7 +238,12 @@ class TestCatalogueLists : public QObject {
         clickCategory(invoiceCategories, "Hair");
         QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), (QStringList{"Gel", "Wax", "Oil"}));
         QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)), (QStringList{"$3.00", "$7.00", "$9.25"}));
-        QCOMPARE(inv.itemDiscountQtyAt(3), 3);
+        // The entry added since carries its volume data: 3 of it take its discount price.
+        control<QCheckBox>(inv, "ckApplyVolumeDiscount")->setChecked(true);
+        control<QComboBox>(inv, "cboDescription", 1)->setCurrentIndex(2);
+        control<QLineEdit>(inv, "txtUnits")->setText("3");
+        control<QPushButton>(inv, "cmdPost", 1)->click();
+        QCOMPARE(inv.document().cell(1, 4), QString("$24.00"));
         cr.lstCategories_Click(int(entries(control<QListWidget>(cr, "lstCategories")).indexOf("Hair")));
         QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), (QStringList{"Gel", "Wax", "Oil"}));
         QCOMPARE(entries(control<QComboBox>(cr, "cboItemPrices")), (QStringList{"$3.00", "$7.00", "$9.25"}));

@@ -2,6 +2,7 @@
 // pre-payment, through the real forms offscreen.
 #include "Controls.h"
 #include "OpenRoutine.h"
+#include "Keyboard.h"
 #include "RecordedJobs.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
@@ -17,22 +18,28 @@
 #include "customers/forms/frmNewCustomer.h"
 #include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
+#include "platform/QtServices.h"
 #include "platform/UpDown.h"
 #include "scheduling/AppointmentFiles.h"
+#include "scheduling/forms/InvoiceHandOver.h"
 #include "scheduling/forms/frmCreate.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -134,6 +141,85 @@ void pick(QComboBox* box, int index) {
     box->setCurrentIndex(index);
 }
 
+// The instruction panel shown; -1 for none.
+int shownInstructions(const frmInvoice& f) {
+    for (QGroupBox* panel : controls<QGroupBox>(f, "fraInstructions"))
+        if (!panel->isHidden()) return panel->objectName().section('(', 1).chopped(1).toInt();
+    return -1;
+}
+
+// A click of the mouse on a cell of the line grid (rows from 1), scrolled into view first: the
+// cell becomes the current one, and the grid takes the focus.
+void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    const QModelIndex cell = grid->model()->index(row - 1, col);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), button, {}, grid->visualRect(cell).center());
+}
+
+// Line `row` deleted as the user does it: a right-click on it opens the popup, whose "Delete
+// Item" asks; the question is answered `yes`.
+void deleteLine(TestApp& t, frmInvoice& f, int row, bool yes) {
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    QMenu* popup = control<QMenu>(f, "mnupopup");
+    clickCell(grid, row, 1);
+    clickCell(grid, row, 1, Qt::RightButton);
+    QTRY_VERIFY(popup->isVisible());
+    t.prompter.answers.enqueue(yes);
+    QTest::mouseClick(popup, Qt::LeftButton, {},
+                      popup->actionGeometry(control<QAction>(f, "mnuDeleteItem")).center());
+    QTRY_VERIFY(!popup->isVisible());
+    // The offscreen platform gives the focus back to no control once the popup is gone: the
+    // user's next click on the grid does.
+    if (!QApplication::focusWidget()) {
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        clickCell(grid, row, 1);
+    }
+}
+
+// A category of the inventoried items' panel clicked with the mouse.
+void clickCategory(frmInvoice& f, const QString& category) {
+    QListWidget* list = control<QListWidget>(f, "lstCategories");
+    QListWidgetItem* item = list->findItems(category, Qt::MatchExactly).value(0);
+    QVERIFY2(item, qPrintable(category));
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Hours typed into a labor box, over what it holds, and the box left with Tab.
+void typeHours(frmInvoice& f, int i, const QString& hours) {
+    QLineEdit* box = control<QLineEdit>(f, "txtHours", i);
+    QVERIFY(keyboard::tabTo(box));
+    QTest::keyClick(box, Qt::Key_End);
+    for (int n = 0; n < 20 && !box->text().isEmpty(); ++n)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, hours);
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QVERIFY(QApplication::focusWidget() != box);
+}
+
+// A button pressed from the keyboard: Tab to it (which scrolls it into view), then Space.
+void pressButton(QAbstractButton* button) {
+    QVERIFY2(keyboard::tabTo(button), qPrintable(button->objectName()));
+    QVERIFY(keyboard::press(Qt::Key_Space));
+}
+
+void clickLabor(frmInvoice& f, int i) {
+    pressButton(control<QPushButton>(f, "cmdLabor", i));
+}
+
+// A day chosen in the service-date picker's calendar: opened, moved by the keys, taken by Enter.
+void pickDay(frmInvoice& f, const QList<Qt::Key>& moves) {
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    for (Qt::Key key : moves)
+        QVERIFY(keyboard::press(key));
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    QTRY_VERIFY(!calendar->isVisible());
+}
+
 } // namespace
 
 class TestFrmInvoice : public QObject {
@@ -146,6 +232,7 @@ class TestFrmInvoice : public QObject {
     void printFlows();
     void postingFailureSaysWhatWasSaved_data();
     void postingFailureSaysWhatWasSaved();
+    void appointmentsThatCannotBeWritten();
     void taxBoxesByLineKind_data();
     void taxBoxesByLineKind();
     void activatingTwiceGivesTheSameInvoice();
@@ -180,6 +267,8 @@ class TestFrmInvoice : public QObject {
     void volumePricing_data();
     void volumePricing();
     void postRefusals();
+    void categoriesByKeys_data();
+    void categoriesByKeys();
     void limitOfAHundredLines();
     void labor();
     void laborLines_data();
@@ -263,7 +352,7 @@ void TestFrmInvoice::roadFromAppointmentForm() {
     QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240001"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
     QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
-    QCOMPARE(f.shownInstructions(), 0);
+    QCOMPARE(shownInstructions(f), 0);
     QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     QCOMPARE(control<QPushButton>(f, "cmdInvoice", 0)->text(), QString("Continue......"));
     QVERIFY(!control<QLabel>(f, "lblInvoiceNo")->isHidden());
@@ -455,7 +544,6 @@ void TestFrmInvoice::numberAndReload() {
     number->clear();
     QTest::keyClicks(number, "20245000");
     control<QPushButton>(f, "cmdInvoice", 0)->click();
-    QCOMPARE(f.InvoiceCounter, 20245000);
     number->setText("20249999");
     control<QPushButton>(f, "cmdInvoice", 2)->click();
     QCOMPARE(number->text(), QString("20245000"));
@@ -512,14 +600,14 @@ void TestFrmInvoice::continueChecksTheNumber() {
     continueToLines->click();
     QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
     QVERIFY(!setupPanel->isHidden());
-    QCOMPARE(f.shownInstructions(), 0);
+    QCOMPARE(shownInstructions(f), 0);
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     QVERIFY(continueToPrint->isHidden());
     // A free number goes on to the creation view with the default reference.
     QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20240002");
     continueToLines->click();
     QVERIFY(setupPanel->isHidden());
-    QCOMPARE(f.shownInstructions(), 1);
+    QCOMPARE(shownInstructions(f), 1);
     QCOMPARE(control<QLineEdit>(f, "txtReference")->text(), QString("Prepared 1/31/2024"));
     QVERIFY(!continueToPrint->isHidden());
     QVERIFY(continueToPrint->isEnabled());
@@ -642,12 +730,20 @@ void TestFrmInvoice::totalsOnTheForm() {
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
-    // Empty boxes get zero before the completed file is written.
-    tax2->clear();
-    control<QLineEdit>(f, "txtMisc")->clear();
-    f.FillEmptyTotals();
-    QCOMPARE(tax2->text(), QString("$0.00"));
-    QCOMPARE(control<QLineEdit>(f, "txtMisc")->text(), QString("$0.00"));
+    // A charge box left empty shows zero once printing starts.
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    control<QAction>(f, "mnuPrint")->trigger();
+    QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
+    QVERIFY(keyboard::tabTo(charge));
+    QTest::keyClick(charge, Qt::Key_End);
+    for (int n = 0; n < 10 && !charge->text().isEmpty(); ++n)
+        QTest::keyClick(charge, Qt::Key_Backspace);
+    pressButton(control<QPushButton>(f, "cmdInvoice", 9)); // Finalize
+    QCOMPARE(charge->text(), QString());
+    t.dialogs.printOk = false;
+    pressButton(control<QPushButton>(f, "cmdInvoiceContinue"));
+    QCOMPARE(t.dialogs.printerDialogs, 1);
+    QCOMPARE(charge->text(), QString("$0.00"));
 }
 
 void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain_data() {
@@ -680,8 +776,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     const QString taxShown = tax->text();
     switch (change) {
     case 0:
-        control<FlexGrid>(f, "fgInvoice")->setRow(3);
-        f.DeleteInvoiceLine();
+        deleteLine(t, f, 3, true);
         break;
     case 1:
         f.document().setCell(2, 4, "$99.00");
@@ -699,14 +794,16 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     control<QAction>(f, "mnuPrint")->trigger();
     QVERIFY(!printInvoice->isEnabled());
     QCOMPARE(tax->text(), taxShown);
-    const int beeps = t.beeper.count;
-    QVERIFY(!f.cmdInvoiceContinue_Click()); // printing is refused
-    QCOMPARE(t.beeper.count, beeps + 1);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdInvoice", 9)));
+    QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // printing is refused
+    QCOMPARE(t.dialogs.printerDialogs, 0);
     finalize(f);
     QVERIFY(printInvoice->isEnabled());
     QCOMPARE(t.dialogs.printerDialogs, 0);
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
-    QVERIFY(!f.cmdInvoiceContinue_Click());
+    QTest::mouseClick(printInvoice, Qt::LeftButton);
     QCOMPARE(t.dialogs.printerDialogs, 1);
     const Money taxable = f.document().totals().TaxableTotal;
     QCOMPARE(f.document().summary().GrandTotal,
@@ -784,14 +881,12 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         continueToPrint->click();
     } else if (change == "line edited") {
         FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-        grid->setCurrentCell(0, 3);
+        clickCell(grid, 1, 3);
         QTest::keyClick(grid, Qt::Key_Backspace);
         QTest::keyClicks(grid, "30");
         QTest::keyClick(grid, Qt::Key_Return);
     } else if (change == "line deleted") {
-        control<FlexGrid>(f, "fgInvoice")->setRow(2);
-        t.prompter.answers.enqueue(true);
-        f.mnuDeleteItem_Click();
+        deleteLine(t, f, 2, true);
     } else if (change == "clear totals") {
         control<QPushButton>(f, "cmdCancelPrint")->click();
         continueToPrint->click();
@@ -810,9 +905,8 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         control<QCheckBox>(f, "ckPrepaid")->click();
     }
     QVERIFY(!printInvoice->isEnabled());
-    const int beeps = t.beeper.count;
-    QVERIFY(!f.cmdInvoiceContinue_Click()); // Alt+P does not print either
-    QCOMPARE(t.beeper.count, beeps + 1);
+    QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // Alt+P does not print either
+    QCOMPARE(t.dialogs.printerDialogs, 0);
     QCOMPARE(recorded.size(), 0);
 
     if (change.startsWith("charge"))
@@ -1032,14 +1126,14 @@ void TestFrmInvoice::paperPrompt() {
     QGroupBox* printReady = control<QGroupBox>(f, "fraPrintReady");
     QCOMPARE(printReady->title(), QString("Insert Perforated Response Paper"));
     QVERIFY(!control<QLabel>(f, "Label2(6)")->isHidden());
-    QCOMPARE(f.shownInstructions(), 2);
+    QCOMPARE(shownInstructions(f), 2);
     control<QPushButton>(f, "cmdInvoice", 3)->click();
-    QCOMPARE(f.shownInstructions(), 5);
+    QCOMPARE(shownInstructions(f), 5);
     control<QPushButton>(f, "cmdInvoice", 10)->click();
-    QCOMPARE(f.shownInstructions(), 2);
+    QCOMPARE(shownInstructions(f), 2);
     control<QPushButton>(f, "cmdCancelPrint")->click();
     QVERIFY(printReady->isHidden());
-    QCOMPARE(f.shownInstructions(), 1);
+    QCOMPARE(shownInstructions(f), 1);
     control<QRadioButton>(t.app.form<frmSetup>(), "optPlain")->setChecked(true);
     control<QPushButton>(f, "cmdPrint")->click();
     QCOMPARE(printReady->title(), QString("Insert Standard Paper"));
@@ -1074,7 +1168,14 @@ void TestFrmInvoice::linePosts() {
     (post == 0 ? taxServices : post == 1 ? taxItems : taxCustom)->setChecked(taxed);
     handOver(t, {}, {});
     auto& f = show(t);
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 1, 15));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    // A date typed over the picker's (it is only the picker's) goes to the line posted next.
+    QDateEdit* picker = control<QDateEdit>(f, "DTPicker1");
+    QVERIFY(keyboard::tabTo(picker));
+    QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+    QTest::keyClicks(picker, "1/15/2024");
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QCOMPARE(picker->date(), QDate(2024, 1, 15));
     f.document().setCell(1, 2, "typed"); // a cell the post does not write stays
     const int k = post == 3 ? 2 : post;
     pick(control<QComboBox>(f, "cboDescription", k),
@@ -1134,11 +1235,10 @@ void TestFrmInvoice::volumePricing() {
     handOver(t, {}, {});
     auto& f = show(t);
     control<QCheckBox>(f, "ckApplyVolumeDiscount")->setChecked(ticked);
-    if (!category.isEmpty())
-        f.lstCategories_Click(
-            control<QListWidget>(f, "lstCategories")
-                ->row(
-                    control<QListWidget>(f, "lstCategories")->findItems(category, Qt::MatchExactly).first()));
+    if (!category.isEmpty()) {
+        control<QAction>(f, "mnuItems")->trigger();
+        clickCategory(f, category);
+    }
     const size_t k = post == 3 ? 2 : 1;
     pick(control<QComboBox>(f, "cboDescription", k), entry); // custom entry 1 is "Mat", price position 0
     if (!typedPrice.isEmpty()) control<QComboBox>(f, "cboPrice", k)->setEditText(typedPrice);
@@ -1178,18 +1278,67 @@ void TestFrmInvoice::postRefusals() {
     control<QLineEdit>(f, "txtCUnits")->setText("2");
     control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
-    // A category filter lists its items with their volume data at positions from 1.
-    f.lstCategories_Click(
-        control<QListWidget>(f, "lstCategories")
-            ->row(control<QListWidget>(f, "lstCategories")->findItems("Parts", Qt::MatchExactly).first()));
+    // A category filter lists its items with their volume data at positions from 1: each
+    // takes its own discount price at its own quantity; "All" brings back every item's data.
+    control<QCheckBox>(f, "ckApplyVolumeDiscount")->setChecked(true);
+    control<QAction>(f, "mnuItems")->trigger();
+    clickCategory(f, "Parts");
     QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
     QCOMPARE(items->count(), 2);
     QCOMPARE(items->itemText(0), QString("Wiper Blade"));
-    QCOMPARE(f.itemDiscountQtyAt(1), 10);
-    QCOMPARE(f.itemDiscountQtyAt(2), 5);
-    f.lstCategories_Click(0);
+    const auto postItem = [&](int entry, const QString& units) {
+        pick(items, entry);
+        control<QLineEdit>(f, "txtUnits")->setText(units);
+        control<QPushButton>(f, "cmdPost", 1)->click();
+        return control<FlexGrid>(f, "fgInvoice")->TextMatrix(f.LineCount(), 4);
+    };
+    QCOMPARE(postItem(0, "10"), QString("$20.00")); // Wiper Blade: $2.00 from 10
+    QCOMPARE(postItem(1, "5"), QString("$5.00"));   // Fuse: $1.00 from 5
+    clickCategory(f, "All");
     QCOMPARE(items->count(), 3);
-    QCOMPARE(f.itemDiscountQtyAt(1), 0);
+    QCOMPARE(postItem(0, "10"), QString("$50.00")); // Bulb: no volume price
+}
+
+// A category is chosen from the keyboard as by a click: Enter or Space on the current entry
+// filters the items; moving through the list with the arrows alone does not.
+void TestFrmInvoice::categoriesByKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestFrmInvoice::categoriesByKeys() {
+    QFETCH(int, key);
+    TestApp t;
+    startWithCatalogue(t);
+    handOver(t, {}, {});
+    auto& f = show(t);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    control<QAction>(f, "mnuItems")->trigger();
+    QListWidget* list = control<QListWidget>(f, "lstCategories");
+    QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
+    QCOMPARE(items->count(), 3);
+    QVERIFY(keyboard::tabTo(list));
+    // The arrow keys up or down to a category, from the entry the list is on.
+    const auto arrowTo = [list](const QString& category) {
+        const QList<QListWidgetItem*> found = list->findItems(category, Qt::MatchExactly);
+        if (found.isEmpty()) return false;
+        const int row = list->row(found.first());
+        for (int n = 0; n <= list->count() && list->currentRow() != row; ++n)
+            keyboard::press(list->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+        return list->currentRow() == row;
+    };
+    QVERIFY(arrowTo("Parts"));
+    QCOMPARE(items->count(), 3);
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(items->count(), 2);
+    QCOMPARE(items->itemText(0), QString("Wiper Blade"));
+    QVERIFY(keyboard::tabTo(list)); // the choice took the focus to the items
+    QVERIFY(arrowTo("All"));
+    QCOMPARE(items->count(), 2);
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QCOMPARE(items->count(), 3);
 }
 
 void TestFrmInvoice::limitOfAHundredLines() {
@@ -1215,16 +1364,16 @@ void TestFrmInvoice::limitOfAHundredLines() {
     pick(control<QComboBox>(f, "cboDescription", 2), 0);
     control<QLineEdit>(f, "txtCUnits")->setText("1");
     control<QPushButton>(f, "cmdPost", 3)->click();
-    control<QLineEdit>(f, "txtHours", 0)->setText("1");
-    f.txtHours_LostFocus(0);
-    f.cmdLabor_Click(0);
-    f.cmdLabor_Click(1);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    control<QAction>(f, "mnuLabor")->trigger();
+    typeHours(f, 0, "1");
+    clickLabor(f, 0);
+    clickLabor(f, 1);
     QCOMPARE(t.prompter.texts(), QStringList(4, "The Invoice is full"));
     QCOMPARE(f.LineCount(), 100);
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->Rows(), 101);
     // A deletion makes room again.
-    control<FlexGrid>(f, "fgInvoice")->setRow(100);
-    f.DeleteInvoiceLine();
+    deleteLine(t, f, 100, true);
     QCOMPARE(f.LineCount(), 99);
     QVERIFY(postItem->isEnabled());
     postItem->setEnabled(false);
@@ -1244,17 +1393,16 @@ void TestFrmInvoice::labor() {
     QCOMPARE(control<QLabel>(f, "lblLaborHeading", 0)->text(), QString("General Labor at $40.00 per Hour"));
     QVERIFY(control<QLabel>(f, "lblLaborHeading", 1)->isHidden());
     QVERIFY(!control<QLabel>(f, "lblLaborHeading", 2)->isHidden());
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QAction>(f, "mnuLabor")->trigger();
-    control<QLineEdit>(f, "txtHours", 0)->setText("2.5");
-    f.txtHours_LostFocus(0);
+    typeHours(f, 0, "2.5");
     QCOMPARE(control<QLabel>(f, "lblLaborCharge", 0)->text(), QString("$100.00"));
-    control<QLineEdit>(f, "txtHours", 2)->setText("1");
-    f.txtHours_LostFocus(2);
+    typeHours(f, 2, "1");
     // Emptied after a charge: no charge and no line.
-    control<QLineEdit>(f, "txtHours", 2)->clear();
-    f.cmdLabor_Click(0);
+    typeHours(f, 2, "");
+    clickLabor(f, 0);
     QCOMPARE(control<QLabel>(f, "lblLaborCharge", 3)->text(), QString("$100.00"));
-    f.cmdLabor_Click(1);
+    clickLabor(f, 1);
     QCOMPARE(f.LineCount(), 1);
     QCOMPARE(row(f, 1), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
     QVERIFY(!control<QPushButton>(f, "cmdLabor", 1)->isEnabled());
@@ -1310,16 +1458,16 @@ void TestFrmInvoice::laborLines() {
     control<QCheckBox>(setup, "ckLabor")->setChecked(false);
     handOver(t, {}, {});
     auto& f = show(t);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QAction>(f, "mnuLabor")->trigger();
     for (int i = 0; i < 3; ++i) {
         QLineEdit* hoursBox = control<QLineEdit>(f, "txtHours", i);
         QCOMPARE(hoursBox->isHidden(), rates[size_t(i)].heading.isEmpty());
         if (hoursBox->isHidden()) continue;
-        hoursBox->setText(hours[i]);
-        f.txtHours_LostFocus(i);
+        typeHours(f, i, hours[i]);
     }
-    f.cmdLabor_Click(0);
-    f.cmdLabor_Click(1);
+    clickLabor(f, 0);
+    clickLabor(f, 1);
     QStringList posted;
     for (int r = 1; r <= f.LineCount(); ++r)
         posted << row(f, r).join('|');
@@ -1364,12 +1512,13 @@ void TestFrmInvoice::editingCells() {
     auto& f = show(t);
     f.document().addLine({QString(), "Service", "1/31/2024", "$40.00", "$40.00", "True"});
     f.document().addLine({"2.5 Hrs", "General Labor", std::nullopt, "$40.00", "$100.00", "True"});
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-    grid->setCurrentCell(line - 1, column);
+    clickCell(grid, line, column);
     const int before = t.beeper.count;
     for (const QChar c : keys) {
         if (c == '>' || c == '<')
-            grid->setCurrentCell(line - 1, c == '>' ? 3 : 0);
+            clickCell(grid, line, c == '>' ? 3 : 0);
         else if (c == '\b')
             QTest::keyClick(grid, Qt::Key_Backspace);
         else if (c == '\n')
@@ -1381,7 +1530,7 @@ void TestFrmInvoice::editingCells() {
              cells);
     QCOMPARE(t.beeper.count - before, beeps);
     // Any key on a labor line shows the labor message and changes nothing.
-    grid->setCurrentCell(2, 1);
+    clickCell(grid, 3, 1);
     QTest::keyClick(grid, '5');
     QCOMPARE(t.prompter.texts(), QStringList{"Labor cannot be changed inside the Invoice Body\n"
                                              "Delete the Labor Item and Re-enter from the labor Grid)"});
@@ -1396,14 +1545,12 @@ void TestFrmInvoice::deleteMoveToggleDate() {
         items.append({"1", QString("Item %1").arg(i), "$1.00"});
     handOver(t, {}, items);
     auto& f = show(t);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     // Deleting line 3 of 5.
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-    grid->setRow(3);
-    t.prompter.answers.enqueue(false);
-    f.mnuDeleteItem_Click();
+    deleteLine(t, f, 3, false);
     QCOMPARE(f.LineCount(), 5);
-    t.prompter.answers.enqueue(true);
-    f.mnuDeleteItem_Click();
+    deleteLine(t, f, 3, true);
     QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 3 from Invoice?"));
     QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
     QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No); // Enter keeps the line
@@ -1414,38 +1561,39 @@ void TestFrmInvoice::deleteMoveToggleDate() {
         names << grid->TextMatrix(r, 1);
     QCOMPARE(names, QStringList({"Item 1", "Item 2", "Item 4", "Item 5", ""}));
     // Moves: line 1 up and the last line down do nothing; line 2 up twice swaps back.
-    grid->setRow(1);
     UpDown* move = control<UpDown>(f, "UpDown1");
-    move->upButton()->click();
-    grid->setRow(4);
-    move->downButton()->click();
+    const auto arrow = [move](bool up) {
+        QTest::mouseClick(up ? move->upButton() : move->downButton(), Qt::LeftButton);
+    };
+    clickCell(grid, 1, 1);
+    arrow(true);
+    clickCell(grid, 4, 1);
+    arrow(false);
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
     QCOMPARE(grid->TextMatrix(4, 1), QString("Item 5"));
-    grid->setRow(2);
-    move->upButton()->click();
+    clickCell(grid, 2, 1);
+    arrow(true);
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 2"));
-    move->upButton()->click();
+    arrow(true);
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
     // Taxable switches on a line with units only.
-    grid->setRow(1);
     const QString flag = grid->TextMatrix(1, 5);
-    f.fgInvoice_Click(5);
+    clickCell(grid, 1, 5);
     QVERIFY(grid->TextMatrix(1, 5) != flag);
-    f.fgInvoice_Click(5);
+    clickCell(grid, 1, 5);
     QCOMPARE(grid->TextMatrix(1, 5), flag);
-    grid->setRow(5);
-    f.fgInvoice_Click(5);
+    clickCell(grid, 5, 5);
     QCOMPARE(grid->TextMatrix(5, 5), QString());
     QVERIFY(!move->isEnabled());
     // Service dates: a future one is refused.
-    grid->setRow(2);
+    clickCell(grid, 2, 1);
     const int beeps = t.beeper.count;
-    f.DTPicker1_CloseUp(QDate(2024, 2, 1));
+    pickDay(f, {Qt::Key_Right}); // tomorrow
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(grid->TextMatrix(2, 2), QString());
-    f.DTPicker1_CloseUp(QDate(2024, 1, 30));
+    pickDay(f, {Qt::Key_Left, Qt::Key_Left}); // the picker shows tomorrow: two days back
     QCOMPARE(grid->TextMatrix(2, 2), QString("1/30/2024"));
-    control<QPushButton>(f, "cmdResetDate")->click();
+    QTest::mouseClick(control<QPushButton>(f, "cmdResetDate"), Qt::LeftButton);
     QCOMPARE(grid->TextMatrix(2, 2), QString());
 }
 
@@ -1456,9 +1604,10 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     start(t);
     handOver(t, {}, {{"1", "Item 1", "$1.00"}, {"2", "Item 2", "$2.00"}, {"3", "Item 3", "$3.00"}});
     auto& f = show(t);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
     const auto keys = [grid](int row, int col, const QString& typed) {
-        grid->setCurrentCell(row - 1, col);
+        clickCell(grid, row, col);
         for (const QChar c : typed)
             if (c == '\b')
                 QTest::keyClick(grid, Qt::Key_Backspace);
@@ -1467,15 +1616,13 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     };
     const auto line = [grid](int row) { return grid->rowTexts(row).mid(0, 5); };
     keys(2, 0, "\b");
-    grid->setRow(3); // line 3 up: the erased line goes to row 3
-    control<UpDown>(f, "UpDown1")->upButton()->click();
+    clickCell(grid, 3, 1); // line 3 up: the erased line goes to row 3
+    QTest::mouseClick(control<UpDown>(f, "UpDown1")->upButton(), Qt::LeftButton);
     keys(3, 3, "\b9");
     QCOMPARE(line(3), QStringList({"", "Item 2", "", "9", "$0.00"}));
     keys(2, 3, "\b9");
     QCOMPARE(line(2), QStringList({"3", "Item 3", "", "9", "$27.00"}));
-    grid->setRow(1);
-    t.prompter.answers.enqueue(true);
-    f.mnuDeleteItem_Click(); // the erased line moves up to row 2
+    deleteLine(t, f, 1, true); // the erased line moves up to row 2
     keys(2, 3, "5");
     QCOMPARE(line(2), QStringList({"", "Item 2", "", "95", "$0.00"}));
     keys(2, 0, "4");
@@ -1501,7 +1648,7 @@ void TestFrmInvoice::deleteThroughThePopup() {
     QWidget* viewport = grid->viewport();
     QMenu* popup = control<QMenu>(f, "mnupopup");
     const auto release = [&](int row, Qt::MouseButton button) {
-        grid->setCurrentCell(row - 1, 1);
+        clickCell(grid, row, 1);
         const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
         QTest::mouseRelease(viewport, button, {}, cell.center());
         return popup->isVisible();
@@ -1575,21 +1722,19 @@ void TestFrmInvoice::roadToFinalize() {
     pick(control<QComboBox>(f, "cboDescription", 2), 1); // Mat, $10.00, $8.00 from 2
     control<QLineEdit>(f, "txtCUnits")->setText("2");
     control<QPushButton>(f, "cmdPost", 3)->click();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QAction>(f, "mnuLabor")->trigger();
-    control<QLineEdit>(f, "txtHours", 0)->setText("2.5");
-    f.txtHours_LostFocus(0);
-    f.cmdLabor_Click(0);
-    f.cmdLabor_Click(1);
+    typeHours(f, 0, "2.5");
+    clickLabor(f, 0);
+    clickLabor(f, 1);
     QCOMPARE(f.LineCount(), 5);
     // The service's price edited, the item line deleted.
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-    grid->setCurrentCell(1, 3);
+    clickCell(grid, 2, 3);
     QTest::keyClick(grid, Qt::Key_Backspace);
     QTest::keyClicks(grid, "20");
     QTest::keyClick(grid, Qt::Key_Return);
-    grid->setRow(3);
-    t.prompter.answers.enqueue(true);
-    f.mnuDeleteItem_Click();
+    deleteLine(t, f, 3, true);
     QStringList lines;
     for (int r = 1; r <= 5; ++r)
         lines << grid->rowTexts(r).join('|');
@@ -1602,7 +1747,9 @@ void TestFrmInvoice::roadToFinalize() {
     QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$10.56"));
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$186.56"));
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
-    QVERIFY(!f.cmdInvoiceContinue_Click());
+    // By the keyboard: Tab passes the charge box, whose entry asks for Finalize again.
+    pressButton(control<QPushButton>(f, "cmdInvoice", 9));
+    pressButton(control<QPushButton>(f, "cmdInvoiceContinue"));
     QCOMPARE(t.dialogs.printerDialogs, 1);
 }
 
@@ -1819,6 +1966,103 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
     QCOMPARE(t.data.bytes("/VNActiveAccounts/1001.txt").size(), 0);
     QCOMPARE(t.data.bytes(ledger::kJournal).size(), 0);
+}
+
+// The appointments folder cannot be written (through the store's fault hook: tests may run as
+// root, whom no permission bit stops). The posting marks the appointment "Invoiced" as a part of
+// itself, so it is refused whole and nothing of the invoice is saved. Once the appointment can be
+// written but not deleted, the invoice posts with its appointment marked, and the deletion that
+// fails is told beside the invoice's number; handed over again, the appointment asks first.
+void TestFrmInvoice::appointmentsThatCannotBeWritten() {
+    TestApp t;
+    start(t);
+    handOver(t, oneService(), {});
+    RecordedJobs recorded;
+    auto& f = show(t);
+    const QString apptFile = "/Appointments/" + kKey + ".txt";
+    const QByteArray scheduled = t.data.bytes(apptFile);
+    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 0), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
+    finalize(f);
+    QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
+    const auto failOn = [](std::optional<FileOp> only) {
+        DataStore::setFaultHook([only](FileOp op, const QString& path, bool) {
+            if ((!only || op == *only) && path.contains("/Appointments/"))
+                throw DataError("Cannot write " + path, path);
+        });
+    };
+    failOn(std::nullopt);
+    t.prompter.shown.clear();
+    t.prompter.answers = QQueue<bool>({true}); // printed correctly
+    QTest::mouseClick(printInvoice, Qt::LeftButton);
+    DataStore::setFaultHook({});
+    QCOMPARE(t.prompter.unscripted, 0);
+    QCOMPARE(t.prompter.shown.last().title, QString("Posting Error"));
+    QVERIFY2(t.prompter.shown.last().text.startsWith(
+                 "Invoice 20240001 was not posted: nothing of it was saved.\n"),
+             qPrintable(t.prompter.shown.last().text));
+    QVERIFY(t.prompter.shown.last().text.contains(kKey + ".txt"));
+    QVERIFY(!t.data.exists("/CompletedInvoices/20240001.txt"));
+    QCOMPARE(t.data.bytes("/VNActiveAccounts/1001.txt").size(), 0);
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
+    QCOMPARE(t.data.bytes(apptFile), scheduled);
+    QVERIFY(!f.isHidden());
+    QCOMPARE(f.LineCount(), 1);
+
+    // Printed again: posted, the appointment marked; its files are kept, as they cannot go.
+    finalize(f);
+    failOn(FileOp::Delete);
+    t.prompter.shown.clear();
+    t.prompter.answers = QQueue<bool>({true, true}); // printed correctly; delete the files
+    QTest::mouseClick(printInvoice, Qt::LeftButton);
+    DataStore::setFaultHook({});
+    QCOMPARE(t.prompter.unscripted, 0);
+    QCOMPARE(t.prompter.shown.size(), 3);
+    QCOMPARE(t.prompter.shown[1].title, QString("Delete Appointment Records"));
+    QCOMPARE(t.prompter.shown[2].title, QString("Delete Appointment Records"));
+    QVERIFY2(t.prompter.shown[2].text.startsWith("Invoice 20240001 was posted, and Appointment 3 - 31-1 "
+                                                 "was marked Invoiced; its files could not all be "
+                                                 "deleted.\n"),
+             qPrintable(t.prompter.shown[2].text));
+    QVERIFY(t.data.exists("/CompletedInvoices/20240001.txt"));
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240002\r\n"));
+    QList<QByteArray> lines = scheduled.split('\n');
+    lines[0] = "\"Invoiced\"\r";
+    QCOMPARE(t.data.bytes(apptFile), lines.join('\n'));
+    QVERIFY(f.isHidden());
+    QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
+
+    // Handed over once more, the appointment asks before a second invoice, in the platform's own
+    // message box; Escape, once the box has the focus, answers No and keeps it. A box that does
+    // not take the focus within ten seconds is closed, and the test fails.
+    t.prompter.shown.clear();
+    MessageBoxPrompter boxes;
+    t.prompter.real = &boxes;
+    QDeadlineTimer limit(10000);
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !asked.isEmpty()) return;
+        if (limit.hasExpired()) {
+            box->reject();
+            return;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !box->isAncestorOf(focus)) return;
+        asked = box->text();
+        QTest::keyClick(focus, Qt::Key_Escape);
+    });
+    answer.start(10);
+    const bool handedOver = scheduling::HandOverToInvoice(t.app, kKey);
+    answer.stop();
+    t.prompter.real = nullptr;
+    QVERIFY(!handedOver);
+    QCOMPARE(asked, QString("Appointment 3 - 31-1 has already been Invoiced\nInvoice it again?"));
+    QCOMPARE(t.prompter.texts(),
+             QStringList{"Appointment 3 - 31-1 has already been Invoiced\nInvoice it again?"});
+    QVERIFY(f.isHidden());
+    QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240002\r\n"));
 }
 
 QTEST_MAIN(TestFrmInvoice)

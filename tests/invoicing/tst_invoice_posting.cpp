@@ -11,6 +11,7 @@
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/LedgerRecords.h"
+#include "scheduling/AppointmentFiles.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -89,6 +90,18 @@ QMap<QString, QByteArray> snapshot(const QString& root) {
     return files;
 }
 
+// The appointment the invoice is made from, "Scheduled" on file.
+scheduling::AppointmentRecord appointment() {
+    scheduling::AppointmentCustomer c;
+    c.AcctNo = "5550100";
+    c.CustomerName = "Ann Lee";
+    c.Telephone = "(555)010-0100";
+    scheduling::AppointmentRecord r =
+        scheduling::NewAppointmentRecord(true, QDate(2024, 1, 30), 2, "30-4", 6, 9, c, "Back door");
+    r.ApptNo = "2 - 30-4";
+    return r;
+}
+
 // The folder of the all-or-nothing cases: an associate sales invoice, pre-paid, two taxes,
 // stock, an account file and ledgers already there.
 Invoice fullInvoice() {
@@ -98,6 +111,7 @@ Invoice fullInvoice() {
     s.doc.setPrepaid(true);
     s.doc.finalize();
     s.doc.setPayment("$20.00", "Check 1234");
+    s.context.appointment = appointment();
     return s;
 }
 
@@ -107,6 +121,7 @@ void fillFull(const TempDataFolder& d) {
           entry("Ann Lee", "5550100", "1/2/2024", "Previous Balance", "$0.00"));
     d.put("/SoldItems.txt", QByteArray(90, 'x') + "cut");
     d.put("/VNInvoiceNo.txt", "20240007\r\n");
+    d.put(scheduling::appointmentFile(appointment().ApptNo), appointment().encode());
 }
 
 int callCount(const std::function<void()>& fn) {
@@ -137,6 +152,7 @@ class TestInvoicePosting : public QObject {
     void secondTaxOnly();
     void nameListedTwiceWritesOneRecord();
     void counterBackupGoes();
+    void appointmentMarkedInvoiced();
     void failingEachChange();
     void crashAtEachChange();
     void siblingAppendBeforeOurs_data();
@@ -493,6 +509,26 @@ void TestInvoicePosting::counterBackupGoes() {
     QCOMPARE(d.bytes("/VNInvoiceNo.txt"), QByteArray("20240008\r\n"));
     d.store().KillIfExists("/VNInvoiceNo.txt");
     QVERIFY(!d.store().DataFileExists("/VNInvoiceNo.txt"));
+}
+
+// The appointment is marked "Invoiced" by the posting itself, its other lines as they were; one
+// deleted meanwhile is not made again.
+void TestInvoicePosting::appointmentMarkedInvoiced() {
+    TempDataFolder d;
+    fillFull(d);
+    const QString file = scheduling::appointmentFile(appointment().ApptNo);
+    QList<QByteArray> lines = d.bytes(file).split('\n');
+    QCOMPARE(lines[0], QByteArray("\"Scheduled\"\r"));
+    post(d.store(), fullInvoice());
+    lines[0] = "\"Invoiced\"\r";
+    QCOMPARE(d.bytes(file), lines.join('\n'));
+
+    TempDataFolder gone;
+    fillFull(gone);
+    QVERIFY(QFile::remove(gone.full(file)));
+    post(gone.store(), fullInvoice());
+    QVERIFY(gone.exists("/CompletedInvoices/20240007.txt"));
+    QVERIFY(!gone.exists(file));
 }
 
 // The program ends at each change to a file (a copy of the folder is taken there): the next

@@ -215,7 +215,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(invoice.appointment().ApptNo, key);
     QCOMPARE(invoice.appointment().TotalSlots, 59);
-    invoice.cmdExit_Click();
+    QTest::mouseClick(control<QPushButton>(invoice, "cmdExit"), Qt::LeftButton);
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
     control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);

@@ -10,8 +10,10 @@
 #include "invoicing/InvoiceNumber.h"
 #include "invoicing/InvoicePrintouts.h"
 #include "platform/App.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
+#include "platform/ItemChoice.h"
 #include "platform/KeyFilter.h"
 #include "platform/PanelColumn.h"
 #include "platform/ScreenWidth.h"
@@ -24,12 +26,10 @@
 #include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLocale>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +41,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -176,12 +175,13 @@ void frmInvoice::buildControls() {
 
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
-    mmuWindow = named(menuBar->addMenu(QStringLiteral("Open Windows")), QStringLiteral("mmuWindow"));
+    // Each entry of the bar opens by Alt and its letter as well.
+    mmuWindow = named(menuBar->addMenu(QStringLiteral("&Open Windows")), QStringLiteral("mmuWindow"));
     mnuSetup = named(mmuWindow->addAction(QStringLiteral("Show Setup")), QStringLiteral("mnuSetup"));
     mnuCreate =
         named(mmuWindow->addAction(QStringLiteral("Show Invoice Creation")), QStringLiteral("mnuCreate"));
     mnuPrint = named(mmuWindow->addAction(QStringLiteral("Show Print Setup")), QStringLiteral("mnuPrint"));
-    mnuToggle = named(menuBar->addMenu(QStringLiteral("Add to Invoice")), QStringLiteral("mnuToggle"));
+    mnuToggle = named(menuBar->addMenu(QStringLiteral("&Add to Invoice")), QStringLiteral("mnuToggle"));
     mnuItems = named(mnuToggle->addAction(QStringLiteral("Inventoried Items")), QStringLiteral("mnuItems"));
     mnuServices = named(mnuToggle->addAction(QStringLiteral("Services")), QStringLiteral("mnuServices"));
     mnuCItems = named(mnuToggle->addAction(QStringLiteral("Custom Items")), QStringLiteral("mnuCItems"));
@@ -249,7 +249,7 @@ void frmInvoice::buildControls() {
     view->addLayout(dateRow);
     auto* dateLabel = new QLabel(QStringLiteral("Service Date"), this);
     dateRow->addWidget(dateLabel);
-    DTPicker1 = named(new QDateEdit(this), QStringLiteral("DTPicker1"));
+    DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(formats::shortDateFormat());
     dateLabel->setBuddy(DTPicker1);
@@ -332,20 +332,27 @@ void frmInvoice::buildControls() {
     KeyFilter::install(app(), KeyFilter::Kind::Money, txtUnits);
     fgInvoice->setRow(1);
     fgInvoice->installEventFilter(this);
-    fgInvoice->viewport()->installEventFilter(this);
-    connect(fgInvoice, &FlexGrid::cellClicked, this, [this](int, int col) { fgInvoice_Click(col); });
+    // Enter and Space keep their meaning in the grid (Enter recomputes the line, Space is typed
+    // into a cell); what a click on a line does reaches the keyboard another way: the "Move Line"
+    // arrows follow the current row, and Space in the tax column switches the line's tax.
+    fgInvoice->setKeysChooseRow(false);
+    connect(fgInvoice, &FlexGrid::rowChosen, this, [this](int, int col) { fgInvoice_Click(col); });
+    connect(fgInvoice->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmInvoice::FollowCurrentLine);
+    // The right button, the context-menu key and Shift+F10: the popup for the current line.
+    connect(fgInvoice, &FlexGrid::contextRequested, this,
+            [this](int, int, const QPoint& at) { fgInvoice_MouseUp(at); });
     connect(mnuDeleteItem, &QAction::triggered, this, &frmInvoice::mnuDeleteItem_Click);
     connect(cmdResetDate, &QPushButton::clicked, this, &frmInvoice::cmdResetDate_Click);
     connect(UpDown1, &UpDown::UpClick, this, &frmInvoice::UpDown1_UpClick);
     connect(UpDown1, &UpDown::DownClick, this, &frmInvoice::UpDown1_DownClick);
-    // A day is chosen in the calendar by a click or by Enter (or a double click): either way
-    // it becomes the line's date. The popup closes on the first of them, so only one arrives.
-    connect(DTPicker1->calendarWidget(), &QCalendarWidget::clicked, this, &frmInvoice::DTPicker1_CloseUp);
-    connect(DTPicker1->calendarWidget(), &QCalendarWidget::activated, this, &frmInvoice::DTPicker1_CloseUp);
+    // A day picked in the calendar (a click, or Enter) becomes the current line's date; a date
+    // typed into the box is only the picker's, which services posted from the catalogue take.
+    connect(DTPicker1, &DatePicker::calendarDayPicked, this, &frmInvoice::DTPicker1_CloseUp);
     txtUnits->installEventFilter(this);
-    // Only the user's choice filters: the catalogue refills the list as it loads.
-    connect(lstCategories, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { lstCategories_Click(lstCategories->row(item)); });
+    // Only the user's choice filters (a click, or Enter or Space on the current entry): the
+    // catalogue refills the list as it loads.
+    onItemChosen(lstCategories, this, [this](int row) { lstCategories_Click(row); });
 
     const Catalogue& catalogue = this->app().data().catalogue();
     connect(&catalogue, &Catalogue::servicesLoaded, this, &frmInvoice::FillServiceLists);
@@ -953,12 +960,6 @@ void frmInvoice::ShowInstructions(int n) {
         fraInstructions[size_t(n)]->show();
 }
 
-int frmInvoice::shownInstructions() const {
-    for (int i : kInstructionPanels)
-        if (!fraInstructions[size_t(i)]->isHidden()) return i;
-    return -1;
-}
-
 void frmInvoice::mnuSetup_Click() {
     HideSubWindows();
     ShowInstructions(SetupInstructions);
@@ -1101,8 +1102,7 @@ bool frmInvoice::CheckInvoiceNumber() {
 
 void frmInvoice::ReturnToMenu(bool saveSettingsFirst) {
     if (saveSettingsFirst) saveSettings();
-    Hide();
-    app().showHome();
+    Form::ReturnToMenu();
 }
 
 void frmInvoice::cmdRedo_Click() {
@@ -1164,10 +1164,12 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
         app().MsgBox(refused, QStringLiteral("Invoice Not Printed"));
         return false;
     }
+    // The posting clears the invoice; the messages after it name the number.
+    const QString number = m_invoice.invoiceNo().trimmed();
     bool posted = false;
     for (;;) {
         const printing::PrintResult printed = printing::PrintDocument(
-            app(), QStringLiteral("Report"), QStringLiteral("Invoice ") + m_invoice.invoiceNo().trimmed(),
+            app(), QStringLiteral("Report"), QStringLiteral("Invoice ") + number,
             printing::PrinterDialog::Show, invoicingPrintOptions(app()), [this](printing::Printout& p) {
                 p.SetupPrinter(QStringLiteral("Portrait"), p.Options.Color ? 1 : 0);
                 PrintInvoice(p);
@@ -1183,22 +1185,26 @@ bool frmInvoice::cmdInvoiceContinue_Click() {
                        QStringLiteral("Print Retry")))
             break;
     }
-    // Only a billed appointment may be deleted or marked; otherwise it stays as it was.
+    // Only a billed appointment may be deleted; the posting has marked it "Invoiced" already,
+    // so keeping its files leaves nothing more to write.
     if (posted) {
         const QString question = QStringLiteral(
             "Would you like to DELETE the Appointment Files?\r\nThis cannot be reversed, the Day "
             "Schedule is not DELETED\r\nYou can DELETE these files manually via the Work Order "
             "Routine\r\n\r\nThe Day Schedule is automatically DELETED\r\nThe Day after it's "
             "Scheduled Date");
-        try {
-            if (app().AskBeforeLoss(question, QStringLiteral("Delete Appointment Records"))) {
+        if (app().AskBeforeLoss(question, QStringLiteral("Delete Appointment Records"))) {
+            try {
                 RemoveAppointmentFiles(m_appointment.ApptNo);
                 app().store().KillIfExists(scheduling::kHandOverFile);
-            } else {
-                MarkAppointmentInvoiced();
+            } catch (const DataError& e) {
+                // The invoice stands; what is left of the appointment says it was billed.
+                app().ShowFileError(e,
+                                    QStringLiteral("Invoice %1 was posted, and Appointment %2 was marked "
+                                                   "Invoiced; its files could not all be deleted.")
+                                        .arg(number, m_appointment.ApptNo),
+                                    QStringLiteral("Delete Appointment Records"));
             }
-        } catch (const DataError& e) {
-            app().ShowFileError(e);
         }
     }
     SetPostPrintButtons(false);
@@ -1223,6 +1229,7 @@ posting::Context frmInvoice::PostingContext() const {
     for (const CustomItemRecord& item : catalogue.customItems())
         c.itemNames.append(item.Description);
     c.today = app().today();
+    if (!m_appointment.ApptNo.isEmpty()) c.appointment = m_appointment;
     return c;
 }
 
@@ -1246,6 +1253,7 @@ bool frmInvoice::PostInvoice() {
             QStringLiteral("Posting Error"));
         return false;
     }
+    m_appointment.Status = scheduling::kStatusInvoiced;
     ClearInvoice();
     // The stock counts changed: the item lists follow the file (custom items stay listed).
     try {
@@ -1256,14 +1264,6 @@ bool frmInvoice::PostInvoice() {
     for (const QString& item : result.lowStock)
         app().MsgBox(posting::lowStockMessage(item));
     return true;
-}
-
-void frmInvoice::MarkAppointmentInvoiced() {
-    if (m_appointment.ApptNo.isEmpty()) return;
-    scheduling::AppointmentRecord record = m_appointment;
-    record.Status = QStringLiteral("Invoiced");
-    app().store().write(scheduling::appointmentFile(record.ApptNo), record.encode());
-    m_appointment = record;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1481,6 +1481,16 @@ void frmInvoice::fgInvoice_Click(int col) {
     const int r = fgInvoice->Row();
     UpDown1->setEnabled(!m_invoice.cell(r, 0).isEmpty());
     if (col == 5) m_invoice.toggleTaxable(r);
+}
+
+// The arrows move a line with units: they follow the current row, however it was reached.
+void frmInvoice::FollowCurrentLine() {
+    UpDown1->setEnabled(!m_invoice.cell(fgInvoice->Row(), 0).isEmpty());
+}
+
+// The current row decides, not the row under the mouse.
+void frmInvoice::fgInvoice_MouseUp(const QPoint& globalPos) {
+    if (!m_invoice.cell(fgInvoice->Row(), 1).isEmpty()) mnupopup->popup(globalPos);
 }
 
 void frmInvoice::fgInvoice_KeyPress(QChar key) {
@@ -1814,17 +1824,16 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
             fgInvoice_KeyPress(keyfilters::kBackspace);
             return true;
         }
+        // Space on the tax column does what a click there does.
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && fgInvoice->Col() == 5) {
+            fgInvoice_Click(5);
+            return true;
+        }
         if (key->text().size() == 1 && key->text()[0].isPrint()) {
             fgInvoice_KeyPress(key->text()[0]);
             return true;
         }
         return false; // arrows move the current cell
-    }
-    if (watched == fgInvoice->viewport() && type == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        // The current row decides, not the row under the mouse.
-        if (mouse->button() == Qt::RightButton && !fgInvoice->TextMatrix(fgInvoice->Row(), 1).isEmpty())
-            mnupopup->popup(mouse->globalPosition().toPoint());
     }
     if (watched == txtInvoiceNo && type == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
@@ -1869,10 +1878,4 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return Form::eventFilter(watched, event);
-}
-
-qint32 frmInvoice::itemDiscountQtyAt(int position) const {
-    const QList<qint32>& q =
-        m_categoryFiltered ? m_filteredDiscountQty : app().data().catalogue().ItemDiscountQty();
-    return position >= 0 && position < q.size() ? q[position] : 0;
 }

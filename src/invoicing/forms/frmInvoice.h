@@ -14,12 +14,12 @@
 #include <array>
 #include <optional>
 
+class DatePicker;
 class FlexGrid;
 class Settings;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,21 +49,11 @@ class frmInvoice : public Form {
 
     // The number of lines, as the document holds it.
     int LineCount() const { return m_invoice.lineCount(); }
-    qint32 InvoiceCounter = 0;
     // The appointment the invoice is made from, as read at activation; empty (no key) when
-    // none was handed over. Clearing the invoice leaves it: the posting's end deletes its files
-    // or rewrites it as "Invoiced" from what it holds.
+    // none was handed over. Clearing the invoice leaves it: the posting rewrites it as
+    // "Invoiced" from what it holds, and the posting's end may delete its files.
     const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
-    // Menus and buttons.
-    void mnuSetup_Click();
-    void mnuCreate_Click();
-    void mnuPrint_Click();
-    void mnuItems_Click();
-    void mnuServices_Click();
-    void mnuCItems_Click();
-    void mnuLabor_Click();
-    void mnuClose_Click();
     // The buttons of cmdInvoice, by index.
     enum InvoiceButton {
         ContinueButton = 0,
@@ -87,6 +77,27 @@ class frmInvoice : public Form {
         ServicesInstructions = 9,
         CustomItemsInstructions = 11,
     };
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The invoice number in the form YYYYNNNN: the next one loaded, or the one typed and taken.
+    qint32 InvoiceCounter = 0;
+    bool TaxStatus = false;
+
+    // Menus and buttons.
+    void mnuSetup_Click();
+    void mnuCreate_Click();
+    void mnuPrint_Click();
+    void mnuItems_Click();
+    void mnuServices_Click();
+    void mnuCItems_Click();
+    void mnuLabor_Click();
+    void mnuClose_Click();
     void cmdInvoice_Click(int index);
     void cmdRedo_Click();
     void cmdExit_Click();
@@ -110,6 +121,9 @@ class frmInvoice : public Form {
     void cmdLabor_Click(int index);
     // Editing lines in the grid.
     void fgInvoice_Click(int col);
+    void FollowCurrentLine();
+    // Opens the popup for the current line, where it has a description.
+    void fgInvoice_MouseUp(const QPoint& globalPos);
     void fgInvoice_KeyPress(QChar key);
     void fgInvoice_Enter();
     void mnuDeleteItem_Click();
@@ -126,7 +140,6 @@ class frmInvoice : public Form {
     posting::Context PostingContext() const;
     // Posts the invoice (all or nothing); false, with the failure shown, when it was not posted.
     bool PostInvoice();
-    void MarkAppointmentInvoiced();
 
     // Clearing.
     void ClearInvoice();
@@ -150,17 +163,6 @@ class frmInvoice : public Form {
     void LoadInvoiceNumber();
     // Deletes the appointment's record, services file and sold-items file.
     void RemoveAppointmentFiles(const QString& key);
-    // The instruction panel shown; -1 for none.
-    int shownInstructions() const;
-
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    bool TaxStatus = false;
 
     const Settings& settings() const;
     void FillServiceLists();
@@ -224,11 +226,6 @@ class frmInvoice : public Form {
     QList<Money> m_filteredDiscountPrice{Money()};
     QList<qint32> m_filteredDiscountQty{0};
 
-  public:
-    // The discount quantity the items list offers at a position from 1 (0: none).
-    qint32 itemDiscountQtyAt(int position) const;
-
-  private:
     // The controls; from outside the form they are reached only by object name.
 
     // Menus.
@@ -251,7 +248,7 @@ class frmInvoice : public Form {
     std::array<QLabel*, 13> lblCustomer{}; // 0-5 creation view, 6-11 and 12 (telephone) setup
     QLabel* lblAcct = nullptr;
     QLabel* lblAcctNo = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
+    DatePicker* DTPicker1 = nullptr;
     QPushButton* cmdResetDate = nullptr;
     UpDown* UpDown1 = nullptr;
     QPushButton* cmdRedo = nullptr;
