@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "Keyboard.h"
+#include "ModalAnswers.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -354,10 +355,10 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(x.t.beeper.count, 0);
 
         bool shownModally = false;
-        QTimer::singleShot(0, &dialer, [&] {
+        ModalAnswers answers({[&](QWidget*) {
             shownModally = dialer.isVisible() && dialer.isModal();
             dialer.Hide();
-        });
+        }});
         x.f->fgSchedule_MouseUp(Qt::RightButton);
         QVERIFY(shownModally);
         QCOMPARE(control<QLabel>(dialer, "lblNumber")->text(), QString("(555)123-4567"));
