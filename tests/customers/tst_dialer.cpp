@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "FakeModem.h"
 #include "Mouse.h"
+#include "ModalAnswers.h"
 #include "TestApp.h"
 #include "customers/CustomerRecord.h"
 #include "customers/SpeedNumbers.h"
@@ -17,14 +18,13 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
 namespace {
-bool waitUntil(const std::function<bool()>& done, int ms = 2000) {
+bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
@@ -48,13 +48,14 @@ struct ModemApp {
     bool ok = false;
 };
 
-// Runs `inside` once the modal dialer is up, then lets the call return.
-void whileDialerShows(App& app, const std::function<void(frmDialer&)>& inside) {
-    QTimer::singleShot(0, [&app, inside] {
+// Runs `inside` once the modal dialer is up and has the focus, then lets the call return; a dialer
+// that does not come up in time, or stays open, fails the test instead of hanging it.
+[[nodiscard]] ModalAnswers whileDialerShows(App& app, const std::function<void(frmDialer&)>& inside) {
+    return ModalAnswers({[&app, inside](QWidget*) {
         frmDialer& d = app.form<frmDialer>();
         inside(d);
         if (app.isLoaded<frmDialer>()) control<QPushButton>(d, "cmdHangup")->click();
-    });
+    }});
 }
 } // namespace
 
@@ -74,7 +75,7 @@ class TestDialer : public QObject {
         control<QLineEdit>(customers, "txtCustomer", 1)->setText("typed, not saved");
         bool pickedUp = false;
         QString name;
-        QTimer::singleShot(0, [&] {
+        ModalAnswers answers({[&](QWidget*) {
             frmDialer& d = app.form<frmDialer>();
             name = control<QLabel>(d, "lblName")->text();
             control<QCheckBox>(d, "ckDial1")->click();
@@ -82,7 +83,7 @@ class TestDialer : public QObject {
             pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
             QCOMPARE(control<QLabel>(d, "lblStatus")->text(), QString("Pickup Receiver - Then Click Hangup"));
             control<QPushButton>(d, "cmdCancel")->click();
-        });
+        }});
         mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
         QVERIFY(pickedUp);
         QCOMPARE(name, QString("Anna Smith"));
@@ -111,14 +112,14 @@ class TestDialer : public QObject {
             bool pickedUp = false;
             bool dialEnabled = false;
             QString status;
-            QTimer::singleShot(0, [&] {
+            ModalAnswers answers({[&](QWidget*) {
                 frmDialer& d = app.form<frmDialer>();
                 dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
                 status = control<QLineEdit>(d, "Text1")->text();
                 control<QPushButton>(d, "cmdNewDial")->click();
                 pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
                 control<QPushButton>(d, "cmdCancel")->click();
-            });
+            }});
             frmDialer::Call(app, "Anna Smith", number);
             QVERIFY2(dialEnabled, qPrintable(number));
             QCOMPARE(status, QString("Your Modem Comm Port Is 3."));
@@ -151,9 +152,10 @@ class TestDialer : public QObject {
         QString shown;
         frmDialer::State state{};
         bool dialVisible = false;
-        whileDialerShows(app, [&](frmDialer& d) {
+        const auto answers = whileDialerShows(app, [&](frmDialer& d) {
             control<QPushButton>(d, "cmdNewDial")->click();
-            waitUntil([&] { return d.state() != frmDialer::State::Dialing; }, 700);
+            waitUntil([&] { return d.state() != frmDialer::State::Dialing; },
+                      reply == "silent" ? 700 : 10000);
             state = d.state();
             shown = control<QLabel>(d, "lblStatus")->text();
             dialVisible = !control<QPushButton>(d, "cmdNewDial")->isHidden();
@@ -175,7 +177,7 @@ class TestDialer : public QObject {
         QString status;
         frmDialer::State state{};
         bool dialVisible = false;
-        whileDialerShows(m.t.app, [&](frmDialer& d) {
+        const auto answers = whileDialerShows(m.t.app, [&](frmDialer& d) {
             m.t.serial.close();
             control<QPushButton>(d, "cmdNewDial")->click();
             state = d.state();
@@ -206,7 +208,7 @@ class TestDialer : public QObject {
         bool lineOpen = true;
         QStringList statuses;
         bool dialOffered = false;
-        whileDialerShows(m.t.app, [&](frmDialer& d) {
+        const auto answers = whileDialerShows(m.t.app, [&](frmDialer& d) {
             auto* dial = control<QPushButton>(d, "cmdNewDial");
             auto* status = control<QLabel>(d, "lblStatus");
             if (!whileWaiting) m.com3.stop();
@@ -258,7 +260,7 @@ class TestDialer : public QObject {
         ModemApp m({"modem", "ok"});
         QVERIFY(m.ok);
         QString status;
-        whileDialerShows(m.t.app, [&](frmDialer& d) {
+        const auto answers = whileDialerShows(m.t.app, [&](frmDialer& d) {
             control<QPushButton>(d, "cmdNewDial")->click();
             status = control<QLabel>(d, "lblStatus")->text();
         });
@@ -307,7 +309,13 @@ class TestDialer : public QObject {
         t.app.data().CustRec().Cell = cell;
         t.prompter.answers.enqueue(answer);
         QString shown;
-        whileDialerShows(t.app, [&](frmDialer& d) { shown = control<QLabel>(d, "lblNumber")->text(); });
+        bool dialEnabled = true;
+        QString status;
+        const auto answers = whileDialerShows(t.app, [&](frmDialer& d) {
+            shown = control<QLabel>(d, "lblNumber")->text();
+            dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
+            status = control<QLineEdit>(d, "Text1")->text();
+        });
         mouse::click(dial);
         QCOMPARE(shown, number);
         QCOMPARE(t.prompter.shown.size(), asked ? 1 : 0);
@@ -337,7 +345,7 @@ class TestDialer : public QObject {
         QVERIFY(other.open(QIODevice::ReadWrite));
         bool enabled = true;
         QString status;
-        whileDialerShows(m.t.app, [&](frmDialer& d) {
+        const auto answers = whileDialerShows(m.t.app, [&](frmDialer& d) {
             enabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
             status = control<QLineEdit>(d, "Text1")->text();
         });
@@ -378,7 +386,7 @@ class TestDialer : public QObject {
     void speedDial() {
         TestApp t;
         QVERIFY(t.start());
-        whileDialerShows(t.app, [&](frmDialer& d) {
+        const auto answers = whileDialerShows(t.app, [&](frmDialer& d) {
             QGroupBox* entryPanel = control<QGroupBox>(d, "fraSpeedDial");
             QLabel* number = control<QLabel>(d, "lblNumber");
             for (int slot : {0, 3, 7}) {

@@ -1,4 +1,5 @@
 #include "ProgramFlags.h"
+#include "ModalAnswers.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -147,7 +148,7 @@ void TestPlatform::modalFormReactivatesCaller() {
     FormC& c = t.app.form<FormC>();
     a.Show();
     g_log.clear();
-    QTimer::singleShot(0, &c, [&] { c.Hide(); });
+    ModalAnswers answers({[&](QWidget*) { c.Hide(); }});
     c.ShowModal();
     QCOMPARE(g_log, (QStringList{"A deactivate", "C activate", "C deactivate", "A activate"}));
 }

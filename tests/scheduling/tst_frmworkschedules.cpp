@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Keyboard.h"
 #include "ProgramFlags.h"
+#include "ModalAnswers.h"
 #include "RecordedJobs.h"
 #include "OpenRoutine.h"
 #include "TestApp.h"
@@ -376,10 +377,10 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(x.t.beeper.count, 0);
 
         bool shownModally = false;
-        QTimer::singleShot(0, &dialer, [&] {
+        ModalAnswers answers({[&](QWidget*) {
             shownModally = dialer.isVisible() && dialer.isModal();
             dialer.Hide();
-        });
+        }});
         ask(10);
         QVERIFY(shownModally);
         QCOMPARE(control<QLabel>(dialer, "lblNumber")->text(), QString("(555)123-4567"));

@@ -13,12 +13,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 // Answers the modal windows the code under test opens (message boxes, questions and dialogs shown
 // through the real Qt services, modal forms) as the user does, one answer per window, in order.
-// An answer is given only once the window is the active one and a control in it has the focus;
+// An answer is given only once the window is the active one and a control in it has the focus
+// (or, for a window with no control that takes the focus, once it is active);
 // a window that gets no answer within the time limit, or one for which no answer is left, fails
 // the test and is closed, so that the test goes on instead of waiting for ever.
 //
@@ -81,7 +83,8 @@ class ModalAnswers {
             return;
         }
         QWidget* focus = QApplication::focusWidget();
-        if (QApplication::activeWindow() != modal || !focus || !modal->isAncestorOf(focus)) {
+        const bool focused = focus ? modal->isAncestorOf(focus) : !takesFocus(modal);
+        if (QApplication::activeWindow() != modal || !focused) {
             if (m_deadline.hasExpired()) giveUp(modal, "a modal window that did not take the focus in time");
             return;
         }
@@ -90,6 +93,16 @@ class ModalAnswers {
         m_titles << modal->windowTitle();
         // Given from an event of its own, so that a window the answer opens is answered too.
         QTimer::singleShot(0, modal, [modal, answer = m_answers.takeFirst()] { answer(modal); });
+    }
+
+    // Whether the window or a control it shows can take the focus: a bare form has none, and is
+    // answered once it is the active window.
+    static bool takesFocus(QWidget* modal) {
+        if (modal->focusPolicy() != Qt::NoFocus) return true;
+        const auto children = modal->findChildren<QWidget*>();
+        return std::any_of(children.begin(), children.end(), [modal](QWidget* w) {
+            return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisibleTo(modal);
+        });
     }
 
     void giveUp(QWidget* modal, const char* what) {
