@@ -14,21 +14,32 @@
 #include "core/TaxSettings.h"
 #include "customers/CustomerRecord.h"
 #include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmInvoice.h"
+#include "invoicing/forms/frmReprint.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
+#include "printing/forms/frmWorkOrders.h"
 #include "scheduling/forms/frmAppointments.h"
+#include "scheduling/forms/frmBlock.h"
 #include "scheduling/forms/frmCreate.h"
+#include "scheduling/forms/frmDisplay.h"
+#include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -48,6 +59,28 @@ QString focusName() {
 // Types text into the control that has the focus.
 void type(const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// A key pressed where the keyboard sends it: into the open menu, else to the focused control.
+bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        QTest::keyClick(menu, key, modifiers);
+        return true;
+    }
+    return keyboard::press(key, modifiers);
+}
+
+// Types a whole date over the one a date box shows, and commits it with Tab.
+void typeDate(const QString& date) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    type(date);
+}
+
+// The row of a grid whose column holds the text; 0 for none.
+int rowOf(const FlexGrid* grid, int column, const QString& text) {
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, column).trimmed() == text) return r;
+    return 0;
 }
 
 } // namespace
@@ -75,6 +108,12 @@ class TestKeyboardRoad : public QObject {
     void catalogue();
     void customerAndAppointments();
     void appointments();
+    void workOrder();
+    void invoice();
+    void completedInvoices();
+    void daysOff();
+    void dayDisplay();
+    void daySchedules();
     void cleanupTestCase();
 
   private:
@@ -415,6 +454,286 @@ void TestKeyboardRoad::appointments() {
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
     t->clock.current = QDateTime(QDate(2027, 3, 3), QTime(8, 0));
+}
+
+// The work-order form: the appointment taken from the overview, a tire rotation added to it from
+// the add-services grid by the context-menu key, the work order saved; then taken again and its
+// work order printed to a file.
+void TestKeyboardRoad::workOrder() {
+    const QString key = "1 - 61-1";
+    const auto takeFromOverview = [&](frmWorkOrders& w) {
+        FlexGrid* overview = control<FlexGrid>(w, "fgOverview");
+        if (overview->isHidden()) ACCESS(Qt::Key_T); // "&Toggle Overview"
+        QVERIFY(!overview->isHidden());
+        int row = 0;
+        for (int r = 1; r < overview->Rows(); ++r)
+            if (overview->TextMatrix(r, 0).trimmed() == key) row = r;
+        QVERIFY2(row, "the appointment is not in the overview");
+        TAB_TO(overview);
+        QVERIFY(keyboard::arrowTo(overview, row));
+        PRESS(Qt::Key_Return);
+        auto* entries = control<QListWidget>(w, "lstWorkorders");
+        QCOMPARE(entries->count(), 1);
+        QCOMPARE(entries->item(0)->checkState(), Qt::Checked);
+    };
+    QVERIFY(openRoutine(9));
+    auto& w = t->app.form<frmWorkOrders>();
+    ACTIVE(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto button = [&](int index) { return control<QPushButton>(w, "cmdWorkOrders", index); };
+    takeFromOverview(w);
+    if (QTest::currentTestFailed()) return;
+    TAB_TO(button(5)); // Load
+    PRESS(Qt::Key_Space);
+    TAB_TO(button(6)); // Add Other Service(s)
+    PRESS(Qt::Key_Space);
+    FlexGrid* offered = control<FlexGrid>(w, "fgAddServices");
+    TAB_TO(offered);
+    int tires = 0;
+    for (int r = 1; r < offered->Rows(); ++r)
+        if (offered->TextMatrix(r, 0) == "Tire Rotation") tires = r;
+    QVERIFY(tires);
+    QVERIFY(keyboard::arrowTo(offered, tires));
+    PRESS(Qt::Key_Menu);
+    TAB_TO(button(4)); // Click when Completed
+    PRESS(Qt::Key_Space);
+    TAB_TO(button(3)); // Save Work Order with Added Services
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+    QVERIFY(t->data.bytes("/Services/" + key + ".txt").contains("\"Tire Rotation\""));
+    QVERIFY(t->data.bytes("/Services/" + key + ".txt").startsWith("\"Oil Change\""));
+
+    QVERIFY(openRoutine(9));
+    ACTIVE(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    takeFromOverview(w);
+    if (QTest::currentTestFailed()) return;
+    TAB_TO(button(9)); // Prepare Work Order
+    PRESS(Qt::Key_Space);
+    const QString pdf = QDir(t->data.path()).filePath("work order.pdf");
+    t->dialogs.pdfPath = pdf;
+    TAB_TO(button(2)); // Print Documents
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    TAB_TO(button(0)); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// The invoice: the appointment chosen for invoicing, a labor line added through the menu bar,
+// the first line's service date picked in the calendar by the keys, then finalized, printed to a
+// file and posted.
+void TestKeyboardRoad::invoice() {
+    const QString key = "1 - 61-1";
+    QVERIFY(openRoutine(2));
+    auto& a = t->app.form<frmAppointments>();
+    ACTIVE(a);
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    FlexGrid* found = control<FlexGrid>(a, "fgAppointments");
+    const int row = rowOf(found, 2, key);
+    QVERIFY2(row, "the appointment is not listed for invoicing");
+    TAB_TO(found);
+    QVERIFY(keyboard::arrowTo(found, row));
+    PRESS(Qt::Key_Return);
+    TAB_TO(control<QPushButton>(a, "cmdAppointments", 2)); // Create Invoice
+    PRESS(Qt::Key_Space);
+
+    auto& f = t->app.form<frmInvoice>();
+    ACTIVE(f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const auto button = [&](int index) { return control<QPushButton>(f, "cmdInvoice", index); };
+    TAB_TO(button(0)); // Continue
+    PRESS(Qt::Key_Space);
+    FlexGrid* lines = control<FlexGrid>(f, "fgInvoice");
+    QCOMPARE(lines->TextMatrix(1, 1), QString("Oil Change"));
+    QCOMPARE(lines->TextMatrix(2, 1), QString("Tire Rotation"));
+
+    // Labor: "Add to Invoice", then its fourth entry.
+    QVERIFY(pressKey(Qt::Key_A, Qt::AltModifier));
+    auto* add = control<QMenu>(f, "mnuToggle");
+    QTRY_VERIFY(add->isVisible());
+    for (int i = 0; i < 4 && add->activeAction() != control<QAction>(f, "mnuLabor"); ++i)
+        QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(add->activeAction(), control<QAction>(f, "mnuLabor"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(!add->isVisible());
+    TAB_TO(control<QLineEdit>(f, "txtHours", 0));
+    type("1.5");
+    TAB_TO(control<QPushButton>(f, "cmdLabor", 0));
+    PRESS(Qt::Key_Space);
+    QCOMPARE(lines->TextMatrix(3, 1), QString("General Labor"));
+
+    // The first line's service date: yesterday, picked in the calendar.
+    TAB_TO(lines);
+    QVERIFY(keyboard::arrowTo(lines, 1));
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    TAB_TO(picker);
+    PRESS(Qt::Key_F4);
+    QTRY_VERIFY(picker->calendarWidget()->isVisible());
+    QVERIFY(pressKey(Qt::Key_Left));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(!picker->calendarWidget()->isVisible());
+    QCOMPARE(lines->TextMatrix(1, 2), QString("3/2/2027"));
+
+    TAB_TO(control<QPushButton>(f, "cmdPrint")); // Continue to the totals
+    PRESS(Qt::Key_Space);
+    TAB_TO(button(9)); // Finalize Invoice
+    PRESS(Qt::Key_Space);
+    const QString pdf = QDir(t->data.path()).filePath("invoice.pdf");
+    t->dialogs.pdfPath = pdf;
+    t->prompter.shown.clear();
+    t->prompter.answers.enqueue(true);                     // printed correctly
+    t->prompter.answers.enqueue(true);                     // the appointment's files deleted
+    TAB_TO(control<QPushButton>(f, "cmdInvoiceContinue")); // Print Invoice
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    ACTIVE(t->app.form<frmStartup>());
+    QVERIFY(t->data.exists("/CompletedInvoices/20270001.txt"));
+    QVERIFY(t->data.bytes("/VNActiveAccounts/1001.txt").contains("20270001"));
+    QCOMPARE(t->data.bytes("/VNInvoiceNo.txt"), QByteArray("20270002\r\n"));
+    QVERIFY(!t->data.exists("/Appointments/" + key + ".txt"));
+}
+
+// The completed invoices, the next day: the invoice opened from the list by the keys and
+// reprinted to a file; then every invoice before a typed date deleted.
+void TestKeyboardRoad::completedInvoices() {
+    t->clock.current = QDateTime(QDate(2027, 3, 4), QTime(8, 0));
+    QVERIFY(openRoutine(12));
+    auto& r = t->app.form<frmReprint>();
+    ACTIVE(r);
+    QVERIFY(QTest::qWaitForWindowActive(&r));
+    FlexGrid* list = control<FlexGrid>(r, "fgReceivables");
+    const int row = rowOf(list, 0, "20270001");
+    QVERIFY2(row, "the invoice is not listed");
+    TAB_TO(list);
+    QVERIFY(keyboard::arrowTo(list, row));
+    PRESS(Qt::Key_Return);
+    QPushButton* reprint = nullptr;
+    for (QPushButton* b : r.findChildren<QPushButton*>())
+        if (b->text() == "&RePrint") reprint = b;
+    QVERIFY(reprint);
+    const QString pdf = QDir(t->data.path()).filePath("reprint.pdf");
+    t->dialogs.pdfPath = pdf;
+    TAB_TO(reprint);
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    ACCESS(Qt::Key_S); // "Re-&Select"
+    auto* before = control<QDateEdit>(r, "DTPicker1");
+    TAB_TO(before);
+    typeDate("3/4/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(before->date(), QDate(2027, 3, 4));
+    t->prompter.answers.enqueue(true);
+    t->prompter.answers.enqueue(true);
+    QPushButton* remove = nullptr;
+    for (QPushButton* b : r.findChildren<QPushButton*>())
+        if (b->text().remove('&').startsWith("Delete")) remove = b;
+    QVERIFY(remove);
+    TAB_TO(remove);
+    PRESS(Qt::Key_Space);
+    QVERIFY2(t->prompter.shown.last().text.contains("3/4/2027"), qPrintable(t->prompter.texts().join(" | ")));
+    QVERIFY(!t->data.exists("/CompletedInvoices/20270001.txt"));
+    ACCESS(Qt::Key_M);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// Days off: next Monday reserved for the point of service, chosen in the calendar by the keys;
+// then the blocked days between two typed dates listed.
+void TestKeyboardRoad::daysOff() {
+    QVERIFY(openRoutine(10));
+    auto& b = t->app.form<frmBlock>();
+    ACTIVE(b);
+    QVERIFY(QTest::qWaitForWindowActive(&b));
+    auto* calendar = control<QCalendarWidget>(b, "Calender");
+    TAB_TO(calendar->findChild<QAbstractItemView*>());
+    for (int i = 0; i < 14 && calendar->selectedDate() != QDate(2027, 3, 8); ++i)
+        QVERIFY(pressKey(calendar->selectedDate() < QDate(2027, 3, 8) ? Qt::Key_Right : Qt::Key_Left));
+    QCOMPARE(calendar->selectedDate(), QDate(2027, 3, 8));
+    PRESS(Qt::Key_Return);
+    TAB_TO(control<QListWidget>(b, "lstAssignto"));
+    PRESS(Qt::Key_Home);
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QRadioButton>(b, "optAction", 0)); // Reserve Days
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QLineEdit>(b, "txtTimeReq"));
+    typeDate("1");
+    TAB_TO(control<QPushButton>(b, "cmdAccept"));
+    PRESS(Qt::Key_Space);
+    QVERIFY2(t->data.bytes("/2027/DaySchedules1/67.txt").contains("Vacation"),
+             qPrintable(t->prompter.texts().join(" | ")));
+
+    if (control<QGroupBox>(b, "fraBlockedDays")->isHidden()) ACCESS(Qt::Key_B); // "Toggle &Blocked Days Grid"
+    TAB_TO(control<QDateEdit>(b, "DTStart"));
+    typeDate("3/5/27");
+    TAB_TO(control<QDateEdit>(b, "DTEnd"));
+    typeDate("3/12/27");
+    PRESS(Qt::Key_Tab);
+    TAB_TO(control<QPushButton>(b, "cmdSearch")); // Load Grid
+    PRESS(Qt::Key_Space);
+    QVERIFY(rowOf(control<FlexGrid>(b, "fgBlocked"), 0, "3/8/2027") ||
+            rowOf(control<FlexGrid>(b, "fgBlocked"), 1, "3/8/2027"));
+    TAB_TO(control<QPushButton>(b, "cmdExit")); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// The day display: a typed date, then a day stepped by the up-down's keys, and the range of
+// points of service chosen from the keyboard.
+void TestKeyboardRoad::dayDisplay() {
+    QVERIFY(openRoutine(11));
+    auto& d = t->app.form<frmDisplay>();
+    ACTIVE(d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* picker = control<QDateEdit>(d, "DTPicker1");
+    TAB_TO(picker);
+    typeDate("3/5/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(picker->date(), QDate(2027, 3, 5));
+    QVERIFY2(t->prompter.shown.isEmpty() ||
+                 !t->prompter.texts().contains("Date selection cannot be before today"),
+             qPrintable(t->prompter.texts().join(" | ")));
+    TAB_TO(control<QWidget>(d, "UpDown1"));
+    PRESS(Qt::Key_Up);
+    QCOMPARE(picker->date(), QDate(2027, 3, 8)); // the next working day
+    QVERIFY(control<FlexGrid>(d, "fgHours", 0)->rowTexts(1).join("").contains("Vacation"));
+    auto* ranges = control<QListWidget>(d, "lstTeams");
+    TAB_TO(ranges);
+    PRESS(Qt::Key_Down);
+    PRESS(Qt::Key_Return);
+    QCOMPARE(control<QLabel>(d, "lblTeam", 1)->text(), QString("No Point of Service"));
+    TAB_TO(control<QPushButton>(d, "cmdMenu"));
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// The day schedules: a typed date, its day loaded and printed to a file.
+void TestKeyboardRoad::daySchedules() {
+    QVERIFY(openRoutine(8));
+    auto& w = t->app.form<frmWorkSchedules>();
+    ACTIVE(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* picker = control<QDateEdit>(w, "DTPicker1");
+    QCOMPARE(QApplication::focusWidget(), picker);
+    typeDate("3/8/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(picker->date(), QDate(2027, 3, 8));
+    TAB_TO(control<QListWidget>(w, "lstAssociates"));
+    PRESS(Qt::Key_Home);
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 1)); // Load
+    PRESS(Qt::Key_Space);
+    const QString pdf = QDir(t->data.path()).filePath("day schedule.pdf");
+    t->dialogs.pdfPath = pdf;
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 2)); // Print
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 0)); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
 }
 
 QTEST_MAIN(TestKeyboardRoad)
