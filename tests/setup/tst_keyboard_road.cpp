@@ -1,0 +1,740 @@
+// A small business's first day, by the keyboard alone: every step is a key pressed on the
+// control that has the focus, in the window that is active, through the real forms, from the
+// empty data folder to a posted and reprinted invoice. Each step is a test function of its own
+// on the one application, in the order the day goes.
+#include "Controls.h"
+#include "Keyboard.h"
+#include "TestApp.h"
+#include "state/DataFolder.h"
+
+#include "catalogue/CatalogueRecords.h"
+#include "catalogue/forms/frmServices.h"
+#include "core/BusinessData.h"
+#include "core/ServiceAreaFile.h"
+#include "core/TaxSettings.h"
+#include "customers/CustomerRecord.h"
+#include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmInvoice.h"
+#include "invoicing/forms/frmReprint.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "printing/forms/frmWorkOrders.h"
+#include "scheduling/forms/frmAppointments.h"
+#include "scheduling/forms/frmBlock.h"
+#include "scheduling/forms/frmCreate.h"
+#include "scheduling/forms/frmDisplay.h"
+#include "scheduling/forms/frmWorkSchedules.h"
+#include "setup/frmSetup.h"
+#include "setup/frmSplash.h"
+#include "setup/frmStartup.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString focusName() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())
+             : QStringLiteral("nothing");
+}
+
+// Types text into the control that has the focus.
+void type(const QString& text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// A key pressed where the keyboard sends it: into the open menu, else to the focused control.
+bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        QTest::keyClick(menu, key, modifiers);
+        return true;
+    }
+    return keyboard::press(key, modifiers);
+}
+
+// Types a whole date over the one a date box shows, and commits it with Tab.
+void typeDate(const QString& date) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    type(date);
+}
+
+// The row of a grid whose column holds the text; 0 for none.
+int rowOf(const FlexGrid* grid, int column, const QString& text) {
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, column).trimmed() == text) return r;
+    return 0;
+}
+
+} // namespace
+
+// Each of these fails the step, naming what the keyboard could not reach.
+#define TAB_TO(widget)                                                                                       \
+    QVERIFY2(keyboard::tabTo(widget),                                                                        \
+             qPrintable(QStringLiteral("Tab does not reach %1; the focus is on %2; shown: %3")               \
+                            .arg((widget)->objectName(), focusName(), t->prompter.texts().join(" | "))))
+#define PRESS(...) QVERIFY2(keyboard::press(__VA_ARGS__), "no control has the focus")
+// An access key: a button pressed by its access key clicks a moment later, as it shows itself
+// pressed first.
+#define ACCESS(key)                                                                                          \
+    do {                                                                                                     \
+        PRESS(key, Qt::AltModifier);                                                                         \
+        QTest::qWait(250);                                                                                   \
+    } while (false)
+#define ACTIVE(form) QTRY_COMPARE_WITH_TIMEOUT(t->app.activeForm(), static_cast<Form*>(&(form)), 5000)
+
+class TestKeyboardRoad : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void settings();
+    void catalogue();
+    void customerAndAppointments();
+    void appointments();
+    void workOrder();
+    void invoice();
+    void completedInvoices();
+    void daysOff();
+    void dayDisplay();
+    void daySchedules();
+    void cleanupTestCase();
+
+  private:
+    // Opens a main-menu routine: the arrows to it, then Enter.
+    bool openRoutine(int index);
+    // Shows the page of a tab control from the keyboard.
+    bool pageTo(QTabWidget* tabs, int page);
+    // Books the appointment form's customer for Thursday: the catalogue's service, at the slot.
+    void book(const QString& service, int slot);
+
+    std::unique_ptr<TestApp> t;
+};
+
+bool TestKeyboardRoad::openRoutine(int index) {
+    auto& menu = t->app.form<frmStartup>();
+    if (!QTest::qWaitForWindowActive(&menu)) return false;
+    QRadioButton* target = control<QRadioButton>(menu, "optMainMenuSub", index);
+    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left})
+        for (int i = 0; i < 14 && QApplication::focusWidget() != target; ++i)
+            if (!keyboard::press(arrow)) return false;
+    return QApplication::focusWidget() == target && keyboard::press(Qt::Key_Return);
+}
+
+bool TestKeyboardRoad::pageTo(QTabWidget* tabs, int page) {
+    // Tab to the tabs, then an arrow along them; a page that takes the focus when it shows is
+    // left again by Tab.
+    for (int i = 0; i <= tabs->count() && tabs->currentIndex() != page; ++i) {
+        if (!keyboard::tabTo(tabs->tabBar())) {
+            qWarning() << "Tab does not reach the tabs of" << tabs->objectName() << "from" << focusName();
+            return false;
+        }
+        if (!keyboard::press(tabs->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left)) return false;
+    }
+    return tabs->currentIndex() == page;
+}
+
+void TestKeyboardRoad::initTestCase() {
+    t = std::make_unique<TestApp>();
+    t->clock.current = QDateTime(QDate(2027, 3, 2), QTime(8, 30)); // a Tuesday
+    QVERIFY(t->start());
+}
+
+void TestKeyboardRoad::cleanupTestCase() {
+    t.reset();
+}
+
+// The splash's Continue on an empty folder shows the welcome; its logo opens the settings, where
+// the business, a point of service and a tax are entered and saved.
+void TestKeyboardRoad::settings() {
+    auto& splash = t->app.form<frmSplash>();
+    QVERIFY(QTest::qWaitForWindowActive(&splash));
+    TAB_TO(control<QPushButton>(splash, "cmdContinue", 0));
+    PRESS(Qt::Key_Return);
+    QVERIFY(!control<QGroupBox>(splash, "fraWelcome")->isHidden());
+    TAB_TO(control<PictureBox>(splash, "Image1", 1));
+    PRESS(Qt::Key_Space);
+
+    auto& setup = t->app.form<frmSetup>();
+    ACTIVE(setup);
+    QVERIFY(QTest::qWaitForWindowActive(&setup));
+    auto* pages = control<QTabWidget>(setup, "tabInfo");
+    QVERIFY(pageTo(pages, 0));
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 0));
+    type("Harbor Repair");
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 1));
+    type("12 Dock Rd");
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 3));
+    type("Portland");
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 4));
+    type("ME");
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 5));
+    type("04101");
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 6));
+    type("207-555-0100");
+
+    QVERIFY(pageTo(pages, 4));
+    TAB_TO(control<QComboBox>(setup, "cboAssignments"));
+    type("Bay 1");
+    TAB_TO(control<QPushButton>(setup, "cmdSave"));
+    PRESS(Qt::Key_Space);
+    QCOMPARE(control<QComboBox>(setup, "cboAssignments")->count(), 1);
+
+    QVERIFY(pageTo(pages, 5));
+    auto* operations = control<QTabWidget>(setup, "SSTab1");
+    QVERIFY(pageTo(operations, 1));
+    TAB_TO(control<QComboBox>(setup, "cboTaxHeading1"));
+    type("Sales Tax");
+    TAB_TO(control<QComboBox>(setup, "cboRate1"));
+    type("5");
+    TAB_TO(control<QCheckBox>(setup, "ckApply1stTax"));
+    if (!control<QCheckBox>(setup, "ckApply1stTax")->isChecked()) PRESS(Qt::Key_Space);
+
+    ACCESS(Qt::Key_S); // "&Save Settings / Return to Menu"
+    ACTIVE(t->app.form<frmStartup>());
+    QVERIFY(t->prompter.shown.isEmpty());
+    QCOMPARE(serviceareafile::read(t->data.store()).value_or(QStringList()), QStringList{"Bay 1"});
+    QVERIFY(t->data.bytes(BusinessData::kFile).contains("Harbor Repair"));
+    QVERIFY(t->data.bytes(TaxSettings::kFile).contains("Sales Tax"));
+}
+
+// The catalogue: two services, a sales item and a labor rate; then the item's price modified
+// and the second service deleted, each row reached with the arrows and chosen with a key.
+void TestKeyboardRoad::catalogue() {
+    QVERIFY(openRoutine(6));
+    auto& f = t->app.form<frmServices>();
+    ACTIVE(f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto* pages = control<QTabWidget>(f, "tabServices");
+    const auto button = [&](int index) { return control<QPushButton>(f, "cmdServices", index); };
+
+    // Services.
+    QVERIFY(pageTo(pages, 2));
+    for (const auto& [name, charge, quarters] :
+         {std::tuple{"Oil Change", "40", 4}, std::tuple{"Tire Rotation", "25", 2},
+          std::tuple{"Brake Check", "30", 1}}) {
+        TAB_TO(button(1)); // Add New
+        PRESS(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtDescription", 0));
+        type(name);
+        TAB_TO(control<QLineEdit>(f, "txtCharge", 0));
+        type(charge);
+        TAB_TO(control<QListWidget>(f, "lstTime"));
+        PRESS(Qt::Key_Home);
+        for (int i = 0; i < quarters; ++i)
+            PRESS(Qt::Key_Down);
+        TAB_TO(button(4)); // Save
+        PRESS(Qt::Key_Space);
+    }
+    QCOMPARE(control<FlexGrid>(f, "fgServices")->Rows(), 4);
+
+    // A sales item.
+    QVERIFY(pageTo(pages, 0));
+    TAB_TO(button(8)); // Add New
+    PRESS(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtDescription", 1));
+    type("Wiper Blade");
+    TAB_TO(control<QComboBox>(f, "cboCategory"));
+    type("Parts");
+    TAB_TO(control<QLineEdit>(f, "txtCost"));
+    type("5");
+    TAB_TO(control<QLineEdit>(f, "txtCharge", 1));
+    type("12.50");
+    TAB_TO(control<QLineEdit>(f, "txtOnHand"));
+    type("10");
+    TAB_TO(control<QLineEdit>(f, "txtCharge", 2));
+    type("12.50");
+    TAB_TO(button(13)); // Save Sales Item
+    PRESS(Qt::Key_Space);
+    QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
+
+    // Labor.
+    QVERIFY(pageTo(pages, 3));
+    TAB_TO(control<QLineEdit>(f, "txtLabor", 0));
+    type("General Labor");
+    TAB_TO(control<QLineEdit>(f, "txtLaborRate", 0));
+    type("60");
+    ACCESS(Qt::Key_L); // "Save &Labor Rates"
+    QCOMPARE(pages->currentIndex(), 0);
+
+    // The item's price modified: its row chosen by the keyboard unlocks Modify Item.
+    FlexGrid* items = control<FlexGrid>(f, "fgItems");
+    TAB_TO(items);
+    QVERIFY(keyboard::arrowTo(items, 1));
+    PRESS(Qt::Key_Return);
+    QVERIFY(button(9)->isEnabled());
+    TAB_TO(button(9)); // Modify Item
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QLineEdit>(f, "txtCharge", 1));
+    PRESS(Qt::Key_A, Qt::ControlModifier);
+    type("13");
+    TAB_TO(button(13));
+    PRESS(Qt::Key_Space);
+
+    // The third service deleted.
+    QVERIFY(pageTo(pages, 2));
+    FlexGrid* services = control<FlexGrid>(f, "fgServices");
+    TAB_TO(services);
+    QVERIFY(keyboard::arrowTo(services, 3));
+    PRESS(Qt::Key_Space);
+    QVERIFY(button(2)->isEnabled());
+    TAB_TO(button(2)); // Delete Item
+    t->prompter.answers.enqueue(true);
+    PRESS(Qt::Key_Space);
+    QCOMPARE(t->prompter.questionTitles(DefaultAnswer::No), QStringList{"Delete Service Item"});
+
+    TAB_TO(button(0)); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+    const QList<ServiceRecord> savedServices = catalogfiles::read<ServiceRecord>(t->data.store());
+    QCOMPARE(savedServices.size(), 2);
+    QCOMPARE(savedServices[0].Description, QString("Oil Change"));
+    QCOMPARE(savedServices[0].TimeSlots, 4);
+    QCOMPARE(savedServices[1].Description, QString("Tire Rotation"));
+    const QList<InventoriedItemRecord> savedItems =
+        catalogfiles::read<InventoriedItemRecord>(t->data.store());
+    QCOMPARE(savedItems.size(), 1);
+    QCOMPARE(savedItems[0].Price, Money::fromCents(1300));
+    QCOMPARE(savedItems[0].Category, QString("Parts"));
+    QVERIFY(t->data.bytes(laborfile::kFile).contains("General Labor"));
+}
+
+// A first customer, typed into the customer form that creating an appointment opens, and two
+// appointments for him on Thursday, an oil change at 9:00 and a tire rotation at 11:00, the date
+// typed into the picker.
+void TestKeyboardRoad::customerAndAppointments() {
+    QVERIFY(openRoutine(5));
+    auto& c = t->app.form<frmNewCustomer>();
+    ACTIVE(c);
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    // The empty customer file: the form starts a new customer by itself.
+    QCOMPARE(t->prompter.texts(), QStringList{"Your Customer File is Empty\nCreate your First Customer Now"});
+    t->prompter.shown.clear();
+    // A business account: the type toggled to it where the form starts on a person's.
+    if (control<QLineEdit>(c, "txtCustomer", 1)->isHidden()) {
+        TAB_TO(control<QPushButton>(c, "cmdAcctType"));
+        PRESS(Qt::Key_Space);
+        QVERIFY(!control<QLineEdit>(c, "txtCustomer", 1)->isHidden());
+    }
+    for (const auto& [box, text] :
+         {std::pair{0, "1001"}, std::pair{1, "Acme Garage"}, std::pair{2, "12 Elm St"}, std::pair{5, "04101"},
+          std::pair{6, "2075550123"}}) {
+        TAB_TO(control<QLineEdit>(c, "txtCustomer", box));
+        type(text);
+    }
+    TAB_TO(control<QPushButton>(c, "cmdCustomer", 1)); // Select this Account and Start Routine
+    PRESS(Qt::Key_Space);
+    QVERIFY2(t->prompter.shown.isEmpty(), qPrintable(t->prompter.texts().join(" | ")));
+    QVERIFY(t->data.bytes(CustomerRecord::kFile).contains("Acme Garage"));
+    book("Oil Change", 13);
+    if (QTest::currentTestFailed()) return;
+
+    // The second, for the customer the form shows.
+    QVERIFY(openRoutine(5));
+    ACTIVE(c);
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    QCOMPARE(control<QLineEdit>(c, "txtCustomer", 0)->text().trimmed(), QString("1001"));
+    TAB_TO(control<QPushButton>(c, "cmdCustomer", 1));
+    PRESS(Qt::Key_Space);
+    book("Tire Rotation", 21);
+    if (QTest::currentTestFailed()) return;
+
+    const QList<QByteArray> day = t->data.bytes("/2027/DaySchedules1/63.txt").split('\n');
+    QVERIFY(day.value(12).startsWith("\"Acme Garage"));
+    QVERIFY(day.value(20).startsWith("\"Acme Garage"));
+    QVERIFY(t->data.exists("/Appointments/1 - 61-1.txt"));
+    QVERIFY(t->data.exists("/Appointments/1 - 61-2.txt"));
+}
+
+// On the appointment form: the service in the list ticked with Space, the summary, tomorrow
+// typed into the date picker, the slot chosen with the arrows and Enter, and the booking saved.
+void TestKeyboardRoad::book(const QString& service, int slot) {
+    auto& f = t->app.form<frmCreate>();
+    ACTIVE(f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const auto button = [&](int index) { return control<QPushButton>(f, "cmdService", index); };
+    auto* services = control<QListWidget>(f, "lstServices");
+    TAB_TO(services);
+    PRESS(Qt::Key_Home);
+    for (int i = 0; i < services->count() && services->currentItem()->text() != service; ++i)
+        PRESS(Qt::Key_Down);
+    QCOMPARE(services->currentItem()->text(), service);
+    PRESS(Qt::Key_Space);
+    QCOMPARE(services->currentItem()->checkState(), Qt::Checked);
+    TAB_TO(button(11)); // add the ticked services
+    PRESS(Qt::Key_Space);
+    TAB_TO(button(6)); // the summary
+    PRESS(Qt::Key_Space);
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    TAB_TO(picker);
+    PRESS(Qt::Key_A, Qt::ControlModifier);
+    type("3/4/2027");
+    PRESS(Qt::Key_Return);
+    QCOMPARE(picker->date(), QDate(2027, 3, 4));
+    TAB_TO(button(13)); // the day schedule
+    PRESS(Qt::Key_Space);
+    FlexGrid* day = control<FlexGrid>(f, "fgDaySchedule");
+    TAB_TO(day);
+    QVERIFY(keyboard::arrowTo(day, slot));
+    PRESS(Qt::Key_Return);
+    TAB_TO(button(2)); // save
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+    QVERIFY2(t->prompter.shown.isEmpty(), qPrintable(t->prompter.texts().join(" | ")));
+}
+
+// The appointments form finds the first appointment and moves it to tomorrow at 10:00, the date
+// typed with a two-digit year; then finds the second and deletes it. The rest of the road is
+// the next morning, the day of the appointment.
+void TestKeyboardRoad::appointments() {
+    QVERIFY(openRoutine(3));
+    auto& f = t->app.form<frmAppointments>();
+    ACTIVE(f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
+    TAB_TO(control<QRadioButton>(f, "optRoutine", 1)); // Re-Schedule an Appointment
+    PRESS(Qt::Key_Space);
+    QCOMPARE(found->Rows(), 3);
+    const int first = found->TextMatrix(1, 2) == "1 - 61-1" ? 1 : 2;
+    TAB_TO(found);
+    QVERIFY(keyboard::arrowTo(found, first));
+    t->prompter.answers.enqueue(true);
+    PRESS(Qt::Key_Return);
+    QCOMPARE(t->prompter.questionTitles(DefaultAnswer::No), QStringList{"Remove Appointment Slip"});
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    TAB_TO(picker);
+    PRESS(Qt::Key_A, Qt::ControlModifier);
+    type("3/3/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(picker->date(), QDate(2027, 3, 3));
+    FlexGrid* day = control<FlexGrid>(f, "fgDaySchedule");
+    TAB_TO(day);
+    QVERIFY(keyboard::arrowTo(day, 17)); // 10:00
+    PRESS(Qt::Key_Return);
+    TAB_TO(control<QPushButton>(f, "cmdAppointments", 1)); // Re-Schedule
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QPushButton>(f, "cmdService")); // Schedule Service, Save Day Schedule
+    PRESS(Qt::Key_Space);
+    QVERIFY(t->data.bytes("/2027/DaySchedules1/62.txt").split('\n').value(16).startsWith("\"Acme Garage"));
+    QVERIFY(t->data.bytes("/Appointments/1 - 61-1.txt").contains("#2027-03-03#"));
+
+    TAB_TO(control<QRadioButton>(f, "optRoutine", 3)); // Delete an Appointment
+    PRESS(Qt::Key_Space);
+    int second = 0;
+    for (int r = 1; r < found->Rows(); ++r)
+        if (found->TextMatrix(r, 2) == "1 - 61-2") second = r;
+    QVERIFY(second);
+    TAB_TO(found);
+    QVERIFY(keyboard::arrowTo(found, second));
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QPushButton>(f, "cmdAppointments", 3)); // Delete
+    for (int i = 0; i < 3; ++i)
+        t->prompter.answers.enqueue(true);
+    PRESS(Qt::Key_Space);
+    QVERIFY(t->prompter.answers.isEmpty());
+    QVERIFY(!t->data.exists("/Appointments/1 - 61-2.txt"));
+    QVERIFY(!t->data.bytes("/2027/DaySchedules1/63.txt").contains("Acme Garage"));
+    TAB_TO(control<QPushButton>(f, "cmdAppointments", 4)); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+    t->clock.current = QDateTime(QDate(2027, 3, 3), QTime(8, 0));
+}
+
+// The work-order form: the appointment taken from the overview, a tire rotation added to it from
+// the add-services grid by the context-menu key, the work order saved; then taken again and its
+// work order printed to a file.
+void TestKeyboardRoad::workOrder() {
+    const QString key = "1 - 61-1";
+    const auto takeFromOverview = [&](frmWorkOrders& w) {
+        FlexGrid* overview = control<FlexGrid>(w, "fgOverview");
+        if (overview->isHidden()) ACCESS(Qt::Key_T); // "&Toggle Overview"
+        QVERIFY(!overview->isHidden());
+        int row = 0;
+        for (int r = 1; r < overview->Rows(); ++r)
+            if (overview->TextMatrix(r, 0).trimmed() == key) row = r;
+        QVERIFY2(row, "the appointment is not in the overview");
+        TAB_TO(overview);
+        QVERIFY(keyboard::arrowTo(overview, row));
+        PRESS(Qt::Key_Return);
+        auto* entries = control<QListWidget>(w, "lstWorkorders");
+        QCOMPARE(entries->count(), 1);
+        QCOMPARE(entries->item(0)->checkState(), Qt::Checked);
+    };
+    QVERIFY(openRoutine(9));
+    auto& w = t->app.form<frmWorkOrders>();
+    ACTIVE(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto button = [&](int index) { return control<QPushButton>(w, "cmdWorkOrders", index); };
+    takeFromOverview(w);
+    if (QTest::currentTestFailed()) return;
+    TAB_TO(button(5)); // Load
+    PRESS(Qt::Key_Space);
+    TAB_TO(button(6)); // Add Other Service(s)
+    PRESS(Qt::Key_Space);
+    FlexGrid* offered = control<FlexGrid>(w, "fgAddServices");
+    TAB_TO(offered);
+    int tires = 0;
+    for (int r = 1; r < offered->Rows(); ++r)
+        if (offered->TextMatrix(r, 0) == "Tire Rotation") tires = r;
+    QVERIFY(tires);
+    QVERIFY(keyboard::arrowTo(offered, tires));
+    PRESS(Qt::Key_Menu);
+    TAB_TO(button(4)); // Click when Completed
+    PRESS(Qt::Key_Space);
+    TAB_TO(button(3)); // Save Work Order with Added Services
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+    QVERIFY(t->data.bytes("/Services/" + key + ".txt").contains("\"Tire Rotation\""));
+    QVERIFY(t->data.bytes("/Services/" + key + ".txt").startsWith("\"Oil Change\""));
+
+    QVERIFY(openRoutine(9));
+    ACTIVE(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    takeFromOverview(w);
+    if (QTest::currentTestFailed()) return;
+    TAB_TO(button(9)); // Prepare Work Order
+    PRESS(Qt::Key_Space);
+    const QString pdf = QDir(t->data.path()).filePath("work order.pdf");
+    t->dialogs.pdfPath = pdf;
+    TAB_TO(button(2)); // Print Documents
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    TAB_TO(button(0)); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// The invoice: the appointment chosen for invoicing, a labor line added through the menu bar,
+// the first line's service date picked in the calendar by the keys, then finalized, printed to a
+// file and posted.
+void TestKeyboardRoad::invoice() {
+    const QString key = "1 - 61-1";
+    QVERIFY(openRoutine(2));
+    auto& a = t->app.form<frmAppointments>();
+    ACTIVE(a);
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    FlexGrid* found = control<FlexGrid>(a, "fgAppointments");
+    const int row = rowOf(found, 2, key);
+    QVERIFY2(row, "the appointment is not listed for invoicing");
+    TAB_TO(found);
+    QVERIFY(keyboard::arrowTo(found, row));
+    PRESS(Qt::Key_Return);
+    TAB_TO(control<QPushButton>(a, "cmdAppointments", 2)); // Create Invoice
+    PRESS(Qt::Key_Space);
+
+    auto& f = t->app.form<frmInvoice>();
+    ACTIVE(f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const auto button = [&](int index) { return control<QPushButton>(f, "cmdInvoice", index); };
+    TAB_TO(button(0)); // Continue
+    PRESS(Qt::Key_Space);
+    FlexGrid* lines = control<FlexGrid>(f, "fgInvoice");
+    QCOMPARE(lines->TextMatrix(1, 1), QString("Oil Change"));
+    QCOMPARE(lines->TextMatrix(2, 1), QString("Tire Rotation"));
+
+    // Labor: "Add to Invoice", then its fourth entry.
+    QVERIFY(pressKey(Qt::Key_A, Qt::AltModifier));
+    auto* add = control<QMenu>(f, "mnuToggle");
+    QTRY_VERIFY(add->isVisible());
+    for (int i = 0; i < 4 && add->activeAction() != control<QAction>(f, "mnuLabor"); ++i)
+        QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(add->activeAction(), control<QAction>(f, "mnuLabor"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(!add->isVisible());
+    TAB_TO(control<QLineEdit>(f, "txtHours", 0));
+    type("1.5");
+    TAB_TO(control<QPushButton>(f, "cmdLabor", 0));
+    PRESS(Qt::Key_Space);
+    QCOMPARE(lines->TextMatrix(3, 1), QString("General Labor"));
+
+    // The first line's service date: yesterday, picked in the calendar.
+    TAB_TO(lines);
+    QVERIFY(keyboard::arrowTo(lines, 1));
+    auto* picker = control<QDateEdit>(f, "DTPicker1");
+    TAB_TO(picker);
+    PRESS(Qt::Key_F4);
+    QTRY_VERIFY(picker->calendarWidget()->isVisible());
+    QVERIFY(pressKey(Qt::Key_Left));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(!picker->calendarWidget()->isVisible());
+    QCOMPARE(lines->TextMatrix(1, 2), QString("3/2/2027"));
+
+    TAB_TO(control<QPushButton>(f, "cmdPrint")); // Continue to the totals
+    PRESS(Qt::Key_Space);
+    TAB_TO(button(9)); // Finalize Invoice
+    PRESS(Qt::Key_Space);
+    const QString pdf = QDir(t->data.path()).filePath("invoice.pdf");
+    t->dialogs.pdfPath = pdf;
+    t->prompter.shown.clear();
+    t->prompter.answers.enqueue(true);                     // printed correctly
+    t->prompter.answers.enqueue(true);                     // the appointment's files deleted
+    TAB_TO(control<QPushButton>(f, "cmdInvoiceContinue")); // Print Invoice
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    ACTIVE(t->app.form<frmStartup>());
+    QVERIFY(t->data.exists("/CompletedInvoices/20270001.txt"));
+    QVERIFY(t->data.bytes("/VNActiveAccounts/1001.txt").contains("20270001"));
+    QCOMPARE(t->data.bytes("/VNInvoiceNo.txt"), QByteArray("20270002\r\n"));
+    QVERIFY(!t->data.exists("/Appointments/" + key + ".txt"));
+}
+
+// The completed invoices, the next day: the invoice opened from the list by the keys and
+// reprinted to a file; then every invoice before a typed date deleted.
+void TestKeyboardRoad::completedInvoices() {
+    t->clock.current = QDateTime(QDate(2027, 3, 4), QTime(8, 0));
+    QVERIFY(openRoutine(12));
+    auto& r = t->app.form<frmReprint>();
+    ACTIVE(r);
+    QVERIFY(QTest::qWaitForWindowActive(&r));
+    FlexGrid* list = control<FlexGrid>(r, "fgReceivables");
+    const int row = rowOf(list, 0, "20270001");
+    QVERIFY2(row, "the invoice is not listed");
+    TAB_TO(list);
+    QVERIFY(keyboard::arrowTo(list, row));
+    PRESS(Qt::Key_Return);
+    QPushButton* reprint = nullptr;
+    for (QPushButton* b : r.findChildren<QPushButton*>())
+        if (b->text() == "&RePrint") reprint = b;
+    QVERIFY(reprint);
+    const QString pdf = QDir(t->data.path()).filePath("reprint.pdf");
+    t->dialogs.pdfPath = pdf;
+    TAB_TO(reprint);
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    ACCESS(Qt::Key_S); // "Re-&Select"
+    auto* before = control<QDateEdit>(r, "DTPicker1");
+    TAB_TO(before);
+    typeDate("3/4/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(before->date(), QDate(2027, 3, 4));
+    t->prompter.answers.enqueue(true);
+    t->prompter.answers.enqueue(true);
+    QPushButton* remove = nullptr;
+    for (QPushButton* b : r.findChildren<QPushButton*>())
+        if (b->text().remove('&').startsWith("Delete")) remove = b;
+    QVERIFY(remove);
+    TAB_TO(remove);
+    PRESS(Qt::Key_Space);
+    QVERIFY2(t->prompter.shown.last().text.contains("3/4/2027"), qPrintable(t->prompter.texts().join(" | ")));
+    QVERIFY(!t->data.exists("/CompletedInvoices/20270001.txt"));
+    ACCESS(Qt::Key_M);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// Days off: next Monday reserved for the point of service, chosen in the calendar by the keys;
+// then the blocked days between two typed dates listed.
+void TestKeyboardRoad::daysOff() {
+    QVERIFY(openRoutine(10));
+    auto& b = t->app.form<frmBlock>();
+    ACTIVE(b);
+    QVERIFY(QTest::qWaitForWindowActive(&b));
+    auto* calendar = control<QCalendarWidget>(b, "Calender");
+    TAB_TO(calendar->findChild<QAbstractItemView*>());
+    for (int i = 0; i < 14 && calendar->selectedDate() != QDate(2027, 3, 8); ++i)
+        QVERIFY(pressKey(calendar->selectedDate() < QDate(2027, 3, 8) ? Qt::Key_Right : Qt::Key_Left));
+    QCOMPARE(calendar->selectedDate(), QDate(2027, 3, 8));
+    PRESS(Qt::Key_Return);
+    TAB_TO(control<QListWidget>(b, "lstAssignto"));
+    PRESS(Qt::Key_Home);
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QRadioButton>(b, "optAction", 0)); // Reserve Days
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QLineEdit>(b, "txtTimeReq"));
+    typeDate("1");
+    TAB_TO(control<QPushButton>(b, "cmdAccept"));
+    PRESS(Qt::Key_Space);
+    QVERIFY2(t->data.bytes("/2027/DaySchedules1/67.txt").contains("Vacation"),
+             qPrintable(t->prompter.texts().join(" | ")));
+
+    if (control<QGroupBox>(b, "fraBlockedDays")->isHidden()) ACCESS(Qt::Key_B); // "Toggle &Blocked Days Grid"
+    TAB_TO(control<QDateEdit>(b, "DTStart"));
+    typeDate("3/5/27");
+    TAB_TO(control<QDateEdit>(b, "DTEnd"));
+    typeDate("3/12/27");
+    PRESS(Qt::Key_Tab);
+    TAB_TO(control<QPushButton>(b, "cmdSearch")); // Load Grid
+    PRESS(Qt::Key_Space);
+    QVERIFY(rowOf(control<FlexGrid>(b, "fgBlocked"), 0, "3/8/2027") ||
+            rowOf(control<FlexGrid>(b, "fgBlocked"), 1, "3/8/2027"));
+    TAB_TO(control<QPushButton>(b, "cmdExit")); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// The day display: a typed date, then a day stepped by the up-down's keys, and the range of
+// points of service chosen from the keyboard.
+void TestKeyboardRoad::dayDisplay() {
+    QVERIFY(openRoutine(11));
+    auto& d = t->app.form<frmDisplay>();
+    ACTIVE(d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* picker = control<QDateEdit>(d, "DTPicker1");
+    TAB_TO(picker);
+    typeDate("3/5/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(picker->date(), QDate(2027, 3, 5));
+    QVERIFY2(t->prompter.shown.isEmpty() ||
+                 !t->prompter.texts().contains("Date selection cannot be before today"),
+             qPrintable(t->prompter.texts().join(" | ")));
+    TAB_TO(control<QWidget>(d, "UpDown1"));
+    PRESS(Qt::Key_Up);
+    QCOMPARE(picker->date(), QDate(2027, 3, 8)); // the next working day
+    QVERIFY(control<FlexGrid>(d, "fgHours", 0)->rowTexts(1).join("").contains("Vacation"));
+    auto* ranges = control<QListWidget>(d, "lstTeams");
+    TAB_TO(ranges);
+    PRESS(Qt::Key_Down);
+    PRESS(Qt::Key_Return);
+    QCOMPARE(control<QLabel>(d, "lblTeam", 1)->text(), QString("No Point of Service"));
+    TAB_TO(control<QPushButton>(d, "cmdMenu"));
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+// The day schedules: a typed date, its day loaded and printed to a file.
+void TestKeyboardRoad::daySchedules() {
+    QVERIFY(openRoutine(8));
+    auto& w = t->app.form<frmWorkSchedules>();
+    ACTIVE(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* picker = control<QDateEdit>(w, "DTPicker1");
+    QCOMPARE(QApplication::focusWidget(), picker);
+    typeDate("3/8/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(picker->date(), QDate(2027, 3, 8));
+    TAB_TO(control<QListWidget>(w, "lstAssociates"));
+    PRESS(Qt::Key_Home);
+    PRESS(Qt::Key_Space);
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 1)); // Load
+    PRESS(Qt::Key_Space);
+    const QString pdf = QDir(t->data.path()).filePath("day schedule.pdf");
+    t->dialogs.pdfPath = pdf;
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 2)); // Print
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 0)); // Menu
+    PRESS(Qt::Key_Space);
+    ACTIVE(t->app.form<frmStartup>());
+}
+
+QTEST_MAIN(TestKeyboardRoad)
+#include "tst_keyboard_road.moc"
