@@ -1985,9 +1985,11 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     QTest::mouseClick(control<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
+    // The appointment's own file fails; the copy a change keeps of a file it replaces (".old")
+    // is the change's own bookkeeping.
     const auto failOn = [](std::optional<FileOp> only) {
         DataStore::setFaultHook([only](FileOp op, const QString& path, bool) {
-            if ((!only || op == *only) && path.contains("/Appointments/"))
+            if ((!only || op == *only) && path.contains("/Appointments/") && !path.endsWith(".old"))
                 throw DataError("Cannot write " + path, path);
         });
     };
@@ -1997,6 +1999,7 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     QTest::mouseClick(printInvoice, Qt::LeftButton);
     DataStore::setFaultHook({});
     QCOMPARE(t.prompter.unscripted, 0);
+    QVERIFY(!t.prompter.shown.isEmpty());
     QCOMPARE(t.prompter.shown.last().title, QString("Posting Error"));
     QVERIFY2(t.prompter.shown.last().text.startsWith(
                  "Invoice 20240001 was not posted: nothing of it was saved.\n"),
