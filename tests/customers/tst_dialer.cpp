@@ -1,7 +1,7 @@
 #include "Controls.h"
 #include "FakeModem.h"
-#include "Mouse.h"
 #include "ModalAnswers.h"
+#include "Mouse.h"
 #include "TestApp.h"
 #include "customers/CustomerRecord.h"
 #include "customers/SpeedNumbers.h"

@@ -1,8 +1,8 @@
 // The invoice form: the handed-over appointment, the number, the panels, totals, terms and
 // pre-payment, through the real forms offscreen.
 #include "Controls.h"
-#include "OpenRoutine.h"
 #include "Keyboard.h"
+#include "OpenRoutine.h"
 #include "RecordedJobs.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"

@@ -1,5 +1,5 @@
-#include "ProgramFlags.h"
 #include "ModalAnswers.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 

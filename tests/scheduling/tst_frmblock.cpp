@@ -1,8 +1,8 @@
 #include "Arrows.h"
 #include "Clicks.h"
 #include "Controls.h"
-#include "ProgramFlags.h"
 #include "Keyboard.h"
+#include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 

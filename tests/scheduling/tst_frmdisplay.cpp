@@ -1,9 +1,9 @@
 #include "Arrows.h"
 #include "Clicks.h"
 #include "Controls.h"
+#include "Keyboard.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
-#include "Keyboard.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 

@@ -1,10 +1,10 @@
 #include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
-#include "ProgramFlags.h"
 #include "ModalAnswers.h"
-#include "RecordedJobs.h"
 #include "OpenRoutine.h"
+#include "ProgramFlags.h"
+#include "RecordedJobs.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
