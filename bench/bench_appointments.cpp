@@ -63,8 +63,10 @@ int main(int argc, char* argv[]) {
     const double recordsMs = median(15, [&] { (void)LoadAppointmentRecords(app.store()).size(); });
     frmAppointments& form = app.form<frmAppointments>();
     form.Show();
+    // The listing as the user starts it: a click on the routine.
+    QRadioButton* deleteRoutine = &control<QRadioButton>(form, QStringLiteral("optRoutine(3)"));
     const double listMs = median(15, [&] {
-        form.LoadAppointments(3);
+        deleteRoutine->click();
         QApplication::processEvents();
     });
 
