@@ -510,7 +510,7 @@ void frmReprint::cmdMemo_Click() {
 }
 
 void frmReprint::cmdExit_Click() {
-    app().showHome();
+    ReturnToMenu();
     app().unload(this);
 }
 
