@@ -1,6 +1,7 @@
 // Posting a 10-line invoice into large ledgers (10,000 account entries, 100,000 sold items,
 // 20,000 tax records, 10,000 journal and payment records, 10,000 completed invoices) beside
 // the same posting into empty ledgers. Prints the medians in milliseconds.
+#include "Median.h"
 #include "catalogue/CatalogueRecords.h"
 #include "core/DataStore.h"
 #include "core/Formats.h"
@@ -99,16 +100,11 @@ Invoice invoice(int number) {
 
 double medianPosting(const QString& root, int firstNumber, int runs) {
     const DataStore store(root);
-    std::vector<double> v;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const Invoice inv = invoice(firstNumber + i);
+    int next = firstNumber;
+    return median(runs, [&] {
+        const Invoice inv = invoice(next++);
         posting::post(store, inv.doc, inv.context);
-        v.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // in a file of 1,000 customers, beside the same delete while another program holds the customer
 // file open (and keeps it open past the save). A file held open is watched for the other
 // program's appends for two seconds at most. Prints the medians in milliseconds.
+#include "Median.h"
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "customers/ContractCycle.h"
@@ -72,8 +73,7 @@ double medianDelete(int runs, bool held) {
             other.waitForFinished(10000);
         }
     }
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return median(v);
 }
 
 } // namespace
