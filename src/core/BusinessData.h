@@ -9,13 +9,13 @@
 
 class DataStore;
 
-// The business's own data: nine strings kept in "\MyBusinessData.txt" on one line.
+// The business's own data: nine strings kept in "/MyBusinessData.txt" on one line.
 struct BusinessData {
     enum Item { Name, Address1, Address2, City, State, Zip, Phone, Info, TaxId, Count };
     std::array<QString, Count> items;
     bool operator==(const BusinessData&) const = default;
 
-    inline static const QString kFile = QStringLiteral("\\MyBusinessData.txt");
+    inline static const QString kFile = QStringLiteral("/MyBusinessData.txt");
 
     QByteArray encode() const;
     // `fault`, when given, receives the first item that could not be read.

@@ -19,9 +19,9 @@ class CustomerFiles {
     explicit CustomerFiles(const DataStore& store) : m_store(store) {}
 
     // Temporary files of a delete.
-    static inline const QString kCustomerTemp = QStringLiteral("\\CUSTOMER.TMP");
-    static inline const QString kCycleTemp = QStringLiteral("\\Temp.txt");
-    static inline const QString kContractTemp = QStringLiteral("\\CONTRACT.TMP");
+    static inline const QString kCustomerTemp = QStringLiteral("/CUSTOMER.TMP");
+    static inline const QString kCycleTemp = QStringLiteral("/Temp.txt");
+    static inline const QString kContractTemp = QStringLiteral("/CONTRACT.TMP");
 
     // The customer file is present (a missing one is put back from its backup copy first).
     bool exists() const;

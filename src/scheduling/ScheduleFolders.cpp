@@ -71,7 +71,7 @@ void PurgePastDaySchedules(const DataStore& store, const QDate& today, int today
 }
 
 void CreateYearTeamFolders(const DataStore& store, const QString& year, int pointsOfService) {
-    const QString folder = QStringLiteral("\\") + year;
+    const QString folder = QLatin1Char('/') + year;
     if (store.folderExists(folder)) return;
     store.MakeFolder(folder);
     for (int n = 1; n <= pointsOfService; ++n)

@@ -59,7 +59,7 @@ struct OrderEntry {
 enum class Order { MailingLabels, PlainPaper, PerforatedPaper, ShippingLabels, ProposalSets, Checks };
 OrderEntry orderEntry(Order order);
 
-inline const QString kShortcutFile = QStringLiteral("\\Temp.url");
+inline const QString kShortcutFile = QStringLiteral("/Temp.url");
 // The Internet-shortcut file's bytes for an address.
 QByteArray internetShortcut(const QString& address);
 

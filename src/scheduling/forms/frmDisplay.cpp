@@ -26,7 +26,6 @@
 using namespace scheduling;
 
 namespace {
-const QString kServiceAreas = QStringLiteral("\\ServiceAreas.txt");
 const QStringList kRanges{QStringLiteral("Points 1-4"), QStringLiteral("Points 5-8"),
                           QStringLiteral("Points 9-12")};
 } // namespace
@@ -125,7 +124,7 @@ int frmDisplay::workWeek() const {
 // Loading and activating
 
 void frmDisplay::Form_Load() {
-    if (!app().store().DataFileExists(kServiceAreas)) {
+    if (!app().store().DataFileExists(serviceareafile::kName)) {
         app().Beep();
         if (showPrompts()) app().MsgBox(QStringLiteral("No assignments Found"));
         cmdMenu_Click();
@@ -161,7 +160,7 @@ void frmDisplay::setDate(const QDate& date) {
 }
 
 void frmDisplay::LoadTeamRanges() {
-    if (!app().store().DataFileExists(kServiceAreas)) return;
+    if (!app().store().DataFileExists(serviceareafile::kName)) return;
     lstTeams->clear();
     // The shared list holds the names of that file, read at start-up and at each change.
     for (int first = 1, r = 0; r < int(kRanges.size()) && first <= pointsOfService(); first += 4, ++r)
