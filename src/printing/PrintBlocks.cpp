@@ -36,11 +36,14 @@ void PrintLetterhead(Printout& p, double x, double y, int size) {
     if (!o.BusinessPhone.isEmpty()) nextLine(QStringLiteral("Telephone: ") + o.BusinessPhone);
     if (!o.BusinessInfo.isEmpty()) nextLine(o.BusinessInfo);
     if (!o.BusinessTaxId.isEmpty()) nextLine(o.BusinessTaxId);
-    if (p.Store.DataFileExists(kWebSiteFile)) {
-        // A file that holds no item gives no line, as a missing one does.
-        SeqReader r(p.Store.read(kWebSiteFile));
-        if (const std::optional<QString> site = r.item()) nextLine(*site);
-    }
+    if (o.WebSite) nextLine(*o.WebSite);
+}
+
+std::optional<QString> ReadWebSite(const DataStore& store) {
+    if (!store.DataFileExists(kWebSiteFile)) return std::nullopt;
+    // A file that holds no item gives no line, as a missing one does.
+    SeqReader r(store.read(kWebSiteFile));
+    return r.item();
 }
 
 void PrintDocumentTitle(Printout& p, const QString& title, double y, int size) {

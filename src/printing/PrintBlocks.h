@@ -13,8 +13,11 @@ namespace printing {
 void PrintLogo(Printout& p, double y);
 // The business name (bold at size, or bold 10 for a name longer than 25 characters) and
 // the business data below it, each line from x, in 10-point regular and the colour the
-// caller left set; last the first item of "/MyWebSite.txt" when that file holds one.
+// caller left set; last the web-site line of the options, when there is one.
 void PrintLetterhead(Printout& p, double x, double y, int size);
+// The first item of "/MyWebSite.txt"; none when the file is missing (after its backup copy was
+// looked for) or holds no item. A file that cannot be read throws its DataError.
+std::optional<QString> ReadWebSite(const DataStore& store);
 // The title in bold at size, at x 5.0 in, wrapped within 2880 twips, in the ordinary
 // colour; leaves 10-point bold and the ordinary colour set.
 void PrintDocumentTitle(Printout& p, const QString& title, double y, int size);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DataStore;
 
 namespace printing {
@@ -32,6 +34,9 @@ struct PrintOptions {
     QString TaxHeading2 = QStringLiteral("Tax");
     // The shared print colour as it stands when the document starts.
     qint32 PrintColor = 0;
+    // The web-site line of the letterhead, read before the document is drawn; none when the
+    // file is missing or holds no item.
+    std::optional<QString> WebSite;
 };
 
 // One document being drawn: the page, the options, the data folder (for the files the

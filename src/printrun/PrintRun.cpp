@@ -2,6 +2,7 @@
 
 #include "core/DataError.h"
 #include "platform/App.h"
+#include "printing/PrintBlocks.h"
 #include "printrun/PaperPrinter.h"
 #include "state/DataFolder.h"
 
@@ -88,6 +89,18 @@ PrintResult PrintDocument(App& app, const QString& document, const QString& job,
     printer.setDocName(job);
     fileForJob(printer, job);
     chosen() = {}; // the next job writes a file of its own
+    // A data file the document needs: told as the file error it is, naming the file.
+    const auto fileError = [&](const DataError& error) {
+        app.ShowFileError(error, QStringLiteral("The ") + document + QStringLiteral(" was not printed."));
+        return PrintResult::Failed;
+    };
+    // What the letterhead prints from a file is read before the job starts.
+    PrintOptions gathered = options;
+    try {
+        gathered.WebSite = ReadWebSite(app.store());
+    } catch (const DataError& error) {
+        return fileError(error);
+    }
     std::shared_ptr<PrintContext> context;
     if (factory)
         context = factory();
@@ -95,16 +108,14 @@ PrintResult PrintDocument(App& app, const QString& document, const QString& job,
         context = std::make_shared<PaperPrinter>(printer);
     QStringList notDrawn;
     try {
-        Printout p(*context, options, app.store(), app.today());
+        Printout p(*context, gathered, app.store(), app.today());
         draw(p);
         app.data().settings().setPrintColor(p.PrintColor);
         notDrawn = p.PartsNotDrawn;
         context->endDoc();
     } catch (const DataError& error) {
-        // A data file the document needs: told as the file error it is, naming the file.
         abandon(*context);
-        app.ShowFileError(error, QStringLiteral("The ") + document + QStringLiteral(" was not printed."));
-        return PrintResult::Failed;
+        return fileError(error);
     } catch (const std::exception&) {
         abandon(*context);
         ShowPrintError(app, QStringLiteral("A Print Error has occurred"));

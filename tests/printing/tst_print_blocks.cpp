@@ -129,6 +129,7 @@ void TestPrintBlocks::webSiteLine() {
     QFETCH(QStringList, tail);
     PrintFixture f;
     if (!file.isNull()) f.data.put(backupOnly ? "/Backup/MyWebSite.txt" : "/MyWebSite.txt", file);
+    f.options.WebSite = ReadWebSite(f.data.store());
     PrintLetterhead(f.start(), 0.75, 0.4, 12);
     QCOMPARE(f.rec.texts().mid(4), tail);
 }

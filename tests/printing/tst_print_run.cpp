@@ -178,30 +178,38 @@ void TestPrintRun::failures_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("message"); // %1: the data folder
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("started"); // a job was begun (and then thrown away)
     QTest::newRow("printer refuses a drawing") << "printer"
                                                << "A Print Error has occurred"
-                                               << "Print Error";
+                                               << "Print Error" << true;
     QTest::newRow("value the printer cannot print") << "data"
                                                     << "A Print Error has occurred"
-                                                    << "Print Error";
+                                                    << "Print Error" << true;
     QTest::newRow("memo file cannot be read")
         << "/InvoiceMemo.txt"
         << "The Invoice was not printed.\nCannot read %1/InvoiceMemo.txt"
-        << "File Error";
+        << "File Error" << true;
     QTest::newRow("payment terms cannot be read")
         << "/StatementTerms.txt"
         << "The Invoice was not printed.\nCannot read %1/StatementTerms.txt"
-        << "File Error";
+        << "File Error" << true;
+    // The letterhead's file is read before any job starts.
+    QTest::newRow("web-site file cannot be read")
+        << "/MyWebSite.txt"
+        << "The Invoice was not printed.\nCannot read %1/MyWebSite.txt"
+        << "File Error" << false;
 }
 
 void TestPrintRun::failures() {
     QFETCH(QString, failure);
     QFETCH(QString, message);
     QFETCH(QString, title);
+    QFETCH(bool, started);
     TestApp t;
     RecordedJobs jobs;
     t.data.put("/InvoiceMemo.txt", "Thank you\r\n");
     t.data.put("/StatementTerms.txt", "Net 30 days\r\n");
+    t.data.put("/MyWebSite.txt", "\"acme.example\"\r\n");
     const bool fileFails = failure.startsWith('/');
     if (failure == "printer") jobs.failAt = 3;
     if (fileFails)
@@ -220,11 +228,13 @@ void TestPrintRun::failures() {
         });
     DataStore::setReadFaultHook({});
     QCOMPARE(r, PrintResult::Failed);
-    QCOMPARE(jobs.size(), 1);
-    QVERIFY(jobs[0].killed);
-    QVERIFY(!jobs[0].ended);
-    // The invoice's files are read before its first page is drawn.
-    if (fileFails) QCOMPARE(jobs[0].lines(), QStringList{});
+    QCOMPARE(jobs.size(), started ? 1 : 0);
+    if (started) {
+        QVERIFY(jobs[0].killed);
+        QVERIFY(!jobs[0].ended);
+        // The invoice's files are read before its first page is drawn.
+        if (fileFails) QCOMPARE(jobs[0].lines(), QStringList{});
+    }
     QCOMPARE(t.prompter.shown.size(), 1);
     QCOMPARE(t.prompter.shown[0].text, message.arg(t.app.store().folder()));
     QCOMPARE(t.prompter.shown[0].title, title);
@@ -283,6 +293,7 @@ void TestPrintRun::invoiceToPdf() {
     t.data.put("/InvoiceMemo.txt", "Thank you for your business\r\nPlease call 555-0100\r\n");
     t.data.put("/VelmarInvoicer/Narratives/20240007.txt", "narrative");
     t.data.put("/StatementTerms.txt", "Net 30 days\r\n");
+    t.data.put("/MyWebSite.txt", "\"www.acme.example\"\r\n");
     t.dialogs.pdfPath = m_dir.filePath("inv.pdf");
     const InvoicePage page = SampleInvoicePage();
     const QList<PrintRow> rows = SampleRows(20);
@@ -305,7 +316,7 @@ void TestPrintRun::invoiceToPdf() {
     for (int i = 0; i < 2; ++i) {
         const QStringList words = texts(pages[i]);
         for (const char* w : {"INVOICE", "Acme", "Repair", "Reference", "QTY", "DESCRIPTION", "TOTAL",
-                              "Thank", "business", "Ann", "Lee", "20240007"})
+                              "Thank", "business", "Ann", "Lee", "20240007", "www.acme.example"})
             QVERIFY2(words.contains(w), qPrintable(QString("page %1: %2").arg(i + 1).arg(w)));
         const int pageWord = int(words.indexOf("Page"));
         QVERIFY(pageWord >= 0);
