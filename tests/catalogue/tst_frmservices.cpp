@@ -592,7 +592,7 @@ class TestFrmServices : public QObject {
     void appointmentItemListsHoldEachItemOnce() {
         // Without an inventoried-items file, saves must not add the custom items again.
         CatalogueForm c({}, {}, {custom("Wrap", 100), custom("Bow", 50)});
-        frmServices& f = c.start();
+        c.start();
         c.saveByMenu();
         c.saveByMenu();
         // (a save writes the grid's order, sorted by description)
