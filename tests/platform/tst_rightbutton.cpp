@@ -1,8 +1,8 @@
 // The grids whose right button acts on the row chosen before, on the real forms: the appointment
-// form's services and items (a row removed) and the work-order form's catalogue services (a
-// service added). The current row is put on one row with the arrows and the right button is
-// clicked on another: the current row's service is the one acted on, by the mouse, by the
-// context-menu key and by Shift+F10.
+// form's services and items (a row removed), the work-order form's catalogue services (a service
+// added) and the invoice's lines (the popup that deletes one). The current row is put on one row with the
+// arrows and the right button is clicked on another: the current row's service is the one acted on, by the
+// mouse, by the context-menu key and by Shift+F10.
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
@@ -14,14 +14,17 @@
 #include "catalogue/CatalogueRecords.h"
 #include "core/ServiceAreaFile.h"
 #include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmInvoice.h"
 #include "platform/FlexGrid.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/forms/frmCreate.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -135,6 +138,17 @@ struct Program {
         mouse::click(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton));
         return control<FlexGrid>(f, "fgAddServices");
     }
+
+    // The invoice form for today's appointment, handed over with two sold items.
+    FlexGrid* invoiceGrid() {
+        WriteSoldItemsFile(t.data.store(), "1 - 31-1", {{"1", "Filter", "$4.00"}, {"2", "Gasket", "$3.00"}});
+        WriteHandOverFile(t.data.store(), "1 - 31-1");
+        frmInvoice& f = t.app.form<frmInvoice>();
+        f.Show();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) qFatal("the invoice form is not active");
+        return control<FlexGrid>(f, "fgInvoice");
+    }
 };
 
 } // namespace
@@ -189,6 +203,42 @@ class TestRightButton : public QObject {
             QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, rowOne);
         }
         QCOMPARE(column(result, textColumn), expected);
+    }
+
+    void invoicePopupForTheCurrentLine_data() {
+        QTest::addColumn<int>("key"); // 0: the right button
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("right button") << 0 << int(Qt::NoModifier);
+        QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    // Line 2 current by the arrows, the right button on line 1: the popup, opened on the release,
+    // offers to delete line 2.
+    void invoicePopupForTheCurrentLine() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Program p;
+        FlexGrid* g = p.invoiceGrid();
+        QMenu* popup = control<QMenu>(g->window(), "mnupopup");
+        const QString second = g->TextMatrix(2, 1);
+        QVERIFY(!second.isEmpty());
+        QVERIFY(second != g->TextMatrix(1, 1));
+        QVERIFY(keyboard::tabTo(g));
+        QVERIFY(keyboard::arrowTo(g, 2));
+        if (key) {
+            QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+        } else {
+            const QPoint lineOne = g->visualItemRect(g->item(0, 1)).center();
+            QTest::mousePress(g->viewport(), Qt::RightButton, {}, lineOne);
+            QVERIFY(!popup->isVisible());
+            QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, lineOne);
+        }
+        QTRY_VERIFY(popup->isVisible());
+        p.t.prompter.answers.enqueue(false);
+        QTest::mouseClick(popup, Qt::LeftButton, {},
+                          popup->actionGeometry(control<QAction>(g->window(), "mnuDeleteItem")).center());
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(p.t.prompter.texts(), QStringList{"Delete item " + second + " from Invoice?"});
     }
 };
 
