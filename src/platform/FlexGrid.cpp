@@ -752,7 +752,25 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     if (choose) emit rowChosen(current.row() + 1, current.column());
 }
 
+bool FlexGrid::keepRowForRightButton(QMouseEvent* event, RightButton asksHere) {
+    if (m_rightButton == RightButton::ChoosesRow || event->button() != Qt::RightButton) return false;
+    event->accept();
+    if (m_rightButton == asksHere && Rows() > 1)
+        emit contextRequested(Row(), Col(), event->globalPosition().toPoint());
+    return true;
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+    if (!keepRowForRightButton(event, RightButton::KeepsRowAsksOnPress)) QTableView::mousePressEvent(event);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!keepRowForRightButton(event, RightButton::KeepsRowAsksOnPress))
+        QTableView::mouseDoubleClickEvent(event);
+}
+
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (keepRowForRightButton(event, RightButton::KeepsRowAsksOnRelease)) return;
     QTableView::mouseReleaseEvent(event);
     if (event->button() != Qt::RightButton) return;
     // The press made the row under the mouse current; the release over a row asks for its menu.

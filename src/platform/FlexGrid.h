@@ -125,6 +125,16 @@ class FlexGrid : public QTableView {
     void setKeysChooseRow(bool on) { m_keysChooseRow = on; }
     bool keysChooseRow() const { return m_keysChooseRow; }
 
+    // What the right button does to the rows. ChoosesRow, the default: its press makes the row
+    // under the mouse current, and its release over that row asks for it (contextRequested). A
+    // grid whose right button acts on the row chosen before keeps its current row where it is,
+    // and asks for that row wherever the button is used over the rows: on its release
+    // (KeepsRowAsksOnRelease) or on its press (KeepsRowAsksOnPress). The context-menu key and
+    // Shift+F10 ask for the current row in every case.
+    enum class RightButton { ChoosesRow, KeepsRowAsksOnRelease, KeepsRowAsksOnPress };
+    void setRightButton(RightButton mode) { m_rightButton = mode; }
+    RightButton rightButton() const { return m_rightButton; }
+
     // The width the column's texts need, as the view measures a cell, found without measuring
     // every text of a long column: each text's width is estimated from the widths of its
     // characters, and only the widest estimates are measured in full.
@@ -141,10 +151,11 @@ class FlexGrid : public QTableView {
     // the current row (unless setKeysChooseRow(false)). Row and column as Row() and Col() count
     // them: data rows from 1. A form wires its action here once for the mouse and the keyboard.
     void rowChosen(int row, int column);
-    // The user asked for what the right button does on a data row: the right button released
-    // over a row (the press made it the current row), or the context-menu key or Shift+F10 on
-    // the current row. Row and column as Row() and Col() count them; globalPos is where a menu
-    // goes: the mouse, or for a key the middle of the current cell.
+    // The user asked for what the right button does on a data row: the right button used over
+    // the rows as setRightButton has it (by default released over a row its press made the
+    // current row), or the context-menu key or Shift+F10 on the current row. Row and column as
+    // Row() and Col() count them; globalPos is where a menu goes: the mouse, or for a key the
+    // middle of the current cell.
     void contextRequested(int row, int column, const QPoint& globalPos);
 
   protected:
@@ -153,6 +164,8 @@ class FlexGrid : public QTableView {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -160,11 +173,16 @@ class FlexGrid : public QTableView {
     friend class GridWheelHook;
     // Brings the view up to date with rows added since it last heard of them.
     void sync() const;
+    // For a grid that keeps its current row: answers the right button's press or release (a
+    // quick second press comes as a double click) without the view, which would move the
+    // current row. False for any other button, or where the right button chooses the row.
+    bool keepRowForRightButton(QMouseEvent* event, RightButton asksHere);
 
     FlexGridModel* m_model = nullptr;
     const GridWheelHook* m_wheelHook = nullptr; // the hook that made this grid page, if any
     std::function<int(const FlexGrid&)> m_keyboardEntryRow;
     bool m_keysChooseRow = true;
+    RightButton m_rightButton = RightButton::ChoosesRow;
 };
 
 // Scrolls the grid one page: up for a positive delta, down otherwise.

@@ -439,6 +439,85 @@ class TestFlexGrid : public QObject {
         QTEST(w.passedOn > 0, "passedOn");
         QCOMPARE(g->Row(), rows > 0 ? 3 : 0);
     }
+
+    // A grid that keeps its current row under the right button asks for that row wherever the
+    // button is used over the rows, on its press or on its release as set, and a quick second
+    // click asks again; the left button and the keys keep their meaning. By default the press
+    // makes the row under the mouse current and the release over it asks for it.
+    void rightButtonKeepsTheRow_data() {
+        using Mode = FlexGrid::RightButton;
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<int>>("onPress");   // the rows asked for once the button is down
+        QTest::addColumn<QList<int>>("onRelease"); // and once it is up again
+        QTest::addColumn<int>("current");
+        const QList<int> none;
+        const QList<int> current{3};
+        const QList<int> twice{3, 3};
+        QTest::newRow("default: right-click on row 1")
+            << int(Mode::ChoosesRow) << "right 1" << none << QList<int>{1} << 1;
+        QTest::newRow("default: below the rows")
+            << int(Mode::ChoosesRow) << "right below" << none << none << 3;
+        for (const auto& [mode, name] : {std::pair{Mode::KeepsRowAsksOnRelease, "on release"},
+                                         std::pair{Mode::KeepsRowAsksOnPress, "on press"}}) {
+            const bool press = mode == Mode::KeepsRowAsksOnPress;
+            auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("%s: %s", name, what) << int(mode);
+            };
+            row("right-click on row 1") << "right 1" << (press ? current : none) << current << 3;
+            row("right-click below the rows") << "right below" << (press ? current : none) << current << 3;
+            row("right double click on row 4") << "right twice 4" << (press ? twice : current) << twice << 3;
+            row("left click on row 1") << "left 1" << none << none << 1;
+            row("context-menu key") << "Menu" << current << current << 3;
+            row("Shift+F10") << "Shift+F10" << current << current << 3;
+        }
+    }
+    void rightButtonKeepsTheRow() {
+        QFETCH(int, mode);
+        QFETCH(QString, action);
+        QWidget w;
+        auto* layout = new QVBoxLayout(&w);
+        auto* g = new FlexGrid(&w);
+        layout->addWidget(g);
+        g->setCols(3);
+        g->setAllRowTexts(QList<QStringList>(4, QStringList{"a", "b", "c"}));
+        g->setRightButton(FlexGrid::RightButton(mode));
+        QList<int> asked;
+        connect(g, &FlexGrid::contextRequested, &w, [&](int row, int column) {
+            QCOMPARE(column, 1);
+            asked << row;
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        g->setFocus();
+        // The current cell as the arrows leave it.
+        g->selectionModel()->setCurrentIndex(g->model()->index(2, 1), QItemSelectionModel::NoUpdate);
+        QWidget* viewport = g->viewport();
+        const QStringList words = action.split(' ');
+        QPoint at;
+        if (words.size() > 1)
+            at = words.last() == "below" ? QPoint(5, viewport->height() - 3)
+                                         : g->visualItemRect(g->item(words.last().toInt() - 1, 1)).center();
+        if (action == "Menu" || action == "Shift+F10") {
+            const bool menu = action == "Menu";
+            QTest::keyPress(g, menu ? Qt::Key_Menu : Qt::Key_F10, menu ? Qt::NoModifier : Qt::ShiftModifier);
+            QTEST(asked, "onPress");
+            QTest::keyRelease(g, menu ? Qt::Key_Menu : Qt::Key_F10,
+                              menu ? Qt::NoModifier : Qt::ShiftModifier);
+        } else {
+            const Qt::MouseButton button = words[0] == "left" ? Qt::LeftButton : Qt::RightButton;
+            if (words.size() > 2) {
+                QTest::mouseClick(viewport, button, {}, at);
+                QTest::mouseDClick(viewport, button, {}, at);
+            } else {
+                QTest::mousePress(viewport, button, {}, at);
+            }
+            QTEST(asked, "onPress");
+            QTest::mouseRelease(viewport, button, {}, at);
+        }
+        QTEST(asked, "onRelease");
+        QTEST(g->Row(), "current");
+    }
 };
 
 QTEST_MAIN(TestFlexGrid)

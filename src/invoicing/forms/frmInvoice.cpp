@@ -339,7 +339,9 @@ void frmInvoice::buildControls() {
     connect(fgInvoice, &FlexGrid::rowChosen, this, [this](int, int col) { fgInvoice_Click(col); });
     connect(fgInvoice->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmInvoice::FollowCurrentLine);
-    // The right button, the context-menu key and Shift+F10: the popup for the current line.
+    // The right button, the context-menu key and Shift+F10: the popup for the current line. The
+    // right button moves no line: released anywhere over the grid, it asks for the current one.
+    fgInvoice->setRightButton(FlexGrid::RightButton::KeepsRowAsksOnRelease);
     connect(fgInvoice, &FlexGrid::contextRequested, this,
             [this](int, int, const QPoint& at) { fgInvoice_MouseUp(at); });
     connect(mnuDeleteItem, &QAction::triggered, this, &frmInvoice::mnuDeleteItem_Click);

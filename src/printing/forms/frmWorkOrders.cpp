@@ -35,7 +35,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -259,12 +258,12 @@ void frmWorkOrders::buildControls() {
     fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
     Label1[AddServicesLabel]->setBuddy(fgAddServices);
-    // The context-menu key and Shift+F10 add the current row's service, as the right button does.
+    // The right button moves no row: its release anywhere over the grid adds the current row's
+    // service, the one last clicked or reached by the arrows; the context-menu key and Shift+F10
+    // add it as well.
+    fgAddServices->setRightButton(FlexGrid::RightButton::KeepsRowAsksOnRelease);
     connect(fgAddServices, &FlexGrid::contextRequested, this,
-            [this](int, int, const QPoint&) { AddSelectedService(); });
-    // Here a right press does not move the current row, and its release anywhere over the grid
-    // adds the current row's service (the eventFilter).
-    fgAddServices->viewport()->installEventFilter(this);
+            [this] { fgAddServices_MouseUp(Qt::RightButton); });
     addLayout->addWidget(fgAddServices);
     addLayout->addWidget(cmdWorkOrders[CompletedButton], 0, Qt::AlignRight);
     fraAddServices->hide();
@@ -368,19 +367,6 @@ void frmWorkOrders::buildControls() {
     for (int i : {SaveButton, CompletedButton, AddServicesButton, HandOverButton, PurgeButton})
         cmdWorkOrders[size_t(i)]->setEnabled(false);
     resize(1100, 720);
-}
-
-bool frmWorkOrders::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == fgAddServices->viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-         event->type() == QEvent::MouseButtonDblClick)) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) {
-            if (event->type() == QEvent::MouseButtonRelease) fgAddServices_MouseUp(Qt::RightButton);
-            return true;
-        }
-    }
-    return Form::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

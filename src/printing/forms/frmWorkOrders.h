@@ -104,7 +104,6 @@ class frmWorkOrders : public Form {
   protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The overview has been built since the form was last activated.

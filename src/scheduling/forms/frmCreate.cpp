@@ -340,9 +340,10 @@ void frmCreate::buildControls() {
     // Installed after the key filter, so it sees each key first.
     txtCost->installEventFilter(this);
     txtAdditional->installEventFilter(this);
-    fgServices->viewport()->installEventFilter(this);
-    fgItems->viewport()->installEventFilter(this);
-    // From the keyboard: the context-menu key or Shift+F10 on the current row.
+    // The row removed is the one chosen before: the right button moves no row and removes on its
+    // press, wherever it is pressed over the rows; the context-menu key and Shift+F10 do the same.
+    for (FlexGrid* grid : {fgServices, fgItems})
+        grid->setRightButton(FlexGrid::RightButton::KeepsRowAsksOnPress);
     connect(fgServices, &FlexGrid::contextRequested, this, [this] { fgServices_MouseDown(Qt::RightButton); });
     connect(fgItems, &FlexGrid::contextRequested, this, [this] { fgItems_MouseDown(Qt::RightButton); });
 
@@ -432,21 +433,6 @@ bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
         if (txtCost->text() == Money::zeroText() && !key->text().isEmpty()) txtCost->clear();
     } else if (watched == txtCost && event->type() == QEvent::FocusOut) {
         txtCost_LostFocus();
-    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool press = event->type() == QEvent::MouseButtonPress;
-        if (mouse->button() == Qt::RightButton) {
-            // The row removed is the one chosen before with a left click: the right button moves
-            // no row, and removes on its press (its release asks for nothing more).
-            if (watched == fgServices->viewport()) {
-                if (press) fgServices_MouseDown(Qt::RightButton);
-                return true;
-            }
-            if (watched == fgItems->viewport()) {
-                if (press) fgItems_MouseDown(Qt::RightButton);
-                return true;
-            }
-        }
     }
     return Form::eventFilter(watched, event);
 }
