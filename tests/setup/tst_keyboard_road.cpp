@@ -4,6 +4,7 @@
 // on the one application, in the order the day goes.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "PdfText.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -269,10 +270,10 @@ void TestKeyboardRoad::catalogue() {
     PRESS(Qt::Key_Space);
     QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
 
-    // Labor.
+    // Labor: without a labor file the page offers "General Labor" at no rate; its rate typed.
     QVERIFY(pageTo(pages, 3));
-    TAB_TO(control<QLineEdit>(f, "txtLabor", 0));
-    type("General Labor");
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLabor", 0));
+    QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QString("General Labor"));
     TAB_TO(control<QLineEdit>(f, "txtLaborRate", 0));
     type("60");
     ACCESS(Qt::Key_L); // "Save &Labor Rates"
@@ -320,7 +321,9 @@ void TestKeyboardRoad::catalogue() {
     QVERIFY2(savedItems[0].Price == Money::fromCents(1300),
              qPrintable(savedItems[0].Price.toCurrencyText() + " " + t->prompter.texts().join(" | ")));
     QCOMPARE(savedItems[0].Category, QString("Parts"));
-    QVERIFY(t->data.bytes(laborfile::kFile).contains("General Labor"));
+    const LaborRates labor = laborfile::decode(t->data.bytes(laborfile::kFile));
+    QCOMPARE(labor[0].heading, QString("General Labor"));
+    QVERIFY2(Money::parse(labor[0].rate) == Money::fromCents(6000), qPrintable(labor[0].rate));
 }
 
 // A first customer, typed into the customer form that creating an appointment opens, and two
@@ -560,6 +563,33 @@ void TestKeyboardRoad::invoice() {
     QCOMPARE(lines->TextMatrix(1, 1), QString("Oil Change"));
     QCOMPARE(lines->TextMatrix(2, 1), QString("Tire Rotation"));
 
+    // Labor from the menu bar: the hours typed, "Tabulate" shows the total and leads on to "Post
+    // to Invoice", which adds the line.
+    ACCESS(Qt::Key_A); // "&Add to Invoice"
+    auto* add = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(add && add->objectName() == "mnuToggle", "Alt+A does not open the menu");
+    auto* laborItem = control<QAction>(f, "mnuLabor");
+    for (int i = 0; i < add->actions().size() && add->activeAction() != laborItem; ++i)
+        QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(add->activeAction(), laborItem);
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtHours", 0));
+    type("1.5");
+    TAB_TO(control<QPushButton>(f, "cmdLabor", 0)); // Tabulate
+    PRESS(Qt::Key_Space);
+    QCOMPARE(control<QLabel>(f, "lblLaborCharge", 3)->text(), QString("$90.00"));
+    QCOMPARE(f.LineCount(), 2);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdLabor", 1));
+    PRESS(Qt::Key_Space); // Post to Invoice
+    QCOMPARE(f.LineCount(), 3);
+    const QStringList labor{"1.5 Hrs", "General Labor", "", "$60.00", "$90.00", "False"};
+    QStringList line;
+    for (int c = 0; c < 6; ++c)
+        line << f.document().cell(3, c);
+    QCOMPARE(line, labor);
+    QCOMPARE(lines->rowTexts(3), labor);
+
     // The first line's service date: yesterday, picked in the calendar.
     TAB_TO(lines);
     QVERIFY(keyboard::arrowTo(lines, 1));
@@ -590,6 +620,14 @@ void TestKeyboardRoad::invoice() {
     QVERIFY(t->data.bytes("/VNActiveAccounts/1001.txt").contains("20270001"));
     QCOMPARE(t->data.bytes("/VNInvoiceNo.txt"), QByteArray("20270002\r\n"));
     QVERIFY(!t->data.exists("/Appointments/" + key + ".txt"));
+    // The labor line once, on the paper and in the completed invoice.
+    QCOMPARE(pdfText(pdf).count("General Labor"), 1);
+    const QByteArray completed = t->data.bytes("/CompletedInvoices/20270001.txt");
+    QCOMPARE(completed.count("General Labor"), 1);
+    QVERIFY2(completed.contains("1.5 Hrs\r\nGeneral Labor\r\n\r\n$60.00\r\n$90.00\r\nFalse\r\n"),
+             completed.constData());
+    // The account is charged with the labor: $40.00 + $25.00 + $90.00, no tax on these lines.
+    QVERIFY(t->data.bytes("/VNActiveAccounts/1001.txt").contains("$155.00"));
 }
 
 // The completed invoices, the next day: the invoice opened from the list by the keys and
@@ -725,6 +763,7 @@ void TestKeyboardRoad::daySchedules() {
     PRESS(Qt::Key_Space);
     // Nothing is booked that day: the day is told empty, and there is nothing to print.
     QVERIFY(!control<QPushButton>(w, "cmdWorkSchedules", 2)->isEnabled());
+
     TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 0)); // Menu
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
