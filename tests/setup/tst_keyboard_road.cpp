@@ -122,8 +122,8 @@ class TestKeyboardRoad : public QObject {
     bool openRoutine(int index);
     // Shows the page of a tab control from the keyboard.
     bool pageTo(QTabWidget* tabs, int page);
-    // Books the appointment form's customer for Thursday: the catalogue's service, at the slot.
-    void book(const QString& service, int slot);
+    // Books the appointment form's customer: the catalogue's service, on the typed day, at the slot.
+    void book(const QString& service, const QString& date, int slot);
 
     std::unique_ptr<TestApp> t;
 };
@@ -326,9 +326,9 @@ void TestKeyboardRoad::catalogue() {
     QVERIFY2(Money::parse(labor[0].rate) == Money::fromCents(6000), qPrintable(labor[0].rate));
 }
 
-// A first customer, typed into the customer form that creating an appointment opens, and two
-// appointments for him on Thursday, an oil change at 9:00 and a tire rotation at 11:00, the date
-// typed into the picker.
+// A first customer, typed into the customer form that creating an appointment opens, and three
+// appointments for him: on Thursday an oil change at 9:00 and a tire rotation at 11:00, on Friday
+// an oil change at 8:00; the date typed into the picker.
 void TestKeyboardRoad::customerAndAppointments() {
     QVERIFY(openRoutine(5));
     auto& c = t->app.form<frmNewCustomer>();
@@ -354,7 +354,7 @@ void TestKeyboardRoad::customerAndAppointments() {
     PRESS(Qt::Key_Space);
     QVERIFY2(t->prompter.shown.isEmpty(), qPrintable(t->prompter.texts().join(" | ")));
     QVERIFY(t->data.bytes(CustomerRecord::kFile).contains("Acme Garage"));
-    book("Oil Change", 13);
+    book("Oil Change", "3/4/2027", 13);
     if (QTest::currentTestFailed()) return;
 
     // The second, for the customer the form shows.
@@ -364,7 +364,16 @@ void TestKeyboardRoad::customerAndAppointments() {
     QCOMPARE(control<QLineEdit>(c, "txtCustomer", 0)->text().trimmed(), QString("1001"));
     TAB_TO(control<QPushButton>(c, "cmdCustomer", 1));
     PRESS(Qt::Key_Space);
-    book("Tire Rotation", 21);
+    book("Tire Rotation", "3/4/2027", 21);
+    if (QTest::currentTestFailed()) return;
+
+    // The third, on Friday, for the day schedules to print.
+    QVERIFY(openRoutine(5));
+    ACTIVE(c);
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    TAB_TO(control<QPushButton>(c, "cmdCustomer", 1));
+    PRESS(Qt::Key_Space);
+    book("Oil Change", "3/5/2027", 9);
     if (QTest::currentTestFailed()) return;
 
     const QList<QByteArray> day = t->data.bytes("/2027/DaySchedules1/63.txt").split('\n');
@@ -372,11 +381,13 @@ void TestKeyboardRoad::customerAndAppointments() {
     QVERIFY(day.value(20).startsWith("\"Acme Garage"));
     QVERIFY(t->data.exists("/Appointments/1 - 61-1.txt"));
     QVERIFY(t->data.exists("/Appointments/1 - 61-2.txt"));
+    QVERIFY(t->data.bytes("/2027/DaySchedules1/64.txt").split('\n').value(8).startsWith("\"Acme Garage"));
+    QVERIFY(t->data.exists("/Appointments/1 - 61-3.txt"));
 }
 
-// On the appointment form: the service in the list ticked with Space, the summary, tomorrow
+// On the appointment form: the service in the list ticked with Space, the summary, the day
 // typed into the date picker, the slot chosen with the arrows and Enter, and the booking saved.
-void TestKeyboardRoad::book(const QString& service, int slot) {
+void TestKeyboardRoad::book(const QString& service, const QString& date, int slot) {
     auto& f = t->app.form<frmCreate>();
     ACTIVE(f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -396,9 +407,9 @@ void TestKeyboardRoad::book(const QString& service, int slot) {
     auto* picker = control<QDateEdit>(f, "DTPicker1");
     TAB_TO(picker);
     PRESS(Qt::Key_A, Qt::ControlModifier);
-    type("3/4/2027");
+    type(date);
     PRESS(Qt::Key_Return);
-    QCOMPARE(picker->date(), QDate(2027, 3, 4));
+    QCOMPARE(picker->date(), QDate::fromString(date, "M/d/yyyy"));
     TAB_TO(button(13)); // the day schedule
     PRESS(Qt::Key_Space);
     FlexGrid* day = control<FlexGrid>(f, "fgDaySchedule");
@@ -422,8 +433,9 @@ void TestKeyboardRoad::appointments() {
     FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
     TAB_TO(control<QRadioButton>(f, "optRoutine", 1)); // Re-Schedule an Appointment
     PRESS(Qt::Key_Space);
-    QCOMPARE(found->Rows(), 3);
-    const int first = found->TextMatrix(1, 2) == "1 - 61-1" ? 1 : 2;
+    QCOMPARE(found->Rows(), 4);
+    const int first = rowOf(found, 2, "1 - 61-1");
+    QVERIFY(first);
     TAB_TO(found);
     QVERIFY(keyboard::arrowTo(found, first));
     t->prompter.answers.enqueue(true);
@@ -745,7 +757,8 @@ void TestKeyboardRoad::dayDisplay() {
     ACTIVE(t->app.form<frmStartup>());
 }
 
-// The day schedules: the form opens on its date, a typed date and its day loaded.
+// The day schedules: the form opens on its date; a typed day off loaded, with nothing to print,
+// then a typed day with a booking loaded and printed to a file.
 void TestKeyboardRoad::daySchedules() {
     QVERIFY(openRoutine(8));
     auto& w = t->app.form<frmWorkSchedules>();
@@ -764,6 +777,28 @@ void TestKeyboardRoad::daySchedules() {
     // Nothing is booked that day: the day is told empty, and there is nothing to print.
     QVERIFY(!control<QPushButton>(w, "cmdWorkSchedules", 2)->isEnabled());
 
+    // Friday's oil change: the day loaded and printed to a file.
+    TAB_TO(picker);
+    typeDate("3/5/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(picker->date(), QDate(2027, 3, 5));
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 1)); // Load
+    PRESS(Qt::Key_Space);
+    QPushButton* print = control<QPushButton>(w, "cmdWorkSchedules", 2);
+    QVERIFY(print->isEnabled());
+    const QString pdf = QDir(t->data.path()).filePath("day schedule.pdf");
+    t->dialogs.pdfPath = pdf;
+    t->prompter.shown.clear();
+    t->prompter.answers.enqueue(true); // printed correctly
+    TAB_TO(print);
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    QCOMPARE(t->prompter.texts(), QStringList{"Did the Schedule Print Correctly?"});
+    const QString printed = pdfText(pdf);
+    for (const char* text :
+         {"APPOINTMENTS SCHEDULED FOR:", "3/5/2027", "Bay 1", "Acme Garage", "Tel. 2075550123", "Oil Change"})
+        QVERIFY2(printed.contains(text), qPrintable(QString(text) + " is not printed:\n" + printed));
     TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 0)); // Menu
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
