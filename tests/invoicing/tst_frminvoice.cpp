@@ -1466,7 +1466,10 @@ void TestFrmInvoice::laborLines() {
         if (hoursBox->isHidden()) continue;
         typeHours(f, i, hours[i]);
     }
+    // "Tabulate" only totals and leads on to "Post to Invoice", which adds the lines.
     clickLabor(f, 0);
+    QCOMPARE(f.LineCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdLabor", 1));
     clickLabor(f, 1);
     QStringList posted;
     for (int r = 1; r <= f.LineCount(); ++r)

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "PrintFixture.h"
 #include "RecordedJobs.h"
 #include "SampleInvoice.h"
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,16 +28,9 @@ struct Word {
     double xMin, yMin, xMax, yMax;
 };
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The words of each page (points x 20 = twips).
 QList<QList<Word>> pdfWords(const QString& file) {
-    const QString html = run("pdftotext", {"-bbox-layout", file, "-"});
+    const QString html = runTool("pdftotext", {"-bbox-layout", file, "-"});
     QList<QList<Word>> pages;
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
@@ -73,7 +66,7 @@ PrintOptions invoiceOptions() {
 QString pdfTitle(const QString& file) {
     static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"),
                                           QRegularExpression::MultilineOption);
-    return title.match(run("pdfinfo", {file})).captured(1).trimmed();
+    return title.match(runTool("pdfinfo", {file})).captured(1).trimmed();
 }
 
 // The pixels of a PDF's first page that are coloured (not black, white or grey), rendered at
@@ -81,7 +74,7 @@ QString pdfTitle(const QString& file) {
 int colouredPixels(const QString& file) {
     QTemporaryDir dir;
     const QString base = dir.filePath("page");
-    run("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", file, base});
+    runTool("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", file, base});
     const QImage image(base + ".png");
     if (image.isNull()) return -1;
     int coloured = 0;
@@ -305,7 +298,7 @@ void TestPrintRun::invoiceToPdf() {
     QCOMPARE(r, PrintResult::Printed);
     QVERIFY(t.prompter.shown.isEmpty());
     const QString file = m_dir.filePath("inv.pdf");
-    const QString info = run("pdfinfo", {file});
+    const QString info = runTool("pdfinfo", {file});
     QVERIFY2(!info.isEmpty(), "pdfinfo (poppler-utils) is needed");
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+612 x 792 pts \\(letter\\)")), qPrintable(info));
@@ -372,8 +365,8 @@ void TestPrintRun::landscapeAfterPortrait() {
                                }),
                  PrintResult::Printed);
     }
-    QVERIFY(run("pdfinfo", {m_dir.filePath("days.pdf")}).contains("792 x 612 pts"));
-    QVERIFY(run("pdfinfo", {m_dir.filePath("Day Schedule 2024-01-31.pdf")}).contains("612 x 792 pts"));
+    QVERIFY(runTool("pdfinfo", {m_dir.filePath("days.pdf")}).contains("792 x 612 pts"));
+    QVERIFY(runTool("pdfinfo", {m_dir.filePath("Day Schedule 2024-01-31.pdf")}).contains("612 x 792 pts"));
 }
 
 void TestPrintRun::nextFreeFileName() {

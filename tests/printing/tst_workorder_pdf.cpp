@@ -1,6 +1,7 @@
 // Work orders, the summary and the sample on the printer back end, to PDF files read back
 // with poppler's tools.
 #include "Controls.h"
+#include "PdfText.h"
 #include "TestApp.h"
 #include "UserActions.h"
 #include "WorkOrderFixture.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,16 +24,9 @@ struct Word {
     double xMin, xMax; // twips
 };
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The words of the first page as pdftotext places them.
 QList<Word> firstPageWords(const QString& file) {
-    const QString html = run("pdftotext", {"-bbox-layout", "-f", "1", "-l", "1", file, "-"});
+    const QString html = runTool("pdftotext", {"-bbox-layout", "-f", "1", "-l", "1", file, "-"});
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     QList<Word> words;
@@ -114,7 +107,7 @@ void TestWorkOrderPdf::twoWorkOrdersToFiles() {
     QCOMPARE(x.t.dialogs.docNames, QStringList{"Work Order 1 - 31-1"});
     for (const Expected& e : expected) {
         const QString file = m_dir.filePath(e.file);
-        const QString info = run("pdfinfo", {file});
+        const QString info = runTool("pdfinfo", {file});
         QVERIFY2(!info.isEmpty(), qPrintable("pdfinfo (poppler-utils) cannot read " + file));
         QVERIFY2(info.contains(kLetterPortrait), qPrintable(info));
         QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
@@ -150,8 +143,8 @@ void TestWorkOrderPdf::summaryPortraitAfterLandscapeJob() {
                                                    });
     QCOMPARE(landscape, printing::PrintResult::Printed);
     x.f->PrintSummaryReport();
-    QVERIFY(run("pdfinfo", {dir.filePath("Landscape 2024-01-31.pdf")}).contains("792 x 612 pts"));
-    QVERIFY(run("pdfinfo", {dir.filePath("Work Order Summary 1 - 31-1.pdf")}).contains(kLetterPortrait));
+    QVERIFY(runTool("pdfinfo", {dir.filePath("Landscape 2024-01-31.pdf")}).contains("792 x 612 pts"));
+    QVERIFY(runTool("pdfinfo", {dir.filePath("Work Order Summary 1 - 31-1.pdf")}).contains(kLetterPortrait));
     QVERIFY(x.t.prompter.shown.isEmpty());
 }
 

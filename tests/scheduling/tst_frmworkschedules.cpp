@@ -3,6 +3,7 @@
 #include "Keyboard.h"
 #include "ModalAnswers.h"
 #include "OpenRoutine.h"
+#include "PdfText.h"
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
@@ -25,7 +26,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -91,13 +91,6 @@ struct Fixture {
     }
     QStringList cells(FlexGrid* g, int row) const { return g->rowTexts(row); }
 };
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 const QString kPrintedCorrectly = QStringLiteral("Did the Schedule Print Correctly?");
 
@@ -513,11 +506,11 @@ class TestFrmWorkSchedules : public QObject {
         QTest::mouseClick(control<QPushButton>(x.f, "cmdWorkSchedules", 2), Qt::LeftButton);
         QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
 
-        const QString info = run("pdfinfo", {dir.filePath("day.pdf")});
+        const QString info = runTool("pdfinfo", {dir.filePath("day.pdf")});
         QVERIFY2(!info.isEmpty(), "pdfinfo (poppler-utils) is needed");
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
         QVERIFY2(info.contains("612 x 792 pts"), qPrintable(info));
-        const QString html = run("pdftotext", {"-bbox-layout", dir.filePath("day.pdf"), "-"});
+        const QString html = runTool("pdftotext", {"-bbox-layout", dir.filePath("day.pdf"), "-"});
         static const QRegularExpression word(
             R"re(<word xMin="[\d.]+" yMin="[\d.]+" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
         QMap<QString, double> bottoms; // word -> its lowest edge, points

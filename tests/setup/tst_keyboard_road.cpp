@@ -4,6 +4,7 @@
 // on the one application, in the order the day goes.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "PdfText.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -121,8 +122,8 @@ class TestKeyboardRoad : public QObject {
     bool openRoutine(int index);
     // Shows the page of a tab control from the keyboard.
     bool pageTo(QTabWidget* tabs, int page);
-    // Books the appointment form's customer for Thursday: the catalogue's service, at the slot.
-    void book(const QString& service, int slot);
+    // Books the appointment form's customer: the catalogue's service, on the typed day, at the slot.
+    void book(const QString& service, const QString& date, int slot);
 
     std::unique_ptr<TestApp> t;
 };
@@ -269,10 +270,10 @@ void TestKeyboardRoad::catalogue() {
     PRESS(Qt::Key_Space);
     QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
 
-    // Labor.
+    // Labor: without a labor file the page offers "General Labor" at no rate; its rate typed.
     QVERIFY(pageTo(pages, 3));
-    TAB_TO(control<QLineEdit>(f, "txtLabor", 0));
-    type("General Labor");
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLabor", 0));
+    QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QString("General Labor"));
     TAB_TO(control<QLineEdit>(f, "txtLaborRate", 0));
     type("60");
     ACCESS(Qt::Key_L); // "Save &Labor Rates"
@@ -320,12 +321,14 @@ void TestKeyboardRoad::catalogue() {
     QVERIFY2(savedItems[0].Price == Money::fromCents(1300),
              qPrintable(savedItems[0].Price.toCurrencyText() + " " + t->prompter.texts().join(" | ")));
     QCOMPARE(savedItems[0].Category, QString("Parts"));
-    QVERIFY(t->data.bytes(laborfile::kFile).contains("General Labor"));
+    const LaborRates labor = laborfile::decode(t->data.bytes(laborfile::kFile));
+    QCOMPARE(labor[0].heading, QString("General Labor"));
+    QVERIFY2(Money::parse(labor[0].rate) == Money::fromCents(6000), qPrintable(labor[0].rate));
 }
 
-// A first customer, typed into the customer form that creating an appointment opens, and two
-// appointments for him on Thursday, an oil change at 9:00 and a tire rotation at 11:00, the date
-// typed into the picker.
+// A first customer, typed into the customer form that creating an appointment opens, and three
+// appointments for him: on Thursday an oil change at 9:00 and a tire rotation at 11:00, on Friday
+// an oil change at 8:00; the date typed into the picker.
 void TestKeyboardRoad::customerAndAppointments() {
     QVERIFY(openRoutine(5));
     auto& c = t->app.form<frmNewCustomer>();
@@ -351,7 +354,7 @@ void TestKeyboardRoad::customerAndAppointments() {
     PRESS(Qt::Key_Space);
     QVERIFY2(t->prompter.shown.isEmpty(), qPrintable(t->prompter.texts().join(" | ")));
     QVERIFY(t->data.bytes(CustomerRecord::kFile).contains("Acme Garage"));
-    book("Oil Change", 13);
+    book("Oil Change", "3/4/2027", 13);
     if (QTest::currentTestFailed()) return;
 
     // The second, for the customer the form shows.
@@ -361,7 +364,16 @@ void TestKeyboardRoad::customerAndAppointments() {
     QCOMPARE(control<QLineEdit>(c, "txtCustomer", 0)->text().trimmed(), QString("1001"));
     TAB_TO(control<QPushButton>(c, "cmdCustomer", 1));
     PRESS(Qt::Key_Space);
-    book("Tire Rotation", 21);
+    book("Tire Rotation", "3/4/2027", 21);
+    if (QTest::currentTestFailed()) return;
+
+    // The third, on Friday, for the day schedules to print.
+    QVERIFY(openRoutine(5));
+    ACTIVE(c);
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    TAB_TO(control<QPushButton>(c, "cmdCustomer", 1));
+    PRESS(Qt::Key_Space);
+    book("Oil Change", "3/5/2027", 9);
     if (QTest::currentTestFailed()) return;
 
     const QList<QByteArray> day = t->data.bytes("/2027/DaySchedules1/63.txt").split('\n');
@@ -369,11 +381,13 @@ void TestKeyboardRoad::customerAndAppointments() {
     QVERIFY(day.value(20).startsWith("\"Acme Garage"));
     QVERIFY(t->data.exists("/Appointments/1 - 61-1.txt"));
     QVERIFY(t->data.exists("/Appointments/1 - 61-2.txt"));
+    QVERIFY(t->data.bytes("/2027/DaySchedules1/64.txt").split('\n').value(8).startsWith("\"Acme Garage"));
+    QVERIFY(t->data.exists("/Appointments/1 - 61-3.txt"));
 }
 
-// On the appointment form: the service in the list ticked with Space, the summary, tomorrow
+// On the appointment form: the service in the list ticked with Space, the summary, the day
 // typed into the date picker, the slot chosen with the arrows and Enter, and the booking saved.
-void TestKeyboardRoad::book(const QString& service, int slot) {
+void TestKeyboardRoad::book(const QString& service, const QString& date, int slot) {
     auto& f = t->app.form<frmCreate>();
     ACTIVE(f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -393,9 +407,9 @@ void TestKeyboardRoad::book(const QString& service, int slot) {
     auto* picker = control<QDateEdit>(f, "DTPicker1");
     TAB_TO(picker);
     PRESS(Qt::Key_A, Qt::ControlModifier);
-    type("3/4/2027");
+    type(date);
     PRESS(Qt::Key_Return);
-    QCOMPARE(picker->date(), QDate(2027, 3, 4));
+    QCOMPARE(picker->date(), QDate::fromString(date, "M/d/yyyy"));
     TAB_TO(button(13)); // the day schedule
     PRESS(Qt::Key_Space);
     FlexGrid* day = control<FlexGrid>(f, "fgDaySchedule");
@@ -419,8 +433,9 @@ void TestKeyboardRoad::appointments() {
     FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
     TAB_TO(control<QRadioButton>(f, "optRoutine", 1)); // Re-Schedule an Appointment
     PRESS(Qt::Key_Space);
-    QCOMPARE(found->Rows(), 3);
-    const int first = found->TextMatrix(1, 2) == "1 - 61-1" ? 1 : 2;
+    QCOMPARE(found->Rows(), 4);
+    const int first = rowOf(found, 2, "1 - 61-1");
+    QVERIFY(first);
     TAB_TO(found);
     QVERIFY(keyboard::arrowTo(found, first));
     t->prompter.answers.enqueue(true);
@@ -560,6 +575,33 @@ void TestKeyboardRoad::invoice() {
     QCOMPARE(lines->TextMatrix(1, 1), QString("Oil Change"));
     QCOMPARE(lines->TextMatrix(2, 1), QString("Tire Rotation"));
 
+    // Labor from the menu bar: the hours typed, "Tabulate" shows the total and leads on to "Post
+    // to Invoice", which adds the line.
+    ACCESS(Qt::Key_A); // "&Add to Invoice"
+    auto* add = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(add && add->objectName() == "mnuToggle", "Alt+A does not open the menu");
+    auto* laborItem = control<QAction>(f, "mnuLabor");
+    for (int i = 0; i < add->actions().size() && add->activeAction() != laborItem; ++i)
+        QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(add->activeAction(), laborItem);
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtHours", 0));
+    type("1.5");
+    TAB_TO(control<QPushButton>(f, "cmdLabor", 0)); // Tabulate
+    PRESS(Qt::Key_Space);
+    QCOMPARE(control<QLabel>(f, "lblLaborCharge", 3)->text(), QString("$90.00"));
+    QCOMPARE(f.LineCount(), 2);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdLabor", 1));
+    PRESS(Qt::Key_Space); // Post to Invoice
+    QCOMPARE(f.LineCount(), 3);
+    const QStringList labor{"1.5 Hrs", "General Labor", "", "$60.00", "$90.00", "False"};
+    QStringList line;
+    for (int c = 0; c < 6; ++c)
+        line << f.document().cell(3, c);
+    QCOMPARE(line, labor);
+    QCOMPARE(lines->rowTexts(3), labor);
+
     // The first line's service date: yesterday, picked in the calendar.
     TAB_TO(lines);
     QVERIFY(keyboard::arrowTo(lines, 1));
@@ -590,6 +632,14 @@ void TestKeyboardRoad::invoice() {
     QVERIFY(t->data.bytes("/VNActiveAccounts/1001.txt").contains("20270001"));
     QCOMPARE(t->data.bytes("/VNInvoiceNo.txt"), QByteArray("20270002\r\n"));
     QVERIFY(!t->data.exists("/Appointments/" + key + ".txt"));
+    // The labor line once, on the paper and in the completed invoice.
+    QCOMPARE(pdfText(pdf).count("General Labor"), 1);
+    const QByteArray completed = t->data.bytes("/CompletedInvoices/20270001.txt");
+    QCOMPARE(completed.count("General Labor"), 1);
+    QVERIFY2(completed.contains("1.5 Hrs\r\nGeneral Labor\r\n\r\n$60.00\r\n$90.00\r\nFalse\r\n"),
+             completed.constData());
+    // The account is charged with the labor: $40.00 + $25.00 + $90.00, no tax on these lines.
+    QVERIFY(t->data.bytes("/VNActiveAccounts/1001.txt").contains("$155.00"));
 }
 
 // The completed invoices, the next day: the invoice opened from the list by the keys and
@@ -707,7 +757,8 @@ void TestKeyboardRoad::dayDisplay() {
     ACTIVE(t->app.form<frmStartup>());
 }
 
-// The day schedules: the form opens on its date, a typed date and its day loaded.
+// The day schedules: the form opens on its date; a typed day off loaded, with nothing to print,
+// then a typed day with a booking loaded and printed to a file.
 void TestKeyboardRoad::daySchedules() {
     QVERIFY(openRoutine(8));
     auto& w = t->app.form<frmWorkSchedules>();
@@ -725,6 +776,29 @@ void TestKeyboardRoad::daySchedules() {
     PRESS(Qt::Key_Space);
     // Nothing is booked that day: the day is told empty, and there is nothing to print.
     QVERIFY(!control<QPushButton>(w, "cmdWorkSchedules", 2)->isEnabled());
+
+    // Friday's oil change: the day loaded and printed to a file.
+    TAB_TO(picker);
+    typeDate("3/5/27");
+    PRESS(Qt::Key_Tab);
+    QCOMPARE(picker->date(), QDate(2027, 3, 5));
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 1)); // Load
+    PRESS(Qt::Key_Space);
+    QPushButton* print = control<QPushButton>(w, "cmdWorkSchedules", 2);
+    QVERIFY(print->isEnabled());
+    const QString pdf = QDir(t->data.path()).filePath("day schedule.pdf");
+    t->dialogs.pdfPath = pdf;
+    t->prompter.shown.clear();
+    t->prompter.answers.enqueue(true); // printed correctly
+    TAB_TO(print);
+    PRESS(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+    t->dialogs.pdfPath.clear();
+    QCOMPARE(t->prompter.texts(), QStringList{"Did the Schedule Print Correctly?"});
+    const QString printed = pdfText(pdf);
+    for (const char* text :
+         {"APPOINTMENTS SCHEDULED FOR:", "3/5/2027", "Bay 1", "Acme Garage", "Tel. 2075550123", "Oil Change"})
+        QVERIFY2(printed.contains(text), qPrintable(QString(text) + " is not printed:\n" + printed));
     TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 0)); // Menu
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
