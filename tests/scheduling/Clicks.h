@@ -2,8 +2,12 @@
 
 #include "platform/FlexGrid.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 // The mouse and the keyboard on the scheduling forms' controls, as the user drives them.
@@ -21,6 +25,28 @@ inline void clickEntry(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Clicks the tick box of the entry showing `text`; false when no entry shows it.
+[[nodiscard]] inline bool tickEntry(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list->scrollToItem(found.first());
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(found.first());
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    return true;
+}
+
+// Clicks a check box on its box, which its row may be much wider than.
+inline void clickBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, {},
+                      box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
 }
 
 // Types a whole date over the one a picker shows, as Tab leaves it (its first part chosen), and
