@@ -2,6 +2,7 @@
 #include "ComboKeys.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "ProgramFlags.h"
 #include "TabChain.h"
 #include "TestApp.h"
@@ -129,7 +130,9 @@ struct Fixture {
         QVERIFY(keyboard::press(Qt::Key_Delete));
         QTest::keyClicks(w, text);
     }
-    void tick(const QString& service) { QVERIFY(tickEntry(control<QListWidget>(f, "lstServices"), service)); }
+    void tick(const QString& service) {
+        QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), service));
+    }
     void addServices(const QStringList& services) {
         if (services.isEmpty()) return;
         for (const QString& s : services)
