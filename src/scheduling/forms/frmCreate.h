@@ -32,10 +32,6 @@ class frmCreate : public Form {
   public:
     explicit frmCreate(App& app);
 
-    // The charge and duration texts of the service at a position of lstServices.
-    QString serviceCharge(int position) const;
-    QString serviceTime(int position) const;
-
     // The buttons of cmdService, by index.
     enum ServiceButton {
         MenuButton = 0,
@@ -99,6 +95,9 @@ class frmCreate : public Form {
     QPushButton* makeButton(int index, const QString& caption, QWidget* parent);
     void BuildTimeList();
     void UncheckServices();
+    // The charge and duration texts of the service at a position of lstServices.
+    QString serviceCharge(int position) const;
+    QString serviceTime(int position) const;
     void AddServiceToGrid(int position);
     void AddItemToGrid();
     // The grids show the draft's services, items and summary items; `current` becomes the
