@@ -80,7 +80,7 @@ struct Fixture {
         customers.Show();
         if (!QTest::qWaitForWindowActive(&customers)) qFatal("the customer form is not active");
         auto* assignments = control<QComboBox>(customers, "cboAssignments");
-        assignments->setFocus(Qt::TabFocusReason);
+        if (!keyboard::tabTo(assignments)) qFatal("Tab does not reach the point of service");
         if (!keyboard::chooseEntry(assignments, 2)) qFatal("the point of service is not chosen");
         customers.Hide();
         // The customer form told of the empty customer file as it opened.
@@ -396,7 +396,7 @@ void TestFrmCreate::keyboardEntersTheDayAtAFreeSlot() {
     x.addServices({"Inspection"});
     x.clickButton(6);
     auto* schedule = control<QPushButton>(f, "cmdService", 13);
-    schedule->setFocus(Qt::TabFocusReason);
+    QVERIFY(keyboard::tabTo(schedule));
     QVERIFY(keyboard::press(Qt::Key_Space));
     auto* grid = control<FlexGrid>(f, "fgDaySchedule");
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
