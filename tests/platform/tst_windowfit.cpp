@@ -367,8 +367,9 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
     f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
     f.Show();
     settle();
-    for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
-        control<QListWidget>(f, "lstServices")->item(i)->setCheckState(Qt::Checked);
+    QListWidget* services = control<QListWidget>(f, "lstServices");
+    for (int i = 0; i < services->count(); ++i)
+        if (!mouse::clickTick(services, services->item(i)->text())) qFatal("no tick box for the service");
     mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton));
     // The category's click chooses its first item.
     QListWidget* categories = control<QListWidget>(f, "lstCategories");
