@@ -244,7 +244,13 @@ class TestCatalogueLists : public QObject {
         control<QLineEdit>(inv, "txtUnits")->setText("3");
         control<QPushButton>(inv, "cmdPost", 1)->click();
         QCOMPARE(inv.document().cell(1, 4), QString("$24.00"));
-        cr.lstCategories_Click(int(entries(control<QListWidget>(cr, "lstCategories")).indexOf("Hair")));
+        // On the appointment form, shown, a click on the category.
+        cr.Show();
+        QListWidget* appointmentCategories = control<QListWidget>(cr, "lstCategories");
+        const QListWidgetItem* hair = appointmentCategories->findItems("Hair", Qt::MatchExactly).value(0);
+        QVERIFY(hair);
+        QTest::mouseClick(appointmentCategories->viewport(), Qt::LeftButton, {},
+                          appointmentCategories->visualItemRect(hair).center());
         QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), (QStringList{"Gel", "Wax", "Oil"}));
         QCOMPARE(entries(control<QComboBox>(cr, "cboItemPrices")), (QStringList{"$3.00", "$7.00", "$9.25"}));
 

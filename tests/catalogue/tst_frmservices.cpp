@@ -57,19 +57,15 @@ CustomItemRecord custom(const QString& d, qint64 priceCents, qint64 discCents = 
     return r;
 }
 
-// The charge or duration texts the appointment form takes for each service of its list.
-QStringList charges(const frmCreate& f) {
-    QStringList out;
-    for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
-        out << f.serviceCharge(i);
-    return out;
-}
-
-QStringList times(const frmCreate& f) {
-    QStringList out;
-    for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
-        out << f.serviceTime(i);
-    return out;
+// The appointment form's grid of added services once the user has ticked every service of its
+// list and added them: each service's row shows the charge and duration the form takes for it.
+FlexGrid* everyServiceAdded(frmCreate& f) {
+    f.Show();
+    QListWidget* list = control<QListWidget>(f, "lstServices");
+    for (int i = 0; i < list->count(); ++i)
+        if (!mouse::clickTick(list, list->item(i)->text())) qFatal("no tick box for the service");
+    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton));
+    return control<FlexGrid>(f, "fgServices");
 }
 
 QStringList column(const FlexGrid* grid, int col) {
@@ -199,8 +195,10 @@ class TestFrmServices : public QObject {
         QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 0)), (QStringList{"$3.25", "$4.00", "$9.50"}));
         QCOMPARE(entries(control<QListWidget>(cr, "lstServices")), services);
         QCOMPARE(control<QListWidget>(cr, "lstServices")->item(0)->checkState(), Qt::Unchecked);
-        QCOMPARE(charges(cr), (QStringList{"$3.25", "$4.00", "$9.50"}));
-        QCOMPARE(times(cr), (QStringList{"1:30", "0:30", "0:15"}));
+        FlexGrid* added = everyServiceAdded(cr);
+        QCOMPARE(column(added, 1), (QStringList{"$3.25", "$4.00", "$9.50", ""}));
+        QCOMPARE(column(added, 2), (QStringList{"1:30", "0:30", "0:15", ""}));
+        cr.Hide();
         QCOMPARE(c.addServices()->Rows(), 4);
         QCOMPARE(row(c.addServices(), 3), (QStringList{"Zebra stripes", "0:15", "$9.50"}));
         QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
@@ -301,7 +299,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(row(grid, 2), (QStringList{"Look", "$5.00", "0:15"}));
         QCOMPARE(entries(control<QComboBox>(c.invoice(), "cboDescription", 0)),
                  (QStringList{"Haircut", "Look"}));
-        QCOMPARE(times(c.create()), (QStringList{"1:30", "0:15"}));
+        QCOMPARE(column(everyServiceAdded(c.create()), 2), (QStringList{"1:30", "0:15", ""}));
     }
 
     void modifyRewritesTheRowAndLocksDelete() {
@@ -553,7 +551,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 0);
         QCOMPARE(control<QComboBox>(c.create(), "cboItemPrices")->count(), 0);
         QCOMPARE(control<QListWidget>(c.create(), "lstServices")->count(), 0);
-        QVERIFY(c.create().serviceTime(0).isEmpty());
+        QCOMPARE(column(everyServiceAdded(c.create()), 2), QStringList{""}); // none to add
         QCOMPARE(control<QListWidget>(c.create(), "lstCategories")->count(), 0);
         QCOMPARE(c.addServices()->Rows(), 1);
         QCOMPARE(control<QComboBox>(f, "cboCategory")->count(), 0);

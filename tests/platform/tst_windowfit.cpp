@@ -367,14 +367,17 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
     f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
     f.Show();
     settle();
-    for (int i = 0; i < control<QListWidget>(f, "lstServices")->count(); ++i)
-        control<QListWidget>(f, "lstServices")->item(i)->setCheckState(Qt::Checked);
-    f.cmdService_Click(frmCreate::AddServiceButton);
-    f.lstCategories_Click(0);
-    control<QComboBox>(f, "cboItems")->setCurrentIndex(0);
-    f.cboItems_Click(0);
-    control<QLineEdit>(f, "txtQuantity")->setText("2");
-    f.cmdService_Click(frmCreate::AddItemButton);
+    QListWidget* services = control<QListWidget>(f, "lstServices");
+    for (int i = 0; i < services->count(); ++i)
+        if (!mouse::clickTick(services, services->item(i)->text())) qFatal("no tick box for the service");
+    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton));
+    // The category's click chooses its first item.
+    QListWidget* categories = control<QListWidget>(f, "lstCategories");
+    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
+                      categories->visualItemRect(categories->item(0)).center());
+    QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
+    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton));
+    if (control<FlexGrid>(f, "fgItems")->TextMatrix(1, 0) != "2") qFatal("the item was not added");
     settle();
     return f;
 }
@@ -382,7 +385,7 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
 // The same, and its summary shown.
 frmCreate& appointmentSummary(TestApp& t, const QString& screenName) {
     frmCreate& f = appointmentWithItems(t, screenName);
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton));
     settle();
     return f;
 }
@@ -679,7 +682,7 @@ class TestWindowFit : public QObject {
         TestApp t;
         startWithData(t);
         frmCreate& f = appointmentSummary(t, screen);
-        if (dayShown) f.cmdService_Click(frmCreate::ShowDayButton);
+        if (dayShown) mouse::click(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton));
         settle();
         QVERIFY(control<QGroupBox>(f, "fraSummary")->isVisible());
         QCOMPARE(control<QGroupBox>(f, "fraSchedule")->isVisible(), dayShown);
@@ -755,7 +758,7 @@ class TestWindowFit : public QObject {
                 const int shown = wholeRowsShown(*control<FlexGrid>(f, "fgServices"));
                 if (rows != 4 || shown < rows)
                     out << QStringLiteral("%1 of %2 rows shown %3").arg(shown).arg(rows).arg(when);
-                f.cmdService_Click(frmCreate::CreateAppointmentButton);
+                mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton));
                 settle();
             }
             return out.join("; ");

@@ -3,6 +3,7 @@
 // clicked, an appointment's tick box clicked, a grid's cell clicked with either button, and a
 // routine opened from the main menu.
 #include "Controls.h"
+#include "Mouse.h"
 
 #include "platform/FlexGrid.h"
 #include "setup/frmStartup.h"
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace useractions {
@@ -43,18 +43,7 @@ namespace useractions {
 }
 
 // A left click in the tick box of the entry showing `text`; false when no entry shows it.
-[[nodiscard]] inline bool clickTick(QListWidget* list, const QString& text) {
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    list->scrollToItem(found.first());
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = list->visualItemRect(found.first());
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-    return true;
-}
+using mouse::clickTick;
 
 // A left click on an entry's text.
 [[nodiscard]] inline bool clickEntry(QListWidget* list, int row) {

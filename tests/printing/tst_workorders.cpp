@@ -22,6 +22,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,17 +150,18 @@ void TestWorkOrders::menuToSavedServices() {
         ->setCheckState(Qt::Checked);
     control<QPushButton>(create, "cmdService", 11)->click();
     if (typedService) {
-        create.mnuAddto_Click();
+        QMenuBar* menu = control<QMenuBar>(create, "menuBar");
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(control<QAction>(create, "mnuAddto")).center());
         control<QLineEdit>(create, "txtAdditional")->setText("Detail");
         control<QLineEdit>(create, "txtCost")->setText("$25.00");
         control<QListWidget>(create, "lstTime")->setCurrentRow(3); // 1:00
-        create.cmdService_Click(frmCreate::AddToAppointmentButton);
+        QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::AddToAppointmentButton)));
     }
     control<QPushButton>(create, "cmdService", 6)->click();
     control<QPushButton>(create, "cmdDay", 1)->click();
     control<QPushButton>(create, "cmdService", 13)->click();
-    control<FlexGrid>(create, "fgDaySchedule")->setRow(9);
-    create.fgDaySchedule_Click();
+    clickCell(control<FlexGrid>(create, "fgDaySchedule"), 9, 1);
     control<QPushButton>(create, "cmdService", 2)->click();
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     const QString key = "3 - 31-1";

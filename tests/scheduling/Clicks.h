@@ -2,8 +2,11 @@
 
 #include "platform/FlexGrid.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 // The mouse and the keyboard on the scheduling forms' controls, as the user drives them.
@@ -21,6 +24,14 @@ inline void clickEntry(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Clicks a check box on its box, which its row may be much wider than.
+inline void clickBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, {},
+                      box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
 }
 
 // Types a whole date over the one a picker shows, as Tab leaves it (its first part chosen), and

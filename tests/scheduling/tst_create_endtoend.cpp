@@ -1,7 +1,9 @@
 // One appointment from the main menu to its files, through the real forms.
 #include "Clicks.h"
+#include "ComboKeys.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "SampleCustomer.h"
 #include "TestApp.h"
@@ -76,7 +78,10 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     auto& customers = t.app.form<frmNewCustomer>();
     QCOMPARE(t.app.activeForm(), &customers);
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
-    control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowActive(&customers));
+    auto* assignments = control<QComboBox>(customers, "cboAssignments");
+    QVERIFY(keyboard::tabTo(assignments));
+    QVERIFY(keyboard::chooseEntry(assignments, 2));
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& f = t.app.form<frmCreate>();
     QCOMPARE(t.app.activeForm(), &f);
@@ -84,17 +89,15 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     QCOMPARE(control<QListWidget>(f, "lstAssignments")->currentRow(), 2);
 
     // A catalogue service and a sales item.
-    control<QListWidget>(f, "lstServices")
-        ->findItems("Oil Change", Qt::MatchExactly)
-        .first()
-        ->setCheckState(Qt::Checked);
+    QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), "Oil Change"));
     QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
     control<QPushButton>(f, "cmdService", 11)->click();
-    control<QListWidget>(f, "lstCategories")->setCurrentRow(0);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    clickEntry(control<QListWidget>(f, "lstCategories"), 0);
     QComboBox* items = control<QComboBox>(f, "cboItems");
     QCOMPARE(items->count(), 2);
-    items->setCurrentIndex(1);
-    emit items->activated(1);
+    QVERIFY(keyboard::tabTo(items));
+    QVERIFY(keyboard::chooseEntry(items, 1));
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
     control<QPushButton>(f, "cmdService", 9)->click();
 
@@ -109,7 +112,6 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
         QVERIFY(keyboard::tabTo(button));
         QVERIFY(keyboard::press(Qt::Key(buttonKey)));
     };
-    if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
     press(control<QPushButton>(f, "cmdService", 13));
     QVERIFY(!control<QGroupBox>(f, "fraSchedule")->isHidden());
     FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");

@@ -1,5 +1,8 @@
+#include "Clicks.h"
+#include "ComboKeys.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "ProgramFlags.h"
 #include "TabChain.h"
 #include "TestApp.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -34,6 +38,14 @@ using namespace scheduling;
 namespace {
 
 const QDate kToday(2024, 1, 31); // a Wednesday, day 31
+
+// Whether the user sees the control: shown, not scrolled away or covered by another, and not
+// in the summary while the day schedule lies over it.
+bool seen(frmCreate& f, QWidget* w) {
+    const bool covered = control<QGroupBox>(f, "fraSchedule")->isVisible() &&
+                         control<QGroupBox>(f, "fraSummary")->isAncestorOf(w);
+    return w->isVisible() && !w->visibleRegion().isEmpty() && !covered;
+}
 
 // A started program with three points of service, a small catalogue and a current customer
 // of the third point of service, and the appointment form shown for it.
@@ -63,6 +75,19 @@ struct Fixture {
         t.app.data().settings().setWorkWeek(5);
         programflags::setAlarms(t, true);
 
+        // The point of service chosen on the customer form, by the keys.
+        auto& customers = t.app.form<frmNewCustomer>();
+        customers.Show();
+        if (!QTest::qWaitForWindowActive(&customers)) qFatal("the customer form is not active");
+        auto* assignments = control<QComboBox>(customers, "cboAssignments");
+        if (!keyboard::tabTo(assignments)) qFatal("Tab does not reach the point of service");
+        if (!keyboard::chooseEntry(assignments, 2)) qFatal("the point of service is not chosen");
+        customers.Hide();
+        // The customer form told of the empty customer file as it opened.
+        if (t.prompter.texts() != QStringList{"Your Customer File is Empty\nCreate your First Customer Now"})
+            qFatal("the customer form told: %s", qPrintable(t.prompter.texts().join("; ")));
+        t.prompter.shown.clear();
+
         CustomerRecord& c = t.app.data().CustRec();
         c = CustomerRecord();
         c.AcctNo = "1001";
@@ -73,47 +98,76 @@ struct Fixture {
         c.Zip = "62704";
         c.Telephone = "(555)123-4567";
         c.Assignment = 2;
-        auto& customers = t.app.form<frmNewCustomer>();
-        control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
         t.app.data().CurrentCustomer() = "Jane Doe";
         f = &t.app.form<frmCreate>();
-        f->Show();
+        show();
     }
 
     QString key(int counter = 1) const { return QString("3 - 31-%1").arg(counter); }
+    // Shows the form as the active window, as the user meets it, for keys and clicks.
+    void show() {
+        f->Show();
+        if (!QTest::qWaitForWindowActive(f)) qFatal("the appointment form is not active");
+    }
+    // A left click on a button of cmdService or cmdDay the user sees and can press.
+    void clickButton(int index, const char* array = "cmdService") {
+        QPushButton* b = control<QPushButton>(f, array, index);
+        QVERIFY2(seen(*f, b) && b->isEnabled(), qPrintable(b->objectName()));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // A left click on an entry of the menu bar.
+    void menu(const char* entry) {
+        auto* bar = control<QMenuBar>(f, "menuBar");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(control<QAction>(f, entry)).center());
+    }
+    // Clicks into a box and types over what it holds.
+    template <class Box> void type(const char* box, const QString& text) {
+        Box* w = control<Box>(f, box);
+        QVERIFY2(seen(*f, w), box);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w));
+        QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(keyboard::press(Qt::Key_Delete));
+        QTest::keyClicks(w, text);
+    }
     void tick(const QString& service) {
-        const auto found = control<QListWidget>(f, "lstServices")->findItems(service, Qt::MatchExactly);
-        QVERIFY(found.size() == 1);
-        found.first()->setCheckState(Qt::Checked);
+        QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), service));
     }
     void addServices(const QStringList& services) {
         if (services.isEmpty()) return;
         for (const QString& s : services)
             tick(s);
-        f->cmdService_Click(frmCreate::AddServiceButton);
+        clickButton(frmCreate::AddServiceButton);
     }
+    // The typed service and its time, added with the panel's button; the panel is opened from
+    // the menu when it is not open.
     void typeService(const QString& text, const QString& cost, int timeRow) {
-        f->mnuAddto_Click();
-        control<QLineEdit>(f, "txtAdditional")->setText(text);
-        control<QLineEdit>(f, "txtCost")->setText(cost);
-        control<QListWidget>(f, "lstTime")->setCurrentRow(timeRow);
-        f->cmdService_Click(frmCreate::AddToAppointmentButton);
+        if (control<QGroupBox>(f, "fraAddTo")->isHidden()) menu("mnuAddto");
+        type<QLineEdit>("txtAdditional", text);
+        type<QLineEdit>("txtCost", cost);
+        clickEntry(control<QListWidget>(f, "lstTime"), timeRow);
+        clickButton(frmCreate::AddToAppointmentButton);
     }
+    // The category clicked, the item chosen from its list by the arrows, the quantity typed.
     void addItem(const QString& category, int index, const QString& quantity) {
-        f->lstCategories_Click(int(control<QListWidget>(f, "lstCategories")
-                                       ->row(control<QListWidget>(f, "lstCategories")
-                                                 ->findItems(category, Qt::MatchExactly)
-                                                 .first())));
-        control<QComboBox>(f, "cboItems")->setCurrentIndex(index);
-        f->cboItems_Click(index);
-        control<QLineEdit>(f, "txtQuantity")->setText(quantity);
-        f->cmdService_Click(frmCreate::AddItemButton);
+        auto* categories = control<QListWidget>(f, "lstCategories");
+        clickEntry(categories, categories->row(categories->findItems(category, Qt::MatchExactly).first()));
+        auto* items = control<QComboBox>(f, "cboItems");
+        QVERIFY(keyboard::tabTo(items));
+        QVERIFY(keyboard::chooseEntry(items, index));
+        type<QLineEdit>("txtQuantity", quantity);
+        clickButton(frmCreate::AddItemButton);
     }
     void book(int row) {
-        f->cmdService_Click(frmCreate::CreateAppointmentButton); // summary
-        f->cmdService_Click(frmCreate::ShowDayButton);           // show the day
-        control<FlexGrid>(f, "fgDaySchedule")->setRow(row);
-        f->fgDaySchedule_Click();
+        clickButton(frmCreate::CreateAppointmentButton); // summary
+        clickButton(frmCreate::ShowDayButton);           // show the day
+        clickCell(control<FlexGrid>(f, "fgDaySchedule"), row, 1);
+    }
+    // A left click on a row of the grid, then a right click there.
+    void rightClickRow(FlexGrid* grid, int row) {
+        QVERIFY(grid->isVisible());
+        clickCell(grid, row, 0);
+        clickCell(grid, row, 0, Qt::RightButton);
     }
     QStringList column(FlexGrid* grid, int col) const {
         QStringList out;
@@ -121,24 +175,17 @@ struct Fixture {
             out << grid->TextMatrix(r, col);
         return out;
     }
+    // A booking is placed in the day shown: it can be saved.
+    bool booked() const {
+        return control<QPushButton>(f, "cmdService", frmCreate::ScheduleButton)->isEnabled();
+    }
     QByteArray slipCounter() const { return t.data.bytes("/SlipCounter.txt"); }
     // Makes the form the active window, as the user sees it, for keys and clicks.
     void activate() {
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
     }
-    void clickButton(int index) {
-        QTest::mouseClick(control<QPushButton>(f, "cmdService", index), Qt::LeftButton);
-    }
 };
-
-// Whether the user sees the control: shown, not scrolled away or covered by another, and not
-// in the summary while the day schedule lies over it.
-bool seen(frmCreate& f, QWidget* w) {
-    const bool covered = control<QGroupBox>(f, "fraSchedule")->isVisible() &&
-                         control<QGroupBox>(f, "fraSummary")->isAncestorOf(w);
-    return w->isVisible() && !w->visibleRegion().isEmpty() && !covered;
-}
 
 } // namespace
 
@@ -154,7 +201,7 @@ class TestFrmCreate : public QObject {
     void tabFollowsTheLayout() {
         Fixture x;
         frmCreate& f = *x.f;
-        f.Show();
+        x.show();
         // Point of service, services, then the sales items from category to quantity and their
         // buttons, then the form's buttons.
         QCOMPARE(tabChain(&f, control<QListWidget>(f, "lstAssignments"), 11),
@@ -270,14 +317,14 @@ void TestFrmCreate::tabOnlyWhereSeen_data() {
     auto summary = [](Fixture& x) {
         x.addServices({"Inspection"});
         x.addItem("Parts", 0, "2");
-        x.f->cmdService_Click(6);
+        x.clickButton(6);
     };
     QTest::newRow("start") << Reach([](Fixture&) {}) << QStringList{"lstServices", "cmdService(6)"};
     QTest::newRow("services and items") << Reach([](Fixture& x) {
         x.addServices({"Inspection"});
         x.addItem("Parts", 0, "2");
     }) << QStringList{"fgServices", "cmdService(15)", "fgItems"};
-    QTest::newRow("typed service") << Reach([](Fixture& x) { x.f->mnuAddto_Click(); })
+    QTest::newRow("typed service") << Reach([](Fixture& x) { x.menu("mnuAddto"); })
                                    << QStringList{"txtAdditional", "txtComments", "cmdService(5)"};
     QTest::newRow("summary") << Reach(summary) << QStringList{"DTPicker1", "cmdService(13)", "cmdService(4)"};
     QTest::newRow("day over the summary") << Reach([summary](Fixture& x) {
@@ -347,9 +394,9 @@ void TestFrmCreate::keyboardEntersTheDayAtAFreeSlot() {
     frmCreate& f = *x.f;
     x.activate();
     x.addServices({"Inspection"});
-    f.cmdService_Click(6);
+    x.clickButton(6);
     auto* schedule = control<QPushButton>(f, "cmdService", 13);
-    schedule->setFocus(Qt::TabFocusReason);
+    QVERIFY(keyboard::tabTo(schedule));
     QVERIFY(keyboard::press(Qt::Key_Space));
     auto* grid = control<FlexGrid>(f, "fgDaySchedule");
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
@@ -365,8 +412,7 @@ void TestFrmCreate::keyboardEntersTheDayAtAFreeSlot() {
     QCOMPARE(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(row - 1, 0)});
     if (taken.size() == DaySchedule::kSlots) return;
     QVERIFY(keyboard::press(Qt::Key_Return));
-    QVERIFY(f.EventScheduled);
-    QCOMPARE(f.startRow(), row);
+    QVERIFY(x.booked());
     QCOMPARE(grid->TextMatrix(row, 1), QString("Jane Doe Inspection"));
 }
 
@@ -378,8 +424,8 @@ void TestFrmCreate::activation() {
     QCOMPARE(control<QLabel>(f, "lblCustomer", 1)->text(), QString("Jane Doe").leftJustified(45));
     QCOMPARE(control<QLabel>(f, "lblCustomer", 7)->text(), QString("(555)123-4567"));
     QCOMPARE(control<QLabel>(f, "lblAccount")->text(), QString("Jane Doe"));
-    QCOMPARE(f.Assignment, 3); // the third point of service of the customer form's list
-    QCOMPARE(f.appointmentKey(), x.key());
+    // The third point of service of the customer form's list.
+    QCOMPARE(control<QListWidget>(f, "lstAssignments")->currentRow(), 2);
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",1\r\n"));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), kToday);
     QCOMPARE(control<QListWidget>(f, "lstTime")->count(), 31);
@@ -396,6 +442,10 @@ void TestFrmCreate::activation() {
     QCOMPARE(control<QCheckBox>(f, "ckPrintInvoice")->text(),
              QString("Print Invoice AFTER Saving Day Schdule"));
     QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1), QString("Scheduled Appointments"));
+    // Saved, the appointment takes the point of service and today's first work-slip number.
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::SaveUnscheduledButton);
+    QVERIFY(x.t.data.exists(appointmentFile(x.key())));
 }
 
 void TestFrmCreate::dateButtons_data() {
@@ -420,9 +470,10 @@ void TestFrmCreate::dateButtons() {
     QFETCH(int, button);
     Fixture x(today);
     QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
-    picker->setDate(start);
+    x.clickButton(frmCreate::CreateAppointmentButton); // the summary, with the date
+    typeDate(picker, start);
     QCOMPARE(picker->date(), start);
-    x.f->cmdDay_Click(button);
+    x.clickButton(button, "cmdDay");
     QTEST(picker->date(), "expected");
     QCOMPARE(x.t.beeper.count, 0);
 }
@@ -444,7 +495,7 @@ void TestFrmCreate::typedDates() {
     QFETCH(int, beeps);
     Fixture x;
     QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
-    control<QGroupBox>(x.f, "fraSummary")->show();
+    x.clickButton(frmCreate::CreateAppointmentButton); // the summary, with the date
     QVERIFY(QTest::qWaitForWindowActive(x.f));
     picker->setFocus(Qt::TabFocusReason); // as Tab leaves it: the month chosen for typing
     QTest::keyClicks(picker, typed);
@@ -484,8 +535,7 @@ void TestFrmCreate::refusedBookings() {
     QCOMPARE(x.t.prompter.shown.first().title, x.t.app.title());
     QCOMPARE(x.t.beeper.count, 1);
     QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(x.f, "fgDaySchedule")), other);
-    QVERIFY(!x.f->EventScheduled);
-    QVERIFY(!control<QPushButton>(x.f, "cmdService", 2)->isEnabled());
+    QVERIFY(!x.booked());
     QVERIFY(!x.t.data.exists(servicesFile(x.key())));
 }
 
@@ -499,8 +549,9 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
     QCOMPARE(x.column(services, 0), (QStringList{"Inspection", "Oil Change", ""}));
     QCOMPARE(x.column(services, 1), (QStringList{"$20.00", "$40.00", ""}));
     QCOMPARE(x.column(services, 2), (QStringList{"0:15", "1:30", ""}));
-    QCOMPARE(f.slotsNeeded(), 7);
     QVERIFY(!control<QGroupBox>(f, "fraServices")->isHidden());
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("1:45")); // 7 slots
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
     x.typeService("Detail", "$25.00", 1); // 0:30
     x.book(10);
@@ -516,19 +567,21 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
     expected.setSlot(17, "Jane Doe");
     expected.setSlot(18, "Detail");
     QCOMPARE(ScheduleFromGrid(*daySchedule), expected);
-    QVERIFY(f.EventScheduled);
-    QCOMPARE(f.startRow(), 10);
-    QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
+    QVERIFY(x.booked());
     QCOMPARE(x.t.data.bytes(servicesFile(x.key())),
              QByteArray("\"Inspection\"\r\n20\r\n1\r\n\"Oil Change\"\r\n40\r\n6\r\n"));
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3))); // written by the save only
 
-    daySchedule->setRow(30);
-    f.fgDaySchedule_Click();
+    clickCell(daySchedule, 30, 1);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Event has already been Scheduled"});
     QCOMPARE(x.t.beeper.count, 1);
     QCOMPARE(ScheduleFromGrid(*daySchedule), expected);
-    QCOMPARE(f.startRow(), 10);
+    // The booking saved is the first.
+    x.clickButton(frmCreate::ScheduleButton);
+    const auto rec = ReadAppointmentFile(x.t.data.store(), x.key());
+    QVERIFY(rec);
+    QCOMPARE(rec->StartRow, 10);
+    QCOMPARE(rec->TotalSlots, 9);
 }
 
 void TestFrmCreate::typedServiceOnlyBooking() {
@@ -536,7 +589,7 @@ void TestFrmCreate::typedServiceOnlyBooking() {
     x.typeService("Detail", "$25.00", 2); // 0:45
     x.book(5);
     QVERIFY(x.t.prompter.shown.isEmpty());
-    QVERIFY(x.f->EventScheduled);
+    QVERIFY(x.booked());
     QVERIFY(!x.t.data.exists(servicesFile(x.key())));
     DaySchedule expected;
     expected.setSlot(5, "Jane Doe");
@@ -551,19 +604,17 @@ void TestFrmCreate::differentDateDisablesSave() {
     FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
     x.addServices({"Inspection"});
     x.book(10);
-    f.cmdService_Click(frmCreate::DifferentDateButton);
-    QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
-    QVERIFY(!f.EventScheduled);
+    x.clickButton(frmCreate::DifferentDateButton);
+    QVERIFY(!x.booked());
     QVERIFY(control<QGroupBox>(f, "fraSchedule")->isHidden());
     QCOMPARE(ScheduleFromGrid(*daySchedule), DaySchedule());
 
-    f.cmdDay_Click(frmCreate::DayForwardButton);
-    f.cmdService_Click(frmCreate::ShowDayButton);
+    x.clickButton(frmCreate::DayForwardButton, "cmdDay");
+    x.clickButton(frmCreate::ShowDayButton);
     QCOMPARE(daySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 2/1/2024"));
     QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
-    daySchedule->setRow(12);
-    f.fgDaySchedule_Click();
-    f.cmdService_Click(frmCreate::ScheduleButton);
+    clickCell(daySchedule, 12, 1);
+    x.clickButton(frmCreate::ScheduleButton);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3)));
     QCOMPARE(LoadDaySchedule(x.t.data.store(), QDate(2024, 2, 1), 3).slot(12),
@@ -582,19 +633,18 @@ void TestFrmCreate::summaryRecomputed() {
     x.typeService("Detail", "$25.00", 0); // 0:15
     x.addItem("Parts", 0, "3");           // 3 x $12.50
     for (int pass = 0; pass < 2; ++pass) {
-        f.cmdService_Click(frmCreate::CreateAppointmentButton);
+        x.clickButton(frmCreate::CreateAppointmentButton);
         QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$117.50"));
         QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("2:30"));
-        QCOMPARE(f.slotsNeeded(), 10);
         QCOMPARE(control<QPlainTextEdit>(f, "txtServicesSummary")->toPlainText(),
                  QString("Oil Change\nRotate Tires\nDetail"));
         QCOMPARE(x.column(control<FlexGrid>(f, "fgItemSummary"), 3), (QStringList{"$37.50", ""}));
         QVERIFY(!control<QGroupBox>(f, "fraSummary")->isHidden());
     }
-    control<FlexGrid>(f, "fgServices")->setRow(2);
-    f.fgServices_MouseDown(Qt::RightButton);
+    x.menu("mnuServices"); // the added services, under the typed service's panel
+    x.rightClickRow(control<FlexGrid>(f, "fgServices"), 2);
     QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Oil Change", ""}));
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::CreateAppointmentButton);
     QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$102.50"));
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("1:45"));
     QCOMPARE(control<QPlainTextEdit>(f, "txtServicesSummary")->toPlainText(), QString("Oil Change\nDetail"));
@@ -624,11 +674,11 @@ void TestFrmCreate::changeAfterBooking() {
     frmCreate& f = *x.f;
     x.addServices({"Rotate Tires"});
     x.book(13);
-    QVERIFY(f.EventScheduled);
-    if (differentDate) f.cmdService_Click(frmCreate::DifferentDateButton);
+    QVERIFY(x.booked());
+    if (differentDate) x.clickButton(frmCreate::DifferentDateButton);
     if (summary) {
         x.typeService("Detail", "$25.00", 1); // 0:30
-        f.cmdService_Click(frmCreate::CreateAppointmentButton);
+        x.clickButton(frmCreate::CreateAppointmentButton);
     } else {
         x.addServices({"Inspection"});
     }
@@ -642,9 +692,8 @@ void TestFrmCreate::changeAfterBooking() {
         QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Rotate Tires", ""}));
         QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("0:45"));
     }
-    QCOMPARE(f.slotsNeeded(), total);
-    QVERIFY(f.EventScheduled);
-    f.cmdService_Click(frmCreate::ScheduleButton);
+    QVERIFY(x.booked());
+    x.clickButton(frmCreate::ScheduleButton);
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
 
     const auto rec = ReadAppointmentFile(x.t.data.store(), x.key());
@@ -665,31 +714,31 @@ void TestFrmCreate::salesItems() {
     QLineEdit* quantity = control<QLineEdit>(f, "txtQuantity");
     FlexGrid* addedItems = control<FlexGrid>(f, "fgItems");
     QCOMPARE(control<QListWidget>(f, "lstCategories")->count(), 2);
-    f.lstCategories_Click(0);
+    clickEntry(control<QListWidget>(f, "lstCategories"), 0);
     QCOMPARE(items->count(), 2);
     QCOMPARE(items->itemText(1), QString("Air Filter"));
     QCOMPARE(itemPrices->itemText(1), QString("$20.00"));
     QCOMPARE(itemPrices->currentIndex(), 0);
 
-    items->setCurrentIndex(1);
-    f.cboItems_Click(1);
+    QVERIFY(keyboard::tabTo(items));
+    QVERIFY(keyboard::chooseEntry(items, 1));
     QCOMPARE(itemPrices->currentIndex(), 1);
-    quantity->setText("abc");
-    f.cmdService_Click(frmCreate::CalculateButton);
+    x.type<QLineEdit>("txtQuantity", "abc");
+    x.clickButton(frmCreate::CalculateButton);
     QCOMPARE(quantity->text(), QString("1"));
     QCOMPARE(control<QLabel>(f, "lblItemTotal")->text(), QString("$20.00"));
 
-    quantity->clear();
-    f.cmdService_Click(frmCreate::AddItemButton);
+    x.type<QLineEdit>("txtQuantity", "");
+    x.clickButton(frmCreate::AddItemButton);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Enter a Quantity for this Item"});
     QVERIFY(control<QGroupBox>(f, "fraItems")->isHidden());
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
 
     // The line total follows the quantity as it stands when the item is added.
-    quantity->setText("1");
-    f.cmdService_Click(frmCreate::CalculateButton);
-    quantity->setText("3");
-    f.cmdService_Click(frmCreate::AddItemButton);
+    x.type<QLineEdit>("txtQuantity", "1");
+    x.clickButton(frmCreate::CalculateButton);
+    x.type<QLineEdit>("txtQuantity", "3");
+    x.clickButton(frmCreate::AddItemButton);
     QVERIFY(!control<QGroupBox>(f, "fraItems")->isHidden());
     QCOMPARE(x.column(addedItems, 0), (QStringList{"3", ""}));
     QCOMPARE(x.column(addedItems, 3), (QStringList{"$60.00", ""}));
@@ -702,13 +751,11 @@ void TestFrmCreate::salesItems() {
     // A right-click on row 2 removes that item; on row 1 it empties the whole grid.
     x.addItem("Supplies", 0, "1");
     QCOMPARE(x.column(addedItems, 1), (QStringList{"Air Filter", "Wax", "Wax", ""}));
-    addedItems->setRow(2);
-    f.fgItems_MouseDown(Qt::RightButton);
+    x.rightClickRow(addedItems, 2);
     QCOMPARE(x.column(addedItems, 0), (QStringList{"3", "1", ""}));
-    addedItems->setRow(1);
-    f.fgItems_MouseDown(Qt::RightButton);
+    x.rightClickRow(addedItems, 1);
     QCOMPARE(x.column(addedItems, 1), QStringList{""});
-    f.fgItems_MouseDown(Qt::RightButton);
+    x.rightClickRow(addedItems, 1);
     QCOMPARE(x.column(addedItems, 1), QStringList{""});
     QCOMPARE(x.t.prompter.shown.size(), 1);
 }
@@ -718,32 +765,32 @@ void TestFrmCreate::typedServicePanel() {
     frmCreate& f = *x.f;
     QGroupBox* addToPanel = control<QGroupBox>(f, "fraAddTo");
     QLineEdit* cost = control<QLineEdit>(f, "txtCost");
-    f.mnuAddto_Click();
+    x.menu("mnuAddto");
     QVERIFY(!addToPanel->isHidden());
     QVERIFY(control<QGroupBox>(f, "fraAccount")->isHidden());
-    control<QLineEdit>(f, "txtAdditional")->setText("Detail");
-    f.cmdService_Click(frmCreate::AddToAppointmentButton);
+    x.type<QLineEdit>("txtAdditional", "Detail");
+    x.clickButton(frmCreate::AddToAppointmentButton);
     QCOMPARE(x.t.prompter.texts(), QStringList{"Select a Time before Exiting"});
     QVERIFY(!addToPanel->isHidden());
 
     // Both boxes empty: the panel stays open and adds nothing, not even the time chosen.
-    control<QLineEdit>(f, "txtAdditional")->clear();
-    control<QListWidget>(f, "lstTime")->setCurrentRow(3);
-    f.cmdService_Click(frmCreate::AddToAppointmentButton);
+    x.type<QLineEdit>("txtAdditional", "");
+    clickEntry(control<QListWidget>(f, "lstTime"), 3);
+    x.clickButton(frmCreate::AddToAppointmentButton);
     QVERIFY(!addToPanel->isHidden());
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::CreateAppointmentButton);
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("0:00"));
 
-    f.cmdService_Click(frmCreate::ClearAddedServiceButton);
+    x.clickButton(frmCreate::ClearAddedServiceButton);
     QCOMPARE(cost->text(), QString("$0.00"));
     QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), -1);
-    QTest::keyClicks(cost, "12.505");
+    x.type<QLineEdit>("txtCost", "12.505");
     QCOMPARE(cost->text(), QString("12.50"));
-    f.txtCost_LostFocus();
+    QVERIFY(keyboard::press(Qt::Key_Tab)); // the price is left
     QCOMPARE(cost->text(), QString("$12.50"));
 
-    control<QPlainTextEdit>(f, "txtComments")->setPlainText("Gate code 1234");
-    f.cmdService_Click(frmCreate::AddToAppointmentButton);
+    x.type<QPlainTextEdit>("txtComments", "Gate code 1234");
+    x.clickButton(frmCreate::AddToAppointmentButton);
     QVERIFY(addToPanel->isHidden());
     QVERIFY(!control<QAction>(f, "mnuAddto")->isEnabled());
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
@@ -777,9 +824,9 @@ void TestFrmCreate::unscheduledSave() {
     frmCreate& f = *x.f;
     x.addServices({"Oil Change"});
     x.addItem("Parts", 0, "2");
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
-    f.cmdDay_Click(frmCreate::DayForwardButton);
-    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::DayForwardButton, "cmdDay");
+    x.clickButton(frmCreate::SaveUnscheduledButton);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(x.t.data.bytes(appointmentFile(x.key())),
              recordBytes("Unscheduled", "2024-02-01", 6, 0, "No Customer Instructions"));
@@ -797,9 +844,10 @@ void TestFrmCreate::scheduledSaveHandsOverToInvoice() {
     frmCreate& f = *x.f;
     x.addServices({"Rotate Tires"});
     x.book(44);
-    control<QCheckBox>(f, "ckPrintInvoice")->setChecked(true);
+    clickBox(control<QCheckBox>(f, "ckPrintInvoice"));
+    QVERIFY(control<QCheckBox>(f, "ckPrintInvoice")->isChecked());
     x.t.data.put("/FileToPrint.txt", "\"1 - 20-4\"\r\n");
-    control<QPushButton>(f, "cmdService", 2)->click();
+    x.clickButton(2);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"3 - 31-1\"\r\n"));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmInvoice>());
@@ -824,18 +872,17 @@ void TestFrmCreate::failedSaveKeepsBooking() {
     x.book(10);
     QDir(x.t.data.full("/Appointments")).removeRecursively();
     x.t.data.put("/Appointments", "in the way");
-    f.cmdService_Click(frmCreate::ScheduleButton);
+    x.clickButton(frmCreate::ScheduleButton);
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(x.t.prompter.shown.first().title, QString("File Error"));
     QCOMPARE(x.t.app.activeForm(), &f);
-    QVERIFY(f.EventScheduled);
-    QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
+    QVERIFY(x.booked());
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3)));
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",1\r\n"));
 
     QFile::remove(x.t.data.full("/Appointments"));
     x.t.data.mkdir("/Appointments");
-    f.cmdService_Click(frmCreate::ScheduleButton);
+    x.clickButton(frmCreate::ScheduleButton);
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QVERIFY(x.t.data.exists(appointmentFile(x.key())));
     QCOMPARE(LoadDaySchedule(x.t.data.store(), kToday, 3).slot(10), QString("Jane Doe Inspection"));
@@ -857,11 +904,13 @@ void TestFrmCreate::damagedDayRefusesEveryBooking() {
     for (const QStringList& texts : expected) {
         x.t.prompter.shown.clear();
         const int beeps = x.t.beeper.count;
+        // Again from the summary, back from the day by "Select a Different Date".
+        if (texts != expected.first()) x.clickButton(frmCreate::DifferentDateButton);
         x.book(10);
         QCOMPARE(x.t.prompter.texts(), texts);
         QCOMPARE(x.t.prompter.shown.last().title, x.t.app.title());
         QCOMPARE(x.t.beeper.count, beeps + int(texts.size()));
-        QVERIFY(!x.f->EventScheduled);
+        QVERIFY(!x.booked());
     }
     QCOMPARE(x.t.data.bytes(dayScheduleFile(kToday, 3)), QByteArray("\"8:00 taken\"\r\n"));
 }
@@ -881,7 +930,7 @@ void TestFrmCreate::startOver() {
     x.book(10);
     for (bool a : answers)
         x.t.prompter.answers.enqueue(a);
-    control<QPushButton>(f, "cmdService", 12)->click();
+    x.clickButton(12);
     const QStringList titles{"Delete Appointment", "Confirm Delete Appointment"};
     QCOMPARE(x.t.prompter.shown.size(), answers.size());
     for (int i = 0; i < answers.size(); ++i) {
@@ -893,10 +942,9 @@ void TestFrmCreate::startOver() {
     const bool cleared = answers == QList<bool>{true, true};
     QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0),
              (cleared ? QStringList{""} : QStringList{"Inspection", ""}));
-    QCOMPARE(f.EventScheduled, !cleared);
-    QCOMPARE(control<QPushButton>(f, "cmdService", 2)->isEnabled(), !cleared);
+    QCOMPARE(x.booked(), !cleared);
     QCOMPARE(control<QGroupBox>(f, "fraSchedule")->isHidden(), cleared);
-    QCOMPARE(f.slotsNeeded(), cleared ? 0 : 1);
+    QCOMPARE(control<QLabel>(f, "lblTime")->text(), cleared ? QString() : QString("0:15"));
     QCOMPARE(control<QListWidget>(f, "lstAssignments")->isEnabled(), cleared);
     QCOMPARE(ScheduleFromGrid(*control<FlexGrid>(f, "fgDaySchedule")) == DaySchedule(), cleared);
     // The abandoned booking leaves no services file behind.
@@ -907,15 +955,14 @@ void TestFrmCreate::menuDropsAbandonedBooking() {
     Fixture x;
     frmCreate& f = *x.f;
     x.addServices({"Inspection"});
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
-    f.cmdService_Click(frmCreate::SaveUnscheduledButton); // saved, unscheduled, as 3 - 31-1
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::SaveUnscheduledButton); // saved, unscheduled, as 3 - 31-1
 
-    f.Show();
-    QCOMPARE(f.appointmentKey(), x.key(2));
+    x.show();
     x.addServices({"Oil Change"});
     x.book(10);
     QVERIFY(x.t.data.exists(servicesFile(x.key(2))));
-    control<QPushButton>(f, "cmdService", 0)->click();
+    x.clickButton(0);
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QVERIFY(!x.t.data.exists(servicesFile(x.key(2))));
     QVERIFY(!x.t.data.exists(appointmentFile(x.key(2))));
@@ -926,17 +973,16 @@ void TestFrmCreate::menuDropsAbandonedBooking() {
 void TestFrmCreate::nextAppointmentAfterSave() {
     Fixture x;
     frmCreate& f = *x.f;
-    f.mnuAddto_Click();
-    control<QPlainTextEdit>(f, "txtComments")->setPlainText("Ring twice");
+    x.menu("mnuAddto");
+    x.type<QPlainTextEdit>("txtComments", "Ring twice");
     x.typeService("Detail", "$25.00", 0);
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
-    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::SaveUnscheduledButton);
     QCOMPARE(x.t.data.bytes(appointmentFile(x.key())),
              recordBytes("Unscheduled", "2024-01-31", 1, 0, "Ring twice"));
     QVERIFY(!x.t.data.exists(servicesFile(x.key())));
 
-    f.Show();
-    QCOMPARE(f.appointmentKey(), x.key(2));
+    x.show();
     QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 1);
     QCOMPARE(control<QListWidget>(f, "lstWorkorders")->item(0)->text(), x.key());
     QVERIFY(control<QPlainTextEdit>(f, "txtComments")->toPlainText().isEmpty());
@@ -946,6 +992,10 @@ void TestFrmCreate::nextAppointmentAfterSave() {
     QVERIFY(control<QAction>(f, "mnuAddto")->isEnabled());
     QVERIFY(control<QListWidget>(f, "lstAssignments")->isEnabled());
     QCOMPARE(x.column(control<FlexGrid>(f, "fgServices"), 0), QStringList{""});
+    // The next appointment takes the next work-slip number.
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::SaveUnscheduledButton);
+    QVERIFY(x.t.data.exists(appointmentFile(x.key(2))));
 }
 
 // A file in the appointment folder that names no appointment (a name no key has, which the
@@ -955,21 +1005,20 @@ void TestFrmCreate::failedListingTakesAFreshNumber() {
     Fixture x;
     frmCreate& f = *x.f;
     x.addServices({"Inspection"});
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
-    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::SaveUnscheduledButton);
     const QByteArray first = x.t.data.bytes(appointmentFile(x.key(1)));
 
     QFile unreadable(x.t.data.full("/Appointments") + QStringLiteral("/x\\y.txt"));
     QVERIFY(unreadable.open(QIODevice::WriteOnly));
     unreadable.close();
-    f.Show();
+    x.show();
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 1);
-    QCOMPARE(f.appointmentKey(), x.key(2));
 
     x.addServices({"Oil Change"});
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
-    f.cmdService_Click(frmCreate::SaveUnscheduledButton);
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::SaveUnscheduledButton);
     QCOMPARE(x.t.data.bytes(appointmentFile(x.key(1))), first);
     QCOMPARE(ReadAppointmentFile(x.t.data.store(), x.key(2))->TotalSlots, 6);
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",3\r\n"));
@@ -986,7 +1035,7 @@ void TestFrmCreate::layoutKeptUnderAppointmentKey() {
     Fixture x;
     QCOMPARE(x.f->size(), QSize(1200, 760));
     x.f->resize(1150, 720);
-    control<QPushButton>(x.f, "cmdService", 0)->click();
+    x.clickButton(0);
     QWidget restored;
     restored.setObjectName("frmCreate");
     LayoutStore::restore(&restored, LayoutStore::kAppointment);
@@ -1020,13 +1069,12 @@ void TestFrmCreate::rightClickRemovesTheCurrentRow() {
     x.addServices({"Rotate Tires"});
     x.addServices({"Oil Change"});
     for (int row : clicks) {
-        services->setRow(row);
-        f.fgServices_MouseDown(Qt::RightButton);
+        x.rightClickRow(services, row);
     }
     QTEST(x.column(services, 0), "shown");
     x.addServices({"Inspection"});
     QTEST(x.column(services, 0), "afterAnother");
-    f.cmdService_Click(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::CreateAppointmentButton);
     QTEST(control<QLabel>(f, "lblCost")->text(), "cost");
 }
 

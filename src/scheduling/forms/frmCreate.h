@@ -32,21 +32,6 @@ class frmCreate : public Form {
   public:
     explicit frmCreate(App& app);
 
-    // The charge and duration texts of the service at a position of lstServices.
-    QString serviceCharge(int position) const;
-    QString serviceTime(int position) const;
-
-    // Point-of-service number of the appointment (position in the list + 1).
-    int Assignment = 0;
-    // A booking has been placed in the day shown.
-    bool EventScheduled = false;
-    // The running totals.
-    int slotsNeeded() const { return m_draft.SlotsNeeded; }
-    int startRow() const { return m_draft.StartRow; }
-    // "<point of service> - <work-slip number>" of the appointment being created.
-    QString appointmentKey() const;
-
-    // What the user does.
     // The buttons of cmdService, by index.
     enum ServiceButton {
         MenuButton = 0,
@@ -68,6 +53,16 @@ class frmCreate : public Form {
     };
     // The buttons of cmdDay, by index.
     enum DayButton { DayBackButton = 0, DayForwardButton = 1, WeekBackButton = 2, WeekForwardButton = 3 };
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // What the user does.
     void cmdService_Click(int index);
     void cmdDay_Click(int index);
     void DTPicker1_Change();
@@ -92,14 +87,6 @@ class frmCreate : public Form {
     void ResetForm();
     void ShowTimeRequired();
 
-  protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    void Form_Unload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     void fitDayGridWidth(bool narrow);
     void FillServiceList();
     void FillCategoryList();
@@ -108,6 +95,9 @@ class frmCreate : public Form {
     QPushButton* makeButton(int index, const QString& caption, QWidget* parent);
     void BuildTimeList();
     void UncheckServices();
+    // The charge and duration texts of the service at a position of lstServices.
+    QString serviceCharge(int position) const;
+    QString serviceTime(int position) const;
     void AddServiceToGrid(int position);
     void AddItemToGrid();
     // The grids show the draft's services, items and summary items; `current` becomes the
@@ -137,6 +127,13 @@ class frmCreate : public Form {
     void setAdjustedDate(const QDate& date);
     scheduling::TypedService typedService() const;
 
+    // "<point of service> - <work-slip number>" of the appointment being created.
+    QString appointmentKey() const;
+
+    // Point-of-service number of the appointment (position in the list + 1).
+    int Assignment = 0;
+    // A booking has been placed in the day shown.
+    bool EventScheduled = false;
     // The work-slip counter; its WorkSlipNo numbers the appointment being created.
     scheduling::WorkSlipCounter m_workSlip;
     // The appointment being created: its customer, services, items, totals and booking's start
