@@ -3,6 +3,7 @@
 // clicked, an appointment's tick box clicked, a grid's cell clicked with either button, and a
 // routine opened from the main menu.
 #include "Controls.h"
+#include "Mouse.h"
 
 #include "platform/FlexGrid.h"
 #include "setup/frmStartup.h"
@@ -21,39 +22,17 @@ namespace useractions {
 // A left click on a button, a check box or an option; false when the user cannot reach it
 // (hidden or disabled), and then nothing is clicked.
 [[nodiscard]] inline bool press(QAbstractButton* button) {
-    if (!button->isVisible() || !button->isEnabled()) return false;
-    // A box or an option takes a click on its indicator; its row may be wider than its text.
-    QPoint at = button->rect().center();
-    const bool box = qobject_cast<QCheckBox*>(button);
-    if (box || qobject_cast<QRadioButton*>(button)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        at = button->style()
-                 ->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                  &option, button)
-                 .center();
-    }
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    return true;
+    return mouse::press(button);
 }
 
 // Ticks or unticks a box by clicking it when it is not as wanted; false when it cannot be clicked.
 [[nodiscard]] inline bool setTicked(QCheckBox* box, bool ticked) {
-    return box->isChecked() == ticked || press(box);
+    return mouse::tick(box, ticked);
 }
 
 // A left click in the tick box of the entry showing `text`; false when no entry shows it.
 [[nodiscard]] inline bool clickTick(QListWidget* list, const QString& text) {
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    list->scrollToItem(found.first());
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = list->visualItemRect(found.first());
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-    return true;
+    return mouse::clickTick(list, text);
 }
 
 // A left click on an entry's text.
