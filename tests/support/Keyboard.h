@@ -56,11 +56,13 @@ inline void typeDate(const QString& date) {
     type(date);
 }
 
-// Types text over what a text box (or the box of an editable list box) holds: a click into it,
-// Ctrl+A, then the keys; an empty text deletes what it held. False when the click does not give
-// it the focus.
+// Types text over what a text box (or the box of an editable list box) holds: a click into it (in
+// its window, active then), Ctrl+A, then the keys; an empty text deletes what it held. False when
+// the click does not give it the focus.
 inline bool typeOver(QWidget* box, const QString& text) {
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) box = combo->lineEdit();
+    box->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(box->window())) return false;
     QTest::mouseClick(box, Qt::LeftButton);
     if (!box->hasFocus()) return false;
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -77,6 +79,9 @@ inline bool typeOver(QWidget* box, const QString& text) {
 inline bool chooseInCombo(QComboBox* box, const QString& text) {
     const int target = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (target < 0) return false;
+    // The click lands in an active window, which takes the focus back when the list shuts.
+    box->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(box->window())) return false;
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
@@ -86,7 +91,7 @@ inline bool chooseInCombo(QComboBox* box, const QString& text) {
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView* list = box->view();
     if (!list->isVisible() && box->hasFocus()) press(Qt::Key_Down, Qt::AltModifier);
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000)) return false;
+    if (!QTest::qWaitForWindowExposed(list->window())) return false;
     for (int i = 0; i < box->count() && list->currentIndex().row() != target; ++i)
         QTest::keyClick(list, list->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
     if (list->currentIndex().row() != target) return false;
