@@ -76,7 +76,8 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     auto& customers = t.app.form<frmNewCustomer>();
     QCOMPARE(t.app.activeForm(), &customers);
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
-    control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
+    QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
+    QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& f = t.app.form<frmCreate>();
     QCOMPARE(t.app.activeForm(), &f);
@@ -84,17 +85,13 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     QCOMPARE(control<QListWidget>(f, "lstAssignments")->currentRow(), 2);
 
     // A catalogue service and a sales item.
-    control<QListWidget>(f, "lstServices")
-        ->findItems("Oil Change", Qt::MatchExactly)
-        .first()
-        ->setCheckState(Qt::Checked);
+    QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), "Oil Change"));
     QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
     control<QPushButton>(f, "cmdService", 11)->click();
-    control<QListWidget>(f, "lstCategories")->setCurrentRow(0);
+    clickEntry(control<QListWidget>(f, "lstCategories"), 0);
     QComboBox* items = control<QComboBox>(f, "cboItems");
     QCOMPARE(items->count(), 2);
-    items->setCurrentIndex(1);
-    emit items->activated(1);
+    QVERIFY(keyboard::chooseInCombo(items, items->itemText(1)));
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
     control<QPushButton>(f, "cmdService", 9)->click();
 
