@@ -10,19 +10,23 @@
 #include <QComboBox>
 #include <QTest>
 
-// Changes a control of a form as the user does: the form shown where it is not active, the pages that hold
-// the control brought up by clicks on their tabs, the control then clicked or typed over; the
-// form is hidden again and the form that was active before it comes back. Each returns false
-// when the control cannot be reached or does not take the change.
+// Changes a control of a form as the user does: the form shown where it is not active, the pages
+// that hold the control brought up by clicks on their tabs, the control then clicked or typed
+// over; then the form is hidden again and the form that was active before, if any, comes back.
+// Each returns false when the control cannot be reached or does not take the change.
 namespace byhand {
 
 template <class Change> bool onForm(Form& form, QWidget* target, Change change) {
     Form* before = form.app().activeForm();
     if (before != &form) form.Show();
-    const bool done = QTest::qWaitForWindowActive(&form) && mouse::pageToControl(target) && change();
+    const bool done = keyboard::activate(&form) && mouse::pageToControl(target) && change();
+    // The form goes, and the form that was active, if any, comes back.
     if (before != &form) {
         form.Hide();
-        if (before) before->Show();
+        if (before) {
+            before->Show();
+            if (!keyboard::activate(before)) return false;
+        }
     }
     return done;
 }

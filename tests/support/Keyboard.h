@@ -45,6 +45,18 @@ inline bool arrowTo(FlexGrid* grid, int row) {
     return grid->Row() == row;
 }
 
+// Makes a control's window the active one, as a click in it does; false when it does not become so.
+inline bool activate(QWidget* control) {
+    QWidget* window = control->window();
+    if (window->isActiveWindow()) return true;
+    window->activateWindow();
+    if (QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000)) return true;
+    // The offscreen platform may keep a window shown again as its focus window while the
+    // application has let it go; the application is then told directly.
+    QApplication::setActiveWindow(window);
+    return window->isActiveWindow();
+}
+
 // Types text into the control that has the focus.
 inline void type(const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
@@ -61,8 +73,7 @@ inline void typeDate(const QString& date) {
 // the click does not give it the focus.
 inline bool typeOver(QWidget* box, const QString& text) {
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) box = combo->lineEdit();
-    box->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(box->window())) return false;
+    if (!activate(box)) return false;
     QTest::mouseClick(box, Qt::LeftButton);
     if (!box->hasFocus()) return false;
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -80,8 +91,7 @@ inline bool chooseInCombo(QComboBox* box, const QString& text) {
     const int target = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (target < 0) return false;
     // The click lands in an active window, which takes the focus back when the list shuts.
-    box->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(box->window())) return false;
+    if (!activate(box)) return false;
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
