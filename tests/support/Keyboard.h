@@ -69,14 +69,21 @@ inline void typeDate(const QString& date) {
 }
 
 // Types text over what a text box (or the box of an editable list box) holds: a click into it (in
-// its window, active then), Ctrl+A, then the keys; an empty text deletes what it held. False when
-// the click does not give it the focus.
+// its window, active then), all of it selected, then the keys; an empty text deletes what it held.
+// False when the click does not give it the focus.
 inline bool typeOver(QWidget* box, const QString& text) {
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) box = combo->lineEdit();
     if (!activate(box)) return false;
     QTest::mouseClick(box, Qt::LeftButton);
     if (!box->hasFocus()) return false;
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    // A line is selected by Home and Shift+End, which no box takes for a character; other boxes
+    // by Ctrl+A.
+    if (qobject_cast<QLineEdit*>(box)) {
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    } else {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    }
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
