@@ -1030,7 +1030,7 @@ void TestSetupForm::printColorsRoundTrip() {
     t.dialogs.font = QFont("Courier New", 20);
     control<QPushButton>(s, "cmdChange", 2)->click();
     QVERIFY(byhand::tick(s, "ckColor", false));
-    control<QComboBox>(s, "cboCopies")->setEditText("2");
+    QVERIFY(byhand::typeOver(s, "cboCopies", "2"));
     QCOMPARE(s.BorderColor(), 0xFF0000);
     QCOMPARE(s.TextColor(), 0x0000FF);
     QCOMPARE(control<QLabel>(s, "lblFont")->text(), QString("Courier New"));
