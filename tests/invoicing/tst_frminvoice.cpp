@@ -712,12 +712,12 @@ void TestFrmInvoice::totalsOnTheForm() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    control<QCheckBox>(setup, "ckServices")->setChecked(true);
-    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
-    control<QComboBox>(setup, "cboRate1")->setEditText("4.0");
-    control<QComboBox>(setup, "cboRate2")->setEditText("4.0");
-    control<QComboBox>(setup, "cboTaxHeading1")->setEditText("State Tax");
-    control<QComboBox>(setup, "cboTaxHeading2")->setEditText("City Tax");
+    QVERIFY(byhand::tick(setup, "ckServices"));
+    QVERIFY(byhand::tick(setup, "ckApply2ndTax"));
+    QVERIFY(byhand::typeOver(setup, "cboRate1", "4.0"));
+    QVERIFY(byhand::typeOver(setup, "cboRate2", "4.0"));
+    QVERIFY(byhand::typeOver(setup, "cboTaxHeading1", "State Tax"));
+    QVERIFY(byhand::typeOver(setup, "cboTaxHeading2", "City Tax"));
     handOver(t, oneService(1037), {});
     auto& f = show(t);
     QCOMPARE(control<QLabel>(f, "Label1(2)")->text(), QString("State Tax"));
@@ -733,12 +733,12 @@ void TestFrmInvoice::totalsOnTheForm() {
     QCOMPARE(f.document().summary().GrandTotal, Money::fromCents(1119));
     QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     // The graduated scheme names the second box.
-    control<QCheckBox>(setup, "ckApplyGraduated")->setChecked(true);
+    QVERIFY(byhand::tick(setup, "ckApplyGraduated"));
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
     // A charge box left empty shows zero once printing starts.
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(keyboard::activate(&f));
     control<QAction>(f, "mnuPrint")->trigger();
     QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
     QVERIFY(keyboard::tabTo(charge));
