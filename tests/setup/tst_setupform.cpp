@@ -374,12 +374,13 @@ void TestSetupForm::switchingBusinessTypes() {
     frmSetup& s = t.app.form<frmSetup>();
     QRadioButton* sales = control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4);
     QCheckBox* instructions = control<QCheckBox>(t.app.form<frmWorkOrders>(), "ckInstructions");
+    // The work-order boxes cleared while they show, then the other business type.
+    QVERIFY(byhand::tick(s, "ckEstimate", false));
+    QVERIFY(byhand::tick(s, "ckReturnParts", false));
+    QVERIFY(byhand::tick(s, "ckTerms", false));
     control<QRadioButton>(s, "optBusinessType", 1)->click();
     QVERIFY(control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(sales->isEnabled());
-    control<QCheckBox>(s, "ckEstimate")->setChecked(false);
-    control<QCheckBox>(s, "ckReturnParts")->setChecked(false);
-    control<QCheckBox>(s, "ckTerms")->setChecked(false);
     QVERIFY(!instructions->isChecked());
     QCOMPARE(t.app.data().settings().program().PrintReturnParts, 0);
     control<QRadioButton>(s, "optBusinessType", 0)->click();
