@@ -767,8 +767,8 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    control<QCheckBox>(setup, "ckServices")->setChecked(true);
-    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
+    QVERIFY(byhand::tick(setup, "ckServices"));
+    QVERIFY(byhand::tick(setup, "ckApply2ndTax"));
     QList<ServiceLine> services;
     for (int i = 1; i <= 5; ++i)
         services.append({QString("Service %1").arg(i), Money::fromCents(1000 * i), 1});
@@ -791,17 +791,19 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     case 2:
         f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
         break;
-    case 3:
-        control<QCheckBox>(f, "ckExempt")->setChecked(true);
+    case 3: // on the setup panel, opened again from the menu
+        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
         break;
     case 4:
-        control<QCheckBox>(f, "ck2ndTax")->setChecked(false);
+        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
         break;
     }
     control<QAction>(f, "mnuPrint")->trigger();
     QVERIFY(!printInvoice->isEnabled());
     QCOMPARE(tax->text(), taxShown);
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(keyboard::activate(&f));
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdInvoice", 9)));
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // printing is refused
