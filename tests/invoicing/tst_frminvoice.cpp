@@ -1170,12 +1170,14 @@ void TestFrmInvoice::linePosts() {
     QCheckBox* taxServices = control<QCheckBox>(setup, "ckServices");
     QCheckBox* taxItems = control<QCheckBox>(setup, "ckSalesItems");
     QCheckBox* taxCustom = control<QCheckBox>(setup, "ckCustom");
-    for (QCheckBox* ck : {taxServices, taxItems, taxCustom, control<QCheckBox>(setup, "ckLabor")})
-        ck->setChecked(!taxed);
-    (post == 0 ? taxServices : post == 1 ? taxItems : taxCustom)->setChecked(taxed);
+    // The custom items' box never shows: it keeps what the settings file says.
+    QCheckBox* taxedKind = post == 0 ? taxServices : post == 1 ? taxItems : taxCustom;
+    taxCustom->setChecked(taxedKind == taxCustom ? taxed : !taxed);
+    for (QCheckBox* ck : {taxServices, taxItems, control<QCheckBox>(setup, "ckLabor")})
+        QVERIFY(byhand::tick(setup, ck->objectName(), ck == taxedKind ? taxed : !taxed));
     handOver(t, {}, {});
     auto& f = show(t);
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(keyboard::activate(&f));
     // A date typed over the picker's (it is only the picker's) goes to the line posted next.
     QDateEdit* picker = control<QDateEdit>(f, "DTPicker1");
     QVERIFY(keyboard::tabTo(picker));
