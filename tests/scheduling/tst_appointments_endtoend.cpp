@@ -175,8 +175,9 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     auto& w = t.app.form<frmWorkOrders>();
     const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
     QCOMPARE(entry.size(), 1);
-    entry.first()->setCheckState(Qt::Checked);
-    control<QListWidget>(w, "lstWorkorders")->setCurrentItem(entry.first());
+    QVERIFY(mouse::clickTick(control<QListWidget>(w, "lstWorkorders"), key));
+    clickEntry(control<QListWidget>(w, "lstWorkorders"),
+               control<QListWidget>(w, "lstWorkorders")->row(entry.first()));
     control<QPushButton>(w, "cmdWorkOrders", 5)->click();
     control<QPushButton>(w, "cmdWorkOrders", 6)->click();
     // The first service offered, right-clicked as the current row.
