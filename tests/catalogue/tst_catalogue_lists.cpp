@@ -66,8 +66,8 @@ template <class R> QByteArray bytesOf(const QList<R>& records) {
 void clickCategory(QListWidget* list, const QString& category) {
     const QList<QListWidgetItem*> found = list->findItems(category, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
-    // The view's own click signal, which the form listens to for a click or Enter/Space alike.
-    emit list->clicked(list->indexFromItem(found.first()));
+    list->scrollToItem(found.first());
+    mouse::click(list->viewport(), list->visualItemRect(found.first()).center());
 }
 
 const QList<ServiceRecord> kServices{service("banana split", "$4.00", 2),

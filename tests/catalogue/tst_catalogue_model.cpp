@@ -206,7 +206,7 @@ class TestCatalogueModel : public QObject {
         QCOMPARE(control<FlexGrid>(f, "fgItems")->TextMatrix(2, 2), QStringLiteral("$1.23"));
         // The Gel row (grouped by category) modified through the editor: its price changes.
         f.Show();
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ItemsPage);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ItemsPage));
         mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1);
         mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton));
         control<QLineEdit>(f, "txtCharge", 1)->setText(QStringLiteral("$1.75"));

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "FormByHand.h"
 #include "Keyboard.h"
 #include "ListEntries.h"
 #include "Mouse.h"
@@ -111,11 +112,7 @@ struct CatalogueForm {
         showPageOf(grid);
         mouse::clickCell(grid, r);
     }
-    void showPageOf(QWidget* control) {
-        QTabWidget* tabs = ::control<QTabWidget>(form(), "tabServices");
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(control)) tabs->setCurrentIndex(i);
-    }
+    void showPageOf(QWidget* control) { QVERIFY(mouse::pageToControl(control)); }
     // The catalogue saved as the user saves it: back to the menu from the catalogue form.
     void saveByMenu() {
         form().Show();
@@ -277,7 +274,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), 0);
         description->setText("Haircut");
         control<QLineEdit>(f, "txtCharge", 0)->setText("25");
-        control<QListWidget>(f, "lstTime")->setCurrentRow(6);
+        mouse::clickEntry(control<QListWidget>(f, "lstTime"), 6);
         c.click(4);
         QCOMPARE(row(grid, 1), (QStringList{"Haircut", "$25.00", "1:30"}));
         QVERIFY(!description->isEnabled());
@@ -455,7 +452,7 @@ class TestFrmServices : public QObject {
             {custom("Bow", 50), custom("Tie", 80), custom("Wrap", 100)});
         frmServices& f = c.start();
         c.showActive();
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), page));
         FlexGrid* g = control<FlexGrid>(f, grid);
         QPushButton* remove = control<QPushButton>(f, "cmdServices", deleteButton);
         QVERIFY(!remove->isEnabled());
@@ -614,7 +611,7 @@ class TestFrmServices : public QObject {
         FlexGrid* grid = control<FlexGrid>(f, "fgItems");
         c.click(8);
         description->setText("Brush");
-        category->setEditText("Brushes");
+        QVERIFY(keyboard::typeOver(category, "Brushes"));
         price->setText("4.5");
         control<QLineEdit>(f, "txtCharge", 2)->setText("4");
         control<QLineEdit>(f, "txtOnHand")->setText("12.6");
@@ -630,10 +627,10 @@ class TestFrmServices : public QObject {
         QVERIFY(!control<QPushButton>(f, "cmdServices", 13)->isEnabled());
 
         // Keeping the category: a Save leaves it, a Modify does not replace it.
-        control<QCheckBox>(f, "ckClearItem")->setChecked(true);
+        QVERIFY(byhand::tick(f, "ckClearItem", true));
         c.click(8);
         description->setText("Razor");
-        category->setEditText("Tools");
+        QVERIFY(keyboard::typeOver(category, "Tools"));
         price->setText("9");
         control<QLineEdit>(f, "txtCharge", 2)->setText("9");
         control<QLineEdit>(f, "txtOnHand")->setText("1");
@@ -644,7 +641,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(description->text(), QStringLiteral("Brush"));
         QCOMPARE(category->currentText(), QStringLiteral("Tools"));
         c.click(14);
-        control<QCheckBox>(f, "ckClearItem")->setChecked(false);
+        QVERIFY(byhand::tick(f, "ckClearItem", false));
         c.clickRow(grid, 2);
         c.click(9);
         QCOMPARE(category->currentText(), QStringLiteral("Brushes"));
@@ -721,7 +718,7 @@ class TestFrmServices : public QObject {
         const int addNew[] = {1, 8, 18};
         const int save[] = {4, 13, 22};
         const int page[] = {frmServices::ServicesPage, frmServices::ItemsPage, frmServices::CustomPage};
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(page[editor]);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), page[editor]));
         c.click(addNew[editor]);
         control<QLineEdit>(f, "txtDescription", editor)->setText("Entry");
         for (QLineEdit* b : controls<QLineEdit>(f, "txtCharge"))
@@ -748,7 +745,7 @@ class TestFrmServices : public QObject {
         CatalogueForm c;
         frmServices& f = c.start();
         c.showActive();
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ItemsPage);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ItemsPage));
         QLineEdit* price = control<QLineEdit>(f, "txtCharge", 1);
         QLineEdit* discountPrice = control<QLineEdit>(f, "txtCharge", 2);
         QLineEdit* discountQty = control<QLineEdit>(f, "txtDiscountQty");
@@ -810,10 +807,10 @@ class TestFrmServices : public QObject {
             {frmServices::ServicesPage, control<QPushButton>(f, "cmdServices", 1)},
             {frmServices::LaborPage, control<QLineEdit>(f, "txtLabor", 0)}};
         for (auto [page, widget] : focus) {
-            tabs->setCurrentIndex(page);
+            QVERIFY(mouse::pageTo(tabs, page));
             QCOMPARE(QApplication::focusWidget(), widget);
         }
-        tabs->setCurrentIndex(frmServices::InstructionsPage);
+        QVERIFY(mouse::pageTo(tabs, frmServices::InstructionsPage));
         mouse::click(control<QLabel>(f, "Image1"));
         QCOMPARE(tabs->currentIndex(), int(frmServices::ItemsPage));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdServices", 8));
@@ -840,7 +837,7 @@ class TestFrmServices : public QObject {
         CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), page));
         c.click(addNew);
         auto* first = f.findChild<QWidget*>(chain.first());
         QVERIFY(first);
@@ -859,7 +856,7 @@ class TestFrmServices : public QObject {
             {frmServices::ItemsPage, control<FlexGrid>(f, "fgItems")},
             {frmServices::CustomPage, control<FlexGrid>(f, "fgCustom")}};
         for (auto [page, grid] : grids) {
-            control<QTabWidget>(f, "tabServices")->setCurrentIndex(page);
+            QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), page));
             QApplication::processEvents();
             for (int col = 0; col < grid->Cols(); ++col)
                 for (int r = 0; r < grid->Rows(); ++r) {
@@ -921,7 +918,7 @@ class TestFrmServices : public QObject {
 
         // The rate box: typing replaces the placeholder and the amount is shown as currency.
         c.showActive();
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::LaborPage);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::LaborPage));
         mouse::click(thirdRate);
         QTest::keyClicks(thirdRate, "45");
         QCOMPARE(thirdRate->text(), QStringLiteral("45"));
@@ -965,7 +962,7 @@ class TestFrmServices : public QObject {
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QLineEdit* firstRate = control<QLineEdit>(f, "txtLaborRate", 0);
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::LaborPage);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::LaborPage));
         c.click(12);
         QCOMPARE(QApplication::focusWidget(), firstRate);
         const int shown = c.t.prompter.shown.size();

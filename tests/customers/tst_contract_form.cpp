@@ -104,7 +104,8 @@ class Road {
     void create(int service = 0) {
         control<QPushButton>(f, "cmdGeneric")->click();
         QVERIFY(control<QPushButton>(f, "cmdAddServicetoBody")->isEnabled());
-        control<QComboBox>(f, "cboServices")->setCurrentIndex(service);
+        QComboBox* services = control<QComboBox>(f, "cboServices");
+        QVERIFY(keyboard::chooseInCombo(services, services->itemText(service)));
         control<QPushButton>(f, "cmdAddServicetoBody")->click();
     }
     QStringList shown() const { return t.prompter.texts(); }
@@ -167,7 +168,7 @@ void TestContractForm::controls() {
              QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
     QCOMPARE(control<QComboBox>(f, "cboPrices")->itemText(1), QStringLiteral("$120.50"));
     QCOMPARE(control<QComboBox>(f, "cboServices")->currentIndex(), -1);
-    control<QComboBox>(f, "cboPrices")->setCurrentIndex(1);
+    QVERIFY(keyboard::chooseInCombo(control<QComboBox>(f, "cboPrices"), QStringLiteral("$120.50")));
     QCOMPARE(control<QComboBox>(f, "cboServices")->currentText(), QStringLiteral("Hedge Trimming"));
     QCOMPARE(control<QListWidget>(f, "lstFrequency")->currentItem()->text(), QStringLiteral("Monthly"));
     QCOMPARE(control<QComboBox>(f, "cboDuration")->currentText(), QStringLiteral("1 Year"));
@@ -193,10 +194,12 @@ void TestContractForm::menuToWrittenContract() {
     control<QPushButton>(r.f, "cmdGeneric")->click();
     QVERIFY(r.shown().isEmpty());
     QVERIFY(body->toPlainText().startsWith(QStringLiteral("Service Agreement\n")));
-    control<QComboBox>(r.f, "cboServices")->setCurrentIndex(1);
-    control<QCheckBox>(r.f, "ckRenew")->setChecked(true);
-    control<QListWidget>(r.f, "lstFrequency")->setCurrentRow(1);
-    control<QComboBox>(r.f, "cboDuration")->setCurrentIndex(2);
+    QComboBox* services = control<QComboBox>(r.f, "cboServices");
+    QVERIFY(keyboard::chooseInCombo(services, services->itemText(1)));
+    QVERIFY(mouse::tick(control<QCheckBox>(r.f, "ckRenew")));
+    mouse::clickEntry(control<QListWidget>(r.f, "lstFrequency"), 1);
+    QComboBox* duration = control<QComboBox>(r.f, "cboDuration");
+    QVERIFY(keyboard::chooseInCombo(duration, duration->itemText(2)));
     control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     QCOMPARE(r.shown(), QStringList{"The Contract has been Created\n"
                                     "You can modify and Print it Using MicroSoft Word or WordPad\n"
@@ -354,7 +357,8 @@ void TestContractForm::fileErrors() {
         control<QPushButton>(r.f, "cmdGeneric")->click();
     }
     if (step == "create") {
-        control<QComboBox>(r.f, "cboServices")->setCurrentIndex(0);
+        QComboBox* services = control<QComboBox>(r.f, "cboServices");
+        QVERIFY(keyboard::chooseInCombo(services, services->itemText(0)));
         control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     }
     QCOMPARE(r.shown().size(), 1);
@@ -383,8 +387,9 @@ void TestContractForm::typedDuration() {
     r.open();
     QComboBox* duration = control<QComboBox>(r.f, "cboDuration");
     control<QPushButton>(r.f, "cmdGeneric")->click();
-    control<QComboBox>(r.f, "cboServices")->setCurrentIndex(0);
-    duration->setCurrentIndex(0);
+    QComboBox* services = control<QComboBox>(r.f, "cboServices");
+    QVERIFY(keyboard::chooseInCombo(services, services->itemText(0)));
+    QVERIFY(keyboard::chooseInCombo(duration, duration->itemText(0)));
     duration->setFocus();
     duration->lineEdit()->selectAll();
     QTest::keyClicks(duration, QStringLiteral("2 Years"));

@@ -272,7 +272,8 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
     x.open();
     QCOMPARE(control<QComboBox>(x.f, "cboAssignments")->currentIndex(), 0);
     QCOMPARE(x.t.app.data().CustRec().Assignment, 0);
-    control<QComboBox>(x.f, "cboAssignments")->setCurrentIndex(2);
+    QComboBox* areas = control<QComboBox>(x.f, "cboAssignments");
+    QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
     control<QPushButton>(x.f, "cmdNav", 0)->click();
     QCOMPARE(x.record(1).Assignment, 0);
     QCOMPARE(x.record(1).Spare1, 77);
@@ -424,8 +425,7 @@ void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     mouse::click(control<QPushButton>(x.f, "cmdAcctType"));
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
     x.type(0, QStringLiteral("B7"));
-    control<QComboBox>(x.f, "cboTitle")
-        ->setCurrentIndex(control<QComboBox>(x.f, "cboTitle")->findText(QStringLiteral("Mrs")));
+    QVERIFY(keyboard::chooseInCombo(control<QComboBox>(x.f, "cboTitle"), QStringLiteral("Mrs")));
     x.type(8, QStringLiteral("Ann"));
     x.type(9, QStringLiteral("K"));
     x.type(10, QStringLiteral("Lee"));
@@ -873,7 +873,7 @@ void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
     control<QAction>(x.f, "mnuAux")->trigger();
     for (int i = 0; i < 6; ++i)
         control<QPlainTextEdit>(x.f, "txtAux", i)->setPlainText(QStringLiteral("same %1").arg(i));
-    control<QCheckBox>(x.f, "ckSaveAux")->setChecked(true);
+    QVERIFY(mouse::tick(control<QCheckBox>(x.f, "ckSaveAux")));
     control<QPushButton>(x.f, "cmdSaveAux", 7)->click();
     QCOMPARE(x.f->CurrentRecord, 2);
     QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 5)->toPlainText(), QStringLiteral("same 5"));

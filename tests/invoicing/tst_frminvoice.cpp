@@ -1,7 +1,9 @@
 // The invoice form: the handed-over appointment, the number, the panels, totals, terms and
 // pre-payment, through the real forms offscreen.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "RecordedJobs.h"
 #include "SampleCustomer.h"
@@ -137,8 +139,9 @@ void startWithCatalogue(TestApp& t,
     QVERIFY(t.start());
 }
 
-void pick(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
+// Picks entry `index` of a list box from its open list.
+bool pick(QComboBox* box, int index) {
+    return keyboard::chooseInCombo(box, box->itemText(index));
 }
 
 // The instruction panel shown; -1 for none.
@@ -297,19 +300,21 @@ void roadToInvoice(TestApp& t) {
     t.data.put("/SlipCounter.txt", "\"30\",7\r\n");
     QVERIFY(t.start());
     t.app.data().settings().setWorkWeek(5);
-    control<QCheckBox>(t.app.form<frmSetup>(), "ckServices")->setChecked(true);
-    control<QCheckBox>(t.app.form<frmSetup>(), "ckSalesItems")->setChecked(false);
+    QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckServices", true));
+    QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckSalesItems", false));
 
     openRoutine(t.app, 5);
     auto& customers = t.app.form<frmNewCustomer>();
-    control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
+    QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
+    QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& create = t.app.form<frmCreate>();
-    control<QListWidget>(create, "lstServices")->item(0)->setCheckState(Qt::Checked);
+    QListWidget* services = control<QListWidget>(create, "lstServices");
+    QVERIFY(mouse::clickTick(services, services->item(0)->text()));
     control<QPushButton>(create, "cmdService", 11)->click();
-    control<QListWidget>(create, "lstCategories")->setCurrentRow(0);
-    control<QComboBox>(create, "cboItems")->setCurrentIndex(0);
-    emit control<QComboBox>(create, "cboItems")->activated(0);
+    mouse::clickEntry(control<QListWidget>(create, "lstCategories"), 0);
+    QComboBox* items = control<QComboBox>(create, "cboItems");
+    QVERIFY(keyboard::chooseInCombo(items, items->itemText(0)));
     QTest::keyClicks(control<QLineEdit>(create, "txtQuantity"), "2");
     control<QPushButton>(create, "cmdService", 9)->click();
     control<QPushButton>(create, "cmdService", 6)->click();
@@ -319,7 +324,7 @@ void roadToInvoice(TestApp& t) {
     const FlexGrid::Cell slot = daySchedule->item(8, 1);
     QTest::mouseClick(daySchedule->viewport(), Qt::LeftButton, {},
                       daySchedule->visualItemRect(slot).center());
-    control<QCheckBox>(create, "ckPrintInvoice")->setChecked(true);
+    QVERIFY(mouse::tick(control<QCheckBox>(create, "ckPrintInvoice")));
     control<QPushButton>(create, "cmdService", 2)->click();
 }
 
@@ -379,9 +384,9 @@ void TestFrmInvoice::taxBoxesByLineKind() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    control<QCheckBox>(setup, "ckServices")->setChecked(services);
-    control<QCheckBox>(setup, "ckSalesItems")->setChecked(items);
-    control<QCheckBox>(setup, "ckLabor")->setChecked(!services); // other kinds' boxes play no part
+    QVERIFY(byhand::tick(setup, "ckServices", services));
+    QVERIFY(byhand::tick(setup, "ckSalesItems", items));
+    QVERIFY(byhand::tick(setup, "ckLabor", !services)); // other kinds' boxes play no part
     handOver(t, oneService(), {{"3", "Wiper", "2.50"}});
     auto& f = show(t);
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 5), QString(services ? "True" : "False"));
@@ -632,17 +637,19 @@ void TestFrmInvoice::clearing() {
     QFETCH(bool, menuShown);
     TestApp t;
     start(t);
-    control<QCheckBox>(t.app.form<frmSetup>(), "ckApply2ndTax")->setChecked(true);
+    QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckApply2ndTax", true));
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QCheckBox>(f, "ck2ndTax")->setChecked(false);
-    control<QCheckBox>(f, "ckExempt")->setChecked(true);
+    QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
+    QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
     control<QLineEdit>(f, "txtReference")->setText("PO 77");
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     control<QLineEdit>(f, "txtMisc")->setText("$5.00");
     finalize(f);
-    control<QDateEdit>(f, "DTPicker1")->setDate(QDate(2024, 1, 2));
+    QVERIFY(keyboard::typeOver(control<QDateEdit>(f, "DTPicker1"), "1/2/2024"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 1, 2));
     QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$40.00"));
 
     if (action == 0) control<QPushButton>(f, "cmdRedo")->click();
@@ -692,11 +699,11 @@ void TestFrmInvoice::terms() {
     QCOMPARE(termsBox->currentIndex(), index);
     QCOMPARE(termsBox->currentText(), shown);
     // A choice not saved does not last; a saved one is the file's one line.
-    termsBox->setCurrentIndex(3);
+    QVERIFY(keyboard::chooseInCombo(termsBox, termsBox->itemText(3)));
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
     QCOMPARE(termsBox->currentText(), shown);
-    termsBox->setEditText("Due on delivery, \"net\"");
+    QVERIFY(keyboard::typeOver(termsBox, "Due on delivery, \"net\""));
     control<QPushButton>(f, "cmdReadyPrint")->click();
     QCOMPARE(t.data.bytes("/StatementTerms.txt"), QByteArray("Due on delivery, \"net\"\r\n"));
 }
@@ -705,12 +712,12 @@ void TestFrmInvoice::totalsOnTheForm() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    control<QCheckBox>(setup, "ckServices")->setChecked(true);
-    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
-    control<QComboBox>(setup, "cboRate1")->setEditText("4.0");
-    control<QComboBox>(setup, "cboRate2")->setEditText("4.0");
-    control<QComboBox>(setup, "cboTaxHeading1")->setEditText("State Tax");
-    control<QComboBox>(setup, "cboTaxHeading2")->setEditText("City Tax");
+    QVERIFY(byhand::tick(setup, "ckServices"));
+    QVERIFY(byhand::tick(setup, "ckApply2ndTax"));
+    QVERIFY(byhand::typeOver(setup, "cboRate1", "4.0"));
+    QVERIFY(byhand::typeOver(setup, "cboRate2", "4.0"));
+    QVERIFY(byhand::typeOver(setup, "cboTaxHeading1", "State Tax"));
+    QVERIFY(byhand::typeOver(setup, "cboTaxHeading2", "City Tax"));
     handOver(t, oneService(1037), {});
     auto& f = show(t);
     QCOMPARE(control<QLabel>(f, "Label1(2)")->text(), QString("State Tax"));
@@ -726,12 +733,12 @@ void TestFrmInvoice::totalsOnTheForm() {
     QCOMPARE(f.document().summary().GrandTotal, Money::fromCents(1119));
     QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     // The graduated scheme names the second box.
-    control<QCheckBox>(setup, "ckApplyGraduated")->setChecked(true);
+    QVERIFY(byhand::tick(setup, "ckApplyGraduated"));
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
     // A charge box left empty shows zero once printing starts.
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(keyboard::activate(&f));
     control<QAction>(f, "mnuPrint")->trigger();
     QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
     QVERIFY(keyboard::tabTo(charge));
@@ -760,8 +767,8 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     TestApp t;
     start(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    control<QCheckBox>(setup, "ckServices")->setChecked(true);
-    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
+    QVERIFY(byhand::tick(setup, "ckServices"));
+    QVERIFY(byhand::tick(setup, "ckApply2ndTax"));
     QList<ServiceLine> services;
     for (int i = 1; i <= 5; ++i)
         services.append({QString("Service %1").arg(i), Money::fromCents(1000 * i), 1});
@@ -784,17 +791,19 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     case 2:
         f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
         break;
-    case 3:
-        control<QCheckBox>(f, "ckExempt")->setChecked(true);
+    case 3: // on the setup panel, opened again from the menu
+        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
         break;
     case 4:
-        control<QCheckBox>(f, "ck2ndTax")->setChecked(false);
+        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
         break;
     }
     control<QAction>(f, "mnuPrint")->trigger();
     QVERIFY(!printInvoice->isEnabled());
     QCOMPARE(tax->text(), taxShown);
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(keyboard::activate(&f));
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdInvoice", 9)));
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // printing is refused
@@ -847,13 +856,13 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     TestApp t;
     startWithCatalogue(t);
     frmSetup& setup = t.app.form<frmSetup>();
-    control<QCheckBox>(setup, "ckServices")->setChecked(true);
-    control<QCheckBox>(setup, "ckSalesItems")->setChecked(true);
-    control<QCheckBox>(setup, "ckApply2ndTax")->setChecked(true);
-    control<QComboBox>(setup, "cboRate1")->setEditText("6.0");
-    control<QComboBox>(setup, "cboRate2")->setEditText("2.0");
-    control<QComboBox>(setup, "cboTaxHeading1")->setEditText("State Tax");
-    control<QComboBox>(setup, "cboTaxHeading2")->setEditText("City Tax");
+    QVERIFY(byhand::tick(setup, "ckServices", true));
+    QVERIFY(byhand::tick(setup, "ckSalesItems", true));
+    QVERIFY(byhand::tick(setup, "ckApply2ndTax", true));
+    QVERIFY(byhand::typeOver(setup, "cboRate1", "6.0"));
+    QVERIFY(byhand::typeOver(setup, "cboRate2", "2.0"));
+    QVERIFY(byhand::typeOver(setup, "cboTaxHeading1", "State Tax"));
+    QVERIFY(byhand::typeOver(setup, "cboTaxHeading2", "City Tax"));
     control<QRadioButton>(setup, "optBusinessType", 1)
         ->click(); // associate sales: a journal record per invoice
     handOver(t, oneService(2500), {{"2", "Wiper Blade", "$2.50"}});
@@ -876,7 +885,7 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     QLineEdit* totalBox = control<QLineEdit>(f, "txtTotal");
     if (change == "line added") {
         control<QAction>(f, "mnuServices")->trigger();
-        pick(control<QComboBox>(f, "cboDescription", 0), 1); // Rotate Tires
+        QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 1)); // Rotate Tires
         control<QPushButton>(f, "cmdPost", 0)->click();
         continueToPrint->click();
     } else if (change == "line edited") {
@@ -923,7 +932,7 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     if (change == "prepaid") {
         QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
         QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), grand);
-        control<QComboBox>(f, "cboPrepaid")->setEditText("Cash");
+        QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), "Cash"));
         control<QPushButton>(f, "cmdPrepaid", 0)->click();
     } else {
         printInvoice->click();
@@ -1008,7 +1017,7 @@ void TestFrmInvoice::prepayment() {
     QCOMPARE(paidBy->count(), 3);
     QCOMPARE(paidBy->itemText(0), QString("Check # "));
     QCheckBox* prepaid = control<QCheckBox>(f, "ckPrepaid");
-    prepaid->setChecked(true);
+    QVERIFY(mouse::tick(prepaid));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
@@ -1016,11 +1025,9 @@ void TestFrmInvoice::prepayment() {
     QVERIFY(!prepaidFrame->isHidden());
     QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), QString("$107.50"));
     QCOMPARE(paidBy->currentText(), QString());
-    paidBy->setCurrentIndex(0);
-    emit paidBy->activated(0);
+    QVERIFY(keyboard::chooseInCombo(paidBy, "Check # "));
     QVERIFY(!control<QLabel>(f, "Label2(88)")->isHidden());
-    paidBy->setCurrentIndex(2);
-    emit paidBy->activated(2);
+    QVERIFY(keyboard::chooseInCombo(paidBy, paidBy->itemText(2)));
     QVERIFY(control<QLabel>(f, "Label2(88)")->isHidden());
     // Cancel answered No: the frame closes and comes back at the next Finalize.
     t.prompter.answers.enqueue(false);
@@ -1067,12 +1074,12 @@ void TestFrmInvoice::prepaidRefusals() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QCheckBox>(f, "ckPrepaid")->setChecked(true);
+    QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
     control<QLineEdit>(f, "txtPrepaid")->setText(amount);
-    control<QComboBox>(f, "cboPrepaid")->setEditText(kind);
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
     const int beeps = t.beeper.count;
     control<QPushButton>(f, "cmdPrepaid", 0)->click();
     QCOMPARE(t.beeper.count, beeps + (accepted ? 0 : 1));
@@ -1095,12 +1102,12 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
     for (const QString& kind : QStringList{"Check # 101", "Cash"}) {
         handOver(t, oneService(), {});
         auto& f = show(t);
-        control<QCheckBox>(f, "ckPrepaid")->setChecked(true);
+        QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
         control<QPushButton>(f, "cmdInvoice", 0)->click();
         control<QPushButton>(f, "cmdPrint")->click();
         finalize(f);
         control<QLineEdit>(f, "txtPrepaid")->setText("$10.00");
-        control<QComboBox>(f, "cboPrepaid")->setEditText(kind);
+        QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
         t.prompter.answers = QQueue<bool>({true, false});
         (accept ? control<QPushButton>(f, "cmdPrepaid", 0) : control<QPushButton>(f, "cmdInvoiceContinue"))
             ->click();
@@ -1121,7 +1128,7 @@ void TestFrmInvoice::paperPrompt() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QRadioButton>(t.app.form<frmSetup>(), "optReturn")->setChecked(true);
+    QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn", true));
     control<QPushButton>(f, "cmdPrint")->click();
     QGroupBox* printReady = control<QGroupBox>(f, "fraPrintReady");
     QCOMPARE(printReady->title(), QString("Insert Perforated Response Paper"));
@@ -1134,7 +1141,7 @@ void TestFrmInvoice::paperPrompt() {
     control<QPushButton>(f, "cmdCancelPrint")->click();
     QVERIFY(printReady->isHidden());
     QCOMPARE(shownInstructions(f), 1);
-    control<QRadioButton>(t.app.form<frmSetup>(), "optPlain")->setChecked(true);
+    QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optPlain", true));
     control<QPushButton>(f, "cmdPrint")->click();
     QCOMPARE(printReady->title(), QString("Insert Standard Paper"));
     QVERIFY(control<QLabel>(f, "Label2(6)")->isHidden());
@@ -1163,12 +1170,14 @@ void TestFrmInvoice::linePosts() {
     QCheckBox* taxServices = control<QCheckBox>(setup, "ckServices");
     QCheckBox* taxItems = control<QCheckBox>(setup, "ckSalesItems");
     QCheckBox* taxCustom = control<QCheckBox>(setup, "ckCustom");
-    for (QCheckBox* ck : {taxServices, taxItems, taxCustom, control<QCheckBox>(setup, "ckLabor")})
-        ck->setChecked(!taxed);
-    (post == 0 ? taxServices : post == 1 ? taxItems : taxCustom)->setChecked(taxed);
+    // The custom items' box never shows: it keeps what the settings file says.
+    QCheckBox* taxedKind = post == 0 ? taxServices : post == 1 ? taxItems : taxCustom;
+    taxCustom->setChecked(taxedKind == taxCustom ? taxed : !taxed);
+    for (QCheckBox* ck : {taxServices, taxItems, control<QCheckBox>(setup, "ckLabor")})
+        QVERIFY(byhand::tick(setup, ck->objectName(), ck == taxedKind ? taxed : !taxed));
     handOver(t, {}, {});
     auto& f = show(t);
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(keyboard::activate(&f));
     // A date typed over the picker's (it is only the picker's) goes to the line posted next.
     QDateEdit* picker = control<QDateEdit>(f, "DTPicker1");
     QVERIFY(keyboard::tabTo(picker));
@@ -1178,8 +1187,8 @@ void TestFrmInvoice::linePosts() {
     QCOMPARE(picker->date(), QDate(2024, 1, 15));
     f.document().setCell(1, 2, "typed"); // a cell the post does not write stays
     const int k = post == 3 ? 2 : post;
-    pick(control<QComboBox>(f, "cboDescription", k),
-         post == 1 ? 1 : 0); // Wiper Blade; Cover first in the sorted list
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", k),
+                 post == 1 ? 1 : 0)); // Wiper Blade; Cover first in the sorted list
     if (post != 0)
         (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText("3");
     control<QPushButton>(f, "cmdPost", post)->click();
@@ -1234,14 +1243,15 @@ void TestFrmInvoice::volumePricing() {
     startWithCatalogue(t);
     handOver(t, {}, {});
     auto& f = show(t);
-    control<QCheckBox>(f, "ckApplyVolumeDiscount")->setChecked(ticked);
+    QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount"), ticked));
     if (!category.isEmpty()) {
         control<QAction>(f, "mnuItems")->trigger();
         clickCategory(f, category);
     }
     const size_t k = post == 3 ? 2 : 1;
-    pick(control<QComboBox>(f, "cboDescription", k), entry); // custom entry 1 is "Mat", price position 0
-    if (!typedPrice.isEmpty()) control<QComboBox>(f, "cboPrice", k)->setEditText(typedPrice);
+    QVERIFY(
+        pick(control<QComboBox>(f, "cboDescription", k), entry)); // custom entry 1 is "Mat", price position 0
+    if (!typedPrice.isEmpty()) QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", k), typedPrice));
     (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText(units);
     control<QPushButton>(f, "cmdPost", post)->click();
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 4), amount);
@@ -1256,16 +1266,16 @@ void TestFrmInvoice::postRefusals() {
     int beeps = t.beeper.count;
     // Custom units that are no number, an empty description, an empty price.
     QComboBox* customItems = control<QComboBox>(f, "cboDescription", 2);
-    pick(customItems, 0);
+    QVERIFY(pick(customItems, 0));
     control<QLineEdit>(f, "txtCUnits")->setText("abc");
     control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(t.beeper.count, ++beeps);
-    control<QComboBox>(f, "cboDescription", 0)->setEditText("");
-    control<QComboBox>(f, "cboPrice", 0)->setEditText("$5.00");
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), ""));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 0), "$5.00"));
     control<QPushButton>(f, "cmdPost", 0)->click();
     QCOMPARE(t.beeper.count, ++beeps);
-    control<QComboBox>(f, "cboDescription", 0)->setEditText("Custom job");
-    control<QComboBox>(f, "cboPrice", 0)->setEditText(".");
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), "Custom job"));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 0), "."));
     control<QPushButton>(f, "cmdPost", 0)->click();
     QCOMPARE(t.beeper.count, ++beeps);
     QCOMPARE(f.LineCount(), 0);
@@ -1273,21 +1283,21 @@ void TestFrmInvoice::postRefusals() {
     // A post from an empty list of descriptions, typed in.
     customItems->clear();
     control<QComboBox>(f, "cboPrice", 2)->clear();
-    customItems->setEditText("Hand made");
-    control<QComboBox>(f, "cboPrice", 2)->setEditText("12.5");
+    QVERIFY(keyboard::typeOver(customItems, "Hand made"));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 2), "12.5"));
     control<QLineEdit>(f, "txtCUnits")->setText("2");
     control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
     // A category filter lists its items with their volume data at positions from 1: each
     // takes its own discount price at its own quantity; "All" brings back every item's data.
-    control<QCheckBox>(f, "ckApplyVolumeDiscount")->setChecked(true);
+    QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
     control<QAction>(f, "mnuItems")->trigger();
     clickCategory(f, "Parts");
     QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
     QCOMPARE(items->count(), 2);
     QCOMPARE(items->itemText(0), QString("Wiper Blade"));
     const auto postItem = [&](int entry, const QString& units) {
-        pick(items, entry);
+        if (!pick(items, entry)) return QStringLiteral("entry %1 not picked").arg(entry);
         control<QLineEdit>(f, "txtUnits")->setText(units);
         control<QPushButton>(f, "cmdPost", 1)->click();
         return control<FlexGrid>(f, "fgInvoice")->TextMatrix(f.LineCount(), 4);
@@ -1350,7 +1360,7 @@ void TestFrmInvoice::limitOfAHundredLines() {
     handOver(t, {}, items);
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 99);
-    pick(control<QComboBox>(f, "cboDescription", 1), 1);
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
     control<QLineEdit>(f, "txtUnits")->setText("1");
     QPushButton* postItem = control<QPushButton>(f, "cmdPost", 1);
     postItem->click();
@@ -1359,9 +1369,9 @@ void TestFrmInvoice::limitOfAHundredLines() {
     QVERIFY(!postItem->isEnabled());
     QVERIFY(control<QPushButton>(f, "cmdPost", 0)->isEnabled());
     // Every other add is refused; nothing reaches row 101.
-    pick(control<QComboBox>(f, "cboDescription", 0), 0);
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 0));
     control<QPushButton>(f, "cmdPost", 0)->click();
-    pick(control<QComboBox>(f, "cboDescription", 2), 0);
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 0));
     control<QLineEdit>(f, "txtCUnits")->setText("1");
     control<QPushButton>(f, "cmdPost", 3)->click();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -1386,7 +1396,7 @@ void TestFrmInvoice::limitOfAHundredLines() {
 void TestFrmInvoice::labor() {
     TestApp t;
     startWithCatalogue(t);
-    control<QCheckBox>(t.app.form<frmSetup>(), "ckLabor")->setChecked(true);
+    QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckLabor", true));
     handOver(t, {}, {});
     auto& f = show(t);
     QVERIFY(control<QAction>(f, "mnuLabor")->isEnabled());
@@ -1454,8 +1464,8 @@ void TestFrmInvoice::laborLines() {
     frmSetup& setup = t.app.form<frmSetup>();
     for (QCheckBox* ck : {control<QCheckBox>(setup, "ckServices"), control<QCheckBox>(setup, "ckSalesItems"),
                           control<QCheckBox>(setup, "ckCustom")})
-        ck->setChecked(true);
-    control<QCheckBox>(setup, "ckLabor")->setChecked(false);
+        QVERIFY(byhand::tick(setup, ck->objectName(), true));
+    QVERIFY(byhand::tick(setup, "ckLabor", false));
     handOver(t, {}, {});
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -1681,7 +1691,7 @@ void TestFrmInvoice::typeAhead() {
     control<QAction>(f, "mnuServices")->trigger();
     QLineEdit* edit = control<QComboBox>(f, "cboDescription", 0)->lineEdit();
     QComboBox* price = control<QComboBox>(f, "cboPrice", 0);
-    price->setEditText("$9.00");
+    QVERIFY(keyboard::typeOver(price, "$9.00"));
     QTest::keyClicks(edit, "oi");
     QCOMPARE(edit->text(), QString("oil Change"));
     QCOMPARE(edit->selectedText(), QString("l Change"));
@@ -1694,9 +1704,8 @@ void TestFrmInvoice::typeAhead() {
     QCOMPARE(price->currentText(), QString("$40.00"));
     // A price typed into the box is shown as currency once left.
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    price->setFocus();
-    price->setEditText("12.5");
-    edit->setFocus();
+    QVERIFY(keyboard::typeOver(price, "12.5"));
+    mouse::click(edit);
     QCOMPARE(price->currentText(), QString("$12.50"));
 }
 
@@ -1708,21 +1717,21 @@ void TestFrmInvoice::roadToFinalize() {
     frmSetup& setup = t.app.form<frmSetup>();
     for (QCheckBox* ck : {control<QCheckBox>(setup, "ckServices"), control<QCheckBox>(setup, "ckSalesItems"),
                           control<QCheckBox>(setup, "ckCustom"), control<QCheckBox>(setup, "ckLabor")})
-        ck->setChecked(true);
-    control<QComboBox>(setup, "cboRate1")->setEditText("6.0");
+        QVERIFY(byhand::tick(setup, ck->objectName(), true));
+    QVERIFY(byhand::typeOver(setup, "cboRate1", "6.0"));
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QCheckBox>(f, "ckApplyVolumeDiscount")->setChecked(true);
+    QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QAction>(f, "mnuServices")->trigger();
-    pick(control<QComboBox>(f, "cboDescription", 0), 1); // Rotate Tires
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 1)); // Rotate Tires
     control<QPushButton>(f, "cmdPost", 0)->click();
     control<QAction>(f, "mnuItems")->trigger();
-    pick(control<QComboBox>(f, "cboDescription", 1), 1); // Wiper Blade, $2.50, $2.00 from 10
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1)); // Wiper Blade, $2.50, $2.00 from 10
     QTest::keyClicks(control<QLineEdit>(f, "txtUnits"), "3");
     control<QPushButton>(f, "cmdPost", 1)->click();
     control<QAction>(f, "mnuCItems")->trigger();
-    pick(control<QComboBox>(f, "cboDescription", 2), 1); // Mat, $10.00, $8.00 from 2
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 1)); // Mat, $10.00, $8.00 from 2
     control<QLineEdit>(f, "txtCUnits")->setText("2");
     control<QPushButton>(f, "cmdPost", 3)->click();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -1877,12 +1886,12 @@ void TestFrmInvoice::printFlows() {
     start(t);
     handOver(t, oneService(), {});
     RecordedJobs recorded;
+    if (flow == "slip") QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn"));
     auto& f = show(t);
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
     const QByteArray appointment = t.data.bytes("/Appointments/" + kKey + ".txt");
-    control<QRadioButton>(t.app.form<frmSetup>(), "optReturn")->setChecked(flow == "slip");
     if (flow == "cancel") t.dialogs.printOk = false;
     if (flow == "fail") recorded.failAt = 5;
     if (flow == "folder") t.data.put("/CompletedInvoices", "not a folder");

@@ -1,5 +1,6 @@
 // The associate sales report: range, associates, totals, deletion and the printout.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "JournalOnFile.h"
 #include "Keyboard.h"
 #include "ModalAnswers.h"
@@ -90,8 +91,8 @@ class TestFrmSales : public QObject {
     std::unique_ptr<TestApp> t;
     frmSales* f = nullptr;
     void show(bool associateSales = true) {
-        control<QRadioButton>(t->app.form<frmSetup>(), "optBusinessType", associateSales ? 1 : 0)
-            ->setChecked(true);
+        QVERIFY(byhand::tick(t->app.form<frmSetup>(), controlName("optBusinessType", associateSales ? 1 : 0),
+                             true));
         f = &t->app.form<frmSales>();
         f->Show();
     }
@@ -423,7 +424,7 @@ void TestFrmSales::printout() {
     for (int i = 0; i < extraRecords; ++i)
         many << rec(QString("Row %1").arg(i), QDate(2020, 1, 1), "North", 100);
     if (extraRecords) putJournal(*t, many);
-    control<QCheckBox>(t->app.form<frmSetup>(), "ckColor")->setChecked(true);
+    QVERIFY(byhand::tick(t->app.form<frmSetup>(), "ckColor", true));
     show();
     if (quick >= 0) press(control<QPushButton>(f, "cmdIncome", quick));
     RecordedJobs jobs;

@@ -1,6 +1,7 @@
 // Tab moves through each form's controls in the order its layout shows them, every input has a
 // name a screen reader can say, and Enter presses the focused button on every form.
 #include "Controls.h"
+#include "Mouse.h"
 #include "TabChain.h"
 #include "TestApp.h"
 
@@ -58,9 +59,18 @@ FormOf settingsPage(int page, int subPage = -1) {
     return [page, subPage](App& a) -> Form& {
         frmSetup& s = a.form<frmSetup>();
         s.Show();
-        control<QTabWidget>(s, "tabInfo")->setCurrentIndex(page);
-        if (page == 2) control<QTabWidget>(s, "SSTab2")->setCurrentIndex(subPage);
-        if (page == 5) control<QTabWidget>(s, "SSTab1")->setCurrentIndex(subPage);
+        // The pages by clicks on their tabs.
+        QTabWidget* tabs = control<QTabWidget>(s, "tabInfo");
+        QTest::qVerify(mouse::pageTo(tabs, page), "mouse::pageTo(tabInfo)", "", __FILE__, __LINE__);
+        QTabWidget* subTabs = page == 2   ? control<QTabWidget>(s, "SSTab2")
+                              : page == 5 ? control<QTabWidget>(s, "SSTab1")
+                                          : nullptr;
+        // The phone page is off without a modem, which the tests have not; its order is checked
+        // all the same, the page shown directly.
+        if (subTabs && !subTabs->isTabEnabled(subPage))
+            subTabs->setCurrentIndex(subPage);
+        else if (subTabs)
+            QTest::qVerify(mouse::pageTo(subTabs, subPage), "mouse::pageTo(subTabs)", "", __FILE__, __LINE__);
         return s;
     };
 }
@@ -237,7 +247,7 @@ class TestFormTabOrder : public QObject {
         QVERIFY(t.start());
         frmSetup& s = t.app.form<frmSetup>();
         s.Show();
-        control<QTabWidget>(s, "tabInfo")->setCurrentIndex(0);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 0));
         QTest::keyClick(control<PictureBox>(s, "Image1", 0), Qt::Key(key));
         QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 1);
         s.Hide();

@@ -21,25 +21,12 @@ namespace useractions {
 // A left click on a button, a check box or an option; false when the user cannot reach it
 // (hidden or disabled), and then nothing is clicked.
 [[nodiscard]] inline bool press(QAbstractButton* button) {
-    if (!button->isVisible() || !button->isEnabled()) return false;
-    // A box or an option takes a click on its indicator; its row may be wider than its text.
-    QPoint at = button->rect().center();
-    const bool box = qobject_cast<QCheckBox*>(button);
-    if (box || qobject_cast<QRadioButton*>(button)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        at = button->style()
-                 ->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                  &option, button)
-                 .center();
-    }
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    return true;
+    return mouse::press(button);
 }
 
 // Ticks or unticks a box by clicking it when it is not as wanted; false when it cannot be clicked.
 [[nodiscard]] inline bool setTicked(QCheckBox* box, bool ticked) {
-    return box->isChecked() == ticked || press(box);
+    return mouse::tick(box, ticked);
 }
 
 // A left click in the tick box of the entry showing `text`; false when no entry shows it.

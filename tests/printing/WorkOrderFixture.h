@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 namespace workorderfixture {
 using namespace scheduling;
 inline const QDate kToday(2024, 1, 31);
@@ -36,7 +38,8 @@ inline void book(const TempDataFolder& data, int pos, const QString& slip, const
 // Two appointments of different customers today, both ticked and loaded, the first the
 // current entry; a service added to the one loaded last.
 struct Fixture {
-    Fixture() {
+    // `beforeOpening` changes what the user changes before opening the work-order form.
+    explicit Fixture(const std::function<void(TestApp&)>& beforeOpening = {}) {
         for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
             t.data.mkdir(folder);
         serviceareafile::write(t.data.store(), {"North", "South"});
@@ -48,6 +51,7 @@ struct Fixture {
         if (!t.start()) qFatal("start-up ended the program");
         t.app.data().settings().setWorkWeek(5);
         programflags::setPrompts(t, false);
+        if (beforeOpening) beforeOpening(t);
         using useractions::press;
         if (!useractions::openRoutine(t.app.form<frmStartup>(), 9))
             qFatal("the work-order form does not open");

@@ -1,6 +1,7 @@
 // The documents printed from the work-order form: summary, pick list and work orders in one
 // command, their questions, cancels and print errors, and the settings form's sample.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 #include "UserActions.h"
@@ -78,14 +79,13 @@ class TestWorkOrderDocuments : public QObject {
 
 // Summary, pick list and both work orders, then the hand-over.
 void TestWorkOrderDocuments::printDocuments() {
-    Fixture x;
+    Fixture x([](TestApp& t) { QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckColor", false)); });
     frmWorkOrders& f = *x.f;
     QVERIFY(control<QGroupBox>(f, "fraTerms")->isVisible());
     QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
     QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckCompletion"), true));
     QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPick"), true));
     QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPrintInvoice"), true));
-    control<QCheckBox>(x.t.app.form<frmSetup>(), "ckColor")->setChecked(false);
     RecordedJobs jobs;
     // Pick list Yes; first work order No, Yes (again), then Yes; second Yes.
     x.t.prompter.answers << true << false << true << true << true;
@@ -301,7 +301,7 @@ void TestWorkOrderDocuments::sample() {
         QVERIFY(t.start());
         f = &t.app.form<frmWorkOrders>();
     }
-    control<QCheckBox>(app->app.form<frmSetup>(), "ckColor")->setChecked(color);
+    QVERIFY(byhand::tick(app->app.form<frmSetup>(), "ckColor", color));
     RecordedJobs jobs;
     if (loaded)
         f->PrintSample();

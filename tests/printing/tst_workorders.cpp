@@ -141,7 +141,8 @@ void TestWorkOrders::menuToSavedServices() {
 
     QVERIFY(useractions::openRoutine(x.t.app.form<frmStartup>(), 5));
     auto& customers = x.t.app.form<frmNewCustomer>();
-    control<QComboBox>(customers, "cboAssignments")->setCurrentIndex(2);
+    QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
+    QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& create = x.t.app.form<frmCreate>();
     control<QListWidget>(create, "lstServices")

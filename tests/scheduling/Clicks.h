@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Mouse.h"
 #include "platform/FlexGrid.h"
 
 #include <QCheckBox>
@@ -19,12 +20,7 @@ inline void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button =
     QTest::mouseClick(grid->viewport(), button, {}, grid->visualItemRect(item).center());
 }
 
-// Clicks an entry of a list.
-inline void clickEntry(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
+using mouse::clickEntry;
 
 // Clicks a check box on its box, which its row may be much wider than.
 inline void clickBox(QCheckBox* box) {

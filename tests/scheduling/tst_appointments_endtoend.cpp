@@ -87,7 +87,8 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
 
     // Main menu, entry 3; routine 1; the appointment; Yes to its removal.
     auto& menu = t.app.form<frmStartup>();
-    control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
+    if (!menu.isVisible()) menu.Show(); // behind the splash at start-up
+    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
     mouse::click(control<QPushButton>(menu, "cmdGoto"));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
@@ -174,8 +175,9 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     auto& w = t.app.form<frmWorkOrders>();
     const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
     QCOMPARE(entry.size(), 1);
-    entry.first()->setCheckState(Qt::Checked);
-    control<QListWidget>(w, "lstWorkorders")->setCurrentItem(entry.first());
+    QVERIFY(mouse::clickTick(control<QListWidget>(w, "lstWorkorders"), key));
+    clickEntry(control<QListWidget>(w, "lstWorkorders"),
+               control<QListWidget>(w, "lstWorkorders")->row(entry.first()));
     control<QPushButton>(w, "cmdWorkOrders", 5)->click();
     control<QPushButton>(w, "cmdWorkOrders", 6)->click();
     // The first service offered, right-clicked as the current row.
@@ -195,7 +197,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
              QByteArray("\"Tune-up\"\r\n120\r\n28\r\n\"Overhaul\"\r\n300\r\n31\r\n"));
 
     // Listed for invoicing, and loaded by the invoice form.
-    control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
+    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
     mouse::click(control<QPushButton>(menu, "cmdGoto"));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
@@ -218,7 +220,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QTest::mouseClick(control<QPushButton>(invoice, "cmdExit"), Qt::LeftButton);
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
-    control<QRadioButton>(menu, "optMainMenuSub", 3)->setChecked(true);
+    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
     mouse::click(control<QPushButton>(menu, "cmdGoto"));
     control<QRadioButton>(f, "optRoutine", 1)->click();
     QVERIFY(rowOf() > 0);

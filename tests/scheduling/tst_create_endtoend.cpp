@@ -1,6 +1,5 @@
 // One appointment from the main menu to its files, through the real forms.
 #include "Clicks.h"
-#include "ComboKeys.h"
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
@@ -78,10 +77,8 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     auto& customers = t.app.form<frmNewCustomer>();
     QCOMPARE(t.app.activeForm(), &customers);
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
-    QVERIFY(QTest::qWaitForWindowActive(&customers));
-    auto* assignments = control<QComboBox>(customers, "cboAssignments");
-    QVERIFY(keyboard::tabTo(assignments));
-    QVERIFY(keyboard::chooseEntry(assignments, 2));
+    QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
+    QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& f = t.app.form<frmCreate>();
     QCOMPARE(t.app.activeForm(), &f);
@@ -92,12 +89,10 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), "Oil Change"));
     QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
     control<QPushButton>(f, "cmdService", 11)->click();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
     clickEntry(control<QListWidget>(f, "lstCategories"), 0);
     QComboBox* items = control<QComboBox>(f, "cboItems");
     QCOMPARE(items->count(), 2);
-    QVERIFY(keyboard::tabTo(items));
-    QVERIFY(keyboard::chooseEntry(items, 1));
+    QVERIFY(keyboard::chooseInCombo(items, items->itemText(1)));
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
     control<QPushButton>(f, "cmdService", 9)->click();
 

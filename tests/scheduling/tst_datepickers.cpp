@@ -47,7 +47,9 @@ Form* openAppointment(TestApp& t) {
     c.AcctNo = "1001";
     c.AcctName = "Jane Doe";
     c.Assignment = 0;
-    control<QComboBox>(t.app.form<frmNewCustomer>(), "cboAssignments")->setCurrentIndex(0);
+    // The customer form shows the first point of service, as it does from the start.
+    if (control<QComboBox>(t.app.form<frmNewCustomer>(), "cboAssignments")->currentIndex() != 0)
+        return nullptr;
     t.app.data().CurrentCustomer() = "Jane Doe";
     auto& f = t.app.form<frmCreate>();
     f.Show();

@@ -53,7 +53,7 @@ struct Fixture {
     }
     QCalendarWidget* calendar() const { return control<QCalendarWidget>(f, "Calender"); }
     void request(int position, const QDate& start, int count, bool reserve, QList<bool> answers) {
-        control<QListWidget>(f, "lstAssignto")->setCurrentRow(position);
+        clickEntry(control<QListWidget>(f, "lstAssignto"), position);
         pickDay(start);
         setCount(count);
         QTest::mouseClick(control<QRadioButton>(f, "optAction", reserve ? 0 : 1), Qt::LeftButton);
@@ -298,7 +298,7 @@ class TestFrmBlock : public QObject {
 
     void emptyReasonRefused() {
         Fixture x;
-        control<QComboBox>(x.f, "lstReason")->setEditText("");
+        QVERIFY(keyboard::typeOver(control<QComboBox>(x.f, "lstReason"), ""));
         x.pickDay(kThursday);
         x.accept();
         QCOMPARE(x.t.prompter.texts(),

@@ -1,5 +1,4 @@
 #include "Clicks.h"
-#include "ComboKeys.h"
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Mouse.h"

@@ -1,5 +1,6 @@
 #include "Clicks.h"
 #include "Controls.h"
+#include "FormByHand.h"
 #include "Keyboard.h"
 #include "ModalAnswers.h"
 #include "OpenRoutine.h"
@@ -120,8 +121,8 @@ class TestFrmWorkSchedules : public QObject {
         QFETCH(QDate, first);
         QFETCH(QString, caption);
         Fixture x(today, holidays);
-        control<QRadioButton>(x.t.app.form<frmSetup>(), "optBusinessType", associates ? 1 : 0)
-            ->setChecked(true);
+        QVERIFY(
+            byhand::tick(x.t.app.form<frmSetup>(), controlName("optBusinessType", associates ? 1 : 0), true));
         x.f->Show();
         QCOMPARE(x.f->windowTitle(), QString("Print Work Schedules"));
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), first);
@@ -421,7 +422,7 @@ class TestFrmWorkSchedules : public QObject {
         x.t.dialogs.printOk = printOk;
         for (bool a : answers)
             x.t.prompter.answers.enqueue(a);
-        control<QCheckBox>(x.t.app.form<frmSetup>(), "ckColor")->setChecked(true);
+        QVERIFY(byhand::tick(x.t.app.form<frmSetup>(), "ckColor", true));
         x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
         x.f->Show();
         x.loadDay(2, kThursday);

@@ -49,17 +49,16 @@
 
 #include <memory>
 
+using keyboard::pageTo;
+using keyboard::type;
+using keyboard::typeDate;
+
 namespace {
 
 QString focusName() {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())
              : QStringLiteral("nothing");
-}
-
-// Types text into the control that has the focus.
-void type(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
 // A key pressed where the keyboard sends it: into the open menu, else to the focused control.
@@ -69,12 +68,6 @@ bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         return true;
     }
     return keyboard::press(key, modifiers);
-}
-
-// Types a whole date over the one a date box shows, and commits it with Tab.
-void typeDate(const QString& date) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    type(date);
 }
 
 // The row of a grid whose column holds the text; 0 for none.
@@ -120,8 +113,6 @@ class TestKeyboardRoad : public QObject {
   private:
     // Opens a main-menu routine: the arrows to it, then Enter.
     bool openRoutine(int index);
-    // Shows the page of a tab control from the keyboard.
-    bool pageTo(QTabWidget* tabs, int page);
     // Books the appointment form's customer: the catalogue's service, on the typed day, at the slot.
     void book(const QString& service, const QString& date, int slot);
 
@@ -141,19 +132,6 @@ bool TestKeyboardRoad::openRoutine(int index) {
     }
     if (QApplication::focusWidget() != target) qWarning() << "the menu's focus is on" << focusName();
     return QApplication::focusWidget() == target && keyboard::press(Qt::Key_Return);
-}
-
-bool TestKeyboardRoad::pageTo(QTabWidget* tabs, int page) {
-    // Tab to the tabs, then an arrow along them; a page that takes the focus when it shows is
-    // left again by Tab.
-    for (int i = 0; i <= tabs->count() && tabs->currentIndex() != page; ++i) {
-        if (!keyboard::tabTo(tabs->tabBar())) {
-            qWarning() << "Tab does not reach the tabs of" << tabs->objectName() << "from" << focusName();
-            return false;
-        }
-        if (!keyboard::press(tabs->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left)) return false;
-    }
-    return tabs->currentIndex() == page;
 }
 
 void TestKeyboardRoad::initTestCase() {

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -92,7 +93,7 @@ class TestMainMenu : public QObject {
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
         QCOMPARE(selected(m), mainmenu::kCatalogue);
-        control<QRadioButton>(m, "optMainMenuSub", 3)->setChecked(true);
+        QVERIFY(mouse::tick(control<QRadioButton>(m, "optMainMenuSub", 3)));
         m.Hide();
         t.data.put("/Services.txt", "s");
         m.Show();

@@ -1,4 +1,6 @@
 #include "Controls.h"
+#include "FormByHand.h"
+#include "Keyboard.h"
 #include "Mouse.h"
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
@@ -72,8 +74,9 @@ bool clickEntry(frmSetup& s, int index) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
     return !view->isVisible();
 }
-void typeName(frmSetup& s, const QString& name) {
-    control<QComboBox>(s, "cboAssignments")->setEditText(name);
+// Types a name over the one the points-of-service box shows.
+bool typeName(frmSetup& s, const QString& name) {
+    return keyboard::typeOver(control<QComboBox>(s, "cboAssignments"), name);
 }
 // The program settings file alone, as the invoice's return to the menu writes it.
 void saveProgramSettings(TestApp& t) {
@@ -89,7 +92,7 @@ struct PointsOfServicePage {
         frmSetup& s = form();
         s.Show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
         nameBox = control<QComboBox>(s, "cboAssignments");
         add = control<QPushButton>(s, "cmdSave");
         change = control<QPushButton>(s, "cmdChange", 3);
@@ -371,12 +374,13 @@ void TestSetupForm::switchingBusinessTypes() {
     frmSetup& s = t.app.form<frmSetup>();
     QRadioButton* sales = control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4);
     QCheckBox* instructions = control<QCheckBox>(t.app.form<frmWorkOrders>(), "ckInstructions");
+    // The work-order boxes cleared while they show, then the other business type.
+    QVERIFY(byhand::tick(s, "ckEstimate", false));
+    QVERIFY(byhand::tick(s, "ckReturnParts", false));
+    QVERIFY(byhand::tick(s, "ckTerms", false));
     control<QRadioButton>(s, "optBusinessType", 1)->click();
     QVERIFY(control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(sales->isEnabled());
-    control<QCheckBox>(s, "ckEstimate")->setChecked(false);
-    control<QCheckBox>(s, "ckReturnParts")->setChecked(false);
-    control<QCheckBox>(s, "ckTerms")->setChecked(false);
     QVERIFY(!instructions->isChecked());
     QCOMPARE(t.app.data().settings().program().PrintReturnParts, 0);
     control<QRadioButton>(s, "optBusinessType", 0)->click();
@@ -414,7 +418,7 @@ void TestSetupForm::saveRefusesMissingNameOrPhone() {
     s.Show();
     control<QLineEdit>(s, "txtBusiness", 0)->setText(name);
     control<QLineEdit>(s, "txtBusiness", 6)->setText(phone);
-    control<QCheckBox>(s, "ckServices")->setChecked(true);
+    QVERIFY(byhand::tick(s, "ckServices", true));
     control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Name and Telephone are Required"});
     QCOMPARE(t.prompter.shown[0].title, QString("Missing Name or Telphone"));
@@ -436,9 +440,9 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     control<QLineEdit>(s, "txtBusiness", 4)->setText("IL");
     control<QLineEdit>(s, "txtBusiness", 5)->setText("62701");
     control<QLineEdit>(s, "txtBusiness", 8)->setText("FEIN 12-3456789");
-    control<QComboBox>(s, "cboTaxHeading1")->setEditText("State Tax");
-    control<QCheckBox>(s, "ckApply1stTax")->setChecked(true);
-    control<QCheckBox>(s, "ckServices")->setChecked(true);
+    QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "State Tax"));
+    QVERIFY(byhand::tick(s, "ckApply1stTax", true));
+    QVERIFY(byhand::tick(s, "ckServices", true));
     control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(
@@ -519,8 +523,8 @@ void TestSetupForm::invoiceSaveWritesProgramSettingsOnly() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     fillNameAndPhone(s);
-    control<QCheckBox>(s, "ckMisc")->setChecked(true);
-    control<QRadioButton>(s, "optReturn")->setChecked(true);
+    QVERIFY(byhand::tick(s, "ckMisc", true));
+    QVERIFY(byhand::tick(s, "optReturn", true));
     saveProgramSettings(t);
     QCOMPARE(t.data.bytes(kSettings),
              QByteArray("1,0,0,0,1,#FALSE#,#TRUE#,0,0,0,\"$0.00\",\"$0.00\",5,1,1,#TRUE#,1,1,1\r\n"));
@@ -534,8 +538,8 @@ void TestSetupForm::promptsChangeAtNextStart() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     fillNameAndPhone(s);
-    control<QCheckBox>(s, "ckPrompts")->setChecked(false);
-    control<QCheckBox>(s, "ckAlarms")->setChecked(false);
+    QVERIFY(byhand::tick(s, "ckPrompts", false));
+    QVERIFY(byhand::tick(s, "ckAlarms", false));
     control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(t.app.data().settings().showPrompts() &&
             t.app.data().settings().beepOnError()); // until the next start
@@ -550,8 +554,11 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     QVERIFY(t.start());
     frmStartup& menu = t.app.form<frmStartup>();
     frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 3)); // the phone page is off without a modem
     menu.Show();
-    control<QTabWidget>(s, "SSTab1")->setCurrentIndex(2);
     control<QAction>(menu, "mnuCreate")->trigger();
     QVERIFY(s.isActiveForm());
     QVERIFY(!menu.isVisible());
@@ -570,20 +577,25 @@ void TestSetupForm::pageStepping() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    s.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
     mouse::click(control<PictureBox>(s, "Image1", 0));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 5);
     mouse::click(control<PictureBox>(s, "Image1", 0));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
-    control<QTabWidget>(s, "SSTab2")->setCurrentIndex(2);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 2));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab2"), 2));
     mouse::click(control<PictureBox>(s, "Image1", 1));
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 0);
     QTabWidget* operations = control<QTabWidget>(s, "SSTab1");
-    operations->setCurrentIndex(3);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
+    QVERIFY(mouse::pageTo(operations, 3));
     mouse::click(control<PictureBox>(s, "Image1", 3));
     QCOMPARE(operations->currentIndex(), 0);
     mouse::click(control<PictureBox>(s, "Image1", 3));
     QCOMPARE(operations->currentIndex(), 1);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 0));
     mouse::click(control<PictureBox>(s, "Image1", 4));
     mouse::click(control<PictureBox>(s, "Image1", 5));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
@@ -671,11 +683,14 @@ void TestSetupForm::taxSettings() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
     fillNameAndPhone(s);
-    control<QComboBox>(s, "cboRate1")->setCurrentIndex(5); // "6,0" picked from the list
-    control<QComboBox>(s, "cboTaxHeading2")->setCurrentIndex(6);
-    control<QComboBox>(s, "cboRate2")->setEditText("2.5");
-    control<QCheckBox>(s, "ckApply2ndTax")->setChecked(true);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 1));
+    QVERIFY(keyboard::chooseInCombo(control<QComboBox>(s, "cboRate1"), "6,0")); // picked from the list
+    QVERIFY(keyboard::chooseInCombo(control<QComboBox>(s, "cboTaxHeading2"), "GST"));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(s, "cboRate2"), "2.5"));
+    QVERIFY(byhand::tick(s, "ckApply2ndTax", true));
     control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.data.bytes("/TaxSettings.txt"), QByteArray("\"Sales Tax\",\"GST\",\"6,0\",\"2.5\",0,1\r\n"));
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->Apply2ndTax, 1);
@@ -717,8 +732,8 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     fillNameAndPhone(s);
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(5);
-    control<QTabWidget>(s, "SSTab1")->setCurrentIndex(1);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 1));
     auto* c = s.findChild<QComboBox*>(box);
     QVERIFY(c);
     c->setFocus();
@@ -762,7 +777,7 @@ void TestSetupForm::graduatedScheme() {
     QTest::keyClicks(upTo, "1000");
     QCOMPARE(upTo->text(), QString("1000"));
     surcharge->setText("letters");
-    applyGraduated->setChecked(true);
+    QVERIFY(byhand::tick(s, applyGraduated->objectName(), true));
     saveScheme->click();
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
@@ -790,11 +805,11 @@ void TestSetupForm::pointsOfServiceAdd() {
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QVERIFY(add->isEnabled() && !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             !control<QPushButton>(s, "cmdDelete")->isEnabled());
-    typeName(s, "Front Desk");
+    QVERIFY(typeName(s, "Front Desk"));
     add->click();
-    typeName(s, "Bay 2, rear");
+    QVERIFY(typeName(s, "Bay 2, rear"));
     add->click();
-    typeName(s, "front desk"); // another case is another name
+    QVERIFY(typeName(s, "front desk")); // another case is another name
     add->click();
     QVERIFY(t.prompter.shown.isEmpty());
     const QStringList names{"Front Desk", "Bay 2, rear", "front desk"};
@@ -814,20 +829,20 @@ void TestSetupForm::pointsOfServiceAddRefusals() {
     TestApp& t = page.t;
     frmSetup& s = page.form();
     QPushButton* add = control<QPushButton>(s, "cmdSave");
-    typeName(s, "");
+    QVERIFY(typeName(s, ""));
     add->click();
     QCOMPARE(t.prompter.texts().last(), QString("Enter a Point of Service"));
     QCOMPARE(t.prompter.shown.last().title, QString("Appointment Scheduler"));
     QCOMPARE(t.beeper.count, 1);
-    typeName(s, "C");
+    QVERIFY(typeName(s, "C"));
     add->click();
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
     QCOMPARE(t.beeper.count, 1);
     QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
-    typeName(s, "H");
+    QVERIFY(typeName(s, "H"));
     add->click();
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
-    typeName(s, "I");
+    QVERIFY(typeName(s, "I"));
     add->click();
     QCOMPARE(t.prompter.texts().last(), QString("MaxPOS Names Created"));
     QCOMPARE(t.beeper.count, 2);
@@ -844,7 +859,7 @@ void TestSetupForm::pointsOfServiceChange() {
             control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             control<QPushButton>(s, "cmdDelete")->isEnabled());
     QCOMPARE(s.AssignmentIndex, 1);
-    typeName(s, "Bay 2");
+    QVERIFY(typeName(s, "Bay 2"));
     control<QPushButton>(s, "cmdChange", 3)->click();
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Bay 2", "Side"}));
@@ -859,18 +874,18 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     frmSetup& s = page.form();
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
     QVERIFY(clickEntry(s, 1));
-    typeName(s, "");
+    QVERIFY(typeName(s, ""));
     change->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Enter a Point of Service"});
     QCOMPARE(t.beeper.count, 1);
-    typeName(s, "Front");
+    QVERIFY(typeName(s, "Front"));
     change->click();
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
     QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back"}));
     // Its own name again is no duplicate.
-    typeName(s, "Back");
+    QVERIFY(typeName(s, "Back"));
     change->click();
     QCOMPARE(t.prompter.shown.size(), 2);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
@@ -883,7 +898,7 @@ void TestSetupForm::pointsOfServiceDelete() {
     QPushButton* remove = control<QPushButton>(s, "cmdDelete");
     // An entry whose text was edited after the click is no longer selected.
     QVERIFY(clickEntry(s, 0));
-    typeName(s, "Fro");
+    QVERIFY(typeName(s, "Fro"));
     remove->click();
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back", "Side"}));
     QVERIFY(clickEntry(s, 0));
@@ -892,7 +907,7 @@ void TestSetupForm::pointsOfServiceDelete() {
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     // Change has no entry left to rename until another one is clicked.
     QVERIFY(!control<QPushButton>(s, "cmdChange", 3)->isEnabled());
-    typeName(s, "New");
+    QVERIFY(typeName(s, "New"));
     control<QPushButton>(s, "cmdChange", 3)->click();
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     QVERIFY(!t.data.exists("/Backup/ServiceAreas.txt"));
@@ -995,9 +1010,9 @@ void TestSetupForm::pointsOfServiceTip() {
     QVERIFY(!tip->isHidden()); // until the page is entered anew
     control<QPushButton>(s, "cmdOops")->click();
     QVERIFY(tip->isHidden());
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(0);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 0));
     control<QRadioButton>(s, "optBusinessType", 0)->click();
-    control<QTabWidget>(s, "tabInfo")->setCurrentIndex(4);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
     QVERIFY(!tip->isHidden());
 }
 
@@ -1015,8 +1030,8 @@ void TestSetupForm::printColorsRoundTrip() {
     control<QPushButton>(s, "cmdChange", 1)->click();
     t.dialogs.font = QFont("Courier New", 20);
     control<QPushButton>(s, "cmdChange", 2)->click();
-    control<QCheckBox>(s, "ckColor")->setChecked(false);
-    control<QComboBox>(s, "cboCopies")->setEditText("2");
+    QVERIFY(byhand::tick(s, "ckColor", false));
+    QVERIFY(byhand::typeOver(s, "cboCopies", "2"));
     QCOMPARE(s.BorderColor(), 0xFF0000);
     QCOMPARE(s.TextColor(), 0x0000FF);
     QCOMPARE(control<QLabel>(s, "lblFont")->text(), QString("Courier New"));
@@ -1202,10 +1217,10 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     frmSetup& s = t.app.form<frmSetup>();
     QCheckBox* colour = control<QCheckBox>(s, "ckColor");
     control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop"); // in force only once saved
-    colour->setChecked(false);
-    colour->setChecked(true);
-    control<QComboBox>(s, "cboTaxHeading1")->setEditText("VAT");
-    control<QRadioButton>(s, "optReturn")->setChecked(true);
+    QVERIFY(byhand::tick(s, colour->objectName(), false));
+    QVERIFY(byhand::tick(s, colour->objectName(), true));
+    QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT"));
+    QVERIFY(byhand::tick(s, "optReturn", true));
     t.dialogs.openFile = path;
     control<QPushButton>(s, "cmdLogo", 0)->click(); // Find
     printing::PrintOptions o = printing::PrintOptionsFromSettings(t.app.data().settings());
@@ -1214,8 +1229,8 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QCOMPARE(o.TaxHeading1, QString("VAT"));
     QVERIFY(o.RemittanceSlip);
     QCOMPARE(o.Logo.size(), QSize(20, 10));
-    colour->setChecked(false);
-    control<QRadioButton>(s, "optPlain")->setChecked(true);
+    QVERIFY(byhand::tick(s, colour->objectName(), false));
+    QVERIFY(byhand::tick(s, "optPlain", true));
     t.prompter.answers.enqueue(true);
     control<QPushButton>(s, "cmdLogo", 2)->click(); // Clear
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
@@ -1259,7 +1274,7 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
     s.Show();
     control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop");
     control<QLineEdit>(s, "txtBusiness", 3)->setText("Leeds");
-    control<QCheckBox>(s, "ckColor")->setChecked(false);
+    QVERIFY(byhand::tick(s, "ckColor", false));
     if (step == "save") {
         control<QPushButton>(s, "cmdQuit")->click();
     } else if (step == "clear") {
@@ -1306,11 +1321,11 @@ void TestSetupForm::whenSettingsTakeEffect() {
         {"business name",
          [](frmSetup& s) { control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop"); }},
         {"work week", [](frmSetup& s) { control<QRadioButton>(s, "optSS")->click(); }},
-        {"tax heading", [](frmSetup& s) { control<QComboBox>(s, "cboTaxHeading1")->setEditText("VAT"); }},
+        {"tax heading", [](frmSetup& s) { QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT")); }},
         {"business type", [](frmSetup& s) { control<QRadioButton>(s, "optBusinessType", 1)->click(); }},
-        {"colour printing", [](frmSetup& s) { control<QCheckBox>(s, "ckColor")->setChecked(false); }},
-        {"show prompts", [](frmSetup& s) { control<QCheckBox>(s, "ckPrompts")->setChecked(false); }},
-        {"beep on error", [](frmSetup& s) { control<QCheckBox>(s, "ckAlarms")->setChecked(false); }},
+        {"colour printing", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckColor", false)); }},
+        {"show prompts", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckPrompts", false)); }},
+        {"beep on error", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckAlarms", false)); }},
     };
     const QHash<QString, std::function<bool(const Settings&)>> changed{
         {"business name", [](const Settings& m) { return m.business().items[0] == "Corner Shop"; }},

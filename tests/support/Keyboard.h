@@ -2,7 +2,14 @@
 
 #include "platform/FlexGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -36,6 +43,102 @@ inline bool arrowTo(FlexGrid* grid, int row) {
         if (QApplication::focusWidget() != grid || !press(grid->Row() < row ? Qt::Key_Down : Qt::Key_Up))
             return false;
     return grid->Row() == row;
+}
+
+// Makes a control's window the active one, as a click in it does; false when it does not become so.
+inline bool activate(QWidget* control) {
+    QWidget* window = control->window();
+    if (window->isActiveWindow()) return true;
+    window->activateWindow();
+    if (QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000)) return true;
+    // The offscreen platform may keep a window shown again as its focus window while the
+    // application has let it go; the application is then told directly.
+    QApplication::setActiveWindow(window);
+    return window->isActiveWindow();
+}
+
+// Types text into the control that has the focus.
+inline void type(const QString& text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// Types a whole date over the one the date box with the focus shows.
+inline void typeDate(const QString& date) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    type(date);
+}
+
+// Types text over what a text box (or the box of an editable list box) holds: a click into it (in
+// its window, active then), all of it selected, then the keys; an empty text deletes what it held.
+// False when the click does not give it the focus.
+inline bool typeOver(QWidget* box, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) box = combo->lineEdit();
+    if (!activate(box)) return false;
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (!box->hasFocus()) return false;
+    // A line is selected by Home and Shift+End, which no box takes for a character; other boxes
+    // by Ctrl+A.
+    if (qobject_cast<QLineEdit*>(box)) {
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    } else {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    }
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+    return true;
+}
+
+// Chooses the entry at `index` of the drop-down list that has the focus with the arrow keys, as
+// the user steps through it: each step is a choice of its own. False when the arrows do not get
+// there.
+inline bool chooseEntry(QComboBox* box, int index) {
+    for (int i = 0; i <= box->count() && box->currentIndex() != index; ++i)
+        if (QApplication::focusWidget() != box ||
+            !press(box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up))
+            return false;
+    return box->currentIndex() == index;
+}
+
+// Picks the entry of a list box that reads `text` as the user does: a click on the box's arrow
+// (or Alt+Down where the click leaves it shut) opens the list, the arrows go to the entry, and
+// Enter picks it. False when the list does not open or holds no such entry.
+inline bool chooseInCombo(QComboBox* box, const QString& text) {
+    const int target = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (target < 0) return false;
+    // The click lands in an active window, which takes the focus back when the list shuts.
+    if (!activate(box)) return false;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible() && box->hasFocus()) press(Qt::Key_Down, Qt::AltModifier);
+    if (!QTest::qWaitForWindowExposed(list->window())) return false;
+    for (int i = 0; i < box->count() && list->currentIndex().row() != target; ++i)
+        QTest::keyClick(list, list->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+    if (list->currentIndex().row() != target) return false;
+    QTest::keyClick(list, Qt::Key_Return);
+    return !list->isVisible() && box->currentIndex() == target;
+}
+
+// Shows the page of a tab control from the keyboard: Tab to its tabs, then an arrow along them;
+// a page that takes the focus when it shows is left again by Tab.
+inline bool pageTo(QTabWidget* tabs, int page) {
+    for (int i = 0; i <= tabs->count() && tabs->currentIndex() != page; ++i) {
+        if (!tabTo(tabs->tabBar())) {
+            qWarning() << "Tab does not reach the tabs of" << tabs->objectName() << "from"
+                       << QApplication::focusWidget();
+            return false;
+        }
+        if (!press(tabs->currentIndex() < page ? Qt::Key_Right : Qt::Key_Left)) return false;
+    }
+    return tabs->currentIndex() == page;
 }
 
 } // namespace keyboard

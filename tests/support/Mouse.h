@@ -2,9 +2,15 @@
 
 #include "platform/FlexGrid.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -14,6 +20,11 @@ namespace mouse {
 
 inline void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(control, button);
+}
+
+// Clicks the left button at a point of a control.
+inline void click(QWidget* control, QPoint at) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, at);
 }
 
 inline void doubleClick(QWidget* control) {
@@ -27,7 +38,14 @@ inline void clickCell(FlexGrid* grid, int row, int column = 0, Qt::MouseButton b
     QTest::mouseClick(grid->viewport(), button, {}, grid->visualItemRect(cell).center());
 }
 
-// A left click in the tick box of the list's entry showing `text`; false when no entry shows it.
+// Clicks an entry of a list, scrolled into view first.
+inline void clickEntry(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// A left click in the tick box of the list entry showing `text`; false when no entry shows it.
 [[nodiscard]] inline bool clickTick(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     if (found.isEmpty()) return false;
@@ -38,6 +56,53 @@ inline void clickCell(FlexGrid* grid, int row, int column = 0, Qt::MouseButton b
     option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
     const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    return true;
+}
+
+// A left click on a button, a check box or an option; false when the user cannot reach it
+// (hidden or disabled), and then nothing is clicked.
+[[nodiscard]] inline bool press(QAbstractButton* button) {
+    if (!button->isVisible() || !button->isEnabled()) return false;
+    // A box or an option takes a click on its indicator; its row may be wider than its text.
+    QPoint at = button->rect().center();
+    const bool box = qobject_cast<QCheckBox*>(button);
+    if (box || qobject_cast<QRadioButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        at = button->style()
+                 ->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                  &option, button)
+                 .center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    return true;
+}
+
+// Ticks or clears a check box, or picks an option, by a click where it is not so already; false
+// when it cannot be clicked or the click leaves it otherwise.
+[[nodiscard]] inline bool tick(QAbstractButton* button, bool ticked = true) {
+    return button->isChecked() == ticked || (press(button) && button->isChecked() == ticked);
+}
+
+// Shows the page of a tab control by a click on its tab; false when the tab is not in sight.
+inline bool pageTo(QTabWidget* tabs, int page) {
+    QTabBar* bar = tabs->tabBar();
+    const QRect tab = bar->tabRect(page);
+    if (!bar->isVisible() || !bar->rect().contains(tab.center())) return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, tab.center());
+    return tabs->currentIndex() == page;
+}
+
+// Shows the pages that hold a control, from the outermost tab control in, by clicks on their
+// tabs; false where a tab is not in sight.
+inline bool pageToControl(QWidget* control) {
+    QList<std::pair<QTabWidget*, int>> pages;
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(control)) pages.prepend({tabs, i});
+    for (const auto& [tabs, page] : pages)
+        if (tabs->currentIndex() != page && !pageTo(tabs, page)) return false;
     return true;
 }
 
