@@ -34,26 +34,13 @@ using mouse::clickTick;
 
 // A left click on an entry's text.
 [[nodiscard]] inline bool clickEntry(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    if (!item) return false;
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    if (!list->item(row)) return false;
+    mouse::clickEntry(list, row);
     return true;
 }
 
-// A click on a grid's cell (rows counted from 1 below the heading): the left button clicks,
-// another is pressed and released there.
-inline void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    const FlexGrid::Cell item = grid->item(row - 1, col);
-    grid->scrollToItem(item);
-    const QPoint at = grid->visualItemRect(item).center();
-    if (button == Qt::LeftButton) {
-        QTest::mouseClick(grid->viewport(), button, {}, at);
-    } else {
-        QTest::mousePress(grid->viewport(), button, {}, at);
-        QTest::mouseRelease(grid->viewport(), button, {}, at);
-    }
-}
+// A click on a grid's cell (rows counted from 1 below the heading), with either button.
+using mouse::clickCell;
 
 // The main menu's routine of `index` opened as the user does: its option, then Go To (the menu
 // shown first when start-up left it hidden behind the splash).
