@@ -17,7 +17,9 @@
 #include "state/DataFolder.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,8 +129,46 @@ struct CatalogueForm {
     void erase(QLineEdit* box) {
         mouse::click(box);
         QVERIFY(keyboard::press(Qt::Key_End));
-        while (!box->text().isEmpty())
+        for (qsizetype n = box->text().size(); n > 0 && !box->text().isEmpty(); --n)
             QVERIFY(keyboard::press(Qt::Key_Backspace));
+        QVERIFY(box->text().isEmpty());
+    }
+    // Types text into a box of the form in place of what it holds: the form shown, the box's page
+    // in front, the box emptied (a money box judges a key by its whole text, whatever is
+    // selected), then the keys.
+    void typeInto(QLineEdit* box, const QString& text) {
+        if (!form().isVisible()) form().Show();
+        showPageOf(box);
+        QVERIFY(keyboard::activate(box));
+        erase(box);
+        keyboard::type(text);
+    }
+    // Add New in `editor` (0 services, 1 items, 2 custom items), on its page, and its boxes
+    // filled for a whole entry: "Entry", every amount 2, one on hand.
+    void startWholeEntry(int editor) {
+        const int addNew[] = {frmServices::AddServiceButton, frmServices::AddItemButton,
+                              frmServices::AddCustomButton};
+        const int page[] = {frmServices::ServicesPage, frmServices::ItemsPage, frmServices::CustomPage};
+        QTabWidget* tabs = control<QTabWidget>(form(), "tabServices");
+        showActive();
+        QVERIFY(mouse::pageTo(tabs, page[editor]));
+        click(addNew[editor]);
+        typeInto(control<QLineEdit>(form(), "txtDescription", editor), "Entry");
+        for (QLineEdit* b : controls<QLineEdit>(form(), "txtCharge"))
+            if (tabs->widget(page[editor])->isAncestorOf(b)) typeInto(b, "2");
+        if (editor == 1) typeInto(control<QLineEdit>(form(), "txtOnHand"), "1");
+    }
+    // Pastes text over what a box holds: the text on the clipboard, a click into the box, all of
+    // it selected, then Ctrl+V.
+    void pasteInto(QLineEdit* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        if (!form().isVisible()) form().Show();
+        showPageOf(box);
+        QVERIFY(keyboard::activate(box));
+        mouse::click(box);
+        QVERIFY(keyboard::press(Qt::Key_Home));
+        QVERIFY(keyboard::press(Qt::Key_End, Qt::ShiftModifier));
+        QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
     }
     // Puts the focus in `box` by a click and leaves it with Tab.
     void leave(QLineEdit* box) {
@@ -272,8 +312,8 @@ class TestFrmServices : public QObject {
         c.click(1);
         QVERIFY(description->isEnabled());
         QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), 0);
-        description->setText("Haircut");
-        control<QLineEdit>(f, "txtCharge", 0)->setText("25");
+        c.typeInto(description, "Haircut");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "25");
         mouse::clickEntry(control<QListWidget>(f, "lstTime"), 6);
         c.click(4);
         QCOMPARE(row(grid, 1), (QStringList{"Haircut", "$25.00", "1:30"}));
@@ -281,8 +321,8 @@ class TestFrmServices : public QObject {
         QVERIFY(control<QPushButton>(f, "cmdServices", 3)->isEnabled());
         // A second service without a duration chosen: 0:00, stored as 0.
         c.click(1);
-        description->setText("Look");
-        control<QLineEdit>(f, "txtCharge", 0)->setText("5");
+        c.typeInto(description, "Look");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "5");
         c.click(4);
         QCOMPARE(row(grid, 2), (QStringList{"Look", "$5.00", "0:00"}));
         QVERIFY(!c.t.data.exists("/Services.txt"));
@@ -319,7 +359,7 @@ class TestFrmServices : public QObject {
         QVERIFY(!control<QPushButton>(f, "cmdServices", 10)->isEnabled());
         QVERIFY(control<QPushButton>(f, "cmdServices", 9)->isEnabled());
 
-        control<QLineEdit>(f, "txtDescription", 0)->setText("Beta plus");
+        c.typeInto(control<QLineEdit>(f, "txtDescription", 0), "Beta plus");
         c.click(4);
         QVERIFY(services->isEnabled());
         QCOMPARE(column(services, 0), (QStringList{"Alpha", "Beta plus"}));
@@ -610,11 +650,11 @@ class TestFrmServices : public QObject {
         QLineEdit* price = control<QLineEdit>(f, "txtCharge", 1);
         FlexGrid* grid = control<FlexGrid>(f, "fgItems");
         c.click(8);
-        description->setText("Brush");
+        c.typeInto(description, "Brush");
         QVERIFY(keyboard::typeOver(category, "Brushes"));
-        price->setText("4.5");
-        control<QLineEdit>(f, "txtCharge", 2)->setText("4");
-        control<QLineEdit>(f, "txtOnHand")->setText("12.6");
+        c.typeInto(price, "4.5");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 2), "4");
+        c.typeInto(control<QLineEdit>(f, "txtOnHand"), "12.6");
         c.click(13);
         // Unset quantities are stored as 0; the cost defaults to zero.
         QCOMPARE(row(grid, 2),
@@ -629,11 +669,11 @@ class TestFrmServices : public QObject {
         // Keeping the category: a Save leaves it, a Modify does not replace it.
         QVERIFY(byhand::tick(f, "ckClearItem", true));
         c.click(8);
-        description->setText("Razor");
+        c.typeInto(description, "Razor");
         QVERIFY(keyboard::typeOver(category, "Tools"));
-        price->setText("9");
-        control<QLineEdit>(f, "txtCharge", 2)->setText("9");
-        control<QLineEdit>(f, "txtOnHand")->setText("1");
+        c.typeInto(price, "9");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 2), "9");
+        c.typeInto(control<QLineEdit>(f, "txtOnHand"), "1");
         c.click(13);
         QCOMPARE(category->currentText(), QStringLiteral("Tools"));
         c.clickRow(grid, 2);
@@ -667,9 +707,9 @@ class TestFrmServices : public QObject {
         programflags::setAlarms(c.t, alarm);
         f.Show();
         c.click(8);
-        control<QLineEdit>(f, "txtDescription", 1)->setText("Brush");
-        control<QLineEdit>(f, "txtCharge", 1)->setText("4");
-        control<QLineEdit>(f, "txtCharge", 2)->setText("4");
+        c.typeInto(control<QLineEdit>(f, "txtDescription", 1), "Brush");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 1), "4");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 2), "4");
         const int beeps = c.t.beeper.count;
         c.click(13);
         QCOMPARE(control<QLineEdit>(f, "txtOnHand")->text(), QStringLiteral("0"));
@@ -682,14 +722,8 @@ class TestFrmServices : public QObject {
         QTest::addColumn<int>("editor");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("service charge, lone point") << 0 << "txtCharge(0)"
-                                                    << ".";
         QTest::newRow("service charge too long for its field") << 0 << "txtCharge(0)"
                                                                << "100000.5";
-        QTest::newRow("price, lone point") << 1 << "txtCharge(1)"
-                                           << ".";
-        QTest::newRow("discount price, lone point") << 1 << "txtCharge(2)"
-                                                    << ".";
         QTest::newRow("cost, lone point") << 1 << "txtCost"
                                           << ".";
         QTest::newRow("on-hand beyond 16 bits") << 1 << "txtOnHand"
@@ -713,20 +747,11 @@ class TestFrmServices : public QObject {
         QFETCH(QString, text);
         CatalogueForm c;
         frmServices& f = c.start();
-        f.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        const int addNew[] = {1, 8, 18};
         const int save[] = {4, 13, 22};
-        const int page[] = {frmServices::ServicesPage, frmServices::ItemsPage, frmServices::CustomPage};
-        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), page[editor]));
-        c.click(addNew[editor]);
-        control<QLineEdit>(f, "txtDescription", editor)->setText("Entry");
-        for (QLineEdit* b : controls<QLineEdit>(f, "txtCharge"))
-            b->setText("2");
-        control<QLineEdit>(f, "txtOnHand")->setText("1");
+        c.startWholeEntry(editor);
         auto* target = f.findChild<QLineEdit*>(box);
         QVERIFY(target);
-        target->setText(text);
+        c.typeInto(target, text);
         const int beeps = c.t.beeper.count;
         c.click(save[editor]);
         QCOMPARE(c.t.beeper.count, beeps + 1);
@@ -741,6 +766,45 @@ class TestFrmServices : public QObject {
         QVERIFY(c.t.quitCalled);
     }
 
+    // A lone point in the charge, the price or the discount price never reaches a Save: leaving
+    // the box beeps and mends it, to zero (the box keeps the focus) or to the price.
+    void lonePointMendedWhenTheBoxIsLeft_data() {
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("mended");
+        QTest::addColumn<bool>("keepsFocus");
+        QTest::newRow("service charge") << 0 << "txtCharge(0)"
+                                        << "$0.00" << true;
+        QTest::newRow("price") << 1 << "txtCharge(1)"
+                               << "$0.00" << true;
+        QTest::newRow("discount price") << 1 << "txtCharge(2)"
+                                        << "$2.00" << false;
+    }
+    void lonePointMendedWhenTheBoxIsLeft() {
+        QFETCH(int, editor);
+        QFETCH(QString, box);
+        QFETCH(QString, mended);
+        QFETCH(bool, keepsFocus);
+        CatalogueForm c;
+        frmServices& f = c.start();
+        programflags::setAlarms(c.t, true);
+        c.startWholeEntry(editor);
+        auto* target = f.findChild<QLineEdit*>(box);
+        QVERIFY(target);
+        c.typeInto(target, ".");
+        QCOMPARE(target->text(), QStringLiteral("."));
+        const int beeps = c.t.beeper.count;
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        QCOMPARE(c.t.beeper.count, beeps + 1);
+        QCOMPARE(target->text(), mended);
+        QCOMPARE(QApplication::focusWidget() == target, keepsFocus);
+        // The Save takes the entry as mended.
+        const int save[] = {4, 13, 22};
+        c.click(save[editor]);
+        FlexGrid* grid = editor == 0 ? control<FlexGrid>(f, "fgServices") : control<FlexGrid>(f, "fgItems");
+        QCOMPARE(grid->Rows(), 2);
+    }
+
     void moneyBoxes() {
         CatalogueForm c;
         frmServices& f = c.start();
@@ -750,9 +814,11 @@ class TestFrmServices : public QObject {
         QLineEdit* discountPrice = control<QLineEdit>(f, "txtCharge", 2);
         QLineEdit* discountQty = control<QLineEdit>(f, "txtDiscountQty");
         c.click(8);
-        // The placeholder goes at the first key; a leading zero is refused.
-        price->setText("$0.00");
-        mouse::click(price);
+        // The placeholder goes at the first key; a leading zero is refused. (A price box left
+        // empty takes the placeholder and keeps the focus.)
+        c.leave(price);
+        QCOMPARE(price->text(), QStringLiteral("$0.00"));
+        QCOMPARE(QApplication::focusWidget(), price);
         QTest::keyClicks(price, "07.255");
         QCOMPARE(price->text(), QStringLiteral("7.25"));
         QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -769,8 +835,8 @@ class TestFrmServices : public QObject {
         QCOMPARE(price->text(), QStringLiteral("$0.00"));
         QCOMPARE(c.t.beeper.count, beeps + 1);
         QCOMPARE(QApplication::focusWidget(), price);
-        discountQty->clear();
-        c.leave(discountQty);
+        c.erase(discountQty);
+        QVERIFY(keyboard::press(Qt::Key_Tab));
         QCOMPARE(discountQty->text(), QStringLiteral("0"));
         QTest::keyClicks(discountQty, "12");
         QCOMPARE(discountQty->text(), QStringLiteral("12"));
@@ -904,14 +970,14 @@ class TestFrmServices : public QObject {
         QLineEdit* secondHeading = control<QLineEdit>(f, "txtLabor", 1);
         QLineEdit* secondRate = control<QLineEdit>(f, "txtLaborRate", 1);
         QLineEdit* thirdRate = control<QLineEdit>(f, "txtLaborRate", 2);
-        secondHeading->setText("Overtime");
-        secondRate->setText("$60.00");
+        c.typeInto(secondHeading, "Overtime");
+        c.typeInto(secondRate, "60");
         c.click(17);
         QCOMPARE(c.t.data.bytes("/Labor.txt"),
                  QByteArray("\"General Labor\",\"$0.00\"\r\n\"Overtime\",\"$60.00\"\r\n\"\",\"$0.00\"\r\n"));
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
-        secondHeading->setText("Changed");
-        secondRate->setText("$1.00");
+        c.typeInto(secondHeading, "Changed");
+        c.typeInto(secondRate, "1");
         c.click(frmServices::ReloadLaborButton);
         QCOMPARE(secondHeading->text(), QStringLiteral("Overtime"));
         QCOMPARE(secondRate->text(), QStringLiteral("$60.00"));
@@ -943,9 +1009,9 @@ class TestFrmServices : public QObject {
                  QStringList(2, QStringLiteral("Labor Rate must be greater than Zero")));
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::LaborPage));
         QVERIFY(!c.t.app.form<frmStartup>().isActiveForm());
-        control<QLineEdit>(f, "txtLaborRate", 0)->setText(".");
+        c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), ".");
         QVERIFY(c.t.app.data().catalogue().laborCategories().isEmpty());
-        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$45.00");
+        c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), "45");
         QCOMPARE(c.t.app.data().catalogue().laborCategories().size(), 1);
         QCOMPARE(c.t.app.data().catalogue().laborCategories().first().rate, Money::fromCents(4500));
 
@@ -967,12 +1033,12 @@ class TestFrmServices : public QObject {
         QCOMPARE(QApplication::focusWidget(), firstRate);
         const int shown = c.t.prompter.shown.size();
         // Leaving for another empty rate box complains once, about the box left.
-        control<QLineEdit>(f, "txtLaborRate", 1)->setFocus();
+        mouse::click(control<QLineEdit>(f, "txtLaborRate", 1));
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
         QCOMPARE(QApplication::focusWidget(), firstRate);
         QTest::keyClicks(firstRate, "45");
-        control<QLineEdit>(f, "txtLabor", 1)->setFocus();
+        mouse::click(control<QLineEdit>(f, "txtLabor", 1));
         QCOMPARE(firstRate->text(), QStringLiteral("$45.00"));
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
     }
@@ -982,21 +1048,19 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         QLineEdit* heading = control<QLineEdit>(f, "txtLabor", 0);
         QLineEdit* rate = control<QLineEdit>(f, "txtLaborRate", 0);
-        heading->setText("Shop");
-        heading->setCursorPosition(4);
+        c.typeInto(heading, "Shop");
         QTest::keyClicks(heading, "\"a");
         QCOMPARE(heading->text(), QStringLiteral("Shopa"));
         QCOMPARE(c.t.prompter.shown.last().text,
                  QStringLiteral("This character, (\") is invalid for this field"));
         QCOMPARE(c.t.prompter.shown.last().title, QStringLiteral("Invalid Key entry"));
         // Pasted text loses its quotes.
-        heading->selectAll();
-        heading->insert("Say \"hi\"");
+        c.pasteInto(heading, "Say \"hi\"");
         QCOMPARE(heading->text(), QStringLiteral("Say hi"));
         // The rate boxes refuse a pasted quote too, so the file keeps its two items a line.
-        rate->setText("$45.00");
-        rate->selectAll();
-        rate->insert("4\"5");
+        c.typeInto(rate, "45");
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        c.pasteInto(rate, "4\"5");
         QCOMPARE(rate->text(), QStringLiteral("$45.00"));
         c.click(frmServices::SaveLaborButton);
         QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"Say hi\",\"$45.00\"\r\n"));
@@ -1007,12 +1071,14 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.click(18);
-        control<QLineEdit>(f, "txtDescription", 2)->setText("Gift wrap");
-        control<QLineEdit>(f, "txtCharge", 3)->setText("3");
-        control<QLineEdit>(f, "txtCharge", 4)->setText("2.5");
-        control<QLineEdit>(f, "txtCustomDiscItems")->setText("10");
+        c.typeInto(control<QLineEdit>(f, "txtDescription", 2), "Gift wrap");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 3), "3");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 4), "2.5");
+        c.typeInto(control<QLineEdit>(f, "txtCustomDiscItems"), "10");
         c.click(22);
-        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$50.00");
+        // The rate is shown as currency once its box is left.
+        c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), "50");
+        QVERIFY(keyboard::press(Qt::Key_Tab));
         f.close();
         QVERIFY(c.t.quitCalled);
         QVERIFY(c.t.app.loadedForms().isEmpty());
@@ -1036,7 +1102,8 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.t.app.data().catalogue().addService(service("Beta", "$2.00", 2));
-        control<QLineEdit>(f, "txtLaborRate", 0)->setText("$50.00");
+        c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), "50");
+        QVERIFY(keyboard::press(Qt::Key_Tab));
         const QMap<QString, QByteArray> before{{"/Services.txt", c.t.data.bytes("/Services.txt")},
                                                {"/Labor.txt", c.t.data.bytes("/Labor.txt")}};
         QStringList paths;
