@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Mouse.h"
 #include "TestApp.h"
 #include "catalogue/Catalogue.h"
@@ -209,7 +210,9 @@ class TestCatalogueModel : public QObject {
         QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ItemsPage));
         mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1);
         mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton));
-        control<QLineEdit>(f, "txtCharge", 1)->setText(QStringLiteral("$1.75"));
+        // (emptied first: a money box judges each key by its whole text)
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCharge", 1), QString()));
+        keyboard::type(QStringLiteral("1.75"));
         mouse::click(control<QPushButton>(f, "cmdServices", frmServices::SaveItemButton));
         // Back to the menu: the catalogue is saved.
         mouse::click(control<QPushButton>(f, "cmdServices", frmServices::MenuButton));

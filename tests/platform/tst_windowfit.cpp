@@ -738,7 +738,8 @@ class TestWindowFit : public QObject {
         QTest::newRow("catalogue: an item's description") << CutText([](TestApp& t) {
             auto& f = t.app.form<frmServices>();
             f.Show();
-            control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ItemsPage);
+            if (!mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ItemsPage))
+                return QStringLiteral("the items' tab is not in sight");
             settle();
             mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1);
             mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton));
