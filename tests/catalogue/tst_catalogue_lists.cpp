@@ -2,6 +2,7 @@
 // files through it, the other forms' lists follow it without the catalogue form, and what a
 // posting writes to the stock counts is what stays.
 #include "Controls.h"
+#include "Keyboard.h"
 #include "ListEntries.h"
 #include "Mouse.h"
 #include "RecordedJobs.h"
@@ -108,25 +109,37 @@ class TestCatalogueLists : public QObject {
         frmServices& f = t.app.form<frmServices>();
         f.Show();
         FlexGrid* grid = control<FlexGrid>(f, "fgServices");
-        control<QTabWidget>(f, "tabServices")->setCurrentIndex(frmServices::ServicesPage);
+        QVERIFY(keyboard::activate(&f));
+        QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ServicesPage));
+        const auto press = [&f](int button) {
+            return mouse::press(control<QPushButton>(f, "cmdServices", button));
+        };
+        // The charge box is emptied before its amount is typed: a money box judges each key by
+        // its whole text.
+        const auto typeCharge = [&f](const QString& amount) {
+            QLineEdit* charge = control<QLineEdit>(f, "txtCharge", 0);
+            if (!keyboard::typeOver(charge, QString())) return false;
+            keyboard::type(amount);
+            return charge->text() == amount;
+        };
         if (edit == "modify") {
             mouse::clickCell(grid, 2);
-            mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyServiceButton));
-            control<QLineEdit>(f, "txtDescription", 0)->setText("apple tart");
-            control<QLineEdit>(f, "txtCharge", 0)->setText("3.5");
-            control<QPushButton>(f, "cmdServices", 4)->click();
+            QVERIFY(press(frmServices::ModifyServiceButton));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", 0), "apple tart"));
+            QVERIFY(typeCharge("3.5"));
+            QVERIFY(press(frmServices::SaveServiceButton));
         } else if (edit == "add") {
-            control<QPushButton>(f, "cmdServices", 1)->click();
-            control<QLineEdit>(f, "txtDescription", 0)->setText("Cut");
-            control<QLineEdit>(f, "txtCharge", 0)->setText("12");
-            control<QListWidget>(f, "lstTime")->setCurrentRow(4);
-            control<QPushButton>(f, "cmdServices", 4)->click();
+            QVERIFY(press(frmServices::AddServiceButton));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", 0), "Cut"));
+            QVERIFY(typeCharge("12"));
+            mouse::clickEntry(control<QListWidget>(f, "lstTime"), 4);
+            QVERIFY(press(frmServices::SaveServiceButton));
         } else {
             mouse::clickCell(grid, 2);
             t.prompter.answers.enqueue(true);
-            control<QPushButton>(f, "cmdServices", 2)->click();
+            QVERIFY(press(frmServices::DeleteServiceButton));
         }
-        control<QPushButton>(f, "cmdServices", 0)->click();
+        QVERIFY(press(frmServices::MenuButton));
         QCOMPARE(t.data.bytes(ServiceRecord::kFile), bytesOf(saved));
         QCOMPARE(t.data.bytes(InventoriedItemRecord::kFile),
                  bytesOf(QList<InventoriedItemRecord>{items[1], items[0]}));
