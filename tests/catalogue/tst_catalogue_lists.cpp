@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -69,6 +71,36 @@ void clickCategory(QListWidget* list, const QString& category) {
     QVERIFY(!found.isEmpty());
     list->scrollToItem(found.first());
     mouse::click(list->viewport(), list->visualItemRect(found.first()).center());
+}
+
+// Appointment "3 - 31-1" handed over to the invoice form, with the items sold on it.
+void handOver(TestApp& t, const QList<SoldItemLine>& items) {
+    const QString key = "3 - 31-1";
+    AppointmentCustomer customer;
+    customer.AcctNo = "1001";
+    customer.CustomerName = "Acme Garage";
+    AppointmentRecord rec =
+        NewAppointmentRecord(true, QDate(2024, 2, 1), 3, key.section(" - ", 1), 6, 9, customer, "");
+    rec.ApptNo = key;
+    for (const char* folder : {"/Appointments", "/Services", "/SoldItems"})
+        t.data.mkdir(folder);
+    WriteAppointmentFile(t.data.store(), rec);
+    WriteServicesFile(t.data.store(), key, {});
+    WriteSoldItemsFile(t.data.store(), key, items);
+    WriteHandOverFile(t.data.store(), key);
+}
+
+// Chooses an entry of a menu of a form's menu bar by the mouse: a click on the menu's title,
+// then one on the entry. False when the menu does not open or does not shut.
+bool chooseFromMenu(QWidget& form, const QString& menuName, const QString& entryName) {
+    auto* bar = control<QMenuBar>(form, "menuBar");
+    auto* menu = control<QMenu>(form, menuName);
+    auto* entry = control<QAction>(form, entryName);
+    if (!keyboard::activate(bar)) return false;
+    mouse::click(bar, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(menu)) return false;
+    mouse::click(menu, menu->actionGeometry(entry).center());
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000);
 }
 
 const QList<ServiceRecord> kServices{service("banana split", "$4.00", 2),
@@ -248,14 +280,19 @@ class TestCatalogueLists : public QObject {
         frmInvoice& inv = t.app.form<frmInvoice>();
         frmCreate& cr = t.app.form<frmCreate>();
         QListWidget* invoiceCategories = control<QListWidget>(inv, "lstCategories");
+        // The invoice form shown for an appointment with nothing on it, volume pricing ticked on
+        // its setup panel, its items panel opened from its menu.
+        handOver(t, {});
+        inv.Show();
+        QVERIFY(mouse::tick(control<QCheckBox>(inv, "ckApplyVolumeDiscount")));
+        QVERIFY(chooseFromMenu(inv, "mnuToggle", "mnuItems"));
         clickCategory(invoiceCategories, "Hair");
         QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), (QStringList{"Gel", "Wax", "Oil"}));
         QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)), (QStringList{"$3.00", "$7.00", "$9.25"}));
         // The entry added since carries its volume data: 3 of it take its discount price.
-        control<QCheckBox>(inv, "ckApplyVolumeDiscount")->setChecked(true);
-        control<QComboBox>(inv, "cboDescription", 1)->setCurrentIndex(2);
-        control<QLineEdit>(inv, "txtUnits")->setText("3");
-        control<QPushButton>(inv, "cmdPost", 1)->click();
+        QVERIFY(keyboard::chooseInCombo(control<QComboBox>(inv, "cboDescription", 1), "Oil"));
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(inv, "txtUnits"), "3"));
+        QVERIFY(mouse::press(control<QPushButton>(inv, "cmdPost", 1)));
         QCOMPARE(inv.document().cell(1, 4), QString("$24.00"));
         // On the appointment form, shown, a click on the category.
         cr.Show();
@@ -286,17 +323,7 @@ class TestCatalogueLists : public QObject {
         catalogfiles::write(t.data.store(), QList<InventoriedItemRecord>{
                                                 item("Wiper Blade", "Parts", Money::fromCents(250), 5)});
         QVERIFY(t.start());
-        const QString key = "3 - 31-1";
-        AppointmentCustomer customer;
-        customer.AcctNo = "1001";
-        customer.CustomerName = "Acme Garage";
-        AppointmentRecord rec =
-            NewAppointmentRecord(true, QDate(2024, 2, 1), 3, key.section(" - ", 1), 6, 9, customer, "");
-        rec.ApptNo = key;
-        WriteAppointmentFile(t.data.store(), rec);
-        WriteServicesFile(t.data.store(), key, {});
-        WriteSoldItemsFile(t.data.store(), key, {{"2", "Wiper Blade", "$2.50"}});
-        WriteHandOverFile(t.data.store(), key);
+        handOver(t, {{"2", "Wiper Blade", "$2.50"}});
         RecordedJobs recorded;
         frmInvoice& f = t.app.form<frmInvoice>();
         f.Show();
