@@ -327,12 +327,12 @@ class TestCatalogueLists : public QObject {
         RecordedJobs recorded;
         frmInvoice& f = t.app.form<frmInvoice>();
         f.Show();
-        control<QPushButton>(f, "cmdInvoice", 0)->click();
-        control<QPushButton>(f, "cmdPrint")->click();
-        control<QPushButton>(f, "cmdInvoice", 9)->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 9)));
         t.prompter.answers.enqueue(true);  // printed correctly
         t.prompter.answers.enqueue(false); // keep the appointment's files
-        control<QPushButton>(f, "cmdInvoiceContinue")->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoiceContinue")));
         QVERIFY(t.data.exists("/CompletedInvoices/20240001.txt"));
         auto onHand = [&] {
             return catalogfiles::read<InventoriedItemRecord>(t.data.store()).value(0).OnHand;
