@@ -1101,7 +1101,11 @@ class TestFrmServices : public QObject {
         c.t.data.put("/Labor.txt", "\"General Labor\",\"$25.00\"\r\n\"\",\"$0.00\"\r\n\"\",\"$0.00\"\r\n");
         frmServices& f = c.start();
         f.Show();
-        c.t.app.data().catalogue().addService(service("Beta", "$2.00", 2));
+        c.click(frmServices::AddServiceButton);
+        c.typeInto(control<QLineEdit>(f, "txtDescription", 0), "Beta");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "2");
+        mouse::clickEntry(control<QListWidget>(f, "lstTime"), 2);
+        c.click(frmServices::SaveServiceButton);
         c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), "50");
         QVERIFY(keyboard::press(Qt::Key_Tab));
         const QMap<QString, QByteArray> before{{"/Services.txt", c.t.data.bytes("/Services.txt")},
