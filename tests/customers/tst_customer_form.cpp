@@ -821,11 +821,14 @@ void TestCustomerForm::auxiliaryScreen() {
                              "Enter unique data in each box for each account."})
         QVERIFY2(hints.contains(QLatin1String(hint)), hint);
 
-    alarmBox->setPlainText(QStringLiteral("code 1234"));
+    QVERIFY(keyboard::typeOver(alarmBox, QStringLiteral("code 1234")));
     mouse::doubleClick(alarmBox->viewport());
     QCOMPARE(control<QLabel>(x.f, "lblEditing")->text(),
              QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
-    control<QPlainTextEdit>(x.f, "txtBig")->setPlainText(QStringLiteral("side door, blue gate\ndog in yard"));
+    QVERIFY(
+        keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtBig"), QStringLiteral("side door, blue gate")));
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    keyboard::type(QStringLiteral("dog in yard"));
     control<QPushButton>(x.f, "cmdSaveAux", 4)->click();
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
 
@@ -888,7 +891,8 @@ void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
     x.open();
     control<QAction>(x.f, "mnuAux")->trigger();
     for (int i = 0; i < 6; ++i)
-        control<QPlainTextEdit>(x.f, "txtAux", i)->setPlainText(QStringLiteral("same %1").arg(i));
+        QVERIFY(
+            keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtAux", i), QStringLiteral("same %1").arg(i)));
     QVERIFY(mouse::tick(control<QCheckBox>(x.f, "ckSaveAux")));
     control<QPushButton>(x.f, "cmdSaveAux", 7)->click();
     QCOMPARE(x.f->CurrentRecord, 2);
