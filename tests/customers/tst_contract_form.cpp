@@ -1,6 +1,7 @@
 // The contract form driven as the user drives it: from the main menu through the customer
 // form to the written contract.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "Keyboard.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
@@ -374,8 +375,8 @@ void TestContractForm::manualService() {
     r.open();
     control<QPushButton>(r.f, "cmdGeneric")->click();
     control<QAction>(r.f, "mnuManual")->trigger();
-    control<QLineEdit>(r.f, "txtService")->setText(QStringLiteral("Window cleaning"));
-    control<QLineEdit>(r.f, "txtPrice")->setText(QStringLiteral("45"));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(r.f, "txtService"), QStringLiteral("Window cleaning")));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(r.f, "txtPrice"), QStringLiteral("45")));
     control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
     const QString plain = plainOf(r.t.data.bytes(kContract));
     QVERIFY(plain.contains(QStringLiteral("Window cleaning - $45.00\n")));
@@ -467,8 +468,9 @@ void TestContractForm::businessDataFromBothSidesOfTheSave() {
              QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
     control<QPushButton>(r.f, "cmdMenu")->click();
     frmSetup& s = r.t.app.form<frmSetup>();
-    control<QLineEdit>(s, "txtBusiness", 0)->setText(QStringLiteral("Green Acres"));
-    control<QLineEdit>(s, "txtBusiness", 3)->setText(QStringLiteral("Athens"));
+    QVERIFY(
+        byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 0), QStringLiteral("Green Acres")));
+    QVERIFY(byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 3), QStringLiteral("Athens")));
     openRoutine(r.t.app, 0);
     control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer", 1)->click();
     QCOMPARE(r.t.app.activeForm(), r.f);

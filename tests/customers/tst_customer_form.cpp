@@ -66,15 +66,13 @@ class Fixture {
         for (const CustomerRecord& r : customers)
             file += r.encode();
         if (!customers.isEmpty()) t.data.put(CustomerRecord::kFile, file);
+        t.data.put(QStringLiteral("/ServiceAreas.txt"), "\"Bay 1\"\r\n\"Bay 2\"\r\n\"Bay 3\"\r\n");
         t.start();
         programflags::setPrompts(t, true);
         BusinessData business;
         business.items[BusinessData::City] = QStringLiteral("Macon");
         t.app.data().settings().setBusiness(business);
         f = &t.app.form<frmNewCustomer>();
-        control<QComboBox>(f, "cboAssignments")->clear();
-        control<QComboBox>(f, "cboAssignments")
-            ->addItems({QStringLiteral("Bay 1"), QStringLiteral("Bay 2"), QStringLiteral("Bay 3")});
         t.prompter.shown.clear();
     }
     // The main menu opens the form in this mode.
@@ -87,7 +85,16 @@ class Fixture {
     CustomerRecord record(qint64 n) const { return CustomerFiles(t.data.store()).read(n); }
     qint64 count() const { return CustomerFiles(t.data.store()).count(); }
     QStringList shown() const { return t.prompter.texts(); }
-    void type(int box, const QString& text) { control<QLineEdit>(f, "txtCustomer", box)->setText(text); }
+    // Types `text` over what box `box` holds, as the user does; an empty text deletes it.
+    void type(int box, const QString& text) {
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCustomer", box), text));
+    }
+    // Pastes `text` by Ctrl+V over what box `box` holds.
+    void paste(int box, const QString& text) {
+        type(box, QString());
+        QApplication::clipboard()->setText(text);
+        QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
+    }
     // Types `text` over what box `box` holds and leaves the box with Tab, as the user does.
     void enter(int box, const QString& text) {
         QVERIFY(QTest::qWaitForWindowActive(f));
@@ -303,51 +310,60 @@ void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
     QCOMPARE(x.file(), before);
 }
 
+// How a number reaches its box: typed, pasted where the box's key filter refuses some of its
+// keys (or the test keyboard has none for them), or not at all: the box cannot hold it.
+enum Entry { Typed, Pasted, CannotEnter };
+
 void TestCustomerForm::refusedAccountNumbersWriteNothing_data() {
     QTest::addColumn<QString>("acct");
     QTest::addColumn<QString>("phone");
+    QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("title");
     QTest::newRow("slash") << "55/01"
-                           << ""
-                           << "Invalid Account Number";
+                           << "" << int(Typed) << "Invalid Account Number";
     QTest::newRow("dot dot") << "a..b"
-                             << ""
-                             << "Invalid Account Number";
+                             << "" << int(Pasted) << "Invalid Account Number";
     QTest::newRow("the folder itself") << "."
-                                       << ""
-                                       << "Invalid Account Number";
+                                       << "" << int(Pasted) << "Invalid Account Number";
     QTest::newRow("colon") << "a:b"
-                           << ""
-                           << "Invalid Account Number";
-    // Checked as the record will keep it: at most 20 characters, Windows-1252 only.
+                           << "" << int(Typed) << "Invalid Account Number";
+    // Checked as the record will keep it: at most 20 characters, Windows-1252 only. The box
+    // itself takes no more than 20.
     QTest::newRow("21 characters") << "ABCDEFGHIJKLMNOPQRSTU"
-                                   << ""
-                                   << "Invalid Account Number";
-    QTest::newRow("omega") << QString::fromUtf8("\u03A912") << ""
-                           << "Invalid Account Number";
+                                   << "" << int(CannotEnter) << "";
+    QTest::newRow("omega") << QString::fromUtf8("\u03A912") << "" << int(Pasted) << "Invalid Account Number";
     QTest::newRow("cyrillic from telephone")
-        << "" << QString::fromUtf8("\u041612") << "Invalid Account Number";
+        << "" << QString::fromUtf8("\u041612") << int(Pasted) << "Invalid Account Number";
     QTest::newRow("another customer's") << "A3"
-                                        << ""
-                                        << "Duplicate Account Number";
+                                        << "" << int(Typed) << "Duplicate Account Number";
     QTest::newRow("another's, other case") << "a3"
-                                           << ""
-                                           << "Duplicate Account Number";
+                                           << "" << int(Typed) << "Duplicate Account Number";
     QTest::newRow("another's, from telephone") << ""
-                                               << "A3"
-                                               << "Duplicate Account Number";
+                                               << "A3" << int(Typed) << "Duplicate Account Number";
 }
 
 void TestCustomerForm::refusedAccountNumbersWriteNothing() {
     QFETCH(QString, acct);
     QFETCH(QString, phone);
+    QFETCH(int, entry);
     QFETCH(QString, title);
     Fixture x(five());
     x.open();
     const QByteArray before = x.file();
-    x.type(0, acct);
-    x.type(6, phone);
+    if (entry == CannotEnter) {
+        x.type(0, acct);
+        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), acct.left(20));
+        x.paste(0, acct);
+        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), acct.left(20));
+        return;
+    }
+    // The account number box is filled last: leaving it would ask about a duplicate first.
+    const auto enter = [&](int box, const QString& text) {
+        entry == Pasted ? x.paste(box, text) : x.type(box, text);
+    };
+    enter(6, phone);
     x.type(1, QStringLiteral("Changed"));
+    enter(0, acct);
     control<QPushButton>(x.f, "cmdNav", 2)->click();
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(x.t.prompter.shown[0].title, title);
@@ -665,7 +681,7 @@ void TestCustomerForm::searchOneManyNone() {
     searchBy->click();
     QVERIFY(!control<QGroupBox>(x.f, "fraSearch")->isHidden());
     control<QRadioButton>(x.f, "optSearch", 1)->click();
-    criteria->setText(QStringLiteral("  main "));
+    QVERIFY(keyboard::typeOver(criteria, QStringLiteral("  main ")));
     startSearch->click();
     QVERIFY(control<QGroupBox>(x.f, "fraSearch")->isHidden());
     QVERIFY(!foundPanel->isHidden());
@@ -683,7 +699,7 @@ void TestCustomerForm::searchOneManyNone() {
     QVERIFY(foundPanel->isHidden());
 
     searchBy->click();
-    criteria->setText(QStringLiteral("oak"));
+    QVERIFY(keyboard::typeOver(criteria, QStringLiteral("oak")));
     startSearch->click();
     QCOMPARE(x.f->CurrentRecord, 5); // one match: loaded at once, the one-row list shown too
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 5"));
@@ -691,7 +707,7 @@ void TestCustomerForm::searchOneManyNone() {
     QCOMPARE(found->Rows(), 2);
 
     searchBy->click();
-    criteria->setText(QStringLiteral("nowhere"));
+    QVERIFY(keyboard::typeOver(criteria, QStringLiteral("nowhere")));
     startSearch->click();
     QCOMPARE(x.shown(), QStringList{"No Customer Record meets this Criteria"});
     QCOMPARE(x.f->CurrentRecord, 5);
@@ -699,7 +715,7 @@ void TestCustomerForm::searchOneManyNone() {
 
     x.t.prompter.shown.clear();
     searchBy->click();
-    criteria->clear();
+    QVERIFY(keyboard::typeOver(criteria, QString()));
     startSearch->click();
     QCOMPARE(x.shown(), QStringList{"You must enter some criteria data for the Search"});
 }
@@ -805,11 +821,14 @@ void TestCustomerForm::auxiliaryScreen() {
                              "Enter unique data in each box for each account."})
         QVERIFY2(hints.contains(QLatin1String(hint)), hint);
 
-    alarmBox->setPlainText(QStringLiteral("code 1234"));
+    QVERIFY(keyboard::typeOver(alarmBox, QStringLiteral("code 1234")));
     mouse::doubleClick(alarmBox->viewport());
     QCOMPARE(control<QLabel>(x.f, "lblEditing")->text(),
              QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
-    control<QPlainTextEdit>(x.f, "txtBig")->setPlainText(QStringLiteral("side door, blue gate\ndog in yard"));
+    QVERIFY(
+        keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtBig"), QStringLiteral("side door, blue gate")));
+    QVERIFY(keyboard::press(Qt::Key_Return));
+    keyboard::type(QStringLiteral("dog in yard"));
     control<QPushButton>(x.f, "cmdSaveAux", 4)->click();
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
 
@@ -872,7 +891,8 @@ void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
     x.open();
     control<QAction>(x.f, "mnuAux")->trigger();
     for (int i = 0; i < 6; ++i)
-        control<QPlainTextEdit>(x.f, "txtAux", i)->setPlainText(QStringLiteral("same %1").arg(i));
+        QVERIFY(
+            keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtAux", i), QStringLiteral("same %1").arg(i)));
     QVERIFY(mouse::tick(control<QCheckBox>(x.f, "ckSaveAux")));
     control<QPushButton>(x.f, "cmdSaveAux", 7)->click();
     QCOMPARE(x.f->CurrentRecord, 2);

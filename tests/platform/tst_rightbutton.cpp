@@ -4,6 +4,7 @@
 // arrows and the right button is clicked on another: the current row's service is the one acted on, by the
 // mouse, by the context-menu key and by Shift+F10.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "Keyboard.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
@@ -102,12 +103,16 @@ struct Program {
     // The appointment form shown for a customer, with the three services added one by one and
     // the three items, each as the user adds it.
     FlexGrid* appointmentGrid(const QString& name) {
+        // The point of service is chosen on the customer form, which is then left.
+        frmNewCustomer& customers = t.app.form<frmNewCustomer>();
+        if (!byhand::choose(customers, "cboAssignments",
+                            control<QComboBox>(customers, "cboAssignments")->itemText(2)))
+            qFatal("the point of service cannot be chosen on the customer form");
         CustomerRecord& c = t.app.data().CustRec();
         c = CustomerRecord();
         c.AcctNo = "1001";
         c.AcctName = "Jane Doe";
         c.Assignment = 2;
-        control<QComboBox>(t.app.form<frmNewCustomer>(), "cboAssignments")->setCurrentIndex(2);
         t.app.data().CurrentCustomer() = "Jane Doe";
         frmCreate& f = t.app.form<frmCreate>();
         f.Show();

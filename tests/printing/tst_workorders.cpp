@@ -1,5 +1,6 @@
 // The work-order form: listing and loading appointments, added services, hand-over and purge.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "Keyboard.h"
 #include "ListEntries.h"
 #include "OpenRoutine.h"
@@ -145,18 +146,18 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
     control<QPushButton>(customers, "cmdCustomer", 1)->click();
     auto& create = x.t.app.form<frmCreate>();
-    control<QListWidget>(create, "lstServices")
-        ->findItems("Oil Change", Qt::MatchExactly)
-        .first()
-        ->setCheckState(Qt::Checked);
+    QVERIFY(keyboard::activate(&create));
+    QVERIFY(clickTick(control<QListWidget>(create, "lstServices"), "Oil Change"));
     control<QPushButton>(create, "cmdService", 11)->click();
     if (typedService) {
         QMenuBar* menu = control<QMenuBar>(create, "menuBar");
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(control<QAction>(create, "mnuAddto")).center());
-        control<QLineEdit>(create, "txtAdditional")->setText("Detail");
-        control<QLineEdit>(create, "txtCost")->setText("$25.00");
-        control<QListWidget>(create, "lstTime")->setCurrentRow(3); // 1:00
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(create, "txtAdditional"), "Detail"));
+        QVERIFY(
+            keyboard::typeOver(control<QLineEdit>(create, "txtCost"), "25.00")); // shown as $25.00 when left
+        QVERIFY(clickEntry(control<QListWidget>(create, "lstTime"), 3));         // 1:00
+        QCOMPARE(control<QLineEdit>(create, "txtCost")->text(), QStringLiteral("$25.00"));
         QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::AddToAppointmentButton)));
     }
     control<QPushButton>(create, "cmdService", 6)->click();
@@ -737,14 +738,24 @@ void TestWorkOrders::handOver() {
 // when the settings ask for it, leaving it alone otherwise.
 void TestWorkOrders::resetFromSettingsAndTerms() {
     Fixture x;
+    book(x.t.data, 1, "31-1", kToday, 4);
     QVERIFY(x.t.start());
     x.started = true;
     frmSetup& setup = x.t.app.form<frmSetup>();
     frmWorkOrders& f = x.t.app.form<frmWorkOrders>();
-    control<QPlainTextEdit>(x.t.app.form<frmTerms>(), "Text1", 1)->setPlainText("Our disclaimer");
-    control<QCheckBox>(setup, "ckReturnParts")->setChecked(false);
     QCheckBox* instructions = control<QCheckBox>(f, "ckInstructions");
-    instructions->setChecked(true);
+    // The return-parts box is reached on the print panel of a ticked and loaded appointment;
+    // the user sets it there and goes back to the menu.
+    const auto setInstructions = [&](bool ticked) {
+        frmWorkOrders& opened = x.open();
+        return clickTick(control<QListWidget>(opened, "lstWorkorders"), "1 - 31-1") &&
+               press(button(opened, frmWorkOrders::LoadButton)) &&
+               press(button(opened, frmWorkOrders::PrepareButton)) && mouse::tick(instructions, ticked) &&
+               press(button(opened, frmWorkOrders::MenuButton));
+    };
+    QVERIFY(byhand::typeOver(x.t.app.form<frmTerms>(), controlName("Text1", 1), "Our disclaimer"));
+    QVERIFY(byhand::tick(setup, "ckReturnParts", false));
+    QVERIFY(setInstructions(true));
     x.open();
     QVERIFY(instructions->isChecked());
     QVERIFY(!control<QRadioButton>(f, "optTerms", 1)->isEnabled());
@@ -752,9 +763,9 @@ void TestWorkOrders::resetFromSettingsAndTerms() {
     QVERIFY(!control<QGroupBox>(f, "fraTermsandDis")->isHidden());
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 0)));
 
-    control<QCheckBox>(setup, "ckReturnParts")->setChecked(true);
-    instructions->setChecked(false);
-    control<QRadioButton>(setup, "optBusinessType", 1)->setChecked(true);
+    QVERIFY(byhand::tick(setup, "ckReturnParts", true));
+    QVERIFY(byhand::tick(setup, controlName("optBusinessType", 1)));
+    QVERIFY(setInstructions(false));
     x.open();
     QVERIFY(instructions->isChecked());
     QVERIFY(control<QGroupBox>(f, "fraTermsandDis")->isHidden());

@@ -44,4 +44,10 @@ inline bool typeOver(Form& form, const QString& name, const QString& text) {
     return onForm(form, box, [&] { return keyboard::typeOver(box, text); });
 }
 
+// Picks the entry that reads `text` of a list box of the form.
+inline bool choose(Form& form, const QString& name, const QString& text) {
+    auto* box = control<QComboBox>(form, name);
+    return onForm(form, box, [&] { return keyboard::chooseInCombo(box, text); });
+}
+
 } // namespace byhand
