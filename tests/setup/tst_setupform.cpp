@@ -29,7 +29,6 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -508,11 +507,7 @@ void TestSetupForm::saveRefusesBadAmountsAndCopies() {
     } else {
         QComboBox* copies = control<QComboBox>(s, "cboCopies");
         QVERIFY(mouse::pageToControl(copies));
-        QVERIFY(keyboard::typeOver(copies, pasted ? QString() : text));
-        if (pasted) {
-            QGuiApplication::clipboard()->setText(text);
-            QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
-        }
+        QVERIFY(pasted ? keyboard::pasteOver(copies, text) : keyboard::typeOver(copies, text));
         QCOMPARE(copies->currentText(), text);
     }
     control<QPushButton>(s, "cmdQuit")->click();
