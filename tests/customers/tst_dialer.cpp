@@ -416,9 +416,11 @@ class TestDialer : public QObject {
             QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
             QCOMPARE(control<QPushButton>(d, "cmdDialer", 1)->text(), QString("Name 7"));
             QVERIFY(control<QPushButton>(d, "cmdDialer", 2)->text().isEmpty());
+            // Restore brings back the recipient the deleted entry's click replaced: the call's.
+            control<QPushButton>(d, "cmdSpeedDialer", 3)->click();
+            QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Anna"));
+            QCOMPARE(number->text(), QString("555-1234"));
             // Restore after two speed-dial clicks brings back the first one's entry.
-            control<QLabel>(d, "lblName")->setText("Anna");
-            number->setText("555-1234");
             control<QCheckBox>(d, "ckDial1")->click();
             QCOMPARE(number->text(), QString("1-555-1234"));
             control<QPushButton>(d, "cmdDialer", 0)->click();
