@@ -59,6 +59,11 @@ void KeyFilter::refusePastedQuotes(QWidget* box) {
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl with a key is a shortcut (Ctrl+A, Ctrl+V), never a character the box takes, even where
+    // the key event carries the key's letter; AltGr (Ctrl with Alt) still types.
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
     QChar ch;
     if (key->key() == Qt::Key_Backspace)
         ch = keyfilters::kBackspace;

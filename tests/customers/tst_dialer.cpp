@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "FakeModem.h"
+#include "Keyboard.h"
 #include "ModalAnswers.h"
 #include "Mouse.h"
 #include "TestApp.h"
@@ -69,10 +70,14 @@ class TestDialer : public QObject {
         App& app = m.t.app;
         frmNewCustomer& customers = app.form<frmNewCustomer>();
         customers.Show();
+        // The name box is a business's: the type is toggled to it.
+        QLineEdit* nameBox = control<QLineEdit>(customers, "txtCustomer", 1);
+        QVERIFY(mouse::press(control<QPushButton>(customers, "cmdAcctType")));
+        QVERIFY(nameBox->isVisible());
         app.data().CustRec().Telephone = " 555-1234 ";
         app.data().CustRec().Cell.clear();
         app.data().CurrentCustomer() = "Anna Smith";
-        control<QLineEdit>(customers, "txtCustomer", 1)->setText("typed, not saved");
+        QVERIFY(keyboard::typeOver(nameBox, "typed, not saved"));
         bool pickedUp = false;
         QString name;
         ModalAnswers answers({[&](QWidget*) {
@@ -90,7 +95,7 @@ class TestDialer : public QObject {
         QVERIFY(!app.isLoaded<frmDialer>());
         QVERIFY(!m.t.serial.isOpen());
         QVERIFY(m.com3.waitFor("ATDT1-555-1234;\rATH\r"));
-        QCOMPARE(control<QLineEdit>(customers, "txtCustomer", 1)->text(), QString("typed, not saved"));
+        QCOMPARE(nameBox->text(), QString("typed, not saved"));
     }
 
     // Each call ends with Talk, which closes the port; the next opening opens the port the
@@ -392,9 +397,11 @@ class TestDialer : public QObject {
             for (int slot : {0, 3, 7}) {
                 control<QPushButton>(d, "cmdDialer", slot)->click();
                 QVERIFY(!entryPanel->isHidden());
-                control<QLineEdit>(d, "txtDialer", 0)->setText(QString("Name %1").arg(slot));
-                control<QLineEdit>(d, "txtDialer", 1)
-                    ->setText(slot == 7 ? QString("555\r\n0107") : QString("555-010%1").arg(slot));
+                QVERIFY(
+                    keyboard::typeOver(control<QLineEdit>(d, "txtDialer", 0), QString("Name %1").arg(slot)));
+                QLineEdit* numberBox = control<QLineEdit>(d, "txtDialer", 1);
+                QVERIFY(slot == 7 ? keyboard::pasteOver(numberBox, "555\r\n0107")
+                                  : keyboard::typeOver(numberBox, QString("555-010%1").arg(slot)));
                 control<QPushButton>(d, "cmdSpeedDialer", 0)->click();
                 QVERIFY(entryPanel->isHidden());
             }
@@ -409,9 +416,11 @@ class TestDialer : public QObject {
             QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
             QCOMPARE(control<QPushButton>(d, "cmdDialer", 1)->text(), QString("Name 7"));
             QVERIFY(control<QPushButton>(d, "cmdDialer", 2)->text().isEmpty());
+            // Restore brings back the recipient the deleted entry's click replaced: the call's.
+            control<QPushButton>(d, "cmdSpeedDialer", 3)->click();
+            QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Anna"));
+            QCOMPARE(number->text(), QString("555-1234"));
             // Restore after two speed-dial clicks brings back the first one's entry.
-            control<QLabel>(d, "lblName")->setText("Anna");
-            number->setText("555-1234");
             control<QCheckBox>(d, "ckDial1")->click();
             QCOMPARE(number->text(), QString("1-555-1234"));
             control<QPushButton>(d, "cmdDialer", 0)->click();

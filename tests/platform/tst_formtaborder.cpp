@@ -1,6 +1,7 @@
 // Tab moves through each form's controls in the order its layout shows them, every input has a
 // name a screen reader can say, and Enter presses the focused button on every form.
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Mouse.h"
 #include "TabChain.h"
 #include "TestApp.h"
@@ -66,10 +67,14 @@ FormOf settingsPage(int page, int subPage = -1) {
                               : page == 5 ? control<QTabWidget>(s, "SSTab1")
                                           : nullptr;
         // The phone page is off without a modem, which the tests have not; its order is checked
-        // all the same, the page shown directly.
-        if (subTabs && !subTabs->isTabEnabled(subPage))
-            subTabs->setCurrentIndex(subPage);
-        else if (subTabs)
+        // all the same, the page reached by clicks on the picture that steps the inner pages.
+        if (subTabs && !subTabs->isTabEnabled(subPage)) {
+            auto* step = control<PictureBox>(s, "Image1", page == 5 ? 3 : 1);
+            for (int i = 0; i < subTabs->count() && subTabs->currentIndex() != subPage; ++i)
+                mouse::click(step);
+            QTest::qVerify(subTabs->currentIndex() == subPage, "the picture steps to the page", "", __FILE__,
+                           __LINE__);
+        } else if (subTabs)
             QTest::qVerify(mouse::pageTo(subTabs, subPage), "mouse::pageTo(subTabs)", "", __FILE__, __LINE__);
         return s;
     };
@@ -278,8 +283,9 @@ class TestFormTabOrder : public QObject {
         QTest::newRow("settings") << FormOf([](App& a) -> Form& {
             frmSetup& s = a.form<frmSetup>();
             s.Show();
-            control<QLineEdit>(s, "txtBusiness", 0)->setText("Hill Repairs");
-            control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
+            QTest::qVerify(keyboard::typeOver(control<QLineEdit>(s, "txtBusiness", 0), "Hill Repairs") &&
+                               keyboard::typeOver(control<QLineEdit>(s, "txtBusiness", 6), "555-0100"),
+                           "keyboard::typeOver(txtBusiness)", "", __FILE__, __LINE__);
             return s;
         }) << "cmdQuit" << ret << active<frmStartup>();
         QTest::newRow("catalogue") << shown<frmServices>() << "cmdServices(0)" << enter

@@ -14,6 +14,7 @@
 #include "platform/SortedList.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +97,8 @@ class TestPlatform : public QObject {
     void keyFilterRefusesWithMessage();
     void quoteFilterKeepsPastedQuotesOut();
     void keyFilterBeepsOnlyWithAlarm();
+    void keyFilterLetsShortcutsThrough_data();
+    void keyFilterLetsShortcutsThrough();
     void secondCopyIsRefused();
     void layoutRoundTrip();
 };
@@ -449,6 +452,28 @@ void TestPlatform::keyFilterBeepsOnlyWithAlarm() {
     QCOMPARE(t.beeper.count, 1);
     QTest::keyClick(&box, Qt::Key_Backspace); // editing keys pass the money filter
     QCOMPARE(box.text(), QString("12."));
+}
+
+void TestPlatform::keyFilterLetsShortcutsThrough_data() {
+    QTest::addColumn<KeyFilter::Kind>("kind");
+    QTest::newRow("digits") << KeyFilter::Kind::Digit;
+    QTest::newRow("money") << KeyFilter::Kind::Money;
+    QTest::newRow("file name") << KeyFilter::Kind::FileName;
+}
+
+// Select All and Paste are shortcuts, not the letters of their keys: the box takes them silently.
+void TestPlatform::keyFilterLetsShortcutsThrough() {
+    QFETCH(KeyFilter::Kind, kind);
+    TestApp t;
+    QLineEdit box;
+    KeyFilter::install(t.app, kind, &box);
+    box.setText("Smith");
+    QGuiApplication::clipboard()->setText("12");
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("12"));
+    QCOMPARE(t.beeper.count, 0);
+    QVERIFY(t.prompter.shown.isEmpty());
 }
 
 void TestPlatform::secondCopyIsRefused() {

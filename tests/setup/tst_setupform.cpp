@@ -58,9 +58,13 @@ void carry(const TestApp& from, TestApp& to, const QStringList& names) {
     for (const QString& n : names)
         if (from.data.exists(n)) to.data.put(n, from.data.bytes(n));
 }
-void fillNameAndPhone(frmSetup& s) {
-    control<QLineEdit>(s, "txtBusiness", 0)->setText("Hill Repairs");
-    control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
+// Types over line `index` of the business data, as the user does.
+bool typeBusiness(frmSetup& s, int index, const QString& text) {
+    return byhand::typeOver(s, controlName("txtBusiness", index), text);
+}
+bool fillNameAndPhone(frmSetup& s) {
+    return typeBusiness(s, BusinessData::Name, "Hill Repairs") &&
+           typeBusiness(s, BusinessData::Phone, "555-0100");
 }
 // Clicks entry `index` of the points-of-service list as the user does: Alt+Down in the box
 // opens the list, and a click on the entry picks it; false when the list does not open.
@@ -416,8 +420,8 @@ void TestSetupForm::saveRefusesMissingNameOrPhone() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    control<QLineEdit>(s, "txtBusiness", 0)->setText(name);
-    control<QLineEdit>(s, "txtBusiness", 6)->setText(phone);
+    QVERIFY(typeBusiness(s, BusinessData::Name, name));
+    QVERIFY(typeBusiness(s, BusinessData::Phone, phone));
     QVERIFY(byhand::tick(s, "ckServices", true));
     control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.prompter.texts(), QStringList{"Name and Telephone are Required"});
@@ -434,12 +438,12 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    fillNameAndPhone(s);
-    control<QLineEdit>(s, "txtBusiness", 1)->setText("1 Main St");
-    control<QLineEdit>(s, "txtBusiness", 3)->setText("Springfield");
-    control<QLineEdit>(s, "txtBusiness", 4)->setText("IL");
-    control<QLineEdit>(s, "txtBusiness", 5)->setText("62701");
-    control<QLineEdit>(s, "txtBusiness", 8)->setText("FEIN 12-3456789");
+    QVERIFY(fillNameAndPhone(s));
+    QVERIFY(typeBusiness(s, BusinessData::Address1, "1 Main St"));
+    QVERIFY(typeBusiness(s, BusinessData::City, "Springfield"));
+    QVERIFY(typeBusiness(s, BusinessData::State, "IL"));
+    QVERIFY(typeBusiness(s, BusinessData::Zip, "62701"));
+    QVERIFY(typeBusiness(s, BusinessData::TaxId, "FEIN 12-3456789"));
     QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "State Tax"));
     QVERIFY(byhand::tick(s, "ckApply1stTax", true));
     QVERIFY(byhand::tick(s, "ckServices", true));
@@ -475,31 +479,37 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
 void TestSetupForm::saveRefusesBadAmountsAndCopies_data() {
     QTest::addColumn<int>("box"); // 0, 1 graduated amounts, 2 copies
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted"); // keys the box refuses come in by a paste
     QTest::addColumn<QString>("reset");
-    QTest::newRow("first amount") << 0 << "ten"
-                                  << "$0.00";
-    QTest::newRow("surcharge") << 1 << ""
-                               << "$0.00";
-    QTest::newRow("copies letters") << 2 << "x"
-                                    << "3";
-    QTest::newRow("copies too many") << 2 << "300"
-                                     << "3";
+    QTest::newRow("first amount") << 0 << "ten" << false << "$0.00";
+    QTest::newRow("surcharge") << 1 << "" << false << "$0.00";
+    QTest::newRow("copies letters") << 2 << "x" << true << "3";
+    QTest::newRow("copies too many") << 2 << "300" << false << "3";
 }
 
 // Values that the files cannot take stop the save before anything is written.
 void TestSetupForm::saveRefusesBadAmountsAndCopies() {
     QFETCH(int, box);
     QFETCH(QString, text);
+    QFETCH(bool, pasted);
     QFETCH(QString, reset);
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    fillNameAndPhone(s);
-    if (box < 2)
-        control<QLineEdit>(s, "txtGradulated", box)->setText(text);
-    else
-        control<QComboBox>(s, "cboCopies")->setEditText(text);
+    QVERIFY(fillNameAndPhone(s));
+    if (box < 2) {
+        // The amounts are in sight once the scheme is shown.
+        QPushButton* viewScheme = control<QPushButton>(s, "cmdGraduatedTax", 0);
+        QVERIFY(mouse::pageToControl(viewScheme));
+        QVERIFY(mouse::press(viewScheme));
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(s, "txtGradulated", box), text));
+    } else {
+        QComboBox* copies = control<QComboBox>(s, "cboCopies");
+        QVERIFY(mouse::pageToControl(copies));
+        QVERIFY(pasted ? keyboard::pasteOver(copies, text) : keyboard::typeOver(copies, text));
+        QCOMPARE(copies->currentText(), text);
+    }
     control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
@@ -522,7 +532,7 @@ void TestSetupForm::invoiceSaveWritesProgramSettingsOnly() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     QVERIFY(byhand::tick(s, "ckMisc", true));
     QVERIFY(byhand::tick(s, "optReturn", true));
     saveProgramSettings(t);
@@ -537,7 +547,7 @@ void TestSetupForm::promptsChangeAtNextStart() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     QVERIFY(byhand::tick(s, "ckPrompts", false));
     QVERIFY(byhand::tick(s, "ckAlarms", false));
     control<QPushButton>(s, "cmdQuit")->click();
@@ -566,7 +576,7 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 0);
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 2);
     // The menu's picture does the same, and saving returns to the menu.
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(menu.isActiveForm());
     mouse::click(control<PictureBox>(menu, "Image1", 1));
@@ -629,20 +639,18 @@ void TestSetupForm::addressStyleFromStoredData() {
     QCOMPARE(address4->text(),
              QString("West Yorkshire")); // a limit never cuts stored text
     QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("City"));
-    postalCode->setText("LS1 1AA");
+    QVERIFY(keyboard::typeOver(postalCode, "LS1 1AA"));
     addressStyle->click();
     QCOMPARE(postalCode->text(), QString());
     addressStyle->click();
     QCOMPARE(postalCode->text(), QString()); // the stored code is empty
 
     // Saving in USA style with a code, then the style is derived from it at the next activation.
-    address4->clear();
-    QTest::keyClicks(address4, "ILL");
+    QVERIFY(keyboard::typeOver(address4, "ILL"));
     QCOMPARE(address4->text(), QString("IL"));
-    phone->clear();
-    QTest::keyClicks(phone, "0113 496 0000 1");
+    QVERIFY(keyboard::typeOver(phone, "0113 496 0000 1"));
     QCOMPARE(phone->text(), QString("0113 496 000"));
-    postalCode->setText("62701");
+    QVERIFY(keyboard::typeOver(postalCode, "62701"));
     control<QPushButton>(s, "cmdQuit")->click();
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Zip], QString("62701"));
     s.Show();
@@ -653,8 +661,7 @@ void TestSetupForm::addressStyleFromStoredData() {
                         "000\",\"\",\"VAT 123\"\r\n"));
     // In the international style the fourth line takes 55 characters.
     addressStyle->click();
-    address4->clear();
-    QTest::keyClicks(address4, QString(60, QLatin1Char('x')));
+    QVERIFY(keyboard::typeOver(address4, QString(60, QLatin1Char('x'))));
     QCOMPARE(address4->text(), QString(55, QLatin1Char('x')));
 }
 
@@ -684,7 +691,7 @@ void TestSetupForm::taxSettings() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 1));
     QVERIFY(keyboard::chooseInCombo(control<QComboBox>(s, "cboRate1"), "6,0")); // picked from the list
@@ -731,7 +738,7 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 1));
     auto* c = s.findChild<QComboBox*>(box);
@@ -771,12 +778,13 @@ void TestSetupForm::graduatedScheme() {
     QLineEdit* upTo = control<QLineEdit>(s, "txtGradulated", 0);
     QLineEdit* surcharge = control<QLineEdit>(s, "txtGradulated", 1);
     QCheckBox* applyGraduated = control<QCheckBox>(s, "ckApplyGraduated");
+    QVERIFY(mouse::pageToControl(viewScheme));
     viewScheme->click();
     QVERIFY(!levels->isHidden());
     // A key in a box that shows zero replaces the zero.
     QTest::keyClicks(upTo, "1000");
     QCOMPARE(upTo->text(), QString("1000"));
-    surcharge->setText("letters");
+    QVERIFY(keyboard::typeOver(surcharge, "letters"));
     QVERIFY(byhand::tick(s, applyGraduated->objectName(), true));
     saveScheme->click();
     QCOMPARE(t.beeper.count, 1);
@@ -1021,7 +1029,7 @@ void TestSetupForm::printColorsRoundTrip() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     t.dialogs.color = QColor(0, 0, 255);
     control<QPushButton>(s, "cmdChange", 0)->click();
     t.dialogs.color = QColor(255, 0, 0);
@@ -1116,7 +1124,7 @@ void TestSetupForm::logoFindStoreClear() {
     QVERIFY(t.data.exists("/LogoSettings.txt"));
     QCOMPARE(logo->widthTwips(), 1440.0);
     QVERIFY(t.app.data().settings().foundLogoFile().isEmpty());
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     control<QPushButton>(s, "cmdQuit")->click();
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
 }
@@ -1156,7 +1164,7 @@ void TestSetupForm::logoFoundIsSavedOnReturn() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    fillNameAndPhone(s);
+    QVERIFY(fillNameAndPhone(s));
     t.dialogs.openFile = path;
     control<QPushButton>(s, "cmdLogo", 0)->click();
     mouse::click(control<UpDown>(s, "UpDown1")->downButton());
@@ -1216,7 +1224,7 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     QCheckBox* colour = control<QCheckBox>(s, "ckColor");
-    control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop"); // in force only once saved
+    QVERIFY(typeBusiness(s, BusinessData::Name, "Corner Shop")); // in force only once saved
     QVERIFY(byhand::tick(s, colour->objectName(), false));
     QVERIFY(byhand::tick(s, colour->objectName(), true));
     QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT"));
@@ -1237,7 +1245,7 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(!o.Color);
     QVERIFY(!o.RemittanceSlip);
     QVERIFY(o.Logo.isNull());
-    control<QLineEdit>(s, "txtBusiness", 6)->setText("555-0100");
+    QVERIFY(typeBusiness(s, BusinessData::Phone, "555-0100"));
     control<QPushButton>(s, "cmdQuit")->click();
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QCOMPARE(o.BusinessName, QString("Corner Shop"));
@@ -1272,8 +1280,8 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop");
-    control<QLineEdit>(s, "txtBusiness", 3)->setText("Leeds");
+    QVERIFY(typeBusiness(s, BusinessData::Name, "Corner Shop"));
+    QVERIFY(typeBusiness(s, BusinessData::City, "Leeds"));
     QVERIFY(byhand::tick(s, "ckColor", false));
     if (step == "save") {
         control<QPushButton>(s, "cmdQuit")->click();
@@ -1318,8 +1326,7 @@ void TestSetupForm::whenSettingsTakeEffect() {
     QFETCH(QString, setting);
     QFETCH(QString, when);
     const QHash<QString, std::function<void(frmSetup&)>> change{
-        {"business name",
-         [](frmSetup& s) { control<QLineEdit>(s, "txtBusiness", 0)->setText("Corner Shop"); }},
+        {"business name", [](frmSetup& s) { QVERIFY(typeBusiness(s, BusinessData::Name, "Corner Shop")); }},
         {"work week", [](frmSetup& s) { control<QRadioButton>(s, "optSS")->click(); }},
         {"tax heading", [](frmSetup& s) { QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT")); }},
         {"business type", [](frmSetup& s) { control<QRadioButton>(s, "optBusinessType", 1)->click(); }},

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Mouse.h"
 #include "TestApp.h"
 
@@ -147,8 +148,8 @@ class TestSplash : public QObject {
         frmSetup& setup = t.app.form<frmSetup>();
         QVERIFY(setup.isActiveForm());
         QCOMPARE(control<QTabWidget>(setup, "tabInfo")->currentIndex(), 0);
-        control<QLineEdit>(setup, "txtBusiness", 0)->setText("Hill Repairs");
-        control<QLineEdit>(setup, "txtBusiness", 6)->setText("555-0100");
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", 0), "Hill Repairs"));
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", 6), "555-0100"));
         control<QPushButton>(setup, "cmdQuit")->click();
         frmStartup& menu = t.app.form<frmStartup>();
         QVERIFY(menu.isActiveForm());

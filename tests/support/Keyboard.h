@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
@@ -68,14 +69,14 @@ inline void typeDate(const QString& date) {
     type(date);
 }
 
-// Types text over what a text box (or the box of an editable list box) holds: a click into it (in
-// its window, active then), all of it selected, then the keys; an empty text deletes what it held.
-// False when the click does not give it the focus.
-inline bool typeOver(QWidget* box, const QString& text) {
+// Clicks into a text box (or the box of an editable list box), in its window, active then, and
+// selects all it holds; the box that has the focus then, or nullptr when the click does not give
+// it the focus.
+inline QWidget* clickAndSelectAll(QWidget* box) {
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) box = combo->lineEdit();
-    if (!activate(box)) return false;
+    if (!activate(box)) return nullptr;
     QTest::mouseClick(box, Qt::LeftButton);
-    if (!box->hasFocus()) return false;
+    if (!box->hasFocus()) return nullptr;
     // A line is selected by Home and Shift+End, which no box takes for a character; other boxes
     // by Ctrl+A.
     if (qobject_cast<QLineEdit*>(box)) {
@@ -84,10 +85,30 @@ inline bool typeOver(QWidget* box, const QString& text) {
     } else {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     }
+    return box;
+}
+
+// Types text over what a text box (or the box of an editable list box) holds: a click into it,
+// all of it selected, then the keys; an empty text deletes what it held. False when the click
+// does not give it the focus.
+inline bool typeOver(QWidget* box, const QString& text) {
+    box = clickAndSelectAll(box);
+    if (!box) return false;
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
         QTest::keyClicks(box, text);
+    return true;
+}
+
+// Pastes text over what a text box (or the box of an editable list box) holds: the text put on
+// the clipboard, a click into the box, all of it selected, then Ctrl+V. False when the click does
+// not give it the focus.
+inline bool pasteOver(QWidget* box, const QString& text) {
+    box = clickAndSelectAll(box);
+    if (!box) return false;
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     return true;
 }
 
