@@ -17,7 +17,6 @@
 #include "state/DataFolder.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -158,17 +157,11 @@ struct CatalogueForm {
             if (tabs->widget(page[editor])->isAncestorOf(b)) typeInto(b, "2");
         if (editor == 1) typeInto(control<QLineEdit>(form(), "txtOnHand"), "1");
     }
-    // Pastes text over what a box holds: the text on the clipboard, a click into the box, all of
-    // it selected, then Ctrl+V.
+    // Pastes text over what a box holds, on the page that shows it.
     void pasteInto(QLineEdit* box, const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
         if (!form().isVisible()) form().Show();
         showPageOf(box);
-        QVERIFY(keyboard::activate(box));
-        mouse::click(box);
-        QVERIFY(keyboard::press(Qt::Key_Home));
-        QVERIFY(keyboard::press(Qt::Key_End, Qt::ShiftModifier));
-        QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
+        QVERIFY(keyboard::pasteOver(box, text));
     }
     // Puts the focus in `box` by a click and leaves it with Tab.
     void leave(QLineEdit* box) {

@@ -91,9 +91,7 @@ class Fixture {
     }
     // Pastes `text` by Ctrl+V over what box `box` holds.
     void paste(int box, const QString& text) {
-        type(box, QString());
-        QApplication::clipboard()->setText(text);
-        QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
+        QVERIFY(keyboard::pasteOver(control<QLineEdit>(f, "txtCustomer", box), text));
     }
     // Types `text` over what box `box` holds and leaves the box with Tab, as the user does.
     void enter(int box, const QString& text) {
