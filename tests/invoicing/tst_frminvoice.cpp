@@ -30,10 +30,12 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -541,15 +543,13 @@ void TestFrmInvoice::numberAndReload() {
     QLineEdit* number = control<QLineEdit>(f, "txtInvoiceNo");
     QCOMPARE(number->text(), QString("20240457"));
     // Typed, not taken: Reload shows the loaded number.
-    number->clear();
-    QTest::keyClicks(number, "20245000");
+    QVERIFY(keyboard::typeOver(number, "20245000"));
     control<QPushButton>(f, "cmdInvoice", 2)->click();
     QCOMPARE(number->text(), QString("20240457"));
     // Typed and taken by Continue: Reload shows the typed number.
-    number->clear();
-    QTest::keyClicks(number, "20245000");
+    QVERIFY(keyboard::typeOver(number, "20245000"));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
-    number->setText("20249999");
+    QVERIFY(keyboard::typeOver(number, "20249999"));
     control<QPushButton>(f, "cmdInvoice", 2)->click();
     QCOMPARE(number->text(), QString("20245000"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
@@ -561,16 +561,22 @@ void TestFrmInvoice::numberBoxRefusals() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     QLineEdit* box = control<QLineEdit>(f, "txtInvoiceNo");
-    // Pasted text that is no whole number is refused whole.
+    // Pasted text that is no whole number is refused whole, behind what the box holds or over it.
+    const auto paste = [](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        return keyboard::press(Qt::Key_V, Qt::ControlModifier);
+    };
     for (const QString pasted : {"12/../3", "20240001.5", "99999999999", "2147483647"}) {
-        box->setText("4");
-        box->end(false);
-        box->insert(pasted.mid(1)); // after the first character, as a paste into the box
-        box->selectAll();
-        box->insert(pasted);
+        QVERIFY(keyboard::typeOver(box, "4"));
+        QCOMPARE(box->text(), QString("4"));
+        QVERIFY(paste(pasted.mid(1)));
+        QCOMPARE(box->text(), QString("4"));
+        QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(paste(pasted));
         QCOMPARE(box->text(), QString("4"));
     }
-    box->clear();
+    QVERIFY(t.prompter.shown.isEmpty());
+    QVERIFY(keyboard::typeOver(box, ""));
     QTest::keyClicks(box, "0.");
     QCOMPARE(box->text(), QString());
     QCOMPARE(t.prompter.texts(), QStringList{"This character, (.) is invalid for this field"});
@@ -579,10 +585,8 @@ void TestFrmInvoice::numberBoxRefusals() {
     QCOMPARE(box->text(), QString("1253"));
     QCOMPARE(t.prompter.shown.size(), 1); // once the box holds a number, no message
     // Left empty: a message and the focus back.
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    box->setFocus();
-    box->clear();
-    control<QLineEdit>(f, "txtReference")->setFocus();
+    QVERIFY(keyboard::typeOver(box, ""));
+    mouse::click(control<QLineEdit>(f, "txtReference"));
     QCOMPARE(t.prompter.texts().last(), QString("Enter an Invoice Number"));
     QCOMPARE(QApplication::focusWidget(), box);
 }
@@ -601,9 +605,10 @@ void TestFrmInvoice::continueChecksTheNumber() {
     QVERIFY(!setupPanel->isHidden());
     QVERIFY(control<QLineEdit>(f, "txtReference")->text().isEmpty());
     // An empty number stays on the setup panel.
-    control<QLineEdit>(f, "txtInvoiceNo")->clear();
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtInvoiceNo"), ""));
     continueToLines->click();
     QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
+    QCOMPARE(t.prompter.shown.size(), 2); // the box, never left, asks for nothing itself
     QVERIFY(!setupPanel->isHidden());
     QCOMPARE(shownInstructions(f), 0);
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
