@@ -647,10 +647,13 @@ void TestFrmInvoice::clearing() {
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
-    control<QLineEdit>(f, "txtReference")->setText("PO 77");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtReference"), "PO 77"));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
-    control<QLineEdit>(f, "txtMisc")->setText("$5.00");
+    QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
+    QVERIFY(QTest::qWaitFor([charge] { return !charge->visibleRegion().isEmpty(); })); // laid out
+    QVERIFY(keyboard::typeOver(charge, "$5.00"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
     finalize(f);
     QVERIFY(keyboard::typeOver(control<QDateEdit>(f, "DTPicker1"), "1/2/2024"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -1083,7 +1086,7 @@ void TestFrmInvoice::prepaidRefusals() {
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    control<QLineEdit>(f, "txtPrepaid")->setText(amount);
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), amount));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
     const int beeps = t.beeper.count;
     control<QPushButton>(f, "cmdPrepaid", 0)->click();
@@ -1111,7 +1114,7 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
         control<QPushButton>(f, "cmdInvoice", 0)->click();
         control<QPushButton>(f, "cmdPrint")->click();
         finalize(f);
-        control<QLineEdit>(f, "txtPrepaid")->setText("$10.00");
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), "$10.00"));
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
         t.prompter.answers = QQueue<bool>({true, false});
         (accept ? control<QPushButton>(f, "cmdPrepaid", 0) : control<QPushButton>(f, "cmdInvoiceContinue"))
