@@ -1198,12 +1198,14 @@ void TestFrmInvoice::linePosts() {
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", k),
                  post == 1 ? 1 : 0)); // Wiper Blade; Cover first in the sorted list
     if (post != 0)
-        (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText("3");
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), "3"));
     control<QPushButton>(f, "cmdPost", post)->click();
     if (post != 0) cells[2] = "typed";
     QCOMPARE(row(f, 1), cells);
     QCOMPARE(f.LineCount(), 1);
-    // A settings box changed later leaves the written line alone.
+    // A settings box changed later leaves the written line alone. The settings form shown by
+    // hand would bring the invoice back anew (its activation reloads the appointment), so the
+    // boxes change beneath the open invoice.
     taxServices->setChecked(!taxed);
     taxItems->setChecked(!taxed);
     taxCustom->setChecked(!taxed);
@@ -1260,7 +1262,7 @@ void TestFrmInvoice::volumePricing() {
     QVERIFY(
         pick(control<QComboBox>(f, "cboDescription", k), entry)); // custom entry 1 is "Mat", price position 0
     if (!typedPrice.isEmpty()) QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", k), typedPrice));
-    (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText(units);
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), units));
     control<QPushButton>(f, "cmdPost", post)->click();
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 4), amount);
     QCOMPARE(!control<QLabel>(f, "Label4(42)")->isHidden(), note);
@@ -1275,7 +1277,7 @@ void TestFrmInvoice::postRefusals() {
     // Custom units that are no number, an empty description, an empty price.
     QComboBox* customItems = control<QComboBox>(f, "cboDescription", 2);
     QVERIFY(pick(customItems, 0));
-    control<QLineEdit>(f, "txtCUnits")->setText("abc");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "abc"));
     control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(t.beeper.count, ++beeps);
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), ""));
@@ -1293,7 +1295,7 @@ void TestFrmInvoice::postRefusals() {
     control<QComboBox>(f, "cboPrice", 2)->clear();
     QVERIFY(keyboard::typeOver(customItems, "Hand made"));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 2), "12.5"));
-    control<QLineEdit>(f, "txtCUnits")->setText("2");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "2"));
     control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
     // A category filter lists its items with their volume data at positions from 1: each
@@ -1306,7 +1308,8 @@ void TestFrmInvoice::postRefusals() {
     QCOMPARE(items->itemText(0), QString("Wiper Blade"));
     const auto postItem = [&](int entry, const QString& units) {
         if (!pick(items, entry)) return QStringLiteral("entry %1 not picked").arg(entry);
-        control<QLineEdit>(f, "txtUnits")->setText(units);
+        if (!keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), units))
+            return QStringLiteral("units not typed");
         control<QPushButton>(f, "cmdPost", 1)->click();
         return control<FlexGrid>(f, "fgInvoice")->TextMatrix(f.LineCount(), 4);
     };
@@ -1369,7 +1372,7 @@ void TestFrmInvoice::limitOfAHundredLines() {
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 99);
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
-    control<QLineEdit>(f, "txtUnits")->setText("1");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
     QPushButton* postItem = control<QPushButton>(f, "cmdPost", 1);
     postItem->click();
     QCOMPARE(f.LineCount(), 100);
@@ -1380,7 +1383,7 @@ void TestFrmInvoice::limitOfAHundredLines() {
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 0));
     control<QPushButton>(f, "cmdPost", 0)->click();
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 0));
-    control<QLineEdit>(f, "txtCUnits")->setText("1");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "1"));
     control<QPushButton>(f, "cmdPost", 3)->click();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QAction>(f, "mnuLabor")->trigger();
@@ -1740,7 +1743,7 @@ void TestFrmInvoice::roadToFinalize() {
     control<QPushButton>(f, "cmdPost", 1)->click();
     control<QAction>(f, "mnuCItems")->trigger();
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 1)); // Mat, $10.00, $8.00 from 2
-    control<QLineEdit>(f, "txtCUnits")->setText("2");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "2"));
     control<QPushButton>(f, "cmdPost", 3)->click();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QAction>(f, "mnuLabor")->trigger();
