@@ -1436,10 +1436,13 @@ void TestFrmInvoice::labor() {
     // Labor typed into the catalogue form and not saved yet is offered at the next invoice;
     // a heading whose rate is no amount is not.
     auto& catalogue = z.app.form<frmServices>();
-    control<QLineEdit>(catalogue, "txtLabor", 1)->setText("Overtime");
-    control<QLineEdit>(catalogue, "txtLaborRate", 1)->setText("$60.00");
-    control<QLineEdit>(catalogue, "txtLabor", 2)->setText("Painting");
-    control<QLineEdit>(catalogue, "txtLaborRate", 2)->setText(".");
+    QVERIFY(byhand::onForm(catalogue, control<QLineEdit>(catalogue, "txtLabor", 1), [&] {
+        return keyboard::typeOver(control<QLineEdit>(catalogue, "txtLabor", 1), "Overtime") &&
+               keyboard::typeOver(control<QLineEdit>(catalogue, "txtLaborRate", 1), "$60.00") &&
+               keyboard::typeOver(control<QLineEdit>(catalogue, "txtLabor", 2), "Painting") &&
+               keyboard::typeOver(control<QLineEdit>(catalogue, "txtLaborRate", 2), ".");
+    }));
+    QCOMPARE(control<QLineEdit>(catalogue, "txtLaborRate", 2)->text(), QString("."));
     control<QPushButton>(z.app.form<frmInvoice>(), "cmdInvoice", 1)->click();
     handOver(z, {}, {});
     auto& g = show(z);
