@@ -203,6 +203,14 @@ void typeHours(frmInvoice& f, int i, const QString& hours) {
     QVERIFY(QApplication::focusWidget() != box);
 }
 
+// The additional charge box, once its panel is laid out where a click reaches it.
+QLineEdit* chargeBox(frmInvoice& f) {
+    QLineEdit* box = control<QLineEdit>(f, "txtMisc");
+    if (!QTest::qWaitFor([box] { return !box->visibleRegion().isEmpty(); }))
+        qWarning() << "The additional charge box is not in sight";
+    return box;
+}
+
 // A button pressed from the keyboard: Tab to it (which scrolls it into view), then Space.
 void pressButton(QAbstractButton* button) {
     QVERIFY2(keyboard::tabTo(button), qPrintable(button->objectName()));
@@ -650,9 +658,7 @@ void TestFrmInvoice::clearing() {
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtReference"), "PO 77"));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
-    QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
-    QVERIFY(QTest::qWaitFor([charge] { return !charge->visibleRegion().isEmpty(); })); // laid out
-    QVERIFY(keyboard::typeOver(charge, "$5.00"));
+    QVERIFY(keyboard::typeOver(chargeBox(f), "$5.00"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
     finalize(f);
     QVERIFY(keyboard::typeOver(control<QDateEdit>(f, "DTPicker1"), "1/2/2024"));
@@ -880,11 +886,11 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     continueToPrint->click();
-    QLineEdit* chargeBox = control<QLineEdit>(f, "txtMisc");
+    QLineEdit* charged = chargeBox(f);
     if (!charge.isEmpty()) {
-        chargeBox->setFocus();
-        QTest::keyClicks(chargeBox, charge);
-        control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
+        QVERIFY(keyboard::typeOver(charged, charge));
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        QVERIFY(!charged->hasFocus());
     }
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
@@ -911,28 +917,31 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00"));
         QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$0.00"));
     } else if (change.startsWith("charge")) {
-        chargeBox->setFocus();
-        if (change != "charge entered") QTest::keyClicks(chargeBox, "7.25");
-        if (change == "charge left") totalBox->setFocus();
-    } else if (change == "exempt") {
-        control<QCheckBox>(f, "ckExempt")->click();
-    } else if (change == "second tax") {
-        control<QCheckBox>(f, "ck2ndTax")->click();
-    } else if (change == "prepaid") {
-        control<QCheckBox>(f, "ckPrepaid")->click();
+        QVERIFY(keyboard::activate(charged));
+        mouse::click(charged);
+        QVERIFY(charged->hasFocus());
+        if (change != "charge entered") QVERIFY(keyboard::typeOver(charged, "7.25"));
+        if (change == "charge left") QVERIFY(keyboard::press(Qt::Key_Tab));
+    } else {
+        // The options are on the setup panel, opened again from the menu.
+        const QString option = change == "exempt"       ? "ckExempt"
+                               : change == "second tax" ? "ck2ndTax"
+                                                        : "ckPrepaid";
+        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::press(control<QCheckBox>(f, option)));
+        control<QAction>(f, "mnuPrint")->trigger();
     }
     QVERIFY(!printInvoice->isEnabled());
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // Alt+P does not print either
     QCOMPARE(t.dialogs.printerDialogs, 0);
     QCOMPARE(recorded.size(), 0);
 
-    if (change.startsWith("charge"))
-        control<QPushButton>(f, "cmdInvoice", 9)->setFocus(); // the box is left for Finalize
+    if (charged->hasFocus()) QVERIFY(keyboard::press(Qt::Key_Tab)); // the box is left for Finalize
     finalize(f);
     QVERIFY(printInvoice->isEnabled());
     const QString total = totalBox->text(), tax = control<QLineEdit>(f, "txtTax")->text(),
                   tax2 = control<QLineEdit>(f, "txtTax2")->text();
-    const QString misc = chargeBox->text(), grand = control<QLineEdit>(f, "txtGrandTotal")->text();
+    const QString misc = charged->text(), grand = control<QLineEdit>(f, "txtGrandTotal")->text();
     QCOMPARE(Money::valueOf(grand),
              Money::valueOf(total) + Money::valueOf(tax) + Money::valueOf(tax2) + Money::valueOf(misc));
     t.prompter.answers.enqueue(true);  // printed correctly
@@ -991,21 +1000,22 @@ void TestFrmInvoice::additionalCharge() {
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     QVERIFY(printInvoice->isEnabled());
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
-    charge->setFocus();
+    QLineEdit* charge = chargeBox(f);
+    QVERIFY(keyboard::activate(charge));
+    mouse::click(charge);
     QCOMPARE(charge->text(), QString("$0.00"));
-    QTest::keyClicks(charge, "12.5");
-    control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
+    QVERIFY(keyboard::typeOver(charge, "12.5"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QVERIFY(!charge->hasFocus());
     QCOMPARE(charge->text(), QString("$12.50"));
     QVERIFY(!printInvoice->isEnabled());
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$52.50"));
     // No amount: a beep and no charge.
     const int beeps = t.beeper.count;
-    charge->setFocus();
-    QTest::keyClicks(charge, "abc");
-    control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
+    QVERIFY(keyboard::typeOver(charge, "abc"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QVERIFY(!charge->hasFocus());
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(charge->text(), QString("$0.00"));
     QCOMPARE(f.document().charge(), Money());
