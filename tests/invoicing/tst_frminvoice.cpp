@@ -523,8 +523,8 @@ void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     control<QPushButton>(f, "cmdInvoice", 0)->click();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QPushButton>(f, "cmdResetDate")->setFocus();
+    QVERIFY(keyboard::activate(&f));
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdResetDate")));
     QList<QWidget*> reached;
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     for (int i = 0; i < 6 && !reached.contains(continueToPrint); ++i) {
@@ -877,8 +877,8 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     QVERIFY(byhand::typeOver(setup, "cboRate2", "2.0"));
     QVERIFY(byhand::typeOver(setup, "cboTaxHeading1", "State Tax"));
     QVERIFY(byhand::typeOver(setup, "cboTaxHeading2", "City Tax"));
-    control<QRadioButton>(setup, "optBusinessType", 1)
-        ->click(); // associate sales: a journal record per invoice
+    // Associate sales: a journal record per invoice.
+    QVERIFY(byhand::tick(setup, controlName("optBusinessType", 1)));
     handOver(t, oneService(2500), {{"2", "Wiper Blade", "$2.50"}});
     RecordedJobs recorded;
     auto& f = show(t);
