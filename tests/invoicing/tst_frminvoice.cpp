@@ -1300,14 +1300,21 @@ void TestFrmInvoice::postRefusals() {
     QCOMPARE(t.beeper.count, ++beeps);
     QCOMPARE(f.LineCount(), 0);
     QVERIFY(t.prompter.shown.isEmpty());
-    // A post from an empty list of descriptions, typed in.
-    customItems->clear();
-    control<QComboBox>(f, "cboPrice", 2)->clear();
-    QVERIFY(keyboard::typeOver(customItems, "Hand made"));
-    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 2), "12.5"));
-    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "2"));
-    control<QPushButton>(f, "cmdPost", 3)->click();
-    QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
+    // A post from an empty list of descriptions, typed in: a catalogue whose custom items'
+    // file holds none.
+    TestApp e;
+    serviceareafile::write(e.data.store(), {"North"});
+    catalogfiles::write<CustomItemRecord>(e.data.store(), {});
+    QVERIFY(e.start());
+    handOver(e, {}, {});
+    auto& g = show(e);
+    QComboBox* noCustomItems = control<QComboBox>(g, "cboDescription", 2);
+    QCOMPARE(noCustomItems->count(), 0);
+    QVERIFY(keyboard::typeOver(noCustomItems, "Hand made"));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(g, "cboPrice", 2), "12.5"));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(g, "txtCUnits"), "2"));
+    control<QPushButton>(g, "cmdPost", 3)->click();
+    QCOMPARE(row(g, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
     // A category filter lists its items with their volume data at positions from 1: each
     // takes its own discount price at its own quantity; "All" brings back every item's data.
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
