@@ -1414,8 +1414,12 @@ void TestFrmInvoice::limitOfAHundredLines() {
     deleteLine(t, f, 100, true);
     QCOMPARE(f.LineCount(), 99);
     QVERIFY(postItem->isEnabled());
-    postItem->setEnabled(false);
-    // The next invoice has room again.
+    // Full once more; the next invoice has room again.
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
+    postItem->click();
+    QCOMPARE(f.LineCount(), 100);
+    QVERIFY(!postItem->isEnabled());
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
     QVERIFY(postItem->isEnabled());
