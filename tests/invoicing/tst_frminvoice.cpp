@@ -30,10 +30,12 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,6 +201,14 @@ void typeHours(frmInvoice& f, int i, const QString& hours) {
     QTest::keyClicks(box, hours);
     QVERIFY(keyboard::press(Qt::Key_Tab));
     QVERIFY(QApplication::focusWidget() != box);
+}
+
+// The additional charge box, once its panel is laid out where a click reaches it.
+QLineEdit* chargeBox(frmInvoice& f) {
+    QLineEdit* box = control<QLineEdit>(f, "txtMisc");
+    if (!QTest::qWaitFor([box] { return !box->visibleRegion().isEmpty(); }))
+        qWarning() << "The additional charge box is not in sight";
+    return box;
 }
 
 // A button pressed from the keyboard: Tab to it (which scrolls it into view), then Space.
@@ -513,8 +523,8 @@ void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     control<QPushButton>(f, "cmdInvoice", 0)->click();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QPushButton>(f, "cmdResetDate")->setFocus();
+    QVERIFY(keyboard::activate(&f));
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdResetDate")));
     QList<QWidget*> reached;
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     for (int i = 0; i < 6 && !reached.contains(continueToPrint); ++i) {
@@ -541,15 +551,13 @@ void TestFrmInvoice::numberAndReload() {
     QLineEdit* number = control<QLineEdit>(f, "txtInvoiceNo");
     QCOMPARE(number->text(), QString("20240457"));
     // Typed, not taken: Reload shows the loaded number.
-    number->clear();
-    QTest::keyClicks(number, "20245000");
+    QVERIFY(keyboard::typeOver(number, "20245000"));
     control<QPushButton>(f, "cmdInvoice", 2)->click();
     QCOMPARE(number->text(), QString("20240457"));
     // Typed and taken by Continue: Reload shows the typed number.
-    number->clear();
-    QTest::keyClicks(number, "20245000");
+    QVERIFY(keyboard::typeOver(number, "20245000"));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
-    number->setText("20249999");
+    QVERIFY(keyboard::typeOver(number, "20249999"));
     control<QPushButton>(f, "cmdInvoice", 2)->click();
     QCOMPARE(number->text(), QString("20245000"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
@@ -561,16 +569,22 @@ void TestFrmInvoice::numberBoxRefusals() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     QLineEdit* box = control<QLineEdit>(f, "txtInvoiceNo");
-    // Pasted text that is no whole number is refused whole.
+    // Pasted text that is no whole number is refused whole, behind what the box holds or over it.
+    const auto paste = [](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        return keyboard::press(Qt::Key_V, Qt::ControlModifier);
+    };
     for (const QString pasted : {"12/../3", "20240001.5", "99999999999", "2147483647"}) {
-        box->setText("4");
-        box->end(false);
-        box->insert(pasted.mid(1)); // after the first character, as a paste into the box
-        box->selectAll();
-        box->insert(pasted);
+        QVERIFY(keyboard::typeOver(box, "4"));
+        QCOMPARE(box->text(), QString("4"));
+        QVERIFY(paste(pasted.mid(1)));
+        QCOMPARE(box->text(), QString("4"));
+        QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(paste(pasted));
         QCOMPARE(box->text(), QString("4"));
     }
-    box->clear();
+    QVERIFY(t.prompter.shown.isEmpty());
+    QVERIFY(keyboard::typeOver(box, ""));
     QTest::keyClicks(box, "0.");
     QCOMPARE(box->text(), QString());
     QCOMPARE(t.prompter.texts(), QStringList{"This character, (.) is invalid for this field"});
@@ -579,10 +593,8 @@ void TestFrmInvoice::numberBoxRefusals() {
     QCOMPARE(box->text(), QString("1253"));
     QCOMPARE(t.prompter.shown.size(), 1); // once the box holds a number, no message
     // Left empty: a message and the focus back.
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    box->setFocus();
-    box->clear();
-    control<QLineEdit>(f, "txtReference")->setFocus();
+    QVERIFY(keyboard::typeOver(box, ""));
+    mouse::click(control<QLineEdit>(f, "txtReference"));
     QCOMPARE(t.prompter.texts().last(), QString("Enter an Invoice Number"));
     QCOMPARE(QApplication::focusWidget(), box);
 }
@@ -601,9 +613,10 @@ void TestFrmInvoice::continueChecksTheNumber() {
     QVERIFY(!setupPanel->isHidden());
     QVERIFY(control<QLineEdit>(f, "txtReference")->text().isEmpty());
     // An empty number stays on the setup panel.
-    control<QLineEdit>(f, "txtInvoiceNo")->clear();
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtInvoiceNo"), ""));
     continueToLines->click();
     QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
+    QCOMPARE(t.prompter.shown.size(), 2); // the box, never left, asks for nothing itself
     QVERIFY(!setupPanel->isHidden());
     QCOMPARE(shownInstructions(f), 0);
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
@@ -642,10 +655,11 @@ void TestFrmInvoice::clearing() {
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
-    control<QLineEdit>(f, "txtReference")->setText("PO 77");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtReference"), "PO 77"));
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
-    control<QLineEdit>(f, "txtMisc")->setText("$5.00");
+    QVERIFY(keyboard::typeOver(chargeBox(f), "$5.00"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
     finalize(f);
     QVERIFY(keyboard::typeOver(control<QDateEdit>(f, "DTPicker1"), "1/2/2024"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -863,8 +877,8 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     QVERIFY(byhand::typeOver(setup, "cboRate2", "2.0"));
     QVERIFY(byhand::typeOver(setup, "cboTaxHeading1", "State Tax"));
     QVERIFY(byhand::typeOver(setup, "cboTaxHeading2", "City Tax"));
-    control<QRadioButton>(setup, "optBusinessType", 1)
-        ->click(); // associate sales: a journal record per invoice
+    // Associate sales: a journal record per invoice.
+    QVERIFY(byhand::tick(setup, controlName("optBusinessType", 1)));
     handOver(t, oneService(2500), {{"2", "Wiper Blade", "$2.50"}});
     RecordedJobs recorded;
     auto& f = show(t);
@@ -872,11 +886,11 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     continueToPrint->click();
-    QLineEdit* chargeBox = control<QLineEdit>(f, "txtMisc");
+    QLineEdit* charged = chargeBox(f);
     if (!charge.isEmpty()) {
-        chargeBox->setFocus();
-        QTest::keyClicks(chargeBox, charge);
-        control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
+        QVERIFY(keyboard::typeOver(charged, charge));
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        QVERIFY(!charged->hasFocus());
     }
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
@@ -903,28 +917,31 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00"));
         QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$0.00"));
     } else if (change.startsWith("charge")) {
-        chargeBox->setFocus();
-        if (change != "charge entered") QTest::keyClicks(chargeBox, "7.25");
-        if (change == "charge left") totalBox->setFocus();
-    } else if (change == "exempt") {
-        control<QCheckBox>(f, "ckExempt")->click();
-    } else if (change == "second tax") {
-        control<QCheckBox>(f, "ck2ndTax")->click();
-    } else if (change == "prepaid") {
-        control<QCheckBox>(f, "ckPrepaid")->click();
+        QVERIFY(keyboard::activate(charged));
+        mouse::click(charged);
+        QVERIFY(charged->hasFocus());
+        if (change != "charge entered") QVERIFY(keyboard::typeOver(charged, "7.25"));
+        if (change == "charge left") QVERIFY(keyboard::press(Qt::Key_Tab));
+    } else {
+        // The options are on the setup panel, opened again from the menu.
+        const QString option = change == "exempt"       ? "ckExempt"
+                               : change == "second tax" ? "ck2ndTax"
+                                                        : "ckPrepaid";
+        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::press(control<QCheckBox>(f, option)));
+        control<QAction>(f, "mnuPrint")->trigger();
     }
     QVERIFY(!printInvoice->isEnabled());
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // Alt+P does not print either
     QCOMPARE(t.dialogs.printerDialogs, 0);
     QCOMPARE(recorded.size(), 0);
 
-    if (change.startsWith("charge"))
-        control<QPushButton>(f, "cmdInvoice", 9)->setFocus(); // the box is left for Finalize
+    if (charged->hasFocus()) QVERIFY(keyboard::press(Qt::Key_Tab)); // the box is left for Finalize
     finalize(f);
     QVERIFY(printInvoice->isEnabled());
     const QString total = totalBox->text(), tax = control<QLineEdit>(f, "txtTax")->text(),
                   tax2 = control<QLineEdit>(f, "txtTax2")->text();
-    const QString misc = chargeBox->text(), grand = control<QLineEdit>(f, "txtGrandTotal")->text();
+    const QString misc = charged->text(), grand = control<QLineEdit>(f, "txtGrandTotal")->text();
     QCOMPARE(Money::valueOf(grand),
              Money::valueOf(total) + Money::valueOf(tax) + Money::valueOf(tax2) + Money::valueOf(misc));
     t.prompter.answers.enqueue(true);  // printed correctly
@@ -983,21 +1000,22 @@ void TestFrmInvoice::additionalCharge() {
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     QVERIFY(printInvoice->isEnabled());
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
-    charge->setFocus();
+    QLineEdit* charge = chargeBox(f);
+    QVERIFY(keyboard::activate(charge));
+    mouse::click(charge);
     QCOMPARE(charge->text(), QString("$0.00"));
-    QTest::keyClicks(charge, "12.5");
-    control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
+    QVERIFY(keyboard::typeOver(charge, "12.5"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QVERIFY(!charge->hasFocus());
     QCOMPARE(charge->text(), QString("$12.50"));
     QVERIFY(!printInvoice->isEnabled());
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$52.50"));
     // No amount: a beep and no charge.
     const int beeps = t.beeper.count;
-    charge->setFocus();
-    QTest::keyClicks(charge, "abc");
-    control<QPushButton>(f, "cmdInvoice", 9)->setFocus();
+    QVERIFY(keyboard::typeOver(charge, "abc"));
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QVERIFY(!charge->hasFocus());
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(charge->text(), QString("$0.00"));
     QCOMPARE(f.document().charge(), Money());
@@ -1078,7 +1096,7 @@ void TestFrmInvoice::prepaidRefusals() {
     control<QPushButton>(f, "cmdInvoice", 0)->click();
     control<QPushButton>(f, "cmdPrint")->click();
     finalize(f);
-    control<QLineEdit>(f, "txtPrepaid")->setText(amount);
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), amount));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
     const int beeps = t.beeper.count;
     control<QPushButton>(f, "cmdPrepaid", 0)->click();
@@ -1106,7 +1124,7 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
         control<QPushButton>(f, "cmdInvoice", 0)->click();
         control<QPushButton>(f, "cmdPrint")->click();
         finalize(f);
-        control<QLineEdit>(f, "txtPrepaid")->setText("$10.00");
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), "$10.00"));
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
         t.prompter.answers = QQueue<bool>({true, false});
         (accept ? control<QPushButton>(f, "cmdPrepaid", 0) : control<QPushButton>(f, "cmdInvoiceContinue"))
@@ -1190,12 +1208,14 @@ void TestFrmInvoice::linePosts() {
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", k),
                  post == 1 ? 1 : 0)); // Wiper Blade; Cover first in the sorted list
     if (post != 0)
-        (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText("3");
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), "3"));
     control<QPushButton>(f, "cmdPost", post)->click();
     if (post != 0) cells[2] = "typed";
     QCOMPARE(row(f, 1), cells);
     QCOMPARE(f.LineCount(), 1);
-    // A settings box changed later leaves the written line alone.
+    // A settings box changed later leaves the written line alone. The settings form shown by
+    // hand would bring the invoice back anew (its activation reloads the appointment), so the
+    // boxes change beneath the open invoice.
     taxServices->setChecked(!taxed);
     taxItems->setChecked(!taxed);
     taxCustom->setChecked(!taxed);
@@ -1252,7 +1272,7 @@ void TestFrmInvoice::volumePricing() {
     QVERIFY(
         pick(control<QComboBox>(f, "cboDescription", k), entry)); // custom entry 1 is "Mat", price position 0
     if (!typedPrice.isEmpty()) QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", k), typedPrice));
-    (post == 1 ? control<QLineEdit>(f, "txtUnits") : control<QLineEdit>(f, "txtCUnits"))->setText(units);
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), units));
     control<QPushButton>(f, "cmdPost", post)->click();
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 4), amount);
     QCOMPARE(!control<QLabel>(f, "Label4(42)")->isHidden(), note);
@@ -1267,7 +1287,7 @@ void TestFrmInvoice::postRefusals() {
     // Custom units that are no number, an empty description, an empty price.
     QComboBox* customItems = control<QComboBox>(f, "cboDescription", 2);
     QVERIFY(pick(customItems, 0));
-    control<QLineEdit>(f, "txtCUnits")->setText("abc");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "abc"));
     control<QPushButton>(f, "cmdPost", 3)->click();
     QCOMPARE(t.beeper.count, ++beeps);
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), ""));
@@ -1280,14 +1300,21 @@ void TestFrmInvoice::postRefusals() {
     QCOMPARE(t.beeper.count, ++beeps);
     QCOMPARE(f.LineCount(), 0);
     QVERIFY(t.prompter.shown.isEmpty());
-    // A post from an empty list of descriptions, typed in.
-    customItems->clear();
-    control<QComboBox>(f, "cboPrice", 2)->clear();
-    QVERIFY(keyboard::typeOver(customItems, "Hand made"));
-    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 2), "12.5"));
-    control<QLineEdit>(f, "txtCUnits")->setText("2");
-    control<QPushButton>(f, "cmdPost", 3)->click();
-    QCOMPARE(row(f, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
+    // A post from an empty list of descriptions, typed in: a catalogue whose custom items'
+    // file holds none.
+    TestApp e;
+    serviceareafile::write(e.data.store(), {"North"});
+    catalogfiles::write<CustomItemRecord>(e.data.store(), {});
+    QVERIFY(e.start());
+    handOver(e, {}, {});
+    auto& g = show(e);
+    QComboBox* noCustomItems = control<QComboBox>(g, "cboDescription", 2);
+    QCOMPARE(noCustomItems->count(), 0);
+    QVERIFY(keyboard::typeOver(noCustomItems, "Hand made"));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(g, "cboPrice", 2), "12.5"));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(g, "txtCUnits"), "2"));
+    control<QPushButton>(g, "cmdPost", 3)->click();
+    QCOMPARE(row(g, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
     // A category filter lists its items with their volume data at positions from 1: each
     // takes its own discount price at its own quantity; "All" brings back every item's data.
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
@@ -1298,7 +1325,8 @@ void TestFrmInvoice::postRefusals() {
     QCOMPARE(items->itemText(0), QString("Wiper Blade"));
     const auto postItem = [&](int entry, const QString& units) {
         if (!pick(items, entry)) return QStringLiteral("entry %1 not picked").arg(entry);
-        control<QLineEdit>(f, "txtUnits")->setText(units);
+        if (!keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), units))
+            return QStringLiteral("units not typed");
         control<QPushButton>(f, "cmdPost", 1)->click();
         return control<FlexGrid>(f, "fgInvoice")->TextMatrix(f.LineCount(), 4);
     };
@@ -1361,7 +1389,7 @@ void TestFrmInvoice::limitOfAHundredLines() {
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 99);
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
-    control<QLineEdit>(f, "txtUnits")->setText("1");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
     QPushButton* postItem = control<QPushButton>(f, "cmdPost", 1);
     postItem->click();
     QCOMPARE(f.LineCount(), 100);
@@ -1372,7 +1400,7 @@ void TestFrmInvoice::limitOfAHundredLines() {
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 0));
     control<QPushButton>(f, "cmdPost", 0)->click();
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 0));
-    control<QLineEdit>(f, "txtCUnits")->setText("1");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "1"));
     control<QPushButton>(f, "cmdPost", 3)->click();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QAction>(f, "mnuLabor")->trigger();
@@ -1386,8 +1414,12 @@ void TestFrmInvoice::limitOfAHundredLines() {
     deleteLine(t, f, 100, true);
     QCOMPARE(f.LineCount(), 99);
     QVERIFY(postItem->isEnabled());
-    postItem->setEnabled(false);
-    // The next invoice has room again.
+    // Full once more; the next invoice has room again.
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
+    postItem->click();
+    QCOMPARE(f.LineCount(), 100);
+    QVERIFY(!postItem->isEnabled());
     control<QPushButton>(f, "cmdInvoice", 1)->click();
     show(t);
     QVERIFY(postItem->isEnabled());
@@ -1425,10 +1457,13 @@ void TestFrmInvoice::labor() {
     // Labor typed into the catalogue form and not saved yet is offered at the next invoice;
     // a heading whose rate is no amount is not.
     auto& catalogue = z.app.form<frmServices>();
-    control<QLineEdit>(catalogue, "txtLabor", 1)->setText("Overtime");
-    control<QLineEdit>(catalogue, "txtLaborRate", 1)->setText("$60.00");
-    control<QLineEdit>(catalogue, "txtLabor", 2)->setText("Painting");
-    control<QLineEdit>(catalogue, "txtLaborRate", 2)->setText(".");
+    QVERIFY(byhand::onForm(catalogue, control<QLineEdit>(catalogue, "txtLabor", 1), [&] {
+        return keyboard::typeOver(control<QLineEdit>(catalogue, "txtLabor", 1), "Overtime") &&
+               keyboard::typeOver(control<QLineEdit>(catalogue, "txtLaborRate", 1), "$60.00") &&
+               keyboard::typeOver(control<QLineEdit>(catalogue, "txtLabor", 2), "Painting") &&
+               keyboard::typeOver(control<QLineEdit>(catalogue, "txtLaborRate", 2), ".");
+    }));
+    QCOMPARE(control<QLineEdit>(catalogue, "txtLaborRate", 2)->text(), QString("."));
     control<QPushButton>(z.app.form<frmInvoice>(), "cmdInvoice", 1)->click();
     handOver(z, {}, {});
     auto& g = show(z);
@@ -1732,7 +1767,7 @@ void TestFrmInvoice::roadToFinalize() {
     control<QPushButton>(f, "cmdPost", 1)->click();
     control<QAction>(f, "mnuCItems")->trigger();
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 1)); // Mat, $10.00, $8.00 from 2
-    control<QLineEdit>(f, "txtCUnits")->setText("2");
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "2"));
     control<QPushButton>(f, "cmdPost", 3)->click();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     control<QAction>(f, "mnuLabor")->trigger();

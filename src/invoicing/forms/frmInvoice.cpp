@@ -963,9 +963,11 @@ void frmInvoice::ShowInstructions(int n) {
 }
 
 void frmInvoice::mnuSetup_Click() {
-    HideSubWindows();
+    // The setup panel is left up where it is up: hidden for a moment, it would take the focus
+    // out of the number box, and an empty box would ask for a number as though the user had left it.
+    for (QGroupBox* panel : {fraItems, fraCItems, fraLabor, fraServices, fraPrintReady})
+        panel->hide();
     ShowInstructions(SetupInstructions);
-    fraPrintReady->hide();
     fraSetup->show();
 }
 
