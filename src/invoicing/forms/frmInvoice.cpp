@@ -950,9 +950,9 @@ void frmInvoice::LoadInvoiceNumber() {
 // ---------------------------------------------------------------------------------------------
 // Panels and menus
 
-void frmInvoice::HideSubWindows() {
+void frmInvoice::HideSubWindows(const QGroupBox* keep) {
     for (QGroupBox* panel : {fraItems, fraCItems, fraLabor, fraServices, fraSetup, fraPrintReady})
-        panel->hide();
+        if (panel != keep) panel->hide();
 }
 
 void frmInvoice::ShowInstructions(int n) {
@@ -965,8 +965,7 @@ void frmInvoice::ShowInstructions(int n) {
 void frmInvoice::mnuSetup_Click() {
     // The setup panel is left up where it is up: hidden for a moment, it would take the focus
     // out of the number box, and an empty box would ask for a number as though the user had left it.
-    for (QGroupBox* panel : {fraItems, fraCItems, fraLabor, fraServices, fraPrintReady})
-        panel->hide();
+    HideSubWindows(fraSetup);
     ShowInstructions(SetupInstructions);
     fraSetup->show();
 }

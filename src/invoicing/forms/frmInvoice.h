@@ -184,7 +184,8 @@ class frmInvoice : public Form {
     void LoadTermsList();
     void SelectDefaultTerms();
     void LoadPaymentKinds();
-    void HideSubWindows();
+    // Hides the panels, all but `keep`.
+    void HideSubWindows(const QGroupBox* keep = nullptr);
     void ShowInstructions(int n);
     bool CheckInvoiceNumber();
     void ReturnToMenu(bool saveSettings);
