@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Keyboard.h"
 #include "ListEntries.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
@@ -88,19 +89,6 @@ void handOver(TestApp& t, const QList<SoldItemLine>& items) {
     WriteServicesFile(t.data.store(), key, {});
     WriteSoldItemsFile(t.data.store(), key, items);
     WriteHandOverFile(t.data.store(), key);
-}
-
-// Chooses an entry of a menu of a form's menu bar by the mouse: a click on the menu's title,
-// then one on the entry. False when the menu does not open or does not shut.
-bool chooseFromMenu(QWidget& form, const QString& menuName, const QString& entryName) {
-    auto* bar = control<QMenuBar>(form, "menuBar");
-    auto* menu = control<QMenu>(form, menuName);
-    auto* entry = control<QAction>(form, entryName);
-    if (!keyboard::activate(bar)) return false;
-    mouse::click(bar, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitForWindowExposed(menu)) return false;
-    mouse::click(menu, menu->actionGeometry(entry).center());
-    return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000);
 }
 
 const QList<ServiceRecord> kServices{service("banana split", "$4.00", 2),
@@ -285,7 +273,7 @@ class TestCatalogueLists : public QObject {
         handOver(t, {});
         inv.Show();
         QVERIFY(mouse::tick(control<QCheckBox>(inv, "ckApplyVolumeDiscount")));
-        QVERIFY(chooseFromMenu(inv, "mnuToggle", "mnuItems"));
+        QVERIFY(mouse::chooseAction(control<QAction>(inv, "mnuItems")));
         clickCategory(invoiceCategories, "Hair");
         QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), (QStringList{"Gel", "Wax", "Oil"}));
         QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)), (QStringList{"$3.00", "$7.00", "$9.25"}));

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Keyboard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <algorithm>
+
+namespace mouse {
+
+// Chooses an entry of a form's menu bar as the user does with the mouse: a click on the menu's
+// title, on each submenu on the way, then on the entry. False when the entry cannot be chosen
+// (hidden, disabled, or not under a menu bar shown) or a menu does not open or shut.
+[[nodiscard]] inline bool chooseAction(QAction* entry) {
+    if (!entry || !entry->isVisible() || !entry->isEnabled()) return false;
+    QList<QMenu*> menus; // from the bar's menu down to the one that holds the entry
+    QMenuBar* bar = nullptr;
+    for (QAction* step = entry; !bar && menus.size() < 8;) {
+        QMenu* menu = nullptr;
+        for (QObject* o : step->associatedObjects()) {
+            if (auto* b = qobject_cast<QMenuBar*>(o)) bar = b;
+            if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+        }
+        if (bar) break;
+        if (!menu) return false;
+        menus.prepend(menu);
+        step = menu->menuAction();
+    }
+    if (!bar || !bar->isVisible() || !keyboard::activate(bar)) return false;
+    QWidget* from = bar;
+    for (QMenu* menu : menus) {
+        const QRect title = from == bar ? bar->actionGeometry(menu->menuAction())
+                                        : static_cast<QMenu*>(from)->actionGeometry(menu->menuAction());
+        QTest::mouseClick(from, Qt::LeftButton, {}, title.center());
+        if (!QTest::qWaitForWindowExposed(menu)) return false;
+        from = menu;
+    }
+    const QRect place =
+        from == bar ? bar->actionGeometry(entry) : static_cast<QMenu*>(from)->actionGeometry(entry);
+    QTest::mouseClick(from, Qt::LeftButton, {}, place.center());
+    return QTest::qWaitFor(
+        [&menus] {
+            return std::none_of(menus.begin(), menus.end(), [](QMenu* m) { return m->isVisible(); });
+        },
+        2000);
+}
+
+} // namespace mouse
