@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "FormByHand.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
 #include "TestApp.h"
@@ -96,18 +97,18 @@ class Road {
         QCOMPARE(t.app.activeForm(), &customers);
         QCOMPARE(control<QPushButton>(customers, "cmdCustomer", 1)->text(),
                  QStringLiteral("Select this &Account and Start  Routine"));
-        control<QPushButton>(customers, "cmdCustomer", 1)->click();
+        QVERIFY(mouse::press(control<QPushButton>(customers, "cmdCustomer", 1)));
         f = &t.app.form<frmContract>();
         QCOMPARE(t.app.activeForm(), f);
         t.prompter.shown.clear();
     }
     // Build, the first service, Create.
     void create(int service = 0) {
-        control<QPushButton>(f, "cmdGeneric")->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdGeneric")));
         QVERIFY(control<QPushButton>(f, "cmdAddServicetoBody")->isEnabled());
         QComboBox* services = control<QComboBox>(f, "cboServices");
         QVERIFY(keyboard::chooseInCombo(services, services->itemText(service)));
-        control<QPushButton>(f, "cmdAddServicetoBody")->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdAddServicetoBody")));
     }
     QStringList shown() const { return t.prompter.texts(); }
     QString title(int i) const { return t.prompter.shown.value(i).title; }
@@ -174,12 +175,12 @@ void TestContractForm::controls() {
     QCOMPARE(control<QListWidget>(f, "lstFrequency")->currentItem()->text(), QStringLiteral("Monthly"));
     QCOMPARE(control<QComboBox>(f, "cboDuration")->currentText(), QStringLiteral("1 Year"));
     QCOMPARE(control<QCalendarWidget>(f, "Calendar1")->selectedDate(), QDate(2024, 1, 31));
-    control<QAction>(f, "mnuManual")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuManual")));
     QVERIFY(control<QGroupBox>(f, "fraServices")->isHidden());
     QVERIFY(!manual->isHidden());
     QCOMPARE(control<QLineEdit>(f, "txtPrice")->text(), QStringLiteral("$0.00"));
     // Return to the menu and the close box.
-    control<QPushButton>(f, "cmdMenu")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdMenu")));
     QVERIFY(r.onMenu());
     r.f->Show();
     r.f->close();
@@ -192,7 +193,7 @@ void TestContractForm::menuToWrittenContract() {
     QTextEdit* body = control<QTextEdit>(r.f, "txtBody");
     QVERIFY(!r.t.data.isDir("/Templates/Contracts"));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    control<QPushButton>(r.f, "cmdGeneric")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
     QVERIFY(r.shown().isEmpty());
     QVERIFY(body->toPlainText().startsWith(QStringLiteral("Service Agreement\n")));
     QComboBox* services = control<QComboBox>(r.f, "cboServices");
@@ -201,7 +202,7 @@ void TestContractForm::menuToWrittenContract() {
     mouse::clickEntry(control<QListWidget>(r.f, "lstFrequency"), 1);
     QComboBox* duration = control<QComboBox>(r.f, "cboDuration");
     QVERIFY(keyboard::chooseInCombo(duration, duration->itemText(2)));
-    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdAddServicetoBody")));
     QCOMPARE(r.shown(), QStringList{"The Contract has been Created\n"
                                     "You can modify and Print it Using MicroSoft Word or WordPad\n"
                                     "It is named Contract - 1001.rtf and is Located in \n"
@@ -234,7 +235,7 @@ void TestContractForm::existingContract() {
     // No: back to the menu, the file untouched.
     r.t.prompter.shown.clear();
     r.t.prompter.answers.enqueue(false);
-    control<QPushButton>(r.f, "cmdGeneric")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
     QCOMPARE(r.shown(), QStringList{QStringLiteral("A Contract Exists for this Account\n"
                                                    "Click Yes to Delete it and create a new Contract")});
     QCOMPARE(r.title(0), QStringLiteral("Replace Existing Contract"));
@@ -244,6 +245,7 @@ void TestContractForm::existingContract() {
 
     // Yes: replaced.
     r.f->Show();
+    QVERIFY(keyboard::activate(r.f));
     r.t.prompter.answers.enqueue(true);
     r.create(1);
     QCOMPARE(r.t.prompter.unscripted, 0);
@@ -270,7 +272,7 @@ void TestContractForm::unusableTemplate() {
         QFile::remove(r.t.data.full(QStringLiteral("/GenericContract.rtf")));
     r.open();
     const int beeps = r.t.beeper.count;
-    control<QPushButton>(r.f, "cmdGeneric")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
     QCOMPARE(r.shown(), QStringList{QStringLiteral("The Generic Contract File could not be Found\n"
                                                    "Contact Velmarsoft for a Replacement")});
     QCOMPARE(r.title(0), r.t.app.title());
@@ -287,8 +289,9 @@ void TestContractForm::unsafeAccountNumber() {
     r.t.app.data().CustRec() = CustomerRecord::decode(r.t.data.bytes(CustomerRecord::kFile));
     r.f = &r.t.app.form<frmContract>();
     r.f->Show();
+    QVERIFY(keyboard::activate(r.f));
     r.t.prompter.shown.clear();
-    control<QPushButton>(r.f, "cmdGeneric")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
     QCOMPARE(r.title(0), QStringLiteral("Invalid Account Number"));
     QVERIFY(r.shown().value(0).startsWith(QStringLiteral("The Account Number ../x cannot be used.")));
     QCOMPARE(r.shown().size(), 1);
@@ -301,9 +304,9 @@ void TestContractForm::unsafeAccountNumber() {
 void TestContractForm::noServiceChosen() {
     Road r;
     r.open();
-    control<QPushButton>(r.f, "cmdGeneric")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
     const int beeps = r.t.beeper.count;
-    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdAddServicetoBody")));
     QCOMPARE(r.shown(), QStringList{QStringLiteral("Select a Service")});
     QCOMPARE(r.title(0), r.t.app.title());
     QCOMPARE(r.t.beeper.count, beeps + 1);
@@ -355,12 +358,13 @@ void TestContractForm::fileErrors() {
     if (step != "load") {
         QCOMPARE(r.shown(), QStringList());
         r.f->Show();
-        control<QPushButton>(r.f, "cmdGeneric")->click();
+        QVERIFY(keyboard::activate(r.f));
+        QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
     }
     if (step == "create") {
         QComboBox* services = control<QComboBox>(r.f, "cboServices");
         QVERIFY(keyboard::chooseInCombo(services, services->itemText(0)));
-        control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
+        QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdAddServicetoBody")));
     }
     QCOMPARE(r.shown().size(), 1);
     QCOMPARE(r.title(0), QStringLiteral("File Error"));
@@ -373,11 +377,11 @@ void TestContractForm::fileErrors() {
 void TestContractForm::manualService() {
     Road r;
     r.open();
-    control<QPushButton>(r.f, "cmdGeneric")->click();
-    control<QAction>(r.f, "mnuManual")->trigger();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
+    QVERIFY(mouse::chooseAction(control<QAction>(r.f, "mnuManual")));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(r.f, "txtService"), QStringLiteral("Window cleaning")));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(r.f, "txtPrice"), QStringLiteral("45")));
-    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdAddServicetoBody")));
     const QString plain = plainOf(r.t.data.bytes(kContract));
     QVERIFY(plain.contains(QStringLiteral("Window cleaning - $45.00\n")));
     QVERIFY(plain.contains(QStringLiteral("will pay $45.00, billed Monthly. The price of $45.00 per")));
@@ -387,7 +391,7 @@ void TestContractForm::typedDuration() {
     Road r;
     r.open();
     QComboBox* duration = control<QComboBox>(r.f, "cboDuration");
-    control<QPushButton>(r.f, "cmdGeneric")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdGeneric")));
     QComboBox* services = control<QComboBox>(r.f, "cboServices");
     QVERIFY(keyboard::chooseInCombo(services, services->itemText(0)));
     QVERIFY(keyboard::chooseInCombo(duration, duration->itemText(0)));
@@ -396,7 +400,7 @@ void TestContractForm::typedDuration() {
     QTest::keyClicks(duration, QStringLiteral("2 Years"));
     QTest::keyClick(duration, Qt::Key_Return);
     QCOMPARE(duration->count(), 4);
-    control<QPushButton>(r.f, "cmdAddServicetoBody")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdAddServicetoBody")));
     const QString plain = plainOf(r.t.data.bytes(kContract));
     QVERIFY(plain.contains(
         QStringLiteral("runs for 2 Years, commencing on 1/31/2024 and ending on _____________________.")));
@@ -406,9 +410,9 @@ void TestContractForm::priceBox() {
     Road r;
     r.open();
     QLineEdit* price = control<QLineEdit>(r.f, "txtPrice");
-    control<QAction>(r.f, "mnuManual")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(r.f, "mnuManual")));
     QCOMPARE(price->text(), QStringLiteral("$0.00"));
-    QVERIFY(QTest::qWaitForWindowActive(r.f));
+    QVERIFY(keyboard::activate(r.f));
     mouse::click(price);
     QCOMPARE(QApplication::focusWidget(), price);
     QTest::keyClicks(price, QStringLiteral("12.5"));
@@ -466,13 +470,13 @@ void TestContractForm::businessDataFromBothSidesOfTheSave() {
     r.open();
     QCOMPARE(control<QPlainTextEdit>(r.f, "txtContractor")->toPlainText(),
              QStringLiteral("Velvet Lawns\n1 Main St\nMacon, GA 31201"));
-    control<QPushButton>(r.f, "cmdMenu")->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdMenu")));
     frmSetup& s = r.t.app.form<frmSetup>();
     QVERIFY(
         byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 0), QStringLiteral("Green Acres")));
     QVERIFY(byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 3), QStringLiteral("Athens")));
     openRoutine(r.t.app, 0);
-    control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer", 1)));
     QCOMPARE(r.t.app.activeForm(), r.f);
     QCOMPARE(control<QPlainTextEdit>(r.f, "txtContractor")->toPlainText(),
              QStringLiteral("Green Acres\n1 Main St\nAthens, GA 31201"));
