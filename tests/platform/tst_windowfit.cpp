@@ -698,7 +698,8 @@ class TestWindowFit : public QObject {
                    openRoutine(t.app, 3);
                    auto& f = t.app.form<frmAppointments>();
                    settle();
-                   control<QRadioButton>(f, "optRoutine", 1)->click();
+                   if (!mouse::press(control<QRadioButton>(f, "optRoutine", 1)))
+                       return QStringLiteral("routine 1 cannot be picked");
                    t.prompter.answers.enqueue(true);
                    FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
                    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},

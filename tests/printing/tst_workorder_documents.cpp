@@ -89,7 +89,7 @@ void TestWorkOrderDocuments::printDocuments() {
     RecordedJobs jobs;
     // Pick list Yes; first work order No, Yes (again), then Yes; second Yes.
     x.t.prompter.answers << true << false << true << true << true;
-    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
     QCOMPARE(x.questions(), (QStringList{kPickPrinted, kWoPrinted, kWoReprint, kWoPrinted, kWoPrinted}));
     QCOMPARE(x.t.dialogs.printerDialogs, 2); // pick list and work orders; the summary needs none
     // Each dialog and each job carries the name of what it prints.
@@ -197,7 +197,7 @@ void TestWorkOrderDocuments::cancels() {
     QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPick"), pick));
     RecordedJobs jobs;
     x.t.dialogs.printOk = false;
-    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
     QCOMPARE(x.questions(), shown);
     QCOMPARE(jobs.size(), printed); // the summary, which shows no dialog
     QVERIFY(jobs[0].texts().contains("List any Anomalies prior to Commencement"));
@@ -239,7 +239,7 @@ void TestWorkOrderDocuments::failures() {
     });
     if (!summaryFails) x.t.data.put("/Appointments/1 - 31-1.txt", "damaged\r\n");
     x.t.prompter.answers << true << true;
-    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
     printing::setJobFactory({});
     shown.replaceInStrings("{data}", x.t.data.path());
     QCOMPARE(x.questions(), shown);
@@ -265,7 +265,7 @@ void TestWorkOrderDocuments::partNotDrawn() {
         return job;
     });
     x.t.prompter.answers << false << true << true << true; // not printed correctly, reprint, Yes, Yes
-    control<QPushButton>(f, "cmdWorkOrders", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
     printing::setJobFactory({});
     const QString told =
         "! Part of the Work Order could not be printed:\nthe work order number, date and account "
@@ -305,8 +305,12 @@ void TestWorkOrderDocuments::sample() {
     RecordedJobs jobs;
     if (loaded)
         f->PrintSample();
-    else
-        control<QPushButton>(app->app.form<frmSetup>(), "cmdLogo", 5)->click();
+    else {
+        // The settings form's own sample button, pressed with that form shown.
+        frmSetup& setup = app->app.form<frmSetup>();
+        auto* sample = control<QPushButton>(setup, "cmdLogo", 5);
+        QVERIFY(byhand::onForm(setup, sample, [sample] { return mouse::press(sample); }));
+    }
     QVERIFY(app->prompter.shown.isEmpty());
     QCOMPARE(app->dialogs.printerDialogs, 0);
     QCOMPARE(jobs.size(), 1);
@@ -328,7 +332,8 @@ void TestWorkOrderDocuments::sampleAfterListing() {
     Fixture x;
     workorderfixture::book(x.t.data, 2, "31-3", workorderfixture::kToday.addDays(1), "3003", "Cy Park",
                            "5 Pine Rd", {{"Wash", Money::fromCents(1000), 2}});
-    control<QPushButton>(x.f, "cmdWorkOrders", 1)->click(); // Load Appointment(s): lists the folder again
+    QVERIFY(mouse::press(
+        control<QPushButton>(x.f, "cmdWorkOrders", 1))); // Load Appointment(s): lists the folder again
     QCOMPARE(x.f->appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(x.f->appointment().Customer.AcctNo.trimmed(), QString("3003"));
     RecordedJobs jobs;

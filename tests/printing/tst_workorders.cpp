@@ -144,11 +144,11 @@ void TestWorkOrders::menuToSavedServices() {
     auto& customers = x.t.app.form<frmNewCustomer>();
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    control<QPushButton>(customers, "cmdCustomer", 1)->click();
+    QVERIFY(press(control<QPushButton>(customers, "cmdCustomer", 1)));
     auto& create = x.t.app.form<frmCreate>();
     QVERIFY(keyboard::activate(&create));
     QVERIFY(clickTick(control<QListWidget>(create, "lstServices"), "Oil Change"));
-    control<QPushButton>(create, "cmdService", 11)->click();
+    QVERIFY(press(control<QPushButton>(create, "cmdService", 11)));
     if (typedService) {
         QMenuBar* menu = control<QMenuBar>(create, "menuBar");
         QTest::mouseClick(menu, Qt::LeftButton, {},
@@ -160,11 +160,11 @@ void TestWorkOrders::menuToSavedServices() {
         QCOMPARE(control<QLineEdit>(create, "txtCost")->text(), QStringLiteral("$25.00"));
         QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::AddToAppointmentButton)));
     }
-    control<QPushButton>(create, "cmdService", 6)->click();
-    control<QPushButton>(create, "cmdDay", 1)->click();
-    control<QPushButton>(create, "cmdService", 13)->click();
+    QVERIFY(press(control<QPushButton>(create, "cmdService", 6)));
+    QVERIFY(press(control<QPushButton>(create, "cmdDay", 1)));
+    QVERIFY(press(control<QPushButton>(create, "cmdService", 13)));
     clickCell(control<FlexGrid>(create, "fgDaySchedule"), 9, 1);
-    control<QPushButton>(create, "cmdService", 2)->click();
+    QVERIFY(press(control<QPushButton>(create, "cmdService", 2)));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     const QString key = "3 - 31-1";
     const QByteArray dayBefore = x.t.data.bytes("/2024/DaySchedules3/32.txt");

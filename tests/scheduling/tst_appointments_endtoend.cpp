@@ -94,7 +94,10 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     QCOMPARE(t.app.activeForm(), &f);
     const auto press = [&](QAbstractButton* button, Qt::Key key) {
-        if (!buttonKey) return button->click();
+        if (!buttonKey) {
+            QVERIFY(mouse::press(button));
+            return;
+        }
         QVERIFY(keyboard::tabTo(button));
         QVERIFY(keyboard::press(key));
     };
@@ -178,16 +181,16 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QVERIFY(mouse::clickTick(control<QListWidget>(w, "lstWorkorders"), key));
     clickEntry(control<QListWidget>(w, "lstWorkorders"),
                control<QListWidget>(w, "lstWorkorders")->row(entry.first()));
-    control<QPushButton>(w, "cmdWorkOrders", 5)->click();
-    control<QPushButton>(w, "cmdWorkOrders", 6)->click();
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 5)));
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 6)));
     // The first service offered, right-clicked as the current row.
     FlexGrid* toAdd = control<FlexGrid>(w, "fgAddServices");
     const QPoint first = toAdd->visualItemRect(toAdd->item(0, 0)).center();
     QTest::mouseClick(toAdd->viewport(), Qt::LeftButton, {}, first);
     QTest::mousePress(toAdd->viewport(), Qt::RightButton, {}, first);
     QTest::mouseRelease(toAdd->viewport(), Qt::RightButton, {}, first);
-    control<QPushButton>(w, "cmdWorkOrders", 4)->click();
-    control<QPushButton>(w, "cmdWorkOrders", 3)->click();
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 4)));
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 3)));
     QCOMPARE(t.app.activeForm(), &menu);
     QVERIFY(t.prompter.shown.isEmpty());
     QByteArray raised = head;
@@ -207,11 +210,11 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
             if (appointments->TextMatrix(r, 2) == key) return r;
         return 0;
     };
-    control<QRadioButton>(f, "optRoutine", 2)->click();
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 2)));
     QVERIFY(rowOf() > 0);
     clickCell(appointments, rowOf(), 2);
     QVERIFY(control<QPushButton>(f, "cmdAppointments", 2)->isEnabled());
-    control<QPushButton>(f, "cmdAppointments", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdAppointments", 2)));
     auto& invoice = t.app.form<frmInvoice>();
     QCOMPARE(t.app.activeForm(), &invoice);
     QVERIFY(t.prompter.shown.isEmpty());
@@ -222,7 +225,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
     QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
     mouse::click(control<QPushButton>(menu, "cmdGoto"));
-    control<QRadioButton>(f, "optRoutine", 1)->click();
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 1)));
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);
     clickCell(appointments, rowOf(), 2);
@@ -239,13 +242,13 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QCOMPARE(t.data.bytes("/2024/DaySchedules3/31.txt"), dayBefore);
 
     // Deleted: its own rows freed, the others as they were.
-    control<QRadioButton>(f, "optRoutine", 3)->click();
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 3)));
     QVERIFY(rowOf() > 0);
     clickCell(appointments, rowOf(), 2);
     t.prompter.shown.clear();
     for (int i = 0; i < 3; ++i)
         t.prompter.answers.enqueue(true);
-    control<QPushButton>(f, "cmdAppointments", 3)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdAppointments", 3)));
     QCOMPARE(
         t.prompter.texts(),
         (QStringList{"This will Delete Appointment 3 - 31-1 from 1/31/2024 Day Schedule", "Are you Sure?",

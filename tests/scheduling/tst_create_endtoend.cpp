@@ -79,7 +79,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    control<QPushButton>(customers, "cmdCustomer", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(customers, "cmdCustomer", 1)));
     auto& f = t.app.form<frmCreate>();
     QCOMPARE(t.app.activeForm(), &f);
     QCOMPARE(control<QLabel>(f, "lblAccount")->text(), QString("Acme Garage"));
@@ -88,22 +88,25 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     // A catalogue service and a sales item.
     QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), "Oil Change"));
     QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
-    control<QPushButton>(f, "cmdService", 11)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", 11)));
     clickEntry(control<QListWidget>(f, "lstCategories"), 0);
     QComboBox* items = control<QComboBox>(f, "cboItems");
     QCOMPARE(items->count(), 2);
     QVERIFY(keyboard::chooseInCombo(items, items->itemText(1)));
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
-    control<QPushButton>(f, "cmdService", 9)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", 9)));
 
     // The summary, tomorrow's day and a booking at 8:00.
-    control<QPushButton>(f, "cmdService", 6)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", 6)));
     QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$2,540.00"));
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("1:30"));
-    control<QPushButton>(f, "cmdDay", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdDay", 1)));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 2, 1));
     const auto press = [&](QPushButton* button) {
-        if (!buttonKey) return button->click();
+        if (!buttonKey) {
+            QVERIFY(mouse::press(button));
+            return;
+        }
         QVERIFY(keyboard::tabTo(button));
         QVERIFY(keyboard::press(Qt::Key(buttonKey)));
     };
