@@ -55,6 +55,14 @@ QStringList texts(RecordingPrinter& job) {
     return out;
 }
 
+// The settings form's Print Sample Document button, pressed with that form shown; false when it
+// cannot be reached.
+bool printSample(TestApp& t) {
+    frmSetup& setup = t.app.form<frmSetup>();
+    auto* sample = control<QPushButton>(setup, "cmdLogo", frmSetup::PrintSampleButton);
+    return byhand::onForm(setup, sample, [sample] { return mouse::press(sample); });
+}
+
 const QString kWoPrinted = "? Was the Work Order Printed Correctly | Printing Confirmation";
 const QString kWoReprint = "? Would you like to Reprint this Work Order | Print Retry";
 const QString kPickPrinted = "? Was the Picklist printed Correctly? | Print Confirmation";
@@ -291,26 +299,16 @@ void TestWorkOrderDocuments::sample() {
     QFETCH(bool, color);
     TestApp t;
     std::unique_ptr<Fixture> x;
-    frmWorkOrders* f = nullptr;
     TestApp* app = &t;
     if (loaded) {
         x = std::make_unique<Fixture>();
-        f = x->f;
         app = &x->t;
     } else {
         QVERIFY(t.start());
-        f = &t.app.form<frmWorkOrders>();
     }
     QVERIFY(byhand::tick(app->app.form<frmSetup>(), "ckColor", color));
     RecordedJobs jobs;
-    if (loaded)
-        f->PrintSample();
-    else {
-        // The settings form's own sample button, pressed with that form shown.
-        frmSetup& setup = app->app.form<frmSetup>();
-        auto* sample = control<QPushButton>(setup, "cmdLogo", 5);
-        QVERIFY(byhand::onForm(setup, sample, [sample] { return mouse::press(sample); }));
-    }
+    QVERIFY(printSample(*app));
     QVERIFY(app->prompter.shown.isEmpty());
     QCOMPARE(app->dialogs.printerDialogs, 0);
     QCOMPARE(jobs.size(), 1);
@@ -332,12 +330,12 @@ void TestWorkOrderDocuments::sampleAfterListing() {
     Fixture x;
     workorderfixture::book(x.t.data, 2, "31-3", workorderfixture::kToday.addDays(1), "3003", "Cy Park",
                            "5 Pine Rd", {{"Wash", Money::fromCents(1000), 2}});
-    QVERIFY(mouse::press(
-        control<QPushButton>(x.f, "cmdWorkOrders", 1))); // Load Appointment(s): lists the folder again
+    // Load Appointment(s): lists the folder again.
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkOrders", 1)));
     QCOMPARE(x.f->appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(x.f->appointment().Customer.AcctNo.trimmed(), QString("3003"));
     RecordedJobs jobs;
-    x.f->PrintSample();
+    QVERIFY(printSample(x.t));
     QCOMPARE(jobs.size(), 1);
     const QStringList printed = texts(jobs[0]);
     QVERIFY(printed.contains("Cy Park"));
