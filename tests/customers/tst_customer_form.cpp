@@ -1,6 +1,7 @@
 // The customer form driven as the user drives it, on a whole application.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "ProgramFlags.h"
 #include "TabChain.h"
@@ -126,6 +127,10 @@ void answerPopup(Qt::Key key, bool& answered) {
     timer->start(10);
 }
 
+// Asked when the user leaves the account number box holding another customer's number.
+const QString kDuplicateQuestion =
+    QStringLiteral("The Account Number is a duplicate\nClick Yes to Replace it\nEnter a different Number");
+
 QList<CustomerRecord> five() {
     QList<CustomerRecord> list;
     for (int i = 1; i <= 5; ++i)
@@ -201,10 +206,10 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     QCOMPARE(control<QComboBox>(x.f, "cboCity")->currentText(), QStringLiteral("Macon"));
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
 
-    control<QPushButton>(x.f, "cmdAcctType")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdAcctType")));
     x.type(0, QStringLiteral("1001"));
     x.type(1, QStringLiteral("Acme"));
-    control<QPushButton>(x.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.count(), 1);
     QCOMPARE(x.f->CurrentRecord, 2);
     QCOMPARE(x.f->RecordCount, 2);
@@ -220,7 +225,7 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     // The second one is written as record 2 when the user moves on.
     x.type(0, QStringLiteral("1002"));
     x.type(1, QStringLiteral("Bolt"));
-    control<QPushButton>(x.f, "cmdNav", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
     QCOMPARE(x.count(), 2);
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Acme"));
@@ -263,7 +268,7 @@ void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
     QCOMPARE(control<QGroupBox>(x.f, "fraAux")->title(), QStringLiteral("Data for Mr John Q. Smith"));
 
     // Saved again: the full name becomes the business name, the postal code fills Zip.
-    control<QPushButton>(x.f, "cmdNav", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(x.record(1).Zip.trimmed(), QStringLiteral("30301"));
     QCOMPARE(x.record(1).State.trimmed(), QString());
@@ -279,7 +284,7 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
     QCOMPARE(x.t.app.data().CustRec().Assignment, 0);
     QComboBox* areas = control<QComboBox>(x.f, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    control<QPushButton>(x.f, "cmdNav", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
     QCOMPARE(x.record(1).Assignment, 0);
     QCOMPARE(x.record(1).Spare1, 77);
     QCOMPARE(x.record(1).AcctName, QString(45, QLatin1Char('N'))); // longer than can be typed, kept whole
@@ -288,21 +293,21 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
 void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
     Fixture x(five());
     x.open();
-    control<QPushButton>(x.f, "cmdNav", 3)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 3)));
     QCOMPARE(x.f->CurrentRecord, 5);
-    control<QPushButton>(x.f, "cmdNav", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
-    control<QPushButton>(x.f, "cmdNav", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 1)));
     QCOMPARE(x.f->CurrentRecord, 1);
-    control<QPushButton>(x.f, "cmdNav", 4)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 4)));
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(x.shown(), QStringList());
 
     const QByteArray before = x.file();
     x.type(0, QString());
     x.type(6, QString());
-    control<QPushButton>(x.f, "cmdNav", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.shown(), QStringList{"The Telephone Number cannot be blank"});
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(x.file(), before);
@@ -317,27 +322,29 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing_data() {
     QTest::addColumn<QString>("phone");
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("asked"); // leaving the number box asks about the duplicate first
     QTest::newRow("slash") << "55/01"
-                           << "" << int(Typed) << "Invalid Account Number";
+                           << "" << int(Typed) << "Invalid Account Number" << false;
     QTest::newRow("dot dot") << "a..b"
-                             << "" << int(Pasted) << "Invalid Account Number";
+                             << "" << int(Pasted) << "Invalid Account Number" << false;
     QTest::newRow("the folder itself") << "."
-                                       << "" << int(Pasted) << "Invalid Account Number";
+                                       << "" << int(Pasted) << "Invalid Account Number" << false;
     QTest::newRow("colon") << "a:b"
-                           << "" << int(Typed) << "Invalid Account Number";
+                           << "" << int(Typed) << "Invalid Account Number" << false;
     // Checked as the record will keep it: at most 20 characters, Windows-1252 only. The box
     // itself takes no more than 20.
     QTest::newRow("21 characters") << "ABCDEFGHIJKLMNOPQRSTU"
-                                   << "" << int(CannotEnter) << "";
-    QTest::newRow("omega") << QString::fromUtf8("\u03A912") << "" << int(Pasted) << "Invalid Account Number";
+                                   << "" << int(CannotEnter) << "" << false;
+    QTest::newRow("omega") << QString::fromUtf8("\u03A912") << "" << int(Pasted) << "Invalid Account Number"
+                           << false;
     QTest::newRow("cyrillic from telephone")
-        << "" << QString::fromUtf8("\u041612") << int(Pasted) << "Invalid Account Number";
+        << "" << QString::fromUtf8("\u041612") << int(Pasted) << "Invalid Account Number" << false;
     QTest::newRow("another customer's") << "A3"
-                                        << "" << int(Typed) << "Duplicate Account Number";
+                                        << "" << int(Typed) << "Duplicate Account Number" << true;
     QTest::newRow("another's, other case") << "a3"
-                                           << "" << int(Typed) << "Duplicate Account Number";
+                                           << "" << int(Typed) << "Duplicate Account Number" << false;
     QTest::newRow("another's, from telephone") << ""
-                                               << "A3" << int(Typed) << "Duplicate Account Number";
+                                               << "A3" << int(Typed) << "Duplicate Account Number" << false;
 }
 
 void TestCustomerForm::refusedAccountNumbersWriteNothing() {
@@ -345,6 +352,7 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing() {
     QFETCH(QString, phone);
     QFETCH(int, entry);
     QFETCH(QString, title);
+    QFETCH(bool, asked);
     Fixture x(five());
     x.open();
     const QByteArray before = x.file();
@@ -355,14 +363,17 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing() {
         QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), acct.left(20));
         return;
     }
-    // The account number box is filled last: leaving it would ask about a duplicate first.
+    // The account number box is filled last: each leaving of it may ask about a duplicate, and
+    // the click on the button is the one leaving here.
     const auto enter = [&](int box, const QString& text) {
         entry == Pasted ? x.paste(box, text) : x.type(box, text);
     };
     enter(6, phone);
     x.type(1, QStringLiteral("Changed"));
     enter(0, acct);
-    control<QPushButton>(x.f, "cmdNav", 2)->click();
+    if (asked) x.t.prompter.answers.enqueue(false); // No: the number typed stays
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    if (asked) QCOMPARE(x.t.prompter.shown.takeFirst().text, kDuplicateQuestion);
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(x.t.prompter.shown[0].title, title);
     QVERIFY(x.shown()[0].contains(acct.isEmpty() ? phone : acct));
@@ -376,7 +387,7 @@ void TestCustomerForm::accountNumberFromTelephone() {
     x.open();
     x.type(0, QString());
     x.type(6, QStringLiteral("  555-0101 "));
-    control<QPushButton>(x.f, "cmdNav", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
     QCOMPARE(x.shown(), QStringList{"Telephone Number will be used as Acct No."});
     QCOMPARE(x.t.prompter.shown[0].title, QStringLiteral("Account not Entered"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QStringLiteral("555-0101"));
@@ -388,9 +399,7 @@ void TestCustomerForm::duplicateQuestionWhenLeavingTheBox() {
     x.open();
     x.t.prompter.answers.enqueue(true);
     x.enter(0, QStringLiteral("A2"));
-    QCOMPARE(
-        x.shown(),
-        QStringList{"The Account Number is a duplicate\nClick Yes to Replace it\nEnter a different Number"});
+    QCOMPARE(x.shown(), QStringList{kDuplicateQuestion});
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QString());
     x.t.prompter.shown.clear();
     x.enter(0, QStringLiteral("A2 ")); // a typed trailing blank is another number here
@@ -412,10 +421,10 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
     Fixture x({business("100", "One"), business("100", "Two"), business("A3", "Three")});
     x.open();
     const QByteArray before = x.file();
-    control<QPushButton>(x.f, "cmdNav", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.f->CurrentRecord, 2);
-    control<QPushButton>(x.f, "cmdCustomer", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 0)));
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
     QCOMPARE(x.file(), before);
@@ -425,9 +434,11 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
     mouse::click(control<QPushButton>(x.f, "cmdNav", 3)); // the last record
     QCOMPARE(x.f->CurrentRecord, 3);
     x.type(0, QStringLiteral("100"));
-    control<QPushButton>(x.f, "cmdNav", 2)->click();
+    x.t.prompter.answers.enqueue(false); // leaving the box: No, the number typed stays
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.shown(),
-             QStringList{"The Account Number 100 belongs to another Customer.\nEnter a different Number"});
+             (QStringList{kDuplicateQuestion,
+                          "The Account Number 100 belongs to another Customer.\nEnter a different Number"}));
     QCOMPARE(x.f->CurrentRecord, 3);
     QCOMPARE(x.file(), before);
 }
@@ -435,7 +446,7 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
 void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     Fixture x(five());
     x.open();
-    control<QPushButton>(x.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     mouse::click(control<QPushButton>(x.f, "cmdAcctType"));
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
     x.type(0, QStringLiteral("B7"));
@@ -455,7 +466,7 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
     x.open();
     x.type(1, QString()); // a business without a name cannot be saved
     x.type(2, QStringLiteral("typed street"));
-    control<QPushButton>(x.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.shown().size(), 2);
     QCOMPARE(x.f->CurrentRecord, 1);
     QCOMPARE(x.f->RecordCount, 5);
@@ -465,7 +476,7 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
     // Add New with an empty account number: only the notice.
     x.t.prompter.shown.clear();
     x.type(0, QString());
-    control<QPushButton>(x.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.shown(), QStringList{"Enter an Account Number"});
     QCOMPARE(x.f->RecordCount, 5);
 }
@@ -473,15 +484,15 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
 void TestCustomerForm::cancelAddNewKeepsWhatWasSaved() {
     Fixture x(five());
     x.open();
-    control<QPushButton>(x.f, "cmdNav", 2)->click(); // record 2
-    control<QPushButton>(x.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2))); // record 2
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.f->CurrentRecord, 6);
     x.type(0, QStringLiteral("A6"));
     x.type(1, QStringLiteral("Firm 6"));
-    control<QPushButton>(x.f, "cmdNew")->click(); // saves 6, opens 7
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew"))); // saves 6, opens 7
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.f->CurrentRecord, 7);
-    control<QPushButton>(x.f, "cmdCustomer", 13)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 13)));
     QCOMPARE(x.f->RecordCount, 6);
     QCOMPARE(x.f->CurrentRecord, 1);
     QVERIFY(control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
@@ -506,10 +517,10 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     QFETCH(QString, next);
     Fixture x(five());
     x.open(mode);
-    control<QPushButton>(x.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     x.type(6, QStringLiteral("555-0106"));
     x.type(1, QStringLiteral("New Firm"));
-    control<QPushButton>(x.f, "cmdCustomer", button)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", button)));
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
     QCOMPARE(x.t.app.data().CustRec().AcctName.trimmed(), QStringLiteral("New Firm"));
@@ -523,7 +534,7 @@ void TestCustomerForm::menuFromAnEmptyFileNeedsNoCustomer() {
     Fixture x;
     x.open();
     x.t.prompter.shown.clear();
-    control<QPushButton>(x.f, "cmdCustomer", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 0)));
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
     QVERIFY(!x.t.data.exists(CustomerRecord::kFile));
@@ -531,9 +542,9 @@ void TestCustomerForm::menuFromAnEmptyFileNeedsNoCustomer() {
     // A pending new customer left blank is dropped; one refused keeps the user on the form.
     Fixture y(five());
     y.open();
-    control<QPushButton>(y.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(y.f, "cmdNew")));
     y.type(1, QStringLiteral("No number"));
-    control<QPushButton>(y.f, "cmdCustomer", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(y.f, "cmdCustomer", 0)));
     QCOMPARE(y.shown().last(), QStringLiteral("The Telephone Number cannot be blank"));
     QVERIFY(!y.f->isHidden());
     QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", 1)->text(), QStringLiteral("No number"));
@@ -544,11 +555,11 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     Fixture x(five());
     x.t.data.put(QStringLiteral("/VNActiveAccounts/A3.txt"), "ledger");
     x.open();
-    control<QPushButton>(x.f, "cmdNav", 2)->click();
-    control<QPushButton>(x.f, "cmdNav", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.f->CurrentRecord, 3);
     x.t.prompter.answers.enqueue(true);
-    control<QAction>(x.f, "mnuDelete")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuDelete")));
     QCOMPARE(x.shown().last(), QStringLiteral("Delete this Customer"));
     QCOMPARE(x.t.prompter.shown.last().byDefault, DefaultAnswer::No);
     QCOMPARE(x.count(), 4);
@@ -579,10 +590,10 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     y.t.data.put(CycleInfoRecord::kFile, ownCycle.encode());
     y.open();
     y.t.prompter.answers.enqueue(false);
-    control<QAction>(y.f, "mnuDelete")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(y.f, "mnuDelete")));
     QCOMPARE(y.count(), 1);
     y.t.prompter.answers.enqueue(true);
-    control<QAction>(y.f, "mnuDelete")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(y.f, "mnuDelete")));
     for (const QString& name : {CustomerRecord::kFile, ContractInfoRecord::kFile, CycleInfoRecord::kFile}) {
         QVERIFY(y.t.data.exists(name));
         QCOMPARE(y.file(name).size(), 0);
@@ -595,7 +606,7 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(control<QLabel>(y.f, "lbLType")->text(), QStringLiteral("Business"));
     y.type(0, QStringLiteral("B1"));
     y.type(1, QStringLiteral("Next"));
-    control<QPushButton>(y.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(y.f, "cmdNew")));
     QCOMPARE(y.count(), 1);
     ContractInfoRecord fresh;
     fresh.reset(y.t.app.today());
@@ -617,8 +628,8 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
     QFETCH(int, kept);
     Fixture x(five());
     x.open();
-    control<QPushButton>(x.f, "cmdNav", 3)->click(); // record 5 shown when the user leaves
-    control<QPushButton>(x.f, "cmdCustomer", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 3))); // record 5 shown when the user leaves
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 0)));
     if (kept == 0)
         x.t.data.store().DeleteDataFile(CustomerRecord::kFile);
     else
@@ -628,11 +639,12 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
     QCOMPARE(x.f->RecordCount, kept);
     if (kept > 0) QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
     if (kept == 0)
-        control<QPushButton>(x.f, "cmdAcctType")->click(); // a first customer starts as an individual
+        QVERIFY(mouse::press(
+            control<QPushButton>(x.f, "cmdAcctType"))); // a first customer starts as an individual
 
     x.type(0, QStringLiteral("B9"));
     x.type(1, QStringLiteral("Typed"));
-    control<QPushButton>(x.f, "cmdNew")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.file().size(), qMax(kept, 1) * CustomerRecord::kLength);
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Typed"));
 }
@@ -651,14 +663,14 @@ void TestCustomerForm::contractRecordsOfTheCustomerAreKept() {
     x.open();
     QCOMPARE(x.f->ContractRec.Field1.trimmed(), QStringLiteral("Lawn care"));
 
-    control<QPushButton>(x.f, "Command1", 0)->click(); // saves record 1 ...
-    control<QPushButton>(x.f, "cmdHideSearch")->click();
-    control<QPushButton>(x.f, "cmdNav", 2)->click(); // ... and again before the move
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 0))); // saves record 1 ...
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdHideSearch")));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2))); // ... and again before the move
     QCOMPARE(x.file(ContractInfoRecord::kFile).left(ContractInfoRecord::kLength), own.encode());
     QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(2));
 
     // Record 2 had no contract record: it gets the values of a new customer, nothing of record 1.
-    control<QPushButton>(x.f, "cmdNav", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
     ContractInfoRecord fresh;
     fresh.reset(x.t.app.today());
     QCOMPARE(x.file(ContractInfoRecord::kFile).mid(ContractInfoRecord::kLength), fresh.encode());
@@ -676,11 +688,11 @@ void TestCustomerForm::searchOneManyNone() {
     QPushButton* startSearch = control<QPushButton>(x.f, "cmdStartSearch");
     QGroupBox* foundPanel = control<QGroupBox>(x.f, "fraCustomersFound");
     FlexGrid* found = control<FlexGrid>(x.f, "fgCustomersFound");
-    searchBy->click();
+    QVERIFY(mouse::press(searchBy));
     QVERIFY(!control<QGroupBox>(x.f, "fraSearch")->isHidden());
-    control<QRadioButton>(x.f, "optSearch", 1)->click();
+    QVERIFY(mouse::press(control<QRadioButton>(x.f, "optSearch", 1)));
     QVERIFY(keyboard::typeOver(criteria, QStringLiteral("  main ")));
-    startSearch->click();
+    QVERIFY(mouse::press(startSearch));
     QVERIFY(control<QGroupBox>(x.f, "fraSearch")->isHidden());
     QVERIFY(!foundPanel->isHidden());
     QCOMPARE(found->Rows(), 3);
@@ -696,25 +708,25 @@ void TestCustomerForm::searchOneManyNone() {
     QCOMPARE(x.f->CurrentRecord, 4);
     QVERIFY(foundPanel->isHidden());
 
-    searchBy->click();
+    QVERIFY(mouse::press(searchBy));
     QVERIFY(keyboard::typeOver(criteria, QStringLiteral("oak")));
-    startSearch->click();
+    QVERIFY(mouse::press(startSearch));
     QCOMPARE(x.f->CurrentRecord, 5); // one match: loaded at once, the one-row list shown too
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 5"));
     QVERIFY(!foundPanel->isHidden());
     QCOMPARE(found->Rows(), 2);
 
-    searchBy->click();
+    QVERIFY(mouse::press(searchBy));
     QVERIFY(keyboard::typeOver(criteria, QStringLiteral("nowhere")));
-    startSearch->click();
+    QVERIFY(mouse::press(startSearch));
     QCOMPARE(x.shown(), QStringList{"No Customer Record meets this Criteria"});
     QCOMPARE(x.f->CurrentRecord, 5);
     QVERIFY(foundPanel->isHidden());
 
     x.t.prompter.shown.clear();
-    searchBy->click();
+    QVERIFY(mouse::press(searchBy));
     QVERIFY(keyboard::typeOver(criteria, QString()));
-    startSearch->click();
+    QVERIFY(mouse::press(startSearch));
     QCOMPARE(x.shown(), QStringList{"You must enter some criteria data for the Search"});
 }
 
@@ -740,7 +752,7 @@ void TestCustomerForm::searchResultsChosenByKeyboard() {
     Fixture x(five());
     x.open();
     QVERIFY(QTest::qWaitForWindowActive(x.f));
-    control<QAction>(x.f, "mnuPrint")->trigger(); // the complete list
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuPrint"))); // the complete list
     FlexGrid* found = control<FlexGrid>(x.f, "fgCustomersFound");
     QCOMPARE(found->Rows(), 6);
     bool answered = false;
@@ -763,14 +775,14 @@ void TestCustomerForm::completeListToggles() {
     Fixture x(five().mid(0, 4));
     x.open();
     QAction* listToggle = control<QAction>(x.f, "mnuPrint");
-    listToggle->trigger();
+    QVERIFY(mouse::chooseAction(listToggle));
     QCOMPARE(listToggle->text(), QStringLiteral("&Close Customer List"));
     QCOMPARE(control<QGroupBox>(x.f, "fraCustomersFound")->title(), QStringLiteral("Complete Customer List"));
     QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->Rows(), 5);
     for (int r = 1; r <= 4; ++r)
         QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->TextMatrix(r, 2), QString::number(r));
     QCOMPARE(x.shown(), QStringList());
-    control<QPushButton>(x.f, "Command1", 3)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 3)));
     QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
     QCOMPARE(listToggle->text(), QStringLiteral("&View Customer List"));
 }
@@ -779,7 +791,7 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     Fixture x({business("A1", "Acme"), individual("A2", "Anna", "A", "Smith"),
                individual("A3", "Bob", "", "Smyth")});
     x.open();
-    control<QPushButton>(x.f, "Command1", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 1)));
     QComboBox* accounts = control<QComboBox>(x.f, "cboAccounts");
     QVERIFY(!accounts->isHidden());
     QVERIFY(control<QLineEdit>(x.f, "txtCustomer", 1)->isHidden());
@@ -809,7 +821,7 @@ void TestCustomerForm::auxiliaryScreen() {
     QPlainTextEdit* alarmBox = control<QPlainTextEdit>(x.f, "txtAux", 2);
     QCOMPARE(control<QLineEdit>(x.f, "txtHeading", 2)->text(), QStringLiteral("Alarm"));
     QCOMPARE(control<QLineEdit>(x.f, "txtHeading", 3)->text(), QStringLiteral("Heading #4"));
-    control<QAction>(x.f, "mnuAux")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
     QVERIFY(!auxPanel->isHidden());
     QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Smith Garage"));
     QString hints;
@@ -827,25 +839,30 @@ void TestCustomerForm::auxiliaryScreen() {
         keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtBig"), QStringLiteral("side door, blue gate")));
     QVERIFY(keyboard::press(Qt::Key_Return));
     keyboard::type(QStringLiteral("dog in yard"));
-    control<QPushButton>(x.f, "cmdSaveAux", 4)->click();
+    // The larger screen's buttons are in sight once the event loop has laid the screen out.
+    QPushButton* hide = control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::HideBigButton);
+    QVERIFY(QTest::qWaitFor([hide] { return !hide->visibleRegion().isEmpty(); }, 5000));
+    QVERIFY(mouse::press(hide));
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
 
-    control<QPushButton>(x.f, "cmdSaveAux", 7)->click(); // saves, shows account 2
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7))); // saves, shows account 2
     QCOMPARE(x.f->CurrentRecord, 2);
     QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Two"));
     QCOMPARE(alarmBox->toPlainText(), QString());
-    control<QPushButton>(x.f, "cmdSaveAux", 7)->click(); // the last account: saved, no move
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7))); // the last account: saved, no move
     QCOMPARE(x.f->CurrentRecord, 2);
-    control<QPushButton>(x.f, "cmdSaveAux", 8)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 8)));
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard\n"));
-    control<QPushButton>(x.f, "cmdSaveAux", 2)->click(); // saved again: no line is added
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 2))); // saved again: no line is added
     QVERIFY(auxPanel->isHidden());
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile2/Data.txt")),
              QByteArray("side door, blue gate\r\ndog in yard\r\n"));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A2/AuxFile0/Data.txt")), QByteArray("\r\n"));
 
+    // The headings are changed on the screen opened again.
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
     mouse::doubleClick(control<QLineEdit>(x.f, "txtHeading", 1));
-    control<QPushButton>(x.f, "cmdSaveAux", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 0)));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxHeadings.txt")),
              QByteArray("Gate\r\n\r\nAlarm\r\nHeading #4\r\nHeading #5\r\nHeading #6\r\n"));
 }
@@ -856,8 +873,8 @@ void TestCustomerForm::largerDataScreenByKeyboard() {
     Fixture x({business("A1", "Smith Garage")});
     x.t.data.put(QStringLiteral("/AuxHeadings.txt"), "Gate\r\nDog\r\n");
     x.open();
-    control<QAction>(x.f, "mnuAux")->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(x.f));
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    QVERIFY(keyboard::activate(x.f)); // the window the menu closed back to
     QPlainTextEdit* dogBox = control<QPlainTextEdit>(x.f, "txtAux", 1);
     QPlainTextEdit* big = control<QPlainTextEdit>(x.f, "txtBig");
     mouse::click(dogBox->viewport());
@@ -887,15 +904,15 @@ void TestCustomerForm::largerDataScreenByKeyboard() {
 void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
     Fixture x({business("A1", "One"), business("B2", "Two")});
     x.open();
-    control<QAction>(x.f, "mnuAux")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
     for (int i = 0; i < 6; ++i)
         QVERIFY(
             keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtAux", i), QStringLiteral("same %1").arg(i)));
     QVERIFY(mouse::tick(control<QCheckBox>(x.f, "ckSaveAux")));
-    control<QPushButton>(x.f, "cmdSaveAux", 7)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7)));
     QCOMPARE(x.f->CurrentRecord, 2);
     QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 5)->toPlainText(), QStringLiteral("same 5"));
-    control<QPushButton>(x.f, "cmdSaveAux", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 2)));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/B2/AuxFile%1/Data.txt").arg(i)),
                  QStringLiteral("same %1\r\n").arg(i).toLatin1());
@@ -918,7 +935,7 @@ void TestCustomerForm::typingIsLimited() {
     x.type(0, QString());
     QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 0), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-    control<QPushButton>(x.f, "cmdAcctType")->click();
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdAcctType")));
     QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 9), QStringLiteral("QR"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 9)->text(), QStringLiteral("Q"));
     QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 1),
@@ -936,6 +953,8 @@ void TestCustomerForm::pastedAndDroppedTextIsLimited() {
     x.type(0, QStringLiteral("ABC"));
     box->setCursorPosition(3);
     QApplication::clipboard()->setText(QString(60, QLatin1Char('9')));
+    // A right-click offscreen reaches the box as a bare mouse event: the menu it brings is asked
+    // for as the window system asks for it.
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(box, &menuEvent);
     QMenu* menu = nullptr;
@@ -946,8 +965,9 @@ void TestCustomerForm::pastedAndDroppedTextIsLimited() {
     for (QAction* a : menu->actions())
         if (a->text().startsWith(QStringLiteral("&Paste"))) paste = a;
     QVERIFY(paste);
-    paste->trigger();
-    menu->close();
+    QVERIFY(paste->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
     QCOMPARE(box->text(), QStringLiteral("ABC") + QString(17, QLatin1Char('9')));
 
     box->selectAll();

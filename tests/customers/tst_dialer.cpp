@@ -55,7 +55,7 @@ struct ModemApp {
     return ModalAnswers({[&app, inside](QWidget*) {
         frmDialer& d = app.form<frmDialer>();
         inside(d);
-        if (app.isLoaded<frmDialer>()) control<QPushButton>(d, "cmdHangup")->click();
+        if (app.isLoaded<frmDialer>()) QVERIFY(mouse::press(control<QPushButton>(d, "cmdHangup")));
     }});
 }
 } // namespace
@@ -83,11 +83,11 @@ class TestDialer : public QObject {
         ModalAnswers answers({[&](QWidget*) {
             frmDialer& d = app.form<frmDialer>();
             name = control<QLabel>(d, "lblName")->text();
-            control<QCheckBox>(d, "ckDial1")->click();
-            control<QPushButton>(d, "cmdNewDial")->click();
+            QVERIFY(mouse::press(control<QCheckBox>(d, "ckDial1")));
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdNewDial")));
             pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
             QCOMPARE(control<QLabel>(d, "lblStatus")->text(), QString("Pickup Receiver - Then Click Hangup"));
-            control<QPushButton>(d, "cmdCancel")->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdCancel")));
         }});
         mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
         QVERIFY(pickedUp);
@@ -121,9 +121,9 @@ class TestDialer : public QObject {
                 frmDialer& d = app.form<frmDialer>();
                 dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
                 status = control<QLineEdit>(d, "Text1")->text();
-                control<QPushButton>(d, "cmdNewDial")->click();
+                QVERIFY(mouse::press(control<QPushButton>(d, "cmdNewDial")));
                 pickedUp = waitUntil([&] { return d.state() == frmDialer::State::PickUp; });
-                control<QPushButton>(d, "cmdCancel")->click();
+                QVERIFY(mouse::press(control<QPushButton>(d, "cmdCancel")));
             }});
             frmDialer::Call(app, "Anna Smith", number);
             QVERIFY2(dialEnabled, qPrintable(number));
@@ -158,7 +158,7 @@ class TestDialer : public QObject {
         frmDialer::State state{};
         bool dialVisible = false;
         const auto answers = whileDialerShows(app, [&](frmDialer& d) {
-            control<QPushButton>(d, "cmdNewDial")->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdNewDial")));
             waitUntil([&] { return d.state() != frmDialer::State::Dialing; },
                       reply == "silent" ? 700 : 10000);
             state = d.state();
@@ -184,7 +184,7 @@ class TestDialer : public QObject {
         bool dialVisible = false;
         const auto answers = whileDialerShows(m.t.app, [&](frmDialer& d) {
             m.t.serial.close();
-            control<QPushButton>(d, "cmdNewDial")->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdNewDial")));
             state = d.state();
             status = control<QLabel>(d, "lblStatus")->text();
             dialVisible = !control<QPushButton>(d, "cmdNewDial")->isHidden();
@@ -266,7 +266,7 @@ class TestDialer : public QObject {
         QVERIFY(m.ok);
         QString status;
         const auto answers = whileDialerShows(m.t.app, [&](frmDialer& d) {
-            control<QPushButton>(d, "cmdNewDial")->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdNewDial")));
             status = control<QLabel>(d, "lblStatus")->text();
         });
         frmDialer::Call(m.t.app, "X", number);
@@ -395,43 +395,43 @@ class TestDialer : public QObject {
             QGroupBox* entryPanel = control<QGroupBox>(d, "fraSpeedDial");
             QLabel* number = control<QLabel>(d, "lblNumber");
             for (int slot : {0, 3, 7}) {
-                control<QPushButton>(d, "cmdDialer", slot)->click();
+                QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", slot)));
                 QVERIFY(!entryPanel->isHidden());
                 QVERIFY(
                     keyboard::typeOver(control<QLineEdit>(d, "txtDialer", 0), QString("Name %1").arg(slot)));
                 QLineEdit* numberBox = control<QLineEdit>(d, "txtDialer", 1);
                 QVERIFY(slot == 7 ? keyboard::pasteOver(numberBox, "555\r\n0107")
                                   : keyboard::typeOver(numberBox, QString("555-010%1").arg(slot)));
-                control<QPushButton>(d, "cmdSpeedDialer", 0)->click();
+                QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 0)));
                 QVERIFY(entryPanel->isHidden());
             }
             QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
                      QByteArray("Name 0\r\n555-0100\r\nName 3\r\n555-0103\r\nName 7\r\n555 0107\r\n"));
             t.prompter.answers.enqueue(true);
-            control<QPushButton>(d, "cmdDialer", 3)->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 3)));
             QVERIFY(control<QPushButton>(d, "cmdSpeedDialer", 2)->isEnabled());
-            control<QPushButton>(d, "cmdSpeedDialer", 2)->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 2)));
             QCOMPARE(t.prompter.shown.last().text,
                      QString("This will delete SpeedDial entry  Name 3\nAre you Sure"));
             QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
             QCOMPARE(control<QPushButton>(d, "cmdDialer", 1)->text(), QString("Name 7"));
             QVERIFY(control<QPushButton>(d, "cmdDialer", 2)->text().isEmpty());
             // Restore brings back the recipient the deleted entry's click replaced: the call's.
-            control<QPushButton>(d, "cmdSpeedDialer", 3)->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 3)));
             QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Anna"));
             QCOMPARE(number->text(), QString("555-1234"));
             // Restore after two speed-dial clicks brings back the first one's entry.
-            control<QCheckBox>(d, "ckDial1")->click();
+            QVERIFY(mouse::press(control<QCheckBox>(d, "ckDial1")));
             QCOMPARE(number->text(), QString("1-555-1234"));
-            control<QPushButton>(d, "cmdDialer", 0)->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 0)));
             QCOMPARE(number->text(), QString("555-0100"));
             QVERIFY(control<QCheckBox>(d, "ckDial1")->isChecked());
-            control<QPushButton>(d, "cmdDialer", 1)->click();
-            control<QPushButton>(d, "cmdSpeedDialer", 3)->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 1)));
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 3)));
             QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Name 0"));
             // A free button and "Load Current Player" store the recipient at once.
-            control<QPushButton>(d, "cmdDialer", 5)->click();
-            control<QPushButton>(d, "cmdSpeedDialer", 4)->click();
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 5)));
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 4)));
             QVERIFY(entryPanel->isHidden());
             QCOMPARE(control<QPushButton>(d, "cmdDialer", 5)->text(), QString("Name 0"));
         });
