@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
 #include "TestApp.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,27 @@ void associateSales(TestApp& t) {
     ProgramSettings s = ProgramSettings::defaults();
     s.ShopRepair = false;
     s.write(t.data.store(), "appointments");
+}
+// Chooses an entry of the main menu's bar with the mouse. In the business-forms submenu a click
+// takes only once the mouse has come over the place, so the mouse is moved onto the submenu's
+// title and then onto the entry before each click, as the user's hand goes.
+bool chooseEntry(frmStartup& m, QAction* entry) {
+    auto* forms = control<QMenu>(m, "mnuBusinessForms");
+    if (!forms->actions().contains(entry)) return mouse::chooseAction(entry);
+    auto* order = control<QMenu>(m, "mnuOrder");
+    auto* bar = m.findChild<QMenuBar*>();
+    if (!entry->isVisible() || !entry->isEnabled() || !bar || !bar->isVisible() || !keyboard::activate(bar))
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(order->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(order)) return false;
+    const QPoint title = order->actionGeometry(forms->menuAction()).center();
+    QTest::mouseMove(order, title);
+    QTest::mouseClick(order, Qt::LeftButton, {}, title);
+    if (!QTest::qWaitForWindowExposed(forms)) return false;
+    const QPoint place = forms->actionGeometry(entry).center();
+    QTest::mouseMove(forms, place);
+    QTest::mouseClick(forms, Qt::LeftButton, {}, place);
+    return QTest::qWaitFor([&] { return !order->isVisible() && !forms->isVisible(); }, 2000);
 }
 } // namespace
 
@@ -122,7 +145,7 @@ class TestMainMenu : public QObject {
         t.data.put("/VNInventoriedItems.txt", "i");
         frmTerms& terms = t.app.form<frmTerms>();
         QVERIFY(QTest::qWaitForWindowActive(&terms));
-        control<QPushButton>(terms, "Command1", 0)->click(); // Menu
+        QVERIFY(mouse::press(control<QPushButton>(terms, "Command1", 0))); // Menu
         QVERIFY(m.isActiveForm());
         QVERIFY(QTest::qWaitForWindowActive(&m));
         QCOMPARE(selected(m), mainmenu::kCreateAppointment);
@@ -139,7 +162,7 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        control<QPushButton>(m, "cmdGoto")->click();
+        QVERIFY(mouse::press(control<QPushButton>(m, "cmdGoto")));
         QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kCatalogue);
         QVERIFY(!m.isVisible());
         QCOMPARE(t.app.activeForm()->objectName(), QString("frmServices"));
@@ -192,7 +215,7 @@ class TestMainMenu : public QObject {
         QVERIFY(button->isEnabled());
         QVERIFY(button->text().remove('&').contains("Menu"));
         t.prompter.answers.enqueue(true); // a question on the way out is answered Yes
-        button->click();
+        QVERIFY(mouse::press(button));
         QVERIFY(m.isActiveForm());
         QVERIFY(!opened || !opened->isVisible()); // the completed-invoice form unloads itself
         QVERIFY(!t.quitCalled);
@@ -249,7 +272,7 @@ class TestMainMenu : public QObject {
                      static_cast<QWidget*>(control<QRadioButton>(m, "optMainMenuSub", selected(m))));
         }
         QCOMPARE(selected(m), opened);
-        control<QPushButton>(m, "cmdGoto")->click();
+        QVERIFY(mouse::press(control<QPushButton>(m, "cmdGoto")));
         QCOMPARE(t.app.data().shared().MenuMode, opened);
         QVERIFY(!m.isVisible());
     }
@@ -329,10 +352,11 @@ class TestMainMenu : public QObject {
         TestApp t;
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
         auto* action = m.findChild<QAction*>(entry);
         QVERIFY(action);
         if (!prompt.isEmpty()) {
-            action->trigger(); // answered No
+            QVERIFY(chooseEntry(m, action)); // answered No
             QCOMPARE(t.prompter.shown.size(), 1);
             QCOMPARE(t.prompter.shown[0].text, prompt);
             QCOMPARE(t.prompter.shown[0].title, title);
@@ -341,7 +365,7 @@ class TestMainMenu : public QObject {
             QVERIFY(t.browser.opened.isEmpty());
             t.prompter.answers.enqueue(true);
         }
-        action->trigger();
+        QVERIFY(chooseEntry(m, action));
         QCOMPARE(t.browser.opened.size(), 1);
         const QString address = t.browser.opened[0].toString();
         QVERIFY(address.startsWith("https://www.example.com/"));
@@ -352,7 +376,9 @@ class TestMainMenu : public QObject {
     void depositSlipsDoNothing() {
         TestApp t;
         QVERIFY(t.start());
-        control<QAction>(t.app.form<frmStartup>(), "mnuSlips")->trigger();
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QVERIFY(chooseEntry(m, control<QAction>(m, "mnuSlips")));
         QVERIFY(t.prompter.shown.isEmpty());
         QVERIFY(t.browser.opened.isEmpty());
         QVERIFY(!t.data.exists("/Temp.url"));
@@ -361,7 +387,9 @@ class TestMainMenu : public QObject {
     void exitEndsTheProgram() {
         TestApp t;
         QVERIFY(t.start());
-        control<QAction>(t.app.form<frmStartup>(), "mnuExit")->trigger();
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QVERIFY(mouse::chooseAction(control<QAction>(m, "mnuExit")));
         QVERIFY(t.quitCalled);
         QVERIFY(t.app.loadedForms().isEmpty());
     }

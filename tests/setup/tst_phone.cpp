@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "FakeModem.h"
+#include "Mouse.h"
 #include "TestApp.h"
 #include "core/PhoneSettings.h"
 #include "customers/forms/frmNewCustomer.h"
@@ -92,7 +93,7 @@ class TestPhone : public QObject {
         bool pressedDuringStartup = false;
         QTimer::singleShot(0, &splash, [&] {
             pressedDuringStartup = !splash.startupDone();
-            control<QPushButton>(splash, "cmdContinue", 0)->click();
+            QVERIFY(mouse::press(control<QPushButton>(splash, "cmdContinue", 0)));
         });
         QVERIFY(t.start());
         QVERIFY(pressedDuringStartup);

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "FormByHand.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
@@ -52,6 +53,11 @@ QByteArray quotedLines(const QStringList& names) {
     for (const QString& n : names)
         b += "\"" + n.toLatin1() + "\"\r\n";
     return b;
+}
+// Clicks a button of a form as the user gets to it: the form brought up where it is not the
+// active one, the pages that hold the button brought up by clicks on their tabs.
+bool pressOnForm(Form& form, QAbstractButton* button) {
+    return byhand::onForm(form, button, [button] { return mouse::press(button); });
 }
 // Copies data files of one run into the folder of the next.
 void carry(const TestApp& from, TestApp& to, const QStringList& names) {
@@ -293,7 +299,7 @@ void TestSetupForm::settingsReadWithoutTheForm() {
     QTEST(control<QLabel>(f, "Label1(2)")->text(), "tax1");
     QTEST(control<QLabel>(f, "Label1(0)")->text(), "tax2");
     t.data.put(kSettings, "");
-    control<QPushButton>(f, "cmdExit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdExit")));
     QTEST(t.data.bytes(kSettings), "saved");
     QVERIFY(!t.app.isLoaded<frmSetup>());
 }
@@ -366,9 +372,9 @@ void TestSetupForm::workWeekCodes() {
     saveProgramSettings(t);
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->WorkWeek, code);
     // Choosing an option sets the code at once.
-    control<QRadioButton>(s, "optMS")->click();
+    QVERIFY(byhand::tick(s, "optMS"));
     QCOMPARE(t.app.data().settings().workWeek(), 61);
-    control<QRadioButton>(s, "optSS")->click();
+    QVERIFY(byhand::tick(s, "optSS"));
     QCOMPARE(t.app.data().settings().workWeek(), 7);
 }
 
@@ -382,12 +388,12 @@ void TestSetupForm::switchingBusinessTypes() {
     QVERIFY(byhand::tick(s, "ckEstimate", false));
     QVERIFY(byhand::tick(s, "ckReturnParts", false));
     QVERIFY(byhand::tick(s, "ckTerms", false));
-    control<QRadioButton>(s, "optBusinessType", 1)->click();
+    QVERIFY(byhand::tick(s, "optBusinessType(1)"));
     QVERIFY(control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(sales->isEnabled());
     QVERIFY(!instructions->isChecked());
     QCOMPARE(t.app.data().settings().program().PrintReturnParts, 0);
-    control<QRadioButton>(s, "optBusinessType", 0)->click();
+    QVERIFY(byhand::tick(s, "optBusinessType(0)"));
     QVERIFY(!control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(!sales->isEnabled());
     QVERIFY(control<QCheckBox>(s, "ckEstimate")->isChecked() &&
@@ -423,7 +429,7 @@ void TestSetupForm::saveRefusesMissingNameOrPhone() {
     QVERIFY(typeBusiness(s, BusinessData::Name, name));
     QVERIFY(typeBusiness(s, BusinessData::Phone, phone));
     QVERIFY(byhand::tick(s, "ckServices", true));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.prompter.texts(), QStringList{"Name and Telephone are Required"});
     QCOMPARE(t.prompter.shown[0].title, QString("Missing Name or Telphone"));
     QVERIFY(s.isActiveForm());
@@ -447,7 +453,7 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "State Tax"));
     QVERIFY(byhand::tick(s, "ckApply1stTax", true));
     QVERIFY(byhand::tick(s, "ckServices", true));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(
         t.data.bytes("/MyBusinessData.txt"),
@@ -510,7 +516,7 @@ void TestSetupForm::saveRefusesBadAmountsAndCopies() {
         QVERIFY(pasted ? keyboard::pasteOver(copies, text) : keyboard::typeOver(copies, text));
         QCOMPARE(copies->currentText(), text);
     }
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(box < 2 ? control<QLineEdit>(s, "txtGradulated", box)->text()
@@ -523,7 +529,7 @@ void TestSetupForm::saveRefusesBadAmountsAndCopies() {
     QVERIFY(!t.data.exists("/MyBusinessData.txt"));
     QVERIFY(!t.data.exists("/PrintColors.txt"));
     // The reset value saves.
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(!s.isVisible());
     QCOMPARE(t.data.bytes("/PrintColors.txt"), QByteArray("0\r\n0\r\n\"Arial\"\r\n#TRUE#\r\n3\r\n"));
 }
@@ -550,7 +556,7 @@ void TestSetupForm::promptsChangeAtNextStart() {
     QVERIFY(fillNameAndPhone(s));
     QVERIFY(byhand::tick(s, "ckPrompts", false));
     QVERIFY(byhand::tick(s, "ckAlarms", false));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(t.app.data().settings().showPrompts() &&
             t.app.data().settings().beepOnError()); // until the next start
     TestApp next;
@@ -569,7 +575,7 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 3)); // the phone page is off without a modem
     menu.Show();
-    control<QAction>(menu, "mnuCreate")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(menu, "mnuCreate")));
     QVERIFY(s.isActiveForm());
     QVERIFY(!menu.isVisible());
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
@@ -577,7 +583,7 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 2);
     // The menu's picture does the same, and saving returns to the menu.
     QVERIFY(fillNameAndPhone(s));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(menu.isActiveForm());
     mouse::click(control<PictureBox>(menu, "Image1", 1));
     QVERIFY(s.isActiveForm());
@@ -632,7 +638,7 @@ void TestSetupForm::addressStyleFromStoredData() {
     QCOMPARE(address4->text(), QString("West Yorkshire"));
 
     // Switching to USA style brings back the stored postal code, not what the box held.
-    addressStyle->click();
+    QVERIFY(mouse::press(addressStyle));
     QCOMPARE(addressStyle->text(), QString("USA Style Address"));
     QVERIFY(t.app.data().settings().usaStyle());
     QVERIFY(!postalCode->isHidden());
@@ -640,9 +646,9 @@ void TestSetupForm::addressStyleFromStoredData() {
              QString("West Yorkshire")); // a limit never cuts stored text
     QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("City"));
     QVERIFY(keyboard::typeOver(postalCode, "LS1 1AA"));
-    addressStyle->click();
+    QVERIFY(mouse::press(addressStyle));
     QCOMPARE(postalCode->text(), QString());
-    addressStyle->click();
+    QVERIFY(mouse::press(addressStyle));
     QCOMPARE(postalCode->text(), QString()); // the stored code is empty
 
     // Saving in USA style with a code, then the style is derived from it at the next activation.
@@ -651,7 +657,7 @@ void TestSetupForm::addressStyleFromStoredData() {
     QVERIFY(keyboard::typeOver(phone, "0113 496 0000 1"));
     QCOMPARE(phone->text(), QString("0113 496 000"));
     QVERIFY(keyboard::typeOver(postalCode, "62701"));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Zip], QString("62701"));
     s.Show();
     QCOMPARE(addressStyle->text(), QString("USA Style Address"));
@@ -660,7 +666,7 @@ void TestSetupForm::addressStyleFromStoredData() {
              QByteArray("\"Hill Repairs\",\"1 High St\",\"\",\"Leeds\",\"IL\",\"62701\",\"0113 496 "
                         "000\",\"\",\"VAT 123\"\r\n"));
     // In the international style the fourth line takes 55 characters.
-    addressStyle->click();
+    QVERIFY(mouse::press(addressStyle));
     QVERIFY(keyboard::typeOver(address4, QString(60, QLatin1Char('x'))));
     QCOMPARE(address4->text(), QString(55, QLatin1Char('x')));
 }
@@ -698,7 +704,7 @@ void TestSetupForm::taxSettings() {
     QVERIFY(keyboard::chooseInCombo(control<QComboBox>(s, "cboTaxHeading2"), "GST"));
     QVERIFY(keyboard::typeOver(control<QComboBox>(s, "cboRate2"), "2.5"));
     QVERIFY(byhand::tick(s, "ckApply2ndTax", true));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.data.bytes("/TaxSettings.txt"), QByteArray("\"Sales Tax\",\"GST\",\"6,0\",\"2.5\",0,1\r\n"));
     QCOMPARE(ProgramSettings::read(t.data.store(), "appointments")->Apply2ndTax, 1);
     TestApp next;
@@ -779,28 +785,28 @@ void TestSetupForm::graduatedScheme() {
     QLineEdit* surcharge = control<QLineEdit>(s, "txtGradulated", 1);
     QCheckBox* applyGraduated = control<QCheckBox>(s, "ckApplyGraduated");
     QVERIFY(mouse::pageToControl(viewScheme));
-    viewScheme->click();
+    QVERIFY(mouse::press(viewScheme));
     QVERIFY(!levels->isHidden());
     // A key in a box that shows zero replaces the zero.
     QTest::keyClicks(upTo, "1000");
     QCOMPARE(upTo->text(), QString("1000"));
     QVERIFY(keyboard::typeOver(surcharge, "letters"));
     QVERIFY(byhand::tick(s, applyGraduated->objectName(), true));
-    saveScheme->click();
+    QVERIFY(mouse::press(saveScheme));
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(upTo->text(), QString("$1,000.00"));
     QCOMPARE(surcharge->text(), QString("$0.00"));
     QVERIFY(!levels->isHidden());
-    saveScheme->click();
+    QVERIFY(mouse::press(saveScheme));
     QVERIFY(levels->isHidden());
     QVERIFY(applyGraduated->isChecked());
     // A first amount of zero switches the scheme off.
-    viewScheme->click();
-    control<QPushButton>(s, "cmdGraduatedTax", 2)->click();
+    QVERIFY(mouse::press(viewScheme));
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdGraduatedTax", 2)));
     QCOMPARE(upTo->text(), QString("$0.00"));
     QCOMPARE(surcharge->text(), QString("$0.00"));
-    saveScheme->click();
+    QVERIFY(mouse::press(saveScheme));
     QVERIFY(!applyGraduated->isChecked());
     QVERIFY(levels->isHidden());
     QCOMPARE(t.beeper.count, 1);
@@ -814,11 +820,11 @@ void TestSetupForm::pointsOfServiceAdd() {
     QVERIFY(add->isEnabled() && !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             !control<QPushButton>(s, "cmdDelete")->isEnabled());
     QVERIFY(typeName(s, "Front Desk"));
-    add->click();
+    QVERIFY(mouse::press(add));
     QVERIFY(typeName(s, "Bay 2, rear"));
-    add->click();
+    QVERIFY(mouse::press(add));
     QVERIFY(typeName(s, "front desk")); // another case is another name
-    add->click();
+    QVERIFY(mouse::press(add));
     QVERIFY(t.prompter.shown.isEmpty());
     const QStringList names{"Front Desk", "Bay 2, rear", "front desk"};
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(names));
@@ -838,20 +844,20 @@ void TestSetupForm::pointsOfServiceAddRefusals() {
     frmSetup& s = page.form();
     QPushButton* add = control<QPushButton>(s, "cmdSave");
     QVERIFY(typeName(s, ""));
-    add->click();
+    QVERIFY(mouse::press(add));
     QCOMPARE(t.prompter.texts().last(), QString("Enter a Point of Service"));
     QCOMPARE(t.prompter.shown.last().title, QString("Appointment Scheduler"));
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(typeName(s, "C"));
-    add->click();
+    QVERIFY(mouse::press(add));
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
     QCOMPARE(t.beeper.count, 1);
     QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     QVERIFY(typeName(s, "H"));
-    add->click();
+    QVERIFY(mouse::press(add));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
     QVERIFY(typeName(s, "I"));
-    add->click();
+    QVERIFY(mouse::press(add));
     QCOMPARE(t.prompter.texts().last(), QString("MaxPOS Names Created"));
     QCOMPARE(t.beeper.count, 2);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(eight));
@@ -868,7 +874,7 @@ void TestSetupForm::pointsOfServiceChange() {
             control<QPushButton>(s, "cmdDelete")->isEnabled());
     QCOMPARE(s.AssignmentIndex, 1);
     QVERIFY(typeName(s, "Bay 2"));
-    control<QPushButton>(s, "cmdChange", 3)->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 3)));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Bay 2", "Side"}));
     for (const QStringList& list : nineLists(t.app))
@@ -883,18 +889,18 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
     QVERIFY(clickEntry(s, 1));
     QVERIFY(typeName(s, ""));
-    change->click();
+    QVERIFY(mouse::press(change));
     QCOMPARE(t.prompter.texts(), QStringList{"Enter a Point of Service"});
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(typeName(s, "Front"));
-    change->click();
+    QVERIFY(mouse::press(change));
     QCOMPARE(t.prompter.texts().last(), QString("This Point of Service already Exists"));
     QCOMPARE(control<QComboBox>(s, "cboAssignments")->currentText(), QString());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back"}));
     // Its own name again is no duplicate.
     QVERIFY(typeName(s, "Back"));
-    change->click();
+    QVERIFY(mouse::press(change));
     QCOMPARE(t.prompter.shown.size(), 2);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Back"}));
 }
@@ -907,25 +913,25 @@ void TestSetupForm::pointsOfServiceDelete() {
     // An entry whose text was edited after the click is no longer selected.
     QVERIFY(clickEntry(s, 0));
     QVERIFY(typeName(s, "Fro"));
-    remove->click();
+    QVERIFY(mouse::press(remove));
     QCOMPARE(entries(control<QComboBox>(s, "cboAssignments")), (QStringList{"Front", "Back", "Side"}));
     QVERIFY(clickEntry(s, 0));
-    remove->click();
+    QVERIFY(mouse::press(remove));
     QVERIFY(!remove->isEnabled());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     // Change has no entry left to rename until another one is clicked.
     QVERIFY(!control<QPushButton>(s, "cmdChange", 3)->isEnabled());
     QVERIFY(typeName(s, "New"));
-    control<QPushButton>(s, "cmdChange", 3)->click();
+    QVERIFY(!mouse::press(control<QPushButton>(s, "cmdChange", 3)));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     QVERIFY(!t.data.exists("/Backup/ServiceAreas.txt"));
     QCOMPARE(t.app.data().shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
     QCOMPARE(nineLists(t.app)[7], (QStringList{"Back", "Side", "All Assignments"}));
     // Deleting the last name leaves an empty file.
     QVERIFY(clickEntry(s, 0));
-    remove->click();
+    QVERIFY(mouse::press(remove));
     QVERIFY(clickEntry(s, 0));
-    remove->click();
+    QVERIFY(mouse::press(remove));
     QVERIFY(t.data.exists("/ServiceAreas.txt"));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), QByteArray());
     QCOMPARE(nineLists(t.app)[7], QStringList{"All Assignments"});
@@ -1014,12 +1020,14 @@ void TestSetupForm::pointsOfServiceTip() {
     frmSetup& s = page.form();
     QLabel* tip = control<QLabel>(s, "Label3", 10);
     QVERIFY(!tip->isHidden());
-    control<QRadioButton>(s, "optBusinessType", 1)->click();
-    QVERIFY(!tip->isHidden()); // until the page is entered anew
-    control<QPushButton>(s, "cmdOops")->click();
+    QVERIFY(byhand::tick(s, "optBusinessType(1)")); // on the first page
+    QVERIFY(!tip->isHidden());                      // until the page is entered anew
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
+    QVERIFY(tip->isHidden());
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdOops"))); // enters the page anew
     QVERIFY(tip->isHidden());
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 0));
-    control<QRadioButton>(s, "optBusinessType", 0)->click();
+    QVERIFY(byhand::tick(s, "optBusinessType(0)"));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
     QVERIFY(!tip->isHidden());
 }
@@ -1031,20 +1039,20 @@ void TestSetupForm::printColorsRoundTrip() {
     s.Show();
     QVERIFY(fillNameAndPhone(s));
     t.dialogs.color = QColor(0, 0, 255);
-    control<QPushButton>(s, "cmdChange", 0)->click();
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdChange", 0)));
     t.dialogs.color = QColor(255, 0, 0);
-    control<QPushButton>(s, "cmdChange", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 1)));
     t.dialogs.color.reset(); // cancelled: nothing changes
-    control<QPushButton>(s, "cmdChange", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 1)));
     t.dialogs.font = QFont("Courier New", 20);
-    control<QPushButton>(s, "cmdChange", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 2)));
     QVERIFY(byhand::tick(s, "ckColor", false));
     QVERIFY(byhand::typeOver(s, "cboCopies", "2"));
     QCOMPARE(s.BorderColor(), 0xFF0000);
     QCOMPARE(s.TextColor(), 0x0000FF);
     QCOMPARE(control<QLabel>(s, "lblFont")->text(), QString("Courier New"));
     QCOMPARE(t.app.data().settings().printColor(), 0); // set at save
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.data.bytes("/PrintColors.txt"),
              QByteArray("16711680\r\n255\r\n\"Courier New\"\r\n#FALSE#\r\n2\r\n"));
     QCOMPARE(t.app.data().settings().printColor(), 0xFF0000);
@@ -1073,7 +1081,7 @@ void TestSetupForm::logoFindStoreClear() {
     QPushButton* clear = control<QPushButton>(s, "cmdLogo", 2);
     PictureBox* logo = control<PictureBox>(s, "Image2");
     PictureBox* printedLogo = control<PictureBox>(s, "Image3");
-    find->click(); // cancelled
+    QVERIFY(pressOnForm(s, find)); // cancelled
     QVERIFY(!logo->hasPicture());
     QVERIFY(!store->isEnabled());
     // A file that is no picture is told as a file error, with the beep, and nothing is taken.
@@ -1091,13 +1099,13 @@ void TestSetupForm::logoFindStoreClear() {
     QVERIFY(!store->isEnabled());
     t.prompter.shown.clear();
     t.dialogs.openFile = path;
-    find->click();
+    QVERIFY(mouse::press(find));
     QVERIFY(logo->hasPicture() && printedLogo->hasPicture());
     QCOMPARE(logo->widthTwips(), 600.0);         // the picture's own size
     QCOMPARE(printedLogo->widthTwips(), 1440.0); // the print size
     QVERIFY(store->isEnabled());
     mouse::click(control<UpDown>(s, "UpDown2")->downButton());
-    store->click();
+    QVERIFY(mouse::press(store));
     QCOMPARE(t.prompter.texts(), QStringList{"Your Logo has been Stored"});
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1390,1440\r\n"));
@@ -1112,20 +1120,20 @@ void TestSetupForm::logoFindStoreClear() {
     QCOMPARE(control<PictureBox>(next.app.form<frmSetup>(), "Image3")->widthTwips(), 1390.0);
 
     // Clear asks first; Yes forgets the logo but keeps the size.
-    clear->click();
+    QVERIFY(mouse::press(clear));
     QVERIFY(printedLogo->hasPicture());
     QCOMPARE(t.prompter.shown.last().title, QString("Delete Logo"));
     QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
     QCOMPARE(t.prompter.shown.last().text, QString("This will Delete your Company Logo"));
     t.prompter.answers.enqueue(true);
-    clear->click();
+    QVERIFY(mouse::press(clear));
     QVERIFY(!logo->hasPicture() && !printedLogo->hasPicture());
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
     QVERIFY(t.data.exists("/LogoSettings.txt"));
     QCOMPARE(logo->widthTwips(), 1440.0);
     QVERIFY(t.app.data().settings().foundLogoFile().isEmpty());
     QVERIFY(fillNameAndPhone(s));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
 }
 
@@ -1166,9 +1174,9 @@ void TestSetupForm::logoFoundIsSavedOnReturn() {
     s.Show();
     QVERIFY(fillNameAndPhone(s));
     t.dialogs.openFile = path;
-    control<QPushButton>(s, "cmdLogo", 0)->click();
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 0)));
     mouse::click(control<UpDown>(s, "UpDown1")->downButton());
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1440,1490\r\n"));
 }
@@ -1184,7 +1192,7 @@ void TestSetupForm::logoWithMissingPicture() {
     // A chosen file that is no picture is refused with a message; nothing changes.
     t.data.put("/notes.bmp", "not a picture");
     t.dialogs.openFile = t.data.full("/notes.bmp");
-    control<QPushButton>(s, "cmdLogo", 0)->click();
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 0)));
     QCOMPARE(t.prompter.shown.size(), 1);
     QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
     QVERIFY(t.app.data().settings().foundLogoFile().isEmpty());
@@ -1197,12 +1205,12 @@ void TestSetupForm::returnPartsText() {
     frmSetup& s = t.app.form<frmSetup>();
     QPlainTextEdit* instructions = control<QPlainTextEdit>(s, "txtReturnParts");
     instructions->setPlainText("Return all parts\nin the box\n");
-    control<QPushButton>(s, "cmdReturn", 0)->click();
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", 0)));
     QCOMPARE(t.data.bytes("/ReturnPartsInstructions.txt"),
              QByteArray("\"Return all parts\r\nin the box\r\n\"\r\n"));
     for (int i = 0; i < 3; ++i) {
-        control<QPushButton>(s, "cmdReturn", 1)->click();
-        control<QPushButton>(s, "cmdReturn", 0)->click();
+        QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", 1)));
+        QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", 0)));
     }
     QCOMPARE(instructions->toPlainText(), QString("Return all parts\nin the box\n"));
     // A shop loads the instructions with its settings.
@@ -1223,6 +1231,7 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(picture(20, 10).save(path, "BMP"));
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
     QCheckBox* colour = control<QCheckBox>(s, "ckColor");
     QVERIFY(typeBusiness(s, BusinessData::Name, "Corner Shop")); // in force only once saved
     QVERIFY(byhand::tick(s, colour->objectName(), false));
@@ -1230,7 +1239,7 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT"));
     QVERIFY(byhand::tick(s, "optReturn", true));
     t.dialogs.openFile = path;
-    control<QPushButton>(s, "cmdLogo", 0)->click(); // Find
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 0))); // Find
     printing::PrintOptions o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QCOMPARE(o.BusinessName, QString());
     QVERIFY(o.Color);
@@ -1240,13 +1249,13 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(byhand::tick(s, colour->objectName(), false));
     QVERIFY(byhand::tick(s, "optPlain", true));
     t.prompter.answers.enqueue(true);
-    control<QPushButton>(s, "cmdLogo", 2)->click(); // Clear
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 2))); // Clear
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QVERIFY(!o.Color);
     QVERIFY(!o.RemittanceSlip);
     QVERIFY(o.Logo.isNull());
     QVERIFY(typeBusiness(s, BusinessData::Phone, "555-0100"));
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QCOMPARE(o.BusinessName, QString("Corner Shop"));
 }
@@ -1284,7 +1293,7 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
     QVERIFY(typeBusiness(s, BusinessData::City, "Leeds"));
     QVERIFY(byhand::tick(s, "ckColor", false));
     if (step == "save") {
-        control<QPushButton>(s, "cmdQuit")->click();
+        QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     } else if (step == "clear") {
         t.prompter.answers.enqueue(true);
         mouse::click(control<PictureBox>(s, "Image4"));
@@ -1292,7 +1301,7 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
         mouse::click(control<PictureBox>(s, "Image5"));
     }
     RecordedJobs jobs;
-    control<QPushButton>(s, "cmdLogo", 5)->click();
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 5)));
     QCOMPARE(jobs.size(), 1);
     const QString printed = jobs[0].texts().join('\n');
     QVERIFY2(printed.contains(name), qPrintable(printed));
@@ -1327,9 +1336,9 @@ void TestSetupForm::whenSettingsTakeEffect() {
     QFETCH(QString, when);
     const QHash<QString, std::function<void(frmSetup&)>> change{
         {"business name", [](frmSetup& s) { QVERIFY(typeBusiness(s, BusinessData::Name, "Corner Shop")); }},
-        {"work week", [](frmSetup& s) { control<QRadioButton>(s, "optSS")->click(); }},
+        {"work week", [](frmSetup& s) { QVERIFY(byhand::tick(s, "optSS")); }},
         {"tax heading", [](frmSetup& s) { QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT")); }},
-        {"business type", [](frmSetup& s) { control<QRadioButton>(s, "optBusinessType", 1)->click(); }},
+        {"business type", [](frmSetup& s) { QVERIFY(byhand::tick(s, "optBusinessType(1)")); }},
         {"colour printing", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckColor", false)); }},
         {"show prompts", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckPrompts", false)); }},
         {"beep on error", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckAlarms", false)); }},
@@ -1351,7 +1360,7 @@ void TestSetupForm::whenSettingsTakeEffect() {
     QVERIFY(!changed[setting](t.app.data().settings()));
     change[setting](s);
     QCOMPARE(changed[setting](t.app.data().settings()), when == "now");
-    control<QPushButton>(s, "cmdQuit")->click();
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(changed[setting](t.app.data().settings()), when != "restart");
     TestApp next;

@@ -110,9 +110,12 @@ class TestSplash : public QObject {
             TaxSettings().write(t.data.store());
         }
         frmSplash& s = t.app.form<frmSplash>();
+        // The splash is up while start-up runs; the presses are made then.
+        s.Show();
+        QVERIFY(keyboard::activate(&s));
         for (int press : presses) {
             if (press == 0)
-                control<QPushButton>(s, "cmdContinue", 0)->click();
+                QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
             else
                 QTest::mouseClick(control<PictureBox>(s, "Image1", press - 1), Qt::LeftButton);
         }
@@ -138,7 +141,7 @@ class TestSplash : public QObject {
         TestApp t;
         QVERIFY(t.start());
         frmSplash& s = t.app.form<frmSplash>();
-        control<QPushButton>(s, "cmdContinue", 0)->click();
+        QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
         QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
@@ -150,7 +153,7 @@ class TestSplash : public QObject {
         QCOMPARE(control<QTabWidget>(setup, "tabInfo")->currentIndex(), 0);
         QVERIFY(keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", 0), "Hill Repairs"));
         QVERIFY(keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", 6), "555-0100"));
-        control<QPushButton>(setup, "cmdQuit")->click();
+        QVERIFY(mouse::press(control<QPushButton>(setup, "cmdQuit")));
         frmStartup& menu = t.app.form<frmStartup>();
         QVERIFY(menu.isActiveForm());
         QVERIFY(control<QRadioButton>(menu, "optMainMenuSub", 6)->isChecked());
@@ -174,7 +177,7 @@ class TestSplash : public QObject {
         if (taxFromBackup) QFile::remove(t.data.full("/TaxSettings.txt"));
         frmSplash& s = t.app.form<frmSplash>();
         QVERIFY(!control<QProgressBar>(s, "ProgressBar1")->isHidden()); // before the bar has finished
-        control<QPushButton>(s, "cmdContinue", 0)->click();
+        QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
         QVERIFY(t.data.exists("/TaxSettings.txt"));
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(t.app.form<frmStartup>().isActiveForm());
@@ -197,7 +200,7 @@ class TestSplash : public QObject {
         QVERIFY(t.start());
         QFile::remove(t.data.full(missing));
         frmSplash& s = t.app.form<frmSplash>();
-        control<QPushButton>(s, "cmdContinue", 0)->click();
+        QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
         QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(s.isActiveForm());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
@@ -215,7 +218,7 @@ class TestSplash : public QObject {
         TestApp t;
         QVERIFY(t.start());
         frmSplash& s = t.app.form<frmSplash>();
-        control<QPushButton>(s, "cmdContinue", 0)->click();
+        QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
         if (resizedTo.isValid()) s.resize(resizedTo);
         QApplication::processEvents();
         PictureBox* logo = control<PictureBox>(s, "Image1", 1);

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Mouse.h"
 #include "RecordingPrinter.h"
 #include "ServiceAreaLists.h"
 #include "TestApp.h"
@@ -477,7 +478,7 @@ void TestStartup::fileOnlyInTheBackupIsPutBack() {
     }
     frmServices& catalogue = t.app.form<frmServices>();
     catalogue.Show();
-    control<QPushButton>(catalogue, "cmdServices", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(catalogue, "cmdServices", 0)));
     QVERIFY(!catalogue.isVisible());
     t.app.EndProgram();
     QVERIFY(t.app.loadedForms().isEmpty());
