@@ -33,27 +33,6 @@ void associateSales(TestApp& t) {
     s.ShopRepair = false;
     s.write(t.data.store(), "appointments");
 }
-// Chooses an entry of the main menu's bar with the mouse. In the business-forms submenu a click
-// takes only once the mouse has come over the place, so the mouse is moved onto the submenu's
-// title and then onto the entry before each click, as the user's hand goes.
-bool chooseEntry(frmStartup& m, QAction* entry) {
-    auto* forms = control<QMenu>(m, "mnuBusinessForms");
-    if (!forms->actions().contains(entry)) return mouse::chooseAction(entry);
-    auto* order = control<QMenu>(m, "mnuOrder");
-    auto* bar = m.findChild<QMenuBar*>();
-    if (!entry->isVisible() || !entry->isEnabled() || !bar || !bar->isVisible() || !keyboard::activate(bar))
-        return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(order->menuAction()).center());
-    if (!QTest::qWaitForWindowExposed(order)) return false;
-    const QPoint title = order->actionGeometry(forms->menuAction()).center();
-    QTest::mouseMove(order, title);
-    QTest::mouseClick(order, Qt::LeftButton, {}, title);
-    if (!QTest::qWaitForWindowExposed(forms)) return false;
-    const QPoint place = forms->actionGeometry(entry).center();
-    QTest::mouseMove(forms, place);
-    QTest::mouseClick(forms, Qt::LeftButton, {}, place);
-    return QTest::qWaitFor([&] { return !order->isVisible() && !forms->isVisible(); }, 2000);
-}
 } // namespace
 
 class TestMainMenu : public QObject {
@@ -356,7 +335,7 @@ class TestMainMenu : public QObject {
         auto* action = m.findChild<QAction*>(entry);
         QVERIFY(action);
         if (!prompt.isEmpty()) {
-            QVERIFY(chooseEntry(m, action)); // answered No
+            QVERIFY(mouse::chooseAction(action)); // answered No
             QCOMPARE(t.prompter.shown.size(), 1);
             QCOMPARE(t.prompter.shown[0].text, prompt);
             QCOMPARE(t.prompter.shown[0].title, title);
@@ -365,7 +344,7 @@ class TestMainMenu : public QObject {
             QVERIFY(t.browser.opened.isEmpty());
             t.prompter.answers.enqueue(true);
         }
-        QVERIFY(chooseEntry(m, action));
+        QVERIFY(mouse::chooseAction(action));
         QCOMPARE(t.browser.opened.size(), 1);
         const QString address = t.browser.opened[0].toString();
         QVERIFY(address.startsWith("https://www.example.com/"));
@@ -378,7 +357,7 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        QVERIFY(chooseEntry(m, control<QAction>(m, "mnuSlips")));
+        QVERIFY(mouse::chooseAction(control<QAction>(m, "mnuSlips")));
         QVERIFY(t.prompter.shown.isEmpty());
         QVERIFY(t.browser.opened.isEmpty());
         QVERIFY(!t.data.exists("/Temp.url"));

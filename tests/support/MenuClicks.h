@@ -11,9 +11,9 @@
 
 namespace mouse {
 
-// Chooses an entry of a form's menu bar as the user does with the mouse: a click on the menu's
-// title, on each submenu on the way, then on the entry. False when the entry cannot be chosen
-// (hidden, disabled, or not under a menu bar shown) or a menu does not open or shut.
+// Chooses an entry of a form's menu bar as the user does with the mouse: the mouse moved onto
+// and clicked on the menu's title, on each submenu on the way, then on the entry. False when the entry cannot
+// be chosen (hidden, disabled, or not under a menu bar shown) or a menu does not open or shut.
 [[nodiscard]] inline bool chooseAction(QAction* entry) {
     if (!entry || !entry->isVisible() || !entry->isEnabled()) return false;
     QList<QMenu*> menus; // from the bar's menu down to the one that holds the entry
@@ -34,12 +34,15 @@ namespace mouse {
     for (QMenu* menu : menus) {
         const QRect title = from == bar ? bar->actionGeometry(menu->menuAction())
                                         : static_cast<QMenu*>(from)->actionGeometry(menu->menuAction());
+        // The hand comes over the place before it clicks: a submenu takes a click only then.
+        QTest::mouseMove(from, title.center());
         QTest::mouseClick(from, Qt::LeftButton, {}, title.center());
         if (!QTest::qWaitForWindowExposed(menu)) return false;
         from = menu;
     }
     const QRect place =
         from == bar ? bar->actionGeometry(entry) : static_cast<QMenu*>(from)->actionGeometry(entry);
+    QTest::mouseMove(from, place.center());
     QTest::mouseClick(from, Qt::LeftButton, {}, place.center());
     return QTest::qWaitFor(
         [&menus] {
