@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "FormByHand.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
 #include "RecordedJobs.h"
@@ -102,7 +103,7 @@ QList<ServiceLine> oneService(int cents = 4000) {
 }
 
 void finalize(frmInvoice& f) {
-    control<QPushButton>(f, "cmdInvoice", 9)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 9)));
 }
 
 // A catalogue with services, three inventoried items of two categories, custom items and labor.
@@ -203,11 +204,16 @@ void typeHours(frmInvoice& f, int i, const QString& hours) {
     QVERIFY(QApplication::focusWidget() != box);
 }
 
+// Whether a control is laid out where a click reaches it, once the panel just shown has its
+// place.
+bool inSight(QWidget* control) {
+    return QTest::qWaitFor([control] { return !control->visibleRegion().isEmpty(); });
+}
+
 // The additional charge box, once its panel is laid out where a click reaches it.
 QLineEdit* chargeBox(frmInvoice& f) {
     QLineEdit* box = control<QLineEdit>(f, "txtMisc");
-    if (!QTest::qWaitFor([box] { return !box->visibleRegion().isEmpty(); }))
-        qWarning() << "The additional charge box is not in sight";
+    if (!inSight(box)) qWarning() << "The additional charge box is not in sight";
     return box;
 }
 
@@ -317,25 +323,25 @@ void roadToInvoice(TestApp& t) {
     auto& customers = t.app.form<frmNewCustomer>();
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    control<QPushButton>(customers, "cmdCustomer", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(customers, "cmdCustomer", 1)));
     auto& create = t.app.form<frmCreate>();
     QListWidget* services = control<QListWidget>(create, "lstServices");
     QVERIFY(mouse::clickTick(services, services->item(0)->text()));
-    control<QPushButton>(create, "cmdService", 11)->click();
+    QVERIFY(mouse::press(control<QPushButton>(create, "cmdService", 11)));
     mouse::clickEntry(control<QListWidget>(create, "lstCategories"), 0);
     QComboBox* items = control<QComboBox>(create, "cboItems");
     QVERIFY(keyboard::chooseInCombo(items, items->itemText(0)));
     QTest::keyClicks(control<QLineEdit>(create, "txtQuantity"), "2");
-    control<QPushButton>(create, "cmdService", 9)->click();
-    control<QPushButton>(create, "cmdService", 6)->click();
-    control<QPushButton>(create, "cmdDay", 1)->click();
-    control<QPushButton>(create, "cmdService", 13)->click();
+    QVERIFY(mouse::press(control<QPushButton>(create, "cmdService", 9)));
+    QVERIFY(mouse::press(control<QPushButton>(create, "cmdService", 6)));
+    QVERIFY(mouse::press(control<QPushButton>(create, "cmdDay", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(create, "cmdService", 13)));
     FlexGrid* daySchedule = control<FlexGrid>(create, "fgDaySchedule");
     const FlexGrid::Cell slot = daySchedule->item(8, 1);
     QTest::mouseClick(daySchedule->viewport(), Qt::LeftButton, {},
                       daySchedule->visualItemRect(slot).center());
     QVERIFY(mouse::tick(control<QCheckBox>(create, "ckPrintInvoice")));
-    control<QPushButton>(create, "cmdService", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(create, "cmdService", 2)));
 }
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -412,7 +418,7 @@ void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
     const QStringList first = row(f, 1) + row(f, 2);
     QVERIFY(f.document().addLine({"2", "Extra", std::nullopt, "$1.00", "$2.00", "False"}));
     QTest::keyClicks(control<QLineEdit>(f, "txtReference"), "PO 77");
-    control<QPushButton>(f, "cmdInvoice", 1)->click(); // Menu
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 1))); // Menu
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     show(t);
     QCOMPARE(row(f, 1) + row(f, 2), first);
@@ -469,7 +475,7 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 2);
-    control<QPushButton>(f, "cmdInvoice", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 1)));
     // The next hand-over names no appointment: nothing of the last one stays.
     t.data.store().KillIfExists(kHandOverFile);
     if (!handOverKey.isEmpty()) WriteHandOverFile(t.data.store(), handOverKey);
@@ -522,7 +528,7 @@ void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
     QVERIFY(keyboard::activate(&f));
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdResetDate")));
     QList<QWidget*> reached;
@@ -552,13 +558,15 @@ void TestFrmInvoice::numberAndReload() {
     QCOMPARE(number->text(), QString("20240457"));
     // Typed, not taken: Reload shows the loaded number.
     QVERIFY(keyboard::typeOver(number, "20245000"));
-    control<QPushButton>(f, "cmdInvoice", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 2)));
     QCOMPARE(number->text(), QString("20240457"));
     // Typed and taken by Continue: Reload shows the typed number.
     QVERIFY(keyboard::typeOver(number, "20245000"));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup"))); // the number is on the setup panel
+    QVERIFY(inSight(number));
     QVERIFY(keyboard::typeOver(number, "20249999"));
-    control<QPushButton>(f, "cmdInvoice", 2)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 2)));
     QCOMPARE(number->text(), QString("20245000"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
 }
@@ -606,7 +614,7 @@ void TestFrmInvoice::continueChecksTheNumber() {
     t.data.put("/CompletedInvoices/20240001.txt", "posted\r\n");
     auto& f = show(t);
     QPushButton* continueToLines = control<QPushButton>(f, "cmdInvoice", 0);
-    continueToLines->click();
+    QVERIFY(mouse::press(continueToLines));
     QCOMPARE(t.prompter.texts(),
              QStringList{"Invoice No 20240001 has already been Posted\nEnter a different Invoice Number"});
     QGroupBox* setupPanel = control<QGroupBox>(f, "fraSetup");
@@ -614,16 +622,17 @@ void TestFrmInvoice::continueChecksTheNumber() {
     QVERIFY(control<QLineEdit>(f, "txtReference")->text().isEmpty());
     // An empty number stays on the setup panel.
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtInvoiceNo"), ""));
-    continueToLines->click();
-    QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
-    QCOMPARE(t.prompter.shown.size(), 2); // the box, never left, asks for nothing itself
+    // The click leaves the box, which asks for a number first; then Continue refuses.
+    QVERIFY(mouse::press(continueToLines));
+    QCOMPARE(t.prompter.texts().mid(1),
+             QStringList({"Enter an Invoice Number", "You have not entered an Invoice Number"}));
     QVERIFY(!setupPanel->isHidden());
     QCOMPARE(shownInstructions(f), 0);
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     QVERIFY(continueToPrint->isHidden());
     // A free number goes on to the creation view with the default reference.
     QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20240002");
-    continueToLines->click();
+    QVERIFY(mouse::press(continueToLines));
     QVERIFY(setupPanel->isHidden());
     QCOMPARE(shownInstructions(f), 1);
     QCOMPARE(control<QLineEdit>(f, "txtReference")->text(), QString("Prepared 1/31/2024"));
@@ -656,8 +665,8 @@ void TestFrmInvoice::clearing() {
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtReference"), "PO 77"));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QVERIFY(keyboard::typeOver(chargeBox(f), "$5.00"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
     finalize(f);
@@ -666,12 +675,12 @@ void TestFrmInvoice::clearing() {
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 1, 2));
     QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$40.00"));
 
-    if (action == 0) control<QPushButton>(f, "cmdRedo")->click();
+    if (action == 0) QVERIFY(mouse::press(control<QPushButton>(f, "cmdRedo")));
     if (action == 1) {
-        control<QAction>(f, "mnuSetup")->trigger();
-        control<QPushButton>(f, "cmdInvoice", 1)->click();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 1)));
     }
-    if (action == 2) control<QPushButton>(f, "cmdExit")->click();
+    if (action == 2) QVERIFY(mouse::press(control<QPushButton>(f, "cmdExit")));
 
     QCOMPARE(f.LineCount(), linesKept ? 1 : 0);
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1).isEmpty(), !linesKept);
@@ -712,13 +721,17 @@ void TestFrmInvoice::terms() {
     QCOMPARE(termsBox->count(), 11);
     QCOMPARE(termsBox->currentIndex(), index);
     QCOMPARE(termsBox->currentText(), shown);
-    // A choice not saved does not last; a saved one is the file's one line.
+    // A choice not saved does not last; a saved one is the file's one line. The terms are on the
+    // print setup panel.
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QVERIFY(keyboard::chooseInCombo(termsBox, termsBox->itemText(3)));
-    control<QPushButton>(f, "cmdInvoice", 1)->click();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 1)));
     show(t);
     QCOMPARE(termsBox->currentText(), shown);
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QVERIFY(keyboard::typeOver(termsBox, "Due on delivery, \"net\""));
-    control<QPushButton>(f, "cmdReadyPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdReadyPrint")));
     QCOMPARE(t.data.bytes("/StatementTerms.txt"), QByteArray("Due on delivery, \"net\"\r\n"));
 }
 
@@ -736,7 +749,7 @@ void TestFrmInvoice::totalsOnTheForm() {
     auto& f = show(t);
     QCOMPARE(control<QLabel>(f, "Label1(2)")->text(), QString("State Tax"));
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("City Tax"));
-    control<QAction>(f, "mnuPrint")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00")); // only Finalize shows the taxes
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$10.37"));
@@ -748,12 +761,12 @@ void TestFrmInvoice::totalsOnTheForm() {
     QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     // The graduated scheme names the second box.
     QVERIFY(byhand::tick(setup, "ckApplyGraduated"));
-    control<QPushButton>(f, "cmdInvoice", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 1)));
     show(t);
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
     // A charge box left empty shows zero once printing starts.
     QVERIFY(keyboard::activate(&f));
-    control<QAction>(f, "mnuPrint")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
     QVERIFY(keyboard::tabTo(charge));
     QTest::keyClick(charge, Qt::Key_End);
