@@ -801,8 +801,8 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         services.append({QString("Service %1").arg(i), Money::fromCents(1000 * i), 1});
     handOver(t, services, {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     QVERIFY(printInvoice->isEnabled());
@@ -819,18 +819,19 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
         break;
     case 3: // on the setup panel, opened again from the menu
-        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
         QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
         break;
     case 4:
-        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
         QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
         break;
     }
-    control<QAction>(f, "mnuPrint")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QVERIFY(!printInvoice->isEnabled());
     QCOMPARE(tax->text(), taxShown);
     QVERIFY(keyboard::activate(&f));
+    f.activateWindow(); // a menu or popup just shut may leave the window without the focus
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdInvoice", 9)));
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // printing is refused
@@ -896,9 +897,9 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     RecordedJobs recorded;
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
-    continueToPrint->click();
+    QVERIFY(mouse::press(continueToPrint));
     QLineEdit* charged = chargeBox(f);
     if (!charge.isEmpty()) {
         QVERIFY(keyboard::typeOver(charged, charge));
@@ -911,10 +912,10 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
 
     QLineEdit* totalBox = control<QLineEdit>(f, "txtTotal");
     if (change == "line added") {
-        control<QAction>(f, "mnuServices")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuServices")));
         QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 1)); // Rotate Tires
-        control<QPushButton>(f, "cmdPost", 0)->click();
-        continueToPrint->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdPost", 0)));
+        QVERIFY(mouse::press(continueToPrint));
     } else if (change == "line edited") {
         FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
         clickCell(grid, 1, 3);
@@ -924,8 +925,8 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     } else if (change == "line deleted") {
         deleteLine(t, f, 2, true);
     } else if (change == "clear totals") {
-        control<QPushButton>(f, "cmdCancelPrint")->click();
-        continueToPrint->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdCancelPrint")));
+        QVERIFY(mouse::press(continueToPrint));
         QCOMPARE(totalBox->text(), QString("$30.00"));
         QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00"));
         QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$0.00"));
@@ -940,9 +941,9 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         const QString option = change == "exempt"       ? "ckExempt"
                                : change == "second tax" ? "ck2ndTax"
                                                         : "ckPrepaid";
-        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
         QVERIFY(mouse::press(control<QCheckBox>(f, option)));
-        control<QAction>(f, "mnuPrint")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     }
     QVERIFY(!printInvoice->isEnabled());
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // Alt+P does not print either
@@ -963,9 +964,9 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
         QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), grand);
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), "Cash"));
-        control<QPushButton>(f, "cmdPrepaid", 0)->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrepaid", 0)));
     } else {
-        printInvoice->click();
+        QVERIFY(mouse::press(printInvoice));
     }
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(recorded.size(), 1);
@@ -1008,8 +1009,8 @@ void TestFrmInvoice::additionalCharge() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     QVERIFY(printInvoice->isEnabled());
@@ -1035,7 +1036,7 @@ void TestFrmInvoice::additionalCharge() {
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$40.00"));
     // Reset Additional Charge needs Finalize again.
-    control<QPushButton>(f, "cmdInvoice", 4)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 4)));
     QVERIFY(!printInvoice->isEnabled());
 }
 
@@ -1049,8 +1050,8 @@ void TestFrmInvoice::prepayment() {
     QCOMPARE(paidBy->itemText(0), QString("Check # "));
     QCheckBox* prepaid = control<QCheckBox>(f, "ckPrepaid");
     QVERIFY(mouse::tick(prepaid));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QGroupBox* prepaidFrame = control<QGroupBox>(f, "fraPrePaid");
     QVERIFY(!prepaidFrame->isHidden());
@@ -1062,7 +1063,7 @@ void TestFrmInvoice::prepayment() {
     QVERIFY(control<QLabel>(f, "Label2(88)")->isHidden());
     // Cancel answered No: the frame closes and comes back at the next Finalize.
     t.prompter.answers.enqueue(false);
-    control<QPushButton>(f, "cmdPrepaid", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrepaid", 1)));
     QVERIFY(prepaidFrame->isHidden());
     QCOMPARE(t.prompter.shown.last().text, QString("Click YES to Cancel Prepaid Posting"));
     QCOMPARE(t.prompter.shown.last().title, QString("Cancel PrePaid"));
@@ -1071,7 +1072,7 @@ void TestFrmInvoice::prepayment() {
     QVERIFY(!prepaidFrame->isHidden());
     // Answered Yes: no longer pre-paid.
     t.prompter.answers.enqueue(true);
-    control<QPushButton>(f, "cmdPrepaid", 1)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrepaid", 1)));
     QVERIFY(!prepaid->isChecked());
     finalize(f);
     QVERIFY(prepaidFrame->isHidden());
@@ -1106,13 +1107,13 @@ void TestFrmInvoice::prepaidRefusals() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), amount));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
     const int beeps = t.beeper.count;
-    control<QPushButton>(f, "cmdPrepaid", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrepaid", 0)));
     QCOMPARE(t.beeper.count, beeps + (accepted ? 0 : 1));
     QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), shownAfter);
 }
@@ -1134,14 +1135,14 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
         handOver(t, oneService(), {});
         auto& f = show(t);
         QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
-        control<QPushButton>(f, "cmdInvoice", 0)->click();
-        control<QPushButton>(f, "cmdPrint")->click();
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
         finalize(f);
         QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), "$10.00"));
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
         t.prompter.answers = QQueue<bool>({true, false});
-        (accept ? control<QPushButton>(f, "cmdPrepaid", 0) : control<QPushButton>(f, "cmdInvoiceContinue"))
-            ->click();
+        QVERIFY(mouse::press(accept ? control<QPushButton>(f, "cmdPrepaid", 0)
+                                    : control<QPushButton>(f, "cmdInvoiceContinue")));
         QCOMPARE(t.prompter.unscripted, 0);
     }
     const QByteArray payments = t.data.bytes("/VKPaymentRecords.txt");
@@ -1158,22 +1159,22 @@ void TestFrmInvoice::paperPrompt() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn", true));
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QGroupBox* printReady = control<QGroupBox>(f, "fraPrintReady");
     QCOMPARE(printReady->title(), QString("Insert Perforated Response Paper"));
     QVERIFY(!control<QLabel>(f, "Label2(6)")->isHidden());
     QCOMPARE(shownInstructions(f), 2);
-    control<QPushButton>(f, "cmdInvoice", 3)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 3)));
     QCOMPARE(shownInstructions(f), 5);
-    control<QPushButton>(f, "cmdInvoice", 10)->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 10)));
     QCOMPARE(shownInstructions(f), 2);
-    control<QPushButton>(f, "cmdCancelPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdCancelPrint")));
     QVERIFY(printReady->isHidden());
     QCOMPARE(shownInstructions(f), 1);
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optPlain", true));
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(printReady->title(), QString("Insert Standard Paper"));
     QVERIFY(control<QLabel>(f, "Label2(6)")->isHidden());
 }
