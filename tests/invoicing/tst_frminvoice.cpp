@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "FormByHand.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
 #include "RecordedJobs.h"
@@ -99,10 +100,6 @@ QStringList row(const frmInvoice& f, int r) {
 
 QList<ServiceLine> oneService(int cents = 4000) {
     return {{"Oil Change", Money::fromCents(cents), 6}};
-}
-
-void finalize(frmInvoice& f) {
-    control<QPushButton>(f, "cmdInvoice", 9)->click();
 }
 
 // A catalogue with services, three inventoried items of two categories, custom items and labor.
@@ -203,11 +200,37 @@ void typeHours(frmInvoice& f, int i, const QString& hours) {
     QVERIFY(QApplication::focusWidget() != box);
 }
 
+// Whether a control is laid out where a click reaches it, once the panel just shown has its
+// place.
+bool inSight(QWidget* control) {
+    return QTest::qWaitFor([control] { return !control->visibleRegion().isEmpty(); });
+}
+
+// A left click on a button, once it is laid out where the click reaches it (a panel just shown
+// gets its place a moment later); false when the button cannot be reached or the click does not
+// press it.
+[[nodiscard]] bool clickButton(QAbstractButton* button) {
+    if (!button->isVisible() || !inSight(button)) return false;
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    return mouse::press(button) && clicked.count() == 1;
+}
+
+void finalize(frmInvoice& f) {
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 9)));
+}
+
+// Opens a line panel from the "Add to Invoice" menu (0 services, 1 inventoried items, 2 custom
+// items), laid out where a click reaches its boxes.
+bool openLines(frmInvoice& f, int panel) {
+    static const char* const entries[] = {"mnuServices", "mnuItems", "mnuCItems"};
+    return mouse::chooseAction(control<QAction>(f, entries[panel])) &&
+           inSight(control<QComboBox>(f, "cboDescription", panel));
+}
+
 // The additional charge box, once its panel is laid out where a click reaches it.
 QLineEdit* chargeBox(frmInvoice& f) {
     QLineEdit* box = control<QLineEdit>(f, "txtMisc");
-    if (!QTest::qWaitFor([box] { return !box->visibleRegion().isEmpty(); }))
-        qWarning() << "The additional charge box is not in sight";
+    if (!inSight(box)) qWarning() << "The additional charge box is not in sight";
     return box;
 }
 
@@ -317,25 +340,25 @@ void roadToInvoice(TestApp& t) {
     auto& customers = t.app.form<frmNewCustomer>();
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    control<QPushButton>(customers, "cmdCustomer", 1)->click();
+    QVERIFY(clickButton(control<QPushButton>(customers, "cmdCustomer", 1)));
     auto& create = t.app.form<frmCreate>();
     QListWidget* services = control<QListWidget>(create, "lstServices");
     QVERIFY(mouse::clickTick(services, services->item(0)->text()));
-    control<QPushButton>(create, "cmdService", 11)->click();
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 11)));
     mouse::clickEntry(control<QListWidget>(create, "lstCategories"), 0);
     QComboBox* items = control<QComboBox>(create, "cboItems");
     QVERIFY(keyboard::chooseInCombo(items, items->itemText(0)));
     QTest::keyClicks(control<QLineEdit>(create, "txtQuantity"), "2");
-    control<QPushButton>(create, "cmdService", 9)->click();
-    control<QPushButton>(create, "cmdService", 6)->click();
-    control<QPushButton>(create, "cmdDay", 1)->click();
-    control<QPushButton>(create, "cmdService", 13)->click();
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 9)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 6)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdDay", 1)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 13)));
     FlexGrid* daySchedule = control<FlexGrid>(create, "fgDaySchedule");
     const FlexGrid::Cell slot = daySchedule->item(8, 1);
     QTest::mouseClick(daySchedule->viewport(), Qt::LeftButton, {},
                       daySchedule->visualItemRect(slot).center());
     QVERIFY(mouse::tick(control<QCheckBox>(create, "ckPrintInvoice")));
-    control<QPushButton>(create, "cmdService", 2)->click();
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 2)));
 }
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -412,7 +435,7 @@ void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
     const QStringList first = row(f, 1) + row(f, 2);
     QVERIFY(f.document().addLine({"2", "Extra", std::nullopt, "$1.00", "$2.00", "False"}));
     QTest::keyClicks(control<QLineEdit>(f, "txtReference"), "PO 77");
-    control<QPushButton>(f, "cmdInvoice", 1)->click(); // Menu
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1))); // Menu
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     show(t);
     QCOMPARE(row(f, 1) + row(f, 2), first);
@@ -469,7 +492,7 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 2);
-    control<QPushButton>(f, "cmdInvoice", 1)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
     // The next hand-over names no appointment: nothing of the last one stays.
     t.data.store().KillIfExists(kHandOverFile);
     if (!handOverKey.isEmpty()) WriteHandOverFile(t.data.store(), handOverKey);
@@ -522,7 +545,7 @@ void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
     QVERIFY(keyboard::activate(&f));
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdResetDate")));
     QList<QWidget*> reached;
@@ -552,13 +575,15 @@ void TestFrmInvoice::numberAndReload() {
     QCOMPARE(number->text(), QString("20240457"));
     // Typed, not taken: Reload shows the loaded number.
     QVERIFY(keyboard::typeOver(number, "20245000"));
-    control<QPushButton>(f, "cmdInvoice", 2)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 2)));
     QCOMPARE(number->text(), QString("20240457"));
     // Typed and taken by Continue: Reload shows the typed number.
     QVERIFY(keyboard::typeOver(number, "20245000"));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup"))); // the number is on the setup panel
+    QVERIFY(inSight(number));
     QVERIFY(keyboard::typeOver(number, "20249999"));
-    control<QPushButton>(f, "cmdInvoice", 2)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 2)));
     QCOMPARE(number->text(), QString("20245000"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
 }
@@ -606,7 +631,7 @@ void TestFrmInvoice::continueChecksTheNumber() {
     t.data.put("/CompletedInvoices/20240001.txt", "posted\r\n");
     auto& f = show(t);
     QPushButton* continueToLines = control<QPushButton>(f, "cmdInvoice", 0);
-    continueToLines->click();
+    QVERIFY(clickButton(continueToLines));
     QCOMPARE(t.prompter.texts(),
              QStringList{"Invoice No 20240001 has already been Posted\nEnter a different Invoice Number"});
     QGroupBox* setupPanel = control<QGroupBox>(f, "fraSetup");
@@ -614,16 +639,17 @@ void TestFrmInvoice::continueChecksTheNumber() {
     QVERIFY(control<QLineEdit>(f, "txtReference")->text().isEmpty());
     // An empty number stays on the setup panel.
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtInvoiceNo"), ""));
-    continueToLines->click();
-    QCOMPARE(t.prompter.texts().last(), QString("You have not entered an Invoice Number"));
-    QCOMPARE(t.prompter.shown.size(), 2); // the box, never left, asks for nothing itself
+    // The click leaves the box, which asks for a number first; then Continue refuses.
+    QVERIFY(clickButton(continueToLines));
+    QCOMPARE(t.prompter.texts().mid(1),
+             QStringList({"Enter an Invoice Number", "You have not entered an Invoice Number"}));
     QVERIFY(!setupPanel->isHidden());
     QCOMPARE(shownInstructions(f), 0);
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     QVERIFY(continueToPrint->isHidden());
     // A free number goes on to the creation view with the default reference.
     QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20240002");
-    continueToLines->click();
+    QVERIFY(clickButton(continueToLines));
     QVERIFY(setupPanel->isHidden());
     QCOMPARE(shownInstructions(f), 1);
     QCOMPARE(control<QLineEdit>(f, "txtReference")->text(), QString("Prepared 1/31/2024"));
@@ -656,8 +682,8 @@ void TestFrmInvoice::clearing() {
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtReference"), "PO 77"));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     QVERIFY(keyboard::typeOver(chargeBox(f), "$5.00"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
     finalize(f);
@@ -666,12 +692,12 @@ void TestFrmInvoice::clearing() {
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 1, 2));
     QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$40.00"));
 
-    if (action == 0) control<QPushButton>(f, "cmdRedo")->click();
+    if (action == 0) QVERIFY(clickButton(control<QPushButton>(f, "cmdRedo")));
     if (action == 1) {
-        control<QAction>(f, "mnuSetup")->trigger();
-        control<QPushButton>(f, "cmdInvoice", 1)->click();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
     }
-    if (action == 2) control<QPushButton>(f, "cmdExit")->click();
+    if (action == 2) QVERIFY(clickButton(control<QPushButton>(f, "cmdExit")));
 
     QCOMPARE(f.LineCount(), linesKept ? 1 : 0);
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 1).isEmpty(), !linesKept);
@@ -712,13 +738,17 @@ void TestFrmInvoice::terms() {
     QCOMPARE(termsBox->count(), 11);
     QCOMPARE(termsBox->currentIndex(), index);
     QCOMPARE(termsBox->currentText(), shown);
-    // A choice not saved does not last; a saved one is the file's one line.
+    // A choice not saved does not last; a saved one is the file's one line. The terms are on the
+    // print setup panel.
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QVERIFY(keyboard::chooseInCombo(termsBox, termsBox->itemText(3)));
-    control<QPushButton>(f, "cmdInvoice", 1)->click();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
     show(t);
     QCOMPARE(termsBox->currentText(), shown);
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QVERIFY(keyboard::typeOver(termsBox, "Due on delivery, \"net\""));
-    control<QPushButton>(f, "cmdReadyPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdReadyPrint")));
     QCOMPARE(t.data.bytes("/StatementTerms.txt"), QByteArray("Due on delivery, \"net\"\r\n"));
 }
 
@@ -736,7 +766,7 @@ void TestFrmInvoice::totalsOnTheForm() {
     auto& f = show(t);
     QCOMPARE(control<QLabel>(f, "Label1(2)")->text(), QString("State Tax"));
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("City Tax"));
-    control<QAction>(f, "mnuPrint")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00")); // only Finalize shows the taxes
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$10.37"));
@@ -748,12 +778,12 @@ void TestFrmInvoice::totalsOnTheForm() {
     QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     // The graduated scheme names the second box.
     QVERIFY(byhand::tick(setup, "ckApplyGraduated"));
-    control<QPushButton>(f, "cmdInvoice", 1)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
     show(t);
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
     // A charge box left empty shows zero once printing starts.
     QVERIFY(keyboard::activate(&f));
-    control<QAction>(f, "mnuPrint")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QLineEdit* charge = control<QLineEdit>(f, "txtMisc");
     QVERIFY(keyboard::tabTo(charge));
     QTest::keyClick(charge, Qt::Key_End);
@@ -788,8 +818,8 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         services.append({QString("Service %1").arg(i), Money::fromCents(1000 * i), 1});
     handOver(t, services, {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     QVERIFY(printInvoice->isEnabled());
@@ -806,18 +836,19 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
         break;
     case 3: // on the setup panel, opened again from the menu
-        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
         QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
         break;
     case 4:
-        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
         QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
         break;
     }
-    control<QAction>(f, "mnuPrint")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QVERIFY(!printInvoice->isEnabled());
     QCOMPARE(tax->text(), taxShown);
     QVERIFY(keyboard::activate(&f));
+    f.activateWindow(); // a menu or popup just shut may leave the window without the focus
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdInvoice", 9)));
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // printing is refused
@@ -883,9 +914,9 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     RecordedJobs recorded;
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
-    continueToPrint->click();
+    QVERIFY(clickButton(continueToPrint));
     QLineEdit* charged = chargeBox(f);
     if (!charge.isEmpty()) {
         QVERIFY(keyboard::typeOver(charged, charge));
@@ -898,10 +929,10 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
 
     QLineEdit* totalBox = control<QLineEdit>(f, "txtTotal");
     if (change == "line added") {
-        control<QAction>(f, "mnuServices")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuServices")));
         QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 1)); // Rotate Tires
-        control<QPushButton>(f, "cmdPost", 0)->click();
-        continueToPrint->click();
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
+        QVERIFY(clickButton(continueToPrint));
     } else if (change == "line edited") {
         FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
         clickCell(grid, 1, 3);
@@ -911,8 +942,8 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     } else if (change == "line deleted") {
         deleteLine(t, f, 2, true);
     } else if (change == "clear totals") {
-        control<QPushButton>(f, "cmdCancelPrint")->click();
-        continueToPrint->click();
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdCancelPrint")));
+        QVERIFY(clickButton(continueToPrint));
         QCOMPARE(totalBox->text(), QString("$30.00"));
         QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$0.00"));
         QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$0.00"));
@@ -927,9 +958,9 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         const QString option = change == "exempt"       ? "ckExempt"
                                : change == "second tax" ? "ck2ndTax"
                                                         : "ckPrepaid";
-        control<QAction>(f, "mnuSetup")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
         QVERIFY(mouse::press(control<QCheckBox>(f, option)));
-        control<QAction>(f, "mnuPrint")->trigger();
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     }
     QVERIFY(!printInvoice->isEnabled());
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // Alt+P does not print either
@@ -950,9 +981,9 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
         QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), grand);
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), "Cash"));
-        control<QPushButton>(f, "cmdPrepaid", 0)->click();
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 0)));
     } else {
-        printInvoice->click();
+        QVERIFY(clickButton(printInvoice));
     }
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(recorded.size(), 1);
@@ -995,8 +1026,8 @@ void TestFrmInvoice::additionalCharge() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     QVERIFY(printInvoice->isEnabled());
@@ -1022,7 +1053,7 @@ void TestFrmInvoice::additionalCharge() {
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$40.00"));
     // Reset Additional Charge needs Finalize again.
-    control<QPushButton>(f, "cmdInvoice", 4)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 4)));
     QVERIFY(!printInvoice->isEnabled());
 }
 
@@ -1036,8 +1067,8 @@ void TestFrmInvoice::prepayment() {
     QCOMPARE(paidBy->itemText(0), QString("Check # "));
     QCheckBox* prepaid = control<QCheckBox>(f, "ckPrepaid");
     QVERIFY(mouse::tick(prepaid));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QGroupBox* prepaidFrame = control<QGroupBox>(f, "fraPrePaid");
     QVERIFY(!prepaidFrame->isHidden());
@@ -1049,7 +1080,7 @@ void TestFrmInvoice::prepayment() {
     QVERIFY(control<QLabel>(f, "Label2(88)")->isHidden());
     // Cancel answered No: the frame closes and comes back at the next Finalize.
     t.prompter.answers.enqueue(false);
-    control<QPushButton>(f, "cmdPrepaid", 1)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 1)));
     QVERIFY(prepaidFrame->isHidden());
     QCOMPARE(t.prompter.shown.last().text, QString("Click YES to Cancel Prepaid Posting"));
     QCOMPARE(t.prompter.shown.last().title, QString("Cancel PrePaid"));
@@ -1058,7 +1089,7 @@ void TestFrmInvoice::prepayment() {
     QVERIFY(!prepaidFrame->isHidden());
     // Answered Yes: no longer pre-paid.
     t.prompter.answers.enqueue(true);
-    control<QPushButton>(f, "cmdPrepaid", 1)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 1)));
     QVERIFY(!prepaid->isChecked());
     finalize(f);
     QVERIFY(prepaidFrame->isHidden());
@@ -1093,13 +1124,13 @@ void TestFrmInvoice::prepaidRefusals() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), amount));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
     const int beeps = t.beeper.count;
-    control<QPushButton>(f, "cmdPrepaid", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 0)));
     QCOMPARE(t.beeper.count, beeps + (accepted ? 0 : 1));
     QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), shownAfter);
 }
@@ -1121,14 +1152,14 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
         handOver(t, oneService(), {});
         auto& f = show(t);
         QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
-        control<QPushButton>(f, "cmdInvoice", 0)->click();
-        control<QPushButton>(f, "cmdPrint")->click();
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
         finalize(f);
         QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), "$10.00"));
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
         t.prompter.answers = QQueue<bool>({true, false});
-        (accept ? control<QPushButton>(f, "cmdPrepaid", 0) : control<QPushButton>(f, "cmdInvoiceContinue"))
-            ->click();
+        QVERIFY(clickButton(accept ? control<QPushButton>(f, "cmdPrepaid", 0)
+                                   : control<QPushButton>(f, "cmdInvoiceContinue")));
         QCOMPARE(t.prompter.unscripted, 0);
     }
     const QByteArray payments = t.data.bytes("/VKPaymentRecords.txt");
@@ -1145,22 +1176,22 @@ void TestFrmInvoice::paperPrompt() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn", true));
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     QGroupBox* printReady = control<QGroupBox>(f, "fraPrintReady");
     QCOMPARE(printReady->title(), QString("Insert Perforated Response Paper"));
     QVERIFY(!control<QLabel>(f, "Label2(6)")->isHidden());
     QCOMPARE(shownInstructions(f), 2);
-    control<QPushButton>(f, "cmdInvoice", 3)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 3)));
     QCOMPARE(shownInstructions(f), 5);
-    control<QPushButton>(f, "cmdInvoice", 10)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 10)));
     QCOMPARE(shownInstructions(f), 2);
-    control<QPushButton>(f, "cmdCancelPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdCancelPrint")));
     QVERIFY(printReady->isHidden());
     QCOMPARE(shownInstructions(f), 1);
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optPlain", true));
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(printReady->title(), QString("Insert Standard Paper"));
     QVERIFY(control<QLabel>(f, "Label2(6)")->isHidden());
 }
@@ -1205,11 +1236,12 @@ void TestFrmInvoice::linePosts() {
     QCOMPARE(picker->date(), QDate(2024, 1, 15));
     f.document().setCell(1, 2, "typed"); // a cell the post does not write stays
     const int k = post == 3 ? 2 : post;
+    QVERIFY(openLines(f, k));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", k),
                  post == 1 ? 1 : 0)); // Wiper Blade; Cover first in the sorted list
     if (post != 0)
         QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), "3"));
-    control<QPushButton>(f, "cmdPost", post)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", post)));
     if (post != 0) cells[2] = "typed";
     QCOMPARE(row(f, 1), cells);
     QCOMPARE(f.LineCount(), 1);
@@ -1264,16 +1296,14 @@ void TestFrmInvoice::volumePricing() {
     handOver(t, {}, {});
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount"), ticked));
-    if (!category.isEmpty()) {
-        control<QAction>(f, "mnuItems")->trigger();
-        clickCategory(f, category);
-    }
     const size_t k = post == 3 ? 2 : 1;
+    QVERIFY(openLines(f, int(k)));
+    if (!category.isEmpty()) clickCategory(f, category);
     QVERIFY(
         pick(control<QComboBox>(f, "cboDescription", k), entry)); // custom entry 1 is "Mat", price position 0
     if (!typedPrice.isEmpty()) QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", k), typedPrice));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), units));
-    control<QPushButton>(f, "cmdPost", post)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", post)));
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 4), amount);
     QCOMPARE(!control<QLabel>(f, "Label4(42)")->isHidden(), note);
 }
@@ -1286,39 +1316,43 @@ void TestFrmInvoice::postRefusals() {
     int beeps = t.beeper.count;
     // Custom units that are no number, an empty description, an empty price.
     QComboBox* customItems = control<QComboBox>(f, "cboDescription", 2);
+    QVERIFY(openLines(f, 2));
     QVERIFY(pick(customItems, 0));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "abc"));
-    control<QPushButton>(f, "cmdPost", 3)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 3)));
     QCOMPARE(t.beeper.count, ++beeps);
+    QVERIFY(openLines(f, 0));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), ""));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 0), "$5.00"));
-    control<QPushButton>(f, "cmdPost", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
     QCOMPARE(t.beeper.count, ++beeps);
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), "Custom job"));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 0), "."));
-    control<QPushButton>(f, "cmdPost", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
     QCOMPARE(t.beeper.count, ++beeps);
     QCOMPARE(f.LineCount(), 0);
     QVERIFY(t.prompter.shown.isEmpty());
     // A post from an empty list of descriptions, typed in: a catalogue whose custom items'
-    // file holds none.
+    // file is there and holds none (without the file the menu offers no custom items).
     TestApp e;
     serviceareafile::write(e.data.store(), {"North"});
-    catalogfiles::write<CustomItemRecord>(e.data.store(), {});
+    e.data.put(CustomItemRecord::kFile, QByteArray());
     QVERIFY(e.start());
     handOver(e, {}, {});
     auto& g = show(e);
     QComboBox* noCustomItems = control<QComboBox>(g, "cboDescription", 2);
     QCOMPARE(noCustomItems->count(), 0);
+    QVERIFY(openLines(g, 2));
     QVERIFY(keyboard::typeOver(noCustomItems, "Hand made"));
     QVERIFY(keyboard::typeOver(control<QComboBox>(g, "cboPrice", 2), "12.5"));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(g, "txtCUnits"), "2"));
-    control<QPushButton>(g, "cmdPost", 3)->click();
+    QVERIFY(clickButton(control<QPushButton>(g, "cmdPost", 3)));
     QCOMPARE(row(g, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
     // A category filter lists its items with their volume data at positions from 1: each
     // takes its own discount price at its own quantity; "All" brings back every item's data.
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup"))); // the option is on the setup panel
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
-    control<QAction>(f, "mnuItems")->trigger();
+    QVERIFY(openLines(f, 1));
     clickCategory(f, "Parts");
     QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
     QCOMPARE(items->count(), 2);
@@ -1327,7 +1361,7 @@ void TestFrmInvoice::postRefusals() {
         if (!pick(items, entry)) return QStringLiteral("entry %1 not picked").arg(entry);
         if (!keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), units))
             return QStringLiteral("units not typed");
-        control<QPushButton>(f, "cmdPost", 1)->click();
+        if (!clickButton(control<QPushButton>(f, "cmdPost", 1))) return QStringLiteral("not posted");
         return control<FlexGrid>(f, "fgInvoice")->TextMatrix(f.LineCount(), 4);
     };
     QCOMPARE(postItem(0, "10"), QString("$20.00")); // Wiper Blade: $2.00 from 10
@@ -1353,7 +1387,7 @@ void TestFrmInvoice::categoriesByKeys() {
     handOver(t, {}, {});
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QAction>(f, "mnuItems")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuItems")));
     QListWidget* list = control<QListWidget>(f, "lstCategories");
     QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
     QCOMPARE(items->count(), 3);
@@ -1388,22 +1422,25 @@ void TestFrmInvoice::limitOfAHundredLines() {
     handOver(t, {}, items);
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 99);
+    QVERIFY(openLines(f, 1));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
     QPushButton* postItem = control<QPushButton>(f, "cmdPost", 1);
-    postItem->click();
+    QVERIFY(clickButton(postItem));
     QCOMPARE(f.LineCount(), 100);
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
     QVERIFY(!postItem->isEnabled());
     QVERIFY(control<QPushButton>(f, "cmdPost", 0)->isEnabled());
     // Every other add is refused; nothing reaches row 101.
+    QVERIFY(openLines(f, 0));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 0));
-    control<QPushButton>(f, "cmdPost", 0)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
+    QVERIFY(openLines(f, 2));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 0));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "1"));
-    control<QPushButton>(f, "cmdPost", 3)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 3)));
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QAction>(f, "mnuLabor")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuLabor")));
     typeHours(f, 0, "1");
     clickLabor(f, 0);
     clickLabor(f, 1);
@@ -1415,12 +1452,14 @@ void TestFrmInvoice::limitOfAHundredLines() {
     QCOMPARE(f.LineCount(), 99);
     QVERIFY(postItem->isEnabled());
     // Full once more; the next invoice has room again.
+    QVERIFY(openLines(f, 1));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
-    postItem->click();
+    QVERIFY(clickButton(postItem));
     QCOMPARE(f.LineCount(), 100);
     QVERIFY(!postItem->isEnabled());
-    control<QPushButton>(f, "cmdInvoice", 1)->click();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
     show(t);
     QVERIFY(postItem->isEnabled());
 }
@@ -1436,7 +1475,7 @@ void TestFrmInvoice::labor() {
     QVERIFY(control<QLabel>(f, "lblLaborHeading", 1)->isHidden());
     QVERIFY(!control<QLabel>(f, "lblLaborHeading", 2)->isHidden());
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QAction>(f, "mnuLabor")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuLabor")));
     typeHours(f, 0, "2.5");
     QCOMPARE(control<QLabel>(f, "lblLaborCharge", 0)->text(), QString("$100.00"));
     typeHours(f, 2, "1");
@@ -1464,7 +1503,7 @@ void TestFrmInvoice::labor() {
                keyboard::typeOver(control<QLineEdit>(catalogue, "txtLaborRate", 2), ".");
     }));
     QCOMPARE(control<QLineEdit>(catalogue, "txtLaborRate", 2)->text(), QString("."));
-    control<QPushButton>(z.app.form<frmInvoice>(), "cmdInvoice", 1)->click();
+    QVERIFY(clickButton(control<QPushButton>(z.app.form<frmInvoice>(), "cmdInvoice", 1)));
     handOver(z, {}, {});
     auto& g = show(z);
     QVERIFY(control<QAction>(g, "mnuLabor")->isEnabled());
@@ -1504,7 +1543,7 @@ void TestFrmInvoice::laborLines() {
     handOver(t, {}, {});
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QAction>(f, "mnuLabor")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuLabor")));
     for (int i = 0; i < 3; ++i) {
         QLineEdit* hoursBox = control<QLineEdit>(f, "txtHours", i);
         QCOMPARE(hoursBox->isHidden(), rates[size_t(i)].heading.isEmpty());
@@ -1723,7 +1762,7 @@ void TestFrmInvoice::typeAhead() {
     startWithCatalogue(t);
     handOver(t, {}, {});
     auto& f = show(t);
-    control<QAction>(f, "mnuServices")->trigger();
+    QVERIFY(openLines(f, 0));
     QLineEdit* edit = control<QComboBox>(f, "cboDescription", 0)->lineEdit();
     QComboBox* price = control<QComboBox>(f, "cboPrice", 0);
     QVERIFY(keyboard::typeOver(price, "$9.00"));
@@ -1757,20 +1796,20 @@ void TestFrmInvoice::roadToFinalize() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QAction>(f, "mnuServices")->trigger();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuServices")));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 1)); // Rotate Tires
-    control<QPushButton>(f, "cmdPost", 0)->click();
-    control<QAction>(f, "mnuItems")->trigger();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuItems")));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1)); // Wiper Blade, $2.50, $2.00 from 10
     QTest::keyClicks(control<QLineEdit>(f, "txtUnits"), "3");
-    control<QPushButton>(f, "cmdPost", 1)->click();
-    control<QAction>(f, "mnuCItems")->trigger();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 1)));
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuCItems")));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 1)); // Mat, $10.00, $8.00 from 2
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "2"));
-    control<QPushButton>(f, "cmdPost", 3)->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 3)));
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    control<QAction>(f, "mnuLabor")->trigger();
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuLabor")));
     typeHours(f, 0, "2.5");
     clickLabor(f, 0);
     clickLabor(f, 1);
@@ -1788,7 +1827,7 @@ void TestFrmInvoice::roadToFinalize() {
     QCOMPARE(lines, QStringList({"1|Oil Change|2/1/2024|$40.00|$40.00|True",
                                  "|Rotate Tires|1/31/2024|20|$20.00|True", "2|Mat||$8.00|$16.00|True",
                                  "2.5 Hrs|General Labor||$40.00|$100.00|True", "|||||"}));
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtTotal")->text(), QString("$176.00"));
     QCOMPARE(control<QLineEdit>(f, "txtTax")->text(), QString("$10.56"));
@@ -1827,8 +1866,8 @@ void TestFrmInvoice::roadToPrintedInvoice() {
     auto& f = t.app.form<frmInvoice>();
     const QString apptFile = "/Appointments/" + kKey + ".txt";
     const QByteArray appointment = t.data.bytes(apptFile);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     const QString grand = control<QLineEdit>(f, "txtGrandTotal")->text();
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
@@ -1838,7 +1877,7 @@ void TestFrmInvoice::roadToPrintedInvoice() {
     t.prompter.shown.clear();
     t.prompter.answers.enqueue(true);
     t.prompter.answers.enqueue(deleteFiles);
-    printInvoice->click();
+    QVERIFY(clickButton(printInvoice));
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(t.dialogs.printerDialogs, 1);
     QFile pdf(t.dialogs.pdfPath);
@@ -1923,8 +1962,8 @@ void TestFrmInvoice::printFlows() {
     RecordedJobs recorded;
     if (flow == "slip") QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn"));
     auto& f = show(t);
-    control<QPushButton>(f, "cmdInvoice", 0)->click();
-    control<QPushButton>(f, "cmdPrint")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     const QByteArray appointment = t.data.bytes("/Appointments/" + kKey + ".txt");
     if (flow == "cancel") t.dialogs.printOk = false;
@@ -1936,7 +1975,7 @@ void TestFrmInvoice::printFlows() {
     }
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>(answers);
-    control<QPushButton>(f, "cmdInvoiceContinue")->click();
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoiceContinue")));
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(recorded.size(), jobs);
     for (int i = 0; i < recorded.size(); ++i) {
