@@ -206,11 +206,9 @@ bool inSight(QWidget* control) {
     return QTest::qWaitFor([control] { return !control->visibleRegion().isEmpty(); });
 }
 
-// A left click on a button, once it is laid out where the click reaches it (a panel just shown
-// gets its place a moment later); false when the button cannot be reached or the click does not
+// A left click on a button; false when the button cannot be reached or the click does not
 // press it.
 [[nodiscard]] bool clickButton(QAbstractButton* button) {
-    if (!button->isVisible() || !inSight(button)) return false;
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     return mouse::press(button) && clicked.count() == 1;
 }

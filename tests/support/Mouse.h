@@ -60,9 +60,12 @@ inline void clickEntry(QListWidget* list, int row) {
 }
 
 // A left click on a button, a check box or an option; false when the user cannot reach it
-// (hidden or disabled), and then nothing is clicked.
+// (hidden, disabled, or not in sight within two seconds), and then nothing is clicked.
 [[nodiscard]] inline bool press(QAbstractButton* button) {
     if (!button->isVisible() || !button->isEnabled()) return false;
+    // A panel just shown gets its place a moment later: the click waits until the button is in
+    // sight, where the hand can reach it.
+    if (!QTest::qWaitFor([button] { return !button->visibleRegion().isEmpty(); }, 2000)) return false;
     // A box or an option takes a click on its indicator; its row may be wider than its text.
     QPoint at = button->rect().center();
     const bool box = qobject_cast<QCheckBox*>(button);
