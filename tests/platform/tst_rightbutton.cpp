@@ -27,8 +27,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using namespace scheduling;
@@ -37,25 +35,11 @@ namespace {
 
 const QDate kToday(2024, 1, 31); // a Wednesday
 
-// A left click in the tick box of the entry showing `text`.
-void clickTick(QListWidget* list, const QString& text) {
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY(found.size() == 1);
-    list->scrollToItem(found.first());
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = list->visualItemRect(found.first());
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-}
-
 // A left click on the entry showing `text`.
 void clickEntry(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     QVERIFY(found.size() == 1);
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    mouse::clickEntry(list, list->row(found.first()));
 }
 
 QStringList column(const FlexGrid* grid, int col) {
@@ -119,7 +103,8 @@ struct Program {
         f.activateWindow();
         if (!QTest::qWaitForWindowActive(&f)) qFatal("the appointment form is not active");
         for (const char* service : {"Rotate Tires", "Oil Change", "Inspection"}) {
-            clickTick(control<QListWidget>(f, "lstServices"), service);
+            if (!mouse::clickTick(control<QListWidget>(f, "lstServices"), service))
+                qFatal("no %s to tick", service);
             mouse::click(control<QPushButton>(f, "cmdService", 11));
         }
         for (const char* category : {"Parts", "Supplies", "Filters"}) {
@@ -138,7 +123,8 @@ struct Program {
         frmWorkOrders& f = t.app.form<frmWorkOrders>();
         openRoutine(t.app, 9);
         if (!QTest::qWaitForWindowActive(&f)) qFatal("the work-order form is not active");
-        clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1");
+        if (!mouse::clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"))
+            qFatal("today's appointment is not listed");
         mouse::click(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton));
         mouse::click(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton));
         return control<FlexGrid>(f, "fgAddServices");
