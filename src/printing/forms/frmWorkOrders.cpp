@@ -262,8 +262,7 @@ void frmWorkOrders::buildControls() {
     // service, the one last clicked or reached by the arrows; the context-menu key and Shift+F10
     // add it as well.
     fgAddServices->setRightButton(FlexGrid::RightButton::KeepsRowAsksOnRelease);
-    connect(fgAddServices, &FlexGrid::contextRequested, this,
-            [this] { fgAddServices_MouseUp(Qt::RightButton); });
+    connect(fgAddServices, &FlexGrid::contextRequested, this, &frmWorkOrders::AddSelectedService);
     addLayout->addWidget(fgAddServices);
     addLayout->addWidget(cmdWorkOrders[CompletedButton], 0, Qt::AlignRight);
     fraAddServices->hide();
@@ -786,10 +785,6 @@ void frmWorkOrders::mnuInstructions_Click() {
 
 // ---------------------------------------------------------------------------------------------
 // Added services
-
-void frmWorkOrders::fgAddServices_MouseUp(Qt::MouseButton button) {
-    if (button == Qt::RightButton) AddSelectedService();
-}
 
 void frmWorkOrders::AddSelectedService() {
     // The duplicate test and the service added are both the current row's.

@@ -114,7 +114,6 @@ class frmWorkOrders : public Form {
     void optFindBy_Click(int index);
     void fgOverview_Click(int row);
     void lstWorkorders_Click();
-    void fgAddServices_MouseUp(Qt::MouseButton button);
     void mnuOverview_Click();
     void mnuInstructions_Click();
 

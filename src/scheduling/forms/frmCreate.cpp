@@ -35,7 +35,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -344,8 +343,8 @@ void frmCreate::buildControls() {
     // press, wherever it is pressed over the rows; the context-menu key and Shift+F10 do the same.
     for (FlexGrid* grid : {fgServices, fgItems})
         grid->setRightButton(FlexGrid::RightButton::KeepsRowAsksOnPress);
-    connect(fgServices, &FlexGrid::contextRequested, this, [this] { fgServices_MouseDown(Qt::RightButton); });
-    connect(fgItems, &FlexGrid::contextRequested, this, [this] { fgItems_MouseDown(Qt::RightButton); });
+    connect(fgServices, &FlexGrid::contextRequested, this, &frmCreate::fgServices_MouseDown);
+    connect(fgItems, &FlexGrid::contextRequested, this, &frmCreate::fgItems_MouseDown);
 
     const Catalogue& catalogue = this->app().data().catalogue();
     connect(&catalogue, &Catalogue::servicesLoaded, this, &frmCreate::FillServiceList);
@@ -886,15 +885,13 @@ void frmCreate::showItems(int current) {
 }
 
 // The row removed is the grid's current row (the blank row holds no service).
-void frmCreate::fgServices_MouseDown(Qt::MouseButton button) {
-    if (button != Qt::RightButton) return;
+void frmCreate::fgServices_MouseDown() {
     m_draft.removeService(fgServices->Row() - 1);
     removeCurrentRow(*fgServices);
 }
 
 // Row 1 is the gesture for "remove every item"; any other row removes only itself.
-void frmCreate::fgItems_MouseDown(Qt::MouseButton button) {
-    if (button != Qt::RightButton) return;
+void frmCreate::fgItems_MouseDown() {
     const int row = fgItems->Row();
     m_draft.removeItem(row - 1);
     if (row == 1)

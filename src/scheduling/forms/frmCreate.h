@@ -73,8 +73,8 @@ class frmCreate : public Form {
     void txtAdditional_GotFocus();
     void txtCost_LostFocus();
     void fgDaySchedule_Click();
-    void fgServices_MouseDown(Qt::MouseButton button);
-    void fgItems_MouseDown(Qt::MouseButton button);
+    void fgServices_MouseDown();
+    void fgItems_MouseDown();
     void mnuCustomer_Click();
     void mnuServices_Click();
     void mnuItems_Click();
