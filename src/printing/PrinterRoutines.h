@@ -34,8 +34,9 @@ struct PrintOptions {
     QString TaxHeading2 = QStringLiteral("Tax");
     // The shared print colour as it stands when the document starts.
     qint32 PrintColor = 0;
-    // The web-site line of the letterhead, read before the document is drawn; none when the
-    // file is missing or holds no item.
+    // The document prints the letterhead; only then is its web-site line read, before the
+    // document is drawn (none when the file is missing or holds no item).
+    bool Letterhead = true;
     std::optional<QString> WebSite;
 };
 

@@ -97,7 +97,7 @@ PrintResult PrintDocument(App& app, const QString& document, const QString& job,
     // What the letterhead prints from a file is read before the job starts.
     PrintOptions gathered = options;
     try {
-        gathered.WebSite = ReadWebSite(app.store());
+        if (options.Letterhead) gathered.WebSite = ReadWebSite(app.store());
     } catch (const DataError& error) {
         return fileError(error);
     }

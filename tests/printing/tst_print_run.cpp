@@ -127,6 +127,7 @@ class TestPrintRun : public QObject {
     void cancelledDialog();
     void failures_data();
     void failures();
+    void noLetterheadReadsNoWebSite();
     void printedWithoutDialog();
     void noDestinationShowsTheDialog();
     void invoiceToPdf();
@@ -233,6 +234,26 @@ void TestPrintRun::failures() {
     QCOMPARE(t.prompter.shown[0].title, title);
     QCOMPARE(t.beeper.count, fileFails ? 1 : 0); // a file error beeps, as every file error does
     QCOMPARE(t.app.data().settings().printColor(), 0x42);
+}
+
+// A document without a letterhead (a day schedule) does not read the web-site file: one that
+// cannot be read keeps nothing from printing.
+void TestPrintRun::noLetterheadReadsNoWebSite() {
+    TestApp t;
+    RecordedJobs jobs;
+    t.data.put("/MyWebSite.txt", "\"acme.example\"\r\n");
+    const QString site = t.app.store().fullPath("/MyWebSite.txt");
+    DataStore::setReadFaultHook([&](const QString& path) {
+        if (path == site) throw DataError(QStringLiteral("Cannot read %1").arg(path), path);
+    });
+    PrintOptions options = invoiceOptions();
+    options.Letterhead = false;
+    const PrintResult r = PrintDocument(t.app, "Report", "Schedule", PrinterDialog::Show, options,
+                                        [](Printout& p) { p.Printer.print("x"); });
+    DataStore::setReadFaultHook({});
+    QCOMPARE(r, PrintResult::Printed);
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY(t.prompter.shown.isEmpty());
 }
 
 void TestPrintRun::printedWithoutDialog() {

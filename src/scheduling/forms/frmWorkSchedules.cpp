@@ -160,7 +160,9 @@ bool frmWorkSchedules::associateSales() const {
 }
 
 printing::PrintOptions frmWorkSchedules::printOptions() const {
-    return printing::PrintOptionsFromSettings(app().data().settings());
+    printing::PrintOptions options = printing::PrintOptionsFromSettings(app().data().settings());
+    options.Letterhead = false; // a day schedule has none
+    return options;
 }
 
 // ---------------------------------------------------------------------------------------------
