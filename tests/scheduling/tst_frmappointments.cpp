@@ -259,6 +259,8 @@ class TestFrmAppointments : public QObject {
             QCOMPARE(x.t.prompter.shown[0].text,
                      QString("Appointment 1 - 20-2 has already been Invoiced\nInvoice it again?"));
             QCOMPARE(x.t.prompter.shown[0].title, QString("Confirm Invoice"));
+            // Yes makes a second invoice for the same work: Enter keeps the one there is.
+            QCOMPARE(x.t.prompter.shown[0].byDefault, DefaultAnswer::No);
         }
         QCOMPARE(x.bytes(kHandOverFile),
                  handedOver ? QByteArray("\"1 - 20-2\"\r\n") : QByteArray("\"3 - 1-1\"\r\n"));

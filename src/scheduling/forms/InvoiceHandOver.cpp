@@ -14,9 +14,10 @@ bool HandOverToInvoice(App& app, const QString& key) {
     try {
         const std::optional<AppointmentRecord> record = ReadAppointmentFile(store, key);
         if (record && record->Status == kStatusInvoiced &&
-            !app.Ask(QStringLiteral("Appointment ") + key + QStringLiteral(" has already been Invoiced") +
-                         QLatin1Char('\n') + QStringLiteral("Invoice it again?"),
-                     QStringLiteral("Confirm Invoice")))
+            !app.AskBeforeLoss(QStringLiteral("Appointment ") + key +
+                                   QStringLiteral(" has already been Invoiced") + QLatin1Char('\n') +
+                                   QStringLiteral("Invoice it again?"),
+                               QStringLiteral("Confirm Invoice")))
             return false;
         store.KillIfExists(kHandOverFile);
         WriteHandOverFile(store, key);
