@@ -2,6 +2,7 @@
 
 #include "core/DataError.h"
 
+#include "platform/AccessKeys.h"
 #include "platform/Form.h"
 #include "platform/LayoutStore.h"
 #include "platform/SerialLine.h"
@@ -13,6 +14,8 @@ App::App(AppConfig config, Services services)
     : m_config(std::move(config)), m_services(services), m_store(m_config.dataFolder),
       m_data(std::make_unique<DataFolder>(m_store)) {
     m_quit = [] { QCoreApplication::exit(0); };
+    // The keys that go with Alt follow one rule in every window, for as long as the program runs.
+    new AccessKeys(this);
     // What a reader meets and goes on past is told once per place: the same file is often read
     // again and again (a damaged one is counted in ShowFileError).
     m_store.setDamageHandler([this](const DataError& error) {

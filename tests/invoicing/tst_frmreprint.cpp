@@ -5,6 +5,7 @@
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
+#include "core/Cp1252.h"
 #include "core/DataError.h"
 #include "core/DataStore.h"
 #include "invoicing/CompletedInvoice.h"
@@ -128,6 +129,8 @@ class TestFrmReprint : public QObject {
     void showingUnreadable();
     void memo_data();
     void memo();
+    void altWithACharacterTypesNothing_data();
+    void altWithACharacterTypesNothing();
     void clearMemoRemovesTheBackup();
     void memoThatCannotBeWrittenStopsTheReprint();
     void reprint_data();
@@ -597,6 +600,51 @@ void TestFrmReprint::memo() {
     QCOMPARE(jobs.size(), printOk ? 1 : 0);
     if (!printOk) QCOMPARE(t->prompter.texts(), QStringList{"The Document will not be Printed"});
     if (printOk) QVERIFY(jobs[0].texts().contains(QString(stored).split("\r\n").first()));
+}
+
+// Alt with a character that is no access key types nothing into a box, so that RePrint does not
+// keep it as the standing memo; AltGr (Ctrl and Alt together) types its character.
+void TestFrmReprint::altWithACharacterTypesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    const int alt = Qt::AltModifier;
+    const int altGr = Qt::ControlModifier | Qt::AltModifier;
+    const QString attention = "Front desk, Bob";
+    QTest::newRow("memo: Alt+P") << "txtMemo" << int(Qt::Key_P) << "p" << alt << "";
+    QTest::newRow("memo: Alt+Shift+Q")
+        << "txtMemo" << int(Qt::Key_Q) << "Q" << int(alt | Qt::ShiftModifier) << "";
+    QTest::newRow("memo: Alt+1") << "txtMemo" << int(Qt::Key_1) << "1" << alt << "";
+    QTest::newRow("memo: AltGr+E") << "txtMemo" << int(Qt::Key_E) << "\u20ac" << altGr << "\u20ac";
+    QTest::newRow("memo: P alone") << "txtMemo" << int(Qt::Key_P) << "p" << 0 << "p";
+    QTest::newRow("attention: Alt+P") << "txtAttn" << int(Qt::Key_P) << "p" << alt << attention;
+    QTest::newRow("attention: AltGr+E") << "txtAttn" << int(Qt::Key_E) << "\u20ac" << altGr << "\u20ac";
+}
+
+void TestFrmReprint::altWithACharacterTypesNothing() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    click("20170003");
+    auto* memo = control<QPlainTextEdit>(f, "txtMemo");
+    QCOMPARE(memo->toPlainText(), QString());
+    QWidget* target = f->findChild<QWidget*>(box);
+    QVERIFY(target);
+    QVERIFY(keyboard::tabTo(target));
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(box == "txtMemo" ? memo->toPlainText() : control<QLineEdit>(f, box)->text(), shown);
+    RecordedJobs jobs;
+    press(control<QPushButton>(f, "cmdPrint"));
+    QCOMPARE(jobs.size(), 1);
+    const QString memoShown = box == "txtMemo" ? shown : QString();
+    QCOMPARE(t->data.exists("/InvoiceMemo.txt"), !memoShown.isEmpty());
+    if (!memoShown.isEmpty()) QCOMPARE(t->data.bytes("/InvoiceMemo.txt"), cp1252::encode(memoShown) + "\r\n");
 }
 
 void TestFrmReprint::clearMemoRemovesTheBackup() {

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -253,6 +254,54 @@ class TestMainMenu : public QObject {
         QCOMPARE(selected(m), opened);
         QVERIFY(mouse::press(control<QPushButton>(m, "cmdGoto")));
         QCOMPARE(t.app.data().shared().MenuMode, opened);
+        QVERIFY(!m.isVisible());
+    }
+
+    // An access key selects its routine and opens nothing; Goto opens it. "Schedule,
+    // &Reschedule...", "Generate Sales &Report" and "Account &Records" share Alt+R: each press
+    // moves on to the next of them that can be chosen, and selects it.
+    void accessKeysSelectAndGotoOpens_data() {
+        QTest::addColumn<bool>("associate");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QList<int>>("reached"); // in any order
+        QTest::newRow("a key of its own")
+            << false << int(Qt::Key_W) << 1 << QList<int>{mainmenu::kWorkOrders};
+        QTest::newRow("shared by two routines of a shop")
+            << false << int(Qt::Key_R) << 3
+            << QList<int>{mainmenu::kScheduleAppointments, mainmenu::kAccounts};
+        QTest::newRow("shared by three routines")
+            << true << int(Qt::Key_R) << 4
+            << QList<int>{mainmenu::kScheduleAppointments, mainmenu::kSalesReport, mainmenu::kAccounts};
+    }
+    void accessKeysSelectAndGotoOpens() {
+        QFETCH(bool, associate);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(QList<int>, reached);
+        TestApp t;
+        if (associate) associateSales(t);
+        QVERIFY(t.start());
+        frmStartup& m = t.app.form<frmStartup>();
+        m.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QCOMPARE(selected(m), mainmenu::kCatalogue);
+        QSet<int> seen;
+        for (int i = 0; i < presses; ++i) {
+            QVERIFY(keyboard::press(Qt::Key(key), Qt::AltModifier));
+            const auto* focus = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+            QVERIFY2(focus && focus->objectName().startsWith("optMainMenuSub("), "the key left the routines");
+            const int at = focus->objectName().mid(15).chopped(1).toInt();
+            // A key of one control shows it pressed a moment before it takes it.
+            QTRY_COMPARE_WITH_TIMEOUT(selected(m), at, 5000);
+            QVERIFY(m.isVisible());
+            QCOMPARE(t.app.data().shared().MenuMode, 0);
+            seen.insert(at);
+        }
+        QCOMPARE(seen, QSet<int>(reached.begin(), reached.end()));
+        const int last = selected(m);
+        QVERIFY(mouse::press(control<QPushButton>(m, "cmdGoto")));
+        QCOMPARE(t.app.data().shared().MenuMode, last);
         QVERIFY(!m.isVisible());
     }
 
