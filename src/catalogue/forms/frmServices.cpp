@@ -183,6 +183,13 @@ frmServices::frmServices(App& app) : Form(app, QStringLiteral("frmServices")) {
     SetTabOrderFromLayout(this);
 }
 
+frmServices::~frmServices() {
+    // The hooks call into this form: they go first, as its controls still receive events while
+    // they are taken down (the grid that has the focus loses it).
+    for (QObject* child : findChildren<QObject*>())
+        if (dynamic_cast<EventHook*>(child)) delete child;
+}
+
 QPushButton* frmServices::makeButton(int index, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(controlName(QStringLiteral("cmdServices"), index));

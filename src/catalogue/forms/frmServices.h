@@ -25,6 +25,7 @@ class frmServices : public Form {
     Q_OBJECT
   public:
     explicit frmServices(App& app);
+    ~frmServices() override;
 
     // Pages of tabServices.
     enum Page { ItemsPage = 0, CustomPage = 1, ServicesPage = 2, LaborPage = 3, InstructionsPage = 4 };
