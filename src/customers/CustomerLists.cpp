@@ -13,20 +13,20 @@ namespace customerlists {
 
 std::optional<qint64> navTarget(int button, qint64 current, qint64 count) {
     switch (button) {
-    case 0:
+    case FirstButton:
         return 1;
-    case 1:
+    case PreviousButton:
         return current >= 2 ? current - 1 : current;
-    case 2:
+    case NextButton:
         return current >= count ? 1 : current + 1;
-    case 3:
+    case LastButton:
         return count;
     default:
         break;
     }
-    if (button < 4 || button > 6 || count < 4) return std::nullopt;
+    if (button < QuarterButton || button > HalfButton || count < 4) return std::nullopt;
     const qint64 quarter = count / 4;
-    return button == 4 ? quarter : button == 5 ? 3 * quarter : 2 * quarter;
+    return button == QuarterButton ? quarter : button == ThreeQuartersButton ? 3 * quarter : 2 * quarter;
 }
 
 namespace {
@@ -76,23 +76,23 @@ AccountList buildAccountList(const QByteArray& file, qint64 count) {
 
 QString searchField(const CustomerRecord& r, int option) {
     switch (option) {
-    case 0:
+    case ByBusinessName:
         return r.AcctName;
-    case 1:
+    case ByAddress1:
         return r.Address1;
-    case 2:
+    case ByAddress2:
         return r.Address2;
-    case 3:
+    case ByCity:
         return r.City;
-    case 4:
+    case ByState:
         return r.State;
-    case 5:
+    case ByZip:
         return r.Address4;
-    case 6:
+    case ByTelephone:
         return r.Telephone;
-    case 7:
+    case ByLastName:
         return r.LastName;
-    case 8:
+    case ByAccountNumber:
         return r.AcctNo;
     default:
         return {};
@@ -102,10 +102,10 @@ QString searchField(const CustomerRecord& r, int option) {
 QList<FoundRow> search(const QByteArray& file, qint64 count, int option, const QString& criteria) {
     // Offset and width of each option's field in the record: a scan decodes only that field
     // of the records that do not match.
-    static constexpr std::array<std::pair<int, int>, 9> kFields{
+    static constexpr std::array<std::pair<int, int>, ByAccountNumber + 1> kFields{
         {{20, 45}, {65, 35}, {100, 25}, {125, 25}, {170, 2}, {182, 25}, {207, 13}, {289, 25}, {0, 20}}};
     const bool all = option == kListAll;
-    if (!all && (option < 0 || option > 8)) return {};
+    if (!all && (option < ByBusinessName || option > ByAccountNumber)) return {};
     QList<FoundRow> out;
     for (qint64 i = 0; i < count; ++i) {
         if (!all) {

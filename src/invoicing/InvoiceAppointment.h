@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/InvoicePrint.h"
 #include "scheduling/AppointmentFiles.h"
 
 #include <QList>
@@ -39,9 +40,9 @@ void RemoveAppointmentFiles(const DataStore& store, const QString& key);
 
 } // namespace invoiceappointment
 
-// "/StatementTerms.txt": the default payment terms, one plain line.
+// "/StatementTerms.txt": the default payment terms, one plain line, which the invoice prints.
 namespace statementterms {
-inline const QString kFile = QStringLiteral("/StatementTerms.txt");
+inline const QString& kFile = printing::kStatementTermsFile;
 // The eleven terms offered, in list order.
 QStringList list();
 // The first line of the file; nothing when the file is missing.

@@ -5,6 +5,7 @@
 #include "core/DataStore.h"
 #include "core/Formats.h"
 #include "customers/AccountNumber.h"
+#include "customers/CustomerFiles.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/InvoiceNumber.h"
 #include "invoicing/LedgerRecords.h"
@@ -18,7 +19,6 @@ namespace posting {
 namespace {
 
 constexpr int kEntryAmountWidth = 10;
-const QString kCompletedFolder = QStringLiteral("/CompletedInvoices");
 
 bool isLabor(const QString& units) {
     return units.contains(QStringLiteral("Hrs"));
@@ -113,9 +113,9 @@ Result post(const DataStore& store, const InvoiceDocument& s, const Context& con
     const QString grandTotalText = totals.GrandTotal.toCurrencyText();
 
     DataChange change(store, QStringLiteral("the invoice %1").arg(number));
-    change.makeFolder(kCompletedFolder);
+    change.makeFolder(completedinvoice::kFolder);
     // Made at start-up; a folder removed since is made again rather than failing the posting.
-    change.makeFolder(QStringLiteral("/VNActiveAccounts"));
+    change.makeFolder(CustomerFiles::kAccountFolder);
 
     // Sold items: one record per line that names a catalogue item.
     for (const auto& line : lines) {

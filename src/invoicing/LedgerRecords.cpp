@@ -183,7 +183,7 @@ qint64 deleteJournalRange(const DataStore& store, const QDate& from, const QDate
         }
     }
     store.write(kJournal, kept);
-    if (!store.folderExists(QStringLiteral("/Backup"))) store.MakeFolder(QStringLiteral("/Backup"));
+    if (!store.folderExists(DataStore::kBackupFolder)) store.MakeFolder(DataStore::kBackupFolder);
     store.CopyDataFile(kJournal, DataStore::backupName(kJournal));
     return count;
 }

@@ -360,6 +360,50 @@ class TestFrmServices : public QObject {
         QVERIFY(deleteService->isEnabled());
     }
 
+    // Modify Item fills each box of the editor with the text its column shows for the row.
+    void modifyShowsTheRowInTheBoxes_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("modify");
+        QTest::addColumn<QStringList>("boxes"); // the boxes of the columns, in column order
+        QTest::newRow("service") << "fgServices" << int(frmServices::ModifyServiceButton)
+                                 << QStringList{"txtDescription(0)", "txtCharge(0)", "lstTime"};
+        QTest::newRow("item") << "fgItems" << int(frmServices::ModifyItemButton)
+                              << QStringList{"txtDescription(1)", "cboCategory",      "txtCost",
+                                             "txtCharge(1)",      "txtOnHand",        "txtCharge(2)",
+                                             "txtDiscountQty",    "txtReorderAmount", "txtReorderAt"};
+        QTest::newRow("custom item") << "fgCustom" << int(frmServices::ModifyCustomButton)
+                                     << QStringList{"txtDescription(2)", "txtCharge(3)", "txtCharge(4)",
+                                                    "txtCustomDiscItems"};
+    }
+    void modifyShowsTheRowInTheBoxes() {
+        QFETCH(QString, grid);
+        QFETCH(int, modify);
+        QFETCH(QStringList, boxes);
+        InventoriedItemRecord brush = item("Brush", "Brushes", 1234567, 1199, 12);
+        brush.OnHand = -3;
+        brush.ReorderAmount = 40;
+        brush.ReorderAt = 7;
+        CatalogueForm c({service("Alpha", "$1.00", 4), service("Beta", "$1,002.50", 0)},
+                        {item("Comb", "Tools", 150), brush},
+                        {custom("Apron", 900), custom("Mat", 2105, 1999, 3)});
+        frmServices& f = c.start();
+        f.Show();
+        FlexGrid* rows = control<FlexGrid>(f, grid);
+        c.clickRow(rows, 2);
+        c.click(modify);
+        QStringList shown;
+        for (const QString& name : boxes) {
+            QWidget* box = control<QWidget>(f, name);
+            if (auto* list = qobject_cast<QListWidget*>(box))
+                shown << (list->currentItem() ? list->currentItem()->text() : QString());
+            else if (auto* combo = qobject_cast<QComboBox*>(box))
+                shown << combo->currentText();
+            else
+                shown << qobject_cast<QLineEdit*>(box)->text();
+        }
+        QCOMPARE(shown, row(rows, 2));
+    }
+
     void cancelLocksAndEmptiesTheEditor_data() {
         QTest::addColumn<int>("modify");
         QTest::addColumn<int>("cancel");

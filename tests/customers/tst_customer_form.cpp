@@ -7,7 +7,9 @@
 #include "TabChain.h"
 #include "TestApp.h"
 #include "customers/ContractCycle.h"
+#include "customers/CustomerEntry.h"
 #include "customers/CustomerFiles.h"
+#include "customers/CustomerLists.h"
 #include "customers/forms/frmContract.h"
 #include "customers/forms/frmNewCustomer.h"
 #include "platform/FlexGrid.h"
@@ -86,6 +88,9 @@ class Fixture {
     CustomerRecord record(qint64 n) const { return CustomerFiles(t.data.store()).read(n); }
     qint64 count() const { return CustomerFiles(t.data.store()).count(); }
     QStringList shown() const { return t.prompter.texts(); }
+    // The account number and the name the form shows.
+    QString account() const { return control<QLineEdit>(f, "txtCustomer", CustomerEntry::AcctNo)->text(); }
+    QString name() const { return control<QLineEdit>(f, "txtCustomer", CustomerEntry::Name)->text(); }
     // Types `text` over what box `box` holds, as the user does; an empty text deletes it.
     void type(int box, const QString& text) {
         QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCustomer", box), text));
@@ -211,8 +216,7 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     x.type(1, QStringLiteral("Acme"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.count(), 1);
-    QCOMPARE(x.f->CurrentRecord, 2);
-    QCOMPARE(x.f->RecordCount, 2);
+    QCOMPARE(x.account(), QString()); // the new customer, record 2
     QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 2"));
     QVERIFY(control<QPushButton>(x.f, "cmdNav", 2)->isEnabled());
     QVERIFY(!control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
@@ -227,7 +231,7 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     x.type(1, QStringLiteral("Bolt"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
     QCOMPARE(x.count(), 2);
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.account(), QStringLiteral("1001"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Acme"));
     QCOMPARE(x.file(ContractInfoRecord::kFile).size(), 2 * ContractInfoRecord::kLength);
 }
@@ -241,8 +245,9 @@ void TestCustomerForm::activationRebuildsMissingContractAndCycleFiles() {
     CycleInfoRecord cycle;
     cycle.reset();
     QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(3));
-    QCOMPARE(x.f->RecordCount, 3);
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("One"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
+    QCOMPARE(x.name(), QStringLiteral("Three"));
 }
 
 void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
@@ -294,14 +299,14 @@ void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
     Fixture x(five());
     x.open();
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 3)));
-    QCOMPARE(x.f->CurrentRecord, 5);
+    QCOMPARE(x.account(), QStringLiteral("A5"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.account(), QStringLiteral("A1"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 1)));
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.account(), QStringLiteral("A1"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 4)));
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.account(), QStringLiteral("A1")); // a quarter of five records
     QCOMPARE(x.shown(), QStringList());
 
     const QByteArray before = x.file();
@@ -309,7 +314,7 @@ void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
     x.type(6, QString());
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.shown(), QStringList{"The Telephone Number cannot be blank"});
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.name(), QStringLiteral("Firm 1"));
     QCOMPARE(x.file(), before);
 }
 
@@ -377,7 +382,7 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing() {
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(x.t.prompter.shown[0].title, title);
     QVERIFY(x.shown()[0].contains(acct.isEmpty() ? phone : acct));
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.name(), QStringLiteral("Changed")); // still the record typed over
     QCOMPARE(x.file(), before);
     QVERIFY(!x.t.data.exists(QStringLiteral("/AuxFiles/55")));
 }
@@ -423,7 +428,7 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
     const QByteArray before = x.file();
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.shown(), QStringList());
-    QCOMPARE(x.f->CurrentRecord, 2);
+    QCOMPARE(x.name(), QStringLiteral("Two"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 0)));
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
@@ -432,14 +437,14 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
     // A number changed to one of them is still refused.
     x.open();
     mouse::click(control<QPushButton>(x.f, "cmdNav", 3)); // the last record
-    QCOMPARE(x.f->CurrentRecord, 3);
+    QCOMPARE(x.name(), QStringLiteral("Three"));
     x.type(0, QStringLiteral("100"));
     x.t.prompter.answers.enqueue(false); // leaving the box: No, the number typed stays
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QCOMPARE(x.shown(),
              (QStringList{kDuplicateQuestion,
                           "The Account Number 100 belongs to another Customer.\nEnter a different Number"}));
-    QCOMPARE(x.f->CurrentRecord, 3);
+    QCOMPARE(x.name(), QStringLiteral("Three"));
     QCOMPARE(x.file(), before);
 }
 
@@ -456,7 +461,7 @@ void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     x.type(10, QStringLiteral("Lee"));
     mouse::click(control<QPushButton>(x.f, "cmdNav", 3)); // saved, then the last record shown
     QCOMPARE(x.count(), 6);
-    QCOMPARE(x.f->CurrentRecord, 6);
+    QCOMPARE(x.account(), QStringLiteral("B7"));
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Mrs Ann K. Lee"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Mrs Ann K. Lee"));
 }
@@ -468,8 +473,8 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
     x.type(2, QStringLiteral("typed street"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.shown().size(), 2);
-    QCOMPARE(x.f->CurrentRecord, 1);
-    QCOMPARE(x.f->RecordCount, 5);
+    QCOMPARE(x.account(), QStringLiteral("A1")); // no new customer opened
+    QCOMPARE(x.f->windowTitle(), QStringLiteral("Managing Accounts"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 2)->text(), QStringLiteral("typed street"));
     QCOMPARE(x.count(), 5);
 
@@ -478,7 +483,12 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
     x.type(0, QString());
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.shown(), QStringList{"Enter an Account Number"});
-    QCOMPARE(x.f->RecordCount, 5);
+    QCOMPARE(x.f->windowTitle(), QStringLiteral("Managing Accounts"));
+    // Cancel Add New leads back to record 1; the records counted are still the five.
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 13)));
+    QCOMPARE(x.account(), QStringLiteral("A1"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
+    QCOMPARE(x.account(), QStringLiteral("A5"));
 }
 
 void TestCustomerForm::cancelAddNewKeepsWhatWasSaved() {
@@ -486,19 +496,21 @@ void TestCustomerForm::cancelAddNewKeepsWhatWasSaved() {
     x.open();
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2))); // record 2
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
-    QCOMPARE(x.f->CurrentRecord, 6);
+    QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 6"));
     x.type(0, QStringLiteral("A6"));
     x.type(1, QStringLiteral("Firm 6"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew"))); // saves 6, opens 7
     QCOMPARE(x.count(), 6);
-    QCOMPARE(x.f->CurrentRecord, 7);
+    QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 7"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 13)));
-    QCOMPARE(x.f->RecordCount, 6);
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.account(), QStringLiteral("A1"));
     QVERIFY(control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
     QVERIFY(control<QAction>(x.f, "mnuAdd")->isEnabled());
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Firm 6"));
     QCOMPARE(x.file().size(), 6 * CustomerRecord::kLength);
+    // The cancelled customer is no record: the last is the one saved.
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
+    QCOMPARE(x.name(), QStringLiteral("Firm 6"));
 }
 
 void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving_data() {
@@ -557,7 +569,7 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     x.open();
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
-    QCOMPARE(x.f->CurrentRecord, 3);
+    QCOMPARE(x.account(), QStringLiteral("A3"));
     x.t.prompter.answers.enqueue(true);
     QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuDelete")));
     QCOMPARE(x.shown().last(), QStringLiteral("Delete this Customer"));
@@ -567,7 +579,7 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(x.file(CycleInfoRecord::kFile).size(), 4 * CycleInfoRecord::kLength);
     QCOMPARE(x.record(3).AcctNo.trimmed(), QStringLiteral("A4"));
     QVERIFY(!x.t.data.exists(QStringLiteral("/VNActiveAccounts/A3.txt")));
-    QCOMPARE(x.f->CurrentRecord, 1);
+    QCOMPARE(x.account(), QStringLiteral("A1"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
     QStringList names;
     QComboBox* accounts = control<QComboBox>(x.f, "cboAccounts");
@@ -598,7 +610,10 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
         QVERIFY(y.t.data.exists(name));
         QCOMPARE(y.file(name).size(), 0);
     }
-    QCOMPARE(y.f->RecordCount, 0);
+    // No customer is left to delete: Delete asks nothing.
+    const qsizetype asked = y.t.prompter.shown.size();
+    QVERIFY(mouse::chooseAction(control<QAction>(y.f, "mnuDelete")));
+    QCOMPARE(y.t.prompter.shown.size(), asked);
     QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", 1)->text(), QString());
     QCOMPARE(control<QComboBox>(y.f, "cboCity")->currentText(), QStringLiteral("Macon"));
 
@@ -635,9 +650,16 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
     else
         x.t.data.put(CustomerRecord::kFile, x.file().left(kept * CustomerRecord::kLength));
     x.open();
-    QCOMPARE(x.f->CurrentRecord, 1);
-    QCOMPARE(x.f->RecordCount, kept);
-    if (kept > 0) QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
+    QCOMPARE(x.account(), kept > 0 ? QStringLiteral("A1") : QString());
+    if (kept > 0) {
+        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
+        // The form counts the records the file holds now: the last is the last kept.
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
+        QCOMPARE(x.name(), QStringLiteral("Firm %1").arg(kept));
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)));
+    } else {
+        QVERIFY(!control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)->isEnabled());
+    }
     if (kept == 0)
         QVERIFY(mouse::press(
             control<QPushButton>(x.f, "cmdAcctType"))); // a first customer starts as an individual
@@ -661,7 +683,6 @@ void TestCustomerForm::contractRecordsOfTheCustomerAreKept() {
     cycle.Field3 = 12;
     x.t.data.put(CycleInfoRecord::kFile, cycle.encode().repeated(2));
     x.open();
-    QCOMPARE(x.f->ContractRec.Field1.trimmed(), QStringLiteral("Lawn care"));
 
     QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 0))); // saves record 1 ...
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdHideSearch")));
@@ -705,13 +726,13 @@ void TestCustomerForm::searchOneManyNone() {
     answerPopup(Qt::Key_L, answered); // "&Load Customer"
     QVERIFY(keyboard::press(Qt::Key_Return));
     QVERIFY(answered);
-    QCOMPARE(x.f->CurrentRecord, 4);
+    QCOMPARE(x.account(), QStringLiteral("A4"));
     QVERIFY(foundPanel->isHidden());
 
     QVERIFY(mouse::press(searchBy));
     QVERIFY(keyboard::typeOver(criteria, QStringLiteral("oak")));
     QVERIFY(mouse::press(startSearch));
-    QCOMPARE(x.f->CurrentRecord, 5); // one match: loaded at once, the one-row list shown too
+    QCOMPARE(x.account(), QStringLiteral("A5")); // one match: loaded at once, the one-row list shown too
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 5"));
     QVERIFY(!foundPanel->isHidden());
     QCOMPARE(found->Rows(), 2);
@@ -720,7 +741,7 @@ void TestCustomerForm::searchOneManyNone() {
     QVERIFY(keyboard::typeOver(criteria, QStringLiteral("nowhere")));
     QVERIFY(mouse::press(startSearch));
     QCOMPARE(x.shown(), QStringList{"No Customer Record meets this Criteria"});
-    QCOMPARE(x.f->CurrentRecord, 5);
+    QCOMPARE(x.account(), QStringLiteral("A5"));
     QVERIFY(foundPanel->isHidden());
 
     x.t.prompter.shown.clear();
@@ -765,7 +786,7 @@ void TestCustomerForm::searchResultsChosenByKeyboard() {
         QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
     }
     QVERIFY(answered);
-    QCOMPARE(x.f->CurrentRecord, 3);
+    QCOMPARE(x.account(), QStringLiteral("A3"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 3"));
     QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
     QCOMPARE(control<QAction>(x.f, "mnuPrint")->text(), QStringLiteral("&View Customer List"));
@@ -808,7 +829,7 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
     QTest::keyClicks(edit, QStringLiteral("Smyth, Bob"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
-    QCOMPARE(x.f->CurrentRecord, 3);
+    QCOMPARE(x.account(), QStringLiteral("A3"));
     QVERIFY(accounts->isHidden());
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 8)->text(), QStringLiteral("Bob"));
 }
@@ -846,11 +867,11 @@ void TestCustomerForm::auxiliaryScreen() {
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
 
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7))); // saves, shows account 2
-    QCOMPARE(x.f->CurrentRecord, 2);
+    QCOMPARE(x.account(), QStringLiteral("A2"));
     QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Two"));
     QCOMPARE(alarmBox->toPlainText(), QString());
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7))); // the last account: saved, no move
-    QCOMPARE(x.f->CurrentRecord, 2);
+    QCOMPARE(x.account(), QStringLiteral("A2"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 8)));
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard\n"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 2))); // saved again: no line is added
@@ -910,7 +931,7 @@ void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
             keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtAux", i), QStringLiteral("same %1").arg(i)));
     QVERIFY(mouse::tick(control<QCheckBox>(x.f, "ckSaveAux")));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7)));
-    QCOMPARE(x.f->CurrentRecord, 2);
+    QCOMPARE(x.account(), QStringLiteral("B2"));
     QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 5)->toPlainText(), QStringLiteral("same 5"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 2)));
     for (int i = 0; i < 6; ++i)

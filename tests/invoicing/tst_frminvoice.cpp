@@ -75,9 +75,10 @@ void start(TestApp& t) {
 
 // An appointment on file, handed over to the invoice form.
 void handOver(TestApp& t, const QList<ServiceLine>& services, const QList<SoldItemLine>& items,
-              int pointOfService = 3, const QString& key = kKey) {
-    AppointmentRecord rec = NewAppointmentRecord(true, QDate(2024, 2, 1), pointOfService,
-                                                 key.section(" - ", 1), 6, 9, customer(), "");
+              int pointOfService = 3, const QString& key = kKey,
+              const scheduling::AppointmentCustomer& who = customer()) {
+    AppointmentRecord rec =
+        NewAppointmentRecord(true, QDate(2024, 2, 1), pointOfService, key.section(" - ", 1), 6, 9, who, "");
     rec.ApptNo = key;
     t.data.mkdir("/Appointments");
     t.data.mkdir("/Services");
@@ -240,6 +241,22 @@ void pressButton(QAbstractButton* button) {
 
 void clickLabor(frmInvoice& f, int i) {
     pressButton(control<QPushButton>(f, "cmdLabor", i));
+}
+
+// Entry `entry` of the services list posted as the user posts it: the panel opened from the
+// menu, the entry picked, "Post to Invoice" clicked.
+void postService(frmInvoice& f, int entry) {
+    QVERIFY(openLines(f, frmInvoice::ServicesList));
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList), entry));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ServicesPost)));
+}
+
+// Hours of the first labor category posted as the user posts them: typed, tabulated, posted.
+void postLabor(frmInvoice& f, const QString& hours) {
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuLabor")));
+    typeHours(f, 0, hours);
+    clickLabor(f, frmInvoice::TabulateButton);
+    clickLabor(f, frmInvoice::PostLaborButton);
 }
 
 // A day chosen in the service-date picker's calendar: opened, moved by the keys, taken by Enter.
@@ -431,8 +448,10 @@ void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
     handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
     auto& f = show(t);
     const QStringList first = row(f, 1) + row(f, 2);
-    QVERIFY(f.document().addLine({"2", "Extra", std::nullopt, "$1.00", "$2.00", "False"}));
     QTest::keyClicks(control<QLineEdit>(f, "txtReference"), "PO 77");
+    postService(f, 0);
+    QCOMPARE(f.LineCount(), 3);
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1))); // Menu
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     show(t);
@@ -827,11 +846,18 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     case 0:
         deleteLine(t, f, 3, true);
         break;
-    case 1:
-        f.document().setCell(2, 4, "$99.00");
+    case 1: { // the price of line 2 typed over in the grid
+        FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+        clickCell(grid, 2, 3);
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClicks(grid, "99");
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->TextMatrix(2, 4), QString("$99.00"));
         break;
+    }
     case 2:
-        f.document().addLine({"1", "More", std::nullopt, "$1.00", "$1.00", "True"});
+        postService(f, 0);
+        QCOMPARE(f.LineCount(), 6);
         break;
     case 3: // on the setup panel, opened again from the menu
         QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
@@ -1226,13 +1252,19 @@ void TestFrmInvoice::linePosts() {
     auto& f = show(t);
     QVERIFY(keyboard::activate(&f));
     // A date typed over the picker's (it is only the picker's) goes to the line posted next.
+    // A day chosen in the calendar dates the current row, the empty first one: a cell the post
+    // does not write stays.
+    FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
+    clickCell(grid, 1, 1);
+    pickDay(f, {Qt::Key_Left});
+    const QString chosenDay = grid->TextMatrix(1, 2);
+    QVERIFY(!chosenDay.isEmpty());
     QDateEdit* picker = control<QDateEdit>(f, "DTPicker1");
     QVERIFY(keyboard::tabTo(picker));
     QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
     QTest::keyClicks(picker, "1/15/2024");
     QVERIFY(keyboard::press(Qt::Key_Tab));
     QCOMPARE(picker->date(), QDate(2024, 1, 15));
-    f.document().setCell(1, 2, "typed"); // a cell the post does not write stays
     const int k = post == 3 ? 2 : post;
     QVERIFY(openLines(f, k));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", k),
@@ -1240,7 +1272,7 @@ void TestFrmInvoice::linePosts() {
     if (post != 0)
         QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), "3"));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", post)));
-    if (post != 0) cells[2] = "typed";
+    if (post != 0) cells[2] = chosenDay;
     QCOMPARE(row(f, 1), cells);
     QCOMPARE(f.LineCount(), 1);
     // A settings box changed later leaves the written line alone. The settings form shown by
@@ -1592,12 +1624,15 @@ void TestFrmInvoice::editingCells() {
     QFETCH(QStringList, cells);
     QFETCH(int, beeps);
     TestApp t;
-    start(t);
+    startWithCatalogue(t);
+    QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckLabor", true));
     handOver(t, {}, {{"2", "Wiper", "$10.00"}});
     auto& f = show(t);
-    f.document().addLine({QString(), "Service", "1/31/2024", "$40.00", "$40.00", "True"});
-    f.document().addLine({"2.5 Hrs", "General Labor", std::nullopt, "$40.00", "$100.00", "True"});
     QVERIFY(QTest::qWaitForWindowActive(&f));
+    postService(f, 0); // Oil Change, $40.00
+    postLabor(f, "2.5");
+    QCOMPARE(f.LineCount(), 3);
+    QVERIFY(keyboard::activate(&f));
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
     clickCell(grid, line, column);
     const int before = t.beeper.count;
@@ -1716,9 +1751,10 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     QCOMPARE(line(2), QStringList({"4", "Item 2", "", "7", "$28.00"}));
     // Units erased in the empty row after the last line; a service posted there is its own line.
     keys(3, 0, "\b");
-    f.document().addLine({std::nullopt, "Service", std::nullopt, "$40.00", "$40.00", "True"});
+    postService(f, 0); // Rotate Tires, $15.00
     keys(3, 3, "\b5");
-    QCOMPARE(line(3), QStringList({"", "Service", "", "5", "$5.00"}));
+    QTest::mouseClick(control<QPushButton>(f, "cmdResetDate"), Qt::LeftButton);
+    QCOMPARE(line(3), QStringList({"", "Rotate Tires", "", "5", "$5.00"}));
 }
 
 // A right-button release over the grid opens the popup for the current line; its one item asks
@@ -1940,9 +1976,11 @@ void TestFrmInvoice::printFlows_data() {
                             << "Would you like to Retry Printing this Invoice";
     QTest::newRow("print fails") << "fail" << QList<bool>{} << 1 << false << "A Print Error has occurred";
     QTest::newRow("posting fails") << "folder" << QList<bool>{true} << 1 << false << "";
-    QTest::newRow("refused")
-        << "refused" << QList<bool>{} << 0 << false
-        << "The Account No \"../1001\" cannot name an account file\nThe Invoice cannot be posted";
+    // The account number is quoted as the appointment's field holds it.
+    const QString account = QString("../1001").leftJustified(20);
+    QTest::newRow("refused") << "refused" << QList<bool>{} << 0 << false
+                             << "The Account No \"" + account +
+                                    "\" cannot name an account file\nThe Invoice cannot be posted";
     QTest::newRow("remittance slip") << "slip" << QList<bool>{true, false} << 1 << true << kDeleteQuestion;
 }
 
@@ -1956,7 +1994,11 @@ void TestFrmInvoice::printFlows() {
     QFETCH(QString, lastShown);
     TestApp t;
     start(t);
-    handOver(t, oneService(), {});
+    // An account number that cannot name a file: the customer form refuses it, so only an
+    // appointment another program wrote brings one.
+    scheduling::AppointmentCustomer who = customer();
+    if (flow == "refused") who.AcctNo = "../1001";
+    handOver(t, oneService(), {}, 3, kKey, who);
     RecordedJobs recorded;
     if (flow == "slip") QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn"));
     auto& f = show(t);
@@ -1967,10 +2009,6 @@ void TestFrmInvoice::printFlows() {
     if (flow == "cancel") t.dialogs.printOk = false;
     if (flow == "fail") recorded.failAt = 5;
     if (flow == "folder") t.data.put("/CompletedInvoices", "not a folder");
-    if (flow == "refused") {
-        f.document().setAccount("../1001");
-        finalize(f);
-    }
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>(answers);
     QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoiceContinue")));

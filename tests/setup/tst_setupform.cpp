@@ -1204,7 +1204,15 @@ void TestSetupForm::returnPartsText() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     QPlainTextEdit* instructions = control<QPlainTextEdit>(s, "txtReturnParts");
-    instructions->setPlainText("Return all parts\nin the box\n");
+    // Typed as the user types it: each line ended by Enter.
+    QVERIFY(byhand::onForm(s, instructions, [instructions] {
+        if (!keyboard::typeOver(instructions, "Return all parts")) return false;
+        QTest::keyClick(instructions, Qt::Key_Return);
+        QTest::keyClicks(instructions, "in the box");
+        QTest::keyClick(instructions, Qt::Key_Return);
+        return true;
+    }));
+    QCOMPARE(instructions->toPlainText(), QString("Return all parts\nin the box\n"));
     QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", 0)));
     QCOMPARE(t.data.bytes("/ReturnPartsInstructions.txt"),
              QByteArray("\"Return all parts\r\nin the box\r\n\"\r\n"));

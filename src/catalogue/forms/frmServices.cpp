@@ -683,41 +683,46 @@ void frmServices::Modify(int editor) {
     FlexGrid* g = grid(editor);
     const int r = g->Row();
     if (g->Rows() < 2 || r < 1) return; // no row to modify
+    // The boxes show the record's fields as the grid's columns show them (serviceRow, itemRow,
+    // customRow).
     const Catalogue& catalogue = app().data().catalogue();
-    const QStringList row = editor == ServiceEditor ? serviceRow(catalogue.serviceEntries().value(r - 1))
-                            : editor == ItemEditor  ? itemRow(catalogue.itemEntries().value(r - 1))
-                                                    : customRow(catalogue.customEntries().value(r - 1));
     switch (editor) {
     case ServiceEditor: {
+        const ServiceRecord service = catalogue.serviceEntries().value(r - 1);
         EnableEditor(ServiceEditor);
-        txtDescription[ServiceEditor]->setText(row[0]);
-        txtCharge[ServiceCharge]->setText(row[1]);
-        const QList<QListWidgetItem*> found = lstTime->findItems(row[2], Qt::MatchExactly);
+        txtDescription[ServiceEditor]->setText(service.Description);
+        txtCharge[ServiceCharge]->setText(service.Charge);
+        const QList<QListWidgetItem*> found =
+            lstTime->findItems(durationForSlots(service.TimeSlots), Qt::MatchExactly);
         if (!found.isEmpty()) lstTime->setCurrentItem(found.first());
         break;
     }
-    case ItemEditor:
+    case ItemEditor: {
+        const InventoriedItemRecord item = catalogue.itemEntries().value(r - 1);
         setLocked(ClearItemButton, false);
         EnableEditor(ItemEditor);
-        txtDescription[ItemEditor]->setText(row[0]);
+        txtDescription[ItemEditor]->setText(item.Description);
         if (!(ckClearItem->isChecked() && !cboCategory->currentText().isEmpty()))
-            cboCategory->setEditText(row[1]);
-        txtCost->setText(row[2]);
-        txtCharge[ItemPrice]->setText(row[3]);
-        txtOnHand->setText(row[4]);
-        txtCharge[ItemDiscountPrice]->setText(row[5]);
-        txtDiscountQty->setText(row[6]);
-        txtReorderAmount->setText(row[7]);
-        txtReorderAt->setText(row[8]);
+            cboCategory->setEditText(item.Category);
+        txtCost->setText(item.UnitCost.toCurrencyText());
+        txtCharge[ItemPrice]->setText(item.Price.toCurrencyText());
+        txtOnHand->setText(QString::number(item.OnHand));
+        txtCharge[ItemDiscountPrice]->setText(item.DiscountPrice.toCurrencyText());
+        txtDiscountQty->setText(QString::number(item.DiscountQty));
+        txtReorderAmount->setText(QString::number(item.ReorderAmount));
+        txtReorderAt->setText(QString::number(item.ReorderAt));
         break;
-    default:
+    }
+    default: {
+        const CustomItemRecord custom = catalogue.customEntries().value(r - 1);
         setLocked(ClearCustomButton, false);
         EnableEditor(CustomEditor);
-        txtDescription[CustomEditor]->setText(row[0]);
-        txtCharge[CustomPrice]->setText(row[1]);
-        txtCharge[CustomDiscountPrice]->setText(row[2]);
-        txtCustomDiscItems->setText(row[3]);
+        txtDescription[CustomEditor]->setText(custom.Description);
+        txtCharge[CustomPrice]->setText(custom.Price.toCurrencyText());
+        txtCharge[CustomDiscountPrice]->setText(custom.DiscountPrice.toCurrencyText());
+        txtCustomDiscItems->setText(QString::number(custom.DiscountQty));
         break;
+    }
     }
     Modifying = true;
     m_mode[size_t(editor)] = EditorMode::Modifying;

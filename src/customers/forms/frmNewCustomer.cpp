@@ -46,7 +46,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kBoxes[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
+using Box = CustomerEntry::Box;
+constexpr int kBoxes[] = {Box::AcctNo, Box::Name,  Box::Address1, Box::Address2, Box::Postal, Box::Telephone,
+                          Box::Email,  Box::First, Box::Initial,  Box::Last,     Box::Cell};
 const QString kBusiness = QStringLiteral("Business");
 const QString kIndividual = QStringLiteral("Individual");
 // The two captions of the menu entry that shows or hides the complete list, with its access key.
@@ -113,7 +115,8 @@ void frmNewCustomer::buildControls() {
         m_boxLabel[i]->setBuddy(txtCustomer[i]);
         new TypingLimit(txtCustomer[i], customerentry::typingLimit(i));
         KeyFilter::install(app(), KeyFilter::Kind::Quote, txtCustomer[i]);
-        if (i == 0 || i == 6) KeyFilter::install(app(), KeyFilter::Kind::FileName, txtCustomer[i]);
+        if (i == Box::AcctNo || i == Box::Telephone)
+            KeyFilter::install(app(), KeyFilter::Kind::FileName, txtCustomer[i]);
         txtCustomer[i]->installEventFilter(this);
     }
     int row = 0;
@@ -126,7 +129,7 @@ void frmNewCustomer::buildControls() {
     lbLType = named(new QLabel(kBusiness, this), QStringLiteral("lbLType"));
     cmdAcctType = named(new QPushButton(QStringLiteral("Toggle Type"), this), QStringLiteral("cmdAcctType"));
     connect(cmdAcctType, &QPushButton::clicked, this, &frmNewCustomer::cmdAcctType_Click);
-    addRow(m_boxLabel[0], txtCustomer[0]);
+    addRow(m_boxLabel[Box::AcctNo], txtCustomer[Box::AcctNo]);
     addRow(cmdAcctType, lbLType);
     cboTitle = named(new QComboBox(this), QStringLiteral("cboTitle"));
     cboTitle->setEditable(true);
@@ -140,7 +143,7 @@ void frmNewCustomer::buildControls() {
     cboAccounts->setMaxVisibleItems(20);
     cboAccounts->hide();
     addRow(nullptr, cboAccounts);
-    for (int i : {1, 8, 9, 10, 2, 3})
+    for (int i : {Box::Name, Box::First, Box::Initial, Box::Last, Box::Address1, Box::Address2})
         addRow(m_boxLabel[i], txtCustomer[i]);
 
     fraUSAddress = named(new QGroupBox(this), QStringLiteral("fraUSAddress"));
@@ -154,8 +157,8 @@ void frmNewCustomer::buildControls() {
     us->addWidget(new QLabel(QStringLiteral("City"), fraUSAddress), 0, 0);
     us->addWidget(cboCity, 0, 1);
     us->addWidget(cboStates, 0, 2);
-    us->addWidget(m_boxLabel[5], 1, 0);
-    us->addWidget(txtCustomer[5], 1, 1);
+    us->addWidget(m_boxLabel[Box::Postal], 1, 0);
+    us->addWidget(txtCustomer[Box::Postal], 1, 1);
     boxes->addWidget(fraUSAddress, row++, 0, 1, 3);
     fraIntAddress = named(new QGroupBox(this), QStringLiteral("fraIntAddress"));
     auto* intl = new QGridLayout(fraIntAddress);
@@ -166,7 +169,7 @@ void frmNewCustomer::buildControls() {
     intl->addWidget(new QLabel(QStringLiteral("Address 4"), fraIntAddress), 1, 0);
     intl->addWidget(txtAdd4, 1, 1);
     boxes->addWidget(fraIntAddress, row++, 0, 1, 3);
-    for (int i : {6, 11, 7})
+    for (int i : {Box::Telephone, Box::Cell, Box::Email})
         addRow(m_boxLabel[i], txtCustomer[i]);
     cboAssignments = named(new QComboBox(this), QStringLiteral("cboAssignments"));
     addRow(new QLabel(QStringLiteral("Point of Service"), this), cboAssignments);
@@ -194,9 +197,9 @@ void frmNewCustomer::buildControls() {
     for (int i = 0; i < 4; ++i)
         nav->addWidget(cmdNav[i], 0, i);
     nav->addWidget(new QLabel(QStringLiteral("Position"), navBox), 1, 0);
-    nav->addWidget(cmdNav[4], 1, 1);
-    nav->addWidget(cmdNav[6], 1, 2);
-    nav->addWidget(cmdNav[5], 1, 3);
+    nav->addWidget(cmdNav[customerlists::QuarterButton], 1, 1);
+    nav->addWidget(cmdNav[customerlists::HalfButton], 1, 2);
+    nav->addWidget(cmdNav[customerlists::ThreeQuartersButton], 1, 3);
     nav->addWidget(new QLabel(QStringLiteral("(% of File)"), navBox), 2, 0, 1, 4);
     side->addWidget(navBox);
     const std::array<const char*, 4> findCaptions{
@@ -245,7 +248,7 @@ void frmNewCustomer::buildControls() {
         connect(optSearch[i], &QRadioButton::clicked, this, [this, i] { optSearch_Click(i); });
         search->addWidget(optSearch[i], 1 + i / 3, i % 3);
     }
-    optSearch[8]->setChecked(true);
+    optSearch[customerlists::ByAccountNumber]->setChecked(true);
     txtSearchfor = named(new QLineEdit(fraSearch), QStringLiteral("txtSearchfor"));
     search->addWidget(new QLabel(QStringLiteral("Enter Search Data"), fraSearch), 4, 0);
     search->addWidget(txtSearchfor, 4, 1, 1, 2);
@@ -451,7 +454,7 @@ void frmNewCustomer::Form_Activate() {
             ClearForNewCustomer();
         }
     });
-    txtCustomer[0]->setFocus();
+    txtCustomer[Box::AcctNo]->setFocus();
 }
 
 void frmNewCustomer::Form_Deactivate() {
@@ -609,7 +612,7 @@ void frmNewCustomer::showEntry(const CustomerEntry& e) {
 
 void frmNewCustomer::ClearCustomerFields() {
     for (int i : kBoxes)
-        if (i != 11) txtCustomer[i]->clear();
+        if (i != Box::Cell) txtCustomer[i]->clear();
     cboCity->setEditText(QString());
     txtAdd3->clear();
     txtAdd4->clear();
@@ -621,7 +624,7 @@ void frmNewCustomer::ClearForNewCustomer() {
         txtCustomer[i]->clear();
     txtAdd3->clear();
     txtAdd4->clear();
-    txtCustomer[0]->setFocus();
+    txtCustomer[Box::AcctNo]->setFocus();
 }
 
 void frmNewCustomer::setBoxVisible(int item, bool visible) {
@@ -660,12 +663,12 @@ void frmNewCustomer::LoadCustomer() {
     if (rec.Assignment > cboAssignments->count() - 1) rec.Assignment = 0;
     if (cboAssignments->count() > 0)
         cboAssignments->setCurrentIndex(rec.Assignment >= 0 ? rec.Assignment : 0);
-    if (txtCustomer[0]->text().isEmpty())
-        txtCustomer[0]->setFocus();
+    if (txtCustomer[Box::AcctNo]->text().isEmpty())
+        txtCustomer[Box::AcctNo]->setFocus();
     else
         cmdCustomer[StartRoutineButton]->setFocus();
-    if (txtCustomer[1]->text().isEmpty())
-        txtCustomer[1]->setText(BuildFullName(rec.Title, rec.FirstName, rec.MI, rec.LastName));
+    if (txtCustomer[Box::Name]->text().isEmpty())
+        txtCustomer[Box::Name]->setText(BuildFullName(rec.Title, rec.FirstName, rec.MI, rec.LastName));
     LoadAuxData();
     LoadContractRecord();
     LoadCycleRecord();
@@ -685,8 +688,8 @@ void frmNewCustomer::SaveCustomer() {
                 if (stored && number.trimmed() == loadedNumber) return false;
                 return m_files->findAccount(number, CurrentRecord, Qt::CaseInsensitive) > 0;
             });
-        if (check.name) txtCustomer[1]->setText(*check.name);
-        if (check.acctNo) txtCustomer[0]->setText(*check.acctNo);
+        if (check.name) txtCustomer[Box::Name]->setText(*check.name);
+        if (check.acctNo) txtCustomer[Box::AcctNo]->setText(*check.acctNo);
         for (const auto& m : check.messages)
             app().MsgBox(m.text, m.title);
         if (check.focus >= 0) txtCustomer[check.focus]->setFocus();
@@ -695,10 +698,10 @@ void frmNewCustomer::SaveCustomer() {
             return;
         }
         // An individual saved before any load has no full name yet: build it as a load would.
-        if (lbLType->text() != kBusiness && txtCustomer[1]->text().trimmed().isEmpty())
-            txtCustomer[1]->setText(
-                BuildFullName(cboTitle->currentText().trimmed(), txtCustomer[8]->text().trimmed(),
-                              txtCustomer[9]->text().trimmed(), txtCustomer[10]->text().trimmed()));
+        if (lbLType->text() != kBusiness && txtCustomer[Box::Name]->text().trimmed().isEmpty())
+            txtCustomer[Box::Name]->setText(BuildFullName(
+                cboTitle->currentText().trimmed(), txtCustomer[Box::First]->text().trimmed(),
+                txtCustomer[Box::Initial]->text().trimmed(), txtCustomer[Box::Last]->text().trimmed()));
         CustomerRecord& rec = app().data().CustRec();
         rec = customerentry::toRecord(entry(), USAStyle, rec);
         // The customer and its contract and cycle records are saved together or not at all.
@@ -722,7 +725,7 @@ void frmNewCustomer::SaveCustomer() {
 }
 
 void frmNewCustomer::NewCustomer(const QString& telephone) {
-    if (txtCustomer[0]->text().isEmpty()) {
+    if (txtCustomer[Box::AcctNo]->text().isEmpty()) {
         app().Beep();
         if (app().data().settings().showPrompts()) app().MsgBox(QStringLiteral("Enter an Account Number"));
         return;
@@ -746,7 +749,7 @@ void frmNewCustomer::NewCustomer(const QString& telephone) {
         ResetContractCycleRecords();
         ClearCustomerFields();
         ClearForNewCustomer();
-        txtCustomer[6]->setText(telephone);
+        txtCustomer[Box::Telephone]->setText(telephone);
         setWindowTitle(QStringLiteral("Account Information for Customer No %1").arg(CurrentRecord));
     });
 }
@@ -789,7 +792,7 @@ void frmNewCustomer::setNavigationEnabled(bool on) {
 void frmNewCustomer::mnuDelete_Click() {
     if (RecordCount < 1) return;
     if (!app().AskBeforeLoss(QStringLiteral("Delete this Customer"))) {
-        txtCustomer[0]->setFocus();
+        txtCustomer[Box::AcctNo]->setFocus();
         return;
     }
     guarded([&] {
@@ -806,26 +809,27 @@ void frmNewCustomer::mnuDelete_Click() {
             ClearCustomerFields();
             ClearForNewCustomer();
         }
-        txtCustomer[0]->setFocus();
+        txtCustomer[Box::AcctNo]->setFocus();
         LoadAccountList();
     });
 }
 
 void frmNewCustomer::txtCustomer_GotFocus(int index) {
-    if (index != 0 && index != 1 && index != 6) return;
+    if (index != Box::AcctNo && index != Box::Name && index != Box::Telephone) return;
     if (txtCustomer[index]->text().contains(QStringLiteral("Must"))) txtCustomer[index]->clear();
 }
 
 void frmNewCustomer::txtCustomer_LostFocus(int index) {
-    if (index != 0 || CurrentRecord == 0 || txtCustomer[0]->text().isEmpty()) return;
+    if (index != Box::AcctNo || CurrentRecord == 0 || txtCustomer[Box::AcctNo]->text().isEmpty()) return;
     guarded([&] {
-        if (m_files->findAccount(txtCustomer[0]->text(), CurrentRecord, Qt::CaseSensitive) == 0) return;
+        if (m_files->findAccount(txtCustomer[Box::AcctNo]->text(), CurrentRecord, Qt::CaseSensitive) == 0)
+            return;
         if (app().Ask(
                 QStringLiteral(
                     "The Account Number is a duplicate\nClick Yes to Replace it\nEnter a different Number"),
                 QStringLiteral("Duplicate Account Number"))) {
-            txtCustomer[0]->clear();
-            txtCustomer[0]->setFocus();
+            txtCustomer[Box::AcctNo]->clear();
+            txtCustomer[Box::AcctNo]->setFocus();
         }
     });
 }
@@ -984,7 +988,7 @@ void frmNewCustomer::cmdStartSearch_Click() {
         app().MsgBox(QStringLiteral("You must enter some criteria data for the Search"));
         return;
     }
-    int option = 8;
+    int option = customerlists::ByAccountNumber;
     for (int i = 0; i < 9; ++i)
         if (optSearch[i]->isChecked()) {
             option = i;
@@ -1100,7 +1104,7 @@ void frmNewCustomer::ClearAuxBoxes() {
 void frmNewCustomer::LoadAuxData() {
     if (ckSaveAux->isChecked()) return;
     ClearAuxBoxes();
-    const QString acct = txtCustomer[0]->text().trimmed();
+    const QString acct = txtCustomer[Box::AcctNo]->text().trimmed();
     if (acct.isEmpty()) return;
     const auxdata::Boxes boxes = auxdata::load(app().store(), acct);
     for (int i = 0; i < auxdata::kBoxes; ++i)
@@ -1108,7 +1112,7 @@ void frmNewCustomer::LoadAuxData() {
 }
 
 void frmNewCustomer::SaveAuxData() {
-    const QString acct = txtCustomer[0]->text().trimmed();
+    const QString acct = txtCustomer[Box::AcctNo]->text().trimmed();
     if (acct.isEmpty()) return;
     auxdata::Boxes boxes;
     for (int i = 0; i < auxdata::kBoxes; ++i)
@@ -1123,9 +1127,9 @@ void frmNewCustomer::SaveAuxData() {
 
 QString frmNewCustomer::ShowAccountHeading() const {
     if (lbLType->text() == kIndividual)
-        return cboTitle->currentText() + QLatin1Char(' ') + txtCustomer[8]->text() + QLatin1Char(' ') +
-               txtCustomer[10]->text();
-    return txtCustomer[1]->text();
+        return cboTitle->currentText() + QLatin1Char(' ') + txtCustomer[Box::First]->text() +
+               QLatin1Char(' ') + txtCustomer[Box::Last]->text();
+    return txtCustomer[Box::Name]->text();
 }
 
 void frmNewCustomer::ShowAuxForRecord() {

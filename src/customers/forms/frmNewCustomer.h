@@ -53,13 +53,13 @@ class frmNewCustomer : public Form {
     // The element of Image1 that dials the customer.
     enum { DialPicture = 1 };
 
+  private:
     // The record shown (a new customer's is one past the last) and the records in the file.
     qint64 CurrentRecord = 1;
     qint64 RecordCount = 0;
     // Contract record of the current customer, or the values of a new one.
     ContractInfoRecord ContractRec;
 
-  private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;

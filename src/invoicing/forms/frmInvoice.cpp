@@ -209,7 +209,7 @@ void frmInvoice::buildControls() {
     body->addLayout(view, 1);
     auto* soldTo = new QGroupBox(QStringLiteral("Sold To"), this);
     auto* soldToLayout = new QGridLayout(soldTo);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = ViewSoldToLabel; i < SetupSoldToLabel; ++i) {
         lblCustomer[size_t(i)] = named(new QLabel(soldTo), controlName(QStringLiteral("lblCustomer"), i));
         soldToLayout->addWidget(lblCustomer[size_t(i)], i < 3 ? i : i - 3, i < 3 ? 0 : 1);
     }
@@ -306,7 +306,7 @@ void frmInvoice::buildControls() {
             [this](const QString& t) { m_invoice.setInvoiceNo(t); });
     connect(txtReference, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_invoice.setReference(t); });
-    connect(txtShipto[6], &QLineEdit::textChanged, this,
+    connect(txtShipto[AttentionLine], &QLineEdit::textChanged, this,
             [this](const QString& t) { m_invoice.setAttention(t); });
     connect(cboTerms, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { m_invoice.setTerms(t); });
@@ -371,32 +371,32 @@ void frmInvoice::buildControls() {
 
 // The services in order of description, regardless of case; each entry carries its position.
 void frmInvoice::FillServiceLists() {
-    cboDescription[0]->clear();
-    cboPrice[0]->clear();
+    cboDescription[ServicesList]->clear();
+    cboPrice[ServicesList]->clear();
     const QList<ServiceRecord>& services = app().data().catalogue().listedServices();
     for (int k = 0; k < services.size(); ++k) {
-        cboDescription[0]->addItem(services[k].Description, k);
-        cboPrice[0]->addItem(services[k].Charge);
+        cboDescription[ServicesList]->addItem(services[k].Description, k);
+        cboPrice[ServicesList]->addItem(services[k].Charge);
     }
-    cboDescription[0]->setCurrentIndex(-1);
-    cboPrice[0]->setCurrentIndex(-1);
+    cboDescription[ServicesList]->setCurrentIndex(-1);
+    cboPrice[ServicesList]->setCurrentIndex(-1);
 }
 
 // The inventoried items in record order; the categories behind "All" once the file was read.
 void frmInvoice::FillItemLists() {
     const Catalogue& catalogue = app().data().catalogue();
-    cboDescription[1]->clear();
-    cboPrice[1]->clear();
+    cboDescription[ItemsList]->clear();
+    cboPrice[ItemsList]->clear();
     lstCategories->clear();
     if (catalogue.hasItemsFile()) lstCategories->addItem(QStringLiteral("All"));
     FillCategoryList();
     for (int i = 0; i < catalogue.items().size() && i < catalogue::kMaxEntries; ++i) {
-        const QStringList row = catalogue::itemRow(catalogue.items()[i]);
-        cboDescription[1]->addItem(row[0], i);
-        cboPrice[1]->addItem(row[3]);
+        const InventoriedItemRecord& item = catalogue.items()[i];
+        cboDescription[ItemsList]->addItem(item.Description, i);
+        cboPrice[ItemsList]->addItem(item.Price.toCurrencyText());
     }
-    cboDescription[1]->setCurrentIndex(-1);
-    cboPrice[1]->setCurrentIndex(-1);
+    cboDescription[ItemsList]->setCurrentIndex(-1);
+    cboPrice[ItemsList]->setCurrentIndex(-1);
 }
 
 // Adds the categories the list does not hold yet, in the catalogue's order.
@@ -409,15 +409,15 @@ void frmInvoice::FillCategoryList() {
 // in record order.
 void frmInvoice::FillCustomLists() {
     const Catalogue& catalogue = app().data().catalogue();
-    cboDescription[2]->clear();
-    cboPrice[2]->clear();
+    cboDescription[CustomItemsList]->clear();
+    cboPrice[CustomItemsList]->clear();
     for (int i = 0; i < catalogue.customItems().size() && i < catalogue::kMaxEntries; ++i) {
-        const QStringList row = catalogue::customRow(catalogue.customItems()[i]);
-        addSorted(cboDescription[2], row[0], i);
-        cboPrice[2]->addItem(row[1]);
+        const CustomItemRecord& item = catalogue.customItems()[i];
+        addSorted(cboDescription[CustomItemsList], item.Description, i);
+        cboPrice[CustomItemsList]->addItem(item.Price.toCurrencyText());
     }
-    cboDescription[2]->setCurrentIndex(-1);
-    cboPrice[2]->setCurrentIndex(-1);
+    cboDescription[CustomItemsList]->setCurrentIndex(-1);
+    cboPrice[CustomItemsList]->setCurrentIndex(-1);
 }
 
 QGroupBox* frmInvoice::buildSetupPanel() {
@@ -431,8 +431,9 @@ QGroupBox* frmInvoice::buildSetupPanel() {
         g->addWidget(w, row, 1);
         ++row;
     };
-    txtShipto[6] = named(new QLineEdit(fraSetup), controlName(QStringLiteral("txtShipto"), 6));
-    addRow(QStringLiteral("To the Attn of:"), txtShipto[6]);
+    txtShipto[AttentionLine] =
+        named(new QLineEdit(fraSetup), controlName(QStringLiteral("txtShipto"), AttentionLine));
+    addRow(QStringLiteral("To the Attn of:"), txtShipto[AttentionLine]);
     txtReference = named(new QLineEdit(fraSetup), QStringLiteral("txtReference"));
     addRow(QStringLiteral("Reference"), txtReference);
     txtInvoiceNo = named(new QLineEdit(fraSetup), QStringLiteral("txtInvoiceNo"));
@@ -467,7 +468,7 @@ QGroupBox* frmInvoice::buildSetupPanel() {
 
     auto* soldTo = new QGroupBox(QStringLiteral("Sold To"), fraSetup);
     auto* s = new QVBoxLayout(soldTo);
-    for (int i = 6; i <= 12; ++i) {
+    for (int i = SetupSoldToLabel; i <= TelephoneLabel; ++i) {
         lblCustomer[size_t(i)] = named(new QLabel(soldTo), controlName(QStringLiteral("lblCustomer"), i));
         s->addWidget(lblCustomer[size_t(i)]);
     }
@@ -520,7 +521,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
 
     fraServices = named(new QGroupBox(QStringLiteral("Add Services"), parent), QStringLiteral("fraServices"));
     auto* sg = new QGridLayout(fraServices);
-    makeLists(0, fraServices, sg, 0);
+    makeLists(ServicesList, fraServices, sg, 0);
     sg->addWidget(makePost(ServicesPost, fraServices), 2, 1);
 
     fraItems = named(new QGroupBox(QStringLiteral("Inventoried Items"), parent), QStringLiteral("fraItems"));
@@ -530,7 +531,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
     cat->setBuddy(lstCategories);
     ig->addWidget(cat, 0, 0);
     ig->addWidget(lstCategories, 0, 1);
-    makeLists(1, fraItems, ig, 1);
+    makeLists(ItemsList, fraItems, ig, 1);
     txtUnits = named(new QLineEdit(fraItems), QStringLiteral("txtUnits"));
     auto* units = new QLabel(QStringLiteral("Units"), fraItems);
     units->setBuddy(txtUnits);
@@ -548,13 +549,13 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
 
     fraCItems = named(new QGroupBox(QStringLiteral("Custom Items"), parent), QStringLiteral("fraCItems"));
     auto* cg = new QGridLayout(fraCItems);
-    makeLists(2, fraCItems, cg, 0);
+    makeLists(CustomItemsList, fraCItems, cg, 0);
     txtCUnits = named(new QLineEdit(fraCItems), QStringLiteral("txtCUnits"));
     auto* cunits = new QLabel(QStringLiteral("Units"), fraCItems);
     cunits->setBuddy(txtCUnits);
     cg->addWidget(cunits, 2, 0);
     cg->addWidget(txtCUnits, 2, 1);
-    // The custom post button reads the custom lists (element 2).
+    // The custom post button reads the custom lists.
     cg->addWidget(makePost(CustomItemsPost, fraCItems), 3, 1);
     return fraServices;
 }
@@ -566,14 +567,14 @@ QGroupBox* frmInvoice::buildLaborPanel() {
     g->addWidget(new QLabel(QStringLiteral("Category"), fraLabor), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Hours"), fraLabor), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Amount"), fraLabor), 0, 2);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i <= LaborTotalLine; ++i) {
         lblLaborHeading[size_t(i)] =
             named(new QLabel(fraLabor), controlName(QStringLiteral("lblLaborHeading"), i));
         lblLaborCharge[size_t(i)] =
             named(new QLabel(Money::zeroText(), fraLabor), controlName(QStringLiteral("lblLaborCharge"), i));
         g->addWidget(lblLaborHeading[size_t(i)], i + 1, 0);
         g->addWidget(lblLaborCharge[size_t(i)], i + 1, 2);
-        if (i < 3) {
+        if (i < LaborTotalLine) {
             txtHours[size_t(i)] = named(new QLineEdit(QStringLiteral("0"), fraLabor),
                                         controlName(QStringLiteral("txtHours"), i));
             txtHours[size_t(i)]->setToolTip(QStringLiteral("enter hours here"));
@@ -581,8 +582,8 @@ QGroupBox* frmInvoice::buildLaborPanel() {
             g->addWidget(txtHours[size_t(i)], i + 1, 1);
         }
     }
-    lblLaborHeading[3]->setText(QStringLiteral("Total Labor"));
-    lblLaborCharge[3]->setToolTip(QStringLiteral("labor total "));
+    lblLaborHeading[LaborTotalLine]->setText(QStringLiteral("Total Labor"));
+    lblLaborCharge[LaborTotalLine]->setToolTip(QStringLiteral("labor total "));
     const std::array<std::pair<QString, QString>, 3> buttons{{
         {QStringLiteral("Tabulate"), QStringLiteral("tabulate all hours * labor rate")},
         {QStringLiteral("Post to Invoice"), QStringLiteral("post all labor to the body of the invoice")},
@@ -595,7 +596,7 @@ QGroupBox* frmInvoice::buildLaborPanel() {
         cmdLabor[size_t(i)]->setToolTip(buttons[size_t(i)].second);
         b->addWidget(cmdLabor[size_t(i)]);
     }
-    cmdLabor[1]->setEnabled(false);
+    cmdLabor[PostLaborButton]->setEnabled(false);
     g->addLayout(b, 5, 0, 1, 3);
     return fraLabor;
 }
@@ -845,7 +846,7 @@ void frmInvoice::Form_Activate() {
     // A new invoice has room for lines again.
     EnablePostButtons();
     mnuSetup_Click();
-    txtShipto[6]->setFocus();
+    txtShipto[AttentionLine]->setFocus();
     if (full) app().MsgBox(kFull);
 }
 
@@ -986,11 +987,11 @@ void frmInvoice::mnuItems_Click() {
     HideSubWindows();
     ShowInstructions(ItemsInstructions);
     fraItems->show();
-    cboDescription[1]->setFocus();
-    cboDescription[1]->setCurrentIndex(-1);
+    cboDescription[ItemsList]->setFocus();
+    cboDescription[ItemsList]->setCurrentIndex(-1);
     lstCategories->setCurrentRow(-1);
     lstCategories->clearSelection();
-    cboPrice[1]->setCurrentIndex(-1);
+    cboPrice[ItemsList]->setCurrentIndex(-1);
     txtUnits->clear();
 }
 
@@ -998,18 +999,18 @@ void frmInvoice::mnuServices_Click() {
     HideSubWindows();
     ShowInstructions(ServicesInstructions);
     fraServices->show();
-    cboDescription[0]->setFocus();
-    cboDescription[0]->setCurrentIndex(-1);
-    cboPrice[0]->setCurrentIndex(-1);
+    cboDescription[ServicesList]->setFocus();
+    cboDescription[ServicesList]->setCurrentIndex(-1);
+    cboPrice[ServicesList]->setCurrentIndex(-1);
 }
 
 void frmInvoice::mnuCItems_Click() {
     HideSubWindows();
     ShowInstructions(CustomItemsInstructions);
     fraCItems->show();
-    cboDescription[2]->setFocus();
-    cboDescription[2]->setCurrentIndex(-1);
-    cboPrice[2]->setCurrentIndex(-1);
+    cboDescription[CustomItemsList]->setFocus();
+    cboDescription[CustomItemsList]->setCurrentIndex(-1);
+    cboPrice[CustomItemsList]->setCurrentIndex(-1);
     txtCUnits->clear();
 }
 
@@ -1288,13 +1289,13 @@ std::optional<InvoiceDocument::VolumePrice> frmInvoice::volumeOffer(int k) const
     if (entry < 0 || cboPrice[size_t(k)]->itemText(entry) != cboPrice[size_t(k)]->currentText())
         return std::nullopt;
     const Catalogue& catalogue = app().data().catalogue();
-    const bool filtered = k == 1 && m_categoryFiltered;
-    const QList<qint32>& quantities = filtered ? m_filteredDiscountQty
-                                      : k == 1 ? catalogue.ItemDiscountQty()
-                                               : catalogue.CustomDiscountQty();
-    const QList<Money>& prices = filtered ? m_filteredDiscountPrice
-                                 : k == 1 ? catalogue.ItemDiscountPrice()
-                                          : catalogue.CustomDiscountPrice();
+    const bool filtered = k == ItemsList && m_categoryFiltered;
+    const QList<qint32>& quantities = filtered         ? m_filteredDiscountQty
+                                      : k == ItemsList ? catalogue.ItemDiscountQty()
+                                                       : catalogue.CustomDiscountQty();
+    const QList<Money>& prices = filtered         ? m_filteredDiscountPrice
+                                 : k == ItemsList ? catalogue.ItemDiscountPrice()
+                                                  : catalogue.CustomDiscountPrice();
     const int i = entry + 1;
     if (i >= quantities.size() || i >= prices.size()) return std::nullopt;
     return InvoiceDocument::VolumePrice{quantities[i], prices[i]};
@@ -1302,7 +1303,7 @@ std::optional<InvoiceDocument::VolumePrice> frmInvoice::volumeOffer(int k) const
 
 void frmInvoice::cmdPost_Click(int index) {
     if (index != ServicesPost && index != ItemsPost && index != CustomItemsPost) return;
-    const size_t k = size_t(index == CustomItemsPost ? 2 : index);
+    const size_t k = size_t(index == CustomItemsPost ? CustomItemsList : index);
     // Nothing is ever written past the last line row.
     if (LineCount() >= kMaxLines) {
         InvoiceFull();
@@ -1338,8 +1339,8 @@ void frmInvoice::cmdPost_Click(int index) {
 }
 
 void frmInvoice::ResetEntry(int index) {
-    if (index != 0 && index != 1 && index != 3) return;
-    const size_t k = size_t(index == 3 ? 2 : index);
+    if (index != ServicesPost && index != ItemsPost && index != CustomItemsPost) return;
+    const size_t k = size_t(index == CustomItemsPost ? CustomItemsList : index);
     txtUnits->clear();
     txtCUnits->clear();
     cboDescription[k]->setCurrentIndex(-1);
@@ -1350,18 +1351,18 @@ void frmInvoice::ResetEntry(int index) {
 }
 
 void frmInvoice::cboDescription_Click(int index) {
-    if (index < 0 || index > 2) return;
+    if (index < ServicesList || index > CustomItemsList) return;
     const int i = cboDescription[size_t(index)]->currentIndex();
     if (i < 0) return;
-    if (index == 2) {
+    if (index == CustomItemsList) {
         // The sorted custom list carries the position of each price.
-        const QVariant position = cboDescription[2]->itemData(i);
-        cboPrice[2]->setCurrentIndex(position.isValid() ? position.toInt() : -1);
+        const QVariant position = cboDescription[CustomItemsList]->itemData(i);
+        cboPrice[CustomItemsList]->setCurrentIndex(position.isValid() ? position.toInt() : -1);
         txtCUnits->setFocus();
         return;
     }
     cboPrice[size_t(index)]->setCurrentIndex(i < cboPrice[size_t(index)]->count() ? i : -1);
-    if (index == 1) txtUnits->setFocus();
+    if (index == ItemsList) txtUnits->setFocus();
 }
 
 void frmInvoice::cboDescription_Change(int index) {
@@ -1420,8 +1421,8 @@ void frmInvoice::lstCategories_Click(int row) {
     }
     if (row < 0 || row >= lstCategories->count()) return;
     const QString category = lstCategories->item(row)->text();
-    cboDescription[1]->clear();
-    cboPrice[1]->clear();
+    cboDescription[ItemsList]->clear();
+    cboPrice[ItemsList]->clear();
     txtUnits->clear();
     // The filtered list has volume data of its own, at positions from 1.
     m_categoryFiltered = true;
@@ -1430,16 +1431,16 @@ void frmInvoice::lstCategories_Click(int row) {
     int k = 1;
     // The catalogue's items of the category, in the order the catalogue form shows them.
     for (const InventoriedItemRecord& item : app().data().catalogue().itemsInCategory(category)) {
-        cboDescription[1]->addItem(item.Description, k);
-        cboPrice[1]->addItem(item.Price.toCurrencyText());
+        cboDescription[ItemsList]->addItem(item.Description, k);
+        cboPrice[ItemsList]->addItem(item.Price.toCurrencyText());
         // The discount price as shown, read back.
         m_filteredDiscountPrice.append(Money::valueOf(item.DiscountPrice.toCurrencyText()));
         m_filteredDiscountQty.append(item.DiscountQty);
         ++k;
     }
-    cboDescription[1]->setCurrentIndex(-1);
-    cboPrice[1]->setCurrentIndex(-1);
-    cboDescription[1]->setFocus();
+    cboDescription[ItemsList]->setCurrentIndex(-1);
+    cboPrice[ItemsList]->setCurrentIndex(-1);
+    cboDescription[ItemsList]->setFocus();
 }
 
 void frmInvoice::txtHours_LostFocus(int index) {
@@ -1449,20 +1450,20 @@ void frmInvoice::txtHours_LostFocus(int index) {
 }
 
 void frmInvoice::cmdLabor_Click(int index) {
-    if (index == 0) {
+    if (index == TabulateButton) {
         m_invoice.tabulateLabor();
-        cmdLabor[1]->setEnabled(true);
-        cmdLabor[1]->setFocus();
-    } else if (index == 1) {
+        cmdLabor[PostLaborButton]->setEnabled(true);
+        cmdLabor[PostLaborButton]->setFocus();
+    } else if (index == PostLaborButton) {
         const int before = LineCount();
         if (m_invoice.postLabor(laborOffers(), taxesKind(LaborPost)) == InvoiceDocument::Post::Full) {
             InvoiceFull();
             return;
         }
         if (LineCount() > before) cmdPrint->setEnabled(true);
-        cmdLabor[1]->setEnabled(false);
+        cmdLabor[PostLaborButton]->setEnabled(false);
         if (mnuServices->isEnabled()) mnuServices_Click();
-    } else if (index == 2) {
+    } else if (index == ClearLaborButton) {
         ClearLabor();
     }
 }
@@ -1669,13 +1670,14 @@ void frmInvoice::ShowTotals() {
 void frmInvoice::ShowInvoice() {
     const InvoiceDocument& doc = m_invoice;
     for (size_t i = 0; i < 6; ++i) {
-        lblCustomer[i]->setText(doc.soldTo()[i]);
-        lblCustomer[i + 6]->setText(doc.soldTo()[i]);
+        lblCustomer[ViewSoldToLabel + i]->setText(doc.soldTo()[i]);
+        lblCustomer[SetupSoldToLabel + i]->setText(doc.soldTo()[i]);
     }
-    lblCustomer[12]->setText(doc.telephone());
+    lblCustomer[TelephoneLabel]->setText(doc.telephone());
     lblAcct->setText(doc.account());
     lblAcctNo->setText(doc.account());
-    if (txtShipto[6]->text() != doc.attention()) txtShipto[6]->setText(doc.attention());
+    if (txtShipto[AttentionLine]->text() != doc.attention())
+        txtShipto[AttentionLine]->setText(doc.attention());
     for (int r = 1; r <= kMaxLines; ++r)
         for (int c = 0; c < 6; ++c)
             if (fgInvoice->TextMatrix(r, c) != doc.cell(r, c)) fgInvoice->setTextMatrix(r, c, doc.cell(r, c));
@@ -1685,7 +1687,7 @@ void frmInvoice::ShowInvoice() {
         if (txtHours[i]->text() != labor.hours) txtHours[i]->setText(labor.hours);
         lblLaborCharge[i]->setText(labor.charge.toCurrencyText());
     }
-    lblLaborCharge[3]->setText(doc.laborTotal().toCurrencyText());
+    lblLaborCharge[LaborTotalLine]->setText(doc.laborTotal().toCurrencyText());
     // The charge box shows the charge, unless it holds what is being typed.
     if (!txtMisc->hasFocus() && invoicetotals::charge(txtMisc->text()).value_or(Money()) != doc.charge())
         txtMisc->setText(doc.charge().toCurrencyText());
@@ -1755,7 +1757,7 @@ void frmInvoice::cmdReadyPrint_Click() {
 
 void frmInvoice::cboPrepaid_Click(int index) {
     lblPrepaidHint->hide();
-    if (index == 2) return;
+    if (index == CashPayment) return;
     // The number is typed behind "Check # " or "Credit Card # ".
     cboPrepaid->lineEdit()->end(false);
     lblPrepaidHint->show();
@@ -1768,7 +1770,7 @@ void frmInvoice::txtPrepaid_LostFocus() {
 }
 
 void frmInvoice::cmdPrepaid_Click(int index) {
-    if (index == 1) {
+    if (index == CancelPrepaidButton) {
         fraPrePaid->hide();
         if (app().Ask(QStringLiteral("Click YES to Cancel Prepaid Posting"),
                       QStringLiteral("Cancel PrePaid")))

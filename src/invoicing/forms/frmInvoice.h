@@ -77,6 +77,21 @@ class frmInvoice : public Form {
         ServicesInstructions = 9,
         CustomItemsInstructions = 11,
     };
+    // The description and price lists of the line panels (cboDescription, cboPrice), by index.
+    enum LineList { ServicesList = 0, ItemsList = 1, CustomItemsList = 2 };
+    // The buttons of cmdLabor, by index.
+    enum LaborButton { TabulateButton = 0, PostLaborButton = 1, ClearLaborButton = 2 };
+    // The labels of lblCustomer: the six sold-to lines of the creation view from 0, those of the
+    // setup panel from 6, then the telephone.
+    enum CustomerLabel { ViewSoldToLabel = 0, SetupSoldToLabel = 6, TelephoneLabel = 12 };
+    // The element of txtShipto that holds the attention line.
+    enum { AttentionLine = 6 };
+    // The line of lblLaborHeading and lblLaborCharge below the three categories: the total.
+    enum { LaborTotalLine = 3 };
+    // The buttons of cmdPrepaid, by index.
+    enum PrepaidButton { AcceptPrepaidButton = 0, CancelPrepaidButton = 1 };
+    // The payment kinds of cboPrepaid, by index; cash needs no number.
+    enum PaymentKind { CheckPayment = 0, CreditCardPayment = 1, CashPayment = 2 };
 
   protected:
     void Form_Load() override;
@@ -246,7 +261,7 @@ class frmInvoice : public Form {
 
     // The creation view.
     FlexGrid* fgInvoice = nullptr;
-    std::array<QLabel*, 13> lblCustomer{}; // 0-5 creation view, 6-11 and 12 (telephone) setup
+    std::array<QLabel*, TelephoneLabel + 1> lblCustomer{};
     QLabel* lblAcct = nullptr;
     QLabel* lblAcctNo = nullptr;
     DatePicker* DTPicker1 = nullptr;
@@ -258,7 +273,7 @@ class frmInvoice : public Form {
 
     // The setup panel.
     QGroupBox* fraSetup = nullptr;
-    std::array<QLineEdit*, 7> txtShipto{}; // element 6: the attention line
+    std::array<QLineEdit*, AttentionLine + 1> txtShipto{};
     QLineEdit* txtReference = nullptr;
     QLineEdit* txtInvoiceNo = nullptr;
     QLabel* lblInvoiceNo = nullptr;
@@ -276,8 +291,8 @@ class frmInvoice : public Form {
     QGroupBox* fraServices = nullptr;
     QGroupBox* fraItems = nullptr;
     QGroupBox* fraCItems = nullptr;
-    std::array<QComboBox*, 3> cboDescription{};
-    std::array<QComboBox*, 3> cboPrice{};
+    std::array<QComboBox*, CustomItemsList + 1> cboDescription{};
+    std::array<QComboBox*, CustomItemsList + 1> cboPrice{};
     QListWidget* lstCategories = nullptr;
     QLineEdit* txtUnits = nullptr;
     QLineEdit* txtCUnits = nullptr;
@@ -287,10 +302,10 @@ class frmInvoice : public Form {
 
     // The labor panel.
     QGroupBox* fraLabor = nullptr;
-    std::array<QLabel*, 4> lblLaborHeading{};
-    std::array<QLineEdit*, 3> txtHours{};
-    std::array<QLabel*, 4> lblLaborCharge{};
-    std::array<QPushButton*, 3> cmdLabor{};
+    std::array<QLabel*, LaborTotalLine + 1> lblLaborHeading{};
+    std::array<QLineEdit*, LaborTotalLine> txtHours{};
+    std::array<QLabel*, LaborTotalLine + 1> lblLaborCharge{};
+    std::array<QPushButton*, ClearLaborButton + 1> cmdLabor{};
 
     // The print-setup panel.
     QGroupBox* fraPrintReady = nullptr;
@@ -313,7 +328,7 @@ class frmInvoice : public Form {
     QComboBox* cboPrepaid = nullptr;
     QLineEdit* txtPrepaid = nullptr;
     QLabel* lblPrepaidHint = nullptr; // Label2(88)
-    std::array<QPushButton*, 2> cmdPrepaid{};
+    std::array<QPushButton*, CancelPrepaidButton + 1> cmdPrepaid{};
 
     // Instruction panels 0, 1, 2, 5, 6, 8, 9 and 11.
     std::array<QGroupBox*, CustomItemsInstructions + 1> fraInstructions{};

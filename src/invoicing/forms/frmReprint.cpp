@@ -71,7 +71,6 @@ bool inNumberOrder(const std::vector<QString>& cells, size_t columns) {
     }
     return true;
 }
-const QString kFolder = QStringLiteral("/CompletedInvoices");
 const QString kNotFoundTitle = QStringLiteral("Invoice Image Not Found");
 const QString kNotFound =
     QStringLiteral("An Image does not exist for this Transaction\r\nIt most likely is a result of\r\n"
@@ -310,7 +309,7 @@ bool frmReprint::LoadCompletedInvoices() {
     const DataStore& store = app().store();
     // A folder that is there but cannot be listed is a failure to read, not a folder without
     // invoices.
-    const QString folderPath = store.fullPath(kFolder);
+    const QString folderPath = store.fullPath(completedinvoice::kFolder);
     const QFileInfo folder(folderPath);
     if (folder.exists() && (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())) {
         app().ShowFileError(DataError(QStringLiteral("Cannot read %1").arg(folderPath), folderPath));
@@ -318,7 +317,7 @@ bool frmReprint::LoadCompletedInvoices() {
         return false;
     }
     QStringList files;
-    for (const QString& f : store.dataFileNames(kFolder, QStringLiteral(".txt")))
+    for (const QString& f : store.dataFileNames(completedinvoice::kFolder, QStringLiteral(".txt")))
         if (f.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) files << f;
     if (files.isEmpty()) {
         app().MsgBox(QStringLiteral("No Completed Invoices Exist"));
@@ -337,7 +336,7 @@ bool frmReprint::LoadCompletedInvoices() {
     std::optional<DataError> failed;
     int failures = 0;
     for (const QString& f : files) {
-        const QString rel = kFolder + QLatin1Char('/') + f;
+        const QString rel = completedinvoice::kFolder + QLatin1Char('/') + f;
         QByteArray bytes;
         try {
             bytes = store.read(rel);

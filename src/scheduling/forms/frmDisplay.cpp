@@ -39,25 +39,25 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     lstTeams = named(new QListWidget(this), QStringLiteral("lstTeams"));
     lstTeams->setMaximumHeight(70);
     lstTeams->setMaximumWidth(200);
-    lblTeam[0] = named(new QLabel(QStringLiteral("Select Team Range"), this),
-                       controlName(QStringLiteral("lblTeam"), 0));
-    lblTeam[0]->setBuddy(lstTeams);
+    lblTeam[RangeLabel] = named(new QLabel(QStringLiteral("Select Team Range"), this),
+                                controlName(QStringLiteral("lblTeam"), RangeLabel));
+    lblTeam[RangeLabel]->setBuddy(lstTeams);
     auto* range = new QVBoxLayout();
-    range->addWidget(lblTeam[0]);
+    range->addWidget(lblTeam[RangeLabel]);
     range->addWidget(lstTeams);
     top->addLayout(range);
 
     DTPicker1 = datePicker(this, QStringLiteral("DTPicker1"));
-    lblTeam[6] = named(new QLabel(QStringLiteral("Select Date to View"), this),
-                       controlName(QStringLiteral("lblTeam"), 6));
-    lblTeam[6]->setBuddy(DTPicker1);
+    lblTeam[DateLabel] = named(new QLabel(QStringLiteral("Select Date to View"), this),
+                               controlName(QStringLiteral("lblTeam"), DateLabel));
+    lblTeam[DateLabel]->setBuddy(DTPicker1);
     // Its up arrow is the day after, its down arrow the day before.
     UpDown1 = named(new UpDown(Qt::Vertical, this), QStringLiteral("UpDown1"));
     UpDown1->setAccessibleName(QStringLiteral("One day"));
     UpDown1->setToolTip(QStringLiteral("One day"));
     UpDown1->setFixedSize(20, DTPicker1->sizeHint().height() + 8);
     auto* date = new QVBoxLayout();
-    date->addWidget(lblTeam[6]);
+    date->addWidget(lblTeam[DateLabel]);
     auto* dateRow = new QHBoxLayout();
     dateRow->addWidget(DTPicker1);
     dateRow->addWidget(UpDown1);

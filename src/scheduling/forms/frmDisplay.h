@@ -17,6 +17,9 @@ class frmDisplay : public Form {
   public:
     explicit frmDisplay(App& app);
 
+    // The labels of lblTeam that are no column heading: 1 to 4 head the day schedules.
+    enum TeamLabel { RangeLabel = 0, DateLabel = 6 };
+
   protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -49,7 +52,7 @@ class frmDisplay : public Form {
     DatePicker* DTPicker1 = nullptr;
     UpDown* UpDown1 = nullptr;
     QListWidget* lstTeams = nullptr;
-    std::array<QLabel*, 7> lblTeam{};   // 0, 1 to 4 and 6
-    std::array<FlexGrid*, 5> fgHours{}; // 1 to 4
+    std::array<QLabel*, DateLabel + 1> lblTeam{}; // RangeLabel, 1 to 4 and DateLabel
+    std::array<FlexGrid*, 5> fgHours{};           // 1 to 4
     QPushButton* cmdMenu = nullptr;
 };
