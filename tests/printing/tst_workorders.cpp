@@ -114,6 +114,8 @@ class TestWorkOrders : public QObject {
     void addingTheCurrentRow_data();
     void addingTheCurrentRow();
     void keyboardRoad();
+    void focusAroundAddingServices_data();
+    void focusAroundAddingServices();
     void savingToAVanishedAppointment();
     void purge_data();
     void purge();
@@ -583,19 +585,65 @@ void TestWorkOrders::keyboardRoad() {
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     QCOMPARE(column(services, 0), QStringList{"Oil Change"});
     QVERIFY(pressByKeys(frmWorkOrders::AddServicesButton));
+    // The panel opens with the focus in its catalogue; the save it offers takes the focus.
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
-    QVERIFY(keyboard::tabTo(toAdd));
+    QCOMPARE(QApplication::focusWidget(), toAdd);
     QVERIFY(keyboard::arrowTo(toAdd, 2));
     QVERIFY(keyboard::press(Qt::Key_Menu));
     QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
     QVERIFY(pressByKeys(frmWorkOrders::CompletedButton));
     QVERIFY(!control<QGroupBox>(f, "fraAddServices")->isVisible());
-    QVERIFY(pressByKeys(frmWorkOrders::SaveButton));
+    QCOMPARE(QApplication::focusWidget(), button(f, frmWorkOrders::SaveButton));
+    QVERIFY(keyboard::press(Qt::Key_Space));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"),
              QByteArray("\"Oil Change\"\r\n40\r\n6\r\n\"Rotate Tires\"\r\n15\r\n3\r\n"));
     QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
     QVERIFY(!x.t.data.exists("/Change.jnl"));
+}
+
+// Opening "Add Other Service(s)" puts the focus in its catalogue grid, with or without the
+// warning first; "Click when Completed" puts it on the save it has just enabled, or back on
+// "Add Other Service(s)" when nothing was added. The buttons are clicked.
+void TestWorkOrders::focusAroundAddingServices_data() {
+    QTest::addColumn<bool>("prompts");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("a service added, warned first") << true << true;
+    QTest::newRow("a service added") << false << true;
+    QTest::newRow("nothing added") << false << false;
+}
+
+void TestWorkOrders::focusAroundAddingServices() {
+    QFETCH(bool, prompts);
+    QFETCH(bool, added);
+    Fixture x;
+    book(x.t.data, 1, "31-1", kToday, 6, {{"Oil Change", Money::fromCents(4000), 6}});
+    frmWorkOrders& f = x.open();
+    programflags::setPrompts(x.t, prompts);
+    QVERIFY(clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"));
+    QVERIFY(press(button(f, frmWorkOrders::LoadButton)));
+    QVERIFY(press(button(f, frmWorkOrders::AddServicesButton)));
+    QCOMPARE(x.t.prompter.shown.size(), prompts ? 1 : 0);
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    QCOMPARE(QApplication::focusWidget(), toAdd);
+    if (added) {
+        QVERIFY(keyboard::arrowTo(toAdd, 2)); // Rotate Tires
+        QVERIFY(keyboard::press(Qt::Key_Menu));
+        QCOMPARE(column(control<FlexGrid>(f, "fgItemsAdded"), 0), QStringList{"Rotate Tires"});
+    }
+    QVERIFY(press(button(f, frmWorkOrders::CompletedButton)));
+    QCOMPARE(button(f, frmWorkOrders::SaveButton)->isEnabled(), added);
+    QCOMPARE(QApplication::focusWidget(),
+             button(f, added ? frmWorkOrders::SaveButton : frmWorkOrders::AddServicesButton));
+    // Space goes on from there: the save, or the panel again.
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    if (added) {
+        QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+        QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
+    } else {
+        QVERIFY(control<QGroupBox>(f, "fraAddServices")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), toAdd);
+    }
 }
 
 // An appointment whose record went while services were being added: the save is told as the

@@ -702,6 +702,10 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
             cmdWorkOrders[SaveButton]->setEnabled(true);
             imgSave[SavePointer]->show();
         }
+        // On to the next step: the save it has just offered, else back to adding services.
+        (cmdWorkOrders[SaveButton]->isEnabled() ? cmdWorkOrders[SaveButton]
+                                                : cmdWorkOrders[AddServicesButton])
+            ->setFocus(Qt::OtherFocusReason);
         break;
     case LoadButton:
         Load();
@@ -716,6 +720,8 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
         fraPicklist->hide();
         fraTerms->hide();
         cmdWorkOrders[CompletedButton]->setEnabled(true);
+        // The panel is for choosing from the catalogue: the focus goes there.
+        fgAddServices->setFocus(Qt::OtherFocusReason);
         break;
     case HandOverButton:
         HandOver();
