@@ -527,6 +527,10 @@ class TestFrmWorkSchedules : public QObject {
         for (const char* w :
              {"APPOINTMENTS", "START", "ACCOUNT", "SERVICE", "REMARKS", "South", "6:45", "Tel."})
             QVERIFY2(bottoms.contains(w), w);
+        // The booking starts at 6:00: its customer on that line, as the screen shows it.
+        QVERIFY(bottoms.contains("Jane") && bottoms.contains("Doe"));
+        for (const char* w : {"Jane", "Doe"})
+            QVERIFY2(qAbs(bottoms[w] - bottoms["Row1"]) < 1, w);
     }
 
     // Enter on "Menu" goes back to the main menu; the next opening starts on "Select Date", so
