@@ -19,6 +19,7 @@
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
+#include "scheduling/Booking.h"
 #include "scheduling/forms/frmCreate.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
@@ -266,7 +267,6 @@ void TestWorkOrders::captionsAndFirstStates() {
     // An empty appointment folder: nothing listed, no overview, no purge.
     x.started = true;
     x.open();
-    QCOMPARE(f.AppointmentCount, 0);
     QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 0);
     QVERIFY(!overviewPanel->isVisible());
     QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
@@ -328,7 +328,6 @@ void TestWorkOrders::searches() {
     book(x.t.data, 2, "31-2", kToday, 4);
     book(x.t.data, 2, "31-3", kToday.addDays(1), 4);
     frmWorkOrders& f = x.open();
-    QCOMPARE(f.AppointmentCount, 4);
     FlexGrid* overview = control<FlexGrid>(f, "fgOverview");
     QCOMPARE(column(overview, 0), (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
     QCOMPARE(overview->rowTexts(3),
@@ -709,7 +708,6 @@ void TestWorkOrders::purge() {
     }
     QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"1 - 30-1\"\r\n"));
     QCOMPARE(x.t.data.bytes("/2024/DaySchedules1/31.txt"), QByteArray("\"x\"\r\n"));
-    QVERIFY(!f.Purge);
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
     if (purged) {
         QVERIFY(entries(appointments).isEmpty());
@@ -824,12 +822,12 @@ void TestWorkOrders::durations() {
     for (int slotCount = 0; slotCount <= 32; ++slotCount) {
         const QString text = frmWorkOrders::BuildTime(slotCount);
         if (slotCount < examples.size()) QCOMPARE(text, examples[slotCount]);
-        QCOMPARE(frmWorkOrders::ParseTime(text), slotCount);
+        QCOMPARE(scheduling::TimeTextToSlots(text), slotCount); // as an added service's time is read
     }
     QCOMPARE(frmWorkOrders::BuildTime(10), QString("2:30"));
     QCOMPARE(frmWorkOrders::BuildTime(31), QString("7:45"));
     QCOMPARE(frmWorkOrders::BuildTime(32), QString("8:00"));
-    QCOMPARE(frmWorkOrders::ParseTime("x:30"), 2);
+    QCOMPARE(scheduling::TimeTextToSlots("x:30"), 2);
 }
 
 QTEST_MAIN(TestWorkOrders)

@@ -496,8 +496,7 @@ void frmWorkOrders::LoadWorkorders() {
     } catch (const DataError& e) {
         app().ShowFileError(e);
     }
-    AppointmentCount = int(listed.size());
-    if (AppointmentCount == 0) return;
+    if (listed.isEmpty()) return;
     const QDate today = app().today();
     const QDate date = DTPicker1->date();
     const int assignment = selectedAssignment();
@@ -662,10 +661,6 @@ void frmWorkOrders::LoadSoldItems(const QString& key) {
 
 QString frmWorkOrders::BuildTime(int slotCount) {
     return SlotsToTimeText(slotCount);
-}
-
-int frmWorkOrders::ParseTime(const QString& duration) {
-    return TimeTextToSlots(duration);
 }
 
 // ---------------------------------------------------------------------------------------------
