@@ -85,6 +85,21 @@ void PrintContext::newPage() {
     CurrentY = 0;
 }
 
+void PrintContext::newCopy() {
+    startNewPage();
+    ++m_copy;
+    m_page = 1;
+    CurrentX = 0;
+    CurrentY = 0;
+    FontName = QStringLiteral("Arial");
+    FontSize = 10;
+    FontBold = false;
+    FontUnderline = false;
+    ForeColor = 0;
+    DrawWidth = 1;
+    m_origin = QPointF();
+}
+
 QColor PrintContext::toColor(qint32 value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

@@ -47,8 +47,10 @@ class PrintContext {
     bool FontUnderline = false;
     qint32 ForeColor = 0; // 0x00BBGGRR: text, and lines drawn without a colour of their own
     int DrawWidth = 1;    // line width, see penWidth()
-    // The job's page number, from 1.
+    // The page number within the copy being drawn, from 1.
     int Page() const { return m_page; }
+    // The copy of the document being drawn, from 1 (a job holds as many as the user chose).
+    int Copy() const { return m_copy; }
 
     // --- Job set-up (before the first drawing of a job) ---------------------------------
     virtual void setLandscape(bool landscape) = 0;
@@ -90,6 +92,9 @@ class PrintContext {
     // --- Pages and the job ---------------------------------------------------------------
     // Ends the page; the next drawing goes on a new one, at position (0, 0).
     void newPage();
+    // Ends the copy drawn: the next copy of the document starts on a new page, as page 1,
+    // with the state a job starts with.
+    void newCopy();
     // Ends the job: the pages drawn go to the printer.
     virtual void endDoc() = 0;
     // Ends the job so that nothing of it is printed.
@@ -111,5 +116,6 @@ class PrintContext {
 
   private:
     int m_page = 1;
+    int m_copy = 1;
     QPointF m_origin;
 };

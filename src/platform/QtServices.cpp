@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -23,15 +24,36 @@ void SystemBeeper::beep() {
     QApplication::beep();
 }
 
+namespace {
+// Qt's own printer dialog on Linux shows its "Print range" group (all pages, a range of pages,
+// a list of pages) whatever its options say. The group is hidden as the dialog shows, after the
+// dialog has laid out its options.
+class HidePageRange : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent())
+            for (QWidget* range : watched->findChildren<QWidget*>(QStringLiteral("gbPrintRange")))
+                range->hide();
+        return false;
+    }
+};
+} // namespace
+
 bool QtDialogs::printerSetup(QPrinter& printer) {
-    // Collate preset, the whole document (no page range); Qt's print-to-file (PDF) entry
-    // stays, so a machine without a printer can still print.
+    // Collate preset and the whole document: no choice of pages, as every job prints the whole
+    // document. Qt's print-to-file (PDF) entry stays, so a machine without a printer can still
+    // print.
     printer.setCollateCopies(true);
     printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dlg(&printer, QApplication::activeWindow());
     dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                    QAbstractPrintDialog::PrintShowPageSize);
-    return dlg.exec() == QDialog::Accepted;
+    HidePageRange hide(&dlg);
+    dlg.installEventFilter(&hide);
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    printer.setPrintRange(QPrinter::AllPages);
+    return accepted;
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {

@@ -91,7 +91,10 @@ void PrintScheduleBody(Printout& p, const WorkSchedulePage& page) {
         const QString time = column(row, 0);
         pr.CurrentX = kTimeEnd - pr.textWidth(time);
         pr.printContinue(time);
-        if (r >= 2 && column(row, 1) != column(page.Rows[r - 2], 1)) {
+        // The account column where it changes; row 1 against an empty row before it, so that
+        // a booking at the first quarter-hour prints its customer.
+        const QString above = r >= 2 ? column(page.Rows[r - 2], 1) : QString();
+        if (column(row, 1) != above) {
             p.SetPrintPos(2.0, 0);
             pr.printContinue(column(row, 1));
         }

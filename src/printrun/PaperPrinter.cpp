@@ -20,11 +20,15 @@ PaperPrinter::~PaperPrinter() {
     if (m_painter.isActive()) killDoc();
 }
 
+// A job is set up before its first drawing; a later copy of the document sets it up the same
+// again, which a printer that is printing would refuse.
 void PaperPrinter::setLandscape(bool landscape) {
+    if (m_painter.isActive()) return;
     m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void PaperPrinter::setColorMode(bool color) {
+    if (m_painter.isActive()) return;
     m_printer.setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
 }
 
@@ -90,7 +94,12 @@ QPainter& PaperPrinter::painter() {
     // Layouts that pass over a failed step would swallow these: the end of the job reports them.
     m_startFailed = true;
     if (!hasDestination(m_printer)) throw PrintError("The printer has no destination");
-    if (!m_painter.begin(&m_printer)) throw PrintError("The print job could not be started");
+    m_copies = m_printer.copyCount();
+    m_printer.setCopyCount(1);
+    if (!m_painter.begin(&m_printer)) {
+        m_printer.setCopyCount(m_copies);
+        throw PrintError("The print job could not be started");
+    }
     m_startFailed = false;
     const double scale = m_printer.resolution() / 1440.0;
     m_painter.scale(scale, scale);
@@ -134,7 +143,9 @@ void PaperPrinter::startNewPage() {
 void PaperPrinter::endDoc() {
     if (m_startFailed) throw PrintError("The print job could not be started");
     if (!m_painter.isActive()) return; // nothing drawn, nothing printed
-    if (!m_painter.end()) throw PrintError("The print job could not be ended");
+    const bool ended = m_painter.end();
+    m_printer.setCopyCount(m_copies);
+    if (!ended) throw PrintError("The print job could not be ended");
     if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
         m_printer.setOutputFileName(nextFreeFileName(m_printer.outputFileName()));
 }
@@ -143,6 +154,7 @@ void PaperPrinter::killDoc() {
     if (!m_painter.isActive()) return;
     m_printer.abort();
     m_painter.end();
+    m_printer.setCopyCount(m_copies);
     // Qt's PDF output cannot be aborted: the half-drawn file goes.
     if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
         QFile::remove(m_printer.outputFileName());

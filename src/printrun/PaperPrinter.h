@@ -15,7 +15,8 @@ namespace printing {
 // (Qt's PDF output has no border). The painter starts with the first drawing, so the job's
 // orientation and colour mode are set before it. A job needs a destination; a job written to
 // a file moves the printer's file name on to the next free name, so the next job does not
-// replace it.
+// replace it. The job holds every copy the printer's copy count asks for (the print run draws
+// them), so the printer itself is asked for one copy while the job runs.
 class PaperPrinter : public PrintContext {
   public:
     explicit PaperPrinter(QPrinter& printer);
@@ -54,6 +55,7 @@ class PaperPrinter : public PrintContext {
     QPrinter& m_printer;
     QPainter m_painter;
     bool m_startFailed = false; // the job could not start: its end fails too
+    int m_copies = 1;           // the printer's copy count, given back when the job ends
 };
 
 } // namespace printing

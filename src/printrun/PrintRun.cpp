@@ -108,10 +108,17 @@ PrintResult PrintDocument(App& app, const QString& document, const QString& job,
         context = std::make_shared<PaperPrinter>(printer);
     QStringList notDrawn;
     try {
-        Printout p(*context, gathered, app.store(), app.today());
-        draw(p);
-        app.data().settings().setPrintColor(p.PrintColor);
-        notDrawn = p.PartsNotDrawn;
+        // The copies chosen in the printer dialog, each whole before the next (collated): the
+        // job draws them all, for a printer and a file alike (see PaperPrinter).
+        const int copies = qMax(1, printer.copyCount());
+        for (int copy = 1; copy <= copies; ++copy) {
+            if (copy > 1) context->newCopy();
+            Printout p(*context, gathered, app.store(), app.today());
+            draw(p);
+            app.data().settings().setPrintColor(p.PrintColor);
+            for (const QString& part : std::as_const(p.PartsNotDrawn))
+                if (!notDrawn.contains(part)) notDrawn << part;
+        }
         context->endDoc();
     } catch (const DataError& error) {
         abandon(*context);

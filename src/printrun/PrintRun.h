@@ -18,7 +18,8 @@ enum class PrinterDialog { Show, WhenNeeded };
 
 // Prints one document as one print job named `job` (what it is and which one: "Invoice
 // 20240007", "Day Schedule 2024-01-31"): the printer dialog as asked, then draw() on a
-// Printout of the options, then the end of the job. Cancelling the dialog shows "The " +
+// Printout of the options once for each copy chosen in the last printer dialog (each copy
+// whole, from its page 1, before the next), then the end of the job. Cancelling the dialog shows "The " +
 // document + " will not be Printed"; any failure while drawing or ending aborts the job, so
 // nothing half-drawn is printed: a data file that could not be read is told through
 // App::ShowFileError (naming the file, led by "The " + document + " was not printed."), what the
@@ -37,9 +38,11 @@ PrintResult PrintDocument(App& app, const QString& document, const QString& job,
 QPrinter& SystemPrinter();
 
 // The printer dialog on the system printer for the job named `job`; false when the user
-// cancels. When the printer prints to a file, the dialog offers a file named for the job that
-// is not there yet (unless the user chose one for this same job in the dialog just before);
-// the file the user then chooses is written even when it exists (the dialog asked).
+// cancels. It offers no choice of pages (a job prints the whole document); the number of
+// copies chosen stays with the printer, for this job and the next, as its destination does. When the printer
+// prints to a file, the dialog offers a file named for the job that is not there yet (unless the user chose
+// one for this same job in the dialog just before); the file the user then chooses is written even when it
+// exists (the dialog asked).
 bool PrinterSetup(App& app, const QString& job);
 
 // Where jobs are drawn in place of the system printer while set (tests record them).

@@ -39,8 +39,6 @@ class frmSetup : public Form {
     // Info again whatever was picked; the Options tab stays.
     void selectPages(int page, int optionsPage);
 
-    int AssignmentIndex = 0;
-
     // Pages of tabInfo, of SSTab2 (Options) and of SSTab1 (Operations).
     enum InfoPage {
         BusinessPage = 0,
@@ -69,6 +67,9 @@ class frmSetup : public Form {
     qint32 TextColor() const { return m_textColor; }
 
   private:
+    // The entry of the points of service last picked in the list, which Change replaces.
+    int AssignmentIndex = 0;
+
     void setBorderColor(qint32 color);
     void setTextColor(qint32 color);
     void Form_Load() override;

@@ -2,6 +2,7 @@
 // Two appointments of different customers booked today and loaded on the work-order form,
 // for the tests of the printed documents.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "TestApp.h"
@@ -13,8 +14,10 @@
 #include "platform/FlexGrid.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
+#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -72,6 +75,15 @@ struct Fixture {
             !press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrepareButton)))
             qFatal("the work orders cannot be prepared");
     }
+    // "Print Documents" pressed with the summary, the pick list and the invoice ticked as
+    // given; false when a box or the button cannot be reached.
+    bool printDocuments(bool summary = false, bool pick = false, bool invoice = false) {
+        return useractions::setTicked(control<QCheckBox>(f, "ckCompletion"), summary) &&
+               useractions::setTicked(control<QCheckBox>(f, "ckPick"), pick) &&
+               useractions::setTicked(control<QCheckBox>(f, "ckPrintInvoice"), invoice) &&
+               useractions::press(
+                   control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrintDocumentsButton));
+    }
     QStringList questions() const {
         QStringList out;
         for (const Shown& s : t.prompter.shown)
@@ -82,5 +94,13 @@ struct Fixture {
     TestApp t;
     frmWorkOrders* f = nullptr;
 };
+
+// The settings form's "Print Sample Document", pressed with that form shown; false when it
+// cannot be reached.
+inline bool printSample(TestApp& t) {
+    frmSetup& setup = t.app.form<frmSetup>();
+    auto* sample = control<QPushButton>(setup, "cmdLogo", frmSetup::PrintSampleButton);
+    return byhand::onForm(setup, sample, [sample] { return mouse::press(sample); });
+}
 
 } // namespace workorderfixture

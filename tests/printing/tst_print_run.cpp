@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "PdfText.h"
 #include "PrintFixture.h"
 #include "RecordedJobs.h"
@@ -6,15 +7,19 @@
 #include "core/DataError.h"
 #include "invoicing/InvoicesReportPrint.h"
 #include "invoicing/SalesReportPrint.h"
+#include "platform/QtServices.h"
 #include "printing/SchedulePrint.h"
 #include "printrun/PaperPrinter.h"
 #include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +118,12 @@ void drawBlackDocument(Printout& p, const QString& document) {
     }
 }
 
+// A two-page invoice.
+void drawTwoPages(Printout& p) {
+    p.SetupPrinter("Portrait", 1);
+    PrintSampleInvoice(p, SampleInvoicePage(), SampleRows(20));
+}
+
 void drawColouredInvoice(Printout& p) {
     p.SetupPrinter("Portrait", 1);
     PrintSampleInvoice(p, SampleInvoicePage(), SampleRows(3));
@@ -141,6 +152,10 @@ class TestPrintRun : public QObject {
     void eachJobInItsOwnColours();
     void printableArea_data();
     void printableArea();
+    void copies_data();
+    void copies();
+    void copiesInOnePdf();
+    void printerDialogOffersNoPages();
 
   private:
     QTemporaryDir m_dir;
@@ -150,6 +165,7 @@ void TestPrintRun::init() {
     // Every test starts with a printer that has nowhere to print yet.
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(QString());
+    SystemPrinter().setCopyCount(1);
 }
 
 void TestPrintRun::cancelledDialog() {
@@ -540,6 +556,111 @@ void TestPrintRun::printableArea() {
     QCOMPARE(got.top(), area.top());
     QCOMPARE(got.width(), area.width());
     QCOMPARE(got.height(), area.height());
+}
+
+// The copies chosen in the printer dialog: the job holds the whole document that many times,
+// each copy from its page 1 before the next; the printer keeps the number for the next job,
+// shown without the dialog or with it (which offers the number again).
+void TestPrintRun::copies_data() {
+    QTest::addColumn<int>("copies");
+    QTest::newRow("one") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+}
+
+void TestPrintRun::copies() {
+    QFETCH(int, copies);
+    TestApp t;
+    RecordedJobs jobs;
+    t.dialogs.copies = copies;
+    QCOMPARE(PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(),
+                           drawTwoPages),
+             PrintResult::Printed);
+    t.dialogs.copies = 0; // the dialog left as it comes
+    QCOMPARE(PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::WhenNeeded, invoiceOptions(),
+                           drawTwoPages),
+             PrintResult::Printed);
+    QCOMPARE(PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(),
+                           drawTwoPages),
+             PrintResult::Printed);
+    QCOMPARE(t.dialogs.copiesOffered, (QList<int>{1, copies}));
+    QCOMPARE(jobs.size(), 3);
+    for (int j = 0; j < jobs.size(); ++j) {
+        QVERIFY(jobs[j].ended);
+        // The calls of each copy, in order, described with their page.
+        QList<QStringList> perCopy(copies);
+        int lastCopy = 1;
+        for (const RecordingPrinter::Call& c : jobs[j].calls) {
+            QVERIFY2(c.copy >= lastCopy && c.copy <= copies, qPrintable(QString::number(c.copy)));
+            lastCopy = c.copy;
+            perCopy[c.copy - 1] << QString::number(c.page) + " " + RecordingPrinter::describe(c);
+        }
+        QVERIFY(perCopy[0].contains("2 " + RecordingPrinter::describe(*jobs[j].find("Sub-Total"))));
+        QVERIFY(jobs[j].find("Page  2"));
+        for (int k = 1; k < copies; ++k)
+            QCOMPARE(perCopy[k], perCopy[0]);
+    }
+}
+
+// The copies of a document printed to a file all go into the one file, collated.
+void TestPrintRun::copiesInOnePdf() {
+    TestApp t;
+    t.dialogs.copies = 2;
+    t.dialogs.pdfPath = m_dir.filePath("copies.pdf");
+    QCOMPARE(PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::Show, invoiceOptions(),
+                           drawTwoPages),
+             PrintResult::Printed);
+    // The next job, without the dialog, to a file of its own with as many copies.
+    QCOMPARE(PrintDocument(t.app, "Invoice", "Invoice 20240007", PrinterDialog::WhenNeeded, invoiceOptions(),
+                           drawTwoPages),
+             PrintResult::Printed);
+    for (const char* file : {"copies.pdf", "Invoice 20240007.pdf"}) {
+        const QString path = m_dir.filePath(file);
+        const QString info = runTool("pdfinfo", {path});
+        QVERIFY2(!info.isEmpty(), "pdfinfo (poppler-utils) is needed");
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+4\\n")), qPrintable(info));
+        const QList<QList<Word>> pages = pdfWords(path);
+        QCOMPARE(pages.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const QStringList words = texts(pages[i]);
+            const int pageWord = int(words.indexOf("Page"));
+            QVERIFY(pageWord >= 0);
+            QCOMPARE(words.value(pageWord + 1), QString::number(i % 2 + 1));
+            QCOMPARE(words, texts(pages[i % 2]));
+        }
+    }
+}
+
+// The printer dialog itself offers no choice of pages, also among its options, and passes on
+// the number of copies typed into it.
+void TestPrintRun::printerDialogOffersNoPages() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath("dialog.pdf"));
+    QStringList rangeChoices;
+    bool copiesShown = false;
+    ModalAnswers answers({[&](QWidget* dialog) {
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->text().startsWith("&Options") && b->isVisible()) QTest::mouseClick(b, Qt::LeftButton);
+        const QStringList pageChoices{"Print all", "Pages from", "Pages", "Current Page", "Selection"};
+        for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+            if (r->isVisibleTo(dialog) && pageChoices.contains(r->text())) rangeChoices << r->text();
+        QSpinBox* copies = dialog->findChild<QSpinBox*>("copies");
+        QVERIFY(copies);
+        copiesShown = copies->isVisibleTo(dialog);
+        QTest::mouseClick(copies, Qt::LeftButton);
+        QTest::keyClick(copies, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(copies, "2");
+        QTest::keyClick(copies, Qt::Key_Return);
+    }});
+    QtDialogs dialogs;
+    QVERIFY(dialogs.printerSetup(printer));
+    QCOMPARE(answers.left(), 0);
+    QCOMPARE(rangeChoices, QStringList());
+    QVERIFY(copiesShown);
+    QCOMPARE(printer.copyCount(), 2);
+    QVERIFY(printer.collateCopies());
+    QCOMPARE(printer.printRange(), QPrinter::AllPages);
 }
 
 QTEST_MAIN(TestPrintRun)

@@ -162,14 +162,16 @@ void TestSchedulePrint::body() {
         QVERIFY2(qAbs(time->x + f.rec.textWidth(time->text) - 2016) < 0.5, qPrintable(time->text));
         QVERIFY(service->y >= first + (r - 1) * h10);
     }
-    // The account column only where it changes, never in row 1.
+    // The account column only where it changes: the customer of the 6:00 booking on its line,
+    // as every other.
     QStringList accounts;
     for (const auto* c : textsAt(f.rec, 2880))
         if (c->text != "ACCOUNT") accounts << c->text;
-    QCOMPARE(accounts, (QStringList{"Tel.  (555)123-4567", "", "Bob Roe", "Tel.  (555)765-4321", ""}));
+    QCOMPARE(accounts,
+             (QStringList{"Jane Doe", "Tel.  (555)123-4567", "", "Bob Roe", "Tel.  (555)765-4321", ""}));
+    QCOMPARE(f.rec.find("Jane Doe")->y, f.rec.find("S1")->y);
     QCOMPARE(f.rec.find("Tel.  (555)123-4567")->y, f.rec.find("S2")->y);
     QCOMPARE(f.rec.find("Bob Roe")->y, f.rec.find("S9")->y);
-    QVERIFY(!f.rec.find("Jane Doe"));
     QCOMPARE(textsAt(f.rec, 9360).size(), 1); // the remarks column stays empty
     for (const auto& c : f.rec.calls)
         QCOMPARE(c.page, 1);

@@ -24,6 +24,7 @@
 
 using namespace scheduling;
 using workorderfixture::Fixture;
+using workorderfixture::printSample;
 
 namespace {
 // A job whose end fails, as a printer that went away or a file that cannot be written.
@@ -53,14 +54,6 @@ QStringList texts(RecordingPrinter& job) {
     for (const QString& t : job.texts())
         out << t.trimmed();
     return out;
-}
-
-// The settings form's Print Sample Document button, pressed with that form shown; false when it
-// cannot be reached.
-bool printSample(TestApp& t) {
-    frmSetup& setup = t.app.form<frmSetup>();
-    auto* sample = control<QPushButton>(setup, "cmdLogo", frmSetup::PrintSampleButton);
-    return byhand::onForm(setup, sample, [sample] { return mouse::press(sample); });
 }
 
 const QString kWoPrinted = "? Was the Work Order Printed Correctly | Printing Confirmation";
@@ -175,7 +168,7 @@ void TestWorkOrderDocuments::reprintQuestions() {
     RecordedJobs jobs;
     for (bool a : answers)
         x.t.prompter.answers << a;
-    x.f->PrintWorkorders();
+    QVERIFY(x.printDocuments());
     QCOMPARE(x.questions(), asked);
     QCOMPARE(x.t.prompter.unscripted, 0);
     QCOMPARE(jobs.size(), numbers.size());

@@ -65,34 +65,38 @@ class TestWorkOrderPdf : public QObject {
 void TestWorkOrderPdf::sampleAndSummaryWithoutDestination() {
     if (printing::PaperPrinter::hasDestination(printing::SystemPrinter()))
         QSKIP("a system printer is installed here");
+    {
+        Fixture x;
+        x.t.dialogs.printOk = false;
+        QVERIFY(x.printDocuments(true));
+        QVERIFY(workorderfixture::printSample(x.t));
+        QCOMPARE(x.questions(), (QStringList{"! The Work Order Summary Report will not be Printed | ",
+                                             "! The Work Order will not be Printed | ",
+                                             "! The Work Order will not be Printed | "}));
+        QCOMPARE(x.t.dialogs.printerDialogs, 3);
+    }
+    // The summary shows the dialog while the printer has nowhere to print; the sample, after the
+    // work orders' dialog, goes without one to a file of its own.
     Fixture x;
-    x.t.dialogs.printOk = false;
-    x.f->PrintSummaryReport();
-    x.f->PrintSample();
-    QCOMPARE(x.questions(), (QStringList{"! The Work Order Summary Report will not be Printed | ",
-                                         "! The Work Order will not be Printed | "}));
-    QCOMPARE(x.t.dialogs.printerDialogs, 2);
-
-    x.t.prompter.shown.clear();
-    x.t.dialogs.printOk = true;
-    x.t.dialogs.pdfPath = m_dir.filePath("sample.pdf");
-    x.f->PrintSample();
-    x.f->PrintSummaryReport();
-    QCOMPARE(x.t.dialogs.printerDialogs, 3); // the second document goes where the first went
-    QVERIFY(x.t.prompter.shown.isEmpty());
-    const QString sample = joined(firstPageWords(m_dir.filePath("sample.pdf")));
+    QTemporaryDir dir;
+    x.t.dialogs.pdfPath = dir.filePath("summary.pdf");
+    x.t.dialogs.keepOffered = true;
+    x.t.prompter.answers << true << true;
+    QVERIFY(x.printDocuments(true));
+    QVERIFY(workorderfixture::printSample(x.t));
+    QCOMPARE(x.t.dialogs.docNames, (QStringList{"Work Order Summary 1 - 31-1", "Work Order 1 - 31-1"}));
+    QCOMPARE(x.t.prompter.unscripted, 0);
+    QVERIFY(joined(firstPageWords(dir.filePath("summary.pdf"))).contains("Service performed by:"));
+    const QString sample = joined(firstPageWords(dir.filePath("Sample Work Order.pdf")));
     QVERIFY2(sample.contains("Work Order No WO # 12345"), qPrintable(sample));
     QVERIFY(sample.contains("Customer AcctNo 12345678"));
-    // The summary, printed without a dialog, goes to a new file named for it.
-    QVERIFY(joined(firstPageWords(m_dir.filePath("Work Order Summary 1 - 31-1.pdf")))
-                .contains("Service performed by:"));
 }
 
 void TestWorkOrderPdf::twoWorkOrdersToFiles() {
     Fixture x;
     x.t.dialogs.pdfPath = m_dir.filePath("wo.pdf");
     x.t.prompter.answers << true << true;
-    x.f->PrintWorkorders();
+    QVERIFY(x.printDocuments());
     QCOMPARE(x.t.dialogs.printerDialogs, 1);
     struct Expected {
         QString file, number, name;
@@ -142,10 +146,12 @@ void TestWorkOrderPdf::summaryPortraitAfterLandscapeJob() {
                                                        p.Printer.print("Landscape");
                                                    });
     QCOMPARE(landscape, printing::PrintResult::Printed);
-    x.f->PrintSummaryReport();
+    x.t.prompter.answers << true << true; // the work orders that follow printed correctly
+    QVERIFY(x.printDocuments(true));
     QVERIFY(runTool("pdfinfo", {dir.filePath("Landscape 2024-01-31.pdf")}).contains("792 x 612 pts"));
     QVERIFY(runTool("pdfinfo", {dir.filePath("Work Order Summary 1 - 31-1.pdf")}).contains(kLetterPortrait));
-    QVERIFY(x.t.prompter.shown.isEmpty());
+    QCOMPARE(x.questions(), (QStringList{"? Was the Work Order Printed Correctly | Printing Confirmation",
+                                         "? Was the Work Order Printed Correctly | Printing Confirmation"}));
 }
 
 // A file that cannot be written: the print error, and the run ends without a question.
@@ -153,7 +159,7 @@ void TestWorkOrderPdf::unwritableFile() {
     Fixture x;
     x.t.dialogs.pdfPath = m_dir.filePath("no such folder/wo.pdf");
     x.t.prompter.answers << true << true;
-    x.f->PrintWorkorders();
+    QVERIFY(x.printDocuments());
     QCOMPARE(x.questions(), QStringList{"! A Print Error has occurred | Print Error"});
 }
 

@@ -19,6 +19,7 @@
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
+#include "scheduling/Booking.h"
 #include "scheduling/forms/frmCreate.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
@@ -114,6 +115,8 @@ class TestWorkOrders : public QObject {
     void addingTheCurrentRow_data();
     void addingTheCurrentRow();
     void keyboardRoad();
+    void focusAroundAddingServices_data();
+    void focusAroundAddingServices();
     void savingToAVanishedAppointment();
     void purge_data();
     void purge();
@@ -264,7 +267,6 @@ void TestWorkOrders::captionsAndFirstStates() {
     // An empty appointment folder: nothing listed, no overview, no purge.
     x.started = true;
     x.open();
-    QCOMPARE(f.AppointmentCount, 0);
     QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 0);
     QVERIFY(!overviewPanel->isVisible());
     QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
@@ -326,7 +328,6 @@ void TestWorkOrders::searches() {
     book(x.t.data, 2, "31-2", kToday, 4);
     book(x.t.data, 2, "31-3", kToday.addDays(1), 4);
     frmWorkOrders& f = x.open();
-    QCOMPARE(f.AppointmentCount, 4);
     FlexGrid* overview = control<FlexGrid>(f, "fgOverview");
     QCOMPARE(column(overview, 0), (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
     QCOMPARE(overview->rowTexts(3),
@@ -583,19 +584,65 @@ void TestWorkOrders::keyboardRoad() {
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     QCOMPARE(column(services, 0), QStringList{"Oil Change"});
     QVERIFY(pressByKeys(frmWorkOrders::AddServicesButton));
+    // The panel opens with the focus in its catalogue; the save it offers takes the focus.
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
-    QVERIFY(keyboard::tabTo(toAdd));
+    QCOMPARE(QApplication::focusWidget(), toAdd);
     QVERIFY(keyboard::arrowTo(toAdd, 2));
     QVERIFY(keyboard::press(Qt::Key_Menu));
     QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
     QVERIFY(pressByKeys(frmWorkOrders::CompletedButton));
     QVERIFY(!control<QGroupBox>(f, "fraAddServices")->isVisible());
-    QVERIFY(pressByKeys(frmWorkOrders::SaveButton));
+    QCOMPARE(QApplication::focusWidget(), button(f, frmWorkOrders::SaveButton));
+    QVERIFY(keyboard::press(Qt::Key_Space));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"),
              QByteArray("\"Oil Change\"\r\n40\r\n6\r\n\"Rotate Tires\"\r\n15\r\n3\r\n"));
     QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
     QVERIFY(!x.t.data.exists("/Change.jnl"));
+}
+
+// Opening "Add Other Service(s)" puts the focus in its catalogue grid, with or without the
+// warning first; "Click when Completed" puts it on the save it has just enabled, or back on
+// "Add Other Service(s)" when nothing was added. The buttons are clicked.
+void TestWorkOrders::focusAroundAddingServices_data() {
+    QTest::addColumn<bool>("prompts");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("a service added, warned first") << true << true;
+    QTest::newRow("a service added") << false << true;
+    QTest::newRow("nothing added") << false << false;
+}
+
+void TestWorkOrders::focusAroundAddingServices() {
+    QFETCH(bool, prompts);
+    QFETCH(bool, added);
+    Fixture x;
+    book(x.t.data, 1, "31-1", kToday, 6, {{"Oil Change", Money::fromCents(4000), 6}});
+    frmWorkOrders& f = x.open();
+    programflags::setPrompts(x.t, prompts);
+    QVERIFY(clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"));
+    QVERIFY(press(button(f, frmWorkOrders::LoadButton)));
+    QVERIFY(press(button(f, frmWorkOrders::AddServicesButton)));
+    QCOMPARE(x.t.prompter.shown.size(), prompts ? 1 : 0);
+    FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
+    QCOMPARE(QApplication::focusWidget(), toAdd);
+    if (added) {
+        QVERIFY(keyboard::arrowTo(toAdd, 2)); // Rotate Tires
+        QVERIFY(keyboard::press(Qt::Key_Menu));
+        QCOMPARE(column(control<FlexGrid>(f, "fgItemsAdded"), 0), QStringList{"Rotate Tires"});
+    }
+    QVERIFY(press(button(f, frmWorkOrders::CompletedButton)));
+    QCOMPARE(button(f, frmWorkOrders::SaveButton)->isEnabled(), added);
+    QCOMPARE(QApplication::focusWidget(),
+             button(f, added ? frmWorkOrders::SaveButton : frmWorkOrders::AddServicesButton));
+    // Space goes on from there: the save, or the panel again.
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    if (added) {
+        QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
+        QCOMPARE(ReadAppointmentFile(x.t.data.store(), "1 - 31-1")->TotalSlots, 9);
+    } else {
+        QVERIFY(control<QGroupBox>(f, "fraAddServices")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), toAdd);
+    }
 }
 
 // An appointment whose record went while services were being added: the save is told as the
@@ -661,7 +708,6 @@ void TestWorkOrders::purge() {
     }
     QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"1 - 30-1\"\r\n"));
     QCOMPARE(x.t.data.bytes("/2024/DaySchedules1/31.txt"), QByteArray("\"x\"\r\n"));
-    QVERIFY(!f.Purge);
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
     if (purged) {
         QVERIFY(entries(appointments).isEmpty());
@@ -776,12 +822,12 @@ void TestWorkOrders::durations() {
     for (int slotCount = 0; slotCount <= 32; ++slotCount) {
         const QString text = frmWorkOrders::BuildTime(slotCount);
         if (slotCount < examples.size()) QCOMPARE(text, examples[slotCount]);
-        QCOMPARE(frmWorkOrders::ParseTime(text), slotCount);
+        QCOMPARE(scheduling::TimeTextToSlots(text), slotCount); // as an added service's time is read
     }
     QCOMPARE(frmWorkOrders::BuildTime(10), QString("2:30"));
     QCOMPARE(frmWorkOrders::BuildTime(31), QString("7:45"));
     QCOMPARE(frmWorkOrders::BuildTime(32), QString("8:00"));
-    QCOMPARE(frmWorkOrders::ParseTime("x:30"), 2);
+    QCOMPARE(scheduling::TimeTextToSlots("x:30"), 2);
 }
 
 QTEST_MAIN(TestWorkOrders)

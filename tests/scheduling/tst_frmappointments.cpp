@@ -166,7 +166,6 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.keys(), keys);
         QCOMPARE(x.appointments()->TextMatrix(0, 0), heading);
         QCOMPARE(x.appointments()->TextMatrix(1, 1), QString("Jane Doe").leftJustified(45));
-        QCOMPARE(x.f->AppointmentCount, 8);
         QCOMPARE(x.t.prompter.texts(), QStringList{"The file " + x.t.data.full("/Appointments/1 - 20-9.txt") +
                                                    " is damaged: item 3, on line 3, cannot be read."});
         QVERIFY(!control<QRadioButton>(x.f, "optRoutine", routine)->isChecked());
@@ -221,7 +220,6 @@ class TestFrmAppointments : public QObject {
         for (int n = 1; n <= 300; ++n)
             x.put(record(QString("2 - 20-%1").arg(n), kStatusScheduled, kToday, 1, 5));
         x.routine(frmAppointments::DeleteRoutine);
-        QCOMPARE(x.f->AppointmentCount, 300);
         QCOMPARE(x.appointments()->Rows(), 301);
     }
 

@@ -383,14 +383,16 @@ class TestFrmWorkSchedules : public QObject {
         QVERIFY(x.f->isActiveForm());
     }
 
+    // More appointment files than a byte counts: the overview lists every one.
     void countsEveryAppointmentFile() {
         Fixture x;
-        const QByteArray record =
-            AppointmentRecord{kStatusScheduled, QDate(2024, 3, 1), "", 1, 1, 5, {}, ""}.encode();
-        for (int i = 1; i <= 260; ++i)
-            x.t.data.put(QString("/Appointments/1 - 31-%1.txt").arg(i), record);
+        for (int i = 1; i <= 260; ++i) {
+            const QString key = QString("1 - 31-%1").arg(i);
+            x.t.data.put("/Appointments/" + key + ".txt",
+                         AppointmentRecord{kStatusScheduled, kThursday, key, 1, 1, 5, {}, ""}.encode());
+        }
         x.f->Show();
-        QCOMPARE(x.f->AppointmentCount, 260);
+        QCOMPARE(control<FlexGrid>(x.f, "fgOverview")->Rows(), 261);
     }
 
     void print_data() {
@@ -527,6 +529,10 @@ class TestFrmWorkSchedules : public QObject {
         for (const char* w :
              {"APPOINTMENTS", "START", "ACCOUNT", "SERVICE", "REMARKS", "South", "6:45", "Tel."})
             QVERIFY2(bottoms.contains(w), w);
+        // The booking starts at 6:00: its customer on that line, as the screen shows it.
+        QVERIFY(bottoms.contains("Jane") && bottoms.contains("Doe"));
+        for (const char* w : {"Jane", "Doe"})
+            QVERIFY2(qAbs(bottoms[w] - bottoms["Row1"]) < 1, w);
     }
 
     // Enter on "Menu" goes back to the main menu; the next opening starts on "Select Date", so

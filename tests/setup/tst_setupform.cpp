@@ -872,7 +872,6 @@ void TestSetupForm::pointsOfServiceChange() {
     QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
             control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
             control<QPushButton>(s, "cmdDelete")->isEnabled());
-    QCOMPARE(s.AssignmentIndex, 1);
     QVERIFY(typeName(s, "Bay 2"));
     QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 3)));
     QVERIFY(t.prompter.shown.isEmpty());
@@ -992,13 +991,17 @@ void TestSetupForm::pointsOfServiceTypedNames() {
 void TestSetupForm::pointsOfServicePicks_data() {
     QTest::addColumn<bool>("arrowKey");
     QTest::addColumn<int>("entry");
-    QTest::newRow("arrow key") << true << 0;
-    QTest::newRow("click in the list") << false << 1;
+    QTest::addColumn<bool>("changed"); // the name typed over and changed, else the entry deleted
+    QTest::newRow("arrow key") << true << 0 << false;
+    QTest::newRow("click in the list") << false << 1 << false;
+    QTest::newRow("arrow key, changed") << true << 0 << true;
+    QTest::newRow("click in the list, changed") << false << 1 << true;
 }
 
 void TestSetupForm::pointsOfServicePicks() {
     QFETCH(bool, arrowKey);
     QFETCH(int, entry);
+    QFETCH(bool, changed);
     PointsOfServicePage page(QStringList{"Front Counter", "Bay 2"});
     TestApp& t = page.t;
     frmSetup& s = page.form();
@@ -1008,9 +1011,15 @@ void TestSetupForm::pointsOfServicePicks() {
         QVERIFY(clickEntry(s, entry));
     }
     QVERIFY(!page.add->isEnabled() && page.change->isEnabled() && page.remove->isEnabled());
-    QCOMPARE(s.AssignmentIndex, entry);
-    const QStringList names{"Front Counter", "Bay 2"};
+    QStringList names{"Front Counter", "Bay 2"};
     QCOMPARE(page.nameBox->currentText(), names[entry]);
+    if (changed) {
+        QVERIFY(typeName(s, "Bay 9"));
+        QVERIFY(mouse::press(page.change));
+        names[entry] = "Bay 9";
+        QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(names));
+        return;
+    }
     QTest::mouseClick(page.remove, Qt::LeftButton);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({names[1 - entry]}));
 }

@@ -18,6 +18,7 @@ class RecordingPrinter : public PrintContext {
   public:
     enum Kind { Text, Line, Box, Picture };
     struct Call {
+        int copy = 1; // the copy of the document, from 1; its pages count from 1 again
         int page = 1;
         Kind kind = Text;
         double x = 0, y = 0, x2 = 0, y2 = 0; // x2, y2: the end point or the picture's size
@@ -126,6 +127,7 @@ class RecordingPrinter : public PrintContext {
   private:
     Call current(Kind kind) const {
         Call c;
+        c.copy = Copy();
         c.page = Page();
         c.kind = kind;
         c.fontName = FontName;

@@ -70,7 +70,9 @@ class ScriptedDialogs : public Dialogs {
     bool printerSetup(QPrinter& printer) override {
         ++printerDialogs;
         docNames << printer.docName();
+        copiesOffered << printer.copyCount();
         if (!printOk || printerDialogs == cancelAt) return false;
+        if (copies > 0) printer.setCopyCount(copies);
         if (keepOffered && printer.outputFormat() == QPrinter::PdfFormat &&
             !printer.outputFileName().isEmpty()) {
             offered << printer.outputFileName();
@@ -90,6 +92,9 @@ class ScriptedDialogs : public Dialogs {
     int printerDialogs = 0;
     // The name of the document each dialog was shown for.
     QStringList docNames;
+    // The number of copies each dialog offered, and the number the user sets (0: as offered).
+    QList<int> copiesOffered;
+    int copies = 0;
     bool printOk = true;
     int cancelAt = 0; // the dialog (counted from 1) that is cancelled; 0 none
     QString pdfPath;

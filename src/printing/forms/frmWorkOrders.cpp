@@ -496,8 +496,7 @@ void frmWorkOrders::LoadWorkorders() {
     } catch (const DataError& e) {
         app().ShowFileError(e);
     }
-    AppointmentCount = int(listed.size());
-    if (AppointmentCount == 0) return;
+    if (listed.isEmpty()) return;
     const QDate today = app().today();
     const QDate date = DTPicker1->date();
     const int assignment = selectedAssignment();
@@ -664,10 +663,6 @@ QString frmWorkOrders::BuildTime(int slotCount) {
     return SlotsToTimeText(slotCount);
 }
 
-int frmWorkOrders::ParseTime(const QString& duration) {
-    return TimeTextToSlots(duration);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Commands
 
@@ -702,6 +697,10 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
             cmdWorkOrders[SaveButton]->setEnabled(true);
             imgSave[SavePointer]->show();
         }
+        // On to the next step: the save it has just offered, else back to adding services.
+        (cmdWorkOrders[SaveButton]->isEnabled() ? cmdWorkOrders[SaveButton]
+                                                : cmdWorkOrders[AddServicesButton])
+            ->setFocus(Qt::OtherFocusReason);
         break;
     case LoadButton:
         Load();
@@ -716,6 +715,8 @@ void frmWorkOrders::cmdWorkOrders_Click(int index) {
         fraPicklist->hide();
         fraTerms->hide();
         cmdWorkOrders[CompletedButton]->setEnabled(true);
+        // The panel is for choosing from the catalogue: the focus goes there.
+        fgAddServices->setFocus(Qt::OtherFocusReason);
         break;
     case HandOverButton:
         HandOver();

@@ -71,13 +71,6 @@ class frmWorkOrders : public Form {
     void SelectCustomDisclaimer();
     explicit frmWorkOrders(App& app);
 
-    // Number of appointment files found by the last listing.
-    int AppointmentCount = 0;
-    // Set by the pick-list print.
-    bool Printed = false;
-    // The next listing lists every appointment (during a purge).
-    bool Purge = false;
-
     // The appointment record read last: lines 1 to 6 as its header was read, lines 7 to 15
     // as its details were (the listing sets the account number and customer name from each
     // file it reads). Its key names the appointment the services grid shows, the one that
@@ -87,19 +80,12 @@ class frmWorkOrders : public Form {
 
     void LoadWorkorders();
 
-    // The printed documents. The work orders: one per ticked entry, each from its own files
-    // (the appointment loaded last with the services grid as it stands), after one printer
-    // dialog. The pick list and the summary: the current entry's appointment.
-    void PrintWorkorders();
-    void PrintPicklist();
-    void PrintSummaryReport();
     // A sample work order with today's date, "12345678" and "WO # 12345", the address and
     // services the form holds and its options as they stand; asks nothing.
     void PrintSample();
 
-    // Slots to "h:mm" and back.
+    // Slots to "h:mm".
     static QString BuildTime(int slotCount);
-    static int ParseTime(const QString& duration);
 
   protected:
     void Form_Activate() override;
@@ -108,6 +94,15 @@ class frmWorkOrders : public Form {
   private:
     // The overview has been built since the form was last activated.
     bool GridLoaded = false;
+    // The next listing lists every appointment (during a purge).
+    bool Purge = false;
+
+    // The printed documents. The work orders: one per ticked entry, each from its own files
+    // (the appointment loaded last with the services grid as it stands), after one printer
+    // dialog. The pick list and the summary: the current entry's appointment.
+    void PrintWorkorders();
+    void PrintPicklist();
+    void PrintSummaryReport();
 
     // The user's actions.
     void cmdWorkOrders_Click(int index);

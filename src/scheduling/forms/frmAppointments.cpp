@@ -272,16 +272,16 @@ void frmAppointments::LoadAppointments(int r) {
     disableRoutineButtons();
     ClearGrid(*fgAppointments);
     m_listed.clear();
+    QStringList names;
     QList<ListedAppointment> all;
     try {
-        const QStringList names = ListAppointmentFiles(app().store());
-        AppointmentCount = int(names.size());
+        names = ListAppointmentFiles(app().store());
         all = LoadAppointmentRecords(app().store(), names);
     } catch (const DataError& e) {
         app().ShowFileError(e);
         return;
     }
-    if (AppointmentCount == 0) {
+    if (names.isEmpty()) {
         alarm();
         if (showPrompts()) app().MsgBox(QStringLiteral("No Appointments were Found"));
         return;

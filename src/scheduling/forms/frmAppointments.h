@@ -28,9 +28,6 @@ class frmAppointments : public Form {
   public:
     explicit frmAppointments(App& app);
 
-    // Number of files the last listing found in the appointment folder.
-    int AppointmentCount = 0;
-
     // The routines, by the index of optRoutine and of the list they show.
     enum AppointmentRoutine {
         ScheduleRoutine = 0,

@@ -26,11 +26,6 @@ class frmBlock : public Form {
   public:
     explicit frmBlock(App& app);
 
-    void InitForm();
-    void FindAllTeams();
-    // False when a day could not be changed: the request stops there.
-    bool FindTeam(const QString& pointOfService);
-
   protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -38,6 +33,13 @@ class frmBlock : public Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The form's starting state (also Cancel's whole work).
+    void InitForm();
+    // The request for every point of service in turn, or for one.
+    void FindAllTeams();
+    // False when a day could not be changed: the request stops there.
+    bool FindTeam(const QString& pointOfService);
+
     // What the user does.
     void Calender_DateClick();
     void cmdAccept_Click();

@@ -196,7 +196,6 @@ void frmWorkSchedules::Form_Deactivate() {
 }
 
 void frmWorkSchedules::ListAppointmentFiles() {
-    AppointmentCount = int(scheduling::ListAppointmentFiles(app().store()).size());
     m_listed = LoadAppointmentRecords(app().store());
 }
 

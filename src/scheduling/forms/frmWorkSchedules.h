@@ -29,9 +29,6 @@ class frmWorkSchedules : public Form {
   public:
     explicit frmWorkSchedules(App& app);
 
-    // Number of appointment files found when the form was activated.
-    int AppointmentCount = 0;
-
     // The buttons of cmdWorkSchedules, by index.
     enum WorkSchedulesButton { MenuButton = 0, LoadDayButton = 1, PrintButton = 2, LoadOverviewButton = 3 };
 
