@@ -23,25 +23,12 @@ bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// Tab or Shift+Tab, which leave the box; 0 for any other key, else +1 forward or -1 back.
-int tabs(const QKeyEvent* event) {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
-    if (event->key() == Qt::Key_Backtab ||
-        (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)))
-        return -1;
-    return event->key() == Qt::Key_Tab ? 1 : 0;
-}
-
 bool opensCalendar(const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
            (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
-
-// The lowest date a date box holds, which is also where the program's dates begin: the earliest
-// date when the form sets none, and while a date is typed.
-const QDate kLowest(100, 1, 1);
 
 bool steps(const QKeyEvent* event) {
     switch (event->key()) {
@@ -53,6 +40,19 @@ bool steps(const QKeyEvent* event) {
     default:
         return false;
     }
+}
+
+// The lowest date a date box holds, which is also where the program's dates begin: the earliest
+// date when the form sets none, and while a date is typed.
+const QDate kLowest(100, 1, 1);
+
+// Tab or Shift+Tab, which leave the box; 0 for any other key, else +1 forward or -1 back.
+int tabs(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    if (event->key() == Qt::Key_Backtab ||
+        (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)))
+        return -1;
+    return event->key() == Qt::Key_Tab ? 1 : 0;
 }
 } // namespace
 
