@@ -41,10 +41,24 @@ bool steps(const QKeyEvent* event) {
         return false;
     }
 }
+
+// The lowest date a date box holds, which is also where the program's dates begin: the earliest
+// date when the form sets none, and while a date is typed.
+const QDate kLowest(100, 1, 1);
+
+// Tab or Shift+Tab, which leave the box; 0 for any other key, else +1 forward or -1 back.
+int tabs(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    if (event->key() == Qt::Key_Backtab ||
+        (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)))
+        return -1;
+    return event->key() == Qt::Key_Tab ? 1 : 0;
+}
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(formats::shortDateFormat());
+    setMinimumDate(kLowest);
     setCalendarPopup(true);
     // The calendar's own: a pick is known before the calendar's window closes on it, and told
     // after the box has taken the day.
@@ -71,14 +85,15 @@ void DatePicker::stepped() {
 }
 
 void DatePicker::startTyping() {
-    // Typing starts: the minimum is set aside until the date is committed.
-    m_minimum = minimumDate();
+    // Typing starts: the earliest date is held aside until the date is committed, so that the
+    // box takes the digits of any date on the way.
+    m_typing = true;
+    m_earliest = minimumDate();
     m_heard = date();
     m_told = date();
-    m_typed = QDate();
     {
         const QSignalBlocker quiet(this);
-        clearMinimumDate();
+        setMinimumDate(kLowest);
     }
     // Over a selection of more than one part (Ctrl+A), typing starts in the first part selected.
     QLineEdit* edit = lineEdit();
@@ -90,7 +105,7 @@ void DatePicker::startTyping() {
 
 bool DatePicker::event(QEvent* event) {
     if (event->type() == QEvent::FocusOut) takeTypedText();
-    if (event->type() == QEvent::Wheel && !m_minimum) {
+    if (event->type() == QEvent::Wheel && !m_typing) {
         m_heard = date();
         m_stepping = true;
         const bool handled = QDateEdit::event(event);
@@ -99,13 +114,21 @@ bool DatePicker::event(QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return QDateEdit::event(event);
     auto* press = static_cast<QKeyEvent*>(event);
+    if (const int direction = tabs(press)) {
+        // Tab and Shift+Tab leave the box from any part of the date (the box itself would move
+        // between its parts, which Left, Right and the separators do); a typed date is
+        // committed as the focus leaves.
+        event->accept();
+        QAbstractSpinBox::focusNextPrevChild(direction > 0);
+        return true;
+    }
     if (opensCalendar(press)) {
         event->accept();
         if (!press->isAutoRepeat()) openCalendar();
         return true;
     }
-    if (!m_minimum && typesText(press)) startTyping();
-    if (!m_minimum) {
+    if (!m_typing && typesText(press)) startTyping();
+    if (!m_typing) {
         if (!steps(press)) return QDateEdit::event(event);
         // A step on a part of the date is the user's date at once.
         m_heard = date();
@@ -124,7 +147,6 @@ bool DatePicker::event(QEvent* event) {
         const QSignalBlocker quiet(this);
         handled = QDateEdit::event(event);
     }
-    if (!hasFocus()) commit(); // Tab left the box
     return handled;
 }
 
@@ -138,33 +160,72 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (m_typing && printable && !typed.front().isLetterOrNumber()) {
+        // A separator moves on to the next part by choosing it. (The box's own move would first
+        // read the part it leaves, and move a day its month lacks in the year shown so far: the
+        // 29 of "2/29/2024" typed over a date of 2026.)
+        event->accept();
+        const QString text = lineEdit()->text();
+        qsizetype from =
+            lineEdit()->hasSelectedText() ? lineEdit()->selectionEnd() : lineEdit()->cursorPosition();
+        while (from < text.size() && text[from].isLetterOrNumber())
+            ++from;
+        while (from < text.size() && !text[from].isLetterOrNumber())
+            ++from;
+        qsizetype to = from;
+        while (to < text.size() && text[to].isLetterOrNumber())
+            ++to;
+        if (to > from) lineEdit()->setSelection(int(from), int(to - from));
+        return;
+    }
     const int section = currentSectionIndex();
     QDateEdit::keyPressEvent(event);
     m_movedOn = printable && typed.front().isDigit() && currentSectionIndex() > section;
 }
 
+QValidator::State DatePicker::validate(QString& text, int& position) const {
+    const QString typed = text;
+    const int at = position;
+    const QValidator::State state = QDateEdit::validate(text, position);
+    if (!m_typing) return state;
+    // While a date is typed, the text stays as typed, to be read when committed: the box would
+    // move a day its month lacks so far (the 29 of "2/29/00" before the year is typed), pad year
+    // digits that cannot begin a year it holds ("00" of "1/1/00") or refuse them.
+    if (state == QValidator::Invalid ? formats::parseShortDate(typed).isValid() : text != typed) {
+        text = typed;
+        position = at;
+        return QValidator::Intermediate;
+    }
+    return state;
+}
+
 void DatePicker::takeTypedText() {
-    if (!m_minimum) return;
-    const QDate typed = formats::parseShortDate(lineEdit()->text());
-    if (typed.isValid() && typed != date()) {
+    if (!m_typing) return;
+    QDate typed = formats::parseShortDate(lineEdit()->text());
+    // Text that reads as no date (a part left empty, a year of three digits) is not the user's
+    // date: the date shown before typing stays.
+    if (!typed.isValid() || typed < kLowest) typed = m_heard;
+    if (typed != date()) {
         const QSignalBlocker quiet(this);
         setDate(typed);
     }
-    m_typed = date();
 }
 
 void DatePicker::commit() {
-    if (!m_minimum) return;
-    const QDate minimum = *m_minimum;
-    m_minimum.reset();
+    if (!m_typing) return;
+    takeTypedText();
+    m_typing = false;
     m_movedOn = false;
-    // The typed date first, as typed: the form refuses one before the minimum its own way.
+    // The typed date first, as typed: the form refuses one before the earliest date its own way.
     // (The box may have told dateChanged of it already, as Enter is read.)
-    const QDate taken = std::exchange(m_typed, QDate());
-    const QDate typed = taken.isValid() ? taken : date();
-    if (date() != m_told) emit dateChanged(date());
+    const QDate typed = date();
+    if (typed != m_told) emit dateChanged(typed);
     if (typed != m_heard) emit dateCommitted(typed);
-    setMinimumDate(minimum);
+    // Then the earliest date holds again. A date the form left before it becomes the earliest
+    // date, and the form hears of that date too: its rule runs on the date the box shows.
+    const QDate left = date();
+    setMinimumDate(std::exchange(m_earliest, QDate()));
+    if (date() != left) emit dateCommitted(date());
 }
 
 void DatePicker::openCalendar() {

@@ -2,10 +2,11 @@
 
 #include <QDate>
 #include <QDateEdit>
-
-#include <optional>
+#include <QValidator>
 
 // The program's one date control: a date box with a calendar, in the program's short date form.
+// Made as every control is, `named(new DatePicker(parent), name)`: it comes with its display form
+// and its calendar.
 //
 // The form hears of the user's date through dateCommitted, once it is the user's: a typed date when
 // it is committed (Enter, or the focus leaving the box), never the half-typed ones on the way; a
@@ -14,13 +15,20 @@
 // committed is the one shown before. QDateEdit::dateChanged still follows every change, as it
 // always has, for the forms that listen to it.
 //
+// Any whole date the program's short date reader takes can be typed over the one shown: day and
+// month of one or two digits, a two-digit year read as a year from 1930 to 2029 (00 is 2000), a
+// four-digit year as typed. Its separators are typed too ("12/19/2026"), also where a part's digits
+// fill it and move on to the next part, and also over a selection (Ctrl+A): typing starts in the
+// first part selected. Text that reads as no date when committed leaves the date as it was.
+//
 // The earliest date (setMinimumDate; none by default) holds for the calendar and the steps, but not
-// key by key: a whole date can be typed over the one shown, though its first digits make a date
-// before the minimum. One typed before the minimum is committed as typed, for the form to refuse it
-// in its own way; the minimum then holds again, and what is still before it becomes the minimum.
-// A date is typed with its separators ("12/19/2026"), also where a part's digits fill it and move
-// on to the next part, and also over a selection (Ctrl+A): typing starts in the first part
-// selected. A two-digit year is read as a year from 1930 to 2029, as a short date is everywhere.
+// key by key: a whole date is typed though its first digits make a date before it. A date typed
+// before the earliest is committed as typed, for the form to refuse it in its own way; the earliest
+// date then holds again, and when that moves the date (to the earliest), the form hears of the
+// date shown as well (a second dateCommitted), so that its rule runs on the date the box ends on.
+//
+// Tab and Shift+Tab leave the box from any part of the date; Left and Right, and a separator
+// typed, move between the parts.
 //
 // The calendar opens by a click on the drop-down button, F4 or Alt+Down. While it is open the
 // arrows move its day; a click on a day, or Enter, picks it (dateCommitted when the day is another,
@@ -41,6 +49,7 @@ class DatePicker : public QDateEdit {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QValidator::State validate(QString& text, int& position) const override;
 
   private:
     void startTyping();
@@ -51,13 +60,13 @@ class DatePicker : public QDateEdit {
     void dayPicked(const QDate& day);
     void stepped();
 
-    std::optional<QDate> m_minimum; // set aside while a date is typed
-    QDate m_heard;                  // the date shown when typing (or a step) began
-    QDate m_told;                   // the date dateChanged last told
-    QDate m_typed;                  // the typed date, read as it is committed
-    bool m_movedOn = false;         // the last digit filled its part and moved to the next
-    bool m_stepping = false;        // a key or the wheel is stepping the date
-    QWidget* m_popup = nullptr;     // the calendar's window
-    QDate m_beforeCalendar;         // the date shown when the calendar opened
-    bool m_picking = false;         // the calendar closes on a picked day
+    bool m_typing = false;      // a date is being typed over the one shown
+    QDate m_earliest;           // the earliest date the form set, held aside while a date is typed
+    QDate m_heard;              // the date shown when typing (or a step) began
+    QDate m_told;               // the date dateChanged last told
+    bool m_movedOn = false;     // the last digit filled its part and moved to the next
+    bool m_stepping = false;    // a key or the wheel is stepping the date
+    QWidget* m_popup = nullptr; // the calendar's window
+    QDate m_beforeCalendar;     // the date shown when the calendar opened
+    bool m_picking = false;     // the calendar closes on a picked day
 };

@@ -353,6 +353,13 @@ void TestFrmReprint::deletionDateByKeys_data() {
         << false << "1/1/17" << QList<int>{Qt::Key_Tab} << QDate(2017, 1, 1) << from2017;
     QTest::newRow("two-digit year over a selection, Tab")
         << true << "1/1/17" << QList<int>{Qt::Key_Tab} << QDate(2017, 1, 1) << from2017;
+    // Two-digit years from 00 on: the years 2000 to 2029.
+    QTest::newRow("two-digit year 05 typed, Tab")
+        << false << "1/1/05" << QList<int>{Qt::Key_Tab} << QDate(2005, 1, 1)
+        << QStringList{"20160002.txt", "20160100.txt", "20170002.txt", "20170003.txt", "9.txt"};
+    QTest::newRow("two-digit year 16 over a selection, Enter")
+        << true << "12/31/16" << QList<int>{Qt::Key_Return} << QDate(2016, 12, 31)
+        << QStringList{"20160100.txt", "20170002.txt", "20170003.txt", "9.txt"};
     QTest::newRow("typed over a selection, Enter") << true << "3/10/2017" << QList<int>{Qt::Key_Return}
                                                    << QDate(2017, 3, 10) << QStringList{"20170003.txt"};
     QTest::newRow("typed after today")

@@ -210,6 +210,11 @@ void TestFrmSales::dateMessages_data() {
         << 0 << true << "2/1/2024" << enter << QDate(2024, 2, 1) << today << 0 << 0;
     QTest::newRow("start two-digit year")
         << 0 << true << "12/31/23" << tab << QDate(2023, 12, 31) << today << 0 << 0;
+    // Two-digit years from 00 on: the years 2000 to 2029, not future dates.
+    QTest::newRow("start two-digit year 01")
+        << 0 << false << "3/4/01" << tab << QDate(2001, 3, 4) << today << 0 << 0;
+    QTest::newRow("start two-digit year 16")
+        << 0 << true << "12/31/16" << enter << QDate(2016, 12, 31) << today << 0 << 0;
     QTest::newRow("end after today") << 1 << true << "3/16/2024" << enter << first << today << 1 << 1;
     QTest::newRow("start after today, two-digit year")
         << 0 << true << "4/1/24" << tab << today << today << 1 << 1;

@@ -63,45 +63,72 @@ class TestDatePicker : public QObject {
   private slots:
     void initTestCase() { formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // A typed date is the form's once committed, never on the way; over a selection too.
+    // A typed date is the form's once committed, never on the way; over a selection too. Any whole
+    // date the short date reader takes: a two-digit year in 1930-2029, a four-digit one as typed.
     void typed_data() {
+        QTest::addColumn<bool>("withEarliest");
         QTest::addColumn<bool>("selectAll");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("commitKey");
         QTest::addColumn<QList<QDate>>("committed");
         QTest::addColumn<QDate>("shown"); // after the commit
         const QDate later(2027, 1, 25);
-        QTest::newRow("Enter") << false << "1/25/2027" << int(Qt::Key_Return) << QList<QDate>{later} << later;
+        const int enter = Qt::Key_Return, tab = Qt::Key_Tab;
+        QTest::newRow("Enter") << true << false << "1/25/2027" << enter << QList<QDate>{later} << later;
         QTest::newRow("keypad Enter")
-            << false << "1/25/2027" << int(Qt::Key_Enter) << QList<QDate>{later} << later;
-        QTest::newRow("Tab") << false << "1/25/2027" << int(Qt::Key_Tab) << QList<QDate>{later} << later;
-        QTest::newRow("two-digit parts") << false << "12/28/2026" << int(Qt::Key_Return)
+            << true << false << "1/25/2027" << int(Qt::Key_Enter) << QList<QDate>{later} << later;
+        QTest::newRow("Tab") << true << false << "1/25/2027" << tab << QList<QDate>{later} << later;
+        QTest::newRow("two-digit parts") << true << false << "12/28/2026" << enter
                                          << QList<QDate>{QDate(2026, 12, 28)} << QDate(2026, 12, 28);
-        QTest::newRow("two-digit year") << false << "3/4/28" << int(Qt::Key_Return)
-                                        << QList<QDate>{QDate(2028, 3, 4)} << QDate(2028, 3, 4);
+        QTest::newRow("two-digit year")
+            << true << false << "3/4/28" << enter << QList<QDate>{QDate(2028, 3, 4)} << QDate(2028, 3, 4);
         QTest::newRow("two-digit year, Tab")
-            << false << "3/4/29" << int(Qt::Key_Tab) << QList<QDate>{QDate(2029, 3, 4)} << QDate(2029, 3, 4);
-        // Committed as typed for the form to refuse; the earliest date holds again after.
+            << true << false << "3/4/29" << tab << QList<QDate>{QDate(2029, 3, 4)} << QDate(2029, 3, 4);
+        // Years that begin with a nought, and the last ones of the window.
+        for (const auto& [typed, date] :
+             std::initializer_list<std::pair<const char*, QDate>>{{"1/1/05", QDate(2005, 1, 1)},
+                                                                  {"1/1/00", QDate(2000, 1, 1)},
+                                                                  {"3/4/01", QDate(2001, 3, 4)},
+                                                                  {"12/31/16", QDate(2016, 12, 31)},
+                                                                  {"10/10/09", QDate(2009, 10, 10)},
+                                                                  {"6/30/99", QDate(1999, 6, 30)},
+                                                                  {"2/29/2024", QDate(2024, 2, 29)},
+                                                                  {"2/29/00", QDate(2000, 2, 29)}}) {
+            QTest::addRow("%s, Enter", typed)
+                << false << false << typed << enter << QList<QDate>{date} << date;
+            QTest::addRow("%s, Tab", typed) << false << false << typed << tab << QList<QDate>{date} << date;
+        }
+        QTest::newRow("four-digit year of the 1900s")
+            << false << false << "1/1/1905" << enter << QList<QDate>{QDate(1905, 1, 1)} << QDate(1905, 1, 1);
+        QTest::newRow("four-digit year 100")
+            << false << false << "1/1/0100" << enter << QList<QDate>{QDate(100, 1, 1)} << QDate(100, 1, 1);
+        // Text that reads as no date leaves the date as it was.
+        QTest::newRow("three-digit year") << false << false << "1/1/202" << enter << QList<QDate>{} << kShown;
+        // Committed as typed for the form to refuse; the earliest date then holds again, and the
+        // form hears of the date it moves to.
         QTest::newRow("two-digit year of the 1900s")
-            << false << "3/4/30" << int(Qt::Key_Return) << QList<QDate>{QDate(1930, 3, 4)} << kEarliest;
-        QTest::newRow("before the earliest date")
-            << false << "12/2/2026" << int(Qt::Key_Return) << QList<QDate>{QDate(2026, 12, 2)} << kEarliest;
-        QTest::newRow("the date shown")
-            << false << "12/15/2026" << int(Qt::Key_Return) << QList<QDate>{} << kShown;
+            << true << false << "3/4/30" << enter << QList<QDate>{QDate(1930, 3, 4), kEarliest} << kEarliest;
+        QTest::newRow("two-digit year 05, before the earliest date")
+            << true << false << "1/1/05" << tab << QList<QDate>{QDate(2005, 1, 1), kEarliest} << kEarliest;
+        QTest::newRow("before the earliest date") << true << false << "12/2/2026" << enter
+                                                  << QList<QDate>{QDate(2026, 12, 2), kEarliest} << kEarliest;
+        QTest::newRow("the date shown") << true << false << "12/15/2026" << enter << QList<QDate>{} << kShown;
         QTest::newRow("over a selection")
-            << true << "1/25/2027" << int(Qt::Key_Return) << QList<QDate>{later} << later;
+            << true << true << "1/25/2027" << enter << QList<QDate>{later} << later;
         QTest::newRow("over a selection, Tab")
-            << true << "1/25/2027" << int(Qt::Key_Tab) << QList<QDate>{later} << later;
+            << true << true << "1/25/2027" << tab << QList<QDate>{later} << later;
         QTest::newRow("over a selection, two-digit year")
-            << true << "3/4/28" << int(Qt::Key_Return) << QList<QDate>{QDate(2028, 3, 4)}
-            << QDate(2028, 3, 4);
+            << true << true << "3/4/28" << enter << QList<QDate>{QDate(2028, 3, 4)} << QDate(2028, 3, 4);
+        QTest::newRow("over a selection, year 00")
+            << false << true << "2/29/00" << enter << QList<QDate>{QDate(2000, 2, 29)} << QDate(2000, 2, 29);
     }
     void typed() {
+        QFETCH(bool, withEarliest);
         QFETCH(bool, selectAll);
         QFETCH(QString, typed);
         QFETCH(int, commitKey);
         QFETCH(QList<QDate>, committed);
-        Window w;
+        Window w(withEarliest);
         if (selectAll) QTest::keyClick(w.picker, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w.picker, typed);
         QCOMPARE(w.committed->count(), 0);
@@ -110,7 +137,7 @@ class TestDatePicker : public QObject {
         QCOMPARE(w.dates(*w.committed), committed);
         QCOMPARE(w.picked->count(), 0);
         QTEST(w.picker->date(), "shown");
-        QCOMPARE(w.picker->minimumDate(), kEarliest);
+        QCOMPARE(w.picker->minimumDate(), withEarliest ? kEarliest : QDate(100, 1, 1));
         if (commitKey == Qt::Key_Tab) QCOMPARE(QApplication::focusWidget(), w.after);
     }
 
@@ -212,6 +239,62 @@ class TestDatePicker : public QObject {
         QCOMPARE(w.picker->date(), QDate(2026, 12, 20));
         QCOMPARE(w.dates(*w.committed), QList<QDate>{QDate(2026, 12, 20)});
         QCOMPARE(w.dates(*w.picked), QList<QDate>{QDate(2026, 12, 20)});
+    }
+
+    // Tab and Shift+Tab leave the picker from any part of the date, after a calendar pick too;
+    // Right and a separator move to the next part, Left to the one before (there Down steps).
+    void parts_data() {
+        QTest::addColumn<QList<int>>("keys"); // from the month of 12/15/2026, as Tab enters
+        QTest::addColumn<QString>("typed");   // then
+        QTest::addColumn<QDate>("stepped");   // by Down on the part reached, when no Tab left
+        QTest::addColumn<int>("leaves");      // 0 stays, 1 to the box after, -1 to the one before
+        // Right and Left move a character at a time, past the separators.
+        const QList<int> toDay(3, Qt::Key_Right), toYear(6, Qt::Key_Right);
+        QTest::newRow("Down on the month") << QList<int>{} << "" << QDate(2026, 11, 15) << 0;
+        QTest::newRow("Right to the day") << toDay << "" << QDate(2026, 12, 14) << 0;
+        QTest::newRow("Right to the year") << toYear << "" << QDate(2025, 12, 15) << 0;
+        QTest::newRow("Right, Left back to the month")
+            << toDay + QList<int>(2, Qt::Key_Left) << "" << QDate(2026, 11, 15) << 0;
+        QTest::newRow("a separator to the day, typed") << QList<int>{} << "/20" << QDate(2026, 12, 20) << 0;
+        QTest::newRow("Tab from the month") << QList<int>{Qt::Key_Tab} << "" << QDate() << 1;
+        QTest::newRow("Tab from the day") << toDay + QList<int>{Qt::Key_Tab} << "" << QDate() << 1;
+        QTest::newRow("Tab from the year") << toYear + QList<int>{Qt::Key_Tab} << "" << QDate() << 1;
+        QTest::newRow("Shift+Tab from the month") << QList<int>{Qt::Key_Backtab} << "" << QDate() << -1;
+        QTest::newRow("Shift+Tab from the day") << toDay + QList<int>{Qt::Key_Backtab} << "" << QDate() << -1;
+        QTest::newRow("Tab after a calendar pick")
+            << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return, Qt::Key_Tab} << "" << QDate() << 1;
+        QTest::newRow("Shift+Tab after a calendar pick")
+            << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return, Qt::Key_Backtab} << "" << QDate() << -1;
+        QTest::newRow("Tab after a typed day") << toDay << "2" << QDate() << 1; // then Tab, below
+    }
+    void parts() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, typed);
+        QFETCH(QDate, stepped);
+        QFETCH(int, leaves);
+        Window w(false);
+        for (int key : keys) {
+            QVERIFY(keyboard::press(Qt::Key(key)));
+            if (key == Qt::Key_F4) {
+                QTRY_VERIFY_WITH_TIMEOUT(w.calendarOpen(), 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(w.calendar()->isAncestorOf(QApplication::focusWidget()), 5000);
+            }
+        }
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            if (!stepped.isValid()) QVERIFY(keyboard::press(Qt::Key_Tab));
+        }
+        if (stepped.isValid()) {
+            QCOMPARE(QApplication::focusWidget(), w.picker);
+            if (typed.isEmpty())
+                QVERIFY(keyboard::press(Qt::Key_Down));
+            else
+                QVERIFY(keyboard::press(Qt::Key_Return));
+            QCOMPARE(w.picker->date(), stepped);
+        }
+        QCOMPARE(QApplication::focusWidget(), leaves > 0   ? static_cast<QWidget*>(w.after)
+                                              : leaves < 0 ? static_cast<QWidget*>(w.before)
+                                                           : static_cast<QWidget*>(w.picker));
     }
 
     // What the program sets is not the user's date.

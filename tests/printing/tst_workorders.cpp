@@ -343,7 +343,10 @@ void TestWorkOrders::searches() {
     if (entry != NoEntry) {
         QVERIFY(keyboard::tabTo(picker));
         if (entry == OverSelection) QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
-        if (entry == DayDown) QVERIFY(keyboard::press(Qt::Key_Tab) && keyboard::press(Qt::Key_Down));
+        // To the day by Right, past the month's digit and the separator (Tab leaves the picker).
+        if (entry == DayDown)
+            QVERIFY(keyboard::press(Qt::Key_Right) && keyboard::press(Qt::Key_Right) &&
+                    keyboard::press(Qt::Key_Down));
         if (entry == Calendar) {
             QVERIFY(keyboard::press(Qt::Key_F4));
             QCalendarWidget* calendar = picker->calendarWidget();

@@ -154,7 +154,9 @@ void give(QDateEdit* picker, Way way) {
         QTest::keyClick(picker, Qt::Key_Return);
         break;
     case ArrowDown:
-        keyboard::press(Qt::Key_Tab);  // to the day
+        // To the day: past the month's one digit and the separator (Tab would leave the picker).
+        keyboard::press(Qt::Key_Right);
+        keyboard::press(Qt::Key_Right);
         keyboard::press(Qt::Key_Down); // the day before
         break;
     }
@@ -169,6 +171,8 @@ class TestDatePickers : public QObject {
   private slots:
     void keyboard_data();
     void keyboard();
+    void typedBeforeToday_data();
+    void typedBeforeToday();
 };
 
 void TestDatePickers::keyboard_data() {
@@ -287,6 +291,70 @@ void TestDatePickers::keyboard() {
     give(box, Way(way));
     QCOMPARE(box->date(), shown);
     QCOMPARE(t.beeper.count, beeps);
+    QCOMPARE(t.prompter.texts(), messages);
+}
+
+// A date typed before today is refused as each form refuses it, and the form's rule then runs on
+// the date the picker shows: no picker is left on a day its form would move it off, with today a
+// working day or a day the work week leaves out.
+void TestDatePickers::typedBeforeToday_data() {
+    QTest::addColumn<Open>("open");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QString>("other"); // a picker the form's rule sets as well
+    QTest::addColumn<QDate>("otherShown");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QStringList>("messages");
+    const QDate saturday(2024, 2, 3), monday(2024, 2, 5);
+    QTest::newRow("appointment, on a Wednesday")
+        << Open(openAppointment) << "DTPicker1" << kToday << kToday << "" << QDate() << 1 << QStringList();
+    QTest::newRow("appointment, on a Saturday: the Monday after")
+        << Open(openAppointment) << "DTPicker1" << saturday << monday << "" << QDate() << 1 << QStringList();
+    QTest::newRow("day schedules start, on a Wednesday: the end a week after")
+        << Open(openDaySchedules) << "DTStart" << kToday << kToday << "DTEnd" << kToday.addDays(7) << 0
+        << QStringList();
+    QTest::newRow("day schedules start, on a Saturday: Monday, the end a week after")
+        << Open(openDaySchedules) << "DTStart" << saturday << monday << "DTEnd" << monday.addDays(7) << 0
+        << QStringList();
+    QTest::newRow("day schedules end, on a Saturday: a week after the start")
+        << Open(openDaySchedules) << "DTEnd" << saturday << monday.addDays(7) << "DTStart" << monday << 1
+        << QStringList();
+    // The day view's date refuses past days only.
+    QTest::newRow("day schedules date, on a Saturday") << Open(openDaySchedules) << "DTPicker1" << saturday
+                                                       << saturday << "" << QDate() << 1 << QStringList();
+    QTest::newRow("appointments, on a Saturday") << Open(openAppointments) << "DTPicker1" << saturday
+                                                 << saturday << "" << QDate() << 1 << QStringList();
+    QTest::newRow("days off start, on a Saturday: the range reset")
+        << Open(openDaysOff) << "DTStart" << saturday << saturday << "DTEnd" << saturday.addMonths(1) << 1
+        << QStringList{kInvalid};
+    QTest::newRow("day display, on a Saturday: the Monday after")
+        << Open(openDayDisplay) << "DTPicker1" << saturday << monday << "" << QDate() << 1
+        << QStringList{kBeforeToday};
+}
+
+void TestDatePickers::typedBeforeToday() {
+    QFETCH(Open, open);
+    QFETCH(QString, picker);
+    QFETCH(QDate, today);
+    QFETCH(QString, other);
+    QFETCH(QStringList, messages);
+    TestApp t;
+    t.clock.current = QDateTime(today, QTime(10, 0));
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    QVERIFY(t.start());
+    t.app.data().settings().setWorkWeek(5);
+    programflags::setAlarms(t, true);
+    programflags::setPrompts(t, true);
+    Form* f = open(t);
+    QVERIFY(f);
+    auto* box = control<QDateEdit>(f, picker);
+    QVERIFY(keyboard::tabTo(box));
+    QTest::keyClicks(box, "1/29/24");
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QTEST(box->date(), "shown");
+    if (!other.isEmpty()) QTEST(control<QDateEdit>(f, other)->date(), "otherShown");
+    QTEST(t.beeper.count, "beeps");
     QCOMPARE(t.prompter.texts(), messages);
 }
 

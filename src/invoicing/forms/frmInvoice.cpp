@@ -250,8 +250,6 @@ void frmInvoice::buildControls() {
     auto* dateLabel = new QLabel(QStringLiteral("Service Date"), this);
     dateRow->addWidget(dateLabel);
     DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
     dateLabel->setBuddy(DTPicker1);
     dateRow->addWidget(DTPicker1);
     cmdResetDate = named(new QPushButton(QStringLiteral("Reset Date"), this), QStringLiteral("cmdResetDate"));

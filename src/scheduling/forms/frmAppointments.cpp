@@ -128,7 +128,7 @@ void frmAppointments::buildControls() {
     auto* calendarLabel =
         new QLabel(QStringLiteral("Click on the Calendar to Select a New Date"), fraCalendar);
     calendarLayout->addWidget(calendarLabel);
-    DTPicker1 = datePicker(fraCalendar, QStringLiteral("DTPicker1"));
+    DTPicker1 = named(new DatePicker(fraCalendar), QStringLiteral("DTPicker1"));
     calendarLabel->setBuddy(DTPicker1);
     calendarLayout->addWidget(DTPicker1);
     right->addWidget(fraCalendar);

@@ -153,8 +153,8 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     fraBlockedDays =
         named(new QGroupBox(QStringLiteral("Blocked Days"), this), QStringLiteral("fraBlockedDays"));
     auto* blocked = new QGridLayout(fraBlockedDays);
-    DTStart = datePicker(fraBlockedDays, QStringLiteral("DTStart"));
-    DTEnd = datePicker(fraBlockedDays, QStringLiteral("DTEnd"));
+    DTStart = named(new DatePicker(fraBlockedDays), QStringLiteral("DTStart"));
+    DTEnd = named(new DatePicker(fraBlockedDays), QStringLiteral("DTEnd"));
     blocked->addWidget(labelFor(QStringLiteral("Select a Search Start Date"), DTStart, fraBlockedDays), 0, 0);
     blocked->addWidget(DTStart, 1, 0);
     blocked->addWidget(labelFor(QStringLiteral("Select a Search End Date"), DTEnd, fraBlockedDays), 0, 1);

@@ -261,7 +261,6 @@ void frmCreate::buildControls() {
     auto* dateRow = new QGridLayout();
     summaryLayout->addLayout(dateRow);
     DTPicker1 = named(new DatePicker(fraSummary), QStringLiteral("DTPicker1"));
-    DTPicker1->setDisplayFormat(formats::shortDateFormat());
     dateRow->addWidget(DTPicker1, 0, 0);
     const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
                                   QStringLiteral("- 1 Week"), QStringLiteral("+ 1 Week")};
@@ -592,7 +591,8 @@ void frmCreate::setAdjustedDate(const QDate& date) {
 }
 
 // Run on the date the user commits and after every date the form sets: moved off the days the
-// work week leaves out; a day before today beeps (the earliest date then shows today).
+// work week leaves out; a day before today beeps. (The picker then moves a typed day before today
+// to its earliest date, today, and the rule runs again on that.)
 void frmCreate::DTPicker1_Change() {
     DTPicker1->setDate(AdjustToWorkWeek(DTPicker1->date(), app().data().settings().workWeek()));
     if (DTPicker1->date() < app().today()) app().Beep();

@@ -47,7 +47,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     range->addWidget(lstTeams);
     top->addLayout(range);
 
-    DTPicker1 = datePicker(this, QStringLiteral("DTPicker1"));
+    DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
     lblTeam[DateLabel] = named(new QLabel(QStringLiteral("Select Date to View"), this),
                                controlName(QStringLiteral("lblTeam"), DateLabel));
     lblTeam[DateLabel]->setBuddy(DTPicker1);

@@ -58,7 +58,7 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     // Left: the day view's choices.
     auto* left = new QVBoxLayout();
     root->addLayout(left);
-    DTPicker1 = datePicker(this, QStringLiteral("DTPicker1"));
+    DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
     left->addWidget(labelFor(QStringLiteral("Select Date"), DTPicker1, this));
     left->addWidget(DTPicker1);
     lstAssociates = named(new QListWidget(this), QStringLiteral("lstAssociates"));
@@ -100,8 +100,8 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     fraOverview =
         named(new QGroupBox(QStringLiteral("Scheduled Appointments"), this), QStringLiteral("fraOverview"));
     auto* overview = new QGridLayout(fraOverview);
-    DTStart = datePicker(fraOverview, QStringLiteral("DTStart"));
-    DTEnd = datePicker(fraOverview, QStringLiteral("DTEnd"));
+    DTStart = named(new DatePicker(fraOverview), QStringLiteral("DTStart"));
+    DTEnd = named(new DatePicker(fraOverview), QStringLiteral("DTEnd"));
     overview->addWidget(new QLabel(QStringLiteral("Click a Start and End Date"), fraOverview), 0, 0, 1, 2);
     overview->addWidget(labelFor(QStringLiteral("Start Date"), DTStart, fraOverview), 1, 0);
     overview->addWidget(DTStart, 2, 0);
