@@ -1041,8 +1041,9 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         completedinvoice::read(t.data.bytes("/CompletedInvoices/20240001.txt"));
     QCOMPARE(completed.badLine, 0);
     QCOMPARE(completed.invoice.grandTotal, grand);
+    // A charge box left empty (a key going down empties the zero it shows) is stored as zero.
     QCOMPARE(QStringList(completed.invoice.totals.begin(), completed.invoice.totals.end()),
-             QStringList({total, tax, tax2, grand, "$0.00", misc, "$0.00"}));
+             QStringList({total, tax, tax2, grand, "$0.00", misc.isEmpty() ? "$0.00" : misc, "$0.00"}));
 }
 
 void TestFrmInvoice::additionalCharge() {
