@@ -3,6 +3,7 @@
 #include "core/DataError.h"
 
 #include "platform/Form.h"
+#include "platform/ItemChoice.h"
 #include "platform/LayoutStore.h"
 #include "platform/SerialLine.h"
 #include "state/DataFolder.h"
@@ -13,6 +14,7 @@ App::App(AppConfig config, Services services)
     : m_config(std::move(config)), m_services(services), m_store(m_config.dataFolder),
       m_data(std::make_unique<DataFolder>(m_store)) {
     m_quit = [] { QCoreApplication::exit(0); };
+    highlightFirstEntryOfMenusOpenedByKey();
     // What a reader meets and goes on past is told once per place: the same file is often read
     // again and again (a damaged one is counted in ShowFileError).
     m_store.setDamageHandler([this](const DataError& error) {
