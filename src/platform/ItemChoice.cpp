@@ -162,8 +162,8 @@ class ContextKeys final : public QObject {
     std::function<void(const QPoint&)> m_requested;
 };
 
-// Arms on the context-menu key, Shift+F10 or the context-menu event they give, and highlights
-// the first entry of a menu shown before the event loop has gone on to anything else.
+// Arms on a key that asks for the context (or the context-menu event it gives) or chooses, and
+// highlights the first entry of a menu shown before the event loop has gone on to anything else.
 class KeyMenus final : public QObject {
   public:
     using QObject::QObject;
@@ -171,9 +171,11 @@ class KeyMenus final : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (keyAsksForContext(static_cast<QKeyEvent*>(event))) arm();
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && (keyAsksForContext(key) || keyChooses(key))) arm();
             return false;
+        }
         case QEvent::ContextMenu:
             if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) arm();
             return false;

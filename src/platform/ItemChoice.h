@@ -48,8 +48,8 @@ void onItemChosen(QAbstractItemView* view, QObject* receiver, std::function<void
 void onContextRequested(QWidget* widget, QObject* receiver,
                         std::function<void(const QPoint& globalPos)> requested);
 
-// From now on, a menu that opens while the context-menu key or Shift+F10 is answered (a form's
-// popup, a text box's own menu) opens with its first entry highlighted, so that Enter chooses
-// it, as a menu opened from the keyboard does elsewhere on the desktop. Installed once, by the
-// application object.
+// From now on, a menu that opens while the context-menu key, Shift+F10, Enter or Space is
+// answered (a form's popup on a row, a text box's own menu) opens with its first entry
+// highlighted, so that Enter chooses it, as a menu opened from the keyboard does elsewhere on
+// the desktop. Installed once, by the application object.
 void highlightFirstEntryOfMenusOpenedByKey();
