@@ -1,6 +1,7 @@
 #include "platform/DatePicker.h"
 
 #include "core/Formats.h"
+#include "platform/ItemChoice.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -24,8 +25,7 @@ bool isEnter(const QKeyEvent* event) {
 }
 
 bool opensCalendar(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers = keyModifiers(event);
     return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
            (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }

@@ -1,12 +1,12 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/GridMath.h"
+#include "platform/ItemChoice.h"
 
 #include <QAbstractTableModel>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -354,10 +354,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     // Tab and Shift+Tab go on to the next and previous control; the arrow keys and clicks move
     // the current cell. A grid never keeps the keyboard.
     setTabKeyNavigation(false);
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        emit cellClicked(index.row(), index.column());
-        emit rowChosen(index.row() + 1, index.column());
-    });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit rowChosen(index.row() + 1, index.column()); });
 }
 
 FlexGrid::~FlexGrid() {
@@ -502,6 +500,23 @@ int FlexGrid::RowHeight(int row) const {
 
 int FlexGrid::gridHeight() const {
     return height();
+}
+
+int FlexGrid::rowsInSight() const {
+    sync();
+    const int height = viewport()->height();
+    const int top = rowAt(0);
+    if (top < 0) return 0;
+    int shown = 0;
+    int y = rowViewportPosition(top);
+    for (int r = top; r < m_model->rows() && y + rowHeight(r) <= height; ++r) {
+        y += rowHeight(r);
+        ++shown;
+    }
+    // Below the last row, the room that rows of the usual height would take.
+    const int usual = verticalHeader()->defaultSectionSize();
+    if (top + shown == m_model->rows() && usual > 0) shown += std::max(0, height - y) / usual;
+    return shown;
 }
 
 void FlexGrid::setColAlignment(int col, int code) {
@@ -722,12 +737,8 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QModelIndex current = currentIndex();
-    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    if (keyAsksForContext(event)) {
         event->accept();
         if (event->isAutoRepeat() || !current.isValid()) return;
         scrollTo(current);
@@ -735,21 +746,16 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         emit contextRequested(current.row() + 1, current.column(), place);
         return;
     }
-    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    const bool keyClick = isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::cellKeyClicked));
-    const bool choose = m_keysChooseRow && isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::rowChosen));
-    if (!clickKey || !plain || !(keyClick || choose)) {
+    if (!m_keysChooseRow || !keyChooses(event)) {
         QTableView::keyPressEvent(event);
         return;
     }
     event->accept();
-    // A key held down clicks once.
+    // A key held down chooses once.
     if (event->isAutoRepeat() || !current.isValid()) return;
     // The row shows chosen, as after a click.
     selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (keyClick) emit cellKeyClicked(current.row(), current.column());
-    if (choose) emit rowChosen(current.row() + 1, current.column());
+    emit rowChosen(current.row() + 1, current.column());
 }
 
 bool FlexGrid::keepRowForRightButton(QMouseEvent* event, RightButton asksHere) {
@@ -783,11 +789,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
 void FlexGrid::contextMenuEvent(QContextMenuEvent* event) {
     // The right button and the keys are answered above (contextRequested); the window system's
     // own context-menu event that follows them would ask a second time.
-    if (isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::contextRequested))) {
-        event->accept();
-        return;
-    }
-    QTableView::contextMenuEvent(event);
+    event->accept();
 }
 
 void FlexGrid::setKeyboardEntryRow(std::function<int(const FlexGrid&)> row) {
@@ -827,7 +829,7 @@ void GridWheelHook::unhook() {
 
 void GridMouseWheel(int wheelDelta, FlexGrid* grid) {
     if (!grid) return;
-    const int page = gridmath::wheelPage(grid->gridHeight(), grid->RowHeight(0));
+    const int page = gridmath::wheelPage(grid->rowsInSight());
     grid->setTopRow(gridmath::wheelTopRow(grid->TopRow(), grid->Rows(), page, wheelDelta));
 }
 

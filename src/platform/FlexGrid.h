@@ -83,6 +83,9 @@ class FlexGrid : public QTableView {
     // Heights in pixels; RowHeight(0) is the heading row's.
     int RowHeight(int row) const;
     int gridHeight() const;
+    // The data rows wholly in sight from the top row down (below the last row, as many as would
+    // fit there).
+    int rowsInSight() const;
 
     // 1 left, 7 right (anything else centred).
     void setColAlignment(int col, int code);
@@ -120,8 +123,9 @@ class FlexGrid : public QTableView {
     // chosen earlier and now out of sight. Unset, the current row stays as it is.
     void setKeyboardEntryRow(std::function<int(const FlexGrid&)> row);
 
-    // Enter and Space on the current row choose it, as a click does (rowChosen); off for a grid
-    // whose form gives those keys a meaning of their own. On by default.
+    // Enter and Space on the current row choose it, as a click does (rowChosen), whether or not
+    // anything listens; off for a grid whose form gives those keys a meaning of their own, where
+    // they keep the view's. On by default.
     void setKeysChooseRow(bool on) { m_keysChooseRow = on; }
     bool keysChooseRow() const { return m_keysChooseRow; }
 
@@ -141,12 +145,6 @@ class FlexGrid : public QTableView {
     int sizeHintForColumn(int column) const override;
 
   signals:
-    // A data cell was clicked (row and column as the table counts them: data row 0 is grid row 1).
-    void cellClicked(int row, int column);
-    // Enter or Space on the current cell, counted as the table counts it. A form connects this
-    // to its click handler where the keys are to do what a click does; in a grid whose form
-    // leaves it unconnected, the keys keep their usual meaning.
-    void cellKeyClicked(int row, int column);
     // A data row was chosen: a cell clicked with the left button, or Enter or Space pressed on
     // the current row (unless setKeysChooseRow(false)). Row and column as Row() and Col() count
     // them: data rows from 1. A form wires its action here once for the mouse and the keyboard.
@@ -185,7 +183,8 @@ class FlexGrid : public QTableView {
     RightButton m_rightButton = RightButton::ChoosesRow;
 };
 
-// Scrolls the grid one page: up for a positive delta, down otherwise.
+// Scrolls the grid one page of the rows in sight (at least 10): up for a positive delta, down
+// otherwise.
 void GridMouseWheel(int wheelDelta, FlexGrid* grid);
 
 // Empties the data rows and leaves the heading row and one empty data row.

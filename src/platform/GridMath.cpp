@@ -1,13 +1,11 @@
 #include "platform/GridMath.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace gridmath {
 
-int wheelPage(double gridHeight, double headingRowHeight) {
-    int page = 0;
-    if (headingRowHeight > 0) page = int(std::floor(float(gridHeight) / float(headingRowHeight)));
-    return page < 10 ? 10 : page;
+int wheelPage(int rowsInSight) {
+    return std::max(rowsInSight, 10);
 }
 
 int wheelTopRow(int topRow, int rows, int page, int wheelDelta) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <qnamespace.h>
 
 #include <functional>
 
 class QAbstractItemView;
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -12,9 +14,32 @@ class QWidget;
 // wires an action once. (A FlexGrid has the same as signals: rowChosen, contextRequested.)
 // `receiver` bounds the wiring: once it is gone, nothing is called.
 
-// `chosen` runs with the item's row for a left click on an item, and for Enter or Space on the
-// current item while the view has the focus (those keys then do nothing else there).
-void onItemChosen(QAbstractItemView* view, QObject* receiver, std::function<void(int row)> chosen);
+// The keys' rules, for every list, grid and control that chooses or asks:
+// The modifiers that change what a key means (the keypad's does not).
+Qt::KeyboardModifiers keyModifiers(const QKeyEvent* key);
+// Enter, the keypad's Enter or Space, with Shift at most: choose the current row or entry, as a
+// click on it does.
+bool keyChooses(const QKeyEvent* key);
+// The context-menu key alone, or Shift+F10: ask for what the right button does.
+bool keyAsksForContext(const QKeyEvent* key);
+
+// What, besides a left click on an entry and Enter on the current one, chooses an entry.
+struct ItemChoiceRules {
+    // The current entry moving (the arrows, a click on another entry, the list setting it while
+    // its signals are not blocked) chooses it as well. Each action chooses once: a click on
+    // another entry chooses it as its press makes it current, and the release adds nothing.
+    bool moveChooses = false;
+    // What Space does: choose the current entry; or, in a list whose entries are ticked, tick it
+    // (as a click on its box does), and with TicksAndChooses choose the entry too, as every
+    // change of a tick then does (a click on a box that ticks it chooses once).
+    enum class Space { Chooses, Ticks, TicksAndChooses } space = Space::Chooses;
+};
+
+// `chosen` runs with the item's row for a left click on an item, for Enter (and, as the rules
+// say, Space) on the current item while the view has the focus (those keys then do nothing else
+// there), and for what else the rules name. A click on the item already current chooses it again.
+void onItemChosen(QAbstractItemView* view, QObject* receiver, std::function<void(int row)> chosen,
+                  ItemChoiceRules rules = {});
 
 // `requested` runs for what the right button does: the right button released over the widget
 // (in an item view, its press has made the item under the mouse current), or the context-menu
@@ -22,3 +47,9 @@ void onItemChosen(QAbstractItemView* view, QObject* receiver, std::function<void
 // for a key the middle of an item view's current item or of the widget.
 void onContextRequested(QWidget* widget, QObject* receiver,
                         std::function<void(const QPoint& globalPos)> requested);
+
+// From now on, a menu that opens while the context-menu key, Shift+F10, Enter or Space is
+// answered (a form's popup on a row, a text box's own menu) opens with its first entry
+// highlighted, so that Enter chooses it, as a menu opened from the keyboard does elsewhere on
+// the desktop. Installed once, by the application object.
+void highlightFirstEntryOfMenusOpenedByKey();

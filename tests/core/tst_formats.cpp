@@ -312,28 +312,27 @@ void TestFormats::fullName() {
 }
 
 void TestFormats::wheelPaging_data() {
-    QTest::addColumn<double>("height");
-    QTest::addColumn<double>("rowHeight");
+    QTest::addColumn<int>("inSight"); // data rows wholly in sight
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("delta");
     QTest::addColumn<int>("newTop");
-    QTest::newRow("page of 12, down") << 3000.0 << 240.0 << 100 << 1 << -120 << 13;
-    QTest::newRow("page of 12, up") << 3000.0 << 240.0 << 100 << 13 << 120 << 1;
-    QTest::newRow("minimum page of 10") << 3000.0 << 500.0 << 100 << 1 << -120 << 11;
-    QTest::newRow("kept within rows") << 3000.0 << 500.0 << 15 << 8 << -120 << 14;
-    QTest::newRow("kept at row 1") << 3000.0 << 500.0 << 15 << 5 << 120 << 1;
-    QTest::newRow("row height 0") << 3000.0 << 0.0 << 100 << 1 << -120 << 11;
+    QTest::newRow("page of 12, down") << 12 << 100 << 1 << -120 << 13;
+    QTest::newRow("page of 12, up") << 12 << 100 << 13 << 120 << 1;
+    QTest::newRow("13 in sight: the next is on top") << 13 << 49 << 1 << -120 << 14;
+    QTest::newRow("minimum page of 10") << 6 << 100 << 1 << -120 << 11;
+    QTest::newRow("none in sight") << 0 << 100 << 1 << -120 << 11;
+    QTest::newRow("kept within rows") << 6 << 15 << 8 << -120 << 14;
+    QTest::newRow("kept at row 1") << 6 << 15 << 5 << 120 << 1;
 }
 
 void TestFormats::wheelPaging() {
-    QFETCH(double, height);
-    QFETCH(double, rowHeight);
+    QFETCH(int, inSight);
     QFETCH(int, rows);
     QFETCH(int, top);
     QFETCH(int, delta);
     QFETCH(int, newTop);
-    QCOMPARE(gridmath::wheelTopRow(top, rows, gridmath::wheelPage(height, rowHeight), delta), newTop);
+    QCOMPARE(gridmath::wheelTopRow(top, rows, gridmath::wheelPage(inSight), delta), newTop);
 }
 
 QTEST_GUILESS_MAIN(TestFormats)

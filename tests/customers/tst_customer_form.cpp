@@ -114,16 +114,25 @@ class Fixture {
 };
 
 // Presses `key` in the pop-up menu once it is open; `answered` tells whether one opened within
-// five seconds.
+// five seconds and the key closed it. A pop-up the key leaves open is closed by Escape.
 void answerPopup(Qt::Key key, bool& answered) {
     auto* timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
+    auto pressedAt = std::make_shared<qint64>(-1);
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, key, &answered] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, pressedAt, key, &answered] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && *pressedAt < 0) {
             QTest::keyClick(popup, key);
             answered = true;
-        } else if (clock->elapsed() < 5000) {
+            *pressedAt = clock->elapsed();
+            return;
+        }
+        if (popup && clock->elapsed() - *pressedAt < 2000) return;
+        if (popup) {
+            answered = false;
+            QTest::keyClick(popup, Qt::Key_Escape);
+        } else if (*pressedAt < 0 && clock->elapsed() < 5000) {
             return;
         }
         timer->stop();
@@ -777,7 +786,8 @@ void TestCustomerForm::searchResultsChosenByKeyboard() {
     FlexGrid* found = control<FlexGrid>(x.f, "fgCustomersFound");
     QCOMPARE(found->Rows(), 6);
     bool answered = false;
-    answerPopup(Qt::Key_L, answered);
+    // Opened by a key, the pop-up has its first entry highlighted: Enter chooses it.
+    answerPopup(key ? Qt::Key_Return : Qt::Key_L, answered);
     if (key == 0) {
         mouse::clickCell(found, 3, 0, Qt::MouseButton(button));
     } else {

@@ -315,7 +315,7 @@ class TestInvoiceKeyboard : public QObject {
         QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
         QTRY_VERIFY(popup->isVisible());
         t.prompter.answers.enqueue(true);
-        QVERIFY(pressKey(Qt::Key_Down));
+        // Opened by a key, its first entry is highlighted: Enter chooses it.
         QCOMPARE(popup->activeAction(), control<QAction>(f, "mnuDeleteItem"));
         QVERIFY(pressKey(Qt::Key_Return));
         QTRY_VERIFY(!popup->isVisible());

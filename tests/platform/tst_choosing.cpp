@@ -1,6 +1,7 @@
 // A row is chosen, and what the right button does is asked for, alike by the mouse and by the
 // keyboard: in the grid (rowChosen, contextRequested) and in other lists and controls
 // (onItemChosen, onContextRequested).
+#include "Mouse.h"
 #include "platform/FlexGrid.h"
 #include "platform/ItemChoice.h"
 
@@ -154,6 +155,93 @@ class TestChoosing : public QObject {
             QCOMPARE(w.asked, QList<QPoint>{expectedAt});
         }
         QTEST(w.current(), "current");
+    }
+
+    // A list's entry is chosen by a click, Enter or Space also when it is the current one, and
+    // once for each action, whatever else its rules let choose: a move of the current entry,
+    // a tick. In a list of ticked entries Space ticks.
+    void listRules_data() {
+        using Space = ItemChoiceRules::Space;
+        QTest::addColumn<bool>("moveChooses");
+        QTest::addColumn<int>("space");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<int>("ticked"); // the entry ticked afterwards; -1 none
+        QTest::addColumn<int>("current");
+        struct Rules {
+            const char* name;
+            bool moves;
+            Space space;
+        };
+        for (const Rules r :
+             {Rules{"clicks", false, Space::Chooses}, Rules{"moves", true, Space::Chooses},
+              Rules{"ticks", false, Space::Ticks}, Rules{"ticks choose", false, Space::TicksAndChooses}}) {
+            const bool ticks = r.space != Space::Chooses;
+            auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("%s: %s", r.name, what) << r.moves << int(r.space);
+            };
+            row("click on the current entry") << "click 2" << QList<int>{2} << -1 << 2;
+            row("click on another entry") << "click 1" << QList<int>{1} << -1 << 1;
+            row("double click on another entry") << "double 1" << QList<int>{1} << -1 << 1;
+            row("Enter") << "Return" << QList<int>{2} << -1 << 2;
+            row("Down") << "Down" << (r.moves ? QList<int>{3} : QList<int>{}) << -1 << 3;
+            row("set in code, its signals blocked") << "blocked 0" << QList<int>{} << -1 << 0;
+            if (!ticks) {
+                row("Space") << "Space" << QList<int>{2} << -1 << 2;
+                continue;
+            }
+            const QList<int> ticking = r.space == Space::TicksAndChooses ? QList<int>{2} : QList<int>{};
+            row("Space") << "Space" << ticking << 2 << 2;
+            row("tick box of the current entry") << "box 2" << QList<int>{2} << 2 << 2;
+            // (A click on a box ticks and leaves the current entry where it is.)
+            row("tick box of another entry") << "box 1" << QList<int>{1} << 1 << 2;
+        }
+    }
+    void listRules() {
+        QFETCH(bool, moveChooses);
+        QFETCH(int, space);
+        QFETCH(QString, action);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* list = new QListWidget(&window);
+        layout->addWidget(list);
+        list->addItems({"a", "b", "c", "d"});
+        if (space != int(ItemChoiceRules::Space::Chooses)) {
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setCheckState(Qt::Unchecked);
+        }
+        list->setCurrentRow(2);
+        QList<int> chosen;
+        onItemChosen(list, &window, [&](int row) { chosen << row; },
+                     {.moveChooses = moveChooses, .space = ItemChoiceRules::Space(space)});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setFocus();
+        const int entry = action.section(' ', 1).toInt();
+        const QPoint centre = list->visualItemRect(list->item(entry)).center();
+        if (action.startsWith("click")) {
+            mouse::clickEntry(list, entry);
+        } else if (action.startsWith("double")) {
+            // As the window system gives it: a click, then a second press as a double click.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
+        } else if (action.startsWith("box")) {
+            QVERIFY(mouse::clickTick(list, list->item(entry)->text()));
+        } else if (action.startsWith("blocked")) {
+            const QSignalBlocker block(list);
+            list->setCurrentRow(entry);
+        } else {
+            const QHash<QString, Qt::Key> keys{
+                {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Down", Qt::Key_Down}};
+            QTest::keyClick(list, keys[action]);
+        }
+        QTEST(chosen, "chosen");
+        int ticked = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked) ticked = i;
+        QTEST(ticked, "ticked");
+        QTEST(list->currentRow(), "current");
     }
 
     // A held key acts once; a right-click below the rows asks for nothing.

@@ -368,51 +368,59 @@ class TestFlexGrid : public QObject {
         QCOMPARE(g->selectionModel()->selectedRows(), QModelIndexList{g->model()->index(row - 1, 0)});
     }
 
-    // Where the form asks for it, Enter and Space on the current cell count as a click on it (as
-    // the form's handler reads the row: the current one, shown chosen); a held key clicks once.
-    // Other keys and modifiers, an empty grid, and a grid whose form does not ask, keep the keys'
-    // usual meaning.
-    void enterAndSpaceClickTheCurrentCell_data() {
-        QTest::addColumn<bool>("connected");
+    // Enter and Space on the current cell choose its row, as a click does (as the form's handler
+    // reads the row: the current one, shown chosen); a held key chooses once. Other keys and
+    // modifiers, an empty grid, and a grid set to keep the keys' usual meaning, choose nothing.
+    // Whether anything listens changes nothing: a spy is heard as a form's handler is.
+    void enterAndSpaceChooseTheCurrentRow_data() {
+        QTest::addColumn<bool>("keysChoose");
+        QTest::addColumn<bool>("listened");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("autoRepeat");
-        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<bool>("chosen");
         QTest::addColumn<bool>("passedOn");
         const int none = Qt::NoModifier;
-        QTest::newRow("Return") << true << 4 << int(Qt::Key_Return) << none << false << true << false;
+        QTest::newRow("Return") << true << true << 4 << int(Qt::Key_Return) << none << false << true << false;
         QTest::newRow("keypad Enter")
-            << true << 4 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true << false;
-        QTest::newRow("Space") << true << 4 << int(Qt::Key_Space) << none << false << true << false;
-        QTest::newRow("Ctrl+Return") << true << 4 << int(Qt::Key_Return) << int(Qt::ControlModifier) << false
-                                     << false << true;
-        QTest::newRow("held down") << true << 4 << int(Qt::Key_Return) << none << true << false << false;
-        QTest::newRow("a letter") << true << 4 << int(Qt::Key_X) << none << false << false << false;
-        QTest::newRow("no data rows") << true << 0 << int(Qt::Key_Return) << none << false << false << false;
-        QTest::newRow("not asked: Return")
-            << false << 4 << int(Qt::Key_Return) << none << false << false << true;
-        QTest::newRow("not asked: Space")
-            << false << 4 << int(Qt::Key_Space) << none << false << false << false;
+            << true << true << 4 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true << false;
+        QTest::newRow("Space") << true << true << 4 << int(Qt::Key_Space) << none << false << true << false;
+        // (The Shift key's own press goes on to the window.)
+        QTest::newRow("Shift+Return")
+            << true << true << 4 << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << true << true;
+        QTest::newRow("Ctrl+Return") << true << true << 4 << int(Qt::Key_Return) << int(Qt::ControlModifier)
+                                     << false << false << true;
+        QTest::newRow("held down") << true << true << 4 << int(Qt::Key_Return) << none << true << false
+                                   << false;
+        QTest::newRow("a letter") << true << true << 4 << int(Qt::Key_X) << none << false << false << false;
+        QTest::newRow("no data rows")
+            << true << true << 0 << int(Qt::Key_Return) << none << false << false << false;
+        QTest::newRow("nothing listens: Return")
+            << true << false << 4 << int(Qt::Key_Return) << none << false << false << false;
+        QTest::newRow("keys off: Return")
+            << false << true << 4 << int(Qt::Key_Return) << none << false << false << true;
+        QTest::newRow("keys off: Space")
+            << false << true << 4 << int(Qt::Key_Space) << none << false << false << false;
     }
-    void enterAndSpaceClickTheCurrentCell() {
-        QFETCH(bool, connected);
+    void enterAndSpaceChooseTheCurrentRow() {
+        QFETCH(bool, keysChoose);
+        QFETCH(bool, listened);
         QFETCH(int, rows);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, autoRepeat);
-        QFETCH(bool, clicked);
+        QFETCH(bool, chosen);
         KeyCatcher w;
         auto* layout = new QVBoxLayout(&w);
         auto* g = new FlexGrid(&w);
         layout->addWidget(g);
         g->setCols(3);
         g->setAllRowTexts(QList<QStringList>(rows, QStringList{"a", "b", "c"}));
-        // No spy on the key signal: a connection is what asks for the keys.
-        QSignalSpy mouse(g, &FlexGrid::cellClicked);
+        g->setKeysChooseRow(keysChoose);
         QList<QList<int>> heard; // the signal's row and column, and the row the handler reads
-        if (connected)
-            connect(g, &FlexGrid::cellKeyClicked, &w, [&](int row, int column) {
+        if (listened)
+            connect(g, &FlexGrid::rowChosen, &w, [&](int row, int column) {
                 heard.append({row, column, g->Row()});
             });
         w.show();
@@ -429,9 +437,8 @@ class TestFlexGrid : public QObject {
         } else {
             QTest::keyClick(g, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         }
-        QCOMPARE(mouse.size(), 0);
-        if (clicked) {
-            QCOMPARE(heard, (QList<QList<int>>{{2, 1, 3}}));
+        if (chosen) {
+            QCOMPARE(heard, (QList<QList<int>>{{3, 1, 3}}));
             QCOMPARE(g->selectionModel()->selectedRows(), QModelIndexList{g->model()->index(2, 0)});
         } else {
             QCOMPARE(heard.size(), 0);

@@ -6,7 +6,6 @@
 #include "core/DataError.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
-#include "platform/GridMath.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
@@ -89,6 +88,7 @@ class TestPlatform : public QObject {
     void clearGrid();
     void sortCodes();
     void sortedListIgnoresCaseAndKeepsTheBoxText();
+    void wheelPagesOnlyTheHookedGrid_data();
     void wheelPagesOnlyTheHookedGrid();
     void fileErrorsTold_data();
     void fileErrorsTold();
@@ -301,20 +301,35 @@ void TestPlatform::sortedListIgnoresCaseAndKeepsTheBoxText() {
     QCOMPARE(entries, (QStringList{"Apple=8", "apple=9", "pear=7"}));
 }
 
+// A notch pages by the rows in sight: the row below the last one wholly in sight comes on top,
+// so that none is passed over; with fewer than 10 rows in sight, by 10.
+void TestPlatform::wheelPagesOnlyTheHookedGrid_data() {
+    QTest::addColumn<int>("height");
+    QTest::newRow("few rows in sight") << 150;
+    QTest::newRow("a day grid's height") << 291;
+    QTest::newRow("a tall grid") << 520;
+}
+
 void TestPlatform::wheelPagesOnlyTheHookedGrid() {
+    QFETCH(int, height);
     GridWheelHook hook;
     QWidget form;
     FlexGrid g(&form);
     g.setCols(1);
     g.setRows(100);
-    g.resize(200, 300);
+    g.resize(200, height);
     form.show();
-    const int page = gridmath::wheelPage(g.gridHeight(), g.RowHeight(0));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    int lastInSight = 0; // counted as Row() counts
+    for (int r = 0; r < 99; ++r)
+        if (g.rowViewportPosition(r) >= 0 &&
+            g.rowViewportPosition(r) + g.rowHeight(r) <= g.viewport()->height())
+            lastInSight = r + 1;
     QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     hook.hook(&form, &g);
     QApplication::sendEvent(g.viewport(), &down);
-    QCOMPARE(g.TopRow(), 1 + page);
+    QCOMPARE(g.TopRow(), std::max(lastInSight + 1, 11));
     QWheelEvent up(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(g.viewport(), &up);

@@ -111,6 +111,8 @@ class TestWorkOrders : public QObject {
     void activationOnSaturday();
     void twoTickedAppointments_data();
     void twoTickedAppointments();
+    void listByKeysAndClicks_data();
+    void listByKeysAndClicks();
     void addingAService();
     void addingTheCurrentRow_data();
     void addingTheCurrentRow();
@@ -475,6 +477,36 @@ void TestWorkOrders::twoTickedAppointments() {
     QCOMPARE(x.t.data.bytes("/Appointments/1 - 31-1.txt"), firstRecord);
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), firstServices);
     QVERIFY(!x.t.data.exists("/Services/2 - 31-3.txt"));
+}
+
+// In the list of appointments Space ticks the current entry and loads nothing; Enter, as a
+// click, loads the ticked ones, also from the entry already current.
+void TestWorkOrders::listByKeysAndClicks_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("click") << true;
+}
+
+void TestWorkOrders::listByKeysAndClicks() {
+    QFETCH(bool, click);
+    Fixture x;
+    book(x.t.data, 1, "31-1", kToday, 6, {{"Wash", Money::fromCents(1000), 2}});
+    frmWorkOrders& f = x.open();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }, 2000));
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
+    QVERIFY(keyboard::tabTo(appointments));
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(appointments->currentRow(), 0);
+    QVERIFY(f.appointment().ApptNo.isEmpty());
+    if (click)
+        QVERIFY(clickEntry(appointments, 0));
+    else
+        QVERIFY(keyboard::press(Qt::Key_Return));
+    QCOMPARE(f.appointment().ApptNo, QString("1 - 31-1"));
+    QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), QStringList{"Wash"});
+    QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
 }
 
 // The right press does not move the current row; a left release adds nothing.

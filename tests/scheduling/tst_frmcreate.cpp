@@ -243,7 +243,49 @@ class TestFrmCreate : public QObject {
     void menuByAccessKeys();
     void removeRowByKeys_data();
     void removeRowByKeys();
+    void categoryChosenAgain_data();
+    void categoryChosenAgain();
 };
+
+// The next appointment opens with the category of the last item still current and the item
+// boxes empty: a click, Space or Enter on that category fills them, as on any other.
+void TestFrmCreate::categoryChosenAgain_data() {
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void TestFrmCreate::categoryChosenAgain() {
+    QFETCH(int, key);
+    Fixture x;
+    frmCreate& f = *x.f;
+    auto* categories = control<QListWidget>(f, "lstCategories");
+    auto* items = control<QComboBox>(f, "cboItems");
+    x.addItem("Parts", 1, "2");
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    x.clickButton(frmCreate::SaveUnscheduledButton);
+    QVERIFY(x.t.data.exists(appointmentFile(x.key())));
+    x.show();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }, 2000));
+    QCOMPARE(categories->currentItem()->text(), QString("Parts"));
+    QCOMPARE(items->currentIndex(), -1);
+    if (key) {
+        x.type<QLineEdit>("txtQuantity", ""); // the focus in the form, where the last user left it
+        QVERIFY(keyboard::tabTo(categories));
+        QVERIFY(keyboard::press(Qt::Key(key)));
+    } else {
+        clickEntry(categories, categories->currentRow());
+    }
+    QCOMPARE(items->currentText(), QString("Wiper Blade"));
+    QCOMPARE(control<QComboBox>(f, "cboItemPrices")->currentText(), QString("$12.50"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(items));
+    // The item is then added as any other.
+    x.type<QLineEdit>("txtQuantity", "1");
+    x.clickButton(frmCreate::AddItemButton);
+    QCOMPARE(x.column(control<FlexGrid>(f, "fgItems"), 1), (QStringList{"Wiper Blade", ""}));
+    QVERIFY(x.t.prompter.texts().isEmpty());
+}
 
 void TestFrmCreate::removeRowByKeys_data() {
     QTest::addColumn<QString>("grid");

@@ -460,6 +460,43 @@ class TestFrmWorkSchedules : public QObject {
         QVERIFY(!printButton->isEnabled());
     }
 
+    // After a confirmed print Load waits; a click, Space or Enter on the point of service still
+    // current unlocks it, as on any other.
+    void pointOfServiceChosenAgain_data() {
+        QTest::addColumn<int>("key"); // 0: a click
+        QTest::newRow("click") << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void pointOfServiceChosenAgain() {
+        QFETCH(int, key);
+        Fixture x;
+        RecordedJobs printed;
+        x.t.dialogs.printOk = true;
+        x.t.prompter.answers.enqueue(true); // it printed correctly
+        x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)});
+        x.f->Show();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == x.f; }, 2000));
+        x.loadDay(2, kThursday);
+        QTest::mouseClick(control<QPushButton>(x.f, "cmdWorkSchedules", 2), Qt::LeftButton);
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 9), (QStringList{"8:00", "", ""}));
+        QPushButton* load = control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton);
+        QVERIFY(!load->isEnabled());
+        auto* points = control<QListWidget>(x.f, "lstAssociates");
+        QCOMPARE(points->currentRow(), 1);
+        if (key) {
+            QVERIFY(keyboard::tabTo(points));
+            QVERIFY(keyboard::press(Qt::Key(key)));
+        } else {
+            clickEntry(points, 1);
+        }
+        QVERIFY(load->isEnabled());
+        QTest::mouseClick(load, Qt::LeftButton);
+        QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 9),
+                 (QStringList{"8:00", "Jane Doe", "Tune Up"}));
+    }
+
     // The page follows the day as the view shows it: the appointments placed, not the day file's
     // texts (slot 20 at 10:45 stays empty); a name printed where it changes.
     void printsTheDayShown() {

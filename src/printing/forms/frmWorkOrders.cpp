@@ -9,6 +9,7 @@
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
+#include "platform/ItemChoice.h"
 #include "platform/PanelColumn.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenWidth.h"
@@ -170,7 +171,9 @@ void frmWorkOrders::buildControls() {
     lstWorkorders->setToolTip(
         QStringLiteral("Displays all Appointments for the selected date and / or Points of Service"));
     Label1[FoundLabel]->setBuddy(lstWorkorders);
-    connect(lstWorkorders, &QListWidget::itemClicked, this, [this] { lstWorkorders_Click(); });
+    // A click or Enter loads; Space ticks the entry and loads nothing.
+    onItemChosen(lstWorkorders, this, [this](int) { lstWorkorders_Click(); },
+                 {.space = ItemChoiceRules::Space::Ticks});
     left->addWidget(lstWorkorders);
     auto* pointer = new QHBoxLayout();
     left->addLayout(pointer);

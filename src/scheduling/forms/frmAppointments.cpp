@@ -6,6 +6,7 @@
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
+#include "platform/ItemChoice.h"
 #include "platform/ScreenWidth.h"
 #include "platform/TabOrder.h"
 #include "scheduling/Booking.h"
@@ -159,9 +160,8 @@ void frmAppointments::buildControls() {
     right->addWidget(fraSchedule, 1);
     root->setColumnStretch(0, 1);
 
-    connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) lstAssignments_Click(row);
-    });
+    // Chosen by a move of the current entry, and again by a click, Enter or Space on it.
+    onItemChosen(lstAssignments, this, [this](int row) { lstAssignments_Click(row); }, {.moveChooses = true});
     connect(fgAppointments, &FlexGrid::rowChosen, this, [this] { fgAppointments_Click(); });
     connect(fgDaySchedule, &FlexGrid::rowChosen, this, [this] { fgDaySchedule_Click(); });
     EnterAtFirstFreeSlot(*fgDaySchedule);

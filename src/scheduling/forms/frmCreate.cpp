@@ -12,6 +12,7 @@
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
+#include "platform/ItemChoice.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
@@ -321,15 +322,17 @@ void frmCreate::buildControls() {
     cmdService[ScheduleButton]->setEnabled(false);
     cmdService[ClearAddedServiceButton]->setEnabled(false);
 
-    connect(lstAssignments, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) lstAssignments_Click(row);
-    });
-    connect(lstServices, &QListWidget::itemClicked, this, &frmCreate::lstServices_Click);
-    connect(lstServices, &QListWidget::itemChanged, this, &frmCreate::lstServices_Click);
+    // The lists' entries are chosen by a move of the current entry, and again by a click, Enter
+    // or Space on it; a service by a click, Enter or a tick (Space ticks it).
+    onItemChosen(lstAssignments, this, [this](int row) { lstAssignments_Click(row); }, {.moveChooses = true});
+    onItemChosen(lstServices, this, [this](int) { lstServices_Click(); },
+                 {.space = ItemChoiceRules::Space::TicksAndChooses});
     // Only the user's choice counts: the catalogue refills the list while the form is hidden.
-    connect(lstCategories, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (isVisible()) lstCategories_Click(row);
-    });
+    onItemChosen(lstCategories, this,
+                 [this](int row) {
+                     if (isVisible()) lstCategories_Click(row);
+                 },
+                 {.moveChooses = true});
     connect(cboItems, &QComboBox::activated, this, &frmCreate::cboItems_Click);
     connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     connect(fgDaySchedule, &FlexGrid::rowChosen, this, [this] { fgDaySchedule_Click(); });

@@ -6,6 +6,7 @@
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
+#include "platform/ItemChoice.h"
 #include "platform/TabOrder.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/SchedulePrint.h"
@@ -138,9 +139,8 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     connect(DTStart, &DatePicker::dateCommitted, this, [this] { DTStart_Change(); });
     connect(DTEnd, &DatePicker::dateCommitted, this, [this] { DTEnd_Change(); });
-    connect(lstAssociates, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) lstAssociates_Click();
-    });
+    // Chosen by a move of the current entry, and again by a click, Enter or Space on it.
+    onItemChosen(lstAssociates, this, [this](int) { lstAssociates_Click(); }, {.moveChooses = true});
     connect(fgOverview, &FlexGrid::rowChosen, this, [this] { fgOverview_Click(); });
     connect(fgSchedule, &FlexGrid::contextRequested, this, [this](int row) { fgSchedule_MouseUp(row); });
     FollowServiceAreas(app, lstAssociates);
