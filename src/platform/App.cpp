@@ -17,7 +17,7 @@ App::App(AppConfig config, Services services)
     m_quit = [] { QCoreApplication::exit(0); };
     // The keys that go with Alt follow one rule in every window, for as long as the program runs.
     new AccessKeys(this);
-    highlightFirstEntryOfMenusOpenedByKey();
+    highlightFirstEntryOfMenusOpenedByKey(this);
     // What a reader meets and goes on past is told once per place: the same file is often read
     // again and again (a damaged one is counted in ShowFileError).
     m_store.setDamageHandler([this](const DataError& error) {

@@ -218,9 +218,7 @@ void onContextRequested(QWidget* widget, QObject* receiver,
     new ContextKeys(widget, receiver, std::move(requested));
 }
 
-void highlightFirstEntryOfMenusOpenedByKey() {
-    static QPointer<QObject> installed;
-    if (installed || !qApp) return;
-    installed = new KeyMenus(qApp);
-    qApp->installEventFilter(installed);
+void highlightFirstEntryOfMenusOpenedByKey(QObject* owner) {
+    if (!qApp) return;
+    qApp->installEventFilter(new KeyMenus(owner));
 }

@@ -51,5 +51,5 @@ void onContextRequested(QWidget* widget, QObject* receiver,
 // From now on, a menu that opens while the context-menu key, Shift+F10, Enter or Space is
 // answered (a form's popup on a row, a text box's own menu) opens with its first entry
 // highlighted, so that Enter chooses it, as a menu opened from the keyboard does elsewhere on
-// the desktop. Installed once, by the application object.
-void highlightFirstEntryOfMenusOpenedByKey();
+// the desktop. Installed once, by the application object, which owns it (`owner`).
+void highlightFirstEntryOfMenusOpenedByKey(QObject* owner);
