@@ -104,6 +104,11 @@ class DataStore {
     // start-up before anything reads the data. Returns what the user must be told: empty when
     // there was nothing to undo.
     QString RecoverUnfinishedChange() const;
+    // A change that failed in this run and could not be put back then (its journal is marked) is
+    // settled, put back or completed, before anything of the folder is read again: every read of
+    // the store (and every new change) calls this first. What became of it is told through the
+    // damage handler. Throws DataError, with the journal kept, while it still cannot be settled.
+    void settleFailedChange() const;
     // True while the journal of a change waits to be settled: the change failed and could not be
     // put back (the disk stayed full), or the program was ended during it.
     bool changeUnsettled() const;

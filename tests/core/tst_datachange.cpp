@@ -6,8 +6,11 @@
 #include "core/Record.h"
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <filesystem>
 #include <list>
 #include <map>
 #include <optional>
@@ -133,6 +136,8 @@ class TestDataChange : public QObject {
     void siblingAppendingThroughout();
     void fullDiskPutBack_data();
     void fullDiskPutBack();
+    void carryOverEndedAtEveryStep_data();
+    void carryOverEndedAtEveryStep();
     void heldFileWatchedTwoSecondsAtMost_data();
     void heldFileWatchedTwoSecondsAtMost();
 };
@@ -884,6 +889,119 @@ void TestDataChange::heldFileWatchedTwoSecondsAtMost() {
     QVERIFY2(ms < 2000 * held.size() + 1500, qPrintable(QString("%1 ms").arg(ms)));
     QCOMPARE(d.bytes("/Settings.txt"), QByteArray("new settings"));
     QVERIFY(!d.exists("/Gone.txt"));
+}
+
+namespace {
+
+const QByteArray kOld = "\"1001\",\"Old\"\r\n";
+const QByteArray kNew = "\"1001\",\"New\"\r\n";
+const QByteArray kThroughHandle = "\"1004\",\"Smith\"\r\n";
+const QByteArray kByName = "\"1005\",\"Brown\"\r\n";
+// A sibling's append after the change was ended, before the next start.
+constexpr int kAfterTheEnd = 1000;
+
+void replaceOrDelete(const DataStore& store, bool replace) {
+    DataChange c(store, "the customer 1001");
+    if (replace)
+        c.write("/CustomerData.txt", kNew);
+    else
+        c.remove("/CustomerData.txt");
+    c.commit();
+}
+
+// The lines of `bytes`, sorted.
+QList<QByteArray> sortedLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf("\r\n", at);
+        lines << bytes.mid(at, end < 0 ? -1 : end + 2 - at);
+        at = end < 0 ? bytes.size() : end + 2;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+void TestDataChange::carryOverEndedAtEveryStep_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<int>("killAt");
+    QTest::addColumn<int>("appendAt");
+    for (const bool replace : {true, false}) {
+        TempDataFolder d;
+        d.put("/CustomerData.txt", kOld);
+        const QList<Call> calls = callsOf([&] { replaceOrDelete(d.store(), replace); });
+        // Steps the carry-over adds when there is something to carry: a few more.
+        const int steps = int(calls.size()) + 4;
+        for (int killAt = 0; killAt < steps; ++killAt)
+            for (const int appendAt : QList<int>{0, killAt / 2, killAt, kAfterTheEnd})
+                QTest::addRow("%s, ended at %d, appended %s%d", replace ? "replaced" : "deleted", killAt,
+                              appendAt == kAfterTheEnd ? "after the end" : "at ",
+                              appendAt == kAfterTheEnd ? killAt : appendAt)
+                    << replace << killAt << appendAt;
+    }
+}
+
+// Another program has the customer file open for appending (here: a second name of the file as
+// it was, which writes where its handle would) and appends a record through it, and one by name,
+// while a change replaces or deletes the file; the change is ended at one of its steps, and the
+// records come before, between or after its steps. The next start leaves the file as before the
+// change or as after it, followed by each record whole and exactly once.
+void TestDataChange::carryOverEndedAtEveryStep() {
+    QFETCH(bool, replace);
+    QFETCH(int, killAt);
+    QFETCH(int, appendAt);
+    TempDataFolder d;
+    QTemporaryDir handles; // on the same file system, outside the data folder
+    d.put("/CustomerData.txt", kOld);
+    const QString handle = handles.filePath("held");
+    std::error_code ec;
+    std::filesystem::create_hard_link(d.full("/CustomerData.txt").toStdString(), handle.toStdString(), ec);
+    if (ec) QSKIP("The temporary folder has no second names for a file");
+    QList<QByteArray> written;
+    const auto appendBoth = [&](bool handleOpen) {
+        // Through the handle while the file it was opened on still has a name in the folder.
+        if (handleOpen && std::filesystem::hard_link_count(handle.toStdString()) > 1) {
+            QFile f(handle);
+            QVERIFY(f.open(QIODevice::Append));
+            QCOMPARE(f.write(kThroughHandle), kThroughHandle.size());
+            written << kThroughHandle;
+        }
+        QFile f(d.full("/CustomerData.txt"));
+        QVERIFY(f.open(QIODevice::Append));
+        QCOMPARE(f.write(kByName), kByName.size());
+        written << kByName;
+    };
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
+        if (midway) return; // never between the halves of one write
+        // Once the carry-over has found no other handle open on the former file, none is: its
+        // second name then goes.
+        if (n == appendAt) appendBoth(!(op == FileOp::Delete && path.endsWith(".old")));
+        if (n++ == killAt) throw Killed{};
+    });
+    bool killed = false;
+    try {
+        replaceOrDelete(d.store(), replace);
+    } catch (const Killed&) {
+        killed = true;
+    } catch (const DataError&) {
+    }
+    DataStore::setFaultHook({});
+    if (appendAt == kAfterTheEnd) appendBoth(true);
+    const QString message = d.store().RecoverUnfinishedChange();
+    QVERIFY(!d.exists(DataStore::kJournal));
+    QStringList strays = QDir(d.path()).entryList({"*.old", "*.tmp"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(", ")));
+    const QByteArray now = d.bytes("/CustomerData.txt");
+    const bool undone = now.startsWith(kOld);
+    const QByteArray rest = undone                            ? now.mid(kOld.size())
+                            : replace && now.startsWith(kNew) ? now.mid(kNew.size())
+                                                              : now;
+    std::sort(written.begin(), written.end());
+    QVERIFY2(
+        sortedLines(rest) == written,
+        qPrintable(QString("%1 the file holds:\n%2\n%3").arg(killed ? "ended" : "not ended", now, message)));
 }
 
 QTEST_GUILESS_MAIN(TestDataChange)
