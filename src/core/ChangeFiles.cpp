@@ -181,8 +181,9 @@ QByteArray hashOf(const QByteArray& bytes) {
 }
 
 // Sets `bytes` of room on the disk aside in the file at `path`, for putting the change back
-// should it fail (a full disk fails it at any write); the file goes right before that.
-void setRoomAside(const QString& path, qint64 bytes) {
+// should it fail (a full disk fails it at any write); the file goes right before that. False,
+// with no file left, when the disk has not that much room.
+bool setRoomAside(const QString& path, qint64 bytes) {
     DataStore::checkFault(FileOp::Write, path);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw cannot("write", path);
@@ -191,12 +192,10 @@ void setRoomAside(const QString& path, qint64 bytes) {
 #else
     const int failed = f.resize(bytes) ? 0 : ENOSPC;
 #endif
-    if (failed == 0) return;
+    if (failed == 0) return true;
     f.close();
     QFile::remove(path);
-    const QString folder = QFileInfo(path).absolutePath();
-    if (failed == ENOSPC)
-        throw DataError(QStringLiteral("Cannot write %1: the disk is full").arg(folder), folder);
+    if (failed == ENOSPC) return false;
     throw cannot("write", path);
 }
 

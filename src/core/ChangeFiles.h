@@ -45,7 +45,8 @@ qint64 appendAtEnd(const QString& path, FileOp op, const QByteArray& bytes, bool
 void removeFile(const QString& path);
 void makeDirectory(const QString& path);
 QByteArray hashOf(const QByteArray& bytes);
-// Sets `bytes` of room on the disk aside in the file at `path` (see setRoomAside in the source).
-void setRoomAside(const QString& path, qint64 bytes);
+// Sets `bytes` of room on the disk aside in the file at `path`; false, with no file left, when
+// the disk has not that much room.
+bool setRoomAside(const QString& path, qint64 bytes);
 
 } // namespace datachange

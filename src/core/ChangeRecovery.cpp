@@ -122,9 +122,13 @@ bool undo(const DataStore& store, const Entry& e, State state, const QByteArray&
         if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
         QByteArray before = seen.left(e.offset) + e.oldBytes + seen.mid(e.offset + e.oldBytes.size());
         before.truncate(e.length);
-        // Made longer: the file is replaced, as cutting it short would lose a record another
-        // program appends at that moment. Written in place only: the old bytes go back there.
-        if (seen.size() > e.length) return replaceKeepingAdded(path, before, seen);
+        // Made longer: cut back to its length, at a moment no other handle is open on it, so that
+        // no record another program appends is cut; should no such moment come, it is replaced,
+        // keeping what is appended meanwhile (that takes room). Written in place only: the old
+        // bytes go back there.
+        if (seen.size() > e.length)
+            return cutBack(path, e.length, e.offset, e.oldBytes, seen) ||
+                   replaceKeepingAdded(path, before, seen);
         if (before != seen) writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
         return true;
     }
@@ -238,9 +242,11 @@ Settled settle(const DataStore& store, QList<Entry> entries) {
 }
 
 // The room on the disk putting the change back takes at most, counted in blocks: the files are
-// put back one after the other, from the last, each through a temporary file of what it held; the
-// file as the change left it goes (and frees its room) once that has taken its place. A margin
-// covers what another program appends meanwhile and the folders' own growth.
+// put back one after the other, from the last, a replaced or deleted file through a temporary
+// file of what it held; the file as the change left it goes (and frees its room) once that has
+// taken its place. Bytes appended or written in place go back in place (the file is cut back),
+// needing no room: the room follows the size of the change, not of the files it appends to. A
+// margin covers what another program appends meanwhile and the folders' own growth.
 qint64 roomToPutBack(const QList<Entry>& entries) {
     constexpr qint64 kBlock = 4096;
     const auto blocks = [&](qint64 bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; };
@@ -251,16 +257,6 @@ qint64 roomToPutBack(const QList<Entry>& entries) {
         qint64 temp = 0;
         qint64 freed = 0;
         switch (e.kind) {
-        case kPatch:
-        case kAppend: {
-            // Written in place only: the old bytes go back over the new ones, needing no room.
-            const qint64 after = std::max(e.length, e.offset + e.newBytes.size());
-            if (e.existed && after > e.length) {
-                temp = e.length;
-                freed = after;
-            }
-            break;
-        }
         case kReplace:
             temp = e.existed ? e.oldBytes.size() : 0;
             freed = e.newBytes.size();
@@ -274,7 +270,7 @@ qint64 roomToPutBack(const QList<Entry>& entries) {
         most = std::max(most, used + blocks(temp));
         used += blocks(temp) - blocks(freed);
     }
-    return most + 8 * kBlock;
+    return most + 4 * kBlock;
 }
 
 } // namespace datachange

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -194,6 +195,34 @@ Entry wholeFileEntry(const QString& path, const DataChange::Step& s) {
     return e;
 }
 
+constexpr qint64 kBlock = 4096;
+
+qint64 inBlocks(qint64 bytes) {
+    return (bytes + kBlock - 1) / kBlock * kBlock;
+}
+
+// The room the change's new bytes take on the disk while it is made: a replaced file's new
+// content beside its old one, bytes added at a file's end.
+qint64 roomToMake(const QList<Entry>& entries) {
+    qint64 room = 0;
+    for (const Entry& e : entries) {
+        if (e.kind == kReplace) room += inBlocks(e.newBytes.size());
+        if (e.kind == kPatch || e.kind == kAppend)
+            room += inBlocks(std::max<qint64>(0, e.offset + e.newBytes.size() - e.length));
+    }
+    return room;
+}
+
+DataError notEnoughSpace(const DataStore& store, const QString& description, qint64 needed) {
+    const QString folder = store.folder();
+    return DataError(QStringLiteral("There is not enough free space on the disk to save %1 safely: "
+                                    "%2 KB of free space are needed in %3.")
+                         .arg(description)
+                         .arg((needed + 1023) / 1024)
+                         .arg(folder),
+                     folder);
+}
+
 bool sameFile(const Entry& a, const Entry& b) {
     return a.existed == b.existed && a.length == b.length && a.offset == b.offset && a.oldBytes == b.oldBytes;
 }
@@ -241,12 +270,25 @@ void DataChange::commit() {
     try {
         for (const Step* s : ordered)
             entries << entryOf(*s);
+        // The journal, the room for putting the change back and the change's own new bytes must
+        // fit on the disk, or the change is refused before anything is written.
+        const qint64 roomAside = roomToPutBack(entries);
+        const qint64 needed =
+            inBlocks(encodeJournal(m_description, entries).size()) + roomAside + roomToMake(entries);
+        const QStorageInfo disk(m_store.folder());
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+            throw notEnoughSpace(m_store, m_description, needed);
         writeJournal();
+        bool set = false;
         try {
-            setRoomAside(room, roomToPutBack(entries));
+            set = setRoomAside(room, roomAside);
         } catch (const DataError&) {
             QFile::remove(m_store.fullPath(DataStore::kJournal));
             throw;
+        }
+        if (!set) {
+            QFile::remove(m_store.fullPath(DataStore::kJournal));
+            throw notEnoughSpace(m_store, m_description, needed);
         }
     } catch (DataError& e) {
         e.setNothingChanged(); // no file of the change was touched yet

@@ -122,6 +122,44 @@ void carryOverUntilClosed(QFile& old, KeptProgress& progress, QString& kept, con
     carryOver(old, progress, kept, path);
 }
 
+bool cutBack(const QString& path, qint64 length, qint64 offset, const QByteArray& oldBytes,
+             const QByteArray& seen) {
+#ifdef Q_OS_LINUX
+    // Told before the lease is taken: what a test does there may open the file.
+    DataStore::checkFault(FileOp::Delete, path);
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadWrite | kUnbuffered)) return false;
+    const int fd = f.handle();
+    const QDeadlineTimer watch(kWatch);
+    while (::fcntl(fd, F_SETSIG, SIGURG) == 0) {
+        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+            // No other handle is open: nothing is appended while the file is looked at and cut.
+            const QByteArray tail = f.seek(offset) ? f.readAll() : QByteArray();
+            const bool unchanged = f.size() == seen.size() && tail == seen.mid(offset);
+            // Cut first: ended in between, the file holds no byte of the change behind its length
+            // that could be taken for another program's; then the old bytes go back in place.
+            const bool written =
+                unchanged && f.resize(length) &&
+                (oldBytes.isEmpty() || (f.seek(offset) && f.write(oldBytes) == oldBytes.size())) &&
+                syncFile(f);
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            if (!unchanged) return false;
+            if (!written) throw cannot("write", path);
+            return true;
+        }
+        if ((errno != EAGAIN && errno != EBUSY) || watch.hasExpired()) break;
+        std::this_thread::sleep_for(kLookAgain);
+    }
+#else
+    Q_UNUSED(length);
+    Q_UNUSED(offset);
+    Q_UNUSED(oldBytes);
+    Q_UNUSED(seen);
+    Q_UNUSED(path);
+#endif
+    return false;
+}
+
 // The temporary file a file's new content is written to, where the change names none.
 QString spareOf(const QString& path) {
     return path + QStringLiteral(".tmp");

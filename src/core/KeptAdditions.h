@@ -45,6 +45,14 @@ bool keepUnder(const QString& path, const QString& kept);
 // is gone or no longer begins with `seen`.
 bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& target, const QByteArray& seen,
                          const QString& tempPath = QString());
+// Puts back bytes a change wrote at the end of the file at `path` (which held `seen` when last
+// looked at): the file is cut back to `length`, and `oldBytes` written back at `offset` where the
+// change wrote over them, at a moment no other handle is open on it (the system says so through a
+// write lease), so that no record another program appends is cut and no room on the disk is
+// needed. False, with nothing changed, when no such moment comes within kWatch, or the file no
+// longer holds `seen`. Throws DataError when it cannot be written.
+bool cutBack(const QString& path, qint64 length, qint64 offset, const QByteArray& oldBytes,
+             const QByteArray& seen);
 // Carries over what the former files of the file at `path`, kept under their second names by a
 // replace that was not finished, hold and is not in the file yet; they go. A former file still in
 // its place (ended before the replace) simply goes. True when bytes were carried over.

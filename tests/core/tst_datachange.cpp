@@ -16,6 +16,11 @@
 #include <optional>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace {
 
 // Every file and folder under the data folder, with its bytes (folders as "<folder>").
@@ -101,6 +106,52 @@ void fillPosting(const TempDataFolder& d) {
 
 const QByteArray kSibling = "another program's line\r\n";
 
+// A file system of its own for a test, so that its disk can be full: a tmpfs of `kb` KB mounted
+// on a temporary folder, where the test may mount one; the data folder is "data" in it.
+class SmallDisk {
+  public:
+    explicit SmallDisk(int kb) {
+        const QByteArray options = "size=" + QByteArray::number(kb) + "k";
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                            options.constData()) == 0;
+        if (m_mounted) QDir(m_dir.path()).mkdir("data");
+    }
+    ~SmallDisk() {
+        if (m_mounted) ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString data() const { return m_dir.path() + "/data"; }
+    void put(const QString& name, const QByteArray& bytes) const {
+        QFile f(data() + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot fill the small disk");
+    }
+    qint64 free() const {
+        struct statvfs s;
+        return ::statvfs(QFile::encodeName(m_dir.path()).constData(), &s) == 0
+                   ? qint64(s.f_bavail) * s.f_frsize
+                   : 0;
+    }
+    // Leaves `bytes` of the disk free (to a block), with a file outside the data folder.
+    void leaveFree(qint64 bytes) const {
+        QFile::remove(filler());
+        const int fd = ::open(QFile::encodeName(filler()).constData(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0) qFatal("cannot fill the small disk");
+        if (free() > bytes) ::posix_fallocate(fd, 0, free() - bytes);
+        // What the system keeps back for itself is written full too.
+        const QByteArray block(4096, 'x');
+        while (bytes == 0 && ::write(fd, block.constData(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    void makeRoom() const { QFile::remove(filler()); }
+
+  private:
+    QString filler() const { return m_dir.path() + "/filler"; }
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class TestDataChange : public QObject {
@@ -138,6 +189,10 @@ class TestDataChange : public QObject {
     void fullDiskPutBack();
     void carryOverEndedAtEveryStep_data();
     void carryOverEndedAtEveryStep();
+    void roomFollowsTheChange_data();
+    void roomFollowsTheChange();
+    void fullSmallDiskPutBack_data();
+    void fullSmallDiskPutBack();
     void heldFileWatchedTwoSecondsAtMost_data();
     void heldFileWatchedTwoSecondsAtMost();
 };
@@ -346,7 +401,8 @@ void TestDataChange::leftJournalFinishedBeforeNextChange() {
     TempDataFolder d;
     d.put("/Ledger.txt", kRec1);
     DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
-        if ((op == FileOp::Append && midway) || (op == FileOp::Rename && path == d.full("/Ledger.txt")))
+        if ((op == FileOp::Append && midway) ||
+            ((op == FileOp::Rename || op == FileOp::Delete) && path == d.full("/Ledger.txt")))
             throw DataError("Cannot write " + path, path);
     });
     DataChange first(d.store(), "first");
@@ -850,11 +906,11 @@ void TestDataChange::fullDiskPutBack() {
     QCOMPARE(describe(snapshot(d), before), QString());
     QVERIFY(!d.store().changeUnsettled());
     QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
-    // The room set aside holds the largest file the change touched, with a margin.
+    // The room set aside holds the largest file the change replaces or deletes, with a margin.
     if (roomSetAside) {
         qint64 largest = 0;
-        for (const auto& [name, bytes] : before)
-            largest = std::max<qint64>(largest, bytes.size());
+        for (const char* name : {"/Settings.txt", "/Gone.txt", "/Counter.txt"})
+            largest = std::max<qint64>(largest, before.at(name).size());
         QVERIFY(roomSize > largest);
     }
 }
@@ -1002,6 +1058,93 @@ void TestDataChange::carryOverEndedAtEveryStep() {
     QVERIFY2(
         sortedLines(rest) == written,
         qPrintable(QString("%1 the file holds:\n%2\n%3").arg(killed ? "ended" : "not ended", now, message)));
+}
+
+void TestDataChange::roomFollowsTheChange_data() {
+    QTest::addColumn<int>("freeKb");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("40 bytes with 96 KB free") << 96 << 40 << true;
+    QTest::newRow("2 KB with 40 KB free") << 40 << 2048 << true;
+    QTest::newRow("2 KB with 8 KB free") << 8 << 2048 << false;
+}
+
+// A posting appends to a ledger of 160 KB on a disk of 256 KB: the room it needs follows the
+// size of what it appends, not the ledger's. One that cannot be saved safely is refused, saying
+// so and how much free space it needs, with nothing written.
+void TestDataChange::roomFollowsTheChange() {
+    QFETCH(int, freeKb);
+    QFETCH(int, bytes);
+    QFETCH(bool, made);
+    SmallDisk disk(256);
+    if (!disk.mounted())
+        QSKIP("No small file system can be made here (mounting a tmpfs needs root): the room a change "
+              "sets aside is not tried on a full disk");
+    const QByteArray ledger(160 * 1024, 'l');
+    disk.put("/Ledger.txt", ledger);
+    disk.leaveFree(freeKb * 1024);
+    const DataStore store(disk.data());
+    const QByteArray posted(bytes, 'p');
+    try {
+        DataChange c(store, "the posting");
+        c.append("/Ledger.txt", posted);
+        c.commit();
+        QVERIFY2(made, "a change was made that could not have been put back");
+    } catch (const DataError& e) {
+        QVERIFY2(!made, qPrintable(e.message()));
+        QVERIFY(e.nothingChanged());
+        const QRegularExpression said(
+            "^There is not enough free space on the disk to save the posting safely: "
+            "(\\d+) KB of free space are needed in " +
+            QRegularExpression::escape(disk.data()) + "\\.$");
+        const QRegularExpressionMatch m = said.match(e.message());
+        QVERIFY2(m.hasMatch(), qPrintable(e.message()));
+        QVERIFY(m.captured(1).toInt() > freeKb);
+    }
+    disk.makeRoom();
+    QCOMPARE(snapshot(disk.data()),
+             (std::map<QString, QByteArray>{{"/Ledger.txt", made ? ledger + posted : ledger}}));
+}
+
+void TestDataChange::fullSmallDiskPutBack_data() {
+    fullDiskPutBack_data();
+}
+
+// The same on a real disk of 512 KB with a ledger of 160 KB: it is full from one write of a
+// posting on, and stays full; only the room the change set aside is freed when it fails. The
+// change is put back at once in that room, every file as it was, and nothing is left for the next
+// start.
+void TestDataChange::fullSmallDiskPutBack() {
+    QFETCH(int, fullFrom);
+    SmallDisk disk(512);
+    if (!disk.mounted())
+        QSKIP("No small file system can be made here (mounting a tmpfs needs root): putting a change back "
+              "on a full disk is tried through the fault hook alone");
+    const QByteArray ledger = QByteArray(160 * 1024, 'l');
+    disk.put("/Ledger.txt", ledger);
+    disk.put("/Stock.txt", kRec1 + kRec2 + kRec1);
+    disk.put("/Settings.txt", "old settings");
+    disk.put("/Gone.txt", "to be deleted");
+    disk.put("/Log.txt", "line 1\r\n");
+    disk.put("/Counter.txt", "1001");
+    const auto before = snapshot(disk.data());
+    const DataStore store(disk.data());
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+        if (n++ == fullFrom) disk.leaveFree(0);
+    });
+    bool failed = false;
+    try {
+        posting(store);
+    } catch (const DataError& e) {
+        failed = true;
+        QVERIFY2(e.nothingChanged(), qPrintable(e.message()));
+    }
+    DataStore::setFaultHook({});
+    QVERIFY(!store.changeUnsettled());
+    disk.makeRoom();
+    if (failed) QCOMPARE(describe(snapshot(disk.data()), before), QString());
+    QCOMPARE(store.RecoverUnfinishedChange(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestDataChange)
