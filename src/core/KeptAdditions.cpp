@@ -219,7 +219,8 @@ bool keepUnder(const QString& path, const QString& kept) {
 // opened it before) is carried over. The file is never cut short or rewritten in place, which
 // would lose an append made at that moment. No `target` removes the file, unless something was
 // added: it is put aside first, so that what is added to it meanwhile is still read. False, with
-// the file left alone, when it is gone or no longer begins with `seen`.
+// the file left alone, when it is gone or no longer begins with `seen` (or a former file of it
+// was still to be carried over: that is done).
 //
 // From the moment the former file leaves its name until what was appended to it is carried over,
 // it is kept under a second name (keptName), which the next start reads should the program be
@@ -235,8 +236,12 @@ bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& t
     const QByteArray content = target.value_or(QByteArray()) + now.mid(seen.size());
     KeptProgress progress{now.size(), content.size(), 0};
     QString kept = keptName(path, progress);
-    // A former file of an earlier change left under that very name is carried over first.
-    if (QFileInfo::exists(kept)) carryOverKept(path);
+    // A former file of an earlier change left under that very name (its start was ended before
+    // it was carried over) is carried over now; the file then holds more than was looked at.
+    if (QFileInfo::exists(kept)) {
+        carryOverKept(path);
+        return false;
+    }
     if (!target && content.isEmpty()) {
         DataStore::checkFault(FileOp::Delete, path);
         renameFile(path, kept, true);

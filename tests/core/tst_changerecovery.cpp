@@ -72,6 +72,8 @@ class TestChangeRecovery : public QObject {
     void stateOfAFile();
     void settlement_data();
     void settlement();
+    void cutBack_data();
+    void cutBack();
     void strayKeptFileAtStart_data();
     void strayKeptFileAtStart();
 };
@@ -259,6 +261,42 @@ void TestChangeRecovery::settlement() {
         expected << d.full(name);
     QCOMPARE(settled.leftAlone, expected);
     QVERIFY(!d.exists("/CustomerData.txt.tmp"));
+}
+
+void TestChangeRecovery::cutBack_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("sibling");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("cut");
+    const QByteArray log = "line 1\r\n";
+    QTest::newRow("appended, alone: cut back")
+        << log << qint64(8) << QByteArray("line 2\r\n") << QByteArray() << false << true;
+    QTest::newRow("written over the end, alone: cut back, the old bytes in place")
+        << log << qint64(4) << QByteArray("LINE 1 and more\r\n") << QByteArray() << false << true;
+    QTest::newRow("another's record behind: left")
+        << log << qint64(8) << QByteArray("line 2\r\n") << kBrown << false << false;
+    QTest::newRow("held open by another: left")
+        << log << qint64(8) << QByteArray("line 2\r\n") << QByteArray() << true << false;
+}
+
+// Bytes a change wrote at a file's end are cut back only while no other handle is open on the
+// file and it holds what was seen: never a byte another program appended.
+void TestChangeRecovery::cutBack() {
+    QFETCH(QByteArray, before);
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, sibling);
+    QFETCH(bool, held);
+    QFETCH(bool, cut);
+    TempDataFolder d;
+    const QByteArray seen = before.left(offset) + written;
+    d.put("/Log.txt", seen + sibling);
+    QFile other(d.full("/Log.txt"));
+    if (held) QVERIFY(other.open(QIODevice::Append));
+    QCOMPARE(datachange::cutBack(d.full("/Log.txt"), before.size(), offset, before.mid(offset), seen), cut);
+    QCOMPARE(d.bytes("/Log.txt"), cut ? before : seen + sibling);
 }
 
 void TestChangeRecovery::strayKeptFileAtStart_data() {
