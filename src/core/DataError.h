@@ -9,7 +9,7 @@
 // the forms show it through the application's one file-error path.
 class DataError : public std::runtime_error {
   public:
-    enum class Kind { Failure, Damaged };
+    enum class Kind { Failure, Damaged, Settled };
 
     DataError(const QString& message, const QString& path)
         : std::runtime_error(message.toStdString()), m_message(message), m_path(path) {}
@@ -46,6 +46,14 @@ class DataError : public std::runtime_error {
                         .arg(path),
                     path);
         e.m_kind = Kind::Damaged;
+        return e;
+    }
+
+    // What became of a change that failed earlier in this run and could not be put back then,
+    // settled before the data was read again: told each time, as each is another change.
+    static DataError settled(const QString& message, const QString& path) {
+        DataError e(message, path);
+        e.m_kind = Kind::Settled;
         return e;
     }
 

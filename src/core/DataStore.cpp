@@ -83,11 +83,13 @@ QString DataStore::fullPath(const QString& relative) const {
 }
 
 bool DataStore::fileExists(const QString& name) const {
+    settleFailedChange();
     const QFileInfo fi(fullPath(name));
     return fi.exists() && fi.isFile() && !fi.isHidden();
 }
 
 bool DataStore::folderExists(const QString& name) const {
+    settleFailedChange();
     return QFileInfo(fullPath(name)).isDir();
 }
 
@@ -152,6 +154,7 @@ void DataStore::CopyFile(const QString& sourcePath, const QString& destinationPa
 }
 
 void DataStore::CopyDataFile(const QString& source, const QString& destination) const {
+    settleFailedChange();
     CopyFile(fullPath(source), fullPath(destination));
 }
 
@@ -176,6 +179,7 @@ qint64 DataStore::FileRecordCount(const QString& name, int recordLength) const {
 }
 
 QByteArray DataStore::read(const QString& name) const {
+    settleFailedChange();
     const QString path = fullPath(name);
     checkReadFault(path);
     QFile f(path);
@@ -216,6 +220,7 @@ QStringList DataStore::fileNames(const QString& folder) const {
 }
 
 QStringList DataStore::dataFileNames(const QString& folder, const QString& suffix) const {
+    settleFailedChange();
     QStringList folders; // sub-folders named as data files
 #ifdef Q_OS_UNIX
     // Straight from the directory listing, as QDir lists plain files: regular files and links
@@ -261,6 +266,7 @@ QStringList DataStore::dataFileNames(const QString& folder, const QString& suffi
 }
 
 QByteArrayList DataStore::folderNameBytes(const QString& folder) const {
+    settleFailedChange();
     QByteArrayList names;
 #ifdef Q_OS_UNIX
     // Straight from the directory listing: a folder with tens of thousands of entries is

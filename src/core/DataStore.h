@@ -104,6 +104,11 @@ class DataStore {
     // start-up before anything reads the data. Returns what the user must be told: empty when
     // there was nothing to undo.
     QString RecoverUnfinishedChange() const;
+    // A change that failed in this run and could not be put back then (its journal is marked) is
+    // settled, put back or completed, before anything of the folder is read again: every read of
+    // the store (and every new change) calls this first. What became of it is told through the
+    // damage handler. Throws DataError, with the journal kept, while it still cannot be settled.
+    void settleFailedChange() const;
     // True while the journal of a change waits to be settled: the change failed and could not be
     // put back (the disk stayed full), or the program was ended during it.
     bool changeUnsettled() const;
@@ -124,44 +129,39 @@ class DataStore {
     DamageHandler m_damageHandler;
 };
 
-// One all-or-nothing change to the data files. Steps are collected first and nothing is
-// touched until commit(); then a journal is written and flushed holding, per file, what it held
-// (its length for an append, its old bytes where records are written in place, its old content
-// or absence for a replace or a delete, whether a folder was there) and what the change puts
-// there (the new bytes of every file). The steps are made in order, each file is flushed, and
-// removing the journal commits the change. Right before each file is written it is looked at
-// again, since programs sharing the folder may write it meanwhile: an append then goes after
-// what they added (the journal is rewritten first), and any other change to a file of the
-// change refuses it. Bytes added at a file's end are written in append mode, so that the system
-// places them after whatever was added up to the write itself; should that be later than the
-// look before it, the journal is rewritten to say where they went, and records appended by
-// number (appendRecord, writeRecord) refuse the change. A file replaced or deleted as a whole
-// keeps what another program appends to it from that look on: it follows the new content (a
-// deleted file holds it alone), carried over from the old file until no other handle is open
-// on that (two seconds at most), the old file kept under a second name meanwhile so that the next
-// start carries over what a program ended in between did not; a file the change makes where there
-// was none is never put over one another program made meanwhile (the change is refused). Before
-// the first file is touched, the room on the disk that putting the change back takes is set
-// aside (the change is refused when there is none), so that a change failing on a full disk is
-// put back at once. A failure undoes the steps already made and throws DataError (when even that
-// fails, the journal stays, marked, for the next start to finish and to tell as a failed change);
-// a change the program did not finish (it was killed) is undone at the next start by
-// DataStore::RecoverUnfinishedChange, a file the change made (even one left empty) removed
-// again. Putting a file back never cuts it short or rewrites it in place: it is replaced the
-// same way, keeping what another program appends meanwhile. Should a file have been added to by
-// another program behind the change's own bytes (or a file the change deleted been made again),
-// it cannot be put back without losing theirs: the change is then completed instead, in every
-// file, and the message says so. Completing is made again at every start until it is whole.
-//
-// Each file takes one kind of step in a change: record writes and appends (any number, merged),
-// or a replace (the last content given is written), or a delete; a folder may be named again. Folders are
-// made before the files are touched and removed again (when still empty) on undo. Only one change may be in
-// progress at a time.
+// One all-or-nothing change to the data files. Its steps:
+//  1. Plan: write, append, appendRecord, writeRecord, remove and makeFolder collect the steps;
+//     nothing is touched. Each file takes one kind of step (record writes and appends, merged; or
+//     a replace, the last content given; or a delete); a folder may be named again.
+//  2. Journal (commit): per file, what it holds now and what the change puts there, written and
+//     flushed ("Change.jnl", ChangeJournal.h). The room putting the change back takes is set aside
+//     ("Change.room": what replaced or deleted files held, and a margin); a change that does not
+//     fit is refused, nothing touched, saying how much free space it needs.
+//  3. Write: folders first, then each file in order, each looked at again right before it is
+//     written and flushed. Removing the journal commits the change.
+//  4. Put back on failure (ChangeRecovery.h): the files in reverse order, in the room set aside;
+//     should that fail too, the journal stays, marked ("Change.failed"), and the next read of the
+//     store settles it (DataStore::settleFailedChange), or the next start does
+//     (DataStore::RecoverUnfinishedChange), which also undoes a change the program was ended in.
+// The rules they keep:
+//  - Another program's bytes are never written over, cut or lost: an append goes at the file's end
+//    as it is when written (the journal says where); a record write or replace of a file changed
+//    since it was planned or read is refused; a file the change makes is never put over one made
+//    meanwhile.
+//  - A replaced or deleted file keeps what another program appends to it: behind the new content,
+//    carried over in whole pieces from the old file until no other handle is open on it (two
+//    seconds at most), the old file kept meanwhile under a second name that records how far that
+//    got (KeptAdditions.h), so that the next start carries over the rest.
+//  - Putting back keeps them too: records written in place get their old bytes back in place,
+//    appended bytes are cut back only while no other handle is open on the file, replaced and
+//    deleted files are replaced again; where another program has added behind the change's bytes,
+//    the change is completed instead, in every file, and the user is told.
+//  - Only one change is in progress at a time.
 class DataChange {
   public:
     // `description` names the change for the user, should it have to be undone at start-up
     // ("the customer 1001"). A journal that an earlier change in this run could not undo (the
-    // disk was full) is finished first; that may throw DataError.
+    // disk was full) is settled and told first, as by settleFailedChange; that may throw DataError.
     DataChange(const DataStore& store, QString description);
     ~DataChange();
     DataChange(const DataChange&) = delete;

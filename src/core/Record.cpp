@@ -121,6 +121,7 @@ qint64 RecordFile::count() const {
 }
 
 QByteArray RecordFile::read(qint64 number) const {
+    m_store.settleFailedChange();
     const QString path = m_store.fullPath(m_name);
     DataStore::checkReadFault(path);
     QFile f(path);

@@ -21,7 +21,7 @@ App::App(AppConfig config, Services services)
     // What a reader meets and goes on past is told once per place: the same file is often read
     // again and again (a damaged one is counted in ShowFileError).
     m_store.setDamageHandler([this](const DataError& error) {
-        if (error.kind() == DataError::Kind::Damaged ||
+        if (error.kind() != DataError::Kind::Failure ||
             m_damageShown.insert({error.path(), error.item()}).second)
             ShowFileError(error);
     });

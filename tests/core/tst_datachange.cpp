@@ -6,12 +6,20 @@
 #include "core/Record.h"
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <filesystem>
 #include <list>
 #include <map>
 #include <optional>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +106,52 @@ void fillPosting(const TempDataFolder& d) {
 
 const QByteArray kSibling = "another program's line\r\n";
 
+// A file system of its own for a test, so that its disk can be full: a tmpfs of `kb` KB mounted
+// on a temporary folder, where the test may mount one; the data folder is "data" in it.
+class SmallDisk {
+  public:
+    explicit SmallDisk(int kb) {
+        const QByteArray options = "size=" + QByteArray::number(kb) + "k";
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                            options.constData()) == 0;
+        if (m_mounted) QDir(m_dir.path()).mkdir("data");
+    }
+    ~SmallDisk() {
+        if (m_mounted) ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString data() const { return m_dir.path() + "/data"; }
+    void put(const QString& name, const QByteArray& bytes) const {
+        QFile f(data() + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot fill the small disk");
+    }
+    qint64 free() const {
+        struct statvfs s;
+        return ::statvfs(QFile::encodeName(m_dir.path()).constData(), &s) == 0
+                   ? qint64(s.f_bavail) * s.f_frsize
+                   : 0;
+    }
+    // Leaves `bytes` of the disk free (to a block), with a file outside the data folder.
+    void leaveFree(qint64 bytes) const {
+        QFile::remove(filler());
+        const int fd = ::open(QFile::encodeName(filler()).constData(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0) qFatal("cannot fill the small disk");
+        if (free() > bytes) ::posix_fallocate(fd, 0, free() - bytes);
+        // What the system keeps back for itself is written full too.
+        const QByteArray block(4096, 'x');
+        while (bytes == 0 && ::write(fd, block.constData(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    void makeRoom() const { QFile::remove(filler()); }
+
+  private:
+    QString filler() const { return m_dir.path() + "/filler"; }
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class TestDataChange : public QObject {
@@ -133,6 +187,12 @@ class TestDataChange : public QObject {
     void siblingAppendingThroughout();
     void fullDiskPutBack_data();
     void fullDiskPutBack();
+    void carryOverEndedAtEveryStep_data();
+    void carryOverEndedAtEveryStep();
+    void roomFollowsTheChange_data();
+    void roomFollowsTheChange();
+    void fullSmallDiskPutBack_data();
+    void fullSmallDiskPutBack();
     void heldFileWatchedTwoSecondsAtMost_data();
     void heldFileWatchedTwoSecondsAtMost();
 };
@@ -341,7 +401,8 @@ void TestDataChange::leftJournalFinishedBeforeNextChange() {
     TempDataFolder d;
     d.put("/Ledger.txt", kRec1);
     DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
-        if ((op == FileOp::Append && midway) || (op == FileOp::Rename && path == d.full("/Ledger.txt")))
+        if ((op == FileOp::Append && midway) ||
+            ((op == FileOp::Rename || op == FileOp::Delete) && path == d.full("/Ledger.txt")))
             throw DataError("Cannot write " + path, path);
     });
     DataChange first(d.store(), "first");
@@ -845,11 +906,11 @@ void TestDataChange::fullDiskPutBack() {
     QCOMPARE(describe(snapshot(d), before), QString());
     QVERIFY(!d.store().changeUnsettled());
     QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
-    // The room set aside holds the largest file the change touched, with a margin.
+    // The room set aside holds the largest file the change replaces or deletes, with a margin.
     if (roomSetAside) {
         qint64 largest = 0;
-        for (const auto& [name, bytes] : before)
-            largest = std::max<qint64>(largest, bytes.size());
+        for (const char* name : {"/Settings.txt", "/Gone.txt", "/Counter.txt"})
+            largest = std::max<qint64>(largest, before.at(name).size());
         QVERIFY(roomSize > largest);
     }
 }
@@ -884,6 +945,206 @@ void TestDataChange::heldFileWatchedTwoSecondsAtMost() {
     QVERIFY2(ms < 2000 * held.size() + 1500, qPrintable(QString("%1 ms").arg(ms)));
     QCOMPARE(d.bytes("/Settings.txt"), QByteArray("new settings"));
     QVERIFY(!d.exists("/Gone.txt"));
+}
+
+namespace {
+
+const QByteArray kOld = "\"1001\",\"Old\"\r\n";
+const QByteArray kNew = "\"1001\",\"New\"\r\n";
+const QByteArray kThroughHandle = "\"1004\",\"Smith\"\r\n";
+const QByteArray kByName = "\"1005\",\"Brown\"\r\n";
+// A sibling's append after the change was ended, before the next start.
+constexpr int kAfterTheEnd = 1000;
+
+void replaceOrDelete(const DataStore& store, bool replace) {
+    DataChange c(store, "the customer 1001");
+    if (replace)
+        c.write("/CustomerData.txt", kNew);
+    else
+        c.remove("/CustomerData.txt");
+    c.commit();
+}
+
+// The lines of `bytes`, sorted.
+QList<QByteArray> sortedLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf("\r\n", at);
+        lines << bytes.mid(at, end < 0 ? -1 : end + 2 - at);
+        at = end < 0 ? bytes.size() : end + 2;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+void TestDataChange::carryOverEndedAtEveryStep_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<int>("killAt");
+    QTest::addColumn<int>("appendAt");
+    for (const bool replace : {true, false}) {
+        TempDataFolder d;
+        d.put("/CustomerData.txt", kOld);
+        const QList<Call> calls = callsOf([&] { replaceOrDelete(d.store(), replace); });
+        // Steps the carry-over adds when there is something to carry: a few more.
+        const int steps = int(calls.size()) + 4;
+        for (int killAt = 0; killAt < steps; ++killAt)
+            for (const int appendAt : QList<int>{0, killAt / 2, killAt, kAfterTheEnd})
+                QTest::addRow("%s, ended at %d, appended %s%d", replace ? "replaced" : "deleted", killAt,
+                              appendAt == kAfterTheEnd ? "after the end" : "at ",
+                              appendAt == kAfterTheEnd ? killAt : appendAt)
+                    << replace << killAt << appendAt;
+    }
+}
+
+// Another program has the customer file open for appending (here: a second name of the file as
+// it was, which writes where its handle would) and appends a record through it, and one by name,
+// while a change replaces or deletes the file; the change is ended at one of its steps, and the
+// records come before, between or after its steps. The next start leaves the file as before the
+// change or as after it, followed by each record whole and exactly once.
+void TestDataChange::carryOverEndedAtEveryStep() {
+    QFETCH(bool, replace);
+    QFETCH(int, killAt);
+    QFETCH(int, appendAt);
+    TempDataFolder d;
+    QTemporaryDir handles; // on the same file system, outside the data folder
+    d.put("/CustomerData.txt", kOld);
+    const QString handle = handles.filePath("held");
+    std::error_code ec;
+    std::filesystem::create_hard_link(d.full("/CustomerData.txt").toStdString(), handle.toStdString(), ec);
+    if (ec) QSKIP("The temporary folder has no second names for a file");
+    QList<QByteArray> written;
+    const auto appendBoth = [&](bool handleOpen) {
+        // Through the handle while the file it was opened on still has a name in the folder.
+        if (handleOpen && std::filesystem::hard_link_count(handle.toStdString()) > 1) {
+            QFile f(handle);
+            QVERIFY(f.open(QIODevice::Append));
+            QCOMPARE(f.write(kThroughHandle), kThroughHandle.size());
+            written << kThroughHandle;
+        }
+        QFile f(d.full("/CustomerData.txt"));
+        QVERIFY(f.open(QIODevice::Append));
+        QCOMPARE(f.write(kByName), kByName.size());
+        written << kByName;
+    };
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
+        if (midway) return; // never between the halves of one write
+        // Once the carry-over has found no other handle open on the former file, none is: its
+        // second name then goes.
+        if (n == appendAt) appendBoth(!(op == FileOp::Delete && path.endsWith(".old")));
+        if (n++ == killAt) throw Killed{};
+    });
+    bool killed = false;
+    try {
+        replaceOrDelete(d.store(), replace);
+    } catch (const Killed&) {
+        killed = true;
+    } catch (const DataError&) {
+    }
+    DataStore::setFaultHook({});
+    if (appendAt == kAfterTheEnd) appendBoth(true);
+    const QString message = d.store().RecoverUnfinishedChange();
+    QVERIFY(!d.exists(DataStore::kJournal));
+    QStringList strays = QDir(d.path()).entryList({"*.old", "*.tmp"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(", ")));
+    const QByteArray now = d.bytes("/CustomerData.txt");
+    const bool undone = now.startsWith(kOld);
+    const QByteArray rest = undone                            ? now.mid(kOld.size())
+                            : replace && now.startsWith(kNew) ? now.mid(kNew.size())
+                                                              : now;
+    std::sort(written.begin(), written.end());
+    QVERIFY2(
+        sortedLines(rest) == written,
+        qPrintable(QString("%1 the file holds:\n%2\n%3").arg(killed ? "ended" : "not ended", now, message)));
+}
+
+void TestDataChange::roomFollowsTheChange_data() {
+    QTest::addColumn<int>("freeKb");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("40 bytes with 96 KB free") << 96 << 40 << true;
+    QTest::newRow("2 KB with 40 KB free") << 40 << 2048 << true;
+    QTest::newRow("2 KB with 8 KB free") << 8 << 2048 << false;
+}
+
+// A posting appends to a ledger of 160 KB on a disk of 256 KB: the room it needs follows the
+// size of what it appends, not the ledger's. One that cannot be saved safely is refused, saying
+// so and how much free space it needs, with nothing written.
+void TestDataChange::roomFollowsTheChange() {
+    QFETCH(int, freeKb);
+    QFETCH(int, bytes);
+    QFETCH(bool, made);
+    SmallDisk disk(256);
+    if (!disk.mounted())
+        QSKIP("No small file system can be made here (mounting a tmpfs needs root): the room a change "
+              "sets aside is not tried on a full disk");
+    const QByteArray ledger(160 * 1024, 'l');
+    disk.put("/Ledger.txt", ledger);
+    disk.leaveFree(freeKb * 1024);
+    const DataStore store(disk.data());
+    const QByteArray posted(bytes, 'p');
+    try {
+        DataChange c(store, "the posting");
+        c.append("/Ledger.txt", posted);
+        c.commit();
+        QVERIFY2(made, "a change was made that could not have been put back");
+    } catch (const DataError& e) {
+        QVERIFY2(!made, qPrintable(e.message()));
+        QVERIFY(e.nothingChanged());
+        const QRegularExpression said(
+            "^There is not enough free space on the disk to save the posting safely: "
+            "(\\d+) KB of free space are needed in " +
+            QRegularExpression::escape(disk.data()) + "\\.$");
+        const QRegularExpressionMatch m = said.match(e.message());
+        QVERIFY2(m.hasMatch(), qPrintable(e.message()));
+        QVERIFY(m.captured(1).toInt() > freeKb);
+    }
+    disk.makeRoom();
+    QCOMPARE(snapshot(disk.data()),
+             (std::map<QString, QByteArray>{{"/Ledger.txt", made ? ledger + posted : ledger}}));
+}
+
+void TestDataChange::fullSmallDiskPutBack_data() {
+    fullDiskPutBack_data();
+}
+
+// The same on a real disk of 512 KB with a ledger of 160 KB: it is full from one write of a
+// posting on, and stays full; only the room the change set aside is freed when it fails. The
+// change is put back at once in that room, every file as it was, and nothing is left for the next
+// start.
+void TestDataChange::fullSmallDiskPutBack() {
+    QFETCH(int, fullFrom);
+    SmallDisk disk(512);
+    if (!disk.mounted())
+        QSKIP("No small file system can be made here (mounting a tmpfs needs root): putting a change back "
+              "on a full disk is tried through the fault hook alone");
+    const QByteArray ledger = QByteArray(160 * 1024, 'l');
+    disk.put("/Ledger.txt", ledger);
+    disk.put("/Stock.txt", kRec1 + kRec2 + kRec1);
+    disk.put("/Settings.txt", "old settings");
+    disk.put("/Gone.txt", "to be deleted");
+    disk.put("/Log.txt", "line 1\r\n");
+    disk.put("/Counter.txt", "1001");
+    const auto before = snapshot(disk.data());
+    const DataStore store(disk.data());
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString&, bool) {
+        if (n++ == fullFrom) disk.leaveFree(0);
+    });
+    bool failed = false;
+    try {
+        posting(store);
+    } catch (const DataError& e) {
+        failed = true;
+        QVERIFY2(e.nothingChanged(), qPrintable(e.message()));
+    }
+    DataStore::setFaultHook({});
+    QVERIFY(!store.changeUnsettled());
+    disk.makeRoom();
+    if (failed) QCOMPARE(describe(snapshot(disk.data()), before), QString());
+    QCOMPARE(store.RecoverUnfinishedChange(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestDataChange)

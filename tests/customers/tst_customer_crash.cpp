@@ -71,8 +71,7 @@ void fill(const QString& scenario, const QString& folder) {
     store.write("/VNActiveAccounts/1002.txt", "ledger of 1002");
 }
 
-void run(const QString& scenario, const QString& folder) {
-    const DataStore store(folder);
+void runWith(const QString& scenario, const DataStore& store) {
     const CustomerFiles files(store);
     const ContractInfoRecord contractFiller = contract("filler");
     const CycleInfoRecord cycleFiller = cycle("filler");
@@ -94,6 +93,10 @@ void run(const QString& scenario, const QString& folder) {
     change.commit();
 }
 
+void run(const QString& scenario, const QString& folder) {
+    runWith(scenario, DataStore(folder));
+}
+
 } // namespace
 
 class TestCustomerCrash : public QObject {
@@ -105,6 +108,8 @@ class TestCustomerCrash : public QObject {
     void siblingAppends();
     void siblingAppendingWhileDeleted_data();
     void siblingAppendingWhileDeleted();
+    void failedThenSavedAgain_data();
+    void failedThenSavedAgain();
 };
 
 void TestCustomerCrash::killedAtEveryPoint_data() {
@@ -261,6 +266,45 @@ void TestCustomerCrash::siblingAppendingWhileDeleted() {
         now[name].truncate(expected.at(name).size());
         QCOMPARE(describe(now, expected), QString());
     }
+}
+
+void TestCustomerCrash::failedThenSavedAgain_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("failAt");
+    for (const QString scenario : {"add", "save", "delete", kFirst}) {
+        QTemporaryDir dir;
+        fill(scenario, dir.path());
+        const int points = referenceOf(scenario, dir.path(), run).points;
+        for (int i = 0; i < points; ++i)
+            QTest::addRow("%s %d", qPrintable(scenario), i) << scenario << i;
+    }
+}
+
+// Every step from one on fails (the disk turned read-only), so that what was written cannot be
+// put back either; then the same save is made again in the same run. The failed change is settled
+// before the save reads anything, the user is told, and the folder ends as one uninterrupted save
+// leaves it.
+void TestCustomerCrash::failedThenSavedAgain() {
+    QFETCH(QString, scenario);
+    QFETCH(int, failAt);
+    QTemporaryDir done;
+    fill(scenario, done.path());
+    const ChangeReference ref = referenceOf(scenario, done.path(), run);
+    QTemporaryDir dir;
+    fill(scenario, dir.path());
+    DataStore store(dir.path());
+    QStringList told;
+    store.setDamageHandler([&](const DataError& e) { told << e.message(); });
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (n++ >= failAt) throw DataError("Cannot write " + path, path);
+    });
+    QVERIFY_THROWS_EXCEPTION(DataError, runWith(scenario, store));
+    DataStore::setFaultHook({});
+    const bool left = store.changeUnsettled();
+    runWith(scenario, store);
+    QCOMPARE(describe(snapshot(dir.path()), ref.after), QString());
+    QCOMPARE(told.size(), left ? 1 : 0);
 }
 
 int main(int argc, char** argv) {

@@ -77,8 +77,12 @@ void fillExisting(const QString& folder) {
     fill({}, folder);
 }
 
+void runWith(const DataStore& store) {
+    posting::post(store, invoice(), context());
+}
+
 void run(const QString&, const QString& folder) {
-    posting::post(DataStore(folder), invoice(), context());
+    runWith(DataStore(folder));
 }
 
 } // namespace
@@ -90,6 +94,8 @@ class TestInvoiceCrash : public QObject {
     void killedAtEveryPoint();
     void siblingAppendsAfterKill_data();
     void siblingAppendsAfterKill();
+    void failedThenPostedAgain_data();
+    void failedThenPostedAgain();
 };
 
 void TestInvoiceCrash::killedAtEveryPoint_data() {
@@ -172,6 +178,45 @@ void TestInvoiceCrash::siblingAppendsAfterKill() {
                                              QByteArray(length, 's'), seen);
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     QVERIFY(seen.sawBoth());
+}
+
+void TestInvoiceCrash::failedThenPostedAgain_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("failAt");
+    for (const QString& scenario : {QString(), QString(kNewAccount)}) {
+        QTemporaryDir dir;
+        fill(scenario, dir.path());
+        const int points = referenceOf(scenario, dir.path(), run).points;
+        for (int i = 0; i < points; ++i)
+            QTest::addRow("%s %d", scenario.isEmpty() ? "existing account" : kNewAccount, i) << scenario << i;
+    }
+}
+
+// Every step from one on fails (the disk turned read-only), so that what was written cannot be
+// put back either; then the same posting is made again in the same run. The failed one is settled
+// before the posting reads anything, the user is told, and the folder ends as one uninterrupted
+// posting leaves it.
+void TestInvoiceCrash::failedThenPostedAgain() {
+    QFETCH(QString, scenario);
+    QFETCH(int, failAt);
+    QTemporaryDir done;
+    fill(scenario, done.path());
+    const ChangeReference ref = referenceOf(scenario, done.path(), run);
+    QTemporaryDir dir;
+    fill(scenario, dir.path());
+    DataStore store(dir.path());
+    QStringList told;
+    store.setDamageHandler([&](const DataError& e) { told << e.message(); });
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (n++ >= failAt) throw DataError("Cannot write " + path, path);
+    });
+    QVERIFY_THROWS_EXCEPTION(DataError, runWith(store));
+    DataStore::setFaultHook({});
+    const bool left = store.changeUnsettled();
+    runWith(store);
+    QCOMPARE(describe(snapshot(dir.path()), ref.after), QString());
+    QCOMPARE(told.size(), left ? 1 : 0);
 }
 
 int main(int argc, char** argv) {

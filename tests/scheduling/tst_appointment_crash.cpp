@@ -102,6 +102,8 @@ class TestAppointmentCrash : public QObject {
     void killedAtEveryPoint();
     void failingWriteSeam_data();
     void failingWriteSeam();
+    void failedThenSavedAgain_data();
+    void failedThenSavedAgain();
 };
 
 void TestAppointmentCrash::killedAtEveryPoint_data() {
@@ -154,6 +156,38 @@ void TestAppointmentCrash::failingWriteSeam() {
     QVERIFY_THROWS_EXCEPTION(DataError, run(scenario, d.store()));
     DataStore::setFaultHook({});
     QCOMPARE(describe(snapshot(d.path()), before), QString());
+}
+
+void TestAppointmentCrash::failedThenSavedAgain_data() {
+    failingWriteSeam_data();
+}
+
+// Every step from one on fails (the disk turned read-only), so that what was written cannot be
+// put back either; then the same save is made again in the same run. The failed change is settled
+// before the save reads anything, the user is told, and the folder ends as one uninterrupted save
+// leaves it.
+void TestAppointmentCrash::failedThenSavedAgain() {
+    QFETCH(QString, scenario);
+    QFETCH(int, failAt);
+    const ChangeReference ref = reference(scenario);
+    TempDataFolder d;
+    fill(d.store());
+    DataStore store(d.path());
+    QStringList told;
+    store.setDamageHandler([&](const DataError& e) { told << e.message(); });
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (n++ >= failAt) throw DataError("Cannot write " + path, path);
+    });
+    QVERIFY_THROWS_EXCEPTION(DataError, run(scenario, store));
+    DataStore::setFaultHook({});
+    const bool left = store.changeUnsettled();
+    run(scenario, store);
+    QCOMPARE(describe(snapshot(d.path()), ref.after), QString());
+    QCOMPARE(told.size(), left ? 1 : 0);
+    if (left)
+        QVERIFY2(told[0].contains("could not be undone then.\nThat change was not saved"),
+                 qPrintable(told[0]));
 }
 
 int main(int argc, char** argv) {

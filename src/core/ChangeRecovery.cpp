@@ -1,0 +1,276 @@
+#include "core/ChangeRecovery.h"
+
+#include "core/ChangeFiles.h"
+#include "core/DataError.h"
+#include "core/KeptAdditions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace datachange {
+
+// `seen`, when given, takes what the file holds (nothing when it is absent).
+State stateOf(const DataStore& store, const Entry& e, QByteArray* seen) {
+    const QString path = store.fullPath(e.name);
+    bool other = false;
+    const std::optional<QByteArray> cur = readFile(path, &other);
+    if (seen) *seen = cur.value_or(QByteArray());
+    switch (e.kind) {
+    case kPatch:
+    case kAppend: {
+        if (other) return State::Other;
+        if (!cur) return e.existed ? State::Other : State::Old;
+        const qint64 before = e.existed ? e.length : 0;
+        const qint64 size = cur->size();
+        const qint64 end = e.offset + e.newBytes.size();
+        const qint64 full = std::max(before, end);
+        const qsizetype oldLength = e.oldBytes.size();
+        if (size >= full && cur->mid(e.offset, e.newBytes.size()) == e.newBytes)
+            return size == full ? State::New : State::NewAndMore;
+        const bool oldKept = cur->mid(e.offset, oldLength) == e.oldBytes;
+        if (size == before && oldKept) return State::Old;
+        // The bytes are written from the start of the range on: a file holds the first k bytes
+        // of the change's and the old ones after them, for some k.
+        const bool inRange = end <= before ? size == before : size >= before && size <= end;
+        if (inRange && size > e.offset) {
+            const QByteArray range =
+                end <= before ? cur->mid(e.offset, e.newBytes.size()) : cur->mid(e.offset);
+            qsizetype k = 0;
+            while (k < range.size() && range[k] == e.newBytes[k])
+                ++k;
+            if (k > 0 && range.size() == std::max(oldLength, k) && range.mid(k) == e.oldBytes.mid(k))
+                return State::Partial;
+        }
+        return size > before && oldKept ? State::OldAndMore : State::Other;
+    }
+    case kReplace:
+    case kRemove: {
+        if (other) return State::Other;
+        if (e.existed ? (cur && *cur == e.oldBytes) : !cur) return State::Old;
+        if (e.kind == kReplace ? (cur && hashOf(*cur) == e.newHash) : !cur) return State::New;
+        if (!cur) return State::Other;
+        // Bytes another program added at the end since, behind the old content or the new one
+        // (a journal of an earlier version kept only the hash of the new content).
+        if (e.existed && cur->size() > e.oldBytes.size() && cur->startsWith(e.oldBytes))
+            return State::OldAndMore;
+        if (e.kind == kReplace && hashOf(e.newBytes) == e.newHash && cur->size() > e.newBytes.size() &&
+            cur->startsWith(e.newBytes))
+            return State::NewAndMore;
+        // A file the change deleted that another program has made again since, writing to it:
+        // what it wrote stays, and so the change is kept.
+        if (e.kind == kRemove && e.existed) return State::NewAndMore;
+        return State::Other;
+    }
+    case kFolder:
+        return QFileInfo(path).isDir() ? State::New : State::Old;
+    default:
+        return State::Other;
+    }
+}
+
+// An append: bytes added at the end of the file, over nothing that was there.
+bool isAppend(const Entry& e) {
+    return e.kind == kAppend || (e.kind == kPatch && e.oldBytes.isEmpty() && e.offset == e.length);
+}
+
+// An append whose bytes are not where the journal says but further on: another program added
+// to the file between the last look at it and the write, and the program was ended (or the write
+// failed, all of it or its end) before the journal said where the bytes went. The entry is taken
+// as where they are.
+Entry located(const DataStore& store, const Entry& e) {
+    const std::optional<QByteArray> cur = readFile(store.fullPath(e.name));
+    if (!cur || e.newBytes.isEmpty() || cur->mid(e.offset, e.newBytes.size()) == e.newBytes) return e;
+    qsizetype at = cur->indexOf(e.newBytes, e.offset + 1);
+    // Ended (or failed) midway through that write: the first of its bytes end the file.
+    for (qsizetype from = std::max(e.offset + 1, cur->size() - e.newBytes.size() + 1);
+         at < 0 && from < cur->size(); ++from)
+        if (e.newBytes.startsWith(cur->mid(from))) at = from;
+    if (at < 0) return e;
+    Entry moved = e;
+    moved.existed = true;
+    moved.offset = moved.length = at;
+    return moved;
+}
+
+// Puts one file back as the journal says it was; `seen` is what it held when its state was
+// taken. False when that cannot be done without losing what another program wrote since: the
+// file is then left alone. What another program adds while the file is put back is kept.
+bool undo(const DataStore& store, const Entry& e, State state, const QByteArray& seen) {
+    const QString path = store.fullPath(e.name);
+    const bool appended = e.kind == kPatch || e.kind == kAppend;
+    switch (state) {
+    case State::Old:
+        // A file the change made when it opened it, ended before its first byte: gone again.
+        if (appended && !e.existed && QFileInfo(path).isFile())
+            return replaceKeepingAdded(path, std::nullopt, seen);
+        return true;
+    case State::OldAndMore:
+        return true;
+    case State::NewAndMore:
+    case State::Other:
+        return false;
+    case State::Partial:
+    case State::New:
+        break;
+    }
+    switch (e.kind) {
+    case kPatch:
+    case kAppend: {
+        // Whatever of the change's bytes it holds, a file absent before is absent again.
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
+        QByteArray before = seen.left(e.offset) + e.oldBytes + seen.mid(e.offset + e.oldBytes.size());
+        before.truncate(e.length);
+        // Made longer: cut back to its length, at a moment no other handle is open on it, so that
+        // no record another program appends is cut; should no such moment come, it is replaced,
+        // keeping what is appended meanwhile (that takes room). Written in place only: the old
+        // bytes go back there.
+        if (seen.size() > e.length)
+            return cutBack(path, e.length, e.offset, e.oldBytes, seen) ||
+                   replaceKeepingAdded(path, before, seen);
+        if (before != seen) writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
+        return true;
+    }
+    case kReplace:
+    case kRemove:
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
+        if (QFileInfo(path).isFile()) return replaceKeepingAdded(path, e.oldBytes, seen);
+        // Deleted by the change: made again, never over a file another program has made since;
+        // what that holds then follows the old content.
+        return placeNewFile(path, spareOf(path), e.oldBytes) || replaceKeepingAdded(path, e.oldBytes, {});
+    case kFolder:
+        if (e.existed) return true;
+        DataStore::checkFault(FileOp::Delete, path);
+        return QDir().rmdir(path);
+    default:
+        return false;
+    }
+}
+
+// Makes one file as the change leaves it. False when that would write over what another
+// program wrote since: the file is then left alone. A completion ended midway is made again at
+// the next start: what is already as the change leaves it (a file to delete that is gone) is
+// done.
+bool redo(const DataStore& store, const Entry& e, State state, const QByteArray& seen) {
+    const QString path = store.fullPath(e.name);
+    switch (state) {
+    case State::New:
+    case State::NewAndMore:
+        return true;
+    case State::Other:
+        return false;
+    case State::OldAndMore:
+        if (e.kind != kAppend) return false;
+        break;
+    case State::Old:
+    case State::Partial:
+        break;
+    }
+    switch (e.kind) {
+    case kPatch:
+    case kAppend: {
+        // At the end, after what another program added.
+        if (e.kind == kAppend && state != State::Partial) {
+            appendAtEnd(path, e.existed ? FileOp::Append : FileOp::RecordWrite, e.newBytes);
+            return true;
+        }
+        // Within the file: written in place. Reaching past its end (partly written, the rest
+        // goes where the first bytes went): the file is replaced, so that what another program
+        // appends meanwhile is not written over.
+        if (e.offset + e.newBytes.size() <= seen.size()) {
+            writeAt(path, FileOp::RecordWrite, e.offset, e.newBytes);
+            return true;
+        }
+        const QByteArray after = seen.left(e.offset).leftJustified(e.offset, '\0') + e.newBytes +
+                                 seen.mid(e.offset + e.newBytes.size());
+        if (!QFileInfo(path).isFile()) return placeNewFile(path, spareOf(path), after);
+        return replaceKeepingAdded(path, after, seen);
+    }
+    case kReplace:
+        // A journal of an earlier version kept only the hash of the new content.
+        if (hashOf(e.newBytes) != e.newHash) return false;
+        if (!e.existed) return placeNewFile(path, store.fullPath(e.temp), e.newBytes);
+        return replaceKeepingAdded(path, e.newBytes, seen, store.fullPath(e.temp));
+    case kRemove:
+        // A file absent before the change (its state is then Old) is as the change leaves it.
+        return !QFileInfo(path).isFile() || replaceKeepingAdded(path, std::nullopt, seen);
+    case kFolder:
+        makeDirectory(path);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Undoes the change; but when a file cannot be put back without losing what another program
+// added to it since, the change is completed instead, so that its files never stay out of step.
+Settled settle(const DataStore& store, QList<Entry> entries) {
+    // Former files kept while what was appended to them was carried over, carried over now; then
+    // temporary files (the change's, and those of a start ended while it settled the change): a
+    // folder the change made is removed only when empty.
+    for (const Entry& e : entries)
+        if (e.kind != kFolder) carryOverKept(store.fullPath(e.name));
+    for (const Entry& e : entries)
+        for (const QString& temp : {e.temp, spareOf(e.name)})
+            if (!temp.isEmpty() && QFileInfo(store.fullPath(temp)).isFile()) removeFile(store.fullPath(temp));
+    QList<State> states;
+    QList<QByteArray> seen;
+    Settled out;
+    for (Entry& e : entries) {
+        QByteArray now;
+        State state = stateOf(store, e, &now);
+        if (state == State::OldAndMore && isAppend(e)) {
+            e = located(store, e);
+            state = stateOf(store, e, &now);
+        }
+        states << state;
+        seen << now;
+        if (state == State::NewAndMore) out.keptForward << store.fullPath(e.name);
+    }
+    out.completed = !out.keptForward.isEmpty();
+    if (out.completed) {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (!redo(store, entries[i], states[i], seen[i]))
+                out.leftAlone << store.fullPath(entries[i].name);
+    } else {
+        for (qsizetype i = entries.size() - 1; i >= 0; --i)
+            if (!undo(store, entries[i], states[i], seen[i]))
+                out.leftAlone << store.fullPath(entries[i].name);
+    }
+    return out;
+}
+
+// The room on the disk putting the change back takes at most, counted in blocks: the files are
+// put back one after the other, from the last, a replaced or deleted file through a temporary
+// file of what it held; the file as the change left it goes (and frees its room) once that has
+// taken its place. Bytes appended or written in place go back in place (the file is cut back),
+// needing no room: the room follows the size of the change, not of the files it appends to. A
+// margin covers what another program appends meanwhile and the folders' own growth.
+qint64 roomToPutBack(const QList<Entry>& entries) {
+    constexpr qint64 kBlock = 4096;
+    const auto blocks = [&](qint64 bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; };
+    qint64 used = 0;
+    qint64 most = 0;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        const Entry& e = entries[i];
+        qint64 temp = 0;
+        qint64 freed = 0;
+        switch (e.kind) {
+        case kReplace:
+            temp = e.existed ? e.oldBytes.size() : 0;
+            freed = e.newBytes.size();
+            break;
+        case kRemove:
+            temp = e.existed ? e.oldBytes.size() : 0;
+            break;
+        default:
+            break;
+        }
+        most = std::max(most, used + blocks(temp));
+        used += blocks(temp) - blocks(freed);
+    }
+    return most + 4 * kBlock;
+}
+
+} // namespace datachange
