@@ -6,18 +6,44 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace {
+
+// What a title bar takes beside its title: the window's icon and its close, minimize and
+// maximize buttons, with the margins between them.
+constexpr int kTitleBarButtons = 4 * 24 + 32;
+
+// Shows the box, at least as wide as its title needs in the title bar (whose font is often bold),
+// since the window system cuts a title that is wider than its window.
+QMessageBox::StandardButton ask(QMessageBox& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    // The box sizes itself to its layout when it shows: the room goes in there.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+} // namespace
+
 void MessageBoxPrompter::message(const QString& text, const QString& title) {
-    QMessageBox::information(QApplication::activeWindow(), title, text);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    ask(box);
 }
 
 bool MessageBoxPrompter::question(const QString& text, const QString& title, DefaultAnswer byDefault) {
-    return QMessageBox::question(
-               QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No,
-               byDefault == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(byDefault == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+    return ask(box) == QMessageBox::Yes;
 }
 
 void SystemBeeper::beep() {

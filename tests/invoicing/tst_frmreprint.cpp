@@ -119,6 +119,8 @@ class TestFrmReprint : public QObject {
     void deletionDateByKeys();
     void keyboardOpensAndReprints_data();
     void keyboardOpensAndReprints();
+    void openedInvoiceCoversTheList_data();
+    void openedInvoiceCoversTheList();
     void twoDigitYearsSortAndDeleteByTheirDates();
     void damagedFilesListedNotDeleted();
     void showsAnInvoice();
@@ -436,6 +438,61 @@ void TestFrmReprint::keyboardOpensAndReprints() {
     QVERIFY(keyboard::press(Qt::Key_T, Qt::AltModifier)); // &Toggle Sort Column
     QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
     QVERIFY(t->prompter.shown.isEmpty());
+}
+
+void TestFrmReprint::openedInvoiceCoversTheList_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("click") << false;
+}
+
+// An invoice opened from the list has the focus on its RePrint, and the list's controls (the
+// deletion date, Delete, the list's Menu) neither show nor take the focus until Re-Select brings
+// the list back: what is typed next never changes the date invoices are deleted before.
+void TestFrmReprint::openedInvoiceCoversTheList() {
+    QFETCH(bool, byKey);
+    show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+    // The sort options open beside the list are covered too, and come back with it.
+    clickMenu(f, "mnuSort");
+    QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
+    if (byKey) {
+        QVERIFY(keyboard::tabTo(list));
+        QVERIFY(keyboard::arrowTo(list, rowOf(list, "20170003")));
+        QVERIFY(keyboard::press(Qt::Key_Return));
+    } else {
+        click("20170003");
+    }
+    QVERIFY(control<QGroupBox>(f, "fraInvoice")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdPrint"));
+    const QList<QWidget*> listOnly{list,
+                                   control<QDateEdit>(f, "DTPicker1"),
+                                   control<QPushButton>(f, "cmdKill"),
+                                   control<QPushButton>(f, "cmdReport"),
+                                   control<QPushButton>(f, "cmdExit", 0),
+                                   control<QGroupBox>(f, "fraSort")};
+    for (QWidget* w : listOnly)
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    // One Menu in sight, and Tab round the window never lands on the list's controls.
+    QStringList reached;
+    for (int i = 0; i < 60; ++i) {
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now);
+        for (QWidget* w : listOnly)
+            QVERIFY2(now != w && !w->isAncestorOf(now), qPrintable(w->objectName()));
+        reached << now->objectName();
+        if (now == control<QPushButton>(f, "cmdPrint")) break;
+    }
+    QVERIFY2(reached.contains("cmdExit(1)"), qPrintable(reached.join(", ")));
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdPrint"));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 13));
+    press(control<QPushButton>(f, "cmdHide"));
+    for (QWidget* w : listOnly)
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), list);
 }
 
 // Invoices another program wrote with two-digit years are dated 1930 to 2029: they sort by

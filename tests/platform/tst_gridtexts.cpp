@@ -83,8 +83,9 @@ class TestGridTexts : public QObject {
         QTest::addColumn<FormOf>("formOf");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QStringList>("row");
-        // The whole row shows without scrolling sideways (the day display's four grids side by
-        // side scroll instead).
+        // The whole row shows without scrolling sideways (where the day display's four grids
+        // side by side cannot hold a text, they show it cut and whole as the cell's tooltip:
+        // only their headings are measured here).
         QTest::addColumn<bool>("whole");
         QTest::newRow("invoice lines")
             << plain<frmInvoice>() << "fgInvoice"
@@ -147,6 +148,7 @@ class TestGridTexts : public QObject {
         for (int c = 0; c < g->Cols(); ++c) {
             if (g->isColumnHidden(c)) continue;
             for (int r : {0, 1}) {
+                if (!whole && r == 1) continue;
                 const QString text = g->TextMatrix(r, c).trimmed();
                 const QFontMetrics fm(r == 0 ? g->horizontalHeader()->font() : g->font());
                 if (g->columnWidth(c) < fm.horizontalAdvance(text) + 6)

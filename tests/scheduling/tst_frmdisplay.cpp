@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace scheduling;
@@ -27,6 +29,9 @@ namespace {
 
 const QDate kWednesday(2024, 1, 31);
 const QStringList kPoints{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"};
+// Wider than a grid's cell on any screen the four grids share.
+const QString kLongBooking =
+    "Mr/Mrs Carla Diaz-Brake Inner tube 26in, Rotate Tires, Oil Change, Inspection, 1 - 340-1 555-0100";
 
 struct Fixture {
     TestApp t;
@@ -257,6 +262,45 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.t.app.wheelHook().grid(), grid);
         QCoreApplication::sendEvent(grid, &out);
         QCOMPARE(x.t.app.wheelHook().grid(), nullptr);
+    }
+
+    // A booking wider than its grid's cell shows cut, and whole as the cell's tooltip where the
+    // pointer rests on it; a text that fits, or an empty slot, shows the grid's own tooltip. The
+    // grids never scroll sideways: no scroll bar covers a row.
+    void cutTextShowsWholeAsTooltip_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("tip");
+        const QString grid = "Displays Appointments for this Date, this Point of Service";
+        QTest::newRow("cut") << 5 << kLongBooking;
+        QTest::newRow("whole") << 6 << grid;
+        QTest::newRow("empty") << 7 << grid;
+    }
+    void cutTextShowsWholeAsTooltip() {
+        QFETCH(int, slot);
+        QFETCH(QString, tip);
+        Fixture x(4);
+        DaySchedule day;
+        day.setSlot(5, kLongBooking);
+        day.setSlot(6, "Oil");
+        x.t.data.put(dayScheduleFile(kWednesday, 1), day.encode());
+        x.open();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        FlexGrid* grid = control<FlexGrid>(x.f, "fgHours", 1);
+        QCOMPARE(grid->TextMatrix(5, 1), kLongBooking);
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!control<FlexGrid>(x.f, "fgHours", i)->horizontalScrollBar()->isVisible());
+        QVERIFY(grid->columnViewportPosition(1) + grid->columnWidth(1) <= grid->viewport()->width());
+        grid->scrollToTop();
+        const QPoint at = grid->visualRect(grid->model()->index(slot - 1, 1)).center();
+        QToolTip::hideText();
+        // The pointer comes to rest on the cell; the request for its tooltip that the desktop
+        // sends after a pause does not come on a screen without a display: it is sent here.
+        QTest::mouseMove(grid->viewport(), at);
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
     }
 
     void decemberToJanuary() {

@@ -106,6 +106,8 @@ void frmNewCustomer::buildControls() {
     // The customer's boxes.
     auto* boxes = new QGridLayout;
     top->addLayout(boxes, 3);
+    // The boxes close together: the data screen beneath them has the window's height left.
+    boxes->setVerticalSpacing(2);
     const std::array<const char*, 12> captions{"Account No", "Name",   "Address1",  "Address2",
                                                "",           "Postal", "Telephone", "Email",
                                                "First Name", "MI",     "Last Name", "Cell"};
@@ -130,12 +132,19 @@ void frmNewCustomer::buildControls() {
     cmdAcctType = named(new QPushButton(QStringLiteral("Toggle Type"), this), QStringLiteral("cmdAcctType"));
     connect(cmdAcctType, &QPushButton::clicked, this, &frmNewCustomer::cmdAcctType_Click);
     addRow(m_boxLabel[Box::AcctNo], txtCustomer[Box::AcctNo]);
-    addRow(cmdAcctType, lbLType);
     cboTitle = named(new QComboBox(this), QStringLiteral("cboTitle"));
     cboTitle->setEditable(true);
     cboTitle->setInsertPolicy(QComboBox::NoInsert);
     m_titleLabel = new QLabel(QStringLiteral("Title"), this);
-    addRow(m_titleLabel, cboTitle);
+    m_titleLabel->setBuddy(cboTitle);
+    // An individual's title beside the account type, and the middle initial beside the first
+    // name: the customer's boxes leave the window's height to the data screen beneath them.
+    auto* title = new QHBoxLayout;
+    title->addWidget(m_titleLabel);
+    title->addWidget(cboTitle, 1);
+    boxes->addWidget(cmdAcctType, row, 0);
+    boxes->addWidget(lbLType, row, 1);
+    boxes->addLayout(title, row++, 2);
     cboAccounts = named(new QComboBox(this), QStringLiteral("cboAccounts"));
     cboAccounts->setEditable(true);
     cboAccounts->setInsertPolicy(QComboBox::NoInsert);
@@ -143,7 +152,14 @@ void frmNewCustomer::buildControls() {
     cboAccounts->setMaxVisibleItems(20);
     cboAccounts->hide();
     addRow(nullptr, cboAccounts);
-    for (int i : {Box::Name, Box::First, Box::Initial, Box::Last, Box::Address1, Box::Address2})
+    addRow(m_boxLabel[Box::Name], txtCustomer[Box::Name]);
+    auto* initial = new QHBoxLayout;
+    initial->addWidget(m_boxLabel[Box::Initial]);
+    initial->addWidget(txtCustomer[Box::Initial], 1);
+    boxes->addWidget(m_boxLabel[Box::First], row, 0);
+    boxes->addWidget(txtCustomer[Box::First], row, 1);
+    boxes->addLayout(initial, row++, 2);
+    for (int i : {Box::Last, Box::Address1, Box::Address2})
         addRow(m_boxLabel[i], txtCustomer[i]);
 
     fraUSAddress = named(new QGroupBox(this), QStringLiteral("fraUSAddress"));
@@ -300,36 +316,42 @@ void frmNewCustomer::buildControls() {
     auto* aux = new QGridLayout(fraAux);
     aux->addWidget(
         new QLabel(QStringLiteral("Use this screen to store data about each Customer Account"), fraAux), 0, 0,
-        1, 3);
+        1, 6);
     lblAccount = named(new QLabel(fraAux), QStringLiteral("lblAccount"));
-    aux->addWidget(lblAccount, 0, 3, 1, 3);
+    aux->addWidget(lblAccount, 0, 6, 1, 6);
+    // The six side by side, each under its heading: the screen's width holds them, where its
+    // height would not hold two rows of them beneath the customer's boxes. The big editor takes
+    // their place while it is open.
+    m_auxBoxes = new QWidget(fraAux);
+    auto* sixBoxes = new QGridLayout(m_auxBoxes);
+    sixBoxes->setContentsMargins(0, 0, 0, 0);
+    aux->addWidget(m_auxBoxes, 1, 0, 1, 12);
     for (int i = 0; i < 6; ++i) {
-        txtHeading[i] = named(new QLineEdit(QStringLiteral("Heading #%1").arg(i + 1), fraAux),
+        txtHeading[i] = named(new QLineEdit(QStringLiteral("Heading #%1").arg(i + 1), m_auxBoxes),
                               controlName(QStringLiteral("txtHeading"), i));
         txtHeading[i]->setToolTip(QStringLiteral("Applies to All Accounts"));
         txtHeading[i]->installEventFilter(this);
-        txtAux[i] = named(new QPlainTextEdit(fraAux), controlName(QStringLiteral("txtAux"), i));
+        txtAux[i] = named(new QPlainTextEdit(m_auxBoxes), controlName(QStringLiteral("txtAux"), i));
         txtAux[i]->setToolTip(QStringLiteral("Dbl Click to show in Big Window"));
         txtAux[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         // Tab leaves the box, as it leaves every other; line breaks are the box's only layout.
         txtAux[i]->setTabChangesFocus(true);
         txtAux[i]->viewport()->installEventFilter(this);
         txtAux[i]->installEventFilter(this); // F2 opens the larger data screen, as a double click does
-        lblClear[i] =
-            named(new QLabel(QStringLiteral("<Clear"), fraAux), controlName(QStringLiteral("lblClear"), i));
+        lblClear[i] = named(new QLabel(QStringLiteral("<Clear"), m_auxBoxes),
+                            controlName(QStringLiteral("lblClear"), i));
         lblClear[i]->setToolTip(QStringLiteral("Clears the Aux Data Box"));
         lblClear[i]->installEventFilter(this);
-        const int r = 1 + (i / 3) * 2;
-        const int c = (i % 3) * 2;
-        aux->addWidget(txtHeading[i], r, c);
-        aux->addWidget(lblClear[i], r, c + 1);
-        aux->addWidget(txtAux[i], r + 1, c, 1, 2);
+        const int c = i * 2;
+        sixBoxes->addWidget(txtHeading[i], 0, c);
+        sixBoxes->addWidget(lblClear[i], 0, c + 1);
+        sixBoxes->addWidget(txtAux[i], 1, c, 1, 2);
     }
     ckSaveAux = named(new QCheckBox(QStringLiteral("RETAIN Aux Data between Accounts"), fraAux),
                       QStringLiteral("ckSaveAux"));
     ckSaveAux->setToolTip(
         QStringLiteral("The data for one account is not cleared when the next account is loaded"));
-    aux->addWidget(ckSaveAux, 5, 0, 1, 2);
+    aux->addWidget(ckSaveAux, 2, 0, 1, 4);
     const std::array<std::pair<int, const char*>, 8> auxButtons{
         {{SaveHeadingsButton, "Save &Headings"},
          {CloseAuxButton, "Close Screen"},
@@ -346,7 +368,7 @@ void frmNewCustomer::buildControls() {
         connect(cmdSaveAux[i], &QPushButton::clicked, this, [this, i = i] { cmdSaveAux_Click(i); });
         if (i < HideBigButton || i > ReloadBigButton) auxRow->addWidget(cmdSaveAux[i]);
     }
-    aux->addLayout(auxRow, 5, 2, 1, 4);
+    aux->addLayout(auxRow, 2, 4, 1, 8);
     const QStringList instructions{
         QStringLiteral("Headings apply to all Accounts"),
         QStringLiteral("You can create six different Headings"),
@@ -365,7 +387,7 @@ void frmNewCustomer::buildControls() {
             "data to the next account selected")};
     auto* help = new QLabel(instructions.join(QLatin1Char(' ')), fraAux);
     help->setWordWrap(true);
-    aux->addWidget(help, 6, 0, 1, 6);
+    aux->addWidget(help, 3, 0, 1, 12);
     fraBig = named(new QGroupBox(fraAux), QStringLiteral("fraBig"));
     auto* big = new QGridLayout(fraBig);
     lblEditing = named(new QLabel(fraBig), QStringLiteral("lblEditing"));
@@ -378,7 +400,8 @@ void frmNewCustomer::buildControls() {
         big->addWidget(cmdSaveAux[i], 2, i - HideBigButton);
     }
     fraBig->hide();
-    aux->addWidget(fraBig, 7, 0, 1, 6);
+    fraBig->installEventFilter(this);
+    aux->addWidget(fraBig, 1, 0, 1, 12);
     fraAux->hide();
     panels->addWidget(fraAux);
 
@@ -1231,6 +1254,10 @@ void frmNewCustomer::lblClear_Click(int index) {
 
 bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == fraBig && (type == QEvent::Show || type == QEvent::Hide)) {
+        m_auxBoxes->setHidden(!fraBig->isHidden());
+        return false;
+    }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or a pop-up taking the focus is no leaving of a box.

@@ -144,6 +144,8 @@ class frmNewCustomer : public Form {
     CustomerFiles* m_files = nullptr;
     std::array<QLabel*, 12> m_boxLabel{};
     QLabel* m_titleLabel = nullptr;
+    // The six headings and data boxes, whose place the big editor takes.
+    QWidget* m_auxBoxes = nullptr;
     bool m_skipTypeAhead = false;
     bool m_fillingAccounts = false;
     int m_bigBox = 0;

@@ -259,6 +259,9 @@ void frmInvoice::buildControls() {
     UpDown1 = named(new UpDown(Qt::Vertical, this), QStringLiteral("UpDown1"));
     UpDown1->setAccessibleName(QStringLiteral("Move Items up or down in grid"));
     UpDown1->setToolTip(QStringLiteral("Move Items up or down in grid"));
+    // The arrows keep their whole size in every view: a panel that needs the window's height
+    // takes it from the grid's lines, not from the arrows.
+    UpDown1->setMinimumSize(UpDown1->sizeHint());
     dateRow->addWidget(UpDown1);
 
     auto* buttons = new QHBoxLayout();
@@ -688,7 +691,7 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     beside->addStretch();
 
     // A small picture of the printed page with its parts named.
-    auto* page = new QGroupBox(fraPrintReady);
+    auto* page = m_pagePicture = new QGroupBox(fraPrintReady);
     page->setStyleSheet(QStringLiteral("QGroupBox { background-color: white; border: 1px solid gray; }"));
     auto* p = new QGridLayout(page);
     p->addWidget(new QLabel(QStringLiteral("Logo"), page), 0, 0);
@@ -736,7 +739,10 @@ QGroupBox* frmInvoice::buildPrintPanel() {
         connect(cmdPrepaid[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrepaid_Click(i); });
     }
     fraPrePaid->hide();
-    root->addWidget(fraPrePaid, 3, 0);
+    // The pre-payment takes the place of the page's picture while it is open: the panel then
+    // holds the totals, the terms and the payment on a screen 768 px high.
+    fraPrePaid->installEventFilter(this);
+    root->addWidget(fraPrePaid, 2, 0);
     connect(cboPrepaid, &QComboBox::activated, this, &frmInvoice::cboPrepaid_Click);
 
     txtMisc->installEventFilter(this);
@@ -1807,6 +1813,10 @@ void frmInvoice::txtReference_LostFocus() {
 
 bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == fraPrePaid && (type == QEvent::Show || type == QEvent::Hide)) {
+        m_pagePicture->setHidden(!fraPrePaid->isHidden());
+        return false;
+    }
     // Going to a message box or a menu and back is neither leaving nor entering a box.
     const auto byUser = [event] {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

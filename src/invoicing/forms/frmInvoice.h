@@ -324,6 +324,8 @@ class frmInvoice : public Form {
     QPushButton* cmdReadyPrint = nullptr;
     QPushButton* cmdCancelPrint = nullptr;
     QLabel* lblPerfedEdge = nullptr; // Label2(6)
+    // The small picture of the printed page, whose place the pre-payment takes.
+    QWidget* m_pagePicture = nullptr;
     QGroupBox* fraPrePaid = nullptr;
     QComboBox* cboPrepaid = nullptr;
     QLineEdit* txtPrepaid = nullptr;

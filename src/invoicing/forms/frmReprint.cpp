@@ -88,9 +88,12 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     connect(mnuSort, &QAction::triggered, this, [this] { mnuSort_Click(); });
     root->setMenuBar(menu);
 
-    auto* heading = new QLabel(QStringLiteral("INVOICE REPORT"), this);
-    root->addWidget(heading);
-    root->addWidget(new QLabel(QStringLiteral("Click on an Account to View the Invoice"), this));
+    m_listHeading = named(new QWidget(this), QStringLiteral("listHeading"));
+    auto* headings = new QVBoxLayout(m_listHeading);
+    headings->setContentsMargins(0, 0, 0, 0);
+    headings->addWidget(new QLabel(QStringLiteral("INVOICE REPORT"), m_listHeading));
+    headings->addWidget(new QLabel(QStringLiteral("Click on an Account to View the Invoice"), m_listHeading));
+    root->addWidget(m_listHeading);
     fgReceivables = named(new FlexGrid(this), QStringLiteral("fgReceivables"));
     fgReceivables->setFormatString(
         QStringLiteral("^Invoice Number           |^Account Number     |Account Name                   "
@@ -240,33 +243,37 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
     fraSort->hide();
     column->panels()->addWidget(fraSort);
 
-    auto* bottom = new QHBoxLayout;
+    m_listControls = named(new QWidget(this), QStringLiteral("listControls"));
+    auto* bottom = new QHBoxLayout(m_listControls);
+    bottom->setContentsMargins(0, 0, 0, 0);
     auto* deletion = new QGridLayout;
-    deletion->addWidget(new QLabel(QStringLiteral("INVOICE DELETION"), this), 0, 0, 1, 2);
-    auto* pick = new QLabel(QStringLiteral("Select a Date"), this);
-    DTPicker1 = named(new DatePicker(this), QStringLiteral("DTPicker1"));
+    deletion->addWidget(new QLabel(QStringLiteral("INVOICE DELETION"), m_listControls), 0, 0, 1, 2);
+    auto* pick = new QLabel(QStringLiteral("Select a Date"), m_listControls);
+    DTPicker1 = named(new DatePicker(m_listControls), QStringLiteral("DTPicker1"));
     DTPicker1->setToolTip(QStringLiteral("Invoices prior to this date will be deleted"));
     pick->setBuddy(DTPicker1);
     connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
-    cmdKill = named(new QPushButton(QStringLiteral("Delete"), this), QStringLiteral("cmdKill"));
+    cmdKill = named(new QPushButton(QStringLiteral("Delete"), m_listControls), QStringLiteral("cmdKill"));
     cmdKill->setToolTip(QStringLiteral("Deletes all Invoices created before the above date"));
     connect(cmdKill, &QPushButton::clicked, this, [this] { cmdKill_Click(); });
     deletion->addWidget(pick, 1, 0);
     deletion->addWidget(DTPicker1, 1, 1);
     deletion->addWidget(cmdKill, 1, 2);
-    deletion->addWidget(new QLabel(QStringLiteral("All Invoices before this Date will be Deleted"), this), 2,
-                        0, 1, 3);
+    deletion->addWidget(
+        new QLabel(QStringLiteral("All Invoices before this Date will be Deleted"), m_listControls), 2, 0, 1,
+        3);
     bottom->addLayout(deletion);
     bottom->addStretch();
-    cmdReport = named(new QPushButton(QStringLiteral("Print&Report"), this), QStringLiteral("cmdReport"));
+    cmdReport =
+        named(new QPushButton(QStringLiteral("Print&Report"), m_listControls), QStringLiteral("cmdReport"));
     cmdReport->setToolTip(QStringLiteral("Prints all Invoices in Summary Report"));
     connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
-    cmdExit[ListMenuButton] = named(new QPushButton(QStringLiteral("&Menu"), this),
+    cmdExit[ListMenuButton] = named(new QPushButton(QStringLiteral("&Menu"), m_listControls),
                                     controlName(QStringLiteral("cmdExit"), ListMenuButton));
     connect(cmdExit[ListMenuButton], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     bottom->addWidget(cmdReport);
     bottom->addWidget(cmdExit[ListMenuButton]);
-    root->addLayout(bottom);
+    root->addWidget(m_listControls);
     resize(940, 640);
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
@@ -443,9 +450,15 @@ void frmReprint::fgReceivables_Click(int row) {
             for (size_t i = 0; i < 7; ++i)
                 lblInvoice[boxes[i]]->setText(Money::valueOf(v.totals[i]).toCurrencyText());
             fraInvoice->setTitle(QStringLiteral("Details for Invoice ") + listed.number);
-            fgReceivables->hide();
+            // The details cover the whole list view: what is typed next goes to them, not to the
+            // list's deletion date.
+            m_sortWasOpen = m_sortWasOpen || fraSort->isVisibleTo(this);
+            for (QWidget* list : {m_listHeading, static_cast<QWidget*>(fgReceivables), m_listControls,
+                                  static_cast<QWidget*>(fraSort)})
+                list->hide();
             fraInvoice->show();
             mnuSort->setEnabled(false);
+            cmdPrint->setFocus(Qt::OtherFocusReason);
         }
     }
     fgItems->setCol(1);
@@ -453,9 +466,13 @@ void frmReprint::fgReceivables_Click(int row) {
 }
 
 void frmReprint::cmdHide_Click() {
-    fgReceivables->show();
     fraInvoice->hide();
+    for (QWidget* list : {m_listHeading, static_cast<QWidget*>(fgReceivables), m_listControls})
+        list->show();
+    fraSort->setVisible(m_sortWasOpen);
+    m_sortWasOpen = false;
     mnuSort->setEnabled(true);
+    fgReceivables->setFocus(Qt::OtherFocusReason);
 }
 
 void frmReprint::mnuSort_Click() {

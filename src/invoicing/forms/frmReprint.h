@@ -100,6 +100,11 @@ class frmReprint : public Form {
     QMap<int, QLabel*> lblInvoice;
 
     // List view.
+    // The list view's captions above the grid and its controls below it: the details cover them.
+    QWidget* m_listHeading = nullptr;
+    QWidget* m_listControls = nullptr;
+    // The sort options were open when the details covered them.
+    bool m_sortWasOpen = false;
     FlexGrid* fgReceivables = nullptr;
     DatePicker* DTPicker1 = nullptr;
     QPushButton* cmdKill = nullptr;

@@ -19,5 +19,9 @@ void ShowSchedule(FlexGrid& grid, const DaySchedule& day, int column = 1);
 // Reached by the keyboard, the grid starts on the day's first free slot of the column (the first
 // slot when none is free), in view: Enter books where the user sees, not on a slot clicked before.
 void EnterAtFirstFreeSlot(FlexGrid& grid, int column = 1);
+// The slot texts take the width the time labels leave, and the grid never scrolls sideways (a
+// scroll bar would cover its last row in view): a slot text wider than its cell shows whole as
+// the cell's tooltip; elsewhere the grid's own tooltip shows.
+void FitSlotsToWidth(FlexGrid& grid);
 
 } // namespace scheduling

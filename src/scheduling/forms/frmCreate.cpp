@@ -163,14 +163,21 @@ void frmCreate::buildControls() {
     left->addLayout(itemButtons);
     itemButtons->addWidget(makeButton(CalculateButton, QStringLiteral("Calculate"), this));
     itemButtons->addWidget(makeButton(AddItemButton, QStringLiteral("Add Item to Appointment"), this));
+    // The main buttons beneath the lists, whose entries scroll: the panels beside them keep the
+    // window's whole height.
+    auto* mainButtons = new QGridLayout();
+    left->addLayout(mainButtons);
 
-    // Middle: the panels the menu toggles, in a column that scrolls when a screen is too low
-    // for those shown; the main buttons beneath.
-    auto* middle = new QVBoxLayout();
-    grid->addLayout(middle, 0, 1);
+    // Middle: the panels the menu toggles, in a column that scrolls only when a screen is too
+    // low for those shown.
     auto* column = new PanelColumn(this);
-    middle->addWidget(column);
+    grid->addWidget(column, 0, 1);
+    // Wide enough that the instructions wrap to few lines beside the summary, and the column's
+    // panels show whole together on a screen 768 px high; the room left goes to the column.
+    grid->setColumnStretch(1, 1);
     QVBoxLayout* panels = column->panels();
+    panels->addItem(
+        new QSpacerItem(56 * fontMetrics().averageCharWidth(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
     fraInstructions =
         named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
     lblInstructions = named(new QLabel(kInstructions, fraInstructions), QStringLiteral("lblInstructions"));
@@ -181,6 +188,8 @@ void frmCreate::buildControls() {
     fraAccount =
         named(new QGroupBox(QStringLiteral("Account Information"), this), QStringLiteral("fraAccount"));
     auto* accountLayout = new QVBoxLayout(fraAccount);
+    // The lines of one address, close together.
+    accountLayout->setSpacing(0);
     for (int i = 0; i < int(lblCustomer.size()); ++i) {
         lblCustomer[size_t(i)] = named(new QLabel(fraAccount), controlName(QStringLiteral("lblCustomer"), i));
         accountLayout->addWidget(lblCustomer[size_t(i)]);
@@ -192,7 +201,9 @@ void frmCreate::buildControls() {
     auto* servicesLayout = new QVBoxLayout(fraServices);
     fgServices = named(new FlexGrid(fraServices), QStringLiteral("fgServices"));
     fgServices->setFormatString(QStringLiteral("<Service|>Cost|^Time"));
-    showRowsAtLeast(*fgServices, 4);
+    // Two rows at the least, more where the window has room: on a screen 768 px high the panels
+    // of the column show whole together, and a longer list scrolls in its grid.
+    showRowsAtLeast(*fgServices, 2);
     servicesLayout->addWidget(fgServices);
     servicesLayout->addWidget(
         makeButton(ServicesSelectedButton, QStringLiteral("All Services have been Selected"), fraServices));
@@ -201,7 +212,7 @@ void frmCreate::buildControls() {
     fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
     fgItems = named(new FlexGrid(fraItems), QStringLiteral("fgItems"));
     fgItems->setFormatString(QStringLiteral(">Qty|<Name|>Cost|>Total"));
-    showRowsAtLeast(*fgItems, 4);
+    showRowsAtLeast(*fgItems, 2);
     (new QVBoxLayout(fraItems))->addWidget(fgItems);
     panels->addWidget(fraItems);
 
@@ -234,11 +245,10 @@ void frmCreate::buildControls() {
     panels->addWidget(fraAddTo);
     fraAddTo->hide();
     panels->addStretch();
-    auto* mainButtons = new QHBoxLayout();
-    middle->addLayout(mainButtons);
-    mainButtons->addWidget(makeButton(CreateAppointmentButton, QStringLiteral("Create Appointment"), this));
-    mainButtons->addWidget(makeButton(StartOverButton, QStringLiteral("Clear - Start Over"), this));
-    mainButtons->addWidget(makeButton(MenuButton, QStringLiteral("Menu"), this));
+    mainButtons->addWidget(makeButton(CreateAppointmentButton, QStringLiteral("Create Appointment"), this), 0,
+                           0, 1, 2);
+    mainButtons->addWidget(makeButton(StartOverButton, QStringLiteral("Clear - Start Over"), this), 1, 0);
+    mainButtons->addWidget(makeButton(MenuButton, QStringLiteral("Menu"), this), 1, 1);
 
     // Right: the summary, covered by the day schedule while a day is shown.
     fraSummary =

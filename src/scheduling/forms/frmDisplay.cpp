@@ -74,7 +74,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
                                    controlName(QStringLiteral("lblTeam"), i));
         auto* grid = named(new FlexGrid(this), controlName(QStringLiteral("fgHours"), i));
         grid->setFormatString(QStringLiteral(">Time|<Event"));
-        FitGridColumns(*grid, 1);
+        FitSlotsToWidth(*grid);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setToolTip(QStringLiteral("Displays Appointments for this Date, this Point of Service"));
         grid->setMinimumSize(220, 420);
@@ -92,6 +92,9 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     connect(DTPicker1, &DatePicker::dateCommitted, this, [this] { DTPicker1_Change(); });
     connect(UpDown1, &UpDown::UpClick, this, [this] { UpDown1_Change(true); });
     connect(UpDown1, &UpDown::DownClick, this, [this] { UpDown1_Change(false); });
+    // As wide as the screen lets it be, so that the four grids show as much of each booking as
+    // they can; the window is fitted to the screen it opens on.
+    resize(QSize(1600, sizeHint().height()));
     // Tab follows the layout.
     SetTabOrderFromLayout(this);
 }
