@@ -89,7 +89,7 @@ class TestDialer : public QObject {
             QCOMPARE(control<QLabel>(d, "lblStatus")->text(), QString("Pickup Receiver - Then Click Hangup"));
             QVERIFY(mouse::press(control<QPushButton>(d, "cmdCancel")));
         }});
-        mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
+        QVERIFY(mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture)));
         QVERIFY(pickedUp);
         QCOMPARE(name, QString("Anna Smith"));
         QVERIFY(!app.isLoaded<frmDialer>());
@@ -321,7 +321,7 @@ class TestDialer : public QObject {
             dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
             status = control<QLineEdit>(d, "Text1")->text();
         });
-        mouse::click(dial);
+        QVERIFY(mouse::click(dial));
         QCOMPARE(shown, number);
         QCOMPARE(t.prompter.shown.size(), asked ? 1 : 0);
         if (asked) {
