@@ -312,7 +312,7 @@ class TestDialer : public QObject {
         t.prompter.shown.clear();
         t.app.data().CustRec().Telephone = phone;
         t.app.data().CustRec().Cell = cell;
-        t.prompter.answers.enqueue(answer);
+        if (asked) t.prompter.answers.enqueue(answer);
         QString shown;
         bool dialEnabled = true;
         QString status;

@@ -152,7 +152,6 @@ void TestWorkOrderPdf::summaryPortraitAfterLandscapeJob() {
 void TestWorkOrderPdf::unwritableFile() {
     Fixture x;
     x.t.dialogs.pdfPath = m_dir.filePath("no such folder/wo.pdf");
-    x.t.prompter.answers << true << true;
     x.f->PrintWorkorders();
     QCOMPARE(x.questions(), QStringList{"! A Print Error has occurred | Print Error"});
 }

@@ -714,7 +714,9 @@ void TestWorkOrders::handOver() {
     // The work order printed, then handed over: the invoice box ticked.
     QVERIFY(press(control<QCheckBox>(f, "ckPrintInvoice")));
     RecordedJobs jobs;
-    x.t.prompter.answers << true << answer;
+    // Yes, printed correctly; an invoiced appointment then asks whether to invoice it again.
+    x.t.prompter.answers << true;
+    if (status == kStatusInvoiced) x.t.prompter.answers << answer;
     QVERIFY(press(button(f, frmWorkOrders::PrintDocumentsButton)));
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(x.t.prompter.shown[0].title, QString("Printing Confirmation"));

@@ -271,7 +271,9 @@ class TestFrmAppointments : public QObject {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)});
         x.t.data.put(dayScheduleFile(kToday, 1), dayWith({{5, "Jane"}, {6, F}}).encode());
         x.routine(frmAppointments::RescheduleRoutine);
-        QVERIFY(x.clickSlot(10));
+        // No day is shown until an appointment is chosen: there is no slot to click.
+        QVERIFY(!x.daySchedule()->isVisible());
+        QVERIFY(!x.clickSlot(10));
         for (int i = frmAppointments::ScheduleButton; i <= frmAppointments::DeleteButton; ++i)
             x.press(i);
         x.save();

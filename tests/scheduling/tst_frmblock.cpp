@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace scheduling;
 
 namespace {
@@ -207,7 +209,10 @@ class TestFrmBlock : public QObject {
         Fixture x(QDateTime(kWednesday, QTime(10, 0)), workWeek);
         for (int d : before)
             x.putDay(QDate(2024, 2, d), 1, filled("Holiday"));
-        x.request(0, start, count, reserve, QList<bool>(before.size() + 1, true));
+        // Yes to the action, then Yes for each day in the range that has a file, which goes.
+        const auto inRange =
+            std::count_if(before.begin(), before.end(), [&](int d) { return !after.contains(d); });
+        x.request(0, start, count, reserve, QList<bool>(1 + inRange, true));
         QCOMPARE(x.februaryFiles(1), after);
         QCOMPARE(x.februaryFiles(2), QList<int>{});
         if (reserve)

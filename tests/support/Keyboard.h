@@ -133,7 +133,8 @@ namespace keyboard {
     const int target = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (target < 0) return false;
     // The click lands in an active window, which takes the focus back when the list shuts.
-    if (!activate(box)) return false;
+    // The arrow's place is known once the box has its own.
+    if (!activate(box) || !mouse::inReach(box)) return false;
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();

@@ -28,9 +28,20 @@ namespace mouse {
     return QTest::qWaitFor([control] { return !control->visibleRegion().isEmpty(); }, 2000);
 }
 
-// Whether a point of the control is in its part the user sees.
+// Whether a point of the control is in its part the user sees: inside it and inside each of the
+// controls that hold it, up to its window (waiting up to two seconds for a panel just shown to
+// get its place).
 [[nodiscard]] inline bool inSight(QWidget* control, QPoint at) {
-    return control->visibleRegion().contains(at);
+    const auto inside = [control, at] {
+        if (!control->rect().contains(at)) return false;
+        QPoint p = at;
+        for (QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+            p = w->mapToParent(p);
+            if (!w->parentWidget()->rect().contains(p)) return false;
+        }
+        return true;
+    };
+    return QTest::qWaitFor(inside, 2000);
 }
 
 [[nodiscard]] inline bool click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
