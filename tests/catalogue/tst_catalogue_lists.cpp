@@ -71,7 +71,7 @@ void clickCategory(QListWidget* list, const QString& category) {
     const QList<QListWidgetItem*> found = list->findItems(category, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     list->scrollToItem(found.first());
-    mouse::click(list->viewport(), list->visualItemRect(found.first()).center());
+    QVERIFY(mouse::click(list->viewport(), list->visualItemRect(found.first()).center()));
 }
 
 // Appointment "3 - 31-1" handed over to the invoice form, with the items sold on it.
@@ -138,12 +138,11 @@ class TestCatalogueLists : public QObject {
         // its whole text.
         const auto typeCharge = [&f](const QString& amount) {
             QLineEdit* charge = control<QLineEdit>(f, "txtCharge", 0);
-            if (!keyboard::typeOver(charge, QString())) return false;
-            keyboard::type(amount);
-            return charge->text() == amount;
+            return keyboard::typeOver(charge, QString()) && keyboard::type(amount) &&
+                   charge->text() == amount;
         };
         if (edit == "modify") {
-            mouse::clickCell(grid, 2);
+            QVERIFY(mouse::clickCell(grid, 2));
             QVERIFY(press(frmServices::ModifyServiceButton));
             QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", 0), "apple tart"));
             QVERIFY(typeCharge("3.5"));
@@ -152,10 +151,10 @@ class TestCatalogueLists : public QObject {
             QVERIFY(press(frmServices::AddServiceButton));
             QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", 0), "Cut"));
             QVERIFY(typeCharge("12"));
-            mouse::clickEntry(control<QListWidget>(f, "lstTime"), 4);
+            QVERIFY(mouse::clickEntry(control<QListWidget>(f, "lstTime"), 4));
             QVERIFY(press(frmServices::SaveServiceButton));
         } else {
-            mouse::clickCell(grid, 2);
+            QVERIFY(mouse::clickCell(grid, 2));
             t.prompter.answers.enqueue(true);
             QVERIFY(press(frmServices::DeleteServiceButton));
         }
@@ -329,7 +328,8 @@ class TestCatalogueLists : public QObject {
         QCOMPARE(t.app.data().catalogue().itemEntries().value(0).OnHand, qint16(3));
         // The catalogue saved from the catalogue form: its Menu button.
         t.app.form<frmServices>().Show();
-        mouse::click(control<QPushButton>(t.app.form<frmServices>(), "cmdServices", frmServices::MenuButton));
+        QVERIFY(mouse::click(
+            control<QPushButton>(t.app.form<frmServices>(), "cmdServices", frmServices::MenuButton)));
         QCOMPARE(onHand(), qint16(3));
         t.app.EndProgram();
         QCOMPARE(onHand(), qint16(3));

@@ -208,14 +208,14 @@ class TestCatalogueModel : public QObject {
         // The Gel row (grouped by category) modified through the editor: its price changes.
         f.Show();
         QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ItemsPage));
-        mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1);
-        mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton));
+        QVERIFY(mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1));
+        QVERIFY(mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton)));
         // (emptied first: a money box judges each key by its whole text)
         QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCharge", 1), QString()));
-        keyboard::type(QStringLiteral("1.75"));
-        mouse::click(control<QPushButton>(f, "cmdServices", frmServices::SaveItemButton));
+        QVERIFY(keyboard::type(QStringLiteral("1.75")));
+        QVERIFY(mouse::click(control<QPushButton>(f, "cmdServices", frmServices::SaveItemButton)));
         // Back to the menu: the catalogue is saved.
-        mouse::click(control<QPushButton>(f, "cmdServices", frmServices::MenuButton));
+        QVERIFY(mouse::click(control<QPushButton>(f, "cmdServices", frmServices::MenuButton)));
         const QList<InventoriedItemRecord> back = catalogfiles::read<InventoriedItemRecord>(t.data.store());
         QCOMPARE(back.size(), 2);
         for (const InventoriedItemRecord& r : back)

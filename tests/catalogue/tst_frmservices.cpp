@@ -66,7 +66,10 @@ FlexGrid* everyServiceAdded(frmCreate& f) {
     QListWidget* list = control<QListWidget>(f, "lstServices");
     for (int i = 0; i < list->count(); ++i)
         if (!mouse::clickTick(list, list->item(i)->text())) qFatal("no tick box for the service");
-    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton));
+    // With no service to tick there is nothing to add, and the button is out of reach.
+    if (mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton)) !=
+        (list->count() > 0))
+        qFatal(list->count() > 0 ? "Add Service cannot be clicked" : "Add Service with nothing ticked");
     return control<FlexGrid>(f, "fgServices");
 }
 
@@ -106,12 +109,12 @@ struct CatalogueForm {
         QPushButton* button = control<QPushButton>(form(), "cmdServices", index);
         if (!form().isVisible()) form().Show();
         showPageOf(button);
-        mouse::click(button);
+        QVERIFY(mouse::click(button));
     }
     // Clicks grid row `r` of the grid's page, which is brought to the front first.
     void clickRow(FlexGrid* grid, int r) {
         showPageOf(grid);
-        mouse::clickCell(grid, r);
+        QVERIFY(mouse::clickCell(grid, r));
     }
     void showPageOf(QWidget* control) { QVERIFY(mouse::pageToControl(control)); }
     // The catalogue saved as the user saves it: back to the menu from the catalogue form.
@@ -126,7 +129,7 @@ struct CatalogueForm {
     }
     // Puts the focus in `box` by a click and erases its text with End and Backspace.
     void erase(QLineEdit* box) {
-        mouse::click(box);
+        QVERIFY(mouse::click(box));
         QVERIFY(keyboard::press(Qt::Key_End));
         for (qsizetype n = box->text().size(); n > 0 && !box->text().isEmpty(); --n)
             QVERIFY(keyboard::press(Qt::Key_Backspace));
@@ -140,7 +143,7 @@ struct CatalogueForm {
         showPageOf(box);
         QVERIFY(keyboard::activate(box));
         erase(box);
-        keyboard::type(text);
+        QVERIFY(keyboard::type(text));
     }
     // Add New in `editor` (0 services, 1 items, 2 custom items), on its page, and its boxes
     // filled for a whole entry: "Entry", every amount 2, one on hand.
@@ -165,7 +168,7 @@ struct CatalogueForm {
     }
     // Puts the focus in `box` by a click and leaves it with Tab.
     void leave(QLineEdit* box) {
-        mouse::click(box);
+        QVERIFY(mouse::click(box));
         QVERIFY(keyboard::press(Qt::Key_Tab));
     }
     QStringList messages() const { return t.prompter.texts(); }
@@ -307,7 +310,7 @@ class TestFrmServices : public QObject {
         QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), 0);
         c.typeInto(description, "Haircut");
         c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "25");
-        mouse::clickEntry(control<QListWidget>(f, "lstTime"), 6);
+        QVERIFY(mouse::clickEntry(control<QListWidget>(f, "lstTime"), 6));
         c.click(4);
         QCOMPARE(row(grid, 1), (QStringList{"Haircut", "$25.00", "1:30"}));
         QVERIFY(!description->isEnabled());
@@ -914,7 +917,7 @@ class TestFrmServices : public QObject {
             QCOMPARE(QApplication::focusWidget(), widget);
         }
         QVERIFY(mouse::pageTo(tabs, frmServices::InstructionsPage));
-        mouse::click(control<QLabel>(f, "Image1"));
+        QVERIFY(mouse::click(control<QLabel>(f, "Image1")));
         QCOMPARE(tabs->currentIndex(), int(frmServices::ItemsPage));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdServices", 8));
     }
@@ -1022,7 +1025,7 @@ class TestFrmServices : public QObject {
         // The rate box: typing replaces the placeholder and the amount is shown as currency.
         c.showActive();
         QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::LaborPage));
-        mouse::click(thirdRate);
+        QVERIFY(mouse::click(thirdRate));
         QTest::keyClicks(thirdRate, "45");
         QCOMPARE(thirdRate->text(), QStringLiteral("45"));
         QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -1070,12 +1073,12 @@ class TestFrmServices : public QObject {
         QCOMPARE(QApplication::focusWidget(), firstRate);
         const int shown = c.t.prompter.shown.size();
         // Leaving for another empty rate box complains once, about the box left.
-        mouse::click(control<QLineEdit>(f, "txtLaborRate", 1));
+        QVERIFY(mouse::click(control<QLineEdit>(f, "txtLaborRate", 1)));
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
         QCOMPARE(c.messages().last(), QStringLiteral("Labor Rate must be greater than Zero"));
         QCOMPARE(QApplication::focusWidget(), firstRate);
         QTest::keyClicks(firstRate, "45");
-        mouse::click(control<QLineEdit>(f, "txtLabor", 1));
+        QVERIFY(mouse::click(control<QLineEdit>(f, "txtLabor", 1)));
         QCOMPARE(firstRate->text(), QStringLiteral("$45.00"));
         QCOMPARE(c.t.prompter.shown.size(), shown + 1);
     }
@@ -1141,7 +1144,7 @@ class TestFrmServices : public QObject {
         c.click(frmServices::AddServiceButton);
         c.typeInto(control<QLineEdit>(f, "txtDescription", 0), "Beta");
         c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "2");
-        mouse::clickEntry(control<QListWidget>(f, "lstTime"), 2);
+        QVERIFY(mouse::clickEntry(control<QListWidget>(f, "lstTime"), 2));
         c.click(frmServices::SaveServiceButton);
         c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), "50");
         QVERIFY(keyboard::press(Qt::Key_Tab));

@@ -92,7 +92,7 @@ class Road {
     // Main menu routine 0, then "Select this &Account and Start  Routine".
     void open() {
         QVERIFY(t.start());
-        openRoutine(t.app, 0);
+        QVERIFY(openRoutine(t.app, 0));
         auto& customers = t.app.form<frmNewCustomer>();
         QCOMPARE(t.app.activeForm(), &customers);
         QCOMPARE(control<QPushButton>(customers, "cmdCustomer", 1)->text(),
@@ -199,7 +199,7 @@ void TestContractForm::menuToWrittenContract() {
     QComboBox* services = control<QComboBox>(r.f, "cboServices");
     QVERIFY(keyboard::chooseInCombo(services, services->itemText(1)));
     QVERIFY(mouse::tick(control<QCheckBox>(r.f, "ckRenew")));
-    mouse::clickEntry(control<QListWidget>(r.f, "lstFrequency"), 1);
+    QVERIFY(mouse::clickEntry(control<QListWidget>(r.f, "lstFrequency"), 1));
     QComboBox* duration = control<QComboBox>(r.f, "cboDuration");
     QVERIFY(keyboard::chooseInCombo(duration, duration->itemText(2)));
     QVERIFY(mouse::press(control<QPushButton>(r.f, "cmdAddServicetoBody")));
@@ -413,7 +413,7 @@ void TestContractForm::priceBox() {
     QVERIFY(mouse::chooseAction(control<QAction>(r.f, "mnuManual")));
     QCOMPARE(price->text(), QStringLiteral("$0.00"));
     QVERIFY(keyboard::activate(r.f));
-    mouse::click(price);
+    QVERIFY(mouse::click(price));
     QCOMPARE(QApplication::focusWidget(), price);
     QTest::keyClicks(price, QStringLiteral("12.5"));
     QCOMPARE(price->text(), QStringLiteral("12.5"));
@@ -421,7 +421,7 @@ void TestContractForm::priceBox() {
     QCOMPARE(price->text(), QStringLiteral("$12.50"));
     // Text pasted in that is no amount: the box goes back to zero with a beep when left.
     const int beeps = r.t.beeper.count;
-    mouse::click(price);
+    QVERIFY(mouse::click(price));
     QGuiApplication::clipboard()->setText(QStringLiteral("twelve"));
     QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
     QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
@@ -475,7 +475,7 @@ void TestContractForm::businessDataFromBothSidesOfTheSave() {
     QVERIFY(
         byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 0), QStringLiteral("Green Acres")));
     QVERIFY(byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 3), QStringLiteral("Athens")));
-    openRoutine(r.t.app, 0);
+    QVERIFY(openRoutine(r.t.app, 0));
     QVERIFY(mouse::press(control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer", 1)));
     QCOMPARE(r.t.app.activeForm(), r.f);
     QCOMPARE(control<QPlainTextEdit>(r.f, "txtContractor")->toPlainText(),

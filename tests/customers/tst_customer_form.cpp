@@ -103,7 +103,7 @@ class Fixture {
     void enter(int box, const QString& text) {
         QVERIFY(QTest::qWaitForWindowActive(f));
         QLineEdit* edit = control<QLineEdit>(f, "txtCustomer", box);
-        mouse::click(edit);
+        QVERIFY(mouse::click(edit));
         QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
         QTest::keyClicks(edit, text);
         QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -445,7 +445,7 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
 
     // A number changed to one of them is still refused.
     x.open();
-    mouse::click(control<QPushButton>(x.f, "cmdNav", 3)); // the last record
+    QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdNav", 3))); // the last record
     QCOMPARE(x.name(), QStringLiteral("Three"));
     x.type(0, QStringLiteral("100"));
     x.t.prompter.answers.enqueue(false); // leaving the box: No, the number typed stays
@@ -461,14 +461,14 @@ void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     Fixture x(five());
     x.open();
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
-    mouse::click(control<QPushButton>(x.f, "cmdAcctType"));
+    QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdAcctType")));
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
     x.type(0, QStringLiteral("B7"));
     QVERIFY(keyboard::chooseInCombo(control<QComboBox>(x.f, "cboTitle"), QStringLiteral("Mrs")));
     x.type(8, QStringLiteral("Ann"));
     x.type(9, QStringLiteral("K"));
     x.type(10, QStringLiteral("Lee"));
-    mouse::click(control<QPushButton>(x.f, "cmdNav", 3)); // saved, then the last record shown
+    QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdNav", 3))); // saved, then the last record shown
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.account(), QStringLiteral("B7"));
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Mrs Ann K. Lee"));
@@ -789,7 +789,7 @@ void TestCustomerForm::searchResultsChosenByKeyboard() {
     // Opened by a key, the pop-up has its first entry highlighted: Enter chooses it.
     answerPopup(key ? Qt::Key_Return : Qt::Key_L, answered);
     if (key == 0) {
-        mouse::clickCell(found, 3, 0, Qt::MouseButton(button));
+        QVERIFY(mouse::clickCell(found, 3, 0, Qt::MouseButton(button)));
     } else {
         found->setFocus();
         QVERIFY(keyboard::arrowTo(found, 3));
@@ -835,7 +835,7 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
 
     // Leaving the list with a name typed without the trailing blanks finds the entry.
     QVERIFY(QTest::qWaitForWindowActive(x.f));
-    mouse::click(edit);
+    QVERIFY(mouse::click(edit));
     QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
     QTest::keyClicks(edit, QStringLiteral("Smyth, Bob"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -863,13 +863,13 @@ void TestCustomerForm::auxiliaryScreen() {
         QVERIFY2(hints.contains(QLatin1String(hint)), hint);
 
     QVERIFY(keyboard::typeOver(alarmBox, QStringLiteral("code 1234")));
-    mouse::doubleClick(alarmBox->viewport());
+    QVERIFY(mouse::doubleClick(alarmBox->viewport()));
     QCOMPARE(control<QLabel>(x.f, "lblEditing")->text(),
              QStringLiteral("Editing Data Box # 3 - Alarm - for Smith Garage"));
     QVERIFY(
         keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtBig"), QStringLiteral("side door, blue gate")));
     QVERIFY(keyboard::press(Qt::Key_Return));
-    keyboard::type(QStringLiteral("dog in yard"));
+    QVERIFY(keyboard::type(QStringLiteral("dog in yard")));
     // The larger screen's buttons are in sight once the event loop has laid the screen out.
     QPushButton* hide = control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::HideBigButton);
     QVERIFY(QTest::qWaitFor([hide] { return !hide->visibleRegion().isEmpty(); }, 5000));
@@ -892,7 +892,7 @@ void TestCustomerForm::auxiliaryScreen() {
 
     // The headings are changed on the screen opened again.
     QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
-    mouse::doubleClick(control<QLineEdit>(x.f, "txtHeading", 1));
+    QVERIFY(mouse::doubleClick(control<QLineEdit>(x.f, "txtHeading", 1)));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 0)));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxHeadings.txt")),
              QByteArray("Gate\r\n\r\nAlarm\r\nHeading #4\r\nHeading #5\r\nHeading #6\r\n"));
@@ -908,7 +908,7 @@ void TestCustomerForm::largerDataScreenByKeyboard() {
     QVERIFY(keyboard::activate(x.f)); // the window the menu closed back to
     QPlainTextEdit* dogBox = control<QPlainTextEdit>(x.f, "txtAux", 1);
     QPlainTextEdit* big = control<QPlainTextEdit>(x.f, "txtBig");
-    mouse::click(dogBox->viewport());
+    QVERIFY(mouse::click(dogBox->viewport()));
     QTest::keyClicks(dogBox, QStringLiteral("dog in yard"));
     QVERIFY(keyboard::press(Qt::Key_F2));
     QVERIFY(!control<QGroupBox>(x.f, "fraBig")->isHidden());
@@ -927,7 +927,7 @@ void TestCustomerForm::largerDataScreenByKeyboard() {
     QTest::keyClick(dogBox, Qt::Key_Return);
     QVERIFY(control<QGroupBox>(x.f, "fraBig")->isHidden());
     QCOMPARE(dogBox->toPlainText(), QStringLiteral("dog in yard, side door\n"));
-    mouse::click(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::CloseAuxButton));
+    QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::CloseAuxButton)));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile1/Data.txt")),
              QByteArray("dog in yard, side door\r\n"));
 }
@@ -953,10 +953,10 @@ void TestCustomerForm::mustIsClearedOnFocus() {
     Fixture x({business("A1", "Mustang Garage")});
     x.open();
     QVERIFY(QTest::qWaitForWindowActive(x.f));
-    mouse::click(control<QLineEdit>(x.f, "txtCustomer", 1));
+    QVERIFY(mouse::click(control<QLineEdit>(x.f, "txtCustomer", 1)));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QString());
     x.type(2, QStringLiteral("Must St"));
-    mouse::click(control<QLineEdit>(x.f, "txtCustomer", 2));
+    QVERIFY(mouse::click(control<QLineEdit>(x.f, "txtCustomer", 2)));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 2)->text(), QStringLiteral("Must St"));
 }
 

@@ -89,7 +89,7 @@ class TestDialer : public QObject {
             QCOMPARE(control<QLabel>(d, "lblStatus")->text(), QString("Pickup Receiver - Then Click Hangup"));
             QVERIFY(mouse::press(control<QPushButton>(d, "cmdCancel")));
         }});
-        mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture));
+        QVERIFY(mouse::click(control<PictureBox>(customers, "Image1", frmNewCustomer::DialPicture)));
         QVERIFY(pickedUp);
         QCOMPARE(name, QString("Anna Smith"));
         QVERIFY(!app.isLoaded<frmDialer>());
@@ -312,7 +312,7 @@ class TestDialer : public QObject {
         t.prompter.shown.clear();
         t.app.data().CustRec().Telephone = phone;
         t.app.data().CustRec().Cell = cell;
-        t.prompter.answers.enqueue(answer);
+        if (asked) t.prompter.answers.enqueue(answer);
         QString shown;
         bool dialEnabled = true;
         QString status;
@@ -321,7 +321,7 @@ class TestDialer : public QObject {
             dialEnabled = control<QPushButton>(d, "cmdNewDial")->isEnabled();
             status = control<QLineEdit>(d, "Text1")->text();
         });
-        mouse::click(dial);
+        QVERIFY(mouse::click(dial));
         QCOMPARE(shown, number);
         QCOMPARE(t.prompter.shown.size(), asked ? 1 : 0);
         if (asked) {

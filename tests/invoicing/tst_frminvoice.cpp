@@ -153,19 +153,15 @@ int shownInstructions(const frmInvoice& f) {
 
 // A click of the mouse on a cell of the line grid (rows from 1), scrolled into view first: the
 // cell becomes the current one, and the grid takes the focus.
-void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    const QModelIndex cell = grid->model()->index(row - 1, col);
-    grid->scrollTo(cell);
-    QTest::mouseClick(grid->viewport(), button, {}, grid->visualRect(cell).center());
-}
+using mouse::clickCell;
 
 // Line `row` deleted as the user does it: a right-click on it opens the popup, whose "Delete
 // Item" asks; the question is answered `yes`.
 void deleteLine(TestApp& t, frmInvoice& f, int row, bool yes) {
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
     QMenu* popup = control<QMenu>(f, "mnupopup");
-    clickCell(grid, row, 1);
-    clickCell(grid, row, 1, Qt::RightButton);
+    QVERIFY(clickCell(grid, row, 1));
+    QVERIFY(clickCell(grid, row, 1, Qt::RightButton));
     QTRY_VERIFY(popup->isVisible());
     t.prompter.answers.enqueue(yes);
     QTest::mouseClick(popup, Qt::LeftButton, {},
@@ -176,7 +172,7 @@ void deleteLine(TestApp& t, frmInvoice& f, int row, bool yes) {
     if (!QApplication::focusWidget()) {
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        clickCell(grid, row, 1);
+        QVERIFY(clickCell(grid, row, 1));
     }
 }
 
@@ -185,8 +181,7 @@ void clickCategory(frmInvoice& f, const QString& category) {
     QListWidget* list = control<QListWidget>(f, "lstCategories");
     QListWidgetItem* item = list->findItems(category, Qt::MatchExactly).value(0);
     QVERIFY2(item, qPrintable(category));
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QVERIFY(mouse::clickEntry(list, list->row(item)));
 }
 
 // Hours typed into a labor box, over what it holds, and the box left with Tab.
@@ -351,7 +346,7 @@ void roadToInvoice(TestApp& t) {
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckServices", true));
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckSalesItems", false));
 
-    openRoutine(t.app, 5);
+    QVERIFY(openRoutine(t.app, 5));
     auto& customers = t.app.form<frmNewCustomer>();
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
@@ -360,7 +355,7 @@ void roadToInvoice(TestApp& t) {
     QListWidget* services = control<QListWidget>(create, "lstServices");
     QVERIFY(mouse::clickTick(services, services->item(0)->text()));
     QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 11)));
-    mouse::clickEntry(control<QListWidget>(create, "lstCategories"), 0);
+    QVERIFY(mouse::clickEntry(control<QListWidget>(create, "lstCategories"), 0));
     QComboBox* items = control<QComboBox>(create, "cboItems");
     QVERIFY(keyboard::chooseInCombo(items, items->itemText(0)));
     QTest::keyClicks(control<QLineEdit>(create, "txtQuantity"), "2");
@@ -636,7 +631,7 @@ void TestFrmInvoice::numberBoxRefusals() {
     QCOMPARE(t.prompter.shown.size(), 1); // once the box holds a number, no message
     // Left empty: a message and the focus back.
     QVERIFY(keyboard::typeOver(box, ""));
-    mouse::click(control<QLineEdit>(f, "txtReference"));
+    QVERIFY(mouse::click(control<QLineEdit>(f, "txtReference")));
     QCOMPARE(t.prompter.texts().last(), QString("Enter an Invoice Number"));
     QCOMPARE(QApplication::focusWidget(), box);
 }
@@ -959,7 +954,7 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         QVERIFY(clickButton(continueToPrint));
     } else if (change == "line edited") {
         FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-        clickCell(grid, 1, 3);
+        QVERIFY(clickCell(grid, 1, 3));
         QTest::keyClick(grid, Qt::Key_Backspace);
         QTest::keyClicks(grid, "30");
         QTest::keyClick(grid, Qt::Key_Return);
@@ -973,7 +968,7 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$0.00"));
     } else if (change.startsWith("charge")) {
         QVERIFY(keyboard::activate(charged));
-        mouse::click(charged);
+        QVERIFY(mouse::click(charged));
         QVERIFY(charged->hasFocus());
         if (change != "charge entered") QVERIFY(keyboard::typeOver(charged, "7.25"));
         if (change == "charge left") QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -1058,7 +1053,7 @@ void TestFrmInvoice::additionalCharge() {
     QVERIFY(printInvoice->isEnabled());
     QLineEdit* charge = chargeBox(f);
     QVERIFY(keyboard::activate(charge));
-    mouse::click(charge);
+    QVERIFY(mouse::click(charge));
     QCOMPARE(charge->text(), QString("$0.00"));
     QVERIFY(keyboard::typeOver(charge, "12.5"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -1429,7 +1424,7 @@ void TestFrmInvoice::categoriesByKeys() {
         if (found.isEmpty()) return false;
         const int row = list->row(found.first());
         for (int n = 0; n <= list->count() && list->currentRow() != row; ++n)
-            keyboard::press(list->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+            if (!keyboard::press(list->currentRow() < row ? Qt::Key_Down : Qt::Key_Up)) return false;
         return list->currentRow() == row;
     };
     QVERIFY(arrowTo("Parts"));
@@ -1635,11 +1630,11 @@ void TestFrmInvoice::editingCells() {
     QCOMPARE(f.LineCount(), 3);
     QVERIFY(keyboard::activate(&f));
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-    clickCell(grid, line, column);
+    QVERIFY(clickCell(grid, line, column));
     const int before = t.beeper.count;
     for (const QChar c : keys) {
         if (c == '>' || c == '<')
-            clickCell(grid, line, c == '>' ? 3 : 0);
+            QVERIFY(clickCell(grid, line, c == '>' ? 3 : 0));
         else if (c == '\b')
             QTest::keyClick(grid, Qt::Key_Backspace);
         else if (c == '\n')
@@ -1651,7 +1646,7 @@ void TestFrmInvoice::editingCells() {
              cells);
     QCOMPARE(t.beeper.count - before, beeps);
     // Any key on a labor line shows the labor message and changes nothing.
-    clickCell(grid, 3, 1);
+    QVERIFY(clickCell(grid, 3, 1));
     QTest::keyClick(grid, '5');
     QCOMPARE(t.prompter.texts(), QStringList{"Labor cannot be changed inside the Invoice Body\n"
                                              "Delete the Labor Item and Re-enter from the labor Grid)"});
@@ -1686,28 +1681,28 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     const auto arrow = [move](bool up) {
         QTest::mouseClick(up ? move->upButton() : move->downButton(), Qt::LeftButton);
     };
-    clickCell(grid, 1, 1);
+    QVERIFY(clickCell(grid, 1, 1));
     arrow(true);
-    clickCell(grid, 4, 1);
+    QVERIFY(clickCell(grid, 4, 1));
     arrow(false);
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
     QCOMPARE(grid->TextMatrix(4, 1), QString("Item 5"));
-    clickCell(grid, 2, 1);
+    QVERIFY(clickCell(grid, 2, 1));
     arrow(true);
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 2"));
     arrow(true);
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
     // Taxable switches on a line with units only.
     const QString flag = grid->TextMatrix(1, 5);
-    clickCell(grid, 1, 5);
+    QVERIFY(clickCell(grid, 1, 5));
     QVERIFY(grid->TextMatrix(1, 5) != flag);
-    clickCell(grid, 1, 5);
+    QVERIFY(clickCell(grid, 1, 5));
     QCOMPARE(grid->TextMatrix(1, 5), flag);
-    clickCell(grid, 5, 5);
+    QVERIFY(clickCell(grid, 5, 5));
     QCOMPARE(grid->TextMatrix(5, 5), QString());
     QVERIFY(!move->isEnabled());
     // Service dates: a future one is refused.
-    clickCell(grid, 2, 1);
+    QVERIFY(clickCell(grid, 2, 1));
     const int beeps = t.beeper.count;
     pickDay(f, {Qt::Key_Right}); // tomorrow
     QCOMPARE(t.beeper.count, beeps + 1);
@@ -1728,7 +1723,7 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     QVERIFY(QTest::qWaitForWindowActive(&f));
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
     const auto keys = [grid](int row, int col, const QString& typed) {
-        clickCell(grid, row, col);
+        QVERIFY(clickCell(grid, row, col));
         for (const QChar c : typed)
             if (c == '\b')
                 QTest::keyClick(grid, Qt::Key_Backspace);
@@ -1737,7 +1732,7 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     };
     const auto line = [grid](int row) { return grid->rowTexts(row).mid(0, 5); };
     keys(2, 0, "\b");
-    clickCell(grid, 3, 1); // line 3 up: the erased line goes to row 3
+    QVERIFY(clickCell(grid, 3, 1)); // line 3 up: the erased line goes to row 3
     QTest::mouseClick(control<UpDown>(f, "UpDown1")->upButton(), Qt::LeftButton);
     keys(3, 3, "\b9");
     QCOMPARE(line(3), QStringList({"", "Item 2", "", "9", "$0.00"}));
@@ -1770,7 +1765,8 @@ void TestFrmInvoice::deleteThroughThePopup() {
     QWidget* viewport = grid->viewport();
     QMenu* popup = control<QMenu>(f, "mnupopup");
     const auto release = [&](int row, Qt::MouseButton button) {
-        clickCell(grid, row, 1);
+        if (!QTest::qVerify(clickCell(grid, row, 1), "clickCell(grid, row, 1)", "", __FILE__, __LINE__))
+            return false;
         const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
         QTest::mouseRelease(viewport, button, {}, cell.center());
         return popup->isVisible();
@@ -1814,7 +1810,7 @@ void TestFrmInvoice::typeAhead() {
     // A price typed into the box is shown as currency once left.
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(keyboard::typeOver(price, "12.5"));
-    mouse::click(edit);
+    QVERIFY(mouse::click(edit));
     QCOMPARE(price->currentText(), QString("$12.50"));
 }
 
@@ -1851,7 +1847,7 @@ void TestFrmInvoice::roadToFinalize() {
     QCOMPARE(f.LineCount(), 5);
     // The service's price edited, the item line deleted.
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-    clickCell(grid, 2, 3);
+    QVERIFY(clickCell(grid, 2, 3));
     QTest::keyClick(grid, Qt::Key_Backspace);
     QTest::keyClicks(grid, "20");
     QTest::keyClick(grid, Qt::Key_Return);

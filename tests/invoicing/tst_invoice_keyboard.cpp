@@ -3,6 +3,7 @@
 // calendar with the keys becomes the line's service date.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Settle.h"
 #include "TabChain.h"
 #include "TestApp.h"
 
@@ -309,7 +310,7 @@ class TestInvoiceKeyboard : public QObject {
         QVERIFY(keyboard::tabTo(grid));
         QVERIFY(keyboard::arrowTo(grid, 3));
         QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
-        QTest::qWait(50);
+        settle();
         QVERIFY(!popup->isVisible());
         QVERIFY(keyboard::arrowTo(grid, 2));
         QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));

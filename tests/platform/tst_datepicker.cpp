@@ -43,7 +43,7 @@ struct Window {
         picked = std::make_unique<QSignalSpy>(picker, &DatePicker::calendarDayPicked);
         changed = std::make_unique<QSignalSpy>(picker, &QDateEdit::dateChanged);
         before->setFocus();
-        keyboard::press(Qt::Key_Tab); // as the user enters it: the month part chosen
+        QVERIFY(keyboard::press(Qt::Key_Tab)); // as the user enters it: the month part chosen
     }
 
     QList<QDate> dates(const QSignalSpy& spy) const {

@@ -71,7 +71,7 @@ FormOf settingsPage(int page, int subPage = -1) {
         if (subTabs && !subTabs->isTabEnabled(subPage)) {
             auto* step = control<PictureBox>(s, "Image1", page == 5 ? 3 : 1);
             for (int i = 0; i < subTabs->count() && subTabs->currentIndex() != subPage; ++i)
-                mouse::click(step);
+                QTest::qVerify(mouse::click(step), "mouse::click(Image1)", "", __FILE__, __LINE__);
             QTest::qVerify(subTabs->currentIndex() == subPage, "the picture steps to the page", "", __FILE__,
                            __LINE__);
         } else if (subTabs)

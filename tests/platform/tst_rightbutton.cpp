@@ -35,11 +35,11 @@ namespace {
 
 const QDate kToday(2024, 1, 31); // a Wednesday
 
-// A left click on the entry showing `text`.
-void clickEntry(QListWidget* list, const QString& text) {
+// A left click on the entry showing `text`; false when no single entry shows it or it cannot be
+// clicked.
+[[nodiscard]] bool clickEntry(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY(found.size() == 1);
-    mouse::clickEntry(list, list->row(found.first()));
+    return found.size() == 1 && mouse::clickEntry(list, list->row(found.first()));
 }
 
 QStringList column(const FlexGrid* grid, int col) {
@@ -105,14 +105,16 @@ struct Program {
         for (const char* service : {"Rotate Tires", "Oil Change", "Inspection"}) {
             if (!mouse::clickTick(control<QListWidget>(f, "lstServices"), service))
                 qFatal("no %s to tick", service);
-            mouse::click(control<QPushButton>(f, "cmdService", 11));
+            if (!mouse::click(control<QPushButton>(f, "cmdService", 11)))
+                qFatal("Add Service cannot be clicked");
         }
         for (const char* category : {"Parts", "Supplies", "Filters"}) {
-            clickEntry(control<QListWidget>(f, "lstCategories"), category);
+            if (!clickEntry(control<QListWidget>(f, "lstCategories"), category))
+                qFatal("no %s to click", category);
             QLineEdit* quantity = control<QLineEdit>(f, "txtQuantity");
-            mouse::click(quantity);
+            if (!mouse::click(quantity)) qFatal("the quantity box cannot be clicked");
             QTest::keyClicks(quantity, "1");
-            mouse::click(control<QPushButton>(f, "cmdService", 9));
+            if (!mouse::click(control<QPushButton>(f, "cmdService", 9))) qFatal("Add Item cannot be clicked");
         }
         return control<FlexGrid>(f, name);
     }
@@ -121,12 +123,14 @@ struct Program {
     // services shown.
     FlexGrid* workOrderGrid() {
         frmWorkOrders& f = t.app.form<frmWorkOrders>();
-        openRoutine(t.app, 9);
+        if (!openRoutine(t.app, 9)) qFatal("the work-order routine cannot be opened");
         if (!QTest::qWaitForWindowActive(&f)) qFatal("the work-order form is not active");
         if (!mouse::clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"))
             qFatal("today's appointment is not listed");
-        mouse::click(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton));
-        mouse::click(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton));
+        if (!mouse::click(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)))
+            qFatal("Load cannot be clicked");
+        if (!mouse::click(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)))
+            qFatal("Add Services cannot be clicked");
         return control<FlexGrid>(f, "fgAddServices");
     }
 

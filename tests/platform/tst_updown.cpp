@@ -2,6 +2,7 @@
 // it, however long it is held; the keyboard steps it while it has the focus; a counting up-down
 // stays within its range.
 #include "Arrows.h"
+#include "Settle.h"
 
 #include "platform/UpDown.h"
 
@@ -68,7 +69,7 @@ class TestUpDown : public QObject {
         QCOMPARE(ups.count() + downs.count(), 0);
         QTest::mouseRelease(arrow, Qt::LeftButton, {},
                             releasedOver ? arrow->rect().center() : QPoint(-20, arrow->height() / 2));
-        QTest::qWait(100);
+        settle();
         QCOMPARE(ups.count(), releasedOver && up ? 1 : 0);
         QCOMPARE(downs.count(), releasedOver && !up ? 1 : 0);
     }
@@ -110,13 +111,13 @@ class TestUpDown : public QObject {
         QSignalSpy changes(w.upDown, &UpDown::valueChanged);
         QSignalSpy ups(w.upDown, &UpDown::UpClick);
         for (int i = 0; i < 3; ++i)
-            clickArrow(w.upDown, true);
+            QVERIFY(clickArrow(w.upDown, true));
         QCOMPARE(w.upDown->value(), 3);
         QCOMPARE(ups.count(), 3); // every click is told, the count stops at the end
-        clickArrow(w.upDown, false);
+        QVERIFY(clickArrow(w.upDown, false));
         QCOMPARE(w.upDown->value(), 2);
         for (int i = 0; i < 3; ++i)
-            clickArrow(w.upDown, false);
+            QVERIFY(clickArrow(w.upDown, false));
         QCOMPARE(w.upDown->value(), 1);
         QList<int> values;
         for (const QList<QVariant>& change : changes)
@@ -124,7 +125,7 @@ class TestUpDown : public QObject {
         QCOMPARE(values, (QList<int>{2, 3, 2, 1}));
         // Disabled, neither arrow nor key steps it.
         w.upDown->setEnabled(false);
-        clickArrow(w.upDown, true);
+        QVERIFY(!clickArrow(w.upDown, true));
         QTest::keyClick(w.upDown, Qt::Key_Up);
         QCOMPARE(w.upDown->value(), 1);
         QCOMPARE(ups.count(), 3);

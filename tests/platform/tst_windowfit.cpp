@@ -473,13 +473,15 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
     QListWidget* services = control<QListWidget>(f, "lstServices");
     for (int i = 0; i < services->count(); ++i)
         if (!mouse::clickTick(services, services->item(i)->text())) qFatal("no tick box for the service");
-    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton));
+    if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton)))
+        qFatal("Add Service cannot be clicked");
     // The category's click chooses its first item.
     QListWidget* categories = control<QListWidget>(f, "lstCategories");
     QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
                       categories->visualItemRect(categories->item(0)).center());
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
-    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton));
+    if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton)))
+        qFatal("Add Item cannot be clicked");
     if (control<FlexGrid>(f, "fgItems")->TextMatrix(1, 0) != "2") qFatal("the item was not added");
     settle();
     return f;
@@ -488,7 +490,8 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
 // The same, and its summary shown.
 frmCreate& appointmentSummary(TestApp& t, const QString& screenName) {
     frmCreate& f = appointmentWithItems(t, screenName);
-    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton));
+    if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
+        qFatal("Create Appointment cannot be clicked");
     settle();
     return f;
 }
@@ -950,7 +953,7 @@ class TestWindowFit : public QObject {
         TestApp t;
         startWithData(t);
         frmCreate& f = appointmentSummary(t, screen);
-        if (dayShown) mouse::click(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton));
+        if (dayShown) QVERIFY(mouse::click(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton)));
         settle();
         QVERIFY(control<QGroupBox>(f, "fraSummary")->isVisible());
         QCOMPARE(control<QGroupBox>(f, "fraSchedule")->isVisible(), dayShown);
@@ -963,7 +966,7 @@ class TestWindowFit : public QObject {
         // the current column.
         QTest::newRow("re-schedule: the day's heading while the grid has the focus")
             << CutText([](TestApp& t) {
-                   openRoutine(t.app, 3);
+                   if (!openRoutine(t.app, 3)) return QStringLiteral("routine 3 cannot be opened");
                    auto& f = t.app.form<frmAppointments>();
                    settle();
                    if (!mouse::press(control<QRadioButton>(f, "optRoutine", 1)))
@@ -1010,8 +1013,10 @@ class TestWindowFit : public QObject {
             if (!mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ItemsPage))
                 return QStringLiteral("the items' tab is not in sight");
             settle();
-            mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1);
-            mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton));
+            if (!mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1))
+                return QStringLiteral("no item to click");
+            if (!mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton)))
+                return QStringLiteral("Modify Item cannot be clicked");
             settle();
             QLineEdit* box = control<QLineEdit>(f, "txtDescription", 1);
             if (box->text() != "Inner tube 26in") return QStringLiteral("shows \"%1\"").arg(box->text());
@@ -1028,7 +1033,8 @@ class TestWindowFit : public QObject {
                 const int shown = wholeRowsShown(*control<FlexGrid>(f, "fgServices"));
                 if (rows != 4 || shown < rows)
                     out << QStringLiteral("%1 of %2 rows shown %3").arg(shown).arg(rows).arg(when);
-                mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton));
+                if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
+                    return QStringLiteral("Create Appointment cannot be clicked");
                 settle();
             }
             return out.join("; ");

@@ -33,11 +33,7 @@ namespace useractions {
 using mouse::clickTick;
 
 // A left click on an entry's text.
-[[nodiscard]] inline bool clickEntry(QListWidget* list, int row) {
-    if (!list->item(row)) return false;
-    mouse::clickEntry(list, row);
-    return true;
-}
+using mouse::clickEntry;
 
 // A click on a grid's cell (rows counted from 1 below the heading), with either button.
 using mouse::clickCell;

@@ -239,7 +239,8 @@ void TestWorkOrderDocuments::failures() {
         return job;
     });
     if (!summaryFails) x.t.data.put("/Appointments/1 - 31-1.txt", "damaged\r\n");
-    x.t.prompter.answers << true << true;
+    // Each work order printed asks whether it printed correctly; an unreadable record asks nothing.
+    if (summaryFails) x.t.prompter.answers << true << true;
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
     printing::setJobFactory({});
     shown.replaceInStrings("{data}", x.t.data.path());

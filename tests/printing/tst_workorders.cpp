@@ -168,7 +168,7 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(press(control<QPushButton>(create, "cmdService", 6)));
     QVERIFY(press(control<QPushButton>(create, "cmdDay", 1)));
     QVERIFY(press(control<QPushButton>(create, "cmdService", 13)));
-    clickCell(control<FlexGrid>(create, "fgDaySchedule"), 9, 1);
+    QVERIFY(clickCell(control<FlexGrid>(create, "fgDaySchedule"), 9, 1));
     QVERIFY(press(control<QPushButton>(create, "cmdService", 2)));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     const QString key = "3 - 31-1";
@@ -180,7 +180,7 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(entries(control<QListWidget>(f, "lstWorkorders")).isEmpty()); // nothing today
     QCOMPARE(column(control<FlexGrid>(f, "fgOverview"), 0), QStringList{key});
     QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
-    clickCell(control<FlexGrid>(f, "fgOverview"), 1, 0);
+    QVERIFY(clickCell(control<FlexGrid>(f, "fgOverview"), 1, 0));
     QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{key});
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
@@ -196,8 +196,8 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(control<QGroupBox>(f, "fraAddServices")->isVisible());
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     const int tires = toAdd->findItems("Rotate Tires", Qt::MatchExactly).first()->row() + 1;
-    clickCell(toAdd, tires, 0);
-    clickCell(toAdd, tires, 0, Qt::RightButton);
+    QVERIFY(clickCell(toAdd, tires, 0));
+    QVERIFY(clickCell(toAdd, tires, 0, Qt::RightButton));
     QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->rowTexts(1), (QStringList{"Rotate Tires", "$15.00", "3"}));
     QPushButton* save = control<QPushButton>(f, "cmdWorkOrders", 3);
@@ -386,7 +386,7 @@ void TestWorkOrders::overviewClicks() {
     QVERIFY(keyboard::press(Qt::Key_I, Qt::AltModifier)); // Toggle &Instuctions
     QVERIFY(control<QGroupBox>(f, "fraInstructions")->isVisible());
 
-    clickCell(control<FlexGrid>(f, "fgOverview"), 1, 3); // yesterday
+    QVERIFY(clickCell(control<FlexGrid>(f, "fgOverview"), 1, 3)); // yesterday
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"You can not modify this Appointment\nThe Appointment date has passed"});
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
@@ -395,7 +395,7 @@ void TestWorkOrders::overviewClicks() {
     QGroupBox* overviewPanel = control<QGroupBox>(f, "fraOverview");
     QVERIFY(overviewPanel->isVisible());
 
-    clickCell(control<FlexGrid>(f, "fgOverview"), 2, 3); // today
+    QVERIFY(clickCell(control<FlexGrid>(f, "fgOverview"), 2, 3)); // today
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(entries(appointments), QStringList{"2 - 31-2"});
     QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
@@ -454,8 +454,8 @@ void TestWorkOrders::twoTickedAppointments() {
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
     QVERIFY(x.t.prompter.shown.isEmpty());
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
-    clickCell(toAdd, 1, 0); // Oil Change, first in the catalogue's order
-    clickCell(toAdd, 1, 0, Qt::RightButton);
+    QVERIFY(clickCell(toAdd, 1, 0)); // Oil Change, first in the catalogue's order
+    QVERIFY(clickCell(toAdd, 1, 0, Qt::RightButton));
     if (lastHasServices) {
         QCOMPARE(x.t.prompter.shown.size(), 1);
         QCOMPARE(x.t.prompter.shown[0].text,
@@ -464,7 +464,7 @@ void TestWorkOrders::twoTickedAppointments() {
         QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
                  QStringList{"Oil Change"}); // No: nothing added
         x.t.prompter.answers.enqueue(true);
-        clickCell(toAdd, 1, 0, Qt::RightButton);
+        QVERIFY(clickCell(toAdd, 1, 0, Qt::RightButton));
     }
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 2);
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
@@ -519,7 +519,7 @@ void TestWorkOrders::addingAService() {
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
-    clickCell(toAdd, 2, 0); // Rotate Tires
+    QVERIFY(clickCell(toAdd, 2, 0)); // Rotate Tires
     const FlexGrid::Cell other = toAdd->item(0, 0);
     QTest::mousePress(toAdd->viewport(), Qt::RightButton, {}, toAdd->visualItemRect(other).center());
     QCOMPARE(toAdd->Row(), 2);
@@ -563,12 +563,12 @@ void TestWorkOrders::addingTheCurrentRow() {
 
     const auto add = [&](int clickedRow) {
         if (key == 0)
-            clickCell(toAdd, clickedRow, 0, Qt::RightButton);
+            QVERIFY(clickCell(toAdd, clickedRow, 0, Qt::RightButton));
         else
             QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
     };
     // Rotate Tires clicked, the arrow up to Oil Change: that one is asked about; No adds nothing.
-    clickCell(toAdd, 2, 0);
+    QVERIFY(clickCell(toAdd, 2, 0));
     QVERIFY(keyboard::arrowTo(toAdd, 1));
     add(2);
     QCOMPARE(x.t.prompter.texts(),
@@ -576,7 +576,7 @@ void TestWorkOrders::addingTheCurrentRow() {
     QCOMPARE(column(services, 0), QStringList{"Oil Change"});
     // Oil Change clicked, the arrow down to Rotate Tires: added without a question.
     x.t.prompter.shown.clear();
-    clickCell(toAdd, 1, 0);
+    QVERIFY(clickCell(toAdd, 1, 0));
     QVERIFY(keyboard::arrowTo(toAdd, 2));
     add(1);
     QVERIFY(x.t.prompter.shown.isEmpty());
@@ -692,8 +692,8 @@ void TestWorkOrders::savingToAVanishedAppointment() {
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
     x.t.prompter.shown.clear();
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
-    clickCell(toAdd, 2, 0); // Rotate Tires
-    clickCell(toAdd, 2, 0, Qt::RightButton);
+    QVERIFY(clickCell(toAdd, 2, 0)); // Rotate Tires
+    QVERIFY(clickCell(toAdd, 2, 0, Qt::RightButton));
     QVERIFY(QFile::remove(x.t.data.full("/Appointments/1 - 31-1.txt")));
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
     QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 3)));
@@ -795,7 +795,9 @@ void TestWorkOrders::handOver() {
     // The work order printed, then handed over: the invoice box ticked.
     QVERIFY(press(control<QCheckBox>(f, "ckPrintInvoice")));
     RecordedJobs jobs;
-    x.t.prompter.answers << true << answer;
+    // Yes, printed correctly; an invoiced appointment then asks whether to invoice it again.
+    x.t.prompter.answers << true;
+    if (status == kStatusInvoiced) x.t.prompter.answers << answer;
     QVERIFY(press(button(f, frmWorkOrders::PrintDocumentsButton)));
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(x.t.prompter.shown[0].title, QString("Printing Confirmation"));

@@ -14,20 +14,13 @@
 
 // Presses and releases a mouse button over a cell of a grid (row as the grid counts it, the
 // heading row 0), scrolled into view first.
-inline void clickCell(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    const FlexGrid::Cell item = grid->item(row - 1, col);
-    grid->scrollToItem(item);
-    QTest::mouseClick(grid->viewport(), button, {}, grid->visualItemRect(item).center());
-}
-
+using mouse::clickCell;
 using mouse::clickEntry;
 
-// Clicks a check box on its box, which its row may be much wider than.
-inline void clickBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    QTest::mouseClick(box, Qt::LeftButton, {},
-                      box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+// Clicks a check box on its box, which its row may be much wider than; false when it cannot be
+// reached.
+[[nodiscard]] inline bool clickBox(QCheckBox* box) {
+    return mouse::press(box);
 }
 
 // Types a whole date over the one a picker shows, as Tab leaves it (its first part chosen), and

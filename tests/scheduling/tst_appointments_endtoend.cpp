@@ -89,7 +89,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     auto& menu = t.app.form<frmStartup>();
     if (!menu.isVisible()) menu.Show(); // behind the splash at start-up
     QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
-    mouse::click(control<QPushButton>(menu, "cmdGoto"));
+    QVERIFY(mouse::click(control<QPushButton>(menu, "cmdGoto")));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     QCOMPARE(t.app.activeForm(), &f);
@@ -102,7 +102,10 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
         QVERIFY(keyboard::press(key));
     };
     const auto choose = [&](FlexGrid* grid, int row, int col) {
-        if (!rowKey) return clickCell(grid, row, col);
+        if (!rowKey) {
+            QVERIFY(clickCell(grid, row, col));
+            return;
+        }
         QVERIFY(keyboard::tabTo(grid));
         QVERIFY(keyboard::arrowTo(grid, row));
         QVERIFY(keyboard::press(Qt::Key(rowKey)));
@@ -174,13 +177,13 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // The work-order form: the appointment loaded, the overhaul added and saved.
     auto& menu = t.app.form<frmStartup>();
-    openRoutine(t.app, 9);
+    QVERIFY(openRoutine(t.app, 9));
     auto& w = t.app.form<frmWorkOrders>();
     const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
     QCOMPARE(entry.size(), 1);
     QVERIFY(mouse::clickTick(control<QListWidget>(w, "lstWorkorders"), key));
-    clickEntry(control<QListWidget>(w, "lstWorkorders"),
-               control<QListWidget>(w, "lstWorkorders")->row(entry.first()));
+    QVERIFY(clickEntry(control<QListWidget>(w, "lstWorkorders"),
+                       control<QListWidget>(w, "lstWorkorders")->row(entry.first())));
     QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 5)));
     QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 6)));
     // The first service offered, right-clicked as the current row.
@@ -201,7 +204,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // Listed for invoicing, and loaded by the invoice form.
     QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
-    mouse::click(control<QPushButton>(menu, "cmdGoto"));
+    QVERIFY(mouse::click(control<QPushButton>(menu, "cmdGoto")));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
     FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
@@ -212,7 +215,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     };
     QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 2)));
     QVERIFY(rowOf() > 0);
-    clickCell(appointments, rowOf(), 2);
+    QVERIFY(clickCell(appointments, rowOf(), 2));
     QVERIFY(control<QPushButton>(f, "cmdAppointments", 2)->isEnabled());
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdAppointments", 2)));
     auto& invoice = t.app.form<frmInvoice>();
@@ -224,17 +227,17 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
     QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
-    mouse::click(control<QPushButton>(menu, "cmdGoto"));
+    QVERIFY(mouse::click(control<QPushButton>(menu, "cmdGoto")));
     QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 1)));
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);
-    clickCell(appointments, rowOf(), 2);
+    QVERIFY(clickCell(appointments, rowOf(), 2));
     QVERIFY(!control<QListWidget>(f, "lstAssignments")->isEnabled());
     QCOMPARE(daySchedule->TextMatrix(13, 1), QString());
     QCOMPARE(daySchedule->TextMatrix(42, 1), QString("Ann Lee"));
     for (int slot : {1, 41}) {
         t.prompter.shown.clear();
-        clickCell(daySchedule, slot, 1);
+        QVERIFY(clickCell(daySchedule, slot, 1));
         QCOMPARE(t.prompter.texts(), QStringList{"Not enough Time remaining this day for this assignment"});
         QVERIFY(!control<QPushButton>(f, "cmdAppointments", 1)->isEnabled());
     }
@@ -244,7 +247,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     // Deleted: its own rows freed, the others as they were.
     QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 3)));
     QVERIFY(rowOf() > 0);
-    clickCell(appointments, rowOf(), 2);
+    QVERIFY(clickCell(appointments, rowOf(), 2));
     t.prompter.shown.clear();
     for (int i = 0; i < 3; ++i)
         t.prompter.answers.enqueue(true);

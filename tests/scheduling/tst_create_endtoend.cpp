@@ -73,7 +73,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     t.app.data().settings().setWorkWeek(5);
 
     // Main menu, routine 5: the customer form, then the customer at the third point of service.
-    openRoutine(t.app, 5);
+    QVERIFY(openRoutine(t.app, 5));
     auto& customers = t.app.form<frmNewCustomer>();
     QCOMPARE(t.app.activeForm(), &customers);
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
@@ -89,7 +89,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), "Oil Change"));
     QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", 11)));
-    clickEntry(control<QListWidget>(f, "lstCategories"), 0);
+    QVERIFY(clickEntry(control<QListWidget>(f, "lstCategories"), 0));
     QComboBox* items = control<QComboBox>(f, "cboItems");
     QCOMPARE(items->count(), 2);
     QVERIFY(keyboard::chooseInCombo(items, items->itemText(1)));
@@ -118,7 +118,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
         QVERIFY(keyboard::arrowTo(daySchedule, 9));
         QVERIFY(keyboard::press(Qt::Key(slotKey)));
     } else {
-        clickCell(daySchedule, 9, 1);
+        QVERIFY(clickCell(daySchedule, 9, 1));
     }
     QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
     press(control<QPushButton>(f, "cmdService", 2));

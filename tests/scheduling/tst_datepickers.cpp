@@ -62,7 +62,7 @@ Form* openAppointment(TestApp& t) {
 Form* fromMenu(TestApp& t, int entry) {
     auto& menu = t.app.form<frmStartup>();
     menu.Show();
-    openRoutine(t.app, entry);
+    if (!openRoutine(t.app, entry)) return nullptr;
     Form* f = t.app.activeForm();
     return f && QTest::qWaitForWindowActive(f) ? f : nullptr;
 }
@@ -111,8 +111,7 @@ Form* openDaySchedules(TestApp& t) {
 Form* openDaysOff(TestApp& t) {
     Form* f = fromMenu(t, 10);
     // "Toggle &Blocked Days Grid" shows the search range.
-    if (f) keyboard::press(Qt::Key_B, Qt::AltModifier);
-    return f;
+    return f && keyboard::press(Qt::Key_B, Qt::AltModifier) ? f : nullptr;
 }
 
 Form* openDayDisplay(TestApp& t) {
@@ -135,7 +134,7 @@ void give(QDateEdit* picker, Way way) {
         break;
     case TwoDigitYear:
         QTest::keyClicks(picker, "2/9/24");
-        keyboard::press(Qt::Key_Tab); // committed by leaving the box
+        QVERIFY(keyboard::press(Qt::Key_Tab)); // committed by leaving the box
         break;
     case ArrowUp:
         QTest::keyClick(picker, Qt::Key_Up); // the month: a month later
@@ -144,8 +143,8 @@ void give(QDateEdit* picker, Way way) {
         QTest::keyClick(picker, Qt::Key_F4);
         QCalendarWidget* calendar = picker->calendarWidget();
         if (!QTest::qWaitFor([&] { return calendar->isVisible(); }, 5000)) QFAIL("no calendar opened");
-        keyboard::press(Qt::Key_Right); // the next day
-        keyboard::press(Qt::Key_Return);
+        QVERIFY(keyboard::press(Qt::Key_Right)); // the next day
+        QVERIFY(keyboard::press(Qt::Key_Return));
         if (!QTest::qWaitFor([&] { return !calendar->isVisible(); }, 5000)) QFAIL("the calendar stayed");
         break;
     }
@@ -155,9 +154,9 @@ void give(QDateEdit* picker, Way way) {
         break;
     case ArrowDown:
         // To the day: past the month's one digit and the separator (Tab would leave the picker).
-        keyboard::press(Qt::Key_Right);
-        keyboard::press(Qt::Key_Right);
-        keyboard::press(Qt::Key_Down); // the day before
+        QVERIFY(keyboard::press(Qt::Key_Right));
+        QVERIFY(keyboard::press(Qt::Key_Right));
+        QVERIFY(keyboard::press(Qt::Key_Down)); // the day before
         break;
     }
 }

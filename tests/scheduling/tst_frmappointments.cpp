@@ -65,7 +65,7 @@ struct Fixture {
         programflags::setPrompts(t, true);
         for (const AppointmentRecord& r : records)
             put(r);
-        openRoutine(t.app, menuEntry);
+        QVERIFY(openRoutine(t.app, menuEntry));
         f = &t.app.form<frmAppointments>();
     }
     void put(const AppointmentRecord& r) const { t.data.put(appointmentFile(r.ApptNo), r.encode()); }
@@ -82,12 +82,12 @@ struct Fixture {
         FlexGrid* grid = appointments();
         for (int r = 1; r < grid->Rows(); ++r)
             if (grid->TextMatrix(r, 2) == key) {
-                clickCell(grid, r, 2);
+                QVERIFY(clickCell(grid, r, 2));
                 return;
             }
         QFAIL("not listed");
     }
-    void clickSlot(int row) { clickCell(daySchedule(), row, 1); }
+    [[nodiscard]] bool clickSlot(int row) { return clickCell(daySchedule(), row, 1); }
     void routine(int index) const {
         QTest::mouseClick(control<QRadioButton>(f, "optRoutine", index), Qt::LeftButton);
     }
@@ -271,7 +271,9 @@ class TestFrmAppointments : public QObject {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)});
         x.t.data.put(dayScheduleFile(kToday, 1), dayWith({{5, "Jane"}, {6, F}}).encode());
         x.routine(frmAppointments::RescheduleRoutine);
-        x.clickSlot(10);
+        // No day is shown until an appointment is chosen: there is no slot to click.
+        QVERIFY(!x.daySchedule()->isVisible());
+        QVERIFY(!x.clickSlot(10));
         for (int i = frmAppointments::ScheduleButton; i <= frmAppointments::DeleteButton; ++i)
             x.press(i);
         x.save();
@@ -279,7 +281,7 @@ class TestFrmAppointments : public QObject {
         // The empty row after a listing that found nothing.
         x.routine(frmAppointments::ScheduleRoutine);
         x.select(QString());
-        x.clickSlot(10);
+        QVERIFY(x.clickSlot(10));
         x.press(frmAppointments::ScheduleButton);
         x.save();
         QCOMPARE(x.t.prompter.texts(), QStringList{"No Appointments meeting this Criteria were Found"});
@@ -312,7 +314,7 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.slot(5), QString());
         QCOMPARE(x.slot(9), QString("Bob"));
         QVERIFY(!control<QListWidget>(x.f, "lstAssignments")->isEnabled());
-        x.clickSlot(6);
+        QVERIFY(x.clickSlot(6));
         x.press(frmAppointments::RescheduleButton);
         QCOMPARE(x.slot(6), QString("Jane Doe"));
         x.press(frmAppointments::MenuButton);
@@ -332,14 +334,14 @@ class TestFrmAppointments : public QObject {
         x.t.prompter.answers.enqueue(true);
         x.select(a.ApptNo);
         typeDate(control<QDateEdit>(x.f, "DTPicker1"), day);
-        x.clickSlot(10);
+        QVERIFY(x.clickSlot(10));
         QCOMPARE(x.slot(10), QString("Schedule Here - Click Re-Schedule"));
-        x.clickSlot(12);
+        QVERIFY(x.clickSlot(12));
         QCOMPARE(x.slot(10), QString());
         QCOMPARE(x.slot(12), QString("Schedule Here - Click Re-Schedule"));
-        x.clickSlot(19); // 19 to 21 meets Bob
+        QVERIFY(x.clickSlot(19)); // 19 to 21 meets Bob
         QCOMPARE(x.t.prompter.texts().last(), kMsgNotContiguous);
-        x.clickSlot(46);
+        QVERIFY(x.clickSlot(46));
         QCOMPARE(x.t.prompter.texts().last(), kMsgNoTimeRemaining);
         QCOMPARE(x.t.beeper.count, 2);
         QCOMPARE(x.slot(12), QString("Schedule Here - Click Re-Schedule"));
@@ -364,7 +366,7 @@ class TestFrmAppointments : public QObject {
         x.t.data.put(dayScheduleFile(kToday, 3), dayWith({{8, "East booking"}}).encode());
         x.t.data.put(dayScheduleFile(kToday, 2), dayWith({{1, "South booking"}}).encode());
         QListWidget* assignments = control<QListWidget>(x.f, "lstAssignments");
-        clickEntry(assignments, 2);
+        QVERIFY(clickEntry(assignments, 2));
         x.routine(frmAppointments::ScheduleRoutine);
         QCOMPARE(assignments->currentRow(), 2);
         x.select(a.ApptNo);
@@ -373,7 +375,7 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.slot(1), QString("South booking"));
         QCOMPARE(x.slot(8), QString());
         QCOMPARE(x.daySchedule()->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
-        x.clickSlot(8);
+        QVERIFY(x.clickSlot(8));
         QCOMPARE(x.slot(8), QString()); // no marker in routine 0
         x.press(frmAppointments::ScheduleButton);
         QCOMPARE(x.slot(8), QString("Jane Doe-Tune Up"));

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace scheduling;
 
 namespace {
@@ -53,7 +55,7 @@ struct Fixture {
     }
     QCalendarWidget* calendar() const { return control<QCalendarWidget>(f, "Calender"); }
     void request(int position, const QDate& start, int count, bool reserve, QList<bool> answers) {
-        clickEntry(control<QListWidget>(f, "lstAssignto"), position);
+        QVERIFY(clickEntry(control<QListWidget>(f, "lstAssignto"), position));
         pickDay(start);
         setCount(count);
         QTest::mouseClick(control<QRadioButton>(f, "optAction", reserve ? 0 : 1), Qt::LeftButton);
@@ -69,25 +71,26 @@ struct Fixture {
         if (!keyboard::tabTo(calendar()->findChild<QAbstractItemView*>())) qFatal("no calendar by Tab");
         for (int i = 0; i < 800 && calendar()->selectedDate() != day; ++i) {
             const qint64 ahead = calendar()->selectedDate().daysTo(day);
-            keyboard::press(ahead >= 7    ? Qt::Key_Down
-                            : ahead <= -7 ? Qt::Key_Up
-                            : ahead > 0   ? Qt::Key_Right
-                                          : Qt::Key_Left);
+            if (!keyboard::press(ahead >= 7    ? Qt::Key_Down
+                                 : ahead <= -7 ? Qt::Key_Up
+                                 : ahead > 0   ? Qt::Key_Right
+                                               : Qt::Key_Left))
+                qFatal("no control has the focus");
         }
         if (calendar()->selectedDate() != day)
             qFatal("the arrows did not reach %s", qPrintable(day.toString()));
-        keyboard::press(Qt::Key_Return);
+        QVERIFY(keyboard::press(Qt::Key_Return));
     }
     // "Toggle &Blocked Days Grid" by its access key.
     void toggleBlocked() {
         if (!QTest::qWaitForWindowActive(f)) qFatal("the days-off form is not active");
-        keyboard::press(Qt::Key_B, Qt::AltModifier);
+        QVERIFY(keyboard::press(Qt::Key_B, Qt::AltModifier));
     }
     // The day count, stepped to `count` by the up-down's arrows.
     void setCount(int count) {
         UpDown* days = control<UpDown>(f, "sldTimeReq");
         for (int shown = days->value(); shown != count; shown = days->value()) {
-            clickArrow(days, shown < count);
+            QVERIFY(clickArrow(days, shown < count));
             if (days->value() == shown) qFatal("the day count stopped at %d", shown);
         }
     }
@@ -206,7 +209,10 @@ class TestFrmBlock : public QObject {
         Fixture x(QDateTime(kWednesday, QTime(10, 0)), workWeek);
         for (int d : before)
             x.putDay(QDate(2024, 2, d), 1, filled("Holiday"));
-        x.request(0, start, count, reserve, QList<bool>(before.size() + 1, true));
+        // Yes to the action, then Yes for each day in the range that has a file, which goes.
+        const auto inRange =
+            std::count_if(before.begin(), before.end(), [&](int d) { return !after.contains(d); });
+        x.request(0, start, count, reserve, QList<bool>(1 + inRange, true));
         QCOMPARE(x.februaryFiles(1), after);
         QCOMPARE(x.februaryFiles(2), QList<int>{});
         if (reserve)
@@ -440,27 +446,27 @@ class TestFrmBlock : public QObject {
         Fixture x;
         UpDown* days = control<UpDown>(x.f, "sldTimeReq");
         QLineEdit* box = control<QLineEdit>(x.f, "txtTimeReq");
-        clickArrow(days, true);
+        QVERIFY(clickArrow(days, true));
         QCOMPARE(box->text(), QString("2"));
         QCOMPARE(days->value(), 2);
-        clickArrow(days, false);
-        clickArrow(days, false);
+        QVERIFY(clickArrow(days, false));
+        QVERIFY(clickArrow(days, false));
         QCOMPARE(box->text(), QString("1"));
         QCOMPARE(days->value(), 1);
         QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(days->value(), 2);
         for (int i = 0; i < 27; ++i)
-            clickArrow(days, true);
+            QVERIFY(clickArrow(days, true));
         QCOMPARE(box->text(), QString("29"));
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(box->text(), QString("30"));
         QCOMPARE(days->value(), 30);
-        clickArrow(days, true);
+        QVERIFY(clickArrow(days, true));
         QCOMPARE(box->text(), QString("30"));
         QCOMPARE(days->value(), 30);
         // The count the arrows set is the one a request uses.
-        clickArrow(days, false);
+        QVERIFY(clickArrow(days, false));
         x.t.prompter.answers.enqueue(false);
         x.accept();
         QVERIFY(x.t.prompter.shown.last().text.contains("of  29 Consecutive WORKDAYS"));

@@ -144,13 +144,14 @@ struct Fixture {
         if (control<QGroupBox>(f, "fraAddTo")->isHidden()) menu("mnuAddto");
         type<QLineEdit>("txtAdditional", text);
         type<QLineEdit>("txtCost", cost);
-        clickEntry(control<QListWidget>(f, "lstTime"), timeRow);
+        QVERIFY(clickEntry(control<QListWidget>(f, "lstTime"), timeRow));
         clickButton(frmCreate::AddToAppointmentButton);
     }
     // The category clicked, the item chosen from its list by the arrows, the quantity typed.
     void addItem(const QString& category, int index, const QString& quantity) {
         auto* categories = control<QListWidget>(f, "lstCategories");
-        clickEntry(categories, categories->row(categories->findItems(category, Qt::MatchExactly).first()));
+        QVERIFY(clickEntry(categories,
+                           categories->row(categories->findItems(category, Qt::MatchExactly).first())));
         auto* items = control<QComboBox>(f, "cboItems");
         QVERIFY(keyboard::tabTo(items));
         QVERIFY(keyboard::chooseEntry(items, index));
@@ -160,13 +161,13 @@ struct Fixture {
     void book(int row) {
         clickButton(frmCreate::CreateAppointmentButton); // summary
         clickButton(frmCreate::ShowDayButton);           // show the day
-        clickCell(control<FlexGrid>(f, "fgDaySchedule"), row, 1);
+        QVERIFY(clickCell(control<FlexGrid>(f, "fgDaySchedule"), row, 1));
     }
     // A left click on a row of the grid, then a right click there.
     void rightClickRow(FlexGrid* grid, int row) {
         QVERIFY(grid->isVisible());
-        clickCell(grid, row, 0);
-        clickCell(grid, row, 0, Qt::RightButton);
+        QVERIFY(clickCell(grid, row, 0));
+        QVERIFY(clickCell(grid, row, 0, Qt::RightButton));
     }
     QStringList column(FlexGrid* grid, int col) const {
         QStringList out;
@@ -613,7 +614,7 @@ void TestFrmCreate::bookingWritesSlotsAndServices() {
              QByteArray("\"Inspection\"\r\n20\r\n1\r\n\"Oil Change\"\r\n40\r\n6\r\n"));
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3))); // written by the save only
 
-    clickCell(daySchedule, 30, 1);
+    QVERIFY(clickCell(daySchedule, 30, 1));
     QCOMPARE(x.t.prompter.texts(), QStringList{"Event has already been Scheduled"});
     QCOMPARE(x.t.beeper.count, 1);
     QCOMPARE(ScheduleFromGrid(*daySchedule), expected);
@@ -654,7 +655,7 @@ void TestFrmCreate::differentDateDisablesSave() {
     x.clickButton(frmCreate::ShowDayButton);
     QCOMPARE(daySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 2/1/2024"));
     QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
-    clickCell(daySchedule, 12, 1);
+    QVERIFY(clickCell(daySchedule, 12, 1));
     x.clickButton(frmCreate::ScheduleButton);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QVERIFY(!x.t.data.exists(dayScheduleFile(kToday, 3)));
@@ -755,7 +756,7 @@ void TestFrmCreate::salesItems() {
     QLineEdit* quantity = control<QLineEdit>(f, "txtQuantity");
     FlexGrid* addedItems = control<FlexGrid>(f, "fgItems");
     QCOMPARE(control<QListWidget>(f, "lstCategories")->count(), 2);
-    clickEntry(control<QListWidget>(f, "lstCategories"), 0);
+    QVERIFY(clickEntry(control<QListWidget>(f, "lstCategories"), 0));
     QCOMPARE(items->count(), 2);
     QCOMPARE(items->itemText(1), QString("Air Filter"));
     QCOMPARE(itemPrices->itemText(1), QString("$20.00"));
@@ -816,7 +817,7 @@ void TestFrmCreate::typedServicePanel() {
 
     // Both boxes empty: the panel stays open and adds nothing, not even the time chosen.
     x.type<QLineEdit>("txtAdditional", "");
-    clickEntry(control<QListWidget>(f, "lstTime"), 3);
+    QVERIFY(clickEntry(control<QListWidget>(f, "lstTime"), 3));
     x.clickButton(frmCreate::AddToAppointmentButton);
     QVERIFY(!addToPanel->isHidden());
     x.clickButton(frmCreate::CreateAppointmentButton);
@@ -885,7 +886,7 @@ void TestFrmCreate::scheduledSaveHandsOverToInvoice() {
     frmCreate& f = *x.f;
     x.addServices({"Rotate Tires"});
     x.book(44);
-    clickBox(control<QCheckBox>(f, "ckPrintInvoice"));
+    QVERIFY(clickBox(control<QCheckBox>(f, "ckPrintInvoice")));
     QVERIFY(control<QCheckBox>(f, "ckPrintInvoice")->isChecked());
     x.t.data.put("/FileToPrint.txt", "\"1 - 20-4\"\r\n");
     x.clickButton(2);

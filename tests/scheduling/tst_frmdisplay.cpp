@@ -4,6 +4,7 @@
 #include "Keyboard.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
+#include "Settle.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -51,7 +52,7 @@ struct Fixture {
     // Opens the form from the main menu, as the user does.
     void open() {
         t.app.form<frmStartup>().Show();
-        openRoutine(t.app, 11);
+        QVERIFY(openRoutine(t.app, 11));
         f = &t.app.form<frmDisplay>();
     }
     QStringList ranges() const {
@@ -111,7 +112,7 @@ class TestFrmDisplay : public QObject {
         x.open();
         QCOMPARE(x.labels(), (QStringList{"P1", "P2", "P3", "P4"}));
         QCOMPARE(x.slot(9), (QStringList{"first range", "", "", ""}));
-        clickEntry(control<QListWidget>(x.f, "lstTeams"), 1);
+        QVERIFY(clickEntry(control<QListWidget>(x.f, "lstTeams"), 1));
         QCOMPARE(x.labels(), (QStringList{"P5", "P6", "", ""}));
         QCOMPARE(x.slot(9), (QStringList{"", "", "", ""}));
         QCOMPARE(x.slot(48), (QStringList{"", "Late Job", "", ""}));
@@ -164,7 +165,7 @@ class TestFrmDisplay : public QObject {
         QDateEdit* picker = control<QDateEdit>(x.f, "DTPicker1");
         typeDate(picker, from);
         QCOMPARE(picker->date(), from);
-        clickArrow(control<UpDown>(x.f, "UpDown1"), up);
+        QVERIFY(clickArrow(control<UpDown>(x.f, "UpDown1"), up));
         QCOMPARE(picker->date(), shown);
     }
 
@@ -213,19 +214,19 @@ class TestFrmDisplay : public QObject {
             QTest::qWait(700); // longer than a held arrow waits before repeating
             QTest::mouseRelease(upDown->downButton(), Qt::LeftButton);
         }
-        QTest::qWait(100);
+        settle();
         QCOMPARE(x.t.prompter.texts(), QStringList{"Date selection cannot be before today"});
         QCOMPARE(x.t.beeper.count, 1);
         QCOMPARE(picker->date(), kWednesday);
         if (byKey)
             QTest::keyClick(upDown, Qt::Key_Up);
         else
-            clickArrow(upDown, true);
+            QVERIFY(clickArrow(upDown, true));
         QCOMPARE(picker->date(), kWednesday.addDays(1));
         QCOMPARE(x.slot(12), (QStringList{"", "", "tomorrow's job", ""}));
         QCOMPARE(x.t.prompter.shown.size(), 1);
         // And back to today, which is no step into the past.
-        clickArrow(upDown, false);
+        QVERIFY(clickArrow(upDown, false));
         QCOMPARE(picker->date(), kWednesday);
         QCOMPARE(x.t.prompter.shown.size(), 1);
     }
@@ -307,7 +308,7 @@ class TestFrmDisplay : public QObject {
         Fixture x(4, QDate(2024, 12, 31));
         x.putSlot(QDate(2025, 1, 1), 3, 5, "new year");
         x.open();
-        clickArrow(control<UpDown>(x.f, "UpDown1"), true);
+        QVERIFY(clickArrow(control<UpDown>(x.f, "UpDown1"), true));
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), QDate(2025, 1, 1));
         QCOMPARE(x.slot(5), (QStringList{"", "", "new year", ""}));
     }

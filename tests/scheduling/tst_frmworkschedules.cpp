@@ -85,7 +85,7 @@ struct Fixture {
     }
     // The point of service clicked, the date typed, then "Load".
     void loadDay(int point, const QDate& date) {
-        clickEntry(control<QListWidget>(f, "lstAssociates"), point - 1);
+        QVERIFY(clickEntry(control<QListWidget>(f, "lstAssociates"), point - 1));
         typeDate(control<QDateEdit>(f, "DTPicker1"), date);
         QTest::mouseClick(control<QPushButton>(f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton),
                           Qt::LeftButton);
@@ -231,16 +231,16 @@ class TestFrmWorkSchedules : public QObject {
 
         // A row whose point of service is gone changes the date only.
         const int selected = associates->currentRow();
-        clickCell(g, 4, 0);
+        QVERIFY(clickCell(g, 4, 0));
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kThursday);
         QVERIFY(!overview->isHidden());
         QCOMPARE(associates->currentRow(), selected);
         // A row of a listed point of service opens its day.
-        clickCell(g, 3, 2);
+        QVERIFY(clickCell(g, 3, 2));
         QCOMPARE(control<QDateEdit>(x.f, "DTPicker1")->date(), kWednesday);
         QCOMPARE(associates->currentRow(), 2);
         QVERIFY(keyboard::press(Qt::Key_G, Qt::AltModifier)); // "Toggle &Grids"
-        clickCell(g, 2, 1);
+        QVERIFY(clickCell(g, 2, 1));
         QVERIFY(overview->isHidden());
         QVERIFY(!schedule->isHidden());
         QCOMPARE(associates->currentRow(), 1);
@@ -359,14 +359,17 @@ class TestFrmWorkSchedules : public QObject {
         auto& dialer = x.t.app.form<frmDialer>();
         FlexGrid* schedule = control<FlexGrid>(x.f, "fgSchedule");
         const auto ask = [&](int row) {
-            if (!key) return clickCell(schedule, row, 2, Qt::RightButton);
+            if (!key) {
+                QVERIFY(clickCell(schedule, row, 2, Qt::RightButton));
+                return;
+            }
             QVERIFY(keyboard::tabTo(schedule));
             QVERIFY(keyboard::arrowTo(schedule, row));
             QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
         };
         // Not a telephone row, or not the right button: nothing.
         ask(9);
-        clickCell(schedule, 10, 1, Qt::LeftButton);
+        QVERIFY(clickCell(schedule, 10, 1, Qt::LeftButton));
         QVERIFY(dialer.isHidden());
         QCOMPARE(x.t.beeper.count, 0);
 
@@ -583,7 +586,7 @@ class TestFrmWorkSchedules : public QObject {
         QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isHidden());
         QVERIFY(x.t.app.activeForm() && x.t.app.activeForm()->objectName() == "frmStartup");
-        openRoutine(x.t.app, 8);
+        QVERIFY(openRoutine(x.t.app, 8));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QDateEdit>(x.f, "DTPicker1"), 5000);
         QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isVisible());

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -70,6 +71,13 @@ bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return keyboard::press(key, modifiers);
 }
 
+// The button shown pressed, as one is between its access key and its click; nullptr for none.
+QAbstractButton* buttonDown() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isDown()) return button;
+    return nullptr;
+}
+
 // The row of a grid whose column holds the text; 0 for none.
 int rowOf(const FlexGrid* grid, int column, const QString& text) {
     for (int r = 1; r < grid->Rows(); ++r)
@@ -85,12 +93,13 @@ int rowOf(const FlexGrid* grid, int column, const QString& text) {
              qPrintable(QStringLiteral("Tab does not reach %1; the focus is on %2; shown: %3")               \
                             .arg((widget)->objectName(), focusName(), t->prompter.texts().join(" | "))))
 #define PRESS(...) QVERIFY2(keyboard::press(__VA_ARGS__), "no control has the focus")
-// An access key: a button pressed by its access key clicks a moment later, as it shows itself
-// pressed first.
+// An access key: a button pressed by its access key shows itself pressed first and clicks a
+// moment later; the step goes on once it has clicked.
 #define ACCESS(key)                                                                                          \
     do {                                                                                                     \
         PRESS(key, Qt::AltModifier);                                                                         \
-        QTest::qWait(250);                                                                                   \
+        const QPointer<QAbstractButton> pressed = buttonDown();                                              \
+        QTRY_VERIFY_WITH_TIMEOUT(!pressed || !pressed->isDown(), 5000);                                      \
     } while (false)
 #define ACTIVE(form) QTRY_COMPARE_WITH_TIMEOUT(t->app.activeForm(), static_cast<Form*>(&(form)), 5000)
 
@@ -161,21 +170,21 @@ void TestKeyboardRoad::settings() {
     auto* pages = control<QTabWidget>(setup, "tabInfo");
     QVERIFY(pageTo(pages, 0));
     TAB_TO(control<QLineEdit>(setup, "txtBusiness", 0));
-    type("Harbor Repair");
+    QVERIFY(type("Harbor Repair"));
     TAB_TO(control<QLineEdit>(setup, "txtBusiness", 1));
-    type("12 Dock Rd");
+    QVERIFY(type("12 Dock Rd"));
     TAB_TO(control<QLineEdit>(setup, "txtBusiness", 3));
-    type("Portland");
+    QVERIFY(type("Portland"));
     TAB_TO(control<QLineEdit>(setup, "txtBusiness", 4));
-    type("ME");
+    QVERIFY(type("ME"));
     TAB_TO(control<QLineEdit>(setup, "txtBusiness", 5));
-    type("04101");
+    QVERIFY(type("04101"));
     TAB_TO(control<QLineEdit>(setup, "txtBusiness", 6));
-    type("207-555-0100");
+    QVERIFY(type("207-555-0100"));
 
     QVERIFY(pageTo(pages, 4));
     TAB_TO(control<QComboBox>(setup, "cboAssignments"));
-    type("Bay 1");
+    QVERIFY(type("Bay 1"));
     TAB_TO(control<QPushButton>(setup, "cmdSave"));
     PRESS(Qt::Key_Space);
     QCOMPARE(control<QComboBox>(setup, "cboAssignments")->count(), 1);
@@ -184,9 +193,9 @@ void TestKeyboardRoad::settings() {
     auto* operations = control<QTabWidget>(setup, "SSTab1");
     QVERIFY(pageTo(operations, 1));
     TAB_TO(control<QComboBox>(setup, "cboTaxHeading1"));
-    type("Sales Tax");
+    QVERIFY(type("Sales Tax"));
     TAB_TO(control<QComboBox>(setup, "cboRate1"));
-    type("5");
+    QVERIFY(type("5"));
     TAB_TO(control<QCheckBox>(setup, "ckApply1stTax"));
     if (!control<QCheckBox>(setup, "ckApply1stTax")->isChecked()) PRESS(Qt::Key_Space);
 
@@ -216,9 +225,9 @@ void TestKeyboardRoad::catalogue() {
         TAB_TO(button(1)); // Add New
         PRESS(Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtDescription", 0));
-        type(name);
+        QVERIFY(type(name));
         TAB_TO(control<QLineEdit>(f, "txtCharge", 0));
-        type(charge);
+        QVERIFY(type(charge));
         TAB_TO(control<QListWidget>(f, "lstTime"));
         PRESS(Qt::Key_Home);
         for (int i = 0; i < quarters; ++i)
@@ -233,17 +242,17 @@ void TestKeyboardRoad::catalogue() {
     TAB_TO(button(8)); // Add New
     PRESS(Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtDescription", 1));
-    type("Wiper Blade");
+    QVERIFY(type("Wiper Blade"));
     TAB_TO(control<QComboBox>(f, "cboCategory"));
-    type("Parts");
+    QVERIFY(type("Parts"));
     TAB_TO(control<QLineEdit>(f, "txtCost"));
-    type("5");
+    QVERIFY(type("5"));
     TAB_TO(control<QLineEdit>(f, "txtCharge", 1));
-    type("12.50");
+    QVERIFY(type("12.50"));
     TAB_TO(control<QLineEdit>(f, "txtOnHand"));
-    type("10");
+    QVERIFY(type("10"));
     TAB_TO(control<QLineEdit>(f, "txtCharge", 2));
-    type("12.50");
+    QVERIFY(type("12.50"));
     TAB_TO(button(13)); // Save Sales Item
     PRESS(Qt::Key_Space);
     QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
@@ -253,7 +262,7 @@ void TestKeyboardRoad::catalogue() {
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLabor", 0));
     QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QString("General Labor"));
     TAB_TO(control<QLineEdit>(f, "txtLaborRate", 0));
-    type("60");
+    QVERIFY(type("60"));
     ACCESS(Qt::Key_L); // "Save &Labor Rates"
     QCOMPARE(pages->currentIndex(), 0);
 
@@ -269,7 +278,7 @@ void TestKeyboardRoad::catalogue() {
     PRESS(Qt::Key_End);
     for (int i = 0; i < 12; ++i)
         PRESS(Qt::Key_Backspace);
-    type("13");
+    QVERIFY(type("13"));
     TAB_TO(button(13));
     PRESS(Qt::Key_Space);
 
@@ -326,7 +335,7 @@ void TestKeyboardRoad::customerAndAppointments() {
          {std::pair{0, "1001"}, std::pair{1, "Acme Garage"}, std::pair{2, "12 Elm St"}, std::pair{5, "04101"},
           std::pair{6, "2075550123"}}) {
         TAB_TO(control<QLineEdit>(c, "txtCustomer", box));
-        type(text);
+        QVERIFY(type(text));
     }
     TAB_TO(control<QPushButton>(c, "cmdCustomer", 1)); // Select this Account and Start Routine
     PRESS(Qt::Key_Space);
@@ -385,7 +394,7 @@ void TestKeyboardRoad::book(const QString& service, const QString& date, int slo
     auto* picker = control<QDateEdit>(f, "DTPicker1");
     TAB_TO(picker);
     PRESS(Qt::Key_A, Qt::ControlModifier);
-    type(date);
+    QVERIFY(type(date));
     PRESS(Qt::Key_Return);
     QCOMPARE(picker->date(), QDate::fromString(date, "M/d/yyyy"));
     TAB_TO(button(13)); // the day schedule
@@ -422,7 +431,7 @@ void TestKeyboardRoad::appointments() {
     auto* picker = control<QDateEdit>(f, "DTPicker1");
     TAB_TO(picker);
     PRESS(Qt::Key_A, Qt::ControlModifier);
-    type("3/3/27");
+    QVERIFY(type("3/3/27"));
     PRESS(Qt::Key_Tab);
     QCOMPARE(picker->date(), QDate(2027, 3, 3));
     FlexGrid* day = control<FlexGrid>(f, "fgDaySchedule");
@@ -565,7 +574,7 @@ void TestKeyboardRoad::invoice() {
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtHours", 0));
-    type("1.5");
+    QVERIFY(type("1.5"));
     TAB_TO(control<QPushButton>(f, "cmdLabor", 0)); // Tabulate
     PRESS(Qt::Key_Space);
     QCOMPARE(control<QLabel>(f, "lblLaborCharge", 3)->text(), QString("$90.00"));
@@ -647,7 +656,7 @@ void TestKeyboardRoad::completedInvoices() {
     ACCESS(Qt::Key_S); // "Re-&Select"
     auto* before = control<QDateEdit>(r, "DTPicker1");
     TAB_TO(before);
-    typeDate("3/4/27");
+    QVERIFY(typeDate("3/4/27"));
     PRESS(Qt::Key_Tab);
     QCOMPARE(before->date(), QDate(2027, 3, 4));
     t->prompter.answers.enqueue(true);
@@ -684,7 +693,7 @@ void TestKeyboardRoad::daysOff() {
     TAB_TO(control<QRadioButton>(b, "optAction", 0)); // Reserve Days
     PRESS(Qt::Key_Space);
     TAB_TO(control<QLineEdit>(b, "txtTimeReq"));
-    typeDate("1");
+    QVERIFY(typeDate("1"));
     TAB_TO(control<QPushButton>(b, "cmdAccept"));
     PRESS(Qt::Key_Space);
     QVERIFY2(t->data.bytes("/2027/DaySchedules1/67.txt").contains("Vacation"),
@@ -692,9 +701,9 @@ void TestKeyboardRoad::daysOff() {
 
     if (control<QGroupBox>(b, "fraBlockedDays")->isHidden()) ACCESS(Qt::Key_B); // "Toggle &Blocked Days Grid"
     TAB_TO(control<QDateEdit>(b, "DTStart"));
-    typeDate("3/5/27");
+    QVERIFY(typeDate("3/5/27"));
     TAB_TO(control<QDateEdit>(b, "DTEnd"));
-    typeDate("3/12/27");
+    QVERIFY(typeDate("3/12/27"));
     PRESS(Qt::Key_Tab);
     TAB_TO(control<QPushButton>(b, "cmdSearch")); // Load Grid
     PRESS(Qt::Key_Space);
@@ -714,7 +723,7 @@ void TestKeyboardRoad::dayDisplay() {
     QVERIFY(QTest::qWaitForWindowActive(&d));
     auto* picker = control<QDateEdit>(d, "DTPicker1");
     TAB_TO(picker);
-    typeDate("3/5/27");
+    QVERIFY(typeDate("3/5/27"));
     PRESS(Qt::Key_Tab);
     QCOMPARE(picker->date(), QDate(2027, 3, 5));
     QVERIFY2(t->prompter.shown.isEmpty() ||
@@ -744,7 +753,7 @@ void TestKeyboardRoad::daySchedules() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* picker = control<QDateEdit>(w, "DTPicker1");
     QCOMPARE(QApplication::focusWidget(), picker);
-    typeDate("3/8/27");
+    QVERIFY(typeDate("3/8/27"));
     PRESS(Qt::Key_Tab);
     QCOMPARE(picker->date(), QDate(2027, 3, 8));
     TAB_TO(control<QListWidget>(w, "lstAssociates"));
@@ -757,7 +766,7 @@ void TestKeyboardRoad::daySchedules() {
 
     // Friday's oil change: the day loaded and printed to a file.
     TAB_TO(picker);
-    typeDate("3/5/27");
+    QVERIFY(typeDate("3/5/27"));
     PRESS(Qt::Key_Tab);
     QCOMPARE(picker->date(), QDate(2027, 3, 5));
     TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 1)); // Load

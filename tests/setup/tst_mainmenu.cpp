@@ -78,7 +78,7 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        if (routine >= 0) openRoutine(t.app, routine);
+        if (routine >= 0) QVERIFY(openRoutine(t.app, routine));
         Form* shown = t.app.activeForm();
         QVERIFY(QTest::qWaitForWindowActive(shown));
         QVERIFY(keyboard::press(Qt::Key(key), Qt::AltModifier));
@@ -120,7 +120,7 @@ class TestMainMenu : public QObject {
                  static_cast<QWidget*>(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kCatalogue)));
         // Away to a routine, the user's focus left elsewhere; the catalogue is filled meanwhile.
         control<QRadioButton>(m, "optMainMenuSub", 0)->setFocus();
-        openRoutine(t.app, mainmenu::kTerms);
+        QVERIFY(openRoutine(t.app, mainmenu::kTerms));
         t.data.put("/Services.txt", "s");
         t.data.put("/VNInventoriedItems.txt", "i");
         frmTerms& terms = t.app.form<frmTerms>();
@@ -182,7 +182,7 @@ class TestMainMenu : public QObject {
         if (form == "frmReprint") t.data.put("/CompletedInvoices/1.txt", "1\r\n");
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        QTest::mouseDClick(control<QRadioButton>(m, "optMainMenuSub", index), Qt::LeftButton);
+        QVERIFY(openRoutine(t.app, index));
         QCOMPARE(t.app.data().shared().MenuMode, index);
         QVERIFY(!m.isVisible());
         QVERIFY(t.app.loadedForms().contains(form));
@@ -194,7 +194,6 @@ class TestMainMenu : public QObject {
         QVERIFY(button->isVisibleTo(opened));
         QVERIFY(button->isEnabled());
         QVERIFY(button->text().remove('&').contains("Menu"));
-        t.prompter.answers.enqueue(true); // a question on the way out is answered Yes
         QVERIFY(mouse::press(button));
         QVERIFY(m.isActiveForm());
         QVERIFY(!opened || !opened->isVisible()); // the completed-invoice form unloads itself
@@ -338,10 +337,10 @@ class TestMainMenu : public QObject {
         QVERIFY(t.start());
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
-        openRoutine(t.app, mainmenu::kAccounts);
+        QVERIFY(openRoutine(t.app, mainmenu::kAccounts));
         m.Show();
         QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kAccounts);
-        openRoutine(t.app, mainmenu::kTerms);
+        QVERIFY(openRoutine(t.app, mainmenu::kTerms));
         QCOMPARE(t.app.data().shared().MenuMode, mainmenu::kTerms);
     }
 

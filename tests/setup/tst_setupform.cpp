@@ -585,7 +585,7 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     QVERIFY(fillNameAndPhone(s));
     QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(menu.isActiveForm());
-    mouse::click(control<PictureBox>(menu, "Image1", 1));
+    QVERIFY(mouse::click(control<PictureBox>(menu, "Image1", 1)));
     QVERIFY(s.isActiveForm());
 }
 
@@ -596,25 +596,26 @@ void TestSetupForm::pageStepping() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
-    mouse::click(control<PictureBox>(s, "Image1", 0));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 0)));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 5);
-    mouse::click(control<PictureBox>(s, "Image1", 0));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 0)));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 2));
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab2"), 2));
-    mouse::click(control<PictureBox>(s, "Image1", 1));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 1)));
     QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 0);
     QTabWidget* operations = control<QTabWidget>(s, "SSTab1");
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
     QVERIFY(mouse::pageTo(operations, 3));
-    mouse::click(control<PictureBox>(s, "Image1", 3));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 3)));
     QCOMPARE(operations->currentIndex(), 0);
-    mouse::click(control<PictureBox>(s, "Image1", 3));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 3)));
     QCOMPARE(operations->currentIndex(), 1);
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 0));
-    mouse::click(control<PictureBox>(s, "Image1", 4));
-    mouse::click(control<PictureBox>(s, "Image1", 5));
-    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
+    // The logos beside the points of service step nothing.
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::PointsOfServicePage));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 4)));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 5)));
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), int(frmSetup::PointsOfServicePage));
 }
 
 void TestSetupForm::addressStyleFromStoredData() {
@@ -677,16 +678,16 @@ void TestSetupForm::clearAndReloadBusinessData() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    mouse::click(control<PictureBox>(s, "Image4")); // answered No
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image4"))); // answered No
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
     QCOMPARE(t.prompter.shown.last().title, QString("Reset Business Data"));
     QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
     t.prompter.answers.enqueue(true);
-    mouse::click(control<PictureBox>(s, "Image4"));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image4")));
     for (QLineEdit* box : controls<QLineEdit>(s, "txtBusiness"))
         QCOMPARE(box->text(), QString());
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Name], QString("Hill"));
-    mouse::click(control<PictureBox>(s, "Image5"));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image5")));
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", 8)->text(), QString("t"));
 }
@@ -1099,7 +1100,7 @@ void TestSetupForm::logoFindStoreClear() {
     t.data.put("/notes.txt", "not a picture");
     t.dialogs.openFile = notPicture;
     const int beeps = t.beeper.count;
-    mouse::click(find);
+    QVERIFY(mouse::click(find));
     QCOMPARE(t.prompter.shown.size(), 1);
     QCOMPARE(t.prompter.shown.last().text, "This file cannot be shown as a picture:\n" + notPicture);
     QCOMPARE(t.prompter.shown.last().title, QString("File Error"));
@@ -1113,7 +1114,7 @@ void TestSetupForm::logoFindStoreClear() {
     QCOMPARE(logo->widthTwips(), 600.0);         // the picture's own size
     QCOMPARE(printedLogo->widthTwips(), 1440.0); // the print size
     QVERIFY(store->isEnabled());
-    mouse::click(control<UpDown>(s, "UpDown2")->downButton());
+    QVERIFY(mouse::click(control<UpDown>(s, "UpDown2")->downButton()));
     QVERIFY(mouse::press(store));
     QCOMPARE(t.prompter.texts(), QStringList{"Your Logo has been Stored"});
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
@@ -1154,22 +1155,24 @@ void TestSetupForm::logoSizeSteps() {
     UpDown* width = control<UpDown>(s, "UpDown2");
     UpDown* height = control<UpDown>(s, "UpDown1");
     auto size = [&] { return QPair<double, double>(printedLogo->widthTwips(), printedLogo->heightTwips()); };
-    mouse::click(width->upButton());
+    s.Show();
+    QVERIFY(mouse::pageToControl(width));
+    QVERIFY(mouse::click(width->upButton()));
     QCOMPARE(size(), (QPair<double, double>(1490, 1440)));
-    mouse::click(height->upButton()); // the height's up event lowers it
+    QVERIFY(mouse::click(height->upButton())); // the height's up event lowers it
     QCOMPARE(size(), (QPair<double, double>(1490, 1390)));
-    mouse::click(height->downButton());
-    mouse::click(height->downButton());
+    QVERIFY(mouse::click(height->downButton()));
+    QVERIFY(mouse::click(height->downButton()));
     QCOMPARE(size(), (QPair<double, double>(1490, 1490)));
     for (int i = 0; i < 7; ++i)
-        mouse::click(width->upButton());
+        QVERIFY(mouse::click(width->upButton()));
     QCOMPARE(printedLogo->widthTwips(), 1840.0);
-    mouse::click(width->upButton());
+    QVERIFY(mouse::click(width->upButton()));
     QCOMPARE(printedLogo->widthTwips(), 360.0);
-    mouse::click(width->downButton());
+    QVERIFY(mouse::click(width->downButton()));
     QCOMPARE(printedLogo->widthTwips(), 1800.0);
     printedLogo->setSizeTwips(1440, 360);
-    mouse::click(height->upButton());
+    QVERIFY(mouse::click(height->upButton()));
     QCOMPARE(printedLogo->heightTwips(), 1800.0);
     QCOMPARE(printedLogo->size(), QSize(96, 120));
 }
@@ -1184,7 +1187,7 @@ void TestSetupForm::logoFoundIsSavedOnReturn() {
     QVERIFY(fillNameAndPhone(s));
     t.dialogs.openFile = path;
     QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 0)));
-    mouse::click(control<UpDown>(s, "UpDown1")->downButton());
+    QVERIFY(mouse::click(control<UpDown>(s, "UpDown1")->downButton()));
     QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1440,1490\r\n"));
@@ -1311,11 +1314,12 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
     QVERIFY(byhand::tick(s, "ckColor", false));
     if (step == "save") {
         QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
-    } else if (step == "clear") {
-        t.prompter.answers.enqueue(true);
-        mouse::click(control<PictureBox>(s, "Image4"));
-    } else if (step == "reload") {
-        mouse::click(control<PictureBox>(s, "Image5"));
+    } else {
+        // The pictures are on the business page, which the tick left.
+        if (step == "clear") t.prompter.answers.enqueue(true);
+        PictureBox* picture = control<PictureBox>(s, step == "clear" ? "Image4" : "Image5");
+        QVERIFY(mouse::pageToControl(picture));
+        QVERIFY(mouse::click(picture));
     }
     RecordedJobs jobs;
     QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 5)));

@@ -145,7 +145,7 @@ class TestSplash : public QObject {
         QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
-        mouse::click(control<PictureBox>(s, "Image1", 1));
+        QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 1)));
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(!t.quitCalled);
         frmSetup& setup = t.app.form<frmSetup>();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Mouse.h"
 #include "platform/UpDown.h"
 
-#include <QTest>
 #include <QToolButton>
 
-// Clicks an up-down's arrow as the user does: the left mouse button pressed and released over it.
-inline void clickArrow(UpDown* upDown, bool up) {
-    QTest::mouseClick(up ? upDown->upButton() : upDown->downButton(), Qt::LeftButton);
+// Clicks an up-down's arrow as the user does: the left mouse button pressed and released over it;
+// false when the arrow cannot be reached.
+[[nodiscard]] inline bool clickArrow(UpDown* upDown, bool up) {
+    return mouse::click(up ? upDown->upButton() : upDown->downButton());
 }

@@ -16,7 +16,7 @@
 // Each returns false when the control cannot be reached or does not take the change.
 namespace byhand {
 
-template <class Change> bool onForm(Form& form, QWidget* target, Change change) {
+template <class Change> [[nodiscard]] bool onForm(Form& form, QWidget* target, Change change) {
     Form* before = form.app().activeForm();
     if (before != &form) form.Show();
     const bool done = keyboard::activate(&form) && mouse::pageToControl(target) && change();
@@ -32,20 +32,20 @@ template <class Change> bool onForm(Form& form, QWidget* target, Change change) 
 }
 
 // Ticks or clears a check box, or picks an option button, of the form.
-inline bool tick(Form& form, const QString& name, bool ticked = true) {
+[[nodiscard]] inline bool tick(Form& form, const QString& name, bool ticked = true) {
     auto* box = control<QAbstractButton>(form, name);
     if (box->isChecked() == ticked) return true;
     return onForm(form, box, [&] { return mouse::tick(box, ticked); });
 }
 
 // Types over what a text box or an editable list box of the form holds.
-inline bool typeOver(Form& form, const QString& name, const QString& text) {
+[[nodiscard]] inline bool typeOver(Form& form, const QString& name, const QString& text) {
     auto* box = control<QWidget>(form, name);
     return onForm(form, box, [&] { return keyboard::typeOver(box, text); });
 }
 
 // Picks the entry that reads `text` of a list box of the form.
-inline bool choose(Form& form, const QString& name, const QString& text) {
+[[nodiscard]] inline bool choose(Form& form, const QString& name, const QString& text) {
     auto* box = control<QComboBox>(form, name);
     return onForm(form, box, [&] { return keyboard::chooseInCombo(box, text); });
 }

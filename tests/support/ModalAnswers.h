@@ -22,7 +22,8 @@
 // An answer is given only once the window is the active one and a control in it has the focus
 // (or, for a window with no control that takes the focus, once it is active);
 // a window that gets no answer within the time limit, or one for which no answer is left, fails
-// the test and is closed, so that the test goes on instead of waiting for ever.
+// the test and is closed, so that the test goes on instead of waiting for ever. An answer still
+// left when the answers go fails the test too: the window it was meant for never came.
 //
 //     ModalAnswers answers({ModalAnswers::key(Qt::Key_Return)});
 //     QTest::mouseClick(button, Qt::LeftButton); // opens the question, which Enter answers
@@ -54,6 +55,14 @@ class ModalAnswers {
         : m_answers(std::move(answers)), m_limitMs(limitMs) {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
         m_timer.start(10);
+    }
+    ~ModalAnswers() {
+        if (!m_answers.isEmpty() && !QTest::currentTestFailed())
+            QTest::qFail(qPrintable(QStringLiteral("%1 answer(s) left for a modal window that never came; "
+                                                   "answered: \"%2\"")
+                                        .arg(m_answers.size())
+                                        .arg(m_titles.join(QLatin1String("\", \"")))),
+                         __FILE__, __LINE__);
     }
     ModalAnswers(const ModalAnswers&) = delete;
     ModalAnswers& operator=(const ModalAnswers&) = delete;

@@ -14,47 +14,95 @@
 #include <QTest>
 #include <QWidget>
 
-// The mouse as the user drives it: a press and a release of the left button on a control, or on
-// a cell of a grid.
+// The mouse as the user drives it: a press and a release of a button on a control, on a cell of
+// a grid or on an entry of a list. Each helper clicks only what the user can reach, and returns
+// false, clicking nothing, when the control (or the cell, or the entry) is missing, hidden,
+// disabled, or not in sight within two seconds: a test checks the result, and one that expects
+// nothing to happen says so with `QVERIFY(!mouse::press(button))`.
 namespace mouse {
 
-inline void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
+// Whether the user can reach the control with the mouse: shown, enabled, and in sight (a panel
+// just shown gets its place a moment later, so this waits up to two seconds for it).
+[[nodiscard]] inline bool inReach(QWidget* control) {
+    if (!control || !control->isVisible() || !control->isEnabled()) return false;
+    return QTest::qWaitFor([control] { return !control->visibleRegion().isEmpty(); }, 2000);
+}
+
+// Whether a point of the control is in its part the user sees: inside it and inside each of the
+// controls that hold it, up to its window (waiting up to two seconds for a panel just shown to
+// get its place).
+[[nodiscard]] inline bool inSight(QWidget* control, QPoint at) {
+    const auto inside = [control, at] {
+        if (!control->rect().contains(at)) return false;
+        QPoint p = at;
+        for (QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+            p = w->mapToParent(p);
+            if (!w->parentWidget()->rect().contains(p)) return false;
+        }
+        return true;
+    };
+    return QTest::qWaitFor(inside, 2000);
+}
+
+[[nodiscard]] inline bool click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
+    if (!inReach(control)) return false;
     QTest::mouseClick(control, button);
+    return true;
 }
 
-// Clicks the left button at a point of a control.
-inline void click(QWidget* control, QPoint at) {
+// Clicks the left button at a point of a control; false also when the point is out of sight.
+[[nodiscard]] inline bool click(QWidget* control, QPoint at) {
+    if (!inReach(control) || !inSight(control, at)) return false;
     QTest::mouseClick(control, Qt::LeftButton, {}, at);
+    return true;
 }
 
-inline void doubleClick(QWidget* control) {
+[[nodiscard]] inline bool doubleClick(QWidget* control) {
+    if (!inReach(control)) return false;
     QTest::mouseDClick(control, Qt::LeftButton);
+    return true;
 }
 
-// Clicks the cell of grid row `row` (the heading row is 0) and column `column`.
-inline void clickCell(FlexGrid* grid, int row, int column = 0, Qt::MouseButton button = Qt::LeftButton) {
+// Clicks the cell of grid row `row` (the heading row is 0) and column `column`, scrolled into
+// view first; false when the grid has no such cell or it cannot be brought into sight.
+[[nodiscard]] inline bool clickCell(FlexGrid* grid, int row, int column = 0,
+                                    Qt::MouseButton button = Qt::LeftButton) {
+    if (!inReach(grid)) return false;
     const FlexGrid::Cell cell = grid->item(row - 1, column);
+    if (!cell || grid->isRowHidden(row - 1) || grid->isColumnHidden(column)) return false;
     grid->scrollToItem(cell);
-    QTest::mouseClick(grid->viewport(), button, {}, grid->visualItemRect(cell).center());
+    const QPoint at = grid->visualItemRect(cell).center();
+    if (!inSight(grid->viewport(), at)) return false;
+    QTest::mouseClick(grid->viewport(), button, {}, at);
+    return true;
 }
 
-// Clicks an entry of a list, scrolled into view first.
-inline void clickEntry(QListWidget* list, int row) {
+// Clicks an entry of a list, scrolled into view first; false when the list has no such entry or
+// it cannot be brought into sight.
+[[nodiscard]] inline bool clickEntry(QListWidget* list, int row) {
+    if (!inReach(list)) return false;
     QListWidgetItem* item = list->item(row);
+    if (!item || item->isHidden()) return false;
     list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    const QPoint at = list->visualItemRect(item).center();
+    if (!inSight(list->viewport(), at)) return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    return true;
 }
 
-// A left click in the tick box of the list entry showing `text`; false when no entry shows it.
+// A left click in the tick box of the list entry showing `text`; false when no entry shows it or
+// it cannot be brought into sight.
 [[nodiscard]] inline bool clickTick(QListWidget* list, const QString& text) {
+    if (!inReach(list)) return false;
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
+    if (found.isEmpty() || found.first()->isHidden()) return false;
     list->scrollToItem(found.first());
     QStyleOptionViewItem option;
     option.initFrom(list->viewport());
     option.rect = list->visualItemRect(found.first());
     option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
     const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    if (!inSight(list->viewport(), box.center())) return false;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
     return true;
 }
@@ -62,10 +110,7 @@ inline void clickEntry(QListWidget* list, int row) {
 // A left click on a button, a check box or an option; false when the user cannot reach it
 // (hidden, disabled, or not in sight within two seconds), and then nothing is clicked.
 [[nodiscard]] inline bool press(QAbstractButton* button) {
-    if (!button->isVisible() || !button->isEnabled()) return false;
-    // A panel just shown gets its place a moment later: the click waits until the button is in
-    // sight, where the hand can reach it.
-    if (!QTest::qWaitFor([button] { return !button->visibleRegion().isEmpty(); }, 2000)) return false;
+    if (!inReach(button)) return false;
     // A box or an option takes a click on its indicator; its row may be wider than its text.
     QPoint at = button->rect().center();
     const bool box = qobject_cast<QCheckBox*>(button);
@@ -88,17 +133,18 @@ inline void clickEntry(QListWidget* list, int row) {
 }
 
 // Shows the page of a tab control by a click on its tab; false when the tab is not in sight.
-inline bool pageTo(QTabWidget* tabs, int page) {
+[[nodiscard]] inline bool pageTo(QTabWidget* tabs, int page) {
     QTabBar* bar = tabs->tabBar();
+    if (!inReach(bar) || !bar->isTabEnabled(page) || !bar->isTabVisible(page)) return false;
     const QRect tab = bar->tabRect(page);
-    if (!bar->isVisible() || !bar->rect().contains(tab.center())) return false;
+    if (!inSight(bar, tab.center())) return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, tab.center());
     return tabs->currentIndex() == page;
 }
 
 // Shows the pages that hold a control, from the outermost tab control in, by clicks on their
 // tabs; false where a tab is not in sight.
-inline bool pageToControl(QWidget* control) {
+[[nodiscard]] inline bool pageToControl(QWidget* control) {
     QList<std::pair<QTabWidget*, int>> pages;
     for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
         if (auto* tabs = qobject_cast<QTabWidget*>(w))

@@ -8,7 +8,10 @@
 #include <QRadioButton>
 
 // Opens main-menu routine `index` (mainmenu::k...) as the user does: a double click on its
-// button.
-inline void openRoutine(App& app, int index) {
-    mouse::doubleClick(control<QRadioButton>(app.form<frmStartup>(), "optMainMenuSub", index));
+// button (the menu shown first when the start-up left it hidden behind the splash); false when
+// the button cannot be reached.
+[[nodiscard]] inline bool openRoutine(App& app, int index) {
+    frmStartup& menu = app.form<frmStartup>();
+    if (!menu.isVisible()) menu.Show();
+    return mouse::doubleClick(control<QRadioButton>(menu, "optMainMenuSub", index));
 }

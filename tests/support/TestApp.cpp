@@ -6,6 +6,7 @@
 #include "setup/frmStartup.h"
 
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 AppConfig configFor(const QString& folder) {
@@ -25,6 +26,13 @@ TestApp::TestApp()
 }
 
 TestApp::~TestApp() {
+    // A scripted answer still left was meant for a question that never came.
+    if (!prompter.answers.isEmpty() && QTest::currentTestFunction() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) left for a question that never came; "
+                                               "shown: \"%2\"")
+                                    .arg(prompter.answers.size())
+                                    .arg(prompter.texts().join(QLatin1String("\", \"")))),
+                     __FILE__, __LINE__);
     delete m_instance;
 }
 

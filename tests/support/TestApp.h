@@ -21,7 +21,8 @@ struct Shown {
 
 // Records every message box; answers questions from a script (No when nothing is scripted,
 // and the unscripted question is recorded so the test can see it). With `real` set, questions
-// are put to it instead (the platform's own message boxes, answered by the test's keys).
+// are put to it instead (the platform's own message boxes, answered by the test's keys). An
+// answer still scripted when the application goes fails the test (TestApp).
 class ScriptedPrompter : public Prompter {
   public:
     void message(const QString& text, const QString& title) override { shown.append({text, title, false}); }
