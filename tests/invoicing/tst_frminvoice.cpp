@@ -843,7 +843,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         break;
     case 1: { // the price of line 2 typed over in the grid
         FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-        clickCell(grid, 2, 3);
+        QVERIFY(clickCell(grid, 2, 3));
         QTest::keyClick(grid, Qt::Key_Backspace);
         QTest::keyClicks(grid, "99");
         QTest::keyClick(grid, Qt::Key_Return);
@@ -1251,7 +1251,7 @@ void TestFrmInvoice::linePosts() {
     // A day chosen in the calendar dates the current row, the empty first one: a cell the post
     // does not write stays.
     FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
-    clickCell(grid, 1, 1);
+    QVERIFY(clickCell(grid, 1, 1));
     pickDay(f, {Qt::Key_Left});
     const QString chosenDay = grid->TextMatrix(1, 2);
     QVERIFY(!chosenDay.isEmpty());

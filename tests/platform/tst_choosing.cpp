@@ -220,7 +220,7 @@ class TestChoosing : public QObject {
         const int entry = action.section(' ', 1).toInt();
         const QPoint centre = list->visualItemRect(list->item(entry)).center();
         if (action.startsWith("click")) {
-            mouse::clickEntry(list, entry);
+            QVERIFY(mouse::clickEntry(list, entry));
         } else if (action.startsWith("double")) {
             // As the window system gives it: a click, then a second press as a double click.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);

@@ -10,6 +10,7 @@
 #include "MenuClicks.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
+#include "Settle.h"
 #include "TestApp.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -90,13 +91,6 @@ QScreen* screenNamed(const QString& name) {
     for (QScreen* s : QGuiApplication::screens())
         if (s->name() == name) return s;
     return nullptr;
-}
-
-// Lets the layouts settle: a grid narrowed for the screen inside a scrolling column takes a few
-// rounds of layout requests.
-void settle() {
-    for (int i = 0; i < 8; ++i)
-        QApplication::processEvents();
 }
 
 QString geometryText(const QRect& r) {
@@ -510,14 +504,14 @@ template <class F> F& shownOn(TestApp& t, const QString& screenName) {
 QWidget* appointmentWithAServiceAndTwoItems(TestApp& t, const QString& screenName) {
     frmCreate& f = shownOn<frmCreate>(t, screenName);
     if (!mouse::clickTick(control<QListWidget>(f, "lstServices"), "Oil Change")) return nullptr;
-    mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton));
+    if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton))) return nullptr;
     QListWidget* categories = control<QListWidget>(f, "lstCategories");
     for (const char* quantity : {"2", "1"}) {
         // The category's click chooses its first item.
         QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
                           categories->visualItemRect(categories->item(0)).center());
         QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), quantity);
-        mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton));
+        if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton))) return nullptr;
     }
     settle();
     return control<FlexGrid>(f, "fgItems")->TextMatrix(2, 0) == "1" ? &f : nullptr;
@@ -540,7 +534,7 @@ QWidget* completedInvoiceOpened(TestApp& t, const QString& screenName) {
     v.totals = {"$10.00", "$0.70", "$0.00", "$10.70", "$0.00", "$0.00", "$0.00"};
     t.data.put(completedinvoice::fileName(v.number), completedinvoice::write(v));
     frmReprint& f = shownOn<frmReprint>(t, screenName);
-    mouse::clickCell(control<FlexGrid>(f, "fgReceivables"), 1);
+    if (!mouse::clickCell(control<FlexGrid>(f, "fgReceivables"), 1)) return nullptr;
     settle();
     return control<QGroupBox>(f, "fraInvoice")->isVisible() ? &f : nullptr;
 }
@@ -550,7 +544,7 @@ QWidget* completedInvoiceOpened(TestApp& t, const QString& screenName) {
 QWidget* individualCustomersData(TestApp& t, const QString& screenName) {
     frmNewCustomer& f = shownOn<frmNewCustomer>(t, screenName);
     QPushButton* type = control<QPushButton>(f, "cmdAcctType");
-    if (control<QLabel>(f, "lbLType")->text() != "Individual") mouse::click(type);
+    if (control<QLabel>(f, "lbLType")->text() != "Individual" && !mouse::click(type)) return nullptr;
     if (!mouse::chooseAction(control<QAction>(f, "mnuAux"))) return nullptr;
     settle();
     return control<QComboBox>(f, "cboTitle")->isVisible() && control<QGroupBox>(f, "fraAux")->isVisible()
@@ -861,17 +855,20 @@ class TestWindowFit : public QObject {
             {"appointment: its summary",
              [](TestApp& t, const QString& screen) -> QWidget* {
                  QWidget* f = appointmentWithAServiceAndTwoItems(t, screen);
-                 if (f)
-                     mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton));
+                 if (!f ||
+                     !mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
+                     return nullptr;
                  return f;
              }},
             {"appointment: the day over its summary",
              [](TestApp& t, const QString& screen) -> QWidget* {
                  QWidget* f = appointmentWithAServiceAndTwoItems(t, screen);
                  if (!f) return nullptr;
-                 mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton));
+                 if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
+                     return nullptr;
                  settle();
-                 mouse::click(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton));
+                 if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton)))
+                     return nullptr;
                  return f;
              }},
             {"completed invoices: an invoice opened", completedInvoiceOpened},

@@ -276,7 +276,7 @@ void TestFrmCreate::categoryChosenAgain() {
         QVERIFY(keyboard::tabTo(categories));
         QVERIFY(keyboard::press(Qt::Key(key)));
     } else {
-        clickEntry(categories, categories->currentRow());
+        QVERIFY(clickEntry(categories, categories->currentRow()));
     }
     QCOMPARE(items->currentText(), QString("Wiper Blade"));
     QCOMPARE(control<QComboBox>(f, "cboItemPrices")->currentText(), QString("$12.50"));

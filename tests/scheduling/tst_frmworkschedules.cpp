@@ -492,7 +492,7 @@ class TestFrmWorkSchedules : public QObject {
             QVERIFY(keyboard::tabTo(points));
             QVERIFY(keyboard::press(Qt::Key(key)));
         } else {
-            clickEntry(points, 1);
+            QVERIFY(clickEntry(points, 1));
         }
         QVERIFY(load->isEnabled());
         QTest::mouseClick(load, Qt::LeftButton);
