@@ -158,7 +158,6 @@ void TestWorkOrderPdf::summaryPortraitAfterLandscapeJob() {
 void TestWorkOrderPdf::unwritableFile() {
     Fixture x;
     x.t.dialogs.pdfPath = m_dir.filePath("no such folder/wo.pdf");
-    x.t.prompter.answers << true << true;
     QVERIFY(x.printDocuments());
     QCOMPARE(x.questions(), QStringList{"! A Print Error has occurred | Print Error"});
 }
