@@ -293,16 +293,10 @@ void TestCustomerCrash::failedThenSavedAgain() {
     QTemporaryDir dir;
     fill(scenario, dir.path());
     DataStore store(dir.path());
-    QStringList told;
-    store.setDamageHandler([&](const DataError& e) { told << e.message(); });
-    int n = 0;
-    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
-        if (n++ >= failAt) throw DataError("Cannot write " + path, path);
-    });
-    QVERIFY_THROWS_EXCEPTION(DataError, runWith(scenario, store));
-    DataStore::setFaultHook({});
-    const bool left = store.changeUnsettled();
-    runWith(scenario, store);
+    const FailedThenRetried r = failThenRetry(store, failAt, [&] { runWith(scenario, store); });
+    QVERIFY(r.failed);
+    const QStringList& told = r.told;
+    const bool left = r.unsettled;
     QCOMPARE(describe(snapshot(dir.path()), ref.after), QString());
     QCOMPARE(told.size(), left ? 1 : 0);
 }

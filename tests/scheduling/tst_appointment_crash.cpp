@@ -173,16 +173,10 @@ void TestAppointmentCrash::failedThenSavedAgain() {
     TempDataFolder d;
     fill(d.store());
     DataStore store(d.path());
-    QStringList told;
-    store.setDamageHandler([&](const DataError& e) { told << e.message(); });
-    int n = 0;
-    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
-        if (n++ >= failAt) throw DataError("Cannot write " + path, path);
-    });
-    QVERIFY_THROWS_EXCEPTION(DataError, run(scenario, store));
-    DataStore::setFaultHook({});
-    const bool left = store.changeUnsettled();
-    run(scenario, store);
+    const FailedThenRetried r = failThenRetry(store, failAt, [&] { run(scenario, store); });
+    QVERIFY(r.failed);
+    const QStringList& told = r.told;
+    const bool left = r.unsettled;
     QCOMPARE(describe(snapshot(d.path()), ref.after), QString());
     QCOMPARE(told.size(), left ? 1 : 0);
     if (left)

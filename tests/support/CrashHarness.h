@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -26,6 +27,32 @@ struct ChangeReference {
     std::map<QString, QByteArray> before, after;
     int points = 0;
 };
+
+// A save made on `store` with every step from `failAt` on failing (the disk turned read-only), so
+// that what was written cannot be put back either; then the same save made again in the same run.
+struct FailedThenRetried {
+    bool failed = false;    // the first save threw
+    bool unsettled = false; // it left a failed change for the next one to settle
+    QStringList told;       // what the store told the user meanwhile
+};
+
+inline FailedThenRetried failThenRetry(DataStore& store, int failAt, const std::function<void()>& save) {
+    FailedThenRetried out;
+    store.setDamageHandler([&out](const DataError& e) { out.told << e.message(); });
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (n++ >= failAt) throw DataError("Cannot write " + path, path);
+    });
+    try {
+        save();
+    } catch (const DataError&) {
+        out.failed = true;
+    }
+    DataStore::setFaultHook({});
+    out.unsettled = store.changeUnsettled();
+    save();
+    return out;
+}
 
 // Runs the change on `folder` (filled as the test fills it), counting its steps.
 inline ChangeReference referenceOf(const QString& scenario, const QString& folder, const Change& change) {
