@@ -121,6 +121,18 @@ Form* openDayDisplay(TestApp& t) {
 // How the user gives the date, from the picker with the focus.
 enum Way { Typed, OverSelection, TwoDigitYear, ArrowUp, Calendar, TypedBeforeToday, ArrowDown };
 
+// The program started on `today` with three points of service, a Monday-to-Friday week, alarms
+// and prompts on; then the form `open` opens (null when the program or the form cannot start).
+Form* openOn(TestApp& t, const QDate& today, const Open& open) {
+    t.clock.current = QDateTime(today, QTime(10, 0));
+    serviceareafile::write(t.data.store(), {"North", "South", "East"});
+    if (!t.start()) return nullptr;
+    t.app.data().settings().setWorkWeek(5);
+    programflags::setAlarms(t, true);
+    programflags::setPrompts(t, true);
+    return open(t);
+}
+
 void give(QDateEdit* picker, Way way) {
     switch (way) {
     case Typed:
@@ -276,13 +288,7 @@ void TestDatePickers::keyboard() {
     QFETCH(int, beeps);
     QFETCH(QStringList, messages);
     TestApp t;
-    t.clock.current = QDateTime(kToday, QTime(10, 0));
-    serviceareafile::write(t.data.store(), {"North", "South", "East"});
-    QVERIFY(t.start());
-    t.app.data().settings().setWorkWeek(5);
-    programflags::setAlarms(t, true);
-    programflags::setPrompts(t, true);
-    Form* f = open(t);
+    Form* f = openOn(t, kToday, open);
     QVERIFY(f);
     auto* box = control<QDateEdit>(f, picker);
     QVERIFY(box->isVisible());
@@ -339,13 +345,7 @@ void TestDatePickers::typedBeforeToday() {
     QFETCH(QString, other);
     QFETCH(QStringList, messages);
     TestApp t;
-    t.clock.current = QDateTime(today, QTime(10, 0));
-    serviceareafile::write(t.data.store(), {"North", "South", "East"});
-    QVERIFY(t.start());
-    t.app.data().settings().setWorkWeek(5);
-    programflags::setAlarms(t, true);
-    programflags::setPrompts(t, true);
-    Form* f = open(t);
+    Form* f = openOn(t, today, open);
     QVERIFY(f);
     auto* box = control<QDateEdit>(f, picker);
     QVERIFY(keyboard::tabTo(box));
