@@ -176,7 +176,9 @@ QString keptName(const QString& path, const KeptProgress& progress) {
 
 std::optional<KeptProgress> keptProgress(const QString& fileName, const QString& keptFileName) {
     const QString prefix = fileName + QLatin1Char('.');
-    if (!keptFileName.startsWith(prefix) || !keptFileName.endsWith(QLatin1String(".old")))
+    // The ".old" behind the numbers, not the prefix's own dot ("CustomerData.txt.old").
+    if (keptFileName.size() < prefix.size() + 4 || !keptFileName.startsWith(prefix) ||
+        !keptFileName.endsWith(QLatin1String(".old")))
         return std::nullopt;
     const QStringList numbers = keptFileName.mid(prefix.size()).chopped(4).split(QLatin1Char('-'));
     if (numbers.size() != 2 && numbers.size() != 3) return std::nullopt;
