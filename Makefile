@@ -28,7 +28,8 @@ bench: build
 	@bash scripts/bench.sh $(BUILD)
 
 # A build with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, then every
-# test on it: any undefined behaviour (out-of-range float to integer conversions included) or
+# test on it (the sanitizers slow the crash tests several times over, so each test may take
+# longer): any undefined behaviour (out-of-range float to integer conversions included) or
 # memory error fails the run.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -38,7 +39,7 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    bash scripts/test.sh $(SANITIZE_BUILD)
+	    TEST_TIMEOUT=900 bash scripts/test.sh $(SANITIZE_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
