@@ -63,7 +63,7 @@ QString refusal(const DataStore& store, const InvoiceDocument& s) {
     if (!accountnumber::isSafe(s.account()))
         return QStringLiteral(
                    "The Account No \"%1\" cannot name an account file\nThe Invoice cannot be posted")
-            .arg(s.account());
+            .arg(s.account().trimmed());
     // An amount is never cut to its field: the cut text would be another amount.
     auto tooLong = [](const QString& what, const QString& text,
                       const QString& file = QStringLiteral("the account file")) {

@@ -1973,11 +1973,10 @@ void TestFrmInvoice::printFlows_data() {
                             << "Would you like to Retry Printing this Invoice";
     QTest::newRow("print fails") << "fail" << QList<bool>{} << 1 << false << "A Print Error has occurred";
     QTest::newRow("posting fails") << "folder" << QList<bool>{true} << 1 << false << "";
-    // The account number is quoted as the appointment's field holds it.
-    const QString account = QString("../1001").leftJustified(20);
+    // The account number is quoted as it names the file, without the blanks that fill its field.
     QTest::newRow("refused") << "refused" << QList<bool>{} << 0 << false
-                             << "The Account No \"" + account +
-                                    "\" cannot name an account file\nThe Invoice cannot be posted";
+                             << "The Account No \"../1001\" cannot name an account file\nThe Invoice "
+                                "cannot be posted";
     QTest::newRow("remittance slip") << "slip" << QList<bool>{true, false} << 1 << true << kDeleteQuestion;
 }
 
