@@ -192,6 +192,7 @@ void frmCreate::buildControls() {
     accountLayout->setSpacing(0);
     for (int i = 0; i < int(lblCustomer.size()); ++i) {
         lblCustomer[size_t(i)] = named(new QLabel(fraAccount), controlName(QStringLiteral("lblCustomer"), i));
+        lblCustomer[size_t(i)]->hide(); // shown with a line of the account
         accountLayout->addWidget(lblCustomer[size_t(i)]);
     }
     panels->addWidget(fraAccount);
@@ -212,7 +213,7 @@ void frmCreate::buildControls() {
     fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
     fgItems = named(new FlexGrid(fraItems), QStringLiteral("fgItems"));
     fgItems->setFormatString(QStringLiteral(">Qty|<Name|>Cost|>Total"));
-    showRowsAtLeast(*fgItems, 2);
+    showRowsAtLeast(*fgItems, 3);
     (new QVBoxLayout(fraItems))->addWidget(fgItems);
     panels->addWidget(fraItems);
 
@@ -491,6 +492,8 @@ void frmCreate::Form_Activate() {
     for (size_t i = 0; i < fields.size(); ++i) {
         *customer[i] = fields[i].first.leftJustified(fields[i].second, QLatin1Char(' '));
         lblCustomer[i]->setText(*customer[i]);
+        // A line the account lacks takes no room from the grids below.
+        lblCustomer[i]->setVisible(!customer[i]->trimmed().isEmpty());
     }
     Assignment = c.Assignment;
     if (Assignment < 0) {
