@@ -1709,7 +1709,7 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(grid->TextMatrix(2, 2), QString());
     pickDay(f, {Qt::Key_Left, Qt::Key_Left}); // the picker shows tomorrow: two days back
     QCOMPARE(grid->TextMatrix(2, 2), QString("1/30/2024"));
-    QTest::mouseClick(control<QPushButton>(f, "cmdResetDate"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdResetDate")));
     QCOMPARE(grid->TextMatrix(2, 2), QString());
 }
 
@@ -1749,7 +1749,7 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     keys(3, 0, "\b");
     postService(f, 0); // Rotate Tires, $15.00
     keys(3, 3, "\b5");
-    QTest::mouseClick(control<QPushButton>(f, "cmdResetDate"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdResetDate")));
     QCOMPARE(line(3), QStringList({"", "Rotate Tires", "", "5", "$5.00"}));
 }
 
@@ -2054,9 +2054,9 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     handOver(t, oneService(), {});
     RecordedJobs recorded;
     auto& f = show(t);
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 0), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 9), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 9)));
     QVERIFY(!t.data.exists("/VNActiveAccounts/1001.txt"));
     bool failing = false;
     DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
@@ -2066,7 +2066,7 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     });
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>({true});
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoiceContinue"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoiceContinue")));
     DataStore::setFaultHook({});
     QVERIFY(failing);
     QCOMPARE(t.prompter.shown.last().title, QString("Posting Error"));
@@ -2100,8 +2100,8 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     auto& f = show(t);
     const QString apptFile = "/Appointments/" + kKey + ".txt";
     const QByteArray scheduled = t.data.bytes(apptFile);
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 0), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     // The appointment's own file fails; the copy a change keeps of a file it replaces (".old")

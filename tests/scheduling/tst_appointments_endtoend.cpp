@@ -223,7 +223,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(invoice.appointment().ApptNo, key);
     QCOMPARE(invoice.appointment().TotalSlots, 59);
-    QTest::mouseClick(control<QPushButton>(invoice, "cmdExit"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(invoice, "cmdExit")));
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
     QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));

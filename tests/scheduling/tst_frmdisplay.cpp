@@ -2,6 +2,7 @@
 #include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "Settle.h"
@@ -100,7 +101,7 @@ class TestFrmDisplay : public QObject {
         for (int i = 0; i < 3; ++i) {
             x.open();
             QCOMPARE(x.ranges(), ranges);
-            QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
+            QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdMenu")));
         }
         QCOMPARE(x.f->windowTitle(), QString("Work Schedules"));
     }
@@ -326,7 +327,7 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.ranges(), QStringList{});
         QCOMPARE(x.t.prompter.shown.size(), 1);
         // Points of service added since: the next opening lists them.
-        QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdMenu")));
         serviceareafile::write(x.t.data.store(), {"North"});
         LoadServiceAreas(x.t.app);
         x.open();

@@ -756,7 +756,7 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     QTest::keyClick(c->lineEdit(), Qt::Key_Tab); // the box is left
     QVERIFY(!c->hasFocus());
     QCOMPARE(c->currentText(), typed);
-    QTest::mouseClick(control<QPushButton>(s, "cmdQuit"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.data.bytes("/TaxSettings.txt").split(',').value(item), '"' + typed.toLatin1() + '"');
 }
