@@ -189,7 +189,8 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     // The first service offered, right-clicked as the current row.
     FlexGrid* toAdd = control<FlexGrid>(w, "fgAddServices");
     const QPoint first = toAdd->visualItemRect(toAdd->item(0, 0)).center();
-    QTest::mouseClick(toAdd->viewport(), Qt::LeftButton, {}, first);
+    QVERIFY(mouse::clickCell(toAdd, 1));
+    // The right button held down and let go as two steps, the menu opening on the press.
     QTest::mousePress(toAdd->viewport(), Qt::RightButton, {}, first);
     QTest::mouseRelease(toAdd->viewport(), Qt::RightButton, {}, first);
     QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 4)));

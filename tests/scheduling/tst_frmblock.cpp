@@ -454,13 +454,13 @@ class TestFrmBlock : public QObject {
         QVERIFY(clickArrow(days, false));
         QCOMPARE(box->text(), QString("1"));
         QCOMPARE(days->value(), 1);
-        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(mouse::click(box));
         QCOMPARE(days->value(), 2);
         for (int i = 0; i < 27; ++i)
             QVERIFY(clickArrow(days, true));
         QCOMPARE(box->text(), QString("29"));
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(mouse::click(box));
+        QVERIFY(mouse::click(box));
         QCOMPARE(box->text(), QString("30"));
         QCOMPARE(days->value(), 30);
         QVERIFY(clickArrow(days, true));

@@ -244,8 +244,7 @@ class TestFrmDisplay : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(x.f));
         FlexGrid* first = control<FlexGrid>(x.f, "fgHours", 1);
         FlexGrid* second = control<FlexGrid>(x.f, "fgHours", 2);
-        QTest::mouseClick(second->viewport(), Qt::LeftButton, {},
-                          second->visualRect(second->model()->index(30, 1)).center());
+        QVERIFY(mouse::clickCell(second, 31, 1));
         QCOMPARE(second->Row(), 31);
         first->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(first, Qt::Key_Tab);

@@ -432,8 +432,7 @@ class TestFrmWorkSchedules : public QObject {
         x.f->Show();
         x.loadDay(2, kThursday);
         QPushButton* printButton = control<QPushButton>(x.f, "cmdWorkSchedules", 2);
-        QVERIFY(printButton->isEnabled());
-        QTest::mouseClick(printButton, Qt::LeftButton);
+        QVERIFY(mouse::press(printButton));
 
         QCOMPARE(x.t.dialogs.printerDialogs, 1); // reprints go without the dialog
         QCOMPARE(recorded.size(), jobs);
@@ -494,8 +493,7 @@ class TestFrmWorkSchedules : public QObject {
         } else {
             QVERIFY(clickEntry(points, 1));
         }
-        QVERIFY(load->isEnabled());
-        QTest::mouseClick(load, Qt::LeftButton);
+        QVERIFY(mouse::press(load));
         QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 9),
                  (QStringList{"8:00", "Jane Doe", "Tune Up"}));
     }
