@@ -286,8 +286,7 @@ class TestCatalogueLists : public QObject {
         QListWidget* appointmentCategories = control<QListWidget>(cr, "lstCategories");
         const QListWidgetItem* hair = appointmentCategories->findItems("Hair", Qt::MatchExactly).value(0);
         QVERIFY(hair);
-        QTest::mouseClick(appointmentCategories->viewport(), Qt::LeftButton, {},
-                          appointmentCategories->visualItemRect(hair).center());
+        QVERIFY(mouse::clickEntry(appointmentCategories, appointmentCategories->row(hair)));
         QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), (QStringList{"Gel", "Wax", "Oil"}));
         QCOMPARE(entries(control<QComboBox>(cr, "cboItemPrices")), (QStringList{"$3.00", "$7.00", "$9.25"}));
 

@@ -997,7 +997,7 @@ void TestCustomerForm::pastedAndDroppedTextIsLimited() {
         if (a->text().startsWith(QStringLiteral("&Paste"))) paste = a;
     QVERIFY(paste);
     QVERIFY(paste->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QVERIFY(mouse::click(menu, menu->actionGeometry(paste).center()));
     QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
     QCOMPARE(box->text(), QStringLiteral("ABC") + QString(17, QLatin1Char('9')));
 

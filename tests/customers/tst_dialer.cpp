@@ -217,7 +217,7 @@ class TestDialer : public QObject {
             auto* dial = control<QPushButton>(d, "cmdNewDial");
             auto* status = control<QLabel>(d, "lblStatus");
             if (!whileWaiting) m.com3.stop();
-            QTest::mouseClick(dial, Qt::LeftButton);
+            QVERIFY(mouse::press(dial));
             if (whileWaiting) {
                 if (!m.com3.waitFor("ATDT555-1234;\r")) return;
                 QCOMPARE(status->text(), QString("Dialing..... 555-1234"));
@@ -229,7 +229,7 @@ class TestDialer : public QObject {
             dialOffered = !dial->isHidden() && dial->isEnabled();
             // Dial again: the line is gone, and the dial ends at once.
             status->clear();
-            QTest::mouseClick(dial, Qt::LeftButton);
+            QVERIFY(mouse::press(dial));
             statuses << status->text();
             QCOMPARE(d.state(), frmDialer::State::Ready);
         });

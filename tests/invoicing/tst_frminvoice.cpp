@@ -164,8 +164,7 @@ void deleteLine(TestApp& t, frmInvoice& f, int row, bool yes) {
     QVERIFY(clickCell(grid, row, 1, Qt::RightButton));
     QTRY_VERIFY(popup->isVisible());
     t.prompter.answers.enqueue(yes);
-    QTest::mouseClick(popup, Qt::LeftButton, {},
-                      popup->actionGeometry(control<QAction>(f, "mnuDeleteItem")).center());
+    QVERIFY(mouse::chooseInMenu(popup, control<QAction>(f, "mnuDeleteItem")));
     QTRY_VERIFY(!popup->isVisible());
     // The offscreen platform gives the focus back to no control once the popup is gone: the
     // user's next click on the grid does.
@@ -257,7 +256,7 @@ void postLabor(frmInvoice& f, const QString& hours) {
 // A day chosen in the service-date picker's calendar: opened, moved by the keys, taken by Enter.
 void pickDay(frmInvoice& f, const QList<Qt::Key>& moves) {
     auto* picker = control<QDateEdit>(f, "DTPicker1");
-    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    QVERIFY(mouse::click(picker, QPoint(picker->width() - 6, picker->height() / 2))); // its drop-down button
     QCalendarWidget* calendar = picker->calendarWidget();
     QTRY_VERIFY(calendar->isVisible());
     for (Qt::Key key : moves)
@@ -364,9 +363,7 @@ void roadToInvoice(TestApp& t) {
     QVERIFY(clickButton(control<QPushButton>(create, "cmdDay", 1)));
     QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 13)));
     FlexGrid* daySchedule = control<FlexGrid>(create, "fgDaySchedule");
-    const FlexGrid::Cell slot = daySchedule->item(8, 1);
-    QTest::mouseClick(daySchedule->viewport(), Qt::LeftButton, {},
-                      daySchedule->visualItemRect(slot).center());
+    QVERIFY(mouse::clickCell(daySchedule, 9, 1));
     QVERIFY(mouse::tick(control<QCheckBox>(create, "ckPrintInvoice")));
     QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 2)));
 }
@@ -876,7 +873,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     QVERIFY(printInvoice->isEnabled());
     QCOMPARE(t.dialogs.printerDialogs, 0);
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
-    QTest::mouseClick(printInvoice, Qt::LeftButton);
+    QVERIFY(mouse::press(printInvoice));
     QCOMPARE(t.dialogs.printerDialogs, 1);
     const Money taxable = f.document().totals().TaxableTotal;
     QCOMPARE(f.document().summary().GrandTotal,
@@ -1678,19 +1675,17 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(names, QStringList({"Item 1", "Item 2", "Item 4", "Item 5", ""}));
     // Moves: line 1 up and the last line down do nothing; line 2 up twice swaps back.
     UpDown* move = control<UpDown>(f, "UpDown1");
-    const auto arrow = [move](bool up) {
-        QTest::mouseClick(up ? move->upButton() : move->downButton(), Qt::LeftButton);
-    };
+    const auto arrow = [move](bool up) { return mouse::click(up ? move->upButton() : move->downButton()); };
     QVERIFY(clickCell(grid, 1, 1));
-    arrow(true);
+    QVERIFY(arrow(true));
     QVERIFY(clickCell(grid, 4, 1));
-    arrow(false);
+    QVERIFY(arrow(false));
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
     QCOMPARE(grid->TextMatrix(4, 1), QString("Item 5"));
     QVERIFY(clickCell(grid, 2, 1));
-    arrow(true);
+    QVERIFY(arrow(true));
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 2"));
-    arrow(true);
+    QVERIFY(arrow(true));
     QCOMPARE(grid->TextMatrix(1, 1), QString("Item 1"));
     // Taxable switches on a line with units only.
     const QString flag = grid->TextMatrix(1, 5);
@@ -1709,7 +1704,7 @@ void TestFrmInvoice::deleteMoveToggleDate() {
     QCOMPARE(grid->TextMatrix(2, 2), QString());
     pickDay(f, {Qt::Key_Left, Qt::Key_Left}); // the picker shows tomorrow: two days back
     QCOMPARE(grid->TextMatrix(2, 2), QString("1/30/2024"));
-    QTest::mouseClick(control<QPushButton>(f, "cmdResetDate"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdResetDate")));
     QCOMPARE(grid->TextMatrix(2, 2), QString());
 }
 
@@ -1733,7 +1728,7 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     const auto line = [grid](int row) { return grid->rowTexts(row).mid(0, 5); };
     keys(2, 0, "\b");
     QVERIFY(clickCell(grid, 3, 1)); // line 3 up: the erased line goes to row 3
-    QTest::mouseClick(control<UpDown>(f, "UpDown1")->upButton(), Qt::LeftButton);
+    QVERIFY(mouse::click(control<UpDown>(f, "UpDown1")->upButton()));
     keys(3, 3, "\b9");
     QCOMPARE(line(3), QStringList({"", "Item 2", "", "9", "$0.00"}));
     keys(2, 3, "\b9");
@@ -1749,7 +1744,7 @@ void TestFrmInvoice::erasedUnitsGoWithTheLine() {
     keys(3, 0, "\b");
     postService(f, 0); // Rotate Tires, $15.00
     keys(3, 3, "\b5");
-    QTest::mouseClick(control<QPushButton>(f, "cmdResetDate"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdResetDate")));
     QCOMPARE(line(3), QStringList({"", "Rotate Tires", "", "5", "$5.00"}));
 }
 
@@ -1776,8 +1771,7 @@ void TestFrmInvoice::deleteThroughThePopup() {
     for (const bool yes : {false, true}) {
         QVERIFY(release(2, Qt::RightButton));
         t.prompter.answers.enqueue(yes);
-        QTest::mouseClick(popup, Qt::LeftButton, {},
-                          popup->actionGeometry(control<QAction>(f, "mnuDeleteItem")).center());
+        QVERIFY(mouse::chooseInMenu(popup, control<QAction>(f, "mnuDeleteItem")));
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(t.prompter.shown.last().text, QString("Delete item Item 2 from Invoice?"));
         QCOMPARE(t.prompter.shown.last().title, QString("Item Deletion"));
@@ -2053,9 +2047,9 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     handOver(t, oneService(), {});
     RecordedJobs recorded;
     auto& f = show(t);
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 0), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 9), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 9)));
     QVERIFY(!t.data.exists("/VNActiveAccounts/1001.txt"));
     bool failing = false;
     DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
@@ -2065,7 +2059,7 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     });
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>({true});
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoiceContinue"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoiceContinue")));
     DataStore::setFaultHook({});
     QVERIFY(failing);
     QCOMPARE(t.prompter.shown.last().title, QString("Posting Error"));
@@ -2099,8 +2093,8 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     auto& f = show(t);
     const QString apptFile = "/Appointments/" + kKey + ".txt";
     const QByteArray scheduled = t.data.bytes(apptFile);
-    QTest::mouseClick(control<QPushButton>(f, "cmdInvoice", 0), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
     // The appointment's own file fails; the copy a change keeps of a file it replaces (".old")
@@ -2114,7 +2108,7 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     failOn(std::nullopt);
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>({true}); // printed correctly
-    QTest::mouseClick(printInvoice, Qt::LeftButton);
+    QVERIFY(mouse::press(printInvoice));
     DataStore::setFaultHook({});
     QCOMPARE(t.prompter.unscripted, 0);
     QVERIFY(!t.prompter.shown.isEmpty());
@@ -2135,7 +2129,7 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     failOn(FileOp::Delete);
     t.prompter.shown.clear();
     t.prompter.answers = QQueue<bool>({true, true}); // printed correctly; delete the files
-    QTest::mouseClick(printInvoice, Qt::LeftButton);
+    QVERIFY(mouse::press(printInvoice));
     DataStore::setFaultHook({});
     QCOMPARE(t.prompter.unscripted, 0);
     QCOMPARE(t.prompter.shown.size(), 3);

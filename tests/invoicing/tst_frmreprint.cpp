@@ -2,6 +2,8 @@
 // invoices report.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
+#include "Mouse.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -13,6 +15,7 @@
 #include "invoicing/forms/frmReprint.h"
 #include "platform/FlexGrid.h"
 #include "printrun/PaperPrinter.h"
+#include "scheduling/AppointmentFiles.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 
@@ -61,27 +64,12 @@ int rowOf(FlexGrid* g, const QString& number) {
         if (g->TextMatrix(r, 0) == number) return r;
     return -1;
 }
-// A left click on a row of the grid, on its first cell.
-void clickRow(FlexGrid* g, int row) {
-    const FlexGrid::Cell item = g->item(row - 1, 0);
-    g->scrollToItem(item);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(item).center());
-}
-// A left click on a button, or on an option's round box at its left end.
-void press(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {},
-                      qobject_cast<QRadioButton*>(b) ? QPoint(4, b->height() / 2) : b->rect().center());
-}
-// A left click on the entry of the form's menu bar.
-void clickMenu(QWidget* form, const QString& action) {
-    auto* bar = form->findChild<QMenuBar*>();
-    QAction* entry = control<QAction>(form, action);
-    QVERIFY(bar && bar->actionGeometry(entry).isValid());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
-}
-// Types over the text of a box, as the user does after selecting it all.
-void typeOver(QWidget* box, const QString& text) {
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+// Types over the text of a box, as the user does after a click into it and selecting it all:
+// line by line, a letter beyond the keyboard's own sent as its text alone. False when the click
+// does not give the box the focus.
+[[nodiscard]] bool typeOver(QWidget* box, const QString& text) {
+    box = keyboard::clickAndSelectAll(box);
+    if (!box) return false;
     QTest::keyClick(box, Qt::Key_Delete);
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
@@ -91,11 +79,11 @@ void typeOver(QWidget* box, const QString& text) {
                 QTest::keyClick(box, c.toLatin1());
                 continue;
             }
-            // A letter the keyboard sends as its text alone.
             QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+    return true;
 }
 } // namespace
 
@@ -160,7 +148,8 @@ class TestFrmReprint : public QObject {
         QVERIFY(keyboard::press(Qt::Key_Return));
     }
     void click(const QString& number) {
-        clickRow(control<FlexGrid>(f, "fgReceivables"), rowOf(control<FlexGrid>(f, "fgReceivables"), number));
+        FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+        QVERIFY(mouse::clickCell(list, rowOf(list, number)));
     }
 };
 
@@ -212,9 +201,9 @@ void TestFrmReprint::sorts() {
     QVERIFY(QTest::qWaitForWindowActive(f));
     QTest::keyClick(f, Qt::Key_T, Qt::AltModifier);
     QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
-    press(control<QRadioButton>(f, "optCol", col));
-    press(control<QRadioButton>(f, "optSort", dir));
-    press(control<QPushButton>(f, "cmdMode"));
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optCol", col)));
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optSort", dir)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdMode")));
     QVERIFY(!control<QGroupBox>(f, "fraSort")->isVisible());
     QCOMPARE(column(control<FlexGrid>(f, "fgReceivables"), 0), order);
 }
@@ -326,7 +315,7 @@ void TestFrmReprint::deletesBeforeTheDate() {
     typeDeletionDate("3/10/2017");
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 10));
     t->prompter.answers.enqueue(true);
-    press(control<QPushButton>(f, "cmdKill"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdKill")));
     QCOMPARE(t->prompter.shown[0].text, QString("This will Delete All Invoices before 3/10/2017"));
     QCOMPARE(t->prompter.shown[0].title, QString("Delete Invoice Records"));
     QCOMPARE(t->prompter.shown[0].byDefault, DefaultAnswer::No);
@@ -455,7 +444,7 @@ void TestFrmReprint::openedInvoiceCoversTheList() {
     QVERIFY(QTest::qWaitForWindowActive(f));
     FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
     // The sort options open beside the list are covered too, and come back with it.
-    clickMenu(f, "mnuSort");
+    QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSort")));
     QVERIFY(control<QGroupBox>(f, "fraSort")->isVisible());
     if (byKey) {
         QVERIFY(keyboard::tabTo(list));
@@ -488,7 +477,7 @@ void TestFrmReprint::openedInvoiceCoversTheList() {
     QVERIFY2(reached.contains("cmdExit(1)"), qPrintable(reached.join(", ")));
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdPrint"));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 13));
-    press(control<QPushButton>(f, "cmdHide"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdHide")));
     for (QWidget* w : listOnly)
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
@@ -510,14 +499,14 @@ void TestFrmReprint::twoDigitYearsSortAndDeleteByTheirDates() {
     FlexGrid* list = control<FlexGrid>(form, "fgReceivables");
     QCOMPARE(column(list, 5), (QStringList{"2017105", "2029162", "2016466", "1930252", "2017101"}));
 
-    clickMenu(&form, "mnuSort");
-    press(control<QRadioButton>(form, "optCol", 1));
-    press(control<QRadioButton>(form, "optSort", 0));
-    press(control<QPushButton>(form, "cmdMode"));
+    QVERIFY(mouse::chooseAction(control<QAction>(form, "mnuSort")));
+    QVERIFY(mouse::press(control<QRadioButton>(form, "optCol", 1)));
+    QVERIFY(mouse::press(control<QRadioButton>(form, "optSort", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(form, "cmdMode")));
     QCOMPARE(column(list, 0), (QStringList{"4", "3", "5", "1", "2"}));
 
     other.prompter.answers.enqueue(true);
-    QTest::mouseClick(control<QPushButton>(form, "cmdKill"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(form, "cmdKill")));
     QCOMPARE(other.prompter.texts(), QStringList{"This will Delete All Invoices before 1/1/2017"});
     QCOMPARE(other.data.store().fileNames("/CompletedInvoices"), (QStringList{"1.txt", "2.txt", "5.txt"}));
 }
@@ -542,7 +531,7 @@ void TestFrmReprint::damagedFilesListedNotDeleted() {
     QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
     typeDeletionDate("3/12/2017");
     t->prompter.answers.enqueue(true);
-    press(control<QPushButton>(f, "cmdKill"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdKill")));
     const QStringList left = t->data.store().fileNames("/CompletedInvoices");
     QVERIFY(left.contains("4.txt"));
     QVERIFY(left.contains("short.txt"));
@@ -574,7 +563,7 @@ void TestFrmReprint::showsAnInvoice() {
     QCOMPARE(control<QLabel>(f, "lblInvoice", 2)->text(), QString("$10.70"));
     QCOMPARE(control<QLabel>(f, "lblInvoice", 5)->text(), QString("$12.50"));
     QCOMPARE(control<QLabel>(f, "lblInvoice", 6)->text(), QString("$0.00"));
-    press(control<QPushButton>(f, "cmdHide"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdHide")));
     QVERIFY(control<FlexGrid>(f, "fgReceivables")->isVisible());
     QVERIFY(control<QAction>(f, "mnuSort")->isEnabled());
     click("9");
@@ -594,11 +583,11 @@ void TestFrmReprint::showingMissingOrForeign() {
     show();
     if (removeFile) QFile::remove(t->data.full("/CompletedInvoices/9.txt"));
     FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
-    list->setRow(removeFile ? rowOf(list, "9") : 5); // the second "20170002" row
+    int row = removeFile ? rowOf(list, "9") : 5; // the second "20170002" row
     if (!removeFile)
         for (int r = 1; r < list->Rows(); ++r)
-            if (list->TextMatrix(r, 2) == "Other") list->setRow(r);
-    clickRow(list, list->Row());
+            if (list->TextMatrix(r, 2) == "Other") row = r;
+    QVERIFY(mouse::clickCell(list, row));
     QCOMPARE(t->prompter.shown.size(), 1);
     QCOMPARE(t->prompter.shown[0].title, QString("Invoice Image Not Found"));
     QVERIFY(t->prompter.shown[0].text.startsWith("An Image does not exist for this Transaction\r\n"));
@@ -656,10 +645,10 @@ void TestFrmReprint::memo() {
     t->data.put("/Backup/InvoiceMemo.txt", "older\r\n");
     show();
     click("20170003");
-    typeOver(control<QPlainTextEdit>(f, "txtMemo"), typed);
+    QVERIFY(typeOver(control<QPlainTextEdit>(f, "txtMemo"), typed));
     t->dialogs.printOk = printOk;
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdPrint"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(t->data.bytes("/InvoiceMemo.txt"), stored);
     QCOMPARE(jobs.size(), printOk ? 1 : 0);
     if (!printOk) QCOMPARE(t->prompter.texts(), QStringList{"The Document will not be Printed"});
@@ -704,7 +693,7 @@ void TestFrmReprint::altWithACharacterTypesNothing() {
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(box == "txtMemo" ? memo->toPlainText() : control<QLineEdit>(f, box)->text(), shown);
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdPrint"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(jobs.size(), 1);
     const QString memoShown = box == "txtMemo" ? shown : QString();
     QCOMPARE(t->data.exists("/InvoiceMemo.txt"), !memoShown.isEmpty());
@@ -716,15 +705,15 @@ void TestFrmReprint::clearMemoRemovesTheBackup() {
     t->data.put("/Backup/InvoiceMemo.txt", "old\r\n");
     show();
     click("9");
-    typeOver(control<QPlainTextEdit>(f, "txtMemo"), "typed");
-    press(control<QPushButton>(f, "cmdMemo"));
+    QVERIFY(typeOver(control<QPlainTextEdit>(f, "txtMemo"), "typed"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdMemo")));
     QCOMPARE(control<QPlainTextEdit>(f, "txtMemo")->toPlainText(), QString());
     QVERIFY(!t->data.exists("/InvoiceMemo.txt"));
     QVERIFY(!t->data.exists("/Backup/InvoiceMemo.txt"));
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdPrint"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QVERIFY(!jobs[0].texts().contains("old"));
-    press(control<QPushButton>(f, "cmdMemo")); // nothing on disk: only the box
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdMemo"))); // nothing on disk: only the box
     QVERIFY(t->prompter.shown.isEmpty());
 }
 
@@ -732,9 +721,9 @@ void TestFrmReprint::memoThatCannotBeWrittenStopsTheReprint() {
     t->data.mkdir("/InvoiceMemo.txt"); // a folder in the memo's place
     show();
     click("9");
-    typeOver(control<QPlainTextEdit>(f, "txtMemo"), "New memo");
+    QVERIFY(typeOver(control<QPlainTextEdit>(f, "txtMemo"), "New memo"));
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdPrint"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(jobs.size(), 0);
     QCOMPARE(t->dialogs.printerDialogs, 0);
     QCOMPARE(t->prompter.shown.size(), 1);
@@ -749,12 +738,31 @@ void TestFrmReprint::reprint_data() {
 
 void TestFrmReprint::reprint() {
     QFETCH(bool, invoiceLoaded);
-    if (invoiceLoaded) typeOver(control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", 6), "Front desk");
+    if (invoiceLoaded) {
+        // An appointment handed over to the invoice form, whose attention box the user fills.
+        const QString key = "3 - 31-1";
+        scheduling::AppointmentCustomer who;
+        who.AcctNo = "1001";
+        who.CustomerName = "Acme Garage";
+        scheduling::AppointmentRecord appointment = scheduling::NewAppointmentRecord(
+            true, QDate(2017, 3, 1), 3, key.section(" - ", 1), 6, 9, who, "");
+        appointment.ApptNo = key;
+        for (const QString folder : {"/Appointments", "/Services", "/SoldItems"})
+            t->data.mkdir(folder);
+        scheduling::WriteAppointmentFile(t->data.store(), appointment);
+        scheduling::WriteServicesFile(t->data.store(), key, {{"Oil Change", Money::fromCents(4000), 6}});
+        scheduling::WriteSoldItemsFile(t->data.store(), key, {});
+        scheduling::WriteHandOverFile(t->data.store(), key);
+        frmInvoice& invoiceForm = t->app.form<frmInvoice>();
+        invoiceForm.Show();
+        QVERIFY(typeOver(control<QLineEdit>(invoiceForm, "txtShipto", 6), "Front desk"));
+        QCOMPARE(control<QLineEdit>(invoiceForm, "txtShipto", 6)->text(), QString("Front desk"));
+    }
     show();
     click("20170003");
-    typeOver(control<QLineEdit>(f, "txtAttn"), "Shop manager");
+    QVERIFY(typeOver(control<QLineEdit>(f, "txtAttn"), "Shop manager"));
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdPrint"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     QVERIFY(p.ended);
@@ -813,7 +821,7 @@ void TestFrmReprint::reprintPrintsTheInvoiceFile() {
     show();
     click("20170010");
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdPrint"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(jobs.size(), 1);
     const RecordingPrinter& p = jobs[0];
     QVERIFY(p.ended);
@@ -861,9 +869,9 @@ void TestFrmReprint::invoicesReport() {
         put(*t, invoice(QString::number(30000000 + i), "Z", "1/2/2017"));
     show();
     if (sortByName) {
-        clickMenu(f, "mnuSort");
-        press(control<QRadioButton>(f, "optCol", 2));
-        press(control<QPushButton>(f, "cmdMode"));
+        QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSort")));
+        QVERIFY(mouse::press(control<QRadioButton>(f, "optCol", 2)));
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdMode")));
     }
     RecordedJobs jobs;
     // The printable area as the printer back end takes it from the printer's border.
@@ -874,7 +882,7 @@ void TestFrmReprint::invoicesReport() {
         layout.setMode(QPageLayout::FullPageMode);
         return printing::PaperPrinter::printableArea(layout, false);
     };
-    press(control<QPushButton>(f, "cmdReport"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdReport")));
     QCOMPARE(t->dialogs.printerDialogs, 2);
     QCOMPARE(t->dialogs.docNames, (QStringList{"Invoices Report 2017-03-12", "Invoices Report 2017-03-12"}));
     QCOMPARE(jobs.size(), 1);
@@ -937,7 +945,7 @@ void TestFrmReprint::reportCancelled() {
     show();
     t->dialogs.cancelAt = cancelAt;
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdReport"));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdReport")));
     QCOMPARE(t->dialogs.printerDialogs, cancelAt);
     QCOMPARE(jobs.size(), 0);
     QCOMPARE(t->prompter.texts(), QStringList{message});

@@ -4,6 +4,7 @@
 #include "JournalOnFile.h"
 #include "Keyboard.h"
 #include "ModalAnswers.h"
+#include "Mouse.h"
 #include "RecordedJobs.h"
 #include "TestApp.h"
 
@@ -50,16 +51,6 @@ QStringList column(FlexGrid* g, int c) {
     for (int r = 1; r < g->Rows(); ++r)
         out << g->TextMatrix(r, c);
     return out;
-}
-// A left click on a button.
-void press(QPushButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-// Chooses an entry of a drop-down list by the keyboard: Home, then Down to the entry.
-void chooseEntry(QComboBox* list, int entry) {
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < entry; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
 }
 const QString kLong = "North Side Service Centre 1"; // 27 characters
 const int kClickYes = 0;                             // in a list of keys: a click on the question's Yes
@@ -157,7 +148,7 @@ void TestFrmSales::quickRanges() {
     QFETCH(QStringList, listed);
     t->clock.current = QDateTime(today, QTime(10, 0));
     show();
-    press(control<QPushButton>(f, "cmdIncome", index));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", index)));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), from);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), to);
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
@@ -182,10 +173,15 @@ void TestFrmSales::associates() {
     QFETCH(QStringList, listed);
     show(associateSales);
     QCOMPARE(control<QComboBox>(f, "cboAssociates")->isVisible(), associateSales);
-    press(control<QPushButton>(f, "cmdIncome", 3));
-    chooseEntry(control<QComboBox>(f, "cboAssociates"), entry);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", 3)));
+    // The list is there to choose from only where associates sell.
+    if (associateSales) {
+        QVERIFY(keyboard::activate(f));
+        QVERIFY(keyboard::tabTo(control<QComboBox>(f, "cboAssociates")));
+        QVERIFY(keyboard::chooseEntry(control<QComboBox>(f, "cboAssociates"), entry));
+    }
     QCOMPARE(control<QComboBox>(f, "cboAssociates")->currentIndex(), entry);
-    press(control<QPushButton>(f, "cmdSales", 1));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 1)));
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
 }
 
@@ -259,7 +255,7 @@ void TestFrmSales::dateMessages() {
     QCOMPARE(control<FlexGrid>(f, "fgSales")->Rows(), rows); // nothing reloads
     // The range taken is what the grid loads and the report names.
     RecordedJobs jobs;
-    press(control<QPushButton>(f, "cmdSales", 3));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 3)));
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].name,
              QString("Sales Report %1 to %2").arg(start.toString(Qt::ISODate), end.toString(Qt::ISODate)));
@@ -280,7 +276,7 @@ void TestFrmSales::deletesTheRange() {
     QFETCH(QStringList, kept);
     t->data.put("/TempFile.txt", "left over");
     show();
-    press(control<QPushButton>(f, "cmdIncome", 3));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", 3)));
     QVERIFY(QTest::qWaitForWindowActive(f));
     QVERIFY(keyboard::tabTo(control<QDateEdit>(f, "DTPicker1", 0)));
     QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
@@ -289,7 +285,7 @@ void TestFrmSales::deletesTheRange() {
     QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), QDate(2024, 3, 1));
     for (bool a : answers)
         t->prompter.answers.enqueue(a);
-    press(control<QPushButton>(f, "cmdSales", 2));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 2)));
     QCOMPARE(t->prompter.shown.first().text,
              QString("This will delete all Sales Records \nfrom 3/1/2024 to 3/15/2024"));
     QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
@@ -335,7 +331,7 @@ void TestFrmSales::enterKeepsTheRecords() {
         answers << (key == kClickYes ? ModalAnswers::click(QMessageBox::Yes)
                                      : ModalAnswers::key(Qt::Key(key)));
     ModalAnswers answering(answers);
-    QTest::mouseClick(control<QPushButton>(f, "cmdSales", 2), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 2)));
     QCOMPARE(answering.titles(),
              QStringList({"Delete Sales Records", "Delete Verification"}).mid(0, questions));
     QCOMPARE(t->data.bytes(ledger::kJournal), before);
@@ -349,7 +345,7 @@ void TestFrmSales::noJournal() {
         QCOMPARE(control<QLabel>(f, "lblTotal", i)->text(), QString("$0.00"));
     QVERIFY(t->data.exists(ledger::kJournal)); // loading leaves an empty journal
     QFile::remove(t->data.full(ledger::kJournal));
-    press(control<QPushButton>(f, "cmdSales", 2));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 2)));
     QVERIFY(t->prompter.shown.isEmpty());
     QVERIFY(!t->data.exists(ledger::kJournal));
 }
@@ -431,10 +427,10 @@ void TestFrmSales::printout() {
     if (extraRecords) putJournal(*t, many);
     QVERIFY(byhand::tick(t->app.form<frmSetup>(), "ckColor", true));
     show();
-    if (quick >= 0) press(control<QPushButton>(f, "cmdIncome", quick));
+    if (quick >= 0) QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", quick)));
     RecordedJobs jobs;
     jobs.margin = margin;
-    press(control<QPushButton>(f, "cmdSales", 3));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 3)));
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     if (quick == 3) QCOMPARE(p.name, QString("Sales Report 1990-01-01 to 2024-03-15")); // its range

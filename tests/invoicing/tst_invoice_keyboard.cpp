@@ -3,6 +3,7 @@
 // calendar with the keys becomes the line's service date.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "Settle.h"
 #include "TabChain.h"
 #include "TestApp.h"
@@ -217,8 +218,7 @@ class TestInvoiceKeyboard : public QObject {
         QCalendarWidget* calendar = picker->calendarWidget();
         for (const int combined : keys) {
             if (combined == kDropDown) {
-                QTest::mouseClick(picker, Qt::LeftButton, {},
-                                  QPoint(picker->width() - 6, picker->height() / 2));
+                QVERIFY(mouse::click(picker, QPoint(picker->width() - 6, picker->height() / 2)));
             } else {
                 const QKeyCombination key = QKeyCombination::fromCombined(combined);
                 QVERIFY(keyboard::press(key.key(), key.keyboardModifiers()));

@@ -131,11 +131,11 @@ class TestChoosing : public QObject {
         QPoint expectedAt;
         QWidget* focus = QApplication::focusWidget();
         if (action.startsWith("click ")) {
-            QTest::mouseClick(w.surface(), Qt::LeftButton, {}, w.itemCentre(action.mid(6).toInt()));
+            QVERIFY(mouse::click(w.surface(), w.itemCentre(action.mid(6).toInt())));
         } else if (action.startsWith("right-click")) {
             const QPoint at = w.view ? w.itemCentre(action.mid(12).toInt()) : QPoint(20, 20);
             expectedAt = w.surface()->mapToGlobal(at);
-            QTest::mouseClick(w.surface(), Qt::RightButton, {}, at);
+            QVERIFY(mouse::click(w.surface(), at, Qt::RightButton));
         } else {
             const QHash<QString, QPair<int, int>> keys{{"Return", {Qt::Key_Return, Qt::NoModifier}},
                                                        {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
@@ -222,7 +222,7 @@ class TestChoosing : public QObject {
         if (action.startsWith("click")) {
             QVERIFY(mouse::clickEntry(list, entry));
         } else if (action.startsWith("double")) {
-            // As the window system gives it: a click, then a second press as a double click.
+            // Raw, as the window system gives it: a click, then a second press as a double click.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
@@ -257,7 +257,7 @@ class TestChoosing : public QObject {
             QCOMPARE(w.asked.size(), 0);
         }
         Window w("grid", true);
-        QTest::mouseClick(w.surface(), Qt::RightButton, {}, QPoint(5, w.surface()->height() - 3));
+        QVERIFY(mouse::click(w.surface(), QPoint(5, w.surface()->height() - 3), Qt::RightButton));
         QCOMPARE(w.asked.size(), 0);
     }
 };

@@ -223,7 +223,7 @@ class TestDatePicker : public QObject {
         option.subControls = QStyle::SC_All;
         const QRect button = w.picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                                QStyle::SC_ComboBoxArrow, w.picker);
-        QTest::mouseClick(w.picker, Qt::LeftButton, {}, button.center());
+        QVERIFY(mouse::click(w.picker, button.center()));
         QTRY_VERIFY_WITH_TIMEOUT(w.calendarOpen(), 5000);
         auto* days = w.calendar()->findChild<QAbstractItemView*>();
         QVERIFY(days);
@@ -234,7 +234,7 @@ class TestDatePicker : public QObject {
                 if (r > 2 && i.data().toString() == QLatin1String("20")) day20 = i;
             }
         QVERIFY(day20.isValid());
-        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(day20).center());
+        QVERIFY(mouse::click(days->viewport(), days->visualRect(day20).center()));
         QVERIFY(!w.calendarOpen());
         QCOMPARE(w.picker->date(), QDate(2026, 12, 20));
         QCOMPARE(w.dates(*w.committed), QList<QDate>{QDate(2026, 12, 20)});

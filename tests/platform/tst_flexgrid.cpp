@@ -1,5 +1,7 @@
 // The grid's own model: sorting, a hundred thousand rows, bulk filling, column fitting and
 // the keyboard.
+#include "Mouse.h"
+
 #include "platform/FlexGrid.h"
 
 #include <QApplication>
@@ -357,8 +359,7 @@ class TestFlexGrid : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                             key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         } else {
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                              g->visualRect(g->model()->index(top - 1, 1)).center());
+            QVERIFY(mouse::clickCell(g, top, 1));
             row = top;
         }
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
@@ -514,6 +515,7 @@ class TestFlexGrid : public QObject {
         } else {
             const Qt::MouseButton button = words[0] == "left" ? Qt::LeftButton : Qt::RightButton;
             if (words.size() > 2) {
+                // Raw: a double click as the window system gives it, a click then a second press.
                 QTest::mouseClick(viewport, button, {}, at);
                 QTest::mouseDClick(viewport, button, {}, at);
             } else {

@@ -361,7 +361,7 @@ class TestFormTabOrder : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
         auto* edit = control<QPlainTextEdit>(f, box);
         QVERIFY(edit->isVisible());
-        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(mouse::click(edit->viewport(), QPoint(5, 5)));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(edit, "x");

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "FormByHand.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
@@ -230,8 +231,7 @@ class TestRightButton : public QObject {
         }
         QTRY_VERIFY(popup->isVisible());
         p.t.prompter.answers.enqueue(false);
-        QTest::mouseClick(popup, Qt::LeftButton, {},
-                          popup->actionGeometry(control<QAction>(g->window(), "mnuDeleteItem")).center());
+        QVERIFY(mouse::chooseInMenu(popup, control<QAction>(g->window(), "mnuDeleteItem")));
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(p.t.prompter.texts(), QStringList{"Delete item " + second + " from Invoice?"});
     }

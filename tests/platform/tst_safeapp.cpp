@@ -41,6 +41,7 @@ class TestSafeApplication : public QObject {
         });
         {
             [[maybe_unused]] IgnoreDeliveryLeaks ignore;
+            // Raw: the button is never shown; what is tested is the application's delivery.
             QTest::mouseClick(&button, Qt::LeftButton);
             QTest::mouseClick(&button, Qt::LeftButton);
         }
@@ -71,7 +72,7 @@ class TestSafeApplication : public QObject {
         });
         {
             [[maybe_unused]] IgnoreDeliveryLeaks ignore;
-            QTest::mouseClick(&button, Qt::LeftButton);
+            QTest::mouseClick(&button, Qt::LeftButton); // raw, as above: a button never shown
         }
         QCOMPARE(fileErrors, 0);
         QCOMPARE(failures, QStringList{what});

@@ -471,8 +471,7 @@ frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
         qFatal("Add Service cannot be clicked");
     // The category's click chooses its first item.
     QListWidget* categories = control<QListWidget>(f, "lstCategories");
-    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
-                      categories->visualItemRect(categories->item(0)).center());
+    if (!mouse::clickEntry(categories, 0)) qFatal("no category to click");
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
     if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton)))
         qFatal("Add Item cannot be clicked");
@@ -508,8 +507,7 @@ QWidget* appointmentWithAServiceAndTwoItems(TestApp& t, const QString& screenNam
     QListWidget* categories = control<QListWidget>(f, "lstCategories");
     for (const char* quantity : {"2", "1"}) {
         // The category's click chooses its first item.
-        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
-                          categories->visualItemRect(categories->item(0)).center());
+        if (!mouse::clickEntry(categories, 0)) return nullptr;
         QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), quantity);
         if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton))) return nullptr;
     }
@@ -970,8 +968,8 @@ class TestWindowFit : public QObject {
                        return QStringLiteral("routine 1 cannot be picked");
                    t.prompter.answers.enqueue(true);
                    FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
-                   QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
-                                     found->visualItemRect(found->item(0, 2)).center());
+                   if (!mouse::clickCell(found, 1, 2))
+                       return QStringLiteral("the appointment cannot be clicked");
                    // The day typed over the one shown and committed by Enter, as the user does.
                    auto* picker = control<QDateEdit>(f, "DTPicker1");
                    f.activateWindow();

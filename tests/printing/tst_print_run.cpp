@@ -1,4 +1,5 @@
 #include "ModalAnswers.h"
+#include "Mouse.h"
 #include "PdfText.h"
 #include "PrintFixture.h"
 #include "RecordedJobs.h"
@@ -641,14 +642,14 @@ void TestPrintRun::printerDialogOffersNoPages() {
     bool copiesShown = false;
     ModalAnswers answers({[&](QWidget* dialog) {
         for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-            if (b->text().startsWith("&Options") && b->isVisible()) QTest::mouseClick(b, Qt::LeftButton);
+            if (b->text().startsWith("&Options") && b->isVisible()) QVERIFY(mouse::press(b));
         const QStringList pageChoices{"Print all", "Pages from", "Pages", "Current Page", "Selection"};
         for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
             if (r->isVisibleTo(dialog) && pageChoices.contains(r->text())) rangeChoices << r->text();
         QSpinBox* copies = dialog->findChild<QSpinBox*>("copies");
         QVERIFY(copies);
         copiesShown = copies->isVisibleTo(dialog);
-        QTest::mouseClick(copies, Qt::LeftButton);
+        QVERIFY(mouse::click(copies));
         QTest::keyClick(copies, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(copies, "2");
         QTest::keyClick(copies, Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include "FormByHand.h"
 #include "Keyboard.h"
 #include "ListEntries.h"
+#include "MenuClicks.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
@@ -155,9 +156,7 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(clickTick(control<QListWidget>(create, "lstServices"), "Oil Change"));
     QVERIFY(press(control<QPushButton>(create, "cmdService", 11)));
     if (typedService) {
-        QMenuBar* menu = control<QMenuBar>(create, "menuBar");
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(control<QAction>(create, "mnuAddto")).center());
+        QVERIFY(mouse::chooseAction(control<QAction>(create, "mnuAddto")));
         QVERIFY(keyboard::typeOver(control<QLineEdit>(create, "txtAdditional"), "Detail"));
         QVERIFY(
             keyboard::typeOver(control<QLineEdit>(create, "txtCost"), "25.00")); // shown as $25.00 when left

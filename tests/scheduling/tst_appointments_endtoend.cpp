@@ -189,7 +189,8 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     // The first service offered, right-clicked as the current row.
     FlexGrid* toAdd = control<FlexGrid>(w, "fgAddServices");
     const QPoint first = toAdd->visualItemRect(toAdd->item(0, 0)).center();
-    QTest::mouseClick(toAdd->viewport(), Qt::LeftButton, {}, first);
+    QVERIFY(mouse::clickCell(toAdd, 1));
+    // The right button held down and let go as two steps, the menu opening on the press.
     QTest::mousePress(toAdd->viewport(), Qt::RightButton, {}, first);
     QTest::mouseRelease(toAdd->viewport(), Qt::RightButton, {}, first);
     QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 4)));
@@ -223,7 +224,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(invoice.appointment().ApptNo, key);
     QCOMPARE(invoice.appointment().TotalSlots, 59);
-    QTest::mouseClick(control<QPushButton>(invoice, "cmdExit"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(invoice, "cmdExit")));
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
     QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));

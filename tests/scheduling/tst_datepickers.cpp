@@ -4,6 +4,7 @@
 // date only.
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "TestApp.h"
@@ -54,8 +55,8 @@ Form* openAppointment(TestApp& t) {
     auto& f = t.app.form<frmCreate>();
     f.Show();
     if (!QTest::qWaitForWindowActive(&f)) return nullptr;
-    QTest::mouseClick(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton),
-                      Qt::LeftButton);
+    if (!mouse::press(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
+        return nullptr;
     return &f;
 }
 
@@ -76,9 +77,8 @@ Form* openAppointments(TestApp& t) {
     r.TotalSlots = 2;
     WriteAppointmentFile(t.data.store(), r);
     Form* f = fromMenu(t, 3);
-    if (f)
-        QTest::mouseClick(control<QRadioButton>(f, "optRoutine", frmAppointments::ScheduleRoutine),
-                          Qt::LeftButton);
+    if (!f || !mouse::press(control<QRadioButton>(f, "optRoutine", frmAppointments::ScheduleRoutine)))
+        return nullptr;
     return f;
 }
 
@@ -94,12 +94,11 @@ Form* openAppointmentsReschedule(TestApp& t) {
     WriteAppointmentFile(t.data.store(), r);
     Form* f = fromMenu(t, 3);
     if (!f) return nullptr;
-    QTest::mouseClick(control<QRadioButton>(f, "optRoutine", frmAppointments::RescheduleRoutine),
-                      Qt::LeftButton);
+    if (!mouse::press(control<QRadioButton>(f, "optRoutine", frmAppointments::RescheduleRoutine)))
+        return nullptr;
     t.prompter.answers.enqueue(true);
     FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
-    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
-                      found->visualItemRect(found->item(0, 2)).center());
+    if (!mouse::clickCell(found, 1, 2)) return nullptr;
     t.prompter.shown.clear();
     return f;
 }

@@ -1,6 +1,7 @@
 #include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "TestApp.h"
@@ -88,13 +89,11 @@ struct Fixture {
         QFAIL("not listed");
     }
     [[nodiscard]] bool clickSlot(int row) { return clickCell(daySchedule(), row, 1); }
-    void routine(int index) const {
-        QTest::mouseClick(control<QRadioButton>(f, "optRoutine", index), Qt::LeftButton);
+    void routine(int index) const { QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", index))); }
+    [[nodiscard]] bool press(int button) const {
+        return mouse::press(control<QPushButton>(f, "cmdAppointments", button));
     }
-    void press(int button) const {
-        QTest::mouseClick(control<QPushButton>(f, "cmdAppointments", button), Qt::LeftButton);
-    }
-    void save() const { QTest::mouseClick(control<QPushButton>(f, "cmdService"), Qt::LeftButton); }
+    [[nodiscard]] bool save() const { return mouse::press(control<QPushButton>(f, "cmdService")); }
     // No appointment selected: no button of a routine and no save to press.
     bool nothingToPress() const {
         for (int i = frmAppointments::ScheduleButton; i <= frmAppointments::DeleteButton; ++i)
@@ -179,7 +178,7 @@ class TestFrmAppointments : public QObject {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)});
         x.t.data.mkdir(appointmentFile("1 - 20-3"));
         for (int i = 0; i < 2; ++i) {
-            QTest::mouseClick(control<QRadioButton>(x.f, "optRoutine", 3), Qt::LeftButton);
+            QVERIFY(mouse::press(control<QRadioButton>(x.f, "optRoutine", 3)));
             QCOMPARE(x.keys(), QStringList{"1 - 20-2"});
         }
         QCOMPARE(x.t.prompter.texts(),
@@ -249,7 +248,7 @@ class TestFrmAppointments : public QObject {
         x.select("1 - 20-2");
         for (bool a : answers)
             x.t.prompter.answers.enqueue(a);
-        x.press(frmAppointments::CreateInvoiceButton);
+        QVERIFY(x.press(frmAppointments::CreateInvoiceButton));
         if (answers.isEmpty()) {
             QVERIFY(x.t.prompter.shown.isEmpty());
         } else {
@@ -275,15 +274,15 @@ class TestFrmAppointments : public QObject {
         QVERIFY(!x.daySchedule()->isVisible());
         QVERIFY(!x.clickSlot(10));
         for (int i = frmAppointments::ScheduleButton; i <= frmAppointments::DeleteButton; ++i)
-            x.press(i);
-        x.save();
+            QVERIFY(!x.press(i));
+        QVERIFY(!x.save());
         QVERIFY(x.nothingToPress());
         // The empty row after a listing that found nothing.
         x.routine(frmAppointments::ScheduleRoutine);
         x.select(QString());
         QVERIFY(x.clickSlot(10));
-        x.press(frmAppointments::ScheduleButton);
-        x.save();
+        QVERIFY(!x.press(frmAppointments::ScheduleButton));
+        QVERIFY(!x.save());
         QCOMPARE(x.t.prompter.texts(), QStringList{"No Appointments meeting this Criteria were Found"});
         QVERIFY(x.nothingToPress());
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 1)), dayWith({{5, "Jane"}, {6, F}}).encode());
@@ -315,9 +314,9 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.slot(9), QString("Bob"));
         QVERIFY(!control<QListWidget>(x.f, "lstAssignments")->isEnabled());
         QVERIFY(x.clickSlot(6));
-        x.press(frmAppointments::RescheduleButton);
+        QVERIFY(x.press(frmAppointments::RescheduleButton));
         QCOMPARE(x.slot(6), QString("Jane Doe"));
-        x.press(frmAppointments::MenuButton);
+        QVERIFY(x.press(frmAppointments::MenuButton));
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 1)), day);
         QCOMPARE(x.bytes(appointmentFile(a.ApptNo)), a.encode());
         QVERIFY(control<QListWidget>(x.f, "lstAssignments")->isEnabled());
@@ -345,12 +344,12 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.t.prompter.texts().last(), kMsgNoTimeRemaining);
         QCOMPARE(x.t.beeper.count, 2);
         QCOMPARE(x.slot(12), QString("Schedule Here - Click Re-Schedule"));
-        x.press(frmAppointments::RescheduleButton);
+        QVERIFY(x.press(frmAppointments::RescheduleButton));
         QCOMPARE(x.slot(12), QString("Jane Doe"));
         QCOMPARE(x.slot(13), F);
         QCOMPARE(x.slot(14), F);
         QVERIFY(control<QPushButton>(x.f, "cmdService")->isEnabled());
-        x.save();
+        QVERIFY(x.save());
         QCOMPARE(x.bytes(dayScheduleFile(day, 1)),
                  dayWith({{12, "Jane Doe"}, {13, F}, {14, F}, {20, "Bob"}}).encode());
         QCOMPARE(ReadAppointmentFile(x.t.data.store(), a.ApptNo)->StartRow, 12);
@@ -377,9 +376,9 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.daySchedule()->TextMatrix(0, 1), QString("Scheduled Appointments for 1/31/2024"));
         QVERIFY(x.clickSlot(8));
         QCOMPARE(x.slot(8), QString()); // no marker in routine 0
-        x.press(frmAppointments::ScheduleButton);
+        QVERIFY(x.press(frmAppointments::ScheduleButton));
         QCOMPARE(x.slot(8), QString("Jane Doe-Tune Up"));
-        x.save();
+        QVERIFY(x.save());
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 2)),
                  dayWith({{1, "South booking"}, {8, "Jane Doe-Tune Up"}, {9, F}}).encode());
         QCOMPARE(x.bytes(dayScheduleFile(kToday, 3)), dayWith({{8, "East booking"}}).encode());
@@ -431,7 +430,7 @@ class TestFrmAppointments : public QObject {
         x.select(a.ApptNo);
         for (bool b : answers)
             x.t.prompter.answers.enqueue(b);
-        x.press(frmAppointments::DeleteButton);
+        QVERIFY(x.press(frmAppointments::DeleteButton));
         QStringList shownTitles;
         for (const Shown& s : x.t.prompter.shown)
             shownTitles << s.title;

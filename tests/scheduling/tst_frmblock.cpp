@@ -2,6 +2,7 @@
 #include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "ProgramFlags.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
@@ -58,13 +59,13 @@ struct Fixture {
         QVERIFY(clickEntry(control<QListWidget>(f, "lstAssignto"), position));
         pickDay(start);
         setCount(count);
-        QTest::mouseClick(control<QRadioButton>(f, "optAction", reserve ? 0 : 1), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QRadioButton>(f, "optAction", reserve ? 0 : 1)));
         for (bool a : answers)
             t.prompter.answers.enqueue(a);
         t.prompter.shown.clear();
         accept();
     }
-    void accept() { QTest::mouseClick(control<QPushButton>(f, "cmdAccept"), Qt::LeftButton); }
+    void accept() { QVERIFY(mouse::press(control<QPushButton>(f, "cmdAccept"))); }
     // Tab to the calendar, the arrows to the day, Enter: as a click on it.
     void pickDay(const QDate& day) {
         if (!QTest::qWaitForWindowActive(f)) qFatal("the days-off form is not active");
@@ -142,7 +143,7 @@ class TestFrmBlock : public QObject {
         QCOMPARE(x.calendar()->maximumDate(), kWednesday.addDays(700));
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
         QVERIFY(control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
-        QTest::mouseClick(control<QRadioButton>(x.f, "optAction", 1), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QRadioButton>(x.f, "optAction", 1)));
         QCOMPARE(reason->currentText(), QString("No Events"));
         QVERIFY(!reason->isEnabled());
     }
@@ -393,7 +394,7 @@ class TestFrmBlock : public QObject {
         x.putDay(QDate(2024, 3, 1), 3, filled("Holiday")); // past the range
         x.toggleBlocked();
         QVERIFY(!control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
-        QTest::mouseClick(control<QPushButton>(x.f, "cmdSearch"), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSearch")));
         FlexGrid* g = control<FlexGrid>(x.f, "fgBlocked");
         QCOMPARE(g->Rows(), 5);
         QCOMPARE(g->rowTexts(1), (QStringList{"North", "2/1/2024", "Vacation"}));
@@ -453,13 +454,13 @@ class TestFrmBlock : public QObject {
         QVERIFY(clickArrow(days, false));
         QCOMPARE(box->text(), QString("1"));
         QCOMPARE(days->value(), 1);
-        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(mouse::click(box));
         QCOMPARE(days->value(), 2);
         for (int i = 0; i < 27; ++i)
             QVERIFY(clickArrow(days, true));
         QCOMPARE(box->text(), QString("29"));
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(mouse::click(box));
+        QVERIFY(mouse::click(box));
         QCOMPARE(box->text(), QString("30"));
         QCOMPARE(days->value(), 30);
         QVERIFY(clickArrow(days, true));

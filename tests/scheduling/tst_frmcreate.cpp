@@ -1,6 +1,7 @@
 #include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "MenuClicks.h"
 #include "Mouse.h"
 #include "ProgramFlags.h"
 #include "TabChain.h"
@@ -111,19 +112,14 @@ struct Fixture {
     // A left click on a button of cmdService or cmdDay the user sees and can press.
     void clickButton(int index, const char* array = "cmdService") {
         QPushButton* b = control<QPushButton>(f, array, index);
-        QVERIFY2(seen(*f, b) && b->isEnabled(), qPrintable(b->objectName()));
-        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY2(seen(*f, b) && mouse::press(b), qPrintable(b->objectName()));
     }
     // A left click on an entry of the menu bar.
-    void menu(const char* entry) {
-        auto* bar = control<QMenuBar>(f, "menuBar");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(control<QAction>(f, entry)).center());
-    }
+    void menu(const char* entry) { QVERIFY2(mouse::chooseAction(control<QAction>(f, entry)), entry); }
     // Clicks into a box and types over what it holds.
     template <class Box> void type(const char* box, const QString& text) {
         Box* w = control<Box>(f, box);
-        QVERIFY2(seen(*f, w), box);
-        QTest::mouseClick(w, Qt::LeftButton);
+        QVERIFY2(seen(*f, w) && mouse::click(w), box);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w));
         QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
         QVERIFY(keyboard::press(Qt::Key_Delete));
@@ -323,8 +319,8 @@ void TestFrmCreate::removeRowByKeys() {
         QVERIFY(keyboard::arrowTo(g, 2));
         QVERIFY(keyboard::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
     } else {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 0)).center());
-        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualItemRect(g->item(0, 0)).center());
+        QVERIFY(mouse::clickCell(g, 2));
+        QVERIFY(mouse::clickCell(g, 1, 0, Qt::RightButton));
     }
     QTEST(x.column(g, 1), "left");
 }

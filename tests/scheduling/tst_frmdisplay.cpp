@@ -2,6 +2,7 @@
 #include "Clicks.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "Settle.h"
@@ -100,7 +101,7 @@ class TestFrmDisplay : public QObject {
         for (int i = 0; i < 3; ++i) {
             x.open();
             QCOMPARE(x.ranges(), ranges);
-            QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
+            QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdMenu")));
         }
         QCOMPARE(x.f->windowTitle(), QString("Work Schedules"));
     }
@@ -243,8 +244,7 @@ class TestFrmDisplay : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(x.f));
         FlexGrid* first = control<FlexGrid>(x.f, "fgHours", 1);
         FlexGrid* second = control<FlexGrid>(x.f, "fgHours", 2);
-        QTest::mouseClick(second->viewport(), Qt::LeftButton, {},
-                          second->visualRect(second->model()->index(30, 1)).center());
+        QVERIFY(mouse::clickCell(second, 31, 1));
         QCOMPARE(second->Row(), 31);
         first->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(first, Qt::Key_Tab);
@@ -326,7 +326,7 @@ class TestFrmDisplay : public QObject {
         QCOMPARE(x.ranges(), QStringList{});
         QCOMPARE(x.t.prompter.shown.size(), 1);
         // Points of service added since: the next opening lists them.
-        QTest::mouseClick(control<QPushButton>(x.f, "cmdMenu"), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdMenu")));
         serviceareafile::write(x.t.data.store(), {"North"});
         LoadServiceAreas(x.t.app);
         x.open();

@@ -3,6 +3,7 @@
 #include "FormByHand.h"
 #include "Keyboard.h"
 #include "ModalAnswers.h"
+#include "Mouse.h"
 #include "OpenRoutine.h"
 #include "PdfText.h"
 #include "ProgramFlags.h"
@@ -87,8 +88,7 @@ struct Fixture {
     void loadDay(int point, const QDate& date) {
         QVERIFY(clickEntry(control<QListWidget>(f, "lstAssociates"), point - 1));
         typeDate(control<QDateEdit>(f, "DTPicker1"), date);
-        QTest::mouseClick(control<QPushButton>(f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton),
-                          Qt::LeftButton);
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton)));
     }
     QStringList cells(FlexGrid* g, int row) const { return g->rowTexts(row); }
 };
@@ -432,8 +432,7 @@ class TestFrmWorkSchedules : public QObject {
         x.f->Show();
         x.loadDay(2, kThursday);
         QPushButton* printButton = control<QPushButton>(x.f, "cmdWorkSchedules", 2);
-        QVERIFY(printButton->isEnabled());
-        QTest::mouseClick(printButton, Qt::LeftButton);
+        QVERIFY(mouse::press(printButton));
 
         QCOMPARE(x.t.dialogs.printerDialogs, 1); // reprints go without the dialog
         QCOMPARE(recorded.size(), jobs);
@@ -481,7 +480,7 @@ class TestFrmWorkSchedules : public QObject {
         x.f->Show();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == x.f; }, 2000));
         x.loadDay(2, kThursday);
-        QTest::mouseClick(control<QPushButton>(x.f, "cmdWorkSchedules", 2), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", 2)));
         QCOMPARE(printed.size(), 1);
         QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 9), (QStringList{"8:00", "", ""}));
         QPushButton* load = control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton);
@@ -494,8 +493,7 @@ class TestFrmWorkSchedules : public QObject {
         } else {
             QVERIFY(clickEntry(points, 1));
         }
-        QVERIFY(load->isEnabled());
-        QTest::mouseClick(load, Qt::LeftButton);
+        QVERIFY(mouse::press(load));
         QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 9),
                  (QStringList{"8:00", "Jane Doe", "Tune Up"}));
     }
@@ -516,7 +514,7 @@ class TestFrmWorkSchedules : public QObject {
         x.t.prompter.answers.enqueue(true);
         x.f->Show();
         x.loadDay(2, kThursday);
-        QTest::mouseClick(control<QPushButton>(x.f, "cmdWorkSchedules", 2), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", 2)));
         QCOMPARE(recorded.size(), 1);
         const QStringList texts = recorded[0].texts();
         const qsizetype from = texts.indexOf("7:45");
@@ -546,7 +544,7 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 1, 48, services);
         x.f->Show();
         x.loadDay(2, kThursday);
-        QTest::mouseClick(control<QPushButton>(x.f, "cmdWorkSchedules", 2), Qt::LeftButton);
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", 2)));
         QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
 
         const QString info = runTool("pdfinfo", {dir.filePath("day.pdf")});

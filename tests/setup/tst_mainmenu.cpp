@@ -206,6 +206,7 @@ class TestMainMenu : public QObject {
         frmStartup& m = shop.app.form<frmStartup>();
         m.Show();
         QVERIFY(!control<QRadioButton>(m, "optMainMenuSub", 4)->isEnabled());
+        // Raw: the shared helper refuses a disabled option, and this double click must reach nothing.
         QTest::mouseDClick(control<QRadioButton>(m, "optMainMenuSub", 4), Qt::LeftButton);
         QVERIFY(m.isActiveForm());
         QCOMPARE(shop.app.data().shared().MenuMode, 0);

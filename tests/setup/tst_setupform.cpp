@@ -81,8 +81,7 @@ bool clickEntry(frmSetup& s, int index) {
     QAbstractItemView* view = box->view();
     if (!view->isVisible() || !QTest::qWaitForWindowExposed(view->window())) return false;
     const QRect place = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
-    return !view->isVisible();
+    return mouse::click(view->viewport(), place.center()) && !view->isVisible();
 }
 // Types a name over the one the points-of-service box shows.
 bool typeName(frmSetup& s, const QString& name) {
@@ -756,7 +755,7 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     QTest::keyClick(c->lineEdit(), Qt::Key_Tab); // the box is left
     QVERIFY(!c->hasFocus());
     QCOMPARE(c->currentText(), typed);
-    QTest::mouseClick(control<QPushButton>(s, "cmdQuit"), Qt::LeftButton);
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.data.bytes("/TaxSettings.txt").split(',').value(item), '"' + typed.toLatin1() + '"');
 }
@@ -977,13 +976,13 @@ void TestSetupForm::pointsOfServiceTypedNames() {
         QCOMPARE(page.nameBox->currentText(), typed);
     }
     QVERIFY(page.add->isEnabled() && !page.change->isEnabled() && !page.remove->isEnabled());
-    QTest::mouseClick(page.add, Qt::LeftButton);
+    QVERIFY(mouse::press(page.add));
     QCOMPARE(t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(entries(page.nameBox), after);
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(after));
     QVERIFY(!page.change->isEnabled() && !page.remove->isEnabled());
     // Delete, pressed now, removes nothing.
-    QTest::mouseClick(page.remove, Qt::LeftButton);
+    QVERIFY(!mouse::press(page.remove));
     QCOMPARE(entries(page.nameBox), after);
 }
 
@@ -1021,7 +1020,7 @@ void TestSetupForm::pointsOfServicePicks() {
         QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines(names));
         return;
     }
-    QTest::mouseClick(page.remove, Qt::LeftButton);
+    QVERIFY(mouse::press(page.remove));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({names[1 - entry]}));
 }
 

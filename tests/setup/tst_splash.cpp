@@ -98,7 +98,8 @@ class TestSplash : public QObject {
         QTest::newRow("continue, first start") << false << QList<int>{0} << "welcome";
         QTest::newRow("continue, then logo") << true << QList<int>{0, 1} << "menu";
         QTest::newRow("logo") << true << QList<int>{1} << "settings";
-        QTest::newRow("welcome logo, then continue") << true << QList<int>{2, 0} << "settings";
+        // The welcome logo shows only after start-up, on a first start: before it, out of reach.
+        QTest::newRow("welcome logo out of reach, then continue") << true << QList<int>{2, 0} << "menu";
     }
     void buttonsWaitForStartup() {
         QFETCH(bool, setupFiles);
@@ -116,8 +117,10 @@ class TestSplash : public QObject {
         for (int press : presses) {
             if (press == 0)
                 QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
+            else if (press == 1)
+                QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 0)));
             else
-                QTest::mouseClick(control<PictureBox>(s, "Image1", press - 1), Qt::LeftButton);
+                QVERIFY(!mouse::click(control<PictureBox>(s, "Image1", 1)));
         }
         QVERIFY(control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
@@ -237,7 +240,7 @@ class TestSplash : public QObject {
     void logoOpensTheSettingsDirectly() {
         TestApp t;
         QVERIFY(t.start());
-        QTest::mouseClick(control<PictureBox>(t.app.form<frmSplash>(), "Image1", 0), Qt::LeftButton);
+        QVERIFY(mouse::click(control<PictureBox>(t.app.form<frmSplash>(), "Image1", 0)));
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(t.app.form<frmSetup>().isActiveForm());
         QVERIFY(!t.quitCalled);

@@ -51,4 +51,18 @@ namespace mouse {
         2000);
 }
 
+// Chooses an entry of a menu that is open (a context menu, say) with the mouse: the mouse moved
+// onto the entry and clicked. False, clicking nothing, when the menu is not shown or the entry is
+// not in it, hidden or disabled.
+[[nodiscard]] inline bool chooseInMenu(QMenu* menu, QAction* entry) {
+    if (!menu || !entry || !menu->isVisible() || !menu->actions().contains(entry) || !entry->isVisible() ||
+        !entry->isEnabled())
+        return false;
+    const QRect place = menu->actionGeometry(entry);
+    if (!place.isValid() || !menu->rect().contains(place.center())) return false;
+    QTest::mouseMove(menu, place.center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+    return true;
+}
+
 } // namespace mouse

@@ -50,10 +50,11 @@ namespace mouse {
     return true;
 }
 
-// Clicks the left button at a point of a control; false also when the point is out of sight.
-[[nodiscard]] inline bool click(QWidget* control, QPoint at) {
+// Clicks a button (the left one unless told) at a point of a control; false also when the point
+// is out of sight.
+[[nodiscard]] inline bool click(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     if (!inReach(control) || !inSight(control, at)) return false;
-    QTest::mouseClick(control, Qt::LeftButton, {}, at);
+    QTest::mouseClick(control, button, {}, at);
     return true;
 }
 
