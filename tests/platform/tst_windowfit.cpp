@@ -319,8 +319,7 @@ bool scrollsOnALowScreen(const QString& form, const QString& state) {
         {"customers", "-fraIntAddress+fraSearch+fraAux+fraBig"},
         {"customers", "-fraIntAddress+fraCustomersFound+fraAux+fraBig"},
         {"customers", "-fraUSAddress+fraIntAddress+fraSearch+fraAux+fraBig"},
-        // The pick list and the terms under the instructions.
-        {"work orders", "fraDate+fraAssignmentList+fraInstructions+fraPicklist+fraTerms"},
+        // The pick list and the terms beside the services added, under the overview.
         {"work orders", "fraDate+fraAssignmentList+fraOverview+fraAddServices+fraPicklist+fraTerms"},
     };
     return scrolling.contains({form, state});
