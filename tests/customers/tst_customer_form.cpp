@@ -186,6 +186,7 @@ class TestCustomerForm : public QObject {
     void typeAheadCompletesAndBackspaceDoesNot();
     void auxiliaryScreen();
     void largerDataScreenByKeyboard();
+    void searchTakesTheDataScreensPlace();
     void retainCarriesBoxesToTheNextAccount();
     void mustIsClearedOnFocus();
     void typingIsLimited();
@@ -930,6 +931,36 @@ void TestCustomerForm::largerDataScreenByKeyboard() {
     QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::CloseAuxButton)));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile1/Data.txt")),
              QByteArray("dog in yard, side door\r\n"));
+}
+
+// The search and what it found take the data screen's place while they show; it comes back as
+// it was, its larger data screen open with the text being edited, when they go.
+void TestCustomerForm::searchTakesTheDataScreensPlace() {
+    Fixture x(five());
+    x.open();
+    QGroupBox* aux = control<QGroupBox>(x.f, "fraAux");
+    QGroupBox* big = control<QGroupBox>(x.f, "fraBig");
+    QGroupBox* search = control<QGroupBox>(x.f, "fraSearch");
+    QGroupBox* found = control<QGroupBox>(x.f, "fraCustomersFound");
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    QVERIFY(keyboard::activate(x.f));
+    QVERIFY(mouse::doubleClick(control<QPlainTextEdit>(x.f, "txtAux", 0)->viewport()));
+    QTest::keyClicks(control<QPlainTextEdit>(x.f, "txtBig"), QStringLiteral("side door"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 0)));
+    QVERIFY(search->isVisible());
+    QVERIFY(!aux->isVisible());
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdHideSearch")));
+    QVERIFY(!search->isVisible());
+    QVERIFY(aux->isVisible() && big->isVisible());
+    QCOMPARE(control<QPlainTextEdit>(x.f, "txtBig")->toPlainText(), QStringLiteral("side door"));
+    // What a search found, likewise.
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 0)));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(x.f, "txtSearchfor"), QStringLiteral("A")));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdStartSearch")));
+    QVERIFY(found->isVisible());
+    QVERIFY(!aux->isVisible());
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdRetry")));
+    QVERIFY(aux->isVisible() && big->isVisible());
 }
 
 void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {

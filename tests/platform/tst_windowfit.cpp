@@ -315,12 +315,7 @@ QStringList faults(Form& f) {
 // scrolls there.
 bool scrollsOnALowScreen(const QString& form, const QString& state) {
     static const QList<std::pair<QString, QString>> scrolling{
-        // The search or what it found above the data screen with its big editor open.
-        {"customers", "-fraIntAddress+fraSearch+fraAux+fraBig"},
-        {"customers", "-fraIntAddress+fraCustomersFound+fraAux+fraBig"},
-        {"customers", "-fraUSAddress+fraIntAddress+fraSearch+fraAux+fraBig"},
-        // The pick list and the terms under the instructions.
-        {"work orders", "fraDate+fraAssignmentList+fraInstructions+fraPicklist+fraTerms"},
+        // The pick list and the terms beside the services added, under the overview.
         {"work orders", "fraDate+fraAssignmentList+fraOverview+fraAddServices+fraPicklist+fraTerms"},
     };
     return scrolling.contains({form, state});
@@ -580,7 +575,8 @@ class TestWindowFit : public QObject {
                                   << "" << PanelStates{};
         QTest::newRow("catalogue") << load<frmServices>() << ""
                                    << "" << PanelStates{};
-        // One of the two address panels; the search or what it found; the data and its big box.
+        // One of the two address panels; the search or what it found; the data and its big box (the
+        // search and what it found take the data's place).
         QTest::newRow("customers") << load<frmNewCustomer>() << ""
                                    << ""
                                    << PanelStates{{"-fraIntAddress", "fraSearch"},
@@ -672,8 +668,9 @@ class TestWindowFit : public QObject {
         QTest::newRow("invoice: and its pre-payment")
             << load<frmInvoice>() << QStringList{"fraPrintReady", "fraPrePaid"};
         QTest::newRow("appointment: every panel") << load<frmCreate>() << QStringList{"fraAddTo"};
-        QTest::newRow("customers: search and data")
-            << load<frmNewCustomer>() << QStringList{"fraSearch", "fraAux"};
+        QTest::newRow("work orders: every panel")
+            << load<frmWorkOrders>() << QStringList{"fraDate",        "fraAssignmentList", "fraOverview",
+                                                    "fraAddServices", "fraPicklist",       "fraTerms"};
     }
 
     // On the smaller screen, with more of a form's panels open than its column of panels holds:
@@ -728,10 +725,10 @@ class TestWindowFit : public QObject {
              {"fraDate", "fraAssignmentList", "fraOverview", "fraAddServices", "fraPicklist", "fraTerms"}}};
         for (const auto& [name, formOf, state] : forms)
             QTest::addRow("%s", name) << formOf << state << QStringLiteral("netbook");
-        // Too tall for a screen 768 px high as well; on a lower one the form's own boxes leave no
-        // room for the column.
-        QTest::addRow("customers: search and data, 1024x768")
-            << load<frmNewCustomer>() << QStringList{"fraSearch", "fraAux", "fraBig"}
+        // Too tall for a screen 768 px high as well.
+        QTest::addRow("work orders: every panel, 1024x768")
+            << load<frmWorkOrders>() << QStringList{"fraDate",        "fraAssignmentList", "fraOverview",
+                                                    "fraAddServices", "fraPicklist",       "fraTerms"}
             << QStringLiteral("projector");
     }
 

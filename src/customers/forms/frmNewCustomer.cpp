@@ -403,7 +403,16 @@ void frmNewCustomer::buildControls() {
     fraBig->installEventFilter(this);
     aux->addWidget(fraBig, 1, 0, 1, 12);
     fraAux->hide();
-    panels->addWidget(fraAux);
+    // Beneath the customer's boxes a screen 768 px high holds the search, or what it found, or
+    // the data screen, not two of them: while the search or what it found shows, the data
+    // screen gives way to it, and comes back as it was when they go.
+    m_auxPlace = new QWidget(this);
+    auto* auxPlace = new QVBoxLayout(m_auxPlace);
+    auxPlace->setContentsMargins(0, 0, 0, 0);
+    auxPlace->addWidget(fraAux);
+    panels->addWidget(m_auxPlace);
+    fraSearch->installEventFilter(this);
+    fraCustomersFound->installEventFilter(this);
 
     cboAccounts->installEventFilter(this);
     cboAccounts->lineEdit()->installEventFilter(this);
@@ -1256,6 +1265,11 @@ bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == fraBig && (type == QEvent::Show || type == QEvent::Hide)) {
         m_auxBoxes->setHidden(!fraBig->isHidden());
+        return false;
+    }
+    if ((watched == fraSearch || watched == fraCustomersFound) &&
+        (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
+        m_auxPlace->setHidden(!fraSearch->isHidden() || !fraCustomersFound->isHidden());
         return false;
     }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {

@@ -146,6 +146,9 @@ class frmNewCustomer : public Form {
     QLabel* m_titleLabel = nullptr;
     // The six headings and data boxes, whose place the big editor takes.
     QWidget* m_auxBoxes = nullptr;
+    // The data screen's place in the column of panels, which it leaves to the search and what
+    // it found while they show.
+    QWidget* m_auxPlace = nullptr;
     bool m_skipTypeAhead = false;
     bool m_fillingAccounts = false;
     int m_bigBox = 0;

@@ -321,15 +321,24 @@ void frmWorkOrders::buildControls() {
     ckPrintInvoice =
         named(new QCheckBox(QStringLiteral("Invoice"), fraTerms), QStringLiteral("ckPrintInvoice"));
     ckPrintInvoice->setToolTip(QStringLiteral("Once Printed, the Invoice can not be reprinted"));
+    // The three side by side: with the pick list above them they fit beneath the instructions
+    // on a screen 768 px high.
+    auto* printWith = new QHBoxLayout();
     for (QWidget* w : {static_cast<QWidget*>(ckPick), static_cast<QWidget*>(ckCompletion),
                        static_cast<QWidget*>(ckPrintInvoice)})
-        termsLayout->addWidget(w);
+        printWith->addWidget(w);
+    termsLayout->addLayout(printWith);
     auto* printRow = new QHBoxLayout();
     for (int i : {PrintDocumentsButton, ViewPartsButton, ExitPrintButton})
         printRow->addWidget(cmdWorkOrders[size_t(i)]);
     termsLayout->addLayout(printRow);
     fraTerms->hide();
     panels->addWidget(fraTerms);
+    // The short headings beside and in the panels hold their line: a wrapping text would make
+    // the row ask for its grids' full wished-for height, where on a screen 768 px high the pick
+    // list and the print options fit beneath the instructions only at their least.
+    for (int i : {ServicesLabel, OldPartsLabel, PrintWithLabel})
+        Label1[size_t(i)]->setWordWrap(false);
 
     for (FlexGrid* g : {fgOverview, fgServices, fgPicklist, fgAddServices, fgItemsAdded})
         g->horizontalHeader()->setStretchLastSection(true);
