@@ -28,25 +28,41 @@ class Contents : public QWidget {
     }
 
   private:
-    // The height the box lays its panels out in without squeezing any. A row of panels side by
-    // side (a nested box) whose height depends on its width (wrapping texts in it) is given its
-    // height for the width, never less: where the column is lower than that, the row takes the
-    // room from the panels above and below it, under their least heights.
+    // The height the box lays its panels out in without squeezing any under its least height.
+    // The box gives a panel whose height depends on its width (wrapping texts in it) its height
+    // for the width, and where the room is short, cuts the tallest down to a common height;
+    // that height must leave each panel its least. A row of panels side by side (a nested box)
+    // is never cut: its panels could not share a shorter row.
     static int laidOut(const QBoxLayout& box, int width) {
         const QMargins margins = box.contentsMargins();
         const int inner = width - margins.left() - margins.right();
-        int height = margins.top() + margins.bottom();
-        int shown = 0;
+        struct Need {
+            int given; // what the box gives it where the room allows
+            int least; // what it can do with
+        };
+        QList<Need> needs;
         for (int i = 0; i < box.count(); ++i) {
             QLayoutItem* item = box.itemAt(i);
             if (item->isEmpty()) continue;
-            height += item->layout() && item->hasHeightForWidth()
-                          ? item->heightForWidth(
-                                qBound(item->minimumSize().width(), inner, item->maximumSize().width()))
-                          : item->minimumSize().height();
-            ++shown;
+            if (!item->hasHeightForWidth()) {
+                needs.append({item->minimumSize().height(), item->minimumSize().height()});
+                continue;
+            }
+            const int at = qBound(item->minimumSize().width(), inner, item->maximumSize().width());
+            const int given = item->heightForWidth(at);
+            const int least = item->layout()
+                                  ? given
+                                  : std::max(item->minimumHeightForWidth(at), item->minimumSize().height());
+            needs.append({given, std::min(given, least)});
         }
-        return height + qMax(0, shown - 1) * qMax(0, box.spacing());
+        int cut = 0;
+        for (const Need& n : std::as_const(needs))
+            cut = std::max(cut, n.least);
+        int height =
+            margins.top() + margins.bottom() + qMax(0, int(needs.size()) - 1) * qMax(0, box.spacing());
+        for (const Need& n : std::as_const(needs))
+            height += std::min(n.given, cut);
+        return height;
     }
 };
 

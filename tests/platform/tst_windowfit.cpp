@@ -59,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -659,6 +660,39 @@ class TestWindowFit : public QObject {
 
     // The same on the 1366x768 screen.
     void formsOnALaptop() { walkPanels(QStringLiteral("laptop"), true); }
+
+    // A panel whose text wraps is given its height for its width above a taller panel: where
+    // the screen is too low for both, the column scrolls rather than cut the taller one's
+    // controls under their least height.
+    void columnCutsNoPanelUnderItsLeast() {
+        QWidget window;
+        auto* column = new PanelColumn(&window);
+        (new QVBoxLayout(&window))->addWidget(column);
+        auto* notes = new QGroupBox(QStringLiteral("Notes"), column->widget());
+        auto* notesLayout = new QVBoxLayout(notes);
+        auto* text =
+            new QLabel(QStringLiteral("A text long enough to wrap in the panel. ").repeated(6), notes);
+        text->setWordWrap(true);
+        notesLayout->addWidget(text);
+        notesLayout->addWidget(new QListWidget(notes)); // wishes for more than its least
+        auto* commands = new QGroupBox(QStringLiteral("Commands"), column->widget());
+        auto* commandsLayout = new QVBoxLayout(commands);
+        for (int i = 0; i < 15; ++i)
+            commandsLayout->addWidget(new QPushButton(QStringLiteral("Command %1").arg(i), commands));
+        column->panels()->addWidget(notes);
+        column->panels()->addWidget(commands);
+        QScreen* low = screenNamed(QStringLiteral("netbook"));
+        QVERIFY(low);
+        window.setScreen(low);
+        window.move(low->availableGeometry().topLeft() + QPoint(20, 20));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        for (QPushButton* w : commands->findChildren<QPushButton*>())
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1 %2 px high").arg(w->text()).arg(w->height())));
+        QVERIFY(column->verticalScrollBar()->isVisible());
+    }
 
     void scrolledPanelsReachable_data() {
         QTest::addColumn<FormOf>("formOf");
