@@ -498,6 +498,20 @@ int FlexGrid::RowHeight(int row) const {
     return rowHeight(row - 1);
 }
 
+void FlexGrid::setWishedRows(int rows) {
+    m_wishedRows = std::max(0, rows);
+    updateGeometry();
+}
+
+QSize FlexGrid::sizeHint() const {
+    QSize wished = QTableView::sizeHint();
+    if (m_wishedRows > 0) {
+        const int heading = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+        wished.setHeight(2 * frameWidth() + heading + m_wishedRows * verticalHeader()->defaultSectionSize());
+    }
+    return wished;
+}
+
 int FlexGrid::gridHeight() const {
     return height();
 }

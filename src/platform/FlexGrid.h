@@ -144,6 +144,11 @@ class FlexGrid : public QTableView {
     // characters, and only the widest estimates are measured in full.
     int sizeHintForColumn(int column) const override;
 
+    // The height the grid wishes for in a layout: its heading and `rows` data rows of the usual
+    // height (0: the view's own wish). Where the layout has more room to give, it still grows.
+    void setWishedRows(int rows);
+    QSize sizeHint() const override;
+
   signals:
     // A data row was chosen: a cell clicked with the left button, or Enter or Space pressed on
     // the current row (unless setKeysChooseRow(false)). Row and column as Row() and Col() count
@@ -180,6 +185,7 @@ class FlexGrid : public QTableView {
     const GridWheelHook* m_wheelHook = nullptr; // the hook that made this grid page, if any
     std::function<int(const FlexGrid&)> m_keyboardEntryRow;
     bool m_keysChooseRow = true;
+    int m_wishedRows = 0;
     RightButton m_rightButton = RightButton::ChoosesRow;
 };
 

@@ -311,17 +311,6 @@ QStringList faults(Form& f) {
     return out;
 }
 
-// Whether the state of the form's panels is one still too tall for a screen 768 px high: panels
-// opened together that need more than the room beneath the form's other controls, whose column
-// scrolls there.
-bool scrollsOnALowScreen(const QString& form, const QString& state) {
-    static const QList<std::pair<QString, QString>> scrolling{
-        // The pick list and the terms beside the services added, under the overview.
-        {"work orders", "fraDate+fraAssignmentList+fraOverview+fraAddServices+fraPicklist+fraTerms"},
-    };
-    return scrolling.contains({form, state});
-}
-
 // Shows the form on the named screen: where it opens (the first screen, or its saved place),
 // unless that is another screen.
 void showOn(Form& f, const QString& screenName) {
@@ -614,6 +603,8 @@ class TestWindowFit : public QObject {
             << PanelStates{{"fraDate", "fraAssignmentList", "fraOverview"},
                            {"fraDate", "fraAssignmentList", "fraInstructions", "fraAddServices"},
                            {"fraDate", "fraAssignmentList", "fraInstructions", "fraPicklist", "fraTerms"},
+                           {"fraDate", "fraAssignmentList", "fraInstructions", "fraAddServices",
+                            "fraPicklist", "fraTerms"},
                            {"fraDate", "fraAssignmentList", "fraOverview", "fraAddServices", "fraPicklist",
                             "fraTerms"}};
         QTest::newRow("terms") << load<frmTerms>() << ""
@@ -703,8 +694,9 @@ class TestWindowFit : public QObject {
             << load<frmInvoice>() << QStringList{"fraPrintReady", "fraPrePaid"};
         QTest::newRow("appointment: every panel") << load<frmCreate>() << QStringList{"fraAddTo"};
         QTest::newRow("work orders: every panel")
-            << load<frmWorkOrders>() << QStringList{"fraDate",        "fraAssignmentList", "fraOverview",
-                                                    "fraAddServices", "fraPicklist",       "fraTerms"};
+            << load<frmWorkOrders>()
+            << QStringList{"fraDate",        "fraAssignmentList", "fraOverview", "fraInstructions",
+                           "fraAddServices", "fraPicklist",       "fraTerms"};
     }
 
     // On the smaller screen, with more of a form's panels open than its column of panels holds:
@@ -756,13 +748,16 @@ class TestWindowFit : public QObject {
               "fraInstructions(5)"}},
             {"work orders: every panel",
              load<frmWorkOrders>(),
-             {"fraDate", "fraAssignmentList", "fraOverview", "fraAddServices", "fraPicklist", "fraTerms"}}};
+             {"fraDate", "fraAssignmentList", "fraOverview", "fraInstructions", "fraAddServices",
+              "fraPicklist", "fraTerms"}}};
         for (const auto& [name, formOf, state] : forms)
             QTest::addRow("%s", name) << formOf << state << QStringLiteral("netbook");
-        // Too tall for a screen 768 px high as well.
+        // The overview and the instructions over every other panel: too tall for a screen 768 px
+        // high as well.
         QTest::addRow("work orders: every panel, 1024x768")
-            << load<frmWorkOrders>() << QStringList{"fraDate",        "fraAssignmentList", "fraOverview",
-                                                    "fraAddServices", "fraPicklist",       "fraTerms"}
+            << load<frmWorkOrders>()
+            << QStringList{"fraDate",        "fraAssignmentList", "fraOverview", "fraInstructions",
+                           "fraAddServices", "fraPicklist",       "fraTerms"}
             << QStringLiteral("projector");
     }
 
@@ -1113,8 +1108,7 @@ class TestWindowFit : public QObject {
             const QString name = state.join(QLatin1Char('+'));
             if (cutIn == name) QEXPECT_FAIL("", qPrintable(why), Abort);
             QCOMPARE(faults(f).join("; ").prepend(name + ": "), name + ": ");
-            if (allInSight && !scrollsOnALowScreen(QString::fromUtf8(QTest::currentDataTag()), name))
-                QCOMPARE(outOfSight(f, name).join("; "), QString());
+            if (allInSight) QCOMPARE(outOfSight(f, name).join("; "), QString());
             setVisibleHidingFirst(before);
             settle();
             QVERIFY2(f.size() == shown, qPrintable(QStringLiteral("after %1: %2x%3, not %4x%5")

@@ -248,8 +248,8 @@ void frmWorkOrders::buildControls() {
     fgItemsAdded->setMaximumHeight(fgItemsAdded->fontMetrics().height() * 5);
     services->addWidget(fgItemsAdded);
 
-    auto* panels = new QVBoxLayout();
-    lower->addLayout(panels, 1);
+    // The catalogue's services beneath the grid they are added to; with the pick list and the
+    // print options beside them, all fit under the overview on a screen 768 px high.
     fraAddServices = named(new QGroupBox(this), QStringLiteral("fraAddServices"));
     fraAddServices->setToolTip(QStringLiteral("Services that can be added"));
     auto* addLayout = new QVBoxLayout(fraAddServices);
@@ -272,7 +272,10 @@ void frmWorkOrders::buildControls() {
     connect(&this->app().data().catalogue(), &Catalogue::servicesLoaded, this,
             &frmWorkOrders::FillAddServices);
     FillAddServices();
-    panels->addWidget(fraAddServices);
+    services->addWidget(fraAddServices, 1);
+
+    auto* panels = new QVBoxLayout();
+    lower->addLayout(panels, 1);
 
     fraPicklist = named(new QGroupBox(QStringLiteral("Parts Required for This Appointment"), this),
                         QStringLiteral("fraPicklist"));
@@ -355,6 +358,10 @@ void frmWorkOrders::buildControls() {
     for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
         FitGridColumns(*g, 0);
     fgPicklist->setColumnWidth(1, 200);
+    // A few rows each at the least: where the screen has more room, they take it.
+    fgOverview->setWishedRows(5);
+    for (FlexGrid* g : {fgServices, fgAddServices, fgPicklist})
+        g->setWishedRows(3);
 
     // Tab order as the layout reads: search, lists, commands, then the right-hand side.
     QList<QWidget*> order{optFindBy[ByDate],
