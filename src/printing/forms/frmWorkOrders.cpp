@@ -358,7 +358,7 @@ void frmWorkOrders::buildControls() {
     for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
         FitGridColumns(*g, 0);
     fgPicklist->setColumnWidth(1, 200);
-    // A few rows each at the least: where the screen has more room, they take it.
+    // Each wishes for a few rows: where the screen has more room, they take it.
     fgOverview->setWishedRows(5);
     for (FlexGrid* g : {fgServices, fgAddServices, fgPicklist})
         g->setWishedRows(3);
