@@ -601,6 +601,7 @@ class TestWindowFit : public QObject {
             << load<frmWorkOrders>() << ""
             << ""
             << PanelStates{{"fraDate", "fraAssignmentList", "fraOverview"},
+                           {"fraDate", "fraAssignmentList", "fraOverview", "fraInstructions"},
                            {"fraDate", "fraAssignmentList", "fraInstructions", "fraAddServices"},
                            {"fraDate", "fraAssignmentList", "fraInstructions", "fraPicklist", "fraTerms"},
                            {"fraDate", "fraAssignmentList", "fraInstructions", "fraAddServices",
