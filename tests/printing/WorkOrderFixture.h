@@ -69,8 +69,8 @@ struct Fixture {
         if (!press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)) ||
             !press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)))
             qFatal("the appointments do not load");
-        QVERIFY(useractions::clickCell(toAdd, 1, 0));
-        QVERIFY(useractions::clickCell(toAdd, 1, 0, Qt::RightButton));
+        if (!useractions::clickCell(toAdd, 1, 0) || !useractions::clickCell(toAdd, 1, 0, Qt::RightButton))
+            qFatal("no service to add");
         if (!press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::CompletedButton)) ||
             !press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrepareButton)))
             qFatal("the work orders cannot be prepared");
