@@ -122,10 +122,17 @@ void frmNewCustomer::buildControls() {
         txtCustomer[i]->installEventFilter(this);
     }
     int row = 0;
-    auto addRow = [&](QWidget* label, QWidget* field, QWidget* extra = nullptr) {
+    // A row of the label and its box, with a second box and its label beside them where given.
+    auto addRow = [&](QWidget* label, QWidget* field, QWidget* besideLabel = nullptr,
+                      QWidget* beside = nullptr) {
         if (label) boxes->addWidget(label, row, 0);
         boxes->addWidget(field, row, 1);
-        if (extra) boxes->addWidget(extra, row, 2);
+        if (beside) {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(besideLabel);
+            pair->addWidget(beside, 1);
+            boxes->addLayout(pair, row, 2);
+        }
         ++row;
     };
     lbLType = named(new QLabel(kBusiness, this), QStringLiteral("lbLType"));
@@ -139,12 +146,7 @@ void frmNewCustomer::buildControls() {
     m_titleLabel->setBuddy(cboTitle);
     // An individual's title beside the account type, and the middle initial beside the first
     // name: the customer's boxes leave the window's height to the data screen beneath them.
-    auto* title = new QHBoxLayout;
-    title->addWidget(m_titleLabel);
-    title->addWidget(cboTitle, 1);
-    boxes->addWidget(cmdAcctType, row, 0);
-    boxes->addWidget(lbLType, row, 1);
-    boxes->addLayout(title, row++, 2);
+    addRow(cmdAcctType, lbLType, m_titleLabel, cboTitle);
     cboAccounts = named(new QComboBox(this), QStringLiteral("cboAccounts"));
     cboAccounts->setEditable(true);
     cboAccounts->setInsertPolicy(QComboBox::NoInsert);
@@ -153,12 +155,8 @@ void frmNewCustomer::buildControls() {
     cboAccounts->hide();
     addRow(nullptr, cboAccounts);
     addRow(m_boxLabel[Box::Name], txtCustomer[Box::Name]);
-    auto* initial = new QHBoxLayout;
-    initial->addWidget(m_boxLabel[Box::Initial]);
-    initial->addWidget(txtCustomer[Box::Initial], 1);
-    boxes->addWidget(m_boxLabel[Box::First], row, 0);
-    boxes->addWidget(txtCustomer[Box::First], row, 1);
-    boxes->addLayout(initial, row++, 2);
+    addRow(m_boxLabel[Box::First], txtCustomer[Box::First], m_boxLabel[Box::Initial],
+           txtCustomer[Box::Initial]);
     for (int i : {Box::Last, Box::Address1, Box::Address2})
         addRow(m_boxLabel[i], txtCustomer[i]);
 

@@ -1305,9 +1305,23 @@ std::optional<InvoiceDocument::VolumePrice> frmInvoice::volumeOffer(int k) const
     return InvoiceDocument::VolumePrice{quantities[i], prices[i]};
 }
 
+std::optional<size_t> frmInvoice::linesListOf(int post) {
+    switch (post) {
+    case ServicesPost:
+        return ServicesList;
+    case ItemsPost:
+        return ItemsList;
+    case CustomItemsPost:
+        return CustomItemsList;
+    default:
+        return std::nullopt;
+    }
+}
+
 void frmInvoice::cmdPost_Click(int index) {
-    if (index != ServicesPost && index != ItemsPost && index != CustomItemsPost) return;
-    const size_t k = size_t(index == CustomItemsPost ? CustomItemsList : index);
+    const std::optional<size_t> list = linesListOf(index);
+    if (!list) return;
+    const size_t k = *list;
     // Nothing is ever written past the last line row.
     if (LineCount() >= kMaxLines) {
         InvoiceFull();
@@ -1343,8 +1357,9 @@ void frmInvoice::cmdPost_Click(int index) {
 }
 
 void frmInvoice::ResetEntry(int index) {
-    if (index != ServicesPost && index != ItemsPost && index != CustomItemsPost) return;
-    const size_t k = size_t(index == CustomItemsPost ? CustomItemsList : index);
+    const std::optional<size_t> list = linesListOf(index);
+    if (!list) return;
+    const size_t k = *list;
     txtUnits->clear();
     txtCUnits->clear();
     cboDescription[k]->setCurrentIndex(-1);

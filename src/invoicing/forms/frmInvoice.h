@@ -126,6 +126,8 @@ class frmInvoice : public Form {
     // from the labor panel.
     void cmdPost_Click(int index);
     void ResetEntry(int index);
+    // The description and price lists a post button of a catalogue panel reads; none for others.
+    static std::optional<size_t> linesListOf(int post);
     void cboDescription_Click(int index);
     // Type-ahead: completes the typed text from the box's list.
     void cboDescription_Change(int index);

@@ -453,9 +453,9 @@ void frmReprint::fgReceivables_Click(int row) {
             // The details cover the whole list view: what is typed next goes to them, not to the
             // list's deletion date.
             m_sortWasOpen = m_sortWasOpen || fraSort->isVisibleTo(this);
-            for (QWidget* list : {m_listHeading, static_cast<QWidget*>(fgReceivables), m_listControls,
-                                  static_cast<QWidget*>(fraSort)})
+            for (QWidget* list : listView())
                 list->hide();
+            fraSort->hide();
             fraInvoice->show();
             mnuSort->setEnabled(false);
             cmdPrint->setFocus(Qt::OtherFocusReason);
@@ -465,9 +465,13 @@ void frmReprint::fgReceivables_Click(int row) {
     fgItems->setColAlignment(1, 1);
 }
 
+std::array<QWidget*, 3> frmReprint::listView() const {
+    return {m_listHeading, fgReceivables, m_listControls};
+}
+
 void frmReprint::cmdHide_Click() {
     fraInvoice->hide();
-    for (QWidget* list : {m_listHeading, static_cast<QWidget*>(fgReceivables), m_listControls})
+    for (QWidget* list : listView())
         list->show();
     fraSort->setVisible(m_sortWasOpen);
     m_sortWasOpen = false;

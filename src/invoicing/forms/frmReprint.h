@@ -105,6 +105,8 @@ class frmReprint : public Form {
     QWidget* m_listControls = nullptr;
     // The sort options were open when the details covered them.
     bool m_sortWasOpen = false;
+    // The captions, the grid and the controls of the list view, which the details cover.
+    std::array<QWidget*, 3> listView() const;
     FlexGrid* fgReceivables = nullptr;
     DatePicker* DTPicker1 = nullptr;
     QPushButton* cmdKill = nullptr;

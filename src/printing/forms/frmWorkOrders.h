@@ -78,8 +78,6 @@ class frmWorkOrders : public Form {
     // order prints its customer's name and address.
     const scheduling::AppointmentRecord& appointment() const { return m_appointment; }
 
-    void LoadWorkorders();
-
     // A sample work order with today's date, "12345678" and "WO # 12345", the address and
     // services the form holds and its options as they stand; asks nothing.
     void PrintSample();
@@ -96,6 +94,10 @@ class frmWorkOrders : public Form {
     bool GridLoaded = false;
     // The next listing lists every appointment (during a purge).
     bool Purge = false;
+
+    // Lists the appointments the search finds (every one during a purge), and fills the overview
+    // once after each activation.
+    void LoadWorkorders();
 
     // The printed documents. The work orders: one per ticked entry, each from its own files
     // (the appointment loaded last with the services grid as it stands), after one printer
