@@ -442,13 +442,19 @@ void startWithData(TestApp& t) {
     t.app.data().CurrentCustomer() = "Jane Doe";
 }
 
-// The appointment form on the named screen with every service and an item added.
-frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
-    frmCreate& f = t.app.form<frmCreate>();
+// The form shown on the named screen.
+template <class F> F& shownOn(TestApp& t, const QString& screenName) {
+    F& f = t.app.form<F>();
     f.setScreen(screenNamed(screenName));
     f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
     f.Show();
     settle();
+    return f;
+}
+
+// The appointment form on the named screen with every service and an item added.
+frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
+    frmCreate& f = shownOn<frmCreate>(t, screenName);
     QListWidget* services = control<QListWidget>(f, "lstServices");
     for (int i = 0; i < services->count(); ++i)
         if (!mouse::clickTick(services, services->item(i)->text())) qFatal("no tick box for the service");
@@ -474,16 +480,6 @@ frmCreate& appointmentSummary(TestApp& t, const QString& screenName) {
     return f;
 }
 
-// The form shown on the named screen.
-template <class F> F& shownOn(TestApp& t, const QString& screenName) {
-    F& f = t.app.form<F>();
-    f.setScreen(screenNamed(screenName));
-    f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
-    f.Show();
-    settle();
-    return f;
-}
-
 // The appointment form with one service and two items added.
 QWidget* appointmentWithAServiceAndTwoItems(TestApp& t, const QString& screenName) {
     frmCreate& f = shownOn<frmCreate>(t, screenName);
@@ -498,6 +494,14 @@ QWidget* appointmentWithAServiceAndTwoItems(TestApp& t, const QString& screenNam
     }
     settle();
     return control<FlexGrid>(f, "fgItems")->TextMatrix(2, 0) == "1" ? &f : nullptr;
+}
+
+// The same, and its summary asked for.
+QWidget* appointmentOfAServiceAndTwoItemsSummed(TestApp& t, const QString& screenName) {
+    QWidget* f = appointmentWithAServiceAndTwoItems(t, screenName);
+    if (!f || !mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
+        return nullptr;
+    return f;
 }
 
 // A completed invoice opened from the list.
@@ -877,20 +881,11 @@ class TestWindowFit : public QObject {
         QTest::addColumn<QString>("screen");
         const QList<std::pair<const char*, ReachState>> states{
             {"appointment: a service and two items", appointmentWithAServiceAndTwoItems},
-            {"appointment: its summary",
-             [](TestApp& t, const QString& screen) -> QWidget* {
-                 QWidget* f = appointmentWithAServiceAndTwoItems(t, screen);
-                 if (!f ||
-                     !mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
-                     return nullptr;
-                 return f;
-             }},
+            {"appointment: its summary", appointmentOfAServiceAndTwoItemsSummed},
             {"appointment: the day over its summary",
              [](TestApp& t, const QString& screen) -> QWidget* {
-                 QWidget* f = appointmentWithAServiceAndTwoItems(t, screen);
+                 QWidget* f = appointmentOfAServiceAndTwoItemsSummed(t, screen);
                  if (!f) return nullptr;
-                 if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
-                     return nullptr;
                  settle();
                  if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton)))
                      return nullptr;
