@@ -98,6 +98,18 @@ QString geometryText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Where the window sticks out of its screen's available area, with room for a title bar above it
+// and for a task bar where the screen tells of none; "" where it does not.
+QString outsideItsScreen(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    QRect area = screen->availableGeometry();
+    if (area == screen->geometry()) area.setBottom(area.bottom() - kPanel);
+    QRect outer = window.frameGeometry();
+    outer.setTop(qMin(outer.top(), window.geometry().top() - kTitleBar));
+    if (area.contains(outer)) return QString();
+    return QStringLiteral("window %1 outside %2").arg(geometryText(outer), geometryText(area));
+}
+
 // The form's panels (group boxes named "fra...") that are hidden now.
 QList<QGroupBox*> hiddenPanels(Form& f) {
     QList<QGroupBox*> out;
@@ -198,13 +210,7 @@ QString describe(const QWidget* w) {
 QStringList outOfSight(QWidget& window, const QString& state) {
     QStringList out;
     const QString in = state.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state);
-    const QScreen* screen = window.screen();
-    QRect area = screen->availableGeometry();
-    if (area == screen->geometry()) area.setBottom(area.bottom() - kPanel);
-    QRect outer = window.frameGeometry();
-    outer.setTop(qMin(outer.top(), window.geometry().top() - kTitleBar));
-    if (!area.contains(outer))
-        out << QStringLiteral("window %1 outside %2%3").arg(geometryText(outer), geometryText(area), in);
+    if (const QString outside = outsideItsScreen(window); !outside.isEmpty()) out << outside + in;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window) || insideItemView(w)) continue;
         // A column of panels that shows its scroll bar has more than it shows.
@@ -247,13 +253,7 @@ QStringList outOfSight(QWidget& window, const QString& state) {
 // controls cannot be reached.
 QStringList faults(Form& f) {
     QStringList out;
-    const QScreen* screen = f.screen();
-    QRect area = screen->availableGeometry();
-    if (area == screen->geometry()) area.setBottom(area.bottom() - kPanel);
-    QRect outer = f.frameGeometry();
-    outer.setTop(qMin(outer.top(), f.geometry().top() - kTitleBar));
-    if (!area.contains(outer))
-        out << QStringLiteral("window %1 outside %2").arg(geometryText(outer), geometryText(area));
+    if (const QString outside = outsideItsScreen(f); !outside.isEmpty()) out << outside;
     for (QLabel* l : f.findChildren<QLabel*>()) {
         if (!l->isVisibleTo(&f) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
         if (l->width() < l->minimumSizeHint().width())
