@@ -36,9 +36,10 @@ AccessKeys::AccessKeys(QObject* parent) : QObject(parent) {
 }
 
 bool AccessKeys::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of the program passes here: the cheap test on the key comes first.
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (takesCharacters(watched) && altCharacter(static_cast<QKeyEvent*>(event))) {
+        if (altCharacter(static_cast<QKeyEvent*>(event)) && takesCharacters(watched)) {
             // Not the control's key: it goes on to the control's parent, as one the control ignores.
             event->ignore();
             return true;

@@ -87,7 +87,6 @@ void DatePicker::stepped() {
 void DatePicker::startTyping() {
     // Typing starts: the earliest date is held aside until the date is committed, so that the
     // box takes the digits of any date on the way.
-    m_typing = true;
     m_earliest = minimumDate();
     m_heard = date();
     m_told = date();
@@ -105,7 +104,7 @@ void DatePicker::startTyping() {
 
 bool DatePicker::event(QEvent* event) {
     if (event->type() == QEvent::FocusOut) takeTypedText();
-    if (event->type() == QEvent::Wheel && !m_typing) {
+    if (event->type() == QEvent::Wheel && !typing()) {
         m_heard = date();
         m_stepping = true;
         const bool handled = QDateEdit::event(event);
@@ -127,8 +126,8 @@ bool DatePicker::event(QEvent* event) {
         if (!press->isAutoRepeat()) openCalendar();
         return true;
     }
-    if (!m_typing && typesText(press)) startTyping();
-    if (!m_typing) {
+    if (!typing() && typesText(press)) startTyping();
+    if (!typing()) {
         if (!steps(press)) return QDateEdit::event(event);
         // A step on a part of the date is the user's date at once.
         m_heard = date();
@@ -160,7 +159,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (m_typing && printable && !typed.front().isLetterOrNumber()) {
+    if (typing() && printable && !typed.front().isLetterOrNumber()) {
         // A separator moves on to the next part by choosing it. (The box's own move would first
         // read the part it leaves, and move a day its month lacks in the year shown so far: the
         // 29 of "2/29/2024" typed over a date of 2026.)
@@ -187,7 +186,7 @@ QValidator::State DatePicker::validate(QString& text, int& position) const {
     const QString typed = text;
     const int at = position;
     const QValidator::State state = QDateEdit::validate(text, position);
-    if (!m_typing) return state;
+    if (!typing()) return state;
     // While a date is typed, the text stays as typed, to be read when committed: the box would
     // move a day its month lacks so far (the 29 of "2/29/00" before the year is typed), pad year
     // digits that cannot begin a year it holds ("00" of "1/1/00") or refuse them.
@@ -200,7 +199,7 @@ QValidator::State DatePicker::validate(QString& text, int& position) const {
 }
 
 void DatePicker::takeTypedText() {
-    if (!m_typing) return;
+    if (!typing()) return;
     QDate typed = formats::parseShortDate(lineEdit()->text());
     // Text that reads as no date (a part left empty, a year of three digits) is not the user's
     // date: the date shown before typing stays.
@@ -212,9 +211,9 @@ void DatePicker::takeTypedText() {
 }
 
 void DatePicker::commit() {
-    if (!m_typing) return;
+    if (!typing()) return;
     takeTypedText();
-    m_typing = false;
+    const QDate earliest = *std::exchange(m_earliest, std::nullopt);
     m_movedOn = false;
     // The typed date first, as typed: the form refuses one before the earliest date its own way.
     // (The box may have told dateChanged of it already, as Enter is read.)
@@ -224,7 +223,7 @@ void DatePicker::commit() {
     // Then the earliest date holds again. A date the form left before it becomes the earliest
     // date, and the form hears of that date too: its rule runs on the date the box shows.
     const QDate left = date();
-    setMinimumDate(std::exchange(m_earliest, QDate()));
+    setMinimumDate(earliest);
     if (date() != left) emit dateCommitted(date());
 }
 

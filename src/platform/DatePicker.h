@@ -4,6 +4,8 @@
 #include <QDateEdit>
 #include <QValidator>
 
+#include <optional>
+
 // The program's one date control: a date box with a calendar, in the program's short date form.
 // Made as every control is, `named(new DatePicker(parent), name)`: it comes with its display form
 // and its calendar.
@@ -60,13 +62,15 @@ class DatePicker : public QDateEdit {
     void dayPicked(const QDate& day);
     void stepped();
 
-    bool m_typing = false;      // a date is being typed over the one shown
-    QDate m_earliest;           // the earliest date the form set, held aside while a date is typed
-    QDate m_heard;              // the date shown when typing (or a step) began
-    QDate m_told;               // the date dateChanged last told
-    bool m_movedOn = false;     // the last digit filled its part and moved to the next
-    bool m_stepping = false;    // a key or the wheel is stepping the date
-    QWidget* m_popup = nullptr; // the calendar's window
-    QDate m_beforeCalendar;     // the date shown when the calendar opened
-    bool m_picking = false;     // the calendar closes on a picked day
+    // A date is being typed over the one shown.
+    bool typing() const { return m_earliest.has_value(); }
+
+    std::optional<QDate> m_earliest; // the earliest date the form set, held aside while a date is typed
+    QDate m_heard;                   // the date shown when typing (or a step) began
+    QDate m_told;                    // the date dateChanged last told
+    bool m_movedOn = false;          // the last digit filled its part and moved to the next
+    bool m_stepping = false;         // a key or the wheel is stepping the date
+    QWidget* m_popup = nullptr;      // the calendar's window
+    QDate m_beforeCalendar;          // the date shown when the calendar opened
+    bool m_picking = false;          // the calendar closes on a picked day
 };

@@ -512,10 +512,6 @@ QSize FlexGrid::sizeHint() const {
     return wished;
 }
 
-int FlexGrid::gridHeight() const {
-    return height();
-}
-
 int FlexGrid::rowsInSight() const {
     sync();
     const int height = viewport()->height();

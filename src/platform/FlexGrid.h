@@ -82,7 +82,6 @@ class FlexGrid : public QTableView {
 
     // Heights in pixels; RowHeight(0) is the heading row's.
     int RowHeight(int row) const;
-    int gridHeight() const;
     // The data rows wholly in sight from the top row down (below the last row, as many as would
     // fit there).
     int rowsInSight() const;

@@ -119,7 +119,7 @@ class ContextKeys final : public QObject {
         : QObject(receiver), m_widget(widget), m_view(qobject_cast<QAbstractItemView*>(widget)),
           m_surface(m_view ? m_view->viewport() : widget), m_requested(std::move(requested)) {
         widget->installEventFilter(this);
-        if (m_view) m_view->viewport()->installEventFilter(this);
+        if (m_surface != widget) m_surface->installEventFilter(this);
     }
 
   protected:

@@ -98,6 +98,18 @@ QString geometryText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Where the window sticks out of its screen's available area, with room for a title bar above it
+// and for a task bar where the screen tells of none; "" where it does not.
+QString outsideItsScreen(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    QRect area = screen->availableGeometry();
+    if (area == screen->geometry()) area.setBottom(area.bottom() - kPanel);
+    QRect outer = window.frameGeometry();
+    outer.setTop(qMin(outer.top(), window.geometry().top() - kTitleBar));
+    if (area.contains(outer)) return QString();
+    return QStringLiteral("window %1 outside %2").arg(geometryText(outer), geometryText(area));
+}
+
 // The form's panels (group boxes named "fra...") that are hidden now.
 QList<QGroupBox*> hiddenPanels(Form& f) {
     QList<QGroupBox*> out;
@@ -198,13 +210,7 @@ QString describe(const QWidget* w) {
 QStringList outOfSight(QWidget& window, const QString& state) {
     QStringList out;
     const QString in = state.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state);
-    const QScreen* screen = window.screen();
-    QRect area = screen->availableGeometry();
-    if (area == screen->geometry()) area.setBottom(area.bottom() - kPanel);
-    QRect outer = window.frameGeometry();
-    outer.setTop(qMin(outer.top(), window.geometry().top() - kTitleBar));
-    if (!area.contains(outer))
-        out << QStringLiteral("window %1 outside %2%3").arg(geometryText(outer), geometryText(area), in);
+    if (const QString outside = outsideItsScreen(window); !outside.isEmpty()) out << outside + in;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window) || insideItemView(w)) continue;
         // A column of panels that shows its scroll bar has more than it shows.
@@ -247,13 +253,7 @@ QStringList outOfSight(QWidget& window, const QString& state) {
 // controls cannot be reached.
 QStringList faults(Form& f) {
     QStringList out;
-    const QScreen* screen = f.screen();
-    QRect area = screen->availableGeometry();
-    if (area == screen->geometry()) area.setBottom(area.bottom() - kPanel);
-    QRect outer = f.frameGeometry();
-    outer.setTop(qMin(outer.top(), f.geometry().top() - kTitleBar));
-    if (!area.contains(outer))
-        out << QStringLiteral("window %1 outside %2").arg(geometryText(outer), geometryText(area));
+    if (const QString outside = outsideItsScreen(f); !outside.isEmpty()) out << outside;
     for (QLabel* l : f.findChildren<QLabel*>()) {
         if (!l->isVisibleTo(&f) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
         if (l->width() < l->minimumSizeHint().width())
@@ -442,13 +442,19 @@ void startWithData(TestApp& t) {
     t.app.data().CurrentCustomer() = "Jane Doe";
 }
 
-// The appointment form on the named screen with every service and an item added.
-frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
-    frmCreate& f = t.app.form<frmCreate>();
+// The form shown on the named screen.
+template <class F> F& shownOn(TestApp& t, const QString& screenName) {
+    F& f = t.app.form<F>();
     f.setScreen(screenNamed(screenName));
     f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
     f.Show();
     settle();
+    return f;
+}
+
+// The appointment form on the named screen with every service and an item added.
+frmCreate& appointmentWithItems(TestApp& t, const QString& screenName) {
+    frmCreate& f = shownOn<frmCreate>(t, screenName);
     QListWidget* services = control<QListWidget>(f, "lstServices");
     for (int i = 0; i < services->count(); ++i)
         if (!mouse::clickTick(services, services->item(i)->text())) qFatal("no tick box for the service");
@@ -474,16 +480,6 @@ frmCreate& appointmentSummary(TestApp& t, const QString& screenName) {
     return f;
 }
 
-// The form shown on the named screen.
-template <class F> F& shownOn(TestApp& t, const QString& screenName) {
-    F& f = t.app.form<F>();
-    f.setScreen(screenNamed(screenName));
-    f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
-    f.Show();
-    settle();
-    return f;
-}
-
 // The appointment form with one service and two items added.
 QWidget* appointmentWithAServiceAndTwoItems(TestApp& t, const QString& screenName) {
     frmCreate& f = shownOn<frmCreate>(t, screenName);
@@ -498,6 +494,14 @@ QWidget* appointmentWithAServiceAndTwoItems(TestApp& t, const QString& screenNam
     }
     settle();
     return control<FlexGrid>(f, "fgItems")->TextMatrix(2, 0) == "1" ? &f : nullptr;
+}
+
+// The same, and its summary asked for.
+QWidget* appointmentOfAServiceAndTwoItemsSummed(TestApp& t, const QString& screenName) {
+    QWidget* f = appointmentWithAServiceAndTwoItems(t, screenName);
+    if (!f || !mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
+        return nullptr;
+    return f;
 }
 
 // A completed invoice opened from the list.
@@ -877,20 +881,11 @@ class TestWindowFit : public QObject {
         QTest::addColumn<QString>("screen");
         const QList<std::pair<const char*, ReachState>> states{
             {"appointment: a service and two items", appointmentWithAServiceAndTwoItems},
-            {"appointment: its summary",
-             [](TestApp& t, const QString& screen) -> QWidget* {
-                 QWidget* f = appointmentWithAServiceAndTwoItems(t, screen);
-                 if (!f ||
-                     !mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
-                     return nullptr;
-                 return f;
-             }},
+            {"appointment: its summary", appointmentOfAServiceAndTwoItemsSummed},
             {"appointment: the day over its summary",
              [](TestApp& t, const QString& screen) -> QWidget* {
-                 QWidget* f = appointmentWithAServiceAndTwoItems(t, screen);
+                 QWidget* f = appointmentOfAServiceAndTwoItemsSummed(t, screen);
                  if (!f) return nullptr;
-                 if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)))
-                     return nullptr;
                  settle();
                  if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton)))
                      return nullptr;

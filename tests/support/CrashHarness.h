@@ -51,6 +51,8 @@ inline FailedThenRetried failThenRetry(DataStore& store, int failAt, const std::
     DataStore::setFaultHook({});
     out.unsettled = store.changeUnsettled();
     save();
+    // The handler writes to this function's own result: the store must not call it after.
+    store.setDamageHandler({});
     return out;
 }
 

@@ -44,6 +44,14 @@ namespace mouse {
     return QTest::qWaitFor(inside, 2000);
 }
 
+// Clicks a button at a point of a control already found in reach; false, clicking nothing, when
+// the point is out of sight.
+[[nodiscard]] inline bool clickInSight(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    if (!inSight(control, at)) return false;
+    QTest::mouseClick(control, button, {}, at);
+    return true;
+}
+
 [[nodiscard]] inline bool click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
     if (!inReach(control)) return false;
     QTest::mouseClick(control, button);
@@ -53,9 +61,7 @@ namespace mouse {
 // Clicks a button (the left one unless told) at a point of a control; false also when the point
 // is out of sight.
 [[nodiscard]] inline bool click(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    if (!inReach(control) || !inSight(control, at)) return false;
-    QTest::mouseClick(control, button, {}, at);
-    return true;
+    return inReach(control) && clickInSight(control, at, button);
 }
 
 [[nodiscard]] inline bool doubleClick(QWidget* control) {
@@ -72,10 +78,7 @@ namespace mouse {
     const FlexGrid::Cell cell = grid->item(row - 1, column);
     if (!cell || grid->isRowHidden(row - 1) || grid->isColumnHidden(column)) return false;
     grid->scrollToItem(cell);
-    const QPoint at = grid->visualItemRect(cell).center();
-    if (!inSight(grid->viewport(), at)) return false;
-    QTest::mouseClick(grid->viewport(), button, {}, at);
-    return true;
+    return clickInSight(grid->viewport(), grid->visualItemRect(cell).center(), button);
 }
 
 // Clicks an entry of a list, scrolled into view first; false when the list has no such entry or
@@ -85,10 +88,7 @@ namespace mouse {
     QListWidgetItem* item = list->item(row);
     if (!item || item->isHidden()) return false;
     list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
-    if (!inSight(list->viewport(), at)) return false;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    return true;
+    return clickInSight(list->viewport(), list->visualItemRect(item).center());
 }
 
 // A left click in the tick box of the list entry showing `text`; false when no entry shows it or
@@ -103,9 +103,7 @@ namespace mouse {
     option.rect = list->visualItemRect(found.first());
     option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
     const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    if (!inSight(list->viewport(), box.center())) return false;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-    return true;
+    return clickInSight(list->viewport(), box.center());
 }
 
 // A left click on a button, a check box or an option; false when the user cannot reach it
@@ -138,9 +136,7 @@ namespace mouse {
     QTabBar* bar = tabs->tabBar();
     if (!inReach(bar) || !bar->isTabEnabled(page) || !bar->isTabVisible(page)) return false;
     const QRect tab = bar->tabRect(page);
-    if (!inSight(bar, tab.center())) return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, tab.center());
-    return tabs->currentIndex() == page;
+    return clickInSight(bar, tab.center()) && tabs->currentIndex() == page;
 }
 
 // Shows the pages that hold a control, from the outermost tab control in, by clicks on their
