@@ -195,12 +195,6 @@ Entry wholeFileEntry(const QString& path, const DataChange::Step& s) {
     return e;
 }
 
-constexpr qint64 kBlock = 4096;
-
-qint64 inBlocks(qint64 bytes) {
-    return (bytes + kBlock - 1) / kBlock * kBlock;
-}
-
 // The room the change's new bytes take on the disk while it is made: a replaced file's new
 // content beside its old one, bytes added at a file's end.
 qint64 roomToMake(const QList<Entry>& entries) {
