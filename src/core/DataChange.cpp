@@ -250,10 +250,10 @@ void DataChange::commit() {
         }
         return wholeFileEntry(path, s);
     };
-    const auto writeJournal = [&] {
+    const auto writeJournal = [&](const QByteArray& journal) {
         try {
             replaceFile(m_store.fullPath(DataStore::kJournal), m_store.fullPath(DataStore::kJournalTemp),
-                        encodeJournal(m_description, entries));
+                        journal);
         } catch (const DataError&) {
             QFile::remove(m_store.fullPath(DataStore::kJournalTemp));
             throw;
@@ -267,12 +267,12 @@ void DataChange::commit() {
         // The journal, the room for putting the change back and the change's own new bytes must
         // fit on the disk, or the change is refused before anything is written.
         const qint64 roomAside = roomToPutBack(entries);
-        const qint64 needed =
-            inBlocks(encodeJournal(m_description, entries).size()) + roomAside + roomToMake(entries);
+        const QByteArray journal = encodeJournal(m_description, entries);
+        const qint64 needed = inBlocks(journal.size()) + roomAside + roomToMake(entries);
         const QStorageInfo disk(m_store.folder());
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
             throw notEnoughSpace(m_store, m_description, needed);
-        writeJournal();
+        writeJournal(journal);
         bool set = false;
         try {
             set = setRoomAside(room, roomAside);
@@ -301,7 +301,7 @@ void DataChange::commit() {
                 if (sameFile(now, e)) break;
                 if (e.kind != kAppend) throw changedSince(path);
                 e = now;
-                writeJournal();
+                writeJournal(encodeJournal(m_description, entries));
             }
             switch (e.kind) {
             case kFolder:
@@ -332,7 +332,7 @@ void DataChange::commit() {
                 if (at == e.offset) break;
                 e.existed = e.existed || at > 0;
                 e.offset = e.length = at;
-                writeJournal();
+                writeJournal(encodeJournal(m_description, entries));
                 // Records appended by number are then out of their place: the change is refused.
                 if (e.kind == kPatch) throw changedSince(path);
                 break;
