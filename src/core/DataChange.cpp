@@ -139,15 +139,15 @@ void DataChange::makeFolder(const QString& name) {
 
 namespace {
 
-// The journal entry of a patch or an append as the file stands now.
-Entry patchEntry(const QString& path, const DataChange::Step& s, bool atEnd) {
+// The journal entry of a patch or (appends only) an append as the file stands now.
+Entry patchEntry(const QString& path, const DataChange::Step& s) {
     Entry e;
-    e.kind = atEnd ? kAppend : kPatch;
+    e.kind = s.atEnd ? kAppend : kPatch;
     e.name = s.name;
     const qint64 length = fileLength(path);
     e.existed = length >= 0;
     e.length = std::max<qint64>(length, 0);
-    if (atEnd) {
+    if (s.atEnd) {
         // Taken as the file is now, not as it was planned: bytes another program added since
         // stay before the change's.
         e.offset = e.length;
@@ -240,7 +240,7 @@ void DataChange::commit() {
         if (s->kind != kFolder && !(s->kind == kPatch && s->writes.isEmpty())) ordered << s.get();
     const auto entryOf = [&](const Step& s) {
         const QString path = m_store.fullPath(s.name);
-        if (s.kind == kPatch) return patchEntry(path, s, s.atEnd);
+        if (s.kind == kPatch) return patchEntry(path, s);
         if (s.kind == kFolder) {
             Entry e;
             e.kind = kFolder;
