@@ -363,14 +363,6 @@ void DataChange::commit() {
 
 // ---- DataStore ----------------------------------------------------------------------------
 
-void DataStore::setFaultHook(FaultHook hook) {
-    faultHook() = std::move(hook);
-}
-
-void DataStore::checkFault(FileOp op, const QString& path, bool midway) {
-    if (faultHook()) faultHook()(op, path, midway);
-}
-
 void DataStore::settleFailedChange() const {
     // Not while a change is made: its own journal is in place then.
     if (!g_changeInProgress && QFileInfo(fullPath(kFailedMark)).isFile()) settleAndTell(*this);
