@@ -87,7 +87,7 @@ void DataChange::write(const QString& name, const QByteArray& bytes, const QStri
                        const std::optional<QByteArray>& madeFrom) {
     Step& s = stepFor(name, kReplace);
     s.bytes = bytes;
-    s.temp = temp.isEmpty() ? name + QStringLiteral(".tmp") : temp;
+    s.temp = temp.isEmpty() ? spareOf(name) : temp;
     // What the file holds now, unless the caller names what it read: the file must still hold
     // it when it is replaced, or another program's change would be lost.
     if (madeFrom)
