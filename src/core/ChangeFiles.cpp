@@ -19,10 +19,12 @@ namespace datachange {
 
 using datastore::writeHalves;
 
+namespace {
 DataStore::FaultHook& faultHook() {
     static DataStore::FaultHook hook;
     return hook;
 }
+} // namespace
 
 DataError cannot(const char* what, const QString& path) {
     return DataError(QStringLiteral("Cannot %1 %2").arg(QLatin1String(what), path), path);
@@ -200,3 +202,13 @@ bool setRoomAside(const QString& path, qint64 bytes) {
 }
 
 } // namespace datachange
+
+// ---- The fault hook the routines above tell ----------------------------------------------
+
+void DataStore::setFaultHook(FaultHook hook) {
+    datachange::faultHook() = std::move(hook);
+}
+
+void DataStore::checkFault(FileOp op, const QString& path, bool midway) {
+    if (datachange::faultHook()) datachange::faultHook()(op, path, midway);
+}

@@ -14,7 +14,6 @@ namespace datachange {
 
 constexpr QIODevice::OpenMode kUnbuffered = QIODevice::Unbuffered;
 
-DataStore::FaultHook& faultHook();
 DataError cannot(const char* what, const QString& path);
 
 // Flushes the file's bytes (the folder's entries) to the disk.

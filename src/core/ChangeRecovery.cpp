@@ -248,8 +248,6 @@ Settled settle(const DataStore& store, QList<Entry> entries) {
 // needing no room: the room follows the size of the change, not of the files it appends to. A
 // margin covers what another program appends meanwhile and the folders' own growth.
 qint64 roomToPutBack(const QList<Entry>& entries) {
-    constexpr qint64 kBlock = 4096;
-    const auto blocks = [&](qint64 bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; };
     qint64 used = 0;
     qint64 most = 0;
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
@@ -267,8 +265,8 @@ qint64 roomToPutBack(const QList<Entry>& entries) {
         default:
             break;
         }
-        most = std::max(most, used + blocks(temp));
-        used += blocks(temp) - blocks(freed);
+        most = std::max(most, used + inBlocks(temp));
+        used += inBlocks(temp) - inBlocks(freed);
     }
     return most + 4 * kBlock;
 }

@@ -38,6 +38,11 @@ struct Settled {
 // Undoes the change, or completes it where a file cannot be put back without losing what
 // another program added to it since.
 Settled settle(const DataStore& store, QList<Entry> entries);
+// The room `bytes` take on the disk, in whole blocks.
+constexpr qint64 kBlock = 4096;
+constexpr qint64 inBlocks(qint64 bytes) {
+    return (bytes + kBlock - 1) / kBlock * kBlock;
+}
 // The room on the disk that putting the change back takes at most.
 qint64 roomToPutBack(const QList<Entry>& entries);
 

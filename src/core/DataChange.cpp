@@ -87,7 +87,7 @@ void DataChange::write(const QString& name, const QByteArray& bytes, const QStri
                        const std::optional<QByteArray>& madeFrom) {
     Step& s = stepFor(name, kReplace);
     s.bytes = bytes;
-    s.temp = temp.isEmpty() ? name + QStringLiteral(".tmp") : temp;
+    s.temp = temp.isEmpty() ? spareOf(name) : temp;
     // What the file holds now, unless the caller names what it read: the file must still hold
     // it when it is replaced, or another program's change would be lost.
     if (madeFrom)
@@ -139,15 +139,15 @@ void DataChange::makeFolder(const QString& name) {
 
 namespace {
 
-// The journal entry of a patch or an append as the file stands now.
-Entry patchEntry(const QString& path, const DataChange::Step& s, bool atEnd) {
+// The journal entry of a patch or (appends only) an append as the file stands now.
+Entry patchEntry(const QString& path, const DataChange::Step& s) {
     Entry e;
-    e.kind = atEnd ? kAppend : kPatch;
+    e.kind = s.atEnd ? kAppend : kPatch;
     e.name = s.name;
     const qint64 length = fileLength(path);
     e.existed = length >= 0;
     e.length = std::max<qint64>(length, 0);
-    if (atEnd) {
+    if (s.atEnd) {
         // Taken as the file is now, not as it was planned: bytes another program added since
         // stay before the change's.
         e.offset = e.length;
@@ -195,12 +195,6 @@ Entry wholeFileEntry(const QString& path, const DataChange::Step& s) {
     return e;
 }
 
-constexpr qint64 kBlock = 4096;
-
-qint64 inBlocks(qint64 bytes) {
-    return (bytes + kBlock - 1) / kBlock * kBlock;
-}
-
 // The room the change's new bytes take on the disk while it is made: a replaced file's new
 // content beside its old one, bytes added at a file's end.
 qint64 roomToMake(const QList<Entry>& entries) {
@@ -246,7 +240,7 @@ void DataChange::commit() {
         if (s->kind != kFolder && !(s->kind == kPatch && s->writes.isEmpty())) ordered << s.get();
     const auto entryOf = [&](const Step& s) {
         const QString path = m_store.fullPath(s.name);
-        if (s.kind == kPatch) return patchEntry(path, s, s.atEnd);
+        if (s.kind == kPatch) return patchEntry(path, s);
         if (s.kind == kFolder) {
             Entry e;
             e.kind = kFolder;
@@ -256,10 +250,10 @@ void DataChange::commit() {
         }
         return wholeFileEntry(path, s);
     };
-    const auto writeJournal = [&] {
+    const auto writeJournal = [&](const QByteArray& journal) {
         try {
             replaceFile(m_store.fullPath(DataStore::kJournal), m_store.fullPath(DataStore::kJournalTemp),
-                        encodeJournal(m_description, entries));
+                        journal);
         } catch (const DataError&) {
             QFile::remove(m_store.fullPath(DataStore::kJournalTemp));
             throw;
@@ -273,12 +267,12 @@ void DataChange::commit() {
         // The journal, the room for putting the change back and the change's own new bytes must
         // fit on the disk, or the change is refused before anything is written.
         const qint64 roomAside = roomToPutBack(entries);
-        const qint64 needed =
-            inBlocks(encodeJournal(m_description, entries).size()) + roomAside + roomToMake(entries);
+        const QByteArray journal = encodeJournal(m_description, entries);
+        const qint64 needed = inBlocks(journal.size()) + roomAside + roomToMake(entries);
         const QStorageInfo disk(m_store.folder());
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
             throw notEnoughSpace(m_store, m_description, needed);
-        writeJournal();
+        writeJournal(journal);
         bool set = false;
         try {
             set = setRoomAside(room, roomAside);
@@ -307,7 +301,7 @@ void DataChange::commit() {
                 if (sameFile(now, e)) break;
                 if (e.kind != kAppend) throw changedSince(path);
                 e = now;
-                writeJournal();
+                writeJournal(encodeJournal(m_description, entries));
             }
             switch (e.kind) {
             case kFolder:
@@ -338,7 +332,7 @@ void DataChange::commit() {
                 if (at == e.offset) break;
                 e.existed = e.existed || at > 0;
                 e.offset = e.length = at;
-                writeJournal();
+                writeJournal(encodeJournal(m_description, entries));
                 // Records appended by number are then out of their place: the change is refused.
                 if (e.kind == kPatch) throw changedSince(path);
                 break;
@@ -368,14 +362,6 @@ void DataChange::commit() {
 }
 
 // ---- DataStore ----------------------------------------------------------------------------
-
-void DataStore::setFaultHook(FaultHook hook) {
-    faultHook() = std::move(hook);
-}
-
-void DataStore::checkFault(FileOp op, const QString& path, bool midway) {
-    if (faultHook()) faultHook()(op, path, midway);
-}
 
 void DataStore::settleFailedChange() const {
     // Not while a change is made: its own journal is in place then.

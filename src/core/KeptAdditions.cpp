@@ -67,21 +67,32 @@ void carryOver(QFile& old, KeptProgress& progress, QString& kept, const QString&
 // The pause between two looks at a file another program holds open.
 constexpr std::chrono::microseconds kLookAgain{200};
 
+#ifdef Q_OS_LINUX
+// Runs `work` while the handle `fd` holds a write lease on its file, which the system grants only
+// to a handle alone on its file: no other handle is open meanwhile. Waits for such a moment until
+// `watch` runs out. The lease's break is told with a signal that is ignored unless handled, never
+// with one that would end the program. False, with `work` not run, when no lease was granted.
+template <typename Work> bool underLease(int fd, const QDeadlineTimer& watch, Work&& work) {
+    while (::fcntl(fd, F_SETSIG, SIGURG) == 0) {
+        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+            work();
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            return true;
+        }
+        if ((errno != EAGAIN && errno != EBUSY) || watch.hasExpired()) break;
+        std::this_thread::sleep_for(kLookAgain);
+    }
+    return false;
+}
+#endif
+
 // Reads the open file from its start, at a moment no other handle is open on it (where the
 // system tells it, through a write lease), so that no write of another program is read half
 // made. Waits for such a moment until `watch` runs out.
 QByteArray readWhole(QFile& f, const QDeadlineTimer& watch) {
 #ifdef Q_OS_LINUX
-    const int fd = f.handle();
-    while (::fcntl(fd, F_SETSIG, SIGURG) == 0) {
-        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
-            const QByteArray bytes = f.seek(0) ? f.readAll() : QByteArray();
-            ::fcntl(fd, F_SETLEASE, F_UNLCK);
-            return bytes;
-        }
-        if ((errno != EAGAIN && errno != EBUSY) || watch.hasExpired()) break;
-        std::this_thread::sleep_for(kLookAgain);
-    }
+    QByteArray bytes;
+    if (underLease(f.handle(), watch, [&] { bytes = f.seek(0) ? f.readAll() : QByteArray(); })) return bytes;
 #else
     Q_UNUSED(watch);
 #endif
@@ -129,27 +140,21 @@ bool cutBack(const QString& path, qint64 length, qint64 offset, const QByteArray
     DataStore::checkFault(FileOp::Delete, path);
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadWrite | kUnbuffered)) return false;
-    const int fd = f.handle();
-    const QDeadlineTimer watch(kWatch);
-    while (::fcntl(fd, F_SETSIG, SIGURG) == 0) {
-        if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
-            // No other handle is open: nothing is appended while the file is looked at and cut.
-            const QByteArray tail = f.seek(offset) ? f.readAll() : QByteArray();
-            const bool unchanged = f.size() == seen.size() && tail == seen.mid(offset);
-            // Cut first: ended in between, the file holds no byte of the change behind its length
-            // that could be taken for another program's; then the old bytes go back in place.
-            const bool written =
-                unchanged && f.resize(length) &&
-                (oldBytes.isEmpty() || (f.seek(offset) && f.write(oldBytes) == oldBytes.size())) &&
-                syncFile(f);
-            ::fcntl(fd, F_SETLEASE, F_UNLCK);
-            if (!unchanged) return false;
-            if (!written) throw cannot("write", path);
-            return true;
-        }
-        if ((errno != EAGAIN && errno != EBUSY) || watch.hasExpired()) break;
-        std::this_thread::sleep_for(kLookAgain);
-    }
+    bool unchanged = false;
+    bool written = false;
+    const bool leased = underLease(f.handle(), QDeadlineTimer(kWatch), [&] {
+        // No other handle is open: nothing is appended while the file is looked at and cut.
+        const QByteArray tail = f.seek(offset) ? f.readAll() : QByteArray();
+        unchanged = f.size() == seen.size() && tail == seen.mid(offset);
+        // Cut first: ended in between, the file holds no byte of the change behind its length
+        // that could be taken for another program's; then the old bytes go back in place.
+        written = unchanged && f.resize(length) &&
+                  (oldBytes.isEmpty() || (f.seek(offset) && f.write(oldBytes) == oldBytes.size())) &&
+                  syncFile(f);
+    });
+    if (!leased || !unchanged) return false;
+    if (!written) throw cannot("write", path);
+    return true;
 #else
     Q_UNUSED(length);
     Q_UNUSED(offset);

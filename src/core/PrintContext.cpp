@@ -89,14 +89,7 @@ void PrintContext::newCopy() {
     startNewPage();
     ++m_copy;
     m_page = 1;
-    CurrentX = 0;
-    CurrentY = 0;
-    FontName = QStringLiteral("Arial");
-    FontSize = 10;
-    FontBold = false;
-    FontUnderline = false;
-    ForeColor = 0;
-    DrawWidth = 1;
+    static_cast<PrintState&>(*this) = PrintState();
     m_origin = QPointF();
 }
 

@@ -24,6 +24,18 @@ class PageError : public PrintError {
     using PrintError::PrintError;
 };
 
+// The drawing state of a PrintContext, as each copy of a document starts with it.
+struct PrintState {
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString FontName = QStringLiteral("Arial");
+    int FontSize = 10; // points
+    bool FontBold = false;
+    bool FontUnderline = false;
+    qint32 ForeColor = 0; // 0x00BBGGRR: text, and lines drawn without a colour of their own
+    int DrawWidth = 1;    // line width, see penWidth()
+};
+
 // The page a document is drawn on, in twips (1440 to the inch) from the paper's top left
 // edge, or from the origin a document sets (the reports measure from the corner of the area
 // the printer can mark). Every document draws through this interface: the printer back end
@@ -34,19 +46,11 @@ class PageError : public PrintError {
 // Texts are placed with their line's top at the current y. `print` ends the line (y moves
 // down one line height, x goes back to 0); `printContinue` leaves the position behind the
 // text on the same line. A line break inside a text goes on at x 0 on the next line.
-class PrintContext {
+class PrintContext : public PrintState {
   public:
     virtual ~PrintContext() = default;
 
-    // --- State -------------------------------------------------------------------------
-    double CurrentX = 0;
-    double CurrentY = 0;
-    QString FontName = QStringLiteral("Arial");
-    int FontSize = 10; // points
-    bool FontBold = false;
-    bool FontUnderline = false;
-    qint32 ForeColor = 0; // 0x00BBGGRR: text, and lines drawn without a colour of their own
-    int DrawWidth = 1;    // line width, see penWidth()
+    // --- State (position, font, colour and line width: PrintState) -----------------------
     // The page number within the copy being drawn, from 1.
     int Page() const { return m_page; }
     // The copy of the document being drawn, from 1 (a job holds as many as the user chose).
