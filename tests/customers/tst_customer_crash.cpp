@@ -295,10 +295,8 @@ void TestCustomerCrash::failedThenSavedAgain() {
     DataStore store(dir.path());
     const FailedThenRetried r = failThenRetry(store, failAt, [&] { runWith(scenario, store); });
     QVERIFY(r.failed);
-    const QStringList& told = r.told;
-    const bool left = r.unsettled;
     QCOMPARE(describe(snapshot(dir.path()), ref.after), QString());
-    QCOMPARE(told.size(), left ? 1 : 0);
+    QCOMPARE(r.told.size(), r.unsettled ? 1 : 0);
 }
 
 int main(int argc, char** argv) {

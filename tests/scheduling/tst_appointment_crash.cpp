@@ -175,13 +175,11 @@ void TestAppointmentCrash::failedThenSavedAgain() {
     DataStore store(d.path());
     const FailedThenRetried r = failThenRetry(store, failAt, [&] { run(scenario, store); });
     QVERIFY(r.failed);
-    const QStringList& told = r.told;
-    const bool left = r.unsettled;
     QCOMPARE(describe(snapshot(d.path()), ref.after), QString());
-    QCOMPARE(told.size(), left ? 1 : 0);
-    if (left)
-        QVERIFY2(told[0].contains("could not be undone then.\nThat change was not saved"),
-                 qPrintable(told[0]));
+    QCOMPARE(r.told.size(), r.unsettled ? 1 : 0);
+    if (r.unsettled)
+        QVERIFY2(r.told[0].contains("could not be undone then.\nThat change was not saved"),
+                 qPrintable(r.told[0]));
 }
 
 int main(int argc, char** argv) {
