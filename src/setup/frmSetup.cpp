@@ -688,18 +688,21 @@ void frmSetup::buildOperationsPage() {
     auto* upTo =
         new QLabel(QStringLiteral("Apply Primary Tax Rate to all Sales up to  a Total of:"), fraGraduated);
     gg->addWidget(upTo, 0, 0);
-    txtGradulated[0] = named(new QLineEdit(fraGraduated), controlName(QStringLiteral("txtGradulated"), 0));
-    txtGradulated[0]->setToolTip(QStringLiteral("Max amount of primary rate"));
-    gg->addWidget(txtGradulated[0], 0, 1);
-    upTo->setBuddy(txtGradulated[0]);
+    txtGradulated[GraduatedLimitBox] =
+        named(new QLineEdit(fraGraduated), controlName(QStringLiteral("txtGradulated"), GraduatedLimitBox));
+    txtGradulated[GraduatedLimitBox]->setToolTip(QStringLiteral("Max amount of primary rate"));
+    gg->addWidget(txtGradulated[GraduatedLimitBox], 0, 1);
+    upTo->setBuddy(txtGradulated[GraduatedLimitBox]);
     gg->addWidget(new QLabel(QStringLiteral("when Primary Amount is exceeded"), fraGraduated), 1, 0);
     gg->addWidget(new QLabel(QStringLiteral("Apply Secondary Tax Rate when exceeded"), fraGraduated), 2, 0);
     auto* surcharge = new QLabel(QStringLiteral("Apply a Surcharge of:"), fraGraduated);
     gg->addWidget(surcharge, 3, 0);
-    txtGradulated[1] = named(new QLineEdit(fraGraduated), controlName(QStringLiteral("txtGradulated"), 1));
-    txtGradulated[1]->setToolTip(QStringLiteral("Flat surcharge when 1st total is exceeded"));
-    gg->addWidget(txtGradulated[1], 3, 1);
-    surcharge->setBuddy(txtGradulated[1]);
+    txtGradulated[GraduatedSurchargeBox] = named(
+        new QLineEdit(fraGraduated), controlName(QStringLiteral("txtGradulated"), GraduatedSurchargeBox));
+    txtGradulated[GraduatedSurchargeBox]->setToolTip(
+        QStringLiteral("Flat surcharge when 1st total is exceeded"));
+    gg->addWidget(txtGradulated[GraduatedSurchargeBox], 3, 1);
+    surcharge->setBuddy(txtGradulated[GraduatedSurchargeBox]);
     cmdGraduatedTax[1] =
         named(new QPushButton(QStringLiteral("Save Graduated Tax Scheme and Close Window"), fraGraduated),
               controlName(QStringLiteral("cmdGraduatedTax"), 1));
@@ -916,8 +919,8 @@ void frmSetup::LoadSettings() {
     setOption(optReturn, s.Return);
     ckManualInvoiceNo->setChecked(s.ManualInvoiceNo != 0);
     ckApplyGraduated->setChecked(s.ApplyGraduated != 0);
-    txtGradulated[0]->setText(s.Graduated0);
-    txtGradulated[1]->setText(s.Graduated1);
+    txtGradulated[GraduatedLimitBox]->setText(s.Graduated0);
+    txtGradulated[GraduatedSurchargeBox]->setText(s.Graduated1);
     selectWorkWeek(s.WorkWeek);
     // Prompts and the beep follow these boxes only from the next start.
     ckPrompts->setChecked(s.Prompts != 0);
@@ -952,8 +955,8 @@ ProgramSettings frmSetup::ShownProgram() const {
     s.Apply2ndTax = value(ckApply2ndTax);
     s.ManualInvoiceNo = value(ckManualInvoiceNo);
     s.ApplyGraduated = value(ckApplyGraduated);
-    s.Graduated0 = txtGradulated[0]->text();
-    s.Graduated1 = txtGradulated[1]->text();
+    s.Graduated0 = txtGradulated[GraduatedLimitBox]->text();
+    s.Graduated1 = txtGradulated[GraduatedSurchargeBox]->text();
     s.Prompts = value(ckPrompts);
     s.Alarms = value(ckAlarms);
     s.ShopRepair = optBusinessType[ShopRepairOption]->isChecked();
@@ -1014,9 +1017,9 @@ void frmSetup::cmdAddress_Click() {
         app().data().settings().setAddressStyle(AddressStyle::USA);
         lblPostal->show();
         cmdAddress->setText(kUSAStyleCaption);
-        lblAddress[3]->setText(QStringLiteral("City"));
-        lblAddress[4]->setText(QStringLiteral("State"));
-        lblAddress[5]->show();
+        lblAddress[BusinessData::City]->setText(QStringLiteral("City"));
+        lblAddress[BusinessData::State]->setText(QStringLiteral("State"));
+        lblAddress[BusinessData::Zip]->show();
         txtBusiness[BusinessData::Zip]->setText(app().data().settings().business().items[BusinessData::Zip]);
         txtBusiness[BusinessData::Zip]->show();
         if (txtBusiness[BusinessData::Zip]->isVisible()) txtBusiness[BusinessData::Zip]->setFocus();
@@ -1026,9 +1029,9 @@ void frmSetup::cmdAddress_Click() {
     } else {
         cmdAddress->setText(kInternationalStyleCaption);
         lblPostal->hide();
-        lblAddress[3]->setText(QStringLiteral("Address 3"));
-        lblAddress[4]->setText(QStringLiteral("Address 4"));
-        lblAddress[5]->hide();
+        lblAddress[BusinessData::City]->setText(QStringLiteral("Address 3"));
+        lblAddress[BusinessData::State]->setText(QStringLiteral("Address 4"));
+        lblAddress[BusinessData::Zip]->hide();
         txtBusiness[BusinessData::Zip]->clear();
         txtBusiness[BusinessData::Zip]->hide();
         txtBusiness[BusinessData::State]->setFixedWidth(px(5385));
@@ -1118,7 +1121,7 @@ void frmSetup::cmdGraduatedTax_Click(int index) {
     switch (index) {
     case ShowGraduatedButton:
         fraGraduated->show();
-        txtGradulated[0]->setFocus();
+        txtGradulated[GraduatedLimitBox]->setFocus();
         break;
     case SaveGraduatedButton:
         for (int i = 0; i < 2; ++i) {
@@ -1129,13 +1132,14 @@ void frmSetup::cmdGraduatedTax_Click(int index) {
             }
             txtGradulated[i]->setText(*text);
         }
-        if (txtGradulated[0]->text() == Money::zeroText()) ckApplyGraduated->setChecked(false);
+        if (txtGradulated[GraduatedLimitBox]->text() == Money::zeroText())
+            ckApplyGraduated->setChecked(false);
         fraGraduated->hide();
         break;
     case ClearGraduatedButton:
-        txtGradulated[0]->setText(Money::zeroText());
-        txtGradulated[1]->setText(Money::zeroText());
-        txtGradulated[0]->setFocus();
+        txtGradulated[GraduatedLimitBox]->setText(Money::zeroText());
+        txtGradulated[GraduatedSurchargeBox]->setText(Money::zeroText());
+        txtGradulated[GraduatedLimitBox]->setFocus();
         break;
     default:
         break;

@@ -56,6 +56,8 @@ class frmSetup : public Form {
     enum BusinessType { ShopRepairOption = 0, AssociateSalesOption = 1 };
     // The buttons of cmdGraduatedTax, of cmdLogo, of cmdChange and of cmdReturn, by index.
     enum GraduatedTaxButton { ShowGraduatedButton = 0, SaveGraduatedButton = 1, ClearGraduatedButton = 2 };
+    // The boxes of txtGradulated: the most the first rate applies to, and the surcharge beyond it.
+    enum GraduatedBox { GraduatedLimitBox = 0, GraduatedSurchargeBox = 1 };
     enum LogoButton { FindLogoButton = 0, StoreLogoButton = 1, ClearLogoButton = 2, PrintSampleButton = 5 };
     enum ChangeButton { BorderColorButton = 0, TextColorButton = 1, FontButton = 2, ServiceAreaButton = 3 };
     enum ReturnButton { SaveInstructionsButton = 0, ReloadInstructionsButton = 1 };
@@ -222,7 +224,7 @@ class frmSetup : public Form {
     QCheckBox* ckApplyGraduated = nullptr;
     std::array<QPushButton*, 3> cmdGraduatedTax{};
     QGroupBox* fraGraduated = nullptr;
-    std::array<QLineEdit*, 2> txtGradulated{};
+    std::array<QLineEdit*, GraduatedSurchargeBox + 1> txtGradulated{};
     // Operations: phone and modem.
     QCheckBox* ckPhone = nullptr;
     QLineEdit* txtModemPort = nullptr;

@@ -123,8 +123,9 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     // "Deposit Slips" has no action.
     // Sales tickets are for businesses that are not shops: the routine follows the business type.
     const Settings& settings = app.data().settings();
-    connect(&settings, &Settings::changed, this,
-            [this, &settings] { optMainMenuSub[4]->setEnabled(!settings.shopRepair()); });
+    connect(&settings, &Settings::changed, this, [this, &settings] {
+        optMainMenuSub[mainmenu::kSalesReport]->setEnabled(!settings.shopRepair());
+    });
 }
 
 bool frmStartup::eventFilter(QObject* watched, QEvent* event) {

@@ -94,7 +94,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     middle->addWidget(action);
     const QStringList actions{QStringLiteral("Reserve Days (Prevents work Scheduling)"),
                               QStringLiteral("Restore Days (Clears previous Blocks)")};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = ReserveOption; i <= RestoreOption; ++i) {
         optAction[size_t(i)] =
             named(new QRadioButton(actions[i], this), controlName(QStringLiteral("optAction"), i));
         middle->addWidget(optAction[size_t(i)]);
@@ -244,7 +244,7 @@ void frmBlock::InitForm() {
     lstReason->setCurrentIndex(0);
     lstAssignto->setCurrentRow(0);
     Calender->setSelectedDate(AdjustToWorkWeek(GetFirstScheduleDate(app().clock().now()), workWeek()));
-    optAction[0]->setChecked(true);
+    optAction[ReserveOption]->setChecked(true);
     setCount(1);
     resetSearchRange();
     fraBlockedDays->hide();
@@ -284,7 +284,7 @@ void frmBlock::Calender_DateClick() {
 }
 
 void frmBlock::cmdAccept_Click() {
-    const bool reserve = optAction[0]->isChecked();
+    const bool reserve = optAction[ReserveOption]->isChecked();
     // Slots given an empty reason stay free: the day would not be reserved.
     if (reserve && lstReason->currentText().isEmpty()) {
         app().Beep();
@@ -324,7 +324,7 @@ void frmBlock::FindAllTeams() {
 
 bool frmBlock::FindTeam(const QString& pointOfService) {
     const int team = pointOfService.toInt();
-    const bool reserve = optAction[0]->isChecked();
+    const bool reserve = optAction[ReserveOption]->isChecked();
     const int count = sldTimeReq->value();
     bool ok = true;
     QDate next = m_firstDay;
@@ -419,7 +419,7 @@ void frmBlock::DTEnd_Click() {
 // Small handlers
 
 void frmBlock::optAction_Click(int index) {
-    if (index == 0) {
+    if (index == ReserveOption) {
         lstReason->setCurrentIndex(0);
         lstReason->setEnabled(true);
     } else {

@@ -26,6 +26,9 @@ class frmBlock : public Form {
   public:
     explicit frmBlock(App& app);
 
+    // The options of optAction: days reserved against scheduling, or their blocks cleared.
+    enum ActionOption { ReserveOption = 0, RestoreOption = 1 };
+
   protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -71,7 +74,7 @@ class frmBlock : public Form {
     // The controls; from outside the form they are reached only by object name.
     QCalendarWidget* Calender = nullptr;
     QListWidget* lstAssignto = nullptr;
-    std::array<QRadioButton*, 2> optAction{};
+    std::array<QRadioButton*, RestoreOption + 1> optAction{};
     QComboBox* lstReason = nullptr;
     UpDown* sldTimeReq = nullptr;
     QLineEdit* txtTimeReq = nullptr;
