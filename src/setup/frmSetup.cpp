@@ -122,7 +122,7 @@ frmSetup::frmSetup(App& app) : Form(app, QStringLiteral("frmSetup")) {
 
     connect(cmdQuit, &QPushButton::clicked, this, &frmSetup::cmdQuit_Click);
     // The two logos on the points-of-service page only decorate it.
-    for (int i : {0, 1, 3})
+    for (int i : {StepInfoPicture, StepOptionsPicture, StepOperationsPicture})
         connect(Image1[i], &PictureBox::clicked, this, [this, i] { Image1_Click(i); });
     connect(tabInfo, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = m_lastTab;
@@ -434,8 +434,9 @@ void frmSetup::buildLogoPage() {
     auto* fg = new QGridLayout(frame);
     Image3 = named(new PictureBox(frame, true), QStringLiteral("Image3"));
     fg->addWidget(Image3, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    Label2[2] = named(new QLabel(QStringLiteral("Invoice"), frame), controlName(QStringLiteral("Label2"), 2));
-    fg->addWidget(Label2[2], 0, 1);
+    Label2[LogoNameLabel] = named(new QLabel(QStringLiteral("Invoice"), frame),
+                                  controlName(QStringLiteral("Label2"), LogoNameLabel));
+    fg->addWidget(Label2[LogoNameLabel], 0, 1);
     fg->addWidget(new QLabel(QStringLiteral("Adjusted Logo"), frame), 1, 1);
     UpDown2 = named(new UpDown(Qt::Horizontal, frame), QStringLiteral("UpDown2"));
     UpDown2->setToolTip(QStringLiteral("Width"));
@@ -530,10 +531,10 @@ void frmSetup::buildPointsOfServicePage() {
     grid->addLayout(buttons, 4, 0, 1, 2);
     Label3[ShopTipLabel] =
         named(new QLabel(QStringLiteral("TIP: Create POS Titles rather than names of Individuals."), page),
-              controlName(QStringLiteral("Label3"), 10));
+              controlName(QStringLiteral("Label3"), ShopTipLabel));
     grid->addWidget(Label3[ShopTipLabel], 5, 0, 1, 2);
     auto* pictures = new QHBoxLayout;
-    for (int i : {4, 5}) {
+    for (int i : {FirstLogoPicture, SecondLogoPicture}) {
         Image1[i] = named(new PictureBox(page), controlName(QStringLiteral("Image1"), i));
         Image1[i]->setPicture(ProductLogo(32));
         pictures->addWidget(Image1[i]);
@@ -1316,7 +1317,7 @@ const QString& frmSetup::foundLogoFile() const {
 void frmSetup::ShowLogo() {
     const Settings& settings = app().data().settings();
     if (settings.logoFileStored()) {
-        Label2[2]->setText(txtBusiness[BusinessData::Name]->text());
+        Label2[LogoNameLabel]->setText(txtBusiness[BusinessData::Name]->text());
         if (settings.logo().isNull()) {
             Image2->clearPicture();
             Image3->clearPicture();

@@ -52,6 +52,8 @@ class frmSetup : public Form {
     enum OperationsTab { PrintingTab = 0, TaxationTab = 1, PhoneTab = 2, AssistanceTab = 3 };
     // The pictures of Image1 that step a tab control to its next page; 4 and 5 do nothing.
     enum StepPicture { StepInfoPicture = 0, StepOptionsPicture = 1, StepOperationsPicture = 3 };
+    // The two logos of Image1 on the points-of-service page, which only decorate it.
+    enum LogoPicture { FirstLogoPicture = 4, SecondLogoPicture = 5 };
     // The options of optBusinessType.
     enum BusinessType { ShopRepairOption = 0, AssociateSalesOption = 1 };
     // The buttons of cmdGraduatedTax, of cmdLogo, of cmdChange and of cmdReturn, by index.
@@ -63,6 +65,8 @@ class frmSetup : public Form {
     enum ReturnButton { SaveInstructionsButton = 0, ReloadInstructionsButton = 1 };
     // The element of Label3 that holds the tip for a shop.
     enum { ShopTipLabel = 10 };
+    // The element of Label2 that shows the business name beside the logo.
+    enum { LogoNameLabel = 2 };
 
     // The document colours (0x00BBGGRR) shown by the two swatches.
     qint32 BorderColor() const { return m_borderColor; }
@@ -152,9 +156,9 @@ class frmSetup : public Form {
     // The controls; from outside the form they are reached only by object name.
     // tabInfo pages: 0 Business Info, 1 Setup Help, 2 Options, 3 Logo, 4 Points of Service, 5 Operations
     QTabWidget* tabInfo = nullptr;
-    QTabWidget* SSTab2 = nullptr;        // 0 Work Orders, 1 Invoice Options, 2 Work DayScheduling
-    QTabWidget* SSTab1 = nullptr;        // 0 Printing, 1 Taxation, 2 Phone and Modem, 3 Assistance
-    std::array<PictureBox*, 6> Image1{}; // StepPicture
+    QTabWidget* SSTab2 = nullptr; // 0 Work Orders, 1 Invoice Options, 2 Work DayScheduling
+    QTabWidget* SSTab1 = nullptr; // 0 Printing, 1 Taxation, 2 Phone and Modem, 3 Assistance
+    std::array<PictureBox*, SecondLogoPicture + 1> Image1{}; // StepPicture, LogoPicture
     QPushButton* cmdQuit = nullptr;
 
     // Business Info.
@@ -187,9 +191,9 @@ class frmSetup : public Form {
     QRadioButton* optSS = nullptr;
 
     // Logo.
-    PictureBox* Image2 = nullptr;          // the picture as loaded
-    PictureBox* Image3 = nullptr;          // the picture at its print size
-    std::array<QLabel*, 3> Label2{};       // element 2: the business name beside the logo
+    PictureBox* Image2 = nullptr; // the picture as loaded
+    PictureBox* Image3 = nullptr; // the picture at its print size
+    std::array<QLabel*, LogoNameLabel + 1> Label2{};
     UpDown* UpDown1 = nullptr;             // height
     UpDown* UpDown2 = nullptr;             // width
     std::array<QPushButton*, 6> cmdLogo{}; // 0 Find, 1 Store, 2 Clear, 5 Print Sample Document

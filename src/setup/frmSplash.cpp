@@ -25,11 +25,11 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    Image1[0] = new PictureBox(this);
-    Image1[0]->setObjectName(controlName(QStringLiteral("Image1"), 0));
-    Image1[0]->setToolTip(QStringLiteral("Shows the Setup Screen"));
-    Image1[0]->setPicture(ProductLogo(96));
-    top->addWidget(Image1[0]);
+    Image1[HeadingLogo] = new PictureBox(this);
+    Image1[HeadingLogo]->setObjectName(controlName(QStringLiteral("Image1"), HeadingLogo));
+    Image1[HeadingLogo]->setToolTip(QStringLiteral("Shows the Setup Screen"));
+    Image1[HeadingLogo]->setPicture(ProductLogo(96));
+    top->addWidget(Image1[HeadingLogo]);
     auto* names = new QVBoxLayout;
     for (int i = 1; i <= 3; ++i) {
         lblProductName[i] = new QLabel(this);
@@ -98,11 +98,11 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     }
     welcome->addWidget(new QLabel(QStringLiteral("LOGO >"), fraWelcome), int(lines.size()), 0,
                        Qt::AlignRight | Qt::AlignVCenter);
-    Image1[1] = new PictureBox(fraWelcome);
-    Image1[1]->setObjectName(controlName(QStringLiteral("Image1"), 1));
-    Image1[1]->setToolTip(QStringLiteral("Yes me, I'm the LOGO"));
-    Image1[1]->setPicture(ProductLogo(48));
-    welcome->addWidget(Image1[1], int(lines.size()), 1);
+    Image1[WelcomeLogo] = new PictureBox(fraWelcome);
+    Image1[WelcomeLogo]->setObjectName(controlName(QStringLiteral("Image1"), WelcomeLogo));
+    Image1[WelcomeLogo]->setToolTip(QStringLiteral("Yes me, I'm the LOGO"));
+    Image1[WelcomeLogo]->setPicture(ProductLogo(48));
+    welcome->addWidget(Image1[WelcomeLogo], int(lines.size()), 1);
     fraWelcome->hide();
     layout->addWidget(fraWelcome);
 
@@ -113,8 +113,8 @@ frmSplash::frmSplash(App& app) : Form(app, QStringLiteral("frmSplash")) {
     Timer1->start();
 
     connect(cmdContinue[0], &QPushButton::clicked, this, [this] { cmdContinue_Click(0); });
-    connect(Image1[0], &PictureBox::clicked, this, [this] { Image1_Click(0); });
-    connect(Image1[1], &PictureBox::clicked, this, [this] { Image1_Click(1); });
+    connect(Image1[HeadingLogo], &PictureBox::clicked, this, [this] { Image1_Click(HeadingLogo); });
+    connect(Image1[WelcomeLogo], &PictureBox::clicked, this, [this] { Image1_Click(WelcomeLogo); });
 }
 
 void frmSplash::Form_Load() {
@@ -207,7 +207,7 @@ void frmSplash::Image1_Click(int index) {
         if (m_pressedEarly < 0) m_pressedEarly = index + 1;
         return;
     }
-    if (index == 1) fraWelcome->hide();
+    if (index == WelcomeLogo) fraWelcome->hide();
     app().form<frmSetup>().Show();
     app().unload(this);
 }

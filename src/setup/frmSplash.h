@@ -18,6 +18,9 @@ class frmSplash : public Form {
   public:
     explicit frmSplash(App& app);
 
+    // The pictures of Image1: the logo beside the product name, and the one in the welcome.
+    enum Logo { HeadingLogo = 0, WelcomeLogo = 1 };
+
     void ShowProgress(const QString& line);
     // Start-up has loaded everything: the buttons act only from then on. A press made before is
     // remembered (the first one) and carried out now.
@@ -44,7 +47,7 @@ class frmSplash : public Form {
     QLabel* lblLoading = nullptr;
 
     std::array<QPushButton*, 1> cmdContinue{};
-    std::array<PictureBox*, 2> Image1{};
+    std::array<PictureBox*, WelcomeLogo + 1> Image1{};
     std::array<QLabel*, 3> lblRunning{};
     std::array<QLabel*, 4> lblProductName{}; // elements 1 to 3
     QLabel* lblVersion = nullptr;

@@ -102,16 +102,16 @@ frmStartup::frmStartup(App& app) : Form(app, QStringLiteral("frmStartup")) {
     cmdGoto->setObjectName(QStringLiteral("cmdGoto"));
     cmdGoto->setToolTip(QStringLiteral("Goto Selected Routine"));
     filesLayout->addWidget(cmdGoto, 0, 1, 2, 1);
-    Image1[1] = new PictureBox(files);
-    Image1[1]->setObjectName(controlName(QStringLiteral("Image1"), 1));
-    Image1[1]->setToolTip(QStringLiteral("Click Me to GOTO Setup Screen"));
-    Image1[1]->setPicture(ProductLogo(48));
-    filesLayout->addWidget(Image1[1], 0, 2, 2, 1);
+    Image1[SetupPicture] = new PictureBox(files);
+    Image1[SetupPicture]->setObjectName(controlName(QStringLiteral("Image1"), SetupPicture));
+    Image1[SetupPicture]->setToolTip(QStringLiteral("Click Me to GOTO Setup Screen"));
+    Image1[SetupPicture]->setPicture(ProductLogo(48));
+    filesLayout->addWidget(Image1[SetupPicture], 0, 2, 2, 1);
     layout->addWidget(files);
     SetTabOrderFromLayout(this);
 
     connect(cmdGoto, &QPushButton::clicked, this, &frmStartup::cmdGoto_Click);
-    connect(Image1[1], &PictureBox::clicked, this, [this] { Image1_Click(1); });
+    connect(Image1[SetupPicture], &PictureBox::clicked, this, [this] { Image1_Click(SetupPicture); });
     connect(mnuCreate, &QAction::triggered, this, &frmStartup::mnuCreate_Click);
     connect(mnuExit, &QAction::triggered, this, &frmStartup::mnuExit_Click);
     connect(mnuChecks, &QAction::triggered, this, &frmStartup::mnuChecks_Click);

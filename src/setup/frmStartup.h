@@ -17,6 +17,9 @@ class frmStartup : public Form {
   public:
     explicit frmStartup(App& app);
 
+    // The element of Image1: the logo that opens the settings.
+    enum { SetupPicture = 1 };
+
   private:
     // Opens routine `index`: records it as the menu mode, hides the menu, shows its form.
     void optMainMenuSub_DblClick(int index);
@@ -41,7 +44,7 @@ class frmStartup : public Form {
     // The controls; from outside the form they are reached only by object name.
     std::array<QRadioButton*, 13> optMainMenuSub{};
     QPushButton* cmdGoto = nullptr;
-    std::array<PictureBox*, 2> Image1{}; // element 1
+    std::array<PictureBox*, SetupPicture + 1> Image1{};
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFiles = nullptr;
     QAction* mnuCreate = nullptr;
