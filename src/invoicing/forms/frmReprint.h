@@ -28,12 +28,6 @@ class frmReprint : public Form {
     // Hidden column of the list: the file a row was read from.
     static constexpr int kFileColumn = 6;
 
-  protected:
-    void Form_Activate() override;
-    void Form_QueryUnload(bool byUser) override;
-    void Form_Unload() override;
-
-  private:
     // The labels of Label1 that show the invoice's fields and the captions the form sets, by index.
     enum DetailLabel {
         TaxCaption = 1,
@@ -64,6 +58,12 @@ class frmReprint : public Form {
     // The two Menu buttons of cmdExit.
     enum ExitButton { ListMenuButton = 0, DetailMenuButton = 1 };
 
+  protected:
+    void Form_Activate() override;
+    void Form_QueryUnload(bool byUser) override;
+    void Form_Unload() override;
+
+  private:
     // One invoice listed: the texts its row shows and the day its date text reads (invalid for a
     // file that is not whole, which is never deleted by date).
     struct ListedInvoice {

@@ -20,11 +20,6 @@ class frmSales : public Form {
   public:
     explicit frmSales(App& app);
 
-  protected:
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-
-  private:
     // The pickers of DTPicker1, by index.
     enum Picker { StartPicker = 0, EndPicker = 1 };
     // The quick ranges of cmdIncome, by index.
@@ -45,6 +40,11 @@ class frmSales : public Form {
         DeleteNote = 7,
     };
 
+  protected:
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+
+  private:
     void cmdIncome_Click(int index);
     void cmdSales_Click(int index);
     // The user's change of a picker (and the quick ranges' way of taking a date).
