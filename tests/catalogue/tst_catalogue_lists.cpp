@@ -137,19 +137,21 @@ class TestCatalogueLists : public QObject {
         // The charge box is emptied before its amount is typed: a money box judges each key by
         // its whole text.
         const auto typeCharge = [&f](const QString& amount) {
-            QLineEdit* charge = control<QLineEdit>(f, "txtCharge", 0);
+            QLineEdit* charge = control<QLineEdit>(f, "txtCharge", frmServices::ServiceCharge);
             return keyboard::typeOver(charge, QString()) && keyboard::type(amount) &&
                    charge->text() == amount;
         };
         if (edit == "modify") {
             QVERIFY(mouse::clickCell(grid, 2));
             QVERIFY(press(frmServices::ModifyServiceButton));
-            QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", 0), "apple tart"));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor),
+                                       "apple tart"));
             QVERIFY(typeCharge("3.5"));
             QVERIFY(press(frmServices::SaveServiceButton));
         } else if (edit == "add") {
             QVERIFY(press(frmServices::AddServiceButton));
-            QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", 0), "Cut"));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor),
+                                       "Cut"));
             QVERIFY(typeCharge("12"));
             QVERIFY(mouse::clickEntry(control<QListWidget>(f, "lstTime"), 4));
             QVERIFY(press(frmServices::SaveServiceButton));
@@ -166,7 +168,9 @@ class TestCatalogueLists : public QObject {
         QStringList offered;
         for (const ServiceRecord& r : t.app.data().catalogue().listedServices())
             offered << r.Description;
-        QCOMPARE(entries(control<QComboBox>(t.app.form<frmInvoice>(), "cboDescription", 0)), offered);
+        QCOMPARE(
+            entries(control<QComboBox>(t.app.form<frmInvoice>(), "cboDescription", frmInvoice::ServicesList)),
+            offered);
         QCOMPARE(offered.size(), saved.size());
     }
 
@@ -240,9 +244,10 @@ class TestCatalogueLists : public QObject {
             store.DeleteDataFile(ServiceRecord::kFile);
             catalogue.loadServices(store);
         }
-        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 0)), invoiceServices);
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", frmInvoice::ServicesList)),
+                 invoiceServices);
         QCOMPARE(entries(control<QListWidget>(cr, "lstServices")), invoiceServices);
-        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), invoiceItems);
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", frmInvoice::ItemsList)), invoiceItems);
         QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), invoiceCategories);
         QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), appointmentItems);
         QCOMPARE(entries(control<QListWidget>(cr, "lstCategories")), appointmentCategories);
@@ -274,12 +279,15 @@ class TestCatalogueLists : public QObject {
         QVERIFY(mouse::tick(control<QCheckBox>(inv, "ckApplyVolumeDiscount")));
         QVERIFY(mouse::chooseAction(control<QAction>(inv, "mnuItems")));
         clickCategory(invoiceCategories, "Hair");
-        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), (QStringList{"Gel", "Wax", "Oil"}));
-        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)), (QStringList{"$3.00", "$7.00", "$9.25"}));
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", frmInvoice::ItemsList)),
+                 (QStringList{"Gel", "Wax", "Oil"}));
+        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", frmInvoice::ItemsList)),
+                 (QStringList{"$3.00", "$7.00", "$9.25"}));
         // The entry added since carries its volume data: 3 of it take its discount price.
-        QVERIFY(keyboard::chooseInCombo(control<QComboBox>(inv, "cboDescription", 1), "Oil"));
+        QVERIFY(
+            keyboard::chooseInCombo(control<QComboBox>(inv, "cboDescription", frmInvoice::ItemsList), "Oil"));
         QVERIFY(keyboard::typeOver(control<QLineEdit>(inv, "txtUnits"), "3"));
-        QVERIFY(mouse::press(control<QPushButton>(inv, "cmdPost", 1)));
+        QVERIFY(mouse::press(control<QPushButton>(inv, "cmdPost", frmInvoice::ItemsPost)));
         QCOMPARE(inv.document().cell(1, 4), QString("$24.00"));
         // On the appointment form, shown, a click on the category.
         cr.Show();
@@ -293,7 +301,8 @@ class TestCatalogueLists : public QObject {
         catalogfiles::write(store,
                             QList<InventoriedItemRecord>{item("Brush", "Tools", Money::fromCents(400))});
         clickCategory(invoiceCategories, "All");
-        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)), QStringList{"Brush"});
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", frmInvoice::ItemsList)),
+                 QStringList{"Brush"});
         QCOMPARE(entries(invoiceCategories), (QStringList{"All", "Tools"}));
         QCOMPARE(entries(control<QComboBox>(cr, "cboItems")), QStringList{"Brush"});
         QCOMPARE(catalogue.itemEntries().size(), 1);
@@ -313,9 +322,9 @@ class TestCatalogueLists : public QObject {
         RecordedJobs recorded;
         frmInvoice& f = t.app.form<frmInvoice>();
         f.Show();
-        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
         QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
-        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 9)));
+        QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::FinalizeButton)));
         t.prompter.answers.enqueue(true);  // printed correctly
         t.prompter.answers.enqueue(false); // keep the appointment's files
         QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoiceContinue")));
