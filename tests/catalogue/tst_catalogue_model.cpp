@@ -211,7 +211,7 @@ class TestCatalogueModel : public QObject {
         QVERIFY(mouse::clickCell(control<FlexGrid>(f, "fgItems"), 1));
         QVERIFY(mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton)));
         // (emptied first: a money box judges each key by its whole text)
-        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCharge", 1), QString()));
+        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCharge", frmServices::ItemPrice), QString()));
         QVERIFY(keyboard::type(QStringLiteral("1.75")));
         QVERIFY(mouse::click(control<QPushButton>(f, "cmdServices", frmServices::SaveItemButton)));
         // Back to the menu: the catalogue is saved.
