@@ -145,7 +145,7 @@ struct CatalogueForm {
         erase(box);
         QVERIFY(keyboard::type(text));
     }
-    // Add New in `editor` (0 services, 1 items, 2 custom items), on its page, and its boxes
+    // Add New in `editor` (frmServices::Editor), on its page, and its boxes
     // filled for a whole entry: "Entry", every amount 2, one on hand.
     void startWholeEntry(int editor) {
         const int addNew[] = {frmServices::AddServiceButton, frmServices::AddItemButton,
@@ -158,7 +158,7 @@ struct CatalogueForm {
         typeInto(control<QLineEdit>(form(), "txtDescription", editor), "Entry");
         for (QLineEdit* b : controls<QLineEdit>(form(), "txtCharge"))
             if (tabs->widget(page[editor])->isAncestorOf(b)) typeInto(b, "2");
-        if (editor == 1) typeInto(control<QLineEdit>(form(), "txtOnHand"), "1");
+        if (editor == frmServices::ItemEditor) typeInto(control<QLineEdit>(form(), "txtOnHand"), "1");
     }
     // Pastes text over what a box holds, on the page that shows it.
     void pasteInto(QLineEdit* box, const QString& text) {
@@ -184,10 +184,16 @@ class TestFrmServices : public QObject {
     void lockedAtFirstLoad() {
         CatalogueForm c;
         frmServices& f = c.start();
-        const QList<int> locked{2, 3, 4, 9, 10, 11, 13, 16, 19, 20, 21, 22};
-        for (int i = 0; i < 26; ++i) {
-            if (i == 6) {
-                QVERIFY(!f.findChild<QPushButton*>(controlName("cmdServices", 6)));
+        const QList<int> locked{frmServices::DeleteServiceButton, frmServices::ModifyServiceButton,
+                                frmServices::SaveServiceButton,   frmServices::ModifyItemButton,
+                                frmServices::DeleteItemButton,    frmServices::ClearItemButton,
+                                frmServices::SaveItemButton,      frmServices::ReloadLaborButton,
+                                frmServices::ModifyCustomButton,  frmServices::DeleteCustomButton,
+                                frmServices::ClearCustomButton,   frmServices::SaveCustomButton};
+        for (int i = frmServices::MenuButton; i <= frmServices::NoDiscountButton; ++i) {
+            // The array has no button between Clear Service and Cancel Service.
+            if (i == frmServices::ClearServiceButton + 1) {
+                QVERIFY(!f.findChild<QPushButton*>(controlName("cmdServices", i)));
                 continue;
             }
             QVERIFY2(control<QPushButton>(f, "cmdServices", i)->isEnabled() != locked.contains(i),
@@ -224,8 +230,9 @@ class TestFrmServices : public QObject {
 
         // Services: every list ignores case; the grid ends in character order.
         const QStringList services{"apple pie", "banana split", "Zebra stripes"};
-        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 0)), services);
-        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 0)), (QStringList{"$3.25", "$4.00", "$9.50"}));
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", frmInvoice::ServicesList)), services);
+        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", frmInvoice::ServicesList)),
+                 (QStringList{"$3.25", "$4.00", "$9.50"}));
         QCOMPARE(entries(control<QListWidget>(cr, "lstServices")), services);
         QCOMPARE(control<QListWidget>(cr, "lstServices")->item(0)->checkState(), Qt::Unchecked);
         FlexGrid* added = everyServiceAdded(cr);
@@ -239,9 +246,9 @@ class TestFrmServices : public QObject {
         QCOMPARE(row(control<FlexGrid>(f, "fgServices"), 1), (QStringList{"Zebra stripes", "$9.50", "0:15"}));
 
         // Inventoried items: record order in the lists, grouped by category in the grid.
-        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", 1)),
+        QCOMPARE(entries(control<QComboBox>(inv, "cboDescription", frmInvoice::ItemsList)),
                  (QStringList{"Shampoo", "Comb", "Scissors", "Gel"}));
-        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", 1)),
+        QCOMPARE(entries(control<QComboBox>(inv, "cboPrice", frmInvoice::ItemsList)),
                  (QStringList{"$4.25", "$1.50", "$12.00", "$3.00"}));
         QCOMPARE(entries(control<QListWidget>(inv, "lstCategories")), (QStringList{"All", "Hair", "Tools"}));
         QCOMPARE(entries(control<QListWidget>(cr, "lstCategories")), (QStringList{"Hair", "Tools"}));
@@ -252,8 +259,9 @@ class TestFrmServices : public QObject {
                  (QStringList{"Shampoo", "Hair", "$2.12", "$4.25", "5", "$3.99", "10", "0", "0"}));
 
         // Custom items: a sorted description list whose entries carry their price positions.
-        QComboBox* customDescriptions = control<QComboBox>(inv, "cboDescription", 2);
-        QComboBox* customPrices = control<QComboBox>(inv, "cboPrice", 2);
+        QComboBox* customDescriptions =
+            control<QComboBox>(inv, "cboDescription", frmInvoice::CustomItemsList);
+        QComboBox* customPrices = control<QComboBox>(inv, "cboPrice", frmInvoice::CustomItemsList);
         QCOMPARE(entries(customDescriptions), (QStringList{"alpha", "Mid", "Zed"}));
         QCOMPARE(entries(customPrices), (QStringList{"$1.00", "$2.00", "$3.00"}));
         QStringList linkedPrices;
@@ -277,9 +285,9 @@ class TestFrmServices : public QObject {
         QCOMPARE(s.CustomDiscountQty(), (QList<qint32>{0, 3, 0, 6}));
 
         // No entry is chosen in the lists afterwards; the Modify buttons of loaded files are unlocked.
-        for (QComboBox* box :
-             {control<QComboBox>(inv, "cboDescription", 0), control<QComboBox>(inv, "cboPrice", 1),
-              customDescriptions, control<QComboBox>(cr, "cboItems")})
+        for (QComboBox* box : {control<QComboBox>(inv, "cboDescription", frmInvoice::ServicesList),
+                               control<QComboBox>(inv, "cboPrice", frmInvoice::ItemsList), customDescriptions,
+                               control<QComboBox>(cr, "cboItems")})
             QCOMPARE(box->currentIndex(), -1);
         for (int i : {3, 9, 19})
             QVERIFY(control<QPushButton>(f, "cmdServices", i)->isEnabled());
@@ -303,34 +311,34 @@ class TestFrmServices : public QObject {
         CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
-        QLineEdit* description = control<QLineEdit>(f, "txtDescription", 0);
+        QLineEdit* description = control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor);
         FlexGrid* grid = control<FlexGrid>(f, "fgServices");
-        c.click(1);
+        c.click(frmServices::AddServiceButton);
         QVERIFY(description->isEnabled());
         QCOMPARE(control<QListWidget>(f, "lstTime")->currentRow(), 0);
         c.typeInto(description, "Haircut");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "25");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::ServiceCharge), "25");
         QVERIFY(mouse::clickEntry(control<QListWidget>(f, "lstTime"), 6));
-        c.click(4);
+        c.click(frmServices::SaveServiceButton);
         QCOMPARE(row(grid, 1), (QStringList{"Haircut", "$25.00", "1:30"}));
         QVERIFY(!description->isEnabled());
-        QVERIFY(control<QPushButton>(f, "cmdServices", 3)->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdServices", frmServices::ModifyServiceButton)->isEnabled());
         // A second service without a duration chosen: 0:00, stored as 0.
-        c.click(1);
+        c.click(frmServices::AddServiceButton);
         c.typeInto(description, "Look");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "5");
-        c.click(4);
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::ServiceCharge), "5");
+        c.click(frmServices::SaveServiceButton);
         QCOMPARE(row(grid, 2), (QStringList{"Look", "$5.00", "0:00"}));
         QVERIFY(!c.t.data.exists("/Services.txt"));
 
-        c.click(0);
+        c.click(frmServices::MenuButton);
         QVERIFY(!f.isVisible());
         QVERIFY(c.t.app.form<frmStartup>().isActiveForm());
         const QList<ServiceRecord> saved = catalogfiles::read<ServiceRecord>(c.t.data.store());
         QCOMPARE(saved, (QList<ServiceRecord>{service("Haircut", "$25.00", 6), service("Look", "$5.00", 0)}));
         // The reload shows the stored 0 as a quarter hour and fills the other forms.
         QCOMPARE(row(grid, 2), (QStringList{"Look", "$5.00", "0:15"}));
-        QCOMPARE(entries(control<QComboBox>(c.invoice(), "cboDescription", 0)),
+        QCOMPARE(entries(control<QComboBox>(c.invoice(), "cboDescription", frmInvoice::ServicesList)),
                  (QStringList{"Haircut", "Look"}));
         QCOMPARE(column(everyServiceAdded(c.create()), 2), (QStringList{"1:30", "0:15", ""}));
     }
@@ -341,22 +349,24 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         FlexGrid* services = control<FlexGrid>(f, "fgServices");
-        QPushButton* deleteService = control<QPushButton>(f, "cmdServices", 2);
+        QPushButton* deleteService = control<QPushButton>(f, "cmdServices", frmServices::DeleteServiceButton);
         c.clickRow(services, 2);
         QVERIFY(deleteService->isEnabled());
-        c.click(3);
-        QCOMPARE(control<QLineEdit>(f, "txtDescription", 0)->text(), QStringLiteral("Beta"));
-        QCOMPARE(control<QLineEdit>(f, "txtCharge", 0)->text(), QStringLiteral("$2.00"));
+        c.click(frmServices::ModifyServiceButton);
+        QCOMPARE(control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor)->text(),
+                 QStringLiteral("Beta"));
+        QCOMPARE(control<QLineEdit>(f, "txtCharge", frmServices::ServiceCharge)->text(),
+                 QStringLiteral("$2.00"));
         QCOMPARE(control<QListWidget>(f, "lstTime")->currentItem()->text(), QStringLiteral("2:00"));
         QVERIFY(!services->isEnabled());
         // Nothing can be deleted while a row is being modified, on any page.
         QVERIFY(!deleteService->isEnabled());
         c.clickRow(control<FlexGrid>(f, "fgItems"), 1);
-        QVERIFY(!control<QPushButton>(f, "cmdServices", 10)->isEnabled());
-        QVERIFY(control<QPushButton>(f, "cmdServices", 9)->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", frmServices::DeleteItemButton)->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton)->isEnabled());
 
-        c.typeInto(control<QLineEdit>(f, "txtDescription", 0), "Beta plus");
-        c.click(4);
+        c.typeInto(control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor), "Beta plus");
+        c.click(frmServices::SaveServiceButton);
         QVERIFY(services->isEnabled());
         QCOMPARE(column(services, 0), (QStringList{"Alpha", "Beta plus"}));
         c.clickRow(services, 1);
@@ -369,14 +379,25 @@ class TestFrmServices : public QObject {
         QTest::addColumn<int>("modify");
         QTest::addColumn<QStringList>("boxes"); // the boxes of the columns, in column order
         QTest::newRow("service") << "fgServices" << int(frmServices::ModifyServiceButton)
-                                 << QStringList{"txtDescription(0)", "txtCharge(0)", "lstTime"};
+                                 << QStringList{controlName("txtDescription", frmServices::ServiceEditor),
+                                                controlName("txtCharge", frmServices::ServiceCharge),
+                                                "lstTime"};
         QTest::newRow("item") << "fgItems" << int(frmServices::ModifyItemButton)
-                              << QStringList{"txtDescription(1)", "cboCategory",      "txtCost",
-                                             "txtCharge(1)",      "txtOnHand",        "txtCharge(2)",
-                                             "txtDiscountQty",    "txtReorderAmount", "txtReorderAt"};
+                              << QStringList{controlName("txtDescription", frmServices::ItemEditor),
+                                             "cboCategory",
+                                             "txtCost",
+                                             controlName("txtCharge", frmServices::ItemPrice),
+                                             "txtOnHand",
+                                             controlName("txtCharge", frmServices::ItemDiscountPrice),
+                                             "txtDiscountQty",
+                                             "txtReorderAmount",
+                                             "txtReorderAt"};
         QTest::newRow("custom item") << "fgCustom" << int(frmServices::ModifyCustomButton)
-                                     << QStringList{"txtDescription(2)", "txtCharge(3)", "txtCharge(4)",
-                                                    "txtCustomDiscItems"};
+                                     << QStringList{
+                                            controlName("txtDescription", frmServices::CustomEditor),
+                                            controlName("txtCharge", frmServices::CustomPrice),
+                                            controlName("txtCharge", frmServices::CustomDiscountPrice),
+                                            "txtCustomDiscItems"};
     }
     void modifyShowsTheRowInTheBoxes() {
         QFETCH(QString, grid);
@@ -411,9 +432,14 @@ class TestFrmServices : public QObject {
         QTest::addColumn<int>("modify");
         QTest::addColumn<int>("cancel");
         QTest::addColumn<int>("editor");
-        QTest::newRow("services") << 3 << 7 << 0;
-        QTest::newRow("inventoried items") << 9 << 14 << 1;
-        QTest::newRow("custom items") << 19 << 23 << 2;
+        QTest::newRow("services") << int(frmServices::ModifyServiceButton)
+                                  << int(frmServices::CancelServiceButton) << int(frmServices::ServiceEditor);
+        QTest::newRow("inventoried items")
+            << int(frmServices::ModifyItemButton) << int(frmServices::CancelItemButton)
+            << int(frmServices::ItemEditor);
+        QTest::newRow("custom items")
+            << int(frmServices::ModifyCustomButton) << int(frmServices::CancelCustomButton)
+            << int(frmServices::CustomEditor);
     }
     void cancelLocksAndEmptiesTheEditor() {
         QFETCH(int, modify);
@@ -422,9 +448,9 @@ class TestFrmServices : public QObject {
         CatalogueForm c({service("Alpha", "$1.00", 4)}, {item("Comb", "Tools", 150)}, {custom("Wrap", 100)});
         frmServices& f = c.start();
         f.Show();
-        FlexGrid* grid = editor == 0   ? control<FlexGrid>(f, "fgServices")
-                         : editor == 1 ? control<FlexGrid>(f, "fgItems")
-                                       : control<FlexGrid>(f, "fgCustom");
+        FlexGrid* grid = editor == frmServices::ServiceEditor ? control<FlexGrid>(f, "fgServices")
+                         : editor == frmServices::ItemEditor  ? control<FlexGrid>(f, "fgItems")
+                                                              : control<FlexGrid>(f, "fgCustom");
         QLineEdit* description = control<QLineEdit>(f, "txtDescription", editor);
         c.clickRow(grid, 1);
         c.click(modify);
@@ -442,13 +468,16 @@ class TestFrmServices : public QObject {
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("file");
-        QTest::newRow("service") << 2 << 0 << "This will DELETE the Selected Service"
+        QTest::newRow("service") << int(frmServices::DeleteServiceButton) << int(frmServices::ServiceEditor)
+                                 << "This will DELETE the Selected Service"
                                  << "Delete Service Item"
                                  << "/Services.txt";
-        QTest::newRow("sales item") << 10 << 1 << "This will DELETE the Selected Sales Item"
+        QTest::newRow("sales item") << int(frmServices::DeleteItemButton) << int(frmServices::ItemEditor)
+                                    << "This will DELETE the Selected Sales Item"
                                     << "Delete Sales Item"
                                     << "/VNInventoriedItems.txt";
-        QTest::newRow("custom item") << 20 << 2 << "This will DELETE the Selected Custom Item"
+        QTest::newRow("custom item") << int(frmServices::DeleteCustomButton) << int(frmServices::CustomEditor)
+                                     << "This will DELETE the Selected Custom Item"
                                      << "Delete Sales Item"
                                      << "/CustomItems.txt";
     }
@@ -463,9 +492,9 @@ class TestFrmServices : public QObject {
                         {custom("Wrap", 100), custom("Bow", 50)});
         frmServices& f = c.start();
         f.Show();
-        FlexGrid* grid = editor == 0   ? control<FlexGrid>(f, "fgServices")
-                         : editor == 1 ? control<FlexGrid>(f, "fgItems")
-                                       : control<FlexGrid>(f, "fgCustom");
+        FlexGrid* grid = editor == frmServices::ServiceEditor ? control<FlexGrid>(f, "fgServices")
+                         : editor == frmServices::ItemEditor  ? control<FlexGrid>(f, "fgItems")
+                                                              : control<FlexGrid>(f, "fgCustom");
         const QByteArray before = c.t.data.bytes(file);
 
         c.clickRow(grid, 1);
@@ -596,12 +625,12 @@ class TestFrmServices : public QObject {
         QCOMPARE(s.ItemDiscountQty(), QList<qint32>{0});
         QCOMPARE(s.CustomDiscountPrice(), QList<Money>{Money()});
         // A later save does not bring the files back.
-        c.click(0);
+        c.click(frmServices::MenuButton);
         for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"})
             QVERIFY(!c.t.data.exists(file));
         // Nothing is left to modify.
-        c.click(3);
-        QVERIFY(!control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
+        c.click(frmServices::ModifyServiceButton);
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor)->isEnabled());
         QCOMPARE(control<FlexGrid>(f, "fgServices")->TextMatrix(0, 0), QStringLiteral("Service Description"));
     }
 
@@ -614,7 +643,7 @@ class TestFrmServices : public QObject {
                      item("", "", 100, 90, 2).encode() + item("Comb", "Tools", 150, 100, 4).encode());
         c.t.data.put("/CustomItems.txt", custom("", 100).encode() + custom("Wrap", 100, 80, 2).encode());
         frmServices& f = c.start();
-        QCOMPARE(control<QComboBox>(c.invoice(), "cboDescription", 0)->count(), 2);
+        QCOMPARE(control<QComboBox>(c.invoice(), "cboDescription", frmInvoice::ServicesList)->count(), 2);
         QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 4);
         c.saveByMenu();
         for (const char* file : {"/CustomItems.txt", "/VNInventoriedItems.txt", "/Services.txt"})
@@ -647,20 +676,20 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.clickRow(control<FlexGrid>(f, "fgServices"), 3);
-        QVERIFY(control<QPushButton>(f, "cmdServices", 2)->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdServices", frmServices::DeleteServiceButton)->isEnabled());
         // Deleting an item saves and reloads every grid: the service chosen is no longer chosen.
         c.clickRow(control<FlexGrid>(f, "fgItems"), 1);
         c.t.prompter.answers.enqueue(true);
-        c.click(10);
+        c.click(frmServices::DeleteItemButton);
         QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
         const QByteArray before = c.t.data.bytes("/Services.txt");
         const int asked = c.t.prompter.shown.size();
         c.t.prompter.answers.enqueue(true);
-        c.click(2);
+        c.click(frmServices::DeleteServiceButton);
         QCOMPARE(c.t.prompter.shown.size(), asked);
         QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), (QStringList{"Alpha", "Beta", "Gamma"}));
         QCOMPARE(c.t.data.bytes("/Services.txt"), before);
-        QVERIFY(!control<QPushButton>(f, "cmdServices", 2)->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", frmServices::DeleteServiceButton)->isEnabled());
         c.t.prompter.answers.clear();
     }
 
@@ -685,17 +714,17 @@ class TestFrmServices : public QObject {
         CatalogueForm c({}, {item("Comb", "Tools", 150)});
         frmServices& f = c.start();
         f.Show();
-        QLineEdit* description = control<QLineEdit>(f, "txtDescription", 1);
+        QLineEdit* description = control<QLineEdit>(f, "txtDescription", frmServices::ItemEditor);
         QComboBox* category = control<QComboBox>(f, "cboCategory");
-        QLineEdit* price = control<QLineEdit>(f, "txtCharge", 1);
+        QLineEdit* price = control<QLineEdit>(f, "txtCharge", frmServices::ItemPrice);
         FlexGrid* grid = control<FlexGrid>(f, "fgItems");
-        c.click(8);
+        c.click(frmServices::AddItemButton);
         c.typeInto(description, "Brush");
         QVERIFY(keyboard::typeOver(category, "Brushes"));
         c.typeInto(price, "4.5");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 2), "4");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::ItemDiscountPrice), "4");
         c.typeInto(control<QLineEdit>(f, "txtOnHand"), "12.6");
-        c.click(13);
+        c.click(frmServices::SaveItemButton);
         // Unset quantities are stored as 0; the cost defaults to zero.
         QCOMPARE(row(grid, 2),
                  (QStringList{"Brush", "Brushes", "$0.00", "$4.50", "13", "$4.00", "0", "0", "0"}));
@@ -704,29 +733,29 @@ class TestFrmServices : public QObject {
         QCOMPARE(entries(control<QListWidget>(c.invoice(), "lstCategories")),
                  (QStringList{"All", "Tools", "Brushes"}));
         QCOMPARE(price->text(), QStringLiteral("$0.00"));
-        QVERIFY(!control<QPushButton>(f, "cmdServices", 13)->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", frmServices::SaveItemButton)->isEnabled());
 
         // Keeping the category: a Save leaves it, a Modify does not replace it.
         QVERIFY(byhand::tick(f, "ckClearItem", true));
-        c.click(8);
+        c.click(frmServices::AddItemButton);
         c.typeInto(description, "Razor");
         QVERIFY(keyboard::typeOver(category, "Tools"));
         c.typeInto(price, "9");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 2), "9");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::ItemDiscountPrice), "9");
         c.typeInto(control<QLineEdit>(f, "txtOnHand"), "1");
-        c.click(13);
+        c.click(frmServices::SaveItemButton);
         QCOMPARE(category->currentText(), QStringLiteral("Tools"));
         c.clickRow(grid, 2);
-        c.click(9);
+        c.click(frmServices::ModifyItemButton);
         QCOMPARE(description->text(), QStringLiteral("Brush"));
         QCOMPARE(category->currentText(), QStringLiteral("Tools"));
-        c.click(14);
+        c.click(frmServices::CancelItemButton);
         QVERIFY(byhand::tick(f, "ckClearItem", false));
         c.clickRow(grid, 2);
-        c.click(9);
+        c.click(frmServices::ModifyItemButton);
         QCOMPARE(category->currentText(), QStringLiteral("Brushes"));
 
-        c.click(0);
+        c.click(frmServices::MenuButton);
         const QList<InventoriedItemRecord> saved =
             catalogfiles::read<InventoriedItemRecord>(c.t.data.store());
         QCOMPARE(saved.size(), 3);
@@ -746,40 +775,43 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         programflags::setAlarms(c.t, alarm);
         f.Show();
-        c.click(8);
-        c.typeInto(control<QLineEdit>(f, "txtDescription", 1), "Brush");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 1), "4");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 2), "4");
+        c.click(frmServices::AddItemButton);
+        c.typeInto(control<QLineEdit>(f, "txtDescription", frmServices::ItemEditor), "Brush");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::ItemPrice), "4");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::ItemDiscountPrice), "4");
         const int beeps = c.t.beeper.count;
-        c.click(13);
+        c.click(frmServices::SaveItemButton);
         QCOMPARE(control<QLineEdit>(f, "txtOnHand")->text(), QStringLiteral("0"));
         QCOMPARE(c.t.beeper.count, beeps + (alarm ? 1 : 0));
         QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 1);
-        QVERIFY(control<QPushButton>(f, "cmdServices", 13)->isEnabled());
+        QVERIFY(control<QPushButton>(f, "cmdServices", frmServices::SaveItemButton)->isEnabled());
     }
 
     void unstorableEntriesAreRefusedAtSave_data() {
         QTest::addColumn<int>("editor");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("service charge too long for its field") << 0 << "txtCharge(0)"
-                                                               << "100000.5";
-        QTest::newRow("cost, lone point") << 1 << "txtCost"
+        QTest::newRow("service charge too long for its field")
+            << int(frmServices::ServiceEditor) << controlName("txtCharge", frmServices::ServiceCharge)
+            << "100000.5";
+        QTest::newRow("cost, lone point") << int(frmServices::ItemEditor) << "txtCost"
                                           << ".";
-        QTest::newRow("on-hand beyond 16 bits") << 1 << "txtOnHand"
+        QTest::newRow("on-hand beyond 16 bits") << int(frmServices::ItemEditor) << "txtOnHand"
                                                 << "40000";
-        QTest::newRow("reorder beyond 16 bits") << 1 << "txtReorderAmount"
+        QTest::newRow("reorder beyond 16 bits") << int(frmServices::ItemEditor) << "txtReorderAmount"
                                                 << "32768";
-        QTest::newRow("reorder level not whole") << 1 << "txtReorderAt"
+        QTest::newRow("reorder level not whole") << int(frmServices::ItemEditor) << "txtReorderAt"
                                                  << "1.5";
-        QTest::newRow("discount quantity beyond 32 bits") << 1 << "txtDiscountQty"
+        QTest::newRow("discount quantity beyond 32 bits") << int(frmServices::ItemEditor) << "txtDiscountQty"
                                                           << "3000000000";
-        QTest::newRow("custom price, lone point") << 2 << "txtCharge(3)"
-                                                  << ".";
-        QTest::newRow("custom discount price, lone point") << 2 << "txtCharge(4)"
-                                                           << ".";
-        QTest::newRow("custom discount quantity beyond 32 bits") << 2 << "txtCustomDiscItems"
-                                                                 << "2147483648";
+        QTest::newRow("custom price, lone point")
+            << int(frmServices::CustomEditor) << controlName("txtCharge", frmServices::CustomPrice) << ".";
+        QTest::newRow("custom discount price, lone point")
+            << int(frmServices::CustomEditor) << controlName("txtCharge", frmServices::CustomDiscountPrice)
+            << ".";
+        QTest::newRow("custom discount quantity beyond 32 bits")
+            << int(frmServices::CustomEditor) << "txtCustomDiscItems"
+            << "2147483648";
     }
     void unstorableEntriesAreRefusedAtSave() {
         QFETCH(int, editor);
@@ -787,7 +819,8 @@ class TestFrmServices : public QObject {
         QFETCH(QString, text);
         CatalogueForm c;
         frmServices& f = c.start();
-        const int save[] = {4, 13, 22};
+        const int save[] = {frmServices::SaveServiceButton, frmServices::SaveItemButton,
+                            frmServices::SaveCustomButton};
         c.startWholeEntry(editor);
         auto* target = f.findChild<QLineEdit*>(box);
         QVERIFY(target);
@@ -796,9 +829,9 @@ class TestFrmServices : public QObject {
         c.click(save[editor]);
         QCOMPARE(c.t.beeper.count, beeps + 1);
         QCOMPARE(QApplication::focusWidget(), target);
-        FlexGrid* grid = editor == 0   ? control<FlexGrid>(f, "fgServices")
-                         : editor == 1 ? control<FlexGrid>(f, "fgItems")
-                                       : control<FlexGrid>(f, "fgCustom");
+        FlexGrid* grid = editor == frmServices::ServiceEditor ? control<FlexGrid>(f, "fgServices")
+                         : editor == frmServices::ItemEditor  ? control<FlexGrid>(f, "fgItems")
+                                                              : control<FlexGrid>(f, "fgCustom");
         QCOMPARE(grid->Rows(), 1);
         QVERIFY(control<QPushButton>(f, "cmdServices", save[editor])->isEnabled());
         // The program's end saves what the grids hold.
@@ -813,12 +846,14 @@ class TestFrmServices : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("mended");
         QTest::addColumn<bool>("keepsFocus");
-        QTest::newRow("service charge") << 0 << "txtCharge(0)"
-                                        << "$0.00" << true;
-        QTest::newRow("price") << 1 << "txtCharge(1)"
-                               << "$0.00" << true;
-        QTest::newRow("discount price") << 1 << "txtCharge(2)"
-                                        << "$2.00" << false;
+        QTest::newRow("service charge")
+            << int(frmServices::ServiceEditor) << controlName("txtCharge", frmServices::ServiceCharge)
+            << "$0.00" << true;
+        QTest::newRow("price") << int(frmServices::ItemEditor)
+                               << controlName("txtCharge", frmServices::ItemPrice) << "$0.00" << true;
+        QTest::newRow("discount price")
+            << int(frmServices::ItemEditor) << controlName("txtCharge", frmServices::ItemDiscountPrice)
+            << "$2.00" << false;
     }
     void lonePointMendedWhenTheBoxIsLeft() {
         QFETCH(int, editor);
@@ -839,9 +874,11 @@ class TestFrmServices : public QObject {
         QCOMPARE(target->text(), mended);
         QCOMPARE(QApplication::focusWidget() == target, keepsFocus);
         // The Save takes the entry as mended.
-        const int save[] = {4, 13, 22};
+        const int save[] = {frmServices::SaveServiceButton, frmServices::SaveItemButton,
+                            frmServices::SaveCustomButton};
         c.click(save[editor]);
-        FlexGrid* grid = editor == 0 ? control<FlexGrid>(f, "fgServices") : control<FlexGrid>(f, "fgItems");
+        FlexGrid* grid = editor == frmServices::ServiceEditor ? control<FlexGrid>(f, "fgServices")
+                                                              : control<FlexGrid>(f, "fgItems");
         QCOMPARE(grid->Rows(), 2);
     }
 
@@ -850,10 +887,10 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         c.showActive();
         QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::ItemsPage));
-        QLineEdit* price = control<QLineEdit>(f, "txtCharge", 1);
-        QLineEdit* discountPrice = control<QLineEdit>(f, "txtCharge", 2);
+        QLineEdit* price = control<QLineEdit>(f, "txtCharge", frmServices::ItemPrice);
+        QLineEdit* discountPrice = control<QLineEdit>(f, "txtCharge", frmServices::ItemDiscountPrice);
         QLineEdit* discountQty = control<QLineEdit>(f, "txtDiscountQty");
-        c.click(8);
+        c.click(frmServices::AddItemButton);
         // The placeholder goes at the first key; a leading zero is refused. (A price box left
         // empty takes the placeholder and keeps the focus.)
         c.leave(price);
@@ -880,9 +917,9 @@ class TestFrmServices : public QObject {
         QCOMPARE(discountQty->text(), QStringLiteral("0"));
         QTest::keyClicks(discountQty, "12");
         QCOMPARE(discountQty->text(), QStringLiteral("12"));
-        c.click(24);
+        c.click(frmServices::ClearPricesButton);
         QCOMPARE(control<QLineEdit>(f, "txtCost")->text(), QStringLiteral("$0.00"));
-        c.click(25);
+        c.click(frmServices::NoDiscountButton);
         QCOMPARE(discountQty->text(), QStringLiteral("0"));
     }
 
@@ -892,12 +929,13 @@ class TestFrmServices : public QObject {
             customs << custom(QStringLiteral("Item %1").arg(i, 3, 10, QChar('0')), 100 + i);
         CatalogueForm c({}, {}, customs);
         frmServices& f = c.start();
-        QCOMPARE(control<QComboBox>(c.invoice(), "cboDescription", 2)->count(), 254);
+        QCOMPARE(control<QComboBox>(c.invoice(), "cboDescription", frmInvoice::CustomItemsList)->count(),
+                 254);
         QCOMPARE(control<QComboBox>(c.create(), "cboItems")->count(), 254);
-        c.click(18);
-        QVERIFY(!control<QLineEdit>(f, "txtDescription", 2)->isEnabled());
+        c.click(frmServices::AddCustomButton);
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", frmServices::CustomEditor)->isEnabled());
         QCOMPARE(c.messages().last(), QStringLiteral("This list is full: it holds at most 254 entries"));
-        c.click(0);
+        c.click(frmServices::MenuButton);
         QCOMPARE(catalogfiles::read<CustomItemRecord>(c.t.data.store()), customs);
     }
 
@@ -908,9 +946,10 @@ class TestFrmServices : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTabWidget* tabs = control<QTabWidget>(f, "tabServices");
         const std::pair<int, QWidget*> focus[] = {
-            {frmServices::ItemsPage, control<QPushButton>(f, "cmdServices", 8)},
-            {frmServices::CustomPage, control<QPushButton>(f, "cmdServices", 18)},
-            {frmServices::ServicesPage, control<QPushButton>(f, "cmdServices", 1)},
+            {frmServices::ItemsPage, control<QPushButton>(f, "cmdServices", frmServices::AddItemButton)},
+            {frmServices::CustomPage, control<QPushButton>(f, "cmdServices", frmServices::AddCustomButton)},
+            {frmServices::ServicesPage,
+             control<QPushButton>(f, "cmdServices", frmServices::AddServiceButton)},
             {frmServices::LaborPage, control<QLineEdit>(f, "txtLabor", 0)}};
         for (auto [page, widget] : focus) {
             QVERIFY(mouse::pageTo(tabs, page));
@@ -919,7 +958,8 @@ class TestFrmServices : public QObject {
         QVERIFY(mouse::pageTo(tabs, frmServices::InstructionsPage));
         QVERIFY(mouse::click(control<QLabel>(f, "Image1")));
         QCOMPARE(tabs->currentIndex(), int(frmServices::ItemsPage));
-        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdServices", 8));
+        QCOMPARE(QApplication::focusWidget(),
+                 control<QPushButton>(f, "cmdServices", frmServices::AddItemButton));
     }
 
     // From the first box of each editor, Tab goes through the boxes as they stand and then Save.
@@ -927,14 +967,23 @@ class TestFrmServices : public QObject {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("addNew");
         QTest::addColumn<QStringList>("chain");
-        QTest::newRow("items") << int(frmServices::ItemsPage) << 8
-                               << QStringList{"txtDescription(1)", "cboCategory",      "txtCost",
-                                              "txtCharge(1)",      "txtOnHand",        "txtCharge(2)",
-                                              "txtDiscountQty",    "txtReorderAmount", "txtReorderAt",
-                                              "ckClearItem",       "cmdServices(13)"};
-        QTest::newRow("services") << int(frmServices::ServicesPage) << 1
-                                  << QStringList{"txtDescription(0)", "txtCharge(0)", "lstTime",
-                                                 "cmdServices(4)"};
+        QTest::newRow("items") << int(frmServices::ItemsPage) << int(frmServices::AddItemButton)
+                               << QStringList{controlName("txtDescription", frmServices::ItemEditor),
+                                              "cboCategory",
+                                              "txtCost",
+                                              controlName("txtCharge", frmServices::ItemPrice),
+                                              "txtOnHand",
+                                              controlName("txtCharge", frmServices::ItemDiscountPrice),
+                                              "txtDiscountQty",
+                                              "txtReorderAmount",
+                                              "txtReorderAt",
+                                              "ckClearItem",
+                                              controlName("cmdServices", frmServices::SaveItemButton)};
+        QTest::newRow("services") << int(frmServices::ServicesPage) << int(frmServices::AddServiceButton)
+                                  << QStringList{controlName("txtDescription", frmServices::ServiceEditor),
+                                                 controlName("txtCharge", frmServices::ServiceCharge),
+                                                 "lstTime",
+                                                 controlName("cmdServices", frmServices::SaveServiceButton)};
     }
     void tabFollowsTheEditors() {
         QFETCH(int, page);
@@ -1012,7 +1061,7 @@ class TestFrmServices : public QObject {
         QLineEdit* thirdRate = control<QLineEdit>(f, "txtLaborRate", 2);
         c.typeInto(secondHeading, "Overtime");
         c.typeInto(secondRate, "60");
-        c.click(17);
+        c.click(frmServices::SaveLaborButton);
         QCOMPARE(c.t.data.bytes("/Labor.txt"),
                  QByteArray("\"General Labor\",\"$0.00\"\r\n\"Overtime\",\"$60.00\"\r\n\"\",\"$0.00\"\r\n"));
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::ItemsPage));
@@ -1031,7 +1080,7 @@ class TestFrmServices : public QObject {
         QVERIFY(keyboard::press(Qt::Key_Tab));
         QCOMPARE(thirdRate->text(), QStringLiteral("$45.00"));
 
-        c.click(12);
+        c.click(frmServices::GeneralLaborButton);
         QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QStringLiteral("General Labor"));
         for (int i : {1, 2})
             QVERIFY(control<QLineEdit>(f, "txtLabor", i)->text().isEmpty());
@@ -1044,7 +1093,7 @@ class TestFrmServices : public QObject {
         QVERIFY(c.t.app.data().catalogue().laborCategories().isEmpty());
         const int shown = c.t.prompter.shown.size();
         // (the click leaves the empty rate box, which tells it first; then the menu refuses)
-        c.click(0);
+        c.click(frmServices::MenuButton);
         QCOMPARE(c.messages().mid(shown),
                  QStringList(2, QStringLiteral("Labor Rate must be greater than Zero")));
         QCOMPARE(control<QTabWidget>(f, "tabServices")->currentIndex(), int(frmServices::LaborPage));
@@ -1056,8 +1105,8 @@ class TestFrmServices : public QObject {
         QCOMPARE(c.t.app.data().catalogue().laborCategories().first().rate, Money::fromCents(4500));
 
         // Clear All then Save: three lines of empty texts, and nothing is offered.
-        c.click(15);
-        c.click(17);
+        c.click(frmServices::ClearLaborButton);
+        c.click(frmServices::SaveLaborButton);
         QCOMPARE(c.t.data.bytes("/Labor.txt"), QByteArray("\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n"));
         QVERIFY(c.t.app.data().catalogue().laborCategories().isEmpty());
     }
@@ -1069,7 +1118,7 @@ class TestFrmServices : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QLineEdit* firstRate = control<QLineEdit>(f, "txtLaborRate", 0);
         QVERIFY(mouse::pageTo(control<QTabWidget>(f, "tabServices"), frmServices::LaborPage));
-        c.click(12);
+        c.click(frmServices::GeneralLaborButton);
         QCOMPARE(QApplication::focusWidget(), firstRate);
         const int shown = c.t.prompter.shown.size();
         // Leaving for another empty rate box complains once, about the box left.
@@ -1110,12 +1159,12 @@ class TestFrmServices : public QObject {
         CatalogueForm c;
         frmServices& f = c.start();
         f.Show();
-        c.click(18);
-        c.typeInto(control<QLineEdit>(f, "txtDescription", 2), "Gift wrap");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 3), "3");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 4), "2.5");
+        c.click(frmServices::AddCustomButton);
+        c.typeInto(control<QLineEdit>(f, "txtDescription", frmServices::CustomEditor), "Gift wrap");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::CustomPrice), "3");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::CustomDiscountPrice), "2.5");
         c.typeInto(control<QLineEdit>(f, "txtCustomDiscItems"), "10");
-        c.click(22);
+        c.click(frmServices::SaveCustomButton);
         // The rate is shown as currency once its box is left.
         c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), "50");
         QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -1142,8 +1191,8 @@ class TestFrmServices : public QObject {
         frmServices& f = c.start();
         f.Show();
         c.click(frmServices::AddServiceButton);
-        c.typeInto(control<QLineEdit>(f, "txtDescription", 0), "Beta");
-        c.typeInto(control<QLineEdit>(f, "txtCharge", 0), "2");
+        c.typeInto(control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor), "Beta");
+        c.typeInto(control<QLineEdit>(f, "txtCharge", frmServices::ServiceCharge), "2");
         QVERIFY(mouse::clickEntry(control<QListWidget>(f, "lstTime"), 2));
         c.click(frmServices::SaveServiceButton);
         c.typeInto(control<QLineEdit>(f, "txtLaborRate", 0), "50");
@@ -1186,12 +1235,12 @@ class TestFrmServices : public QObject {
         f.Show();
         FlexGrid* grid = control<FlexGrid>(f, "fgServices");
         c.clickRow(grid, 1);
-        c.click(3);
+        c.click(frmServices::ModifyServiceButton);
         QVERIFY(!grid->isEnabled());
-        c.click(0);
+        c.click(frmServices::MenuButton);
         f.Show();
-        QVERIFY(!control<QLineEdit>(f, "txtDescription", 0)->isEnabled());
-        QVERIFY(!control<QPushButton>(f, "cmdServices", 4)->isEnabled());
+        QVERIFY(!control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor)->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdServices", frmServices::SaveServiceButton)->isEnabled());
         QVERIFY(grid->isEnabled());
     }
 };
