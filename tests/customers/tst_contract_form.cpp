@@ -16,6 +16,7 @@
 #include "customers/forms/frmNewCustomer.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -92,12 +93,13 @@ class Road {
     // Main menu routine 0, then "Select this &Account and Start  Routine".
     void open() {
         QVERIFY(t.start());
-        QVERIFY(openRoutine(t.app, 0));
+        QVERIFY(openRoutine(t.app, mainmenu::kCreateContract));
         auto& customers = t.app.form<frmNewCustomer>();
         QCOMPARE(t.app.activeForm(), &customers);
-        QCOMPARE(control<QPushButton>(customers, "cmdCustomer", 1)->text(),
+        QCOMPARE(control<QPushButton>(customers, "cmdCustomer", frmNewCustomer::StartRoutineButton)->text(),
                  QStringLiteral("Select this &Account and Start  Routine"));
-        QVERIFY(mouse::press(control<QPushButton>(customers, "cmdCustomer", 1)));
+        QVERIFY(
+            mouse::press(control<QPushButton>(customers, "cmdCustomer", frmNewCustomer::StartRoutineButton)));
         f = &t.app.form<frmContract>();
         QCOMPARE(t.app.activeForm(), f);
         t.prompter.shown.clear();
@@ -475,8 +477,9 @@ void TestContractForm::businessDataFromBothSidesOfTheSave() {
     QVERIFY(
         byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 0), QStringLiteral("Green Acres")));
     QVERIFY(byhand::typeOver(s, controlName(QStringLiteral("txtBusiness"), 3), QStringLiteral("Athens")));
-    QVERIFY(openRoutine(r.t.app, 0));
-    QVERIFY(mouse::press(control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer", 1)));
+    QVERIFY(openRoutine(r.t.app, mainmenu::kCreateContract));
+    QVERIFY(mouse::press(control<QPushButton>(r.t.app.form<frmNewCustomer>(), "cmdCustomer",
+                                              frmNewCustomer::StartRoutineButton)));
     QCOMPARE(r.t.app.activeForm(), r.f);
     QCOMPARE(control<QPlainTextEdit>(r.f, "txtContractor")->toPlainText(),
              QStringLiteral("Green Acres\n1 Main St\nAthens, GA 31201"));
