@@ -17,6 +17,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
+#include "state/MainMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,7 +80,7 @@ class Fixture {
         t.prompter.shown.clear();
     }
     // The main menu opens the form in this mode.
-    void open(int mode = 7) {
+    void open(int mode = mainmenu::kAccounts) {
         t.app.data().shared().MenuMode = mode;
         t.app.form<frmStartup>().Show();
         f->Show();
@@ -196,10 +197,10 @@ class TestCustomerForm : public QObject {
 void TestCustomerForm::captionByMenuMode_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("contract") << 0 << "Creating a Contract";
-    QTest::newRow("appointment") << 5 << "Creating an Appointment";
-    QTest::newRow("accounts") << 7 << "Managing Accounts";
-    QTest::newRow("other") << 3 << "Customer Selection";
+    QTest::newRow("contract") << mainmenu::kCreateContract << "Creating a Contract";
+    QTest::newRow("appointment") << mainmenu::kCreateAppointment << "Creating an Appointment";
+    QTest::newRow("accounts") << mainmenu::kAccounts << "Managing Accounts";
+    QTest::newRow("other") << mainmenu::kScheduleAppointments << "Customer Selection";
 }
 
 void TestCustomerForm::captionByMenuMode() {
@@ -215,21 +216,21 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     x.open();
     QCOMPARE(x.shown(), QStringList{"Your Customer File is Empty\nCreate your First Customer Now"});
     QCOMPARE(x.t.prompter.shown[0].title, QStringLiteral("Create Customers"));
-    QVERIFY(!control<QPushButton>(x.f, "cmdNav", 2)->isEnabled());
-    QVERIFY(!control<QPushButton>(x.f, "Command1", 0)->isEnabled());
+    QVERIFY(!control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)->isEnabled());
+    QVERIFY(!control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton)->isEnabled());
     QVERIFY(!control<QAction>(x.f, "mnuDelete")->isEnabled());
     QCOMPARE(control<QComboBox>(x.f, "cboCity")->currentText(), QStringLiteral("Macon"));
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
 
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdAcctType")));
-    x.type(0, QStringLiteral("1001"));
-    x.type(1, QStringLiteral("Acme"));
+    x.type(CustomerEntry::AcctNo, QStringLiteral("1001"));
+    x.type(CustomerEntry::Name, QStringLiteral("Acme"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.count(), 1);
     QCOMPARE(x.account(), QString()); // the new customer, record 2
     QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 2"));
-    QVERIFY(control<QPushButton>(x.f, "cmdNav", 2)->isEnabled());
-    QVERIFY(!control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
+    QVERIFY(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)->isEnabled());
+    QVERIFY(!control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::CancelAddNewButton)->isHidden());
     QVERIFY(!control<QAction>(x.f, "mnuAdd")->isEnabled());
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Acme"));
     QCOMPARE(x.record(1).ServiceCity.trimmed(), QStringLiteral("Macon"));
@@ -237,12 +238,12 @@ void TestCustomerForm::emptyFileThenFirstCustomers() {
     QCOMPARE(x.file(CycleInfoRecord::kFile).size(), CycleInfoRecord::kLength);
 
     // The second one is written as record 2 when the user moves on.
-    x.type(0, QStringLiteral("1002"));
-    x.type(1, QStringLiteral("Bolt"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
+    x.type(CustomerEntry::AcctNo, QStringLiteral("1002"));
+    x.type(CustomerEntry::Name, QStringLiteral("Bolt"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)));
     QCOMPARE(x.count(), 2);
     QCOMPARE(x.account(), QStringLiteral("1001"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Acme"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("Acme"));
     QCOMPARE(x.file(ContractInfoRecord::kFile).size(), 2 * ContractInfoRecord::kLength);
 }
 
@@ -255,7 +256,7 @@ void TestCustomerForm::activationRebuildsMissingContractAndCycleFiles() {
     CycleInfoRecord cycle;
     cycle.reset();
     QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(3));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("One"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("One"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
     QCOMPARE(x.name(), QStringLiteral("Three"));
 }
@@ -272,18 +273,19 @@ void TestCustomerForm::loadShowsTheRecordInEitherStyle() {
     QVERIFY(control<QGroupBox>(x.f, "fraUSAddress")->isHidden());
     QVERIFY(!control<QGroupBox>(x.f, "fraIntAddress")->isHidden());
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
-    QVERIFY(control<QLineEdit>(x.f, "txtCustomer", 1)->isHidden());
-    QVERIFY(!control<QLineEdit>(x.f, "txtCustomer", 8)->isHidden());
+    QVERIFY(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->isHidden());
+    QVERIFY(!control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::First)->isHidden());
     QCOMPARE(control<QLineEdit>(x.f, "txtAdd3")->text(), QStringLiteral("Atlanta"));
     QCOMPARE(control<QLineEdit>(x.f, "txtAdd4")->text(), QStringLiteral("30301"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 5)->text(),
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Postal)->text(),
              QStringLiteral("30301")); // Zip blank: Address4 shown
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Mr John Q. Smith"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(),
+             QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(control<QGroupBox>(x.f, "fraAux")->title(), QStringLiteral("Data for Mr John Q. Smith"));
 
     // Saved again: the full name becomes the business name, the postal code fills Zip.
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)));
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Mr John Q. Smith"));
     QCOMPARE(x.record(1).Zip.trimmed(), QStringLiteral("30301"));
     QCOMPARE(x.record(1).State.trimmed(), QString());
@@ -299,7 +301,7 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
     QCOMPARE(x.t.app.data().CustRec().Assignment, 0);
     QComboBox* areas = control<QComboBox>(x.f, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)));
     QCOMPARE(x.record(1).Assignment, 0);
     QCOMPARE(x.record(1).Spare1, 77);
     QCOMPARE(x.record(1).AcctName, QString(45, QLatin1Char('N'))); // longer than can be typed, kept whole
@@ -308,21 +310,21 @@ void TestCustomerForm::assignmentOutOfRangeAndKeptFieldsSurviveASave() {
 void TestCustomerForm::navigationWrapsAndRefusedSaveStays() {
     Fixture x(five());
     x.open();
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
     QCOMPARE(x.account(), QStringLiteral("A5"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
     QCOMPARE(x.account(), QStringLiteral("A1"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 1)));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("Firm 1"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::PreviousButton)));
     QCOMPARE(x.account(), QStringLiteral("A1"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 4)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::QuarterButton)));
     QCOMPARE(x.account(), QStringLiteral("A1")); // a quarter of five records
     QCOMPARE(x.shown(), QStringList());
 
     const QByteArray before = x.file();
-    x.type(0, QString());
-    x.type(6, QString());
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    x.type(CustomerEntry::AcctNo, QString());
+    x.type(CustomerEntry::Telephone, QString());
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
     QCOMPARE(x.shown(), QStringList{"The Telephone Number cannot be blank"});
     QCOMPARE(x.name(), QStringLiteral("Firm 1"));
     QCOMPARE(x.file(), before);
@@ -372,10 +374,10 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing() {
     x.open();
     const QByteArray before = x.file();
     if (entry == CannotEnter) {
-        x.type(0, acct);
-        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), acct.left(20));
-        x.paste(0, acct);
-        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), acct.left(20));
+        x.type(CustomerEntry::AcctNo, acct);
+        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo)->text(), acct.left(20));
+        x.paste(CustomerEntry::AcctNo, acct);
+        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo)->text(), acct.left(20));
         return;
     }
     // The account number box is filled last: each leaving of it may ask about a duplicate, and
@@ -383,11 +385,11 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing() {
     const auto enter = [&](int box, const QString& text) {
         entry == Pasted ? x.paste(box, text) : x.type(box, text);
     };
-    enter(6, phone);
-    x.type(1, QStringLiteral("Changed"));
-    enter(0, acct);
+    enter(CustomerEntry::Telephone, phone);
+    x.type(CustomerEntry::Name, QStringLiteral("Changed"));
+    enter(CustomerEntry::AcctNo, acct);
     if (asked) x.t.prompter.answers.enqueue(false); // No: the number typed stays
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
     if (asked) QCOMPARE(x.t.prompter.shown.takeFirst().text, kDuplicateQuestion);
     QCOMPARE(x.t.prompter.shown.size(), 1);
     QCOMPARE(x.t.prompter.shown[0].title, title);
@@ -400,12 +402,13 @@ void TestCustomerForm::refusedAccountNumbersWriteNothing() {
 void TestCustomerForm::accountNumberFromTelephone() {
     Fixture x({business("A1", "One")});
     x.open();
-    x.type(0, QString());
-    x.type(6, QStringLiteral("  555-0101 "));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
+    x.type(CustomerEntry::AcctNo, QString());
+    x.type(CustomerEntry::Telephone, QStringLiteral("  555-0101 "));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)));
     QCOMPARE(x.shown(), QStringList{"Telephone Number will be used as Acct No."});
     QCOMPARE(x.t.prompter.shown[0].title, QStringLiteral("Account not Entered"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QStringLiteral("555-0101"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo)->text(),
+             QStringLiteral("555-0101"));
     QCOMPARE(x.record(1).AcctNo.trimmed(), QStringLiteral("555-0101"));
 }
 
@@ -413,22 +416,29 @@ void TestCustomerForm::duplicateQuestionWhenLeavingTheBox() {
     Fixture x({business("A1", "One"), business("A2 ", "Two")});
     x.open();
     x.t.prompter.answers.enqueue(true);
-    x.enter(0, QStringLiteral("A2"));
+    x.enter(CustomerEntry::AcctNo, QStringLiteral("A2"));
     QCOMPARE(x.shown(), QStringList{kDuplicateQuestion});
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QString());
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo)->text(), QString());
     x.t.prompter.shown.clear();
-    x.enter(0, QStringLiteral("A2 ")); // a typed trailing blank is another number here
+    x.enter(CustomerEntry::AcctNo, QStringLiteral("A2 ")); // a typed trailing blank is another number here
     QCOMPARE(x.shown(), QStringList());
 }
 
 void TestCustomerForm::tabFollowsTheLayout() {
     Fixture x({individual("A1", "Ann", "K", "Lee")});
     x.open();
-    QCOMPARE(tabChain(x.f, control<QLineEdit>(x.f, "txtCustomer", 0), 16),
-             (QStringList{"txtCustomer(0)", "cmdAcctType", "cboTitle", "txtCustomer(8)", "txtCustomer(9)",
-                          "txtCustomer(10)", "txtCustomer(2)", "txtCustomer(3)", "cboCity", "cboStates",
-                          "txtCustomer(5)", "txtCustomer(6)", "txtCustomer(11)", "txtCustomer(7)",
-                          "cboAssignments", control<QPushButton>(x.f, "cmdNav", 0)->objectName()}));
+    QCOMPARE(tabChain(x.f, control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo), 16),
+             (QStringList{controlName("txtCustomer", CustomerEntry::AcctNo), "cmdAcctType", "cboTitle",
+                          controlName("txtCustomer", CustomerEntry::First),
+                          controlName("txtCustomer", CustomerEntry::Initial),
+                          controlName("txtCustomer", CustomerEntry::Last),
+                          controlName("txtCustomer", CustomerEntry::Address1),
+                          controlName("txtCustomer", CustomerEntry::Address2), "cboCity", "cboStates",
+                          controlName("txtCustomer", CustomerEntry::Postal),
+                          controlName("txtCustomer", CustomerEntry::Telephone),
+                          controlName("txtCustomer", CustomerEntry::Cell),
+                          controlName("txtCustomer", CustomerEntry::Email), "cboAssignments",
+                          control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)->objectName()}));
 }
 
 void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
@@ -436,21 +446,21 @@ void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
     Fixture x({business("100", "One"), business("100", "Two"), business("A3", "Three")});
     x.open();
     const QByteArray before = x.file();
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.name(), QStringLiteral("Two"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::MenuButton)));
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
     QCOMPARE(x.file(), before);
 
     // A number changed to one of them is still refused.
     x.open();
-    QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdNav", 3))); // the last record
+    QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton))); // the last record
     QCOMPARE(x.name(), QStringLiteral("Three"));
-    x.type(0, QStringLiteral("100"));
+    x.type(CustomerEntry::AcctNo, QStringLiteral("100"));
     x.t.prompter.answers.enqueue(false); // leaving the box: No, the number typed stays
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
     QCOMPARE(x.shown(),
              (QStringList{kDuplicateQuestion,
                           "The Account Number 100 belongs to another Customer.\nEnter a different Number"}));
@@ -464,38 +474,41 @@ void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdAcctType")));
     QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), QStringLiteral("Individual"));
-    x.type(0, QStringLiteral("B7"));
+    x.type(CustomerEntry::AcctNo, QStringLiteral("B7"));
     QVERIFY(keyboard::chooseInCombo(control<QComboBox>(x.f, "cboTitle"), QStringLiteral("Mrs")));
-    x.type(8, QStringLiteral("Ann"));
-    x.type(9, QStringLiteral("K"));
-    x.type(10, QStringLiteral("Lee"));
-    QVERIFY(mouse::click(control<QPushButton>(x.f, "cmdNav", 3))); // saved, then the last record shown
+    x.type(CustomerEntry::First, QStringLiteral("Ann"));
+    x.type(CustomerEntry::Initial, QStringLiteral("K"));
+    x.type(CustomerEntry::Last, QStringLiteral("Lee"));
+    QVERIFY(mouse::click(
+        control<QPushButton>(x.f, "cmdNav", customerlists::LastButton))); // saved, then the last record shown
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.account(), QStringLiteral("B7"));
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Mrs Ann K. Lee"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Mrs Ann K. Lee"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(),
+             QStringLiteral("Mrs Ann K. Lee"));
 }
 
 void TestCustomerForm::addNewStopsWhenTheSaveFails() {
     Fixture x(five());
     x.open();
-    x.type(1, QString()); // a business without a name cannot be saved
-    x.type(2, QStringLiteral("typed street"));
+    x.type(CustomerEntry::Name, QString()); // a business without a name cannot be saved
+    x.type(CustomerEntry::Address1, QStringLiteral("typed street"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.shown().size(), 2);
     QCOMPARE(x.account(), QStringLiteral("A1")); // no new customer opened
     QCOMPARE(x.f->windowTitle(), QStringLiteral("Managing Accounts"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 2)->text(), QStringLiteral("typed street"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Address1)->text(),
+             QStringLiteral("typed street"));
     QCOMPARE(x.count(), 5);
 
     // Add New with an empty account number: only the notice.
     x.t.prompter.shown.clear();
-    x.type(0, QString());
+    x.type(CustomerEntry::AcctNo, QString());
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.shown(), QStringList{"Enter an Account Number"});
     QCOMPARE(x.f->windowTitle(), QStringLiteral("Managing Accounts"));
     // Cancel Add New leads back to record 1; the records counted are still the five.
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 13)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::CancelAddNewButton)));
     QCOMPARE(x.account(), QStringLiteral("A1"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
     QCOMPARE(x.account(), QStringLiteral("A5"));
@@ -504,17 +517,17 @@ void TestCustomerForm::addNewStopsWhenTheSaveFails() {
 void TestCustomerForm::cancelAddNewKeepsWhatWasSaved() {
     Fixture x(five());
     x.open();
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2))); // record 2
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton))); // record 2
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 6"));
-    x.type(0, QStringLiteral("A6"));
-    x.type(1, QStringLiteral("Firm 6"));
+    x.type(CustomerEntry::AcctNo, QStringLiteral("A6"));
+    x.type(CustomerEntry::Name, QStringLiteral("Firm 6"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew"))); // saves 6, opens 7
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 7"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 13)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::CancelAddNewButton)));
     QCOMPARE(x.account(), QStringLiteral("A1"));
-    QVERIFY(control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
+    QVERIFY(control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::CancelAddNewButton)->isHidden());
     QVERIFY(control<QAction>(x.f, "mnuAdd")->isEnabled());
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Firm 6"));
     QCOMPARE(x.file().size(), 6 * CustomerRecord::kLength);
@@ -527,10 +540,13 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("next");
-    QTest::newRow("menu") << 0 << 5 << "frmStartup";
-    QTest::newRow("appointment") << 1 << 5 << "frmCreate";
-    QTest::newRow("contract") << 1 << 0 << "frmContract";
-    QTest::newRow("accounts") << 1 << 7 << "frmStartup";
+    QTest::newRow("menu") << int(frmNewCustomer::MenuButton) << mainmenu::kCreateAppointment << "frmStartup";
+    QTest::newRow("appointment") << int(frmNewCustomer::StartRoutineButton) << mainmenu::kCreateAppointment
+                                 << "frmCreate";
+    QTest::newRow("contract") << int(frmNewCustomer::StartRoutineButton) << mainmenu::kCreateContract
+                              << "frmContract";
+    QTest::newRow("accounts") << int(frmNewCustomer::StartRoutineButton) << mainmenu::kAccounts
+                              << "frmStartup";
 }
 
 void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
@@ -540,8 +556,8 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     Fixture x(five());
     x.open(mode);
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
-    x.type(6, QStringLiteral("555-0106"));
-    x.type(1, QStringLiteral("New Firm"));
+    x.type(CustomerEntry::Telephone, QStringLiteral("555-0106"));
+    x.type(CustomerEntry::Name, QStringLiteral("New Firm"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", button)));
     QCOMPARE(x.count(), 6);
     QCOMPARE(x.record(6).AcctNo.trimmed(), QStringLiteral("555-0106"));
@@ -549,14 +565,14 @@ void TestCustomerForm::pendingNewCustomerIsKeptWhenLeaving() {
     QCOMPARE(x.t.app.data().CurrentCustomer(), QStringLiteral("New Firm"));
     QVERIFY(x.f->isHidden());
     QCOMPARE(x.t.app.activeForm()->objectName(), next);
-    QVERIFY(control<QPushButton>(x.f, "cmdCustomer", 13)->isHidden());
+    QVERIFY(control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::CancelAddNewButton)->isHidden());
 }
 
 void TestCustomerForm::menuFromAnEmptyFileNeedsNoCustomer() {
     Fixture x;
     x.open();
     x.t.prompter.shown.clear();
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::MenuButton)));
     QCOMPARE(x.shown(), QStringList());
     QCOMPARE(x.t.app.activeForm()->objectName(), QStringLiteral("frmStartup"));
     QVERIFY(!x.t.data.exists(CustomerRecord::kFile));
@@ -565,11 +581,12 @@ void TestCustomerForm::menuFromAnEmptyFileNeedsNoCustomer() {
     Fixture y(five());
     y.open();
     QVERIFY(mouse::press(control<QPushButton>(y.f, "cmdNew")));
-    y.type(1, QStringLiteral("No number"));
-    QVERIFY(mouse::press(control<QPushButton>(y.f, "cmdCustomer", 0)));
+    y.type(CustomerEntry::Name, QStringLiteral("No number"));
+    QVERIFY(mouse::press(control<QPushButton>(y.f, "cmdCustomer", frmNewCustomer::MenuButton)));
     QCOMPARE(y.shown().last(), QStringLiteral("The Telephone Number cannot be blank"));
     QVERIFY(!y.f->isHidden());
-    QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", 1)->text(), QStringLiteral("No number"));
+    QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", CustomerEntry::Name)->text(),
+             QStringLiteral("No number"));
     QCOMPARE(y.count(), 5);
 }
 
@@ -577,8 +594,8 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     Fixture x(five());
     x.t.data.put(QStringLiteral("/VNActiveAccounts/A3.txt"), "ledger");
     x.open();
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
     QCOMPARE(x.account(), QStringLiteral("A3"));
     x.t.prompter.answers.enqueue(true);
     QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuDelete")));
@@ -590,7 +607,7 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     QCOMPARE(x.record(3).AcctNo.trimmed(), QStringLiteral("A4"));
     QVERIFY(!x.t.data.exists(QStringLiteral("/VNActiveAccounts/A3.txt")));
     QCOMPARE(x.account(), QStringLiteral("A1"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("Firm 1"));
     QStringList names;
     QComboBox* accounts = control<QComboBox>(x.f, "cboAccounts");
     for (int i = 0; i < accounts->count(); ++i)
@@ -624,13 +641,13 @@ void TestCustomerForm::deleteMiddleAndOnlyCustomer() {
     const qsizetype asked = y.t.prompter.shown.size();
     QVERIFY(mouse::chooseAction(control<QAction>(y.f, "mnuDelete")));
     QCOMPARE(y.t.prompter.shown.size(), asked);
-    QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", 1)->text(), QString());
+    QCOMPARE(control<QLineEdit>(y.f, "txtCustomer", CustomerEntry::Name)->text(), QString());
     QCOMPARE(control<QComboBox>(y.f, "cboCity")->currentText(), QStringLiteral("Macon"));
 
     // The next first customer gets a new customer's contract and cycle, not the deleted one's.
     QCOMPARE(control<QLabel>(y.f, "lbLType")->text(), QStringLiteral("Business"));
-    y.type(0, QStringLiteral("B1"));
-    y.type(1, QStringLiteral("Next"));
+    y.type(CustomerEntry::AcctNo, QStringLiteral("B1"));
+    y.type(CustomerEntry::Name, QStringLiteral("Next"));
     QVERIFY(mouse::press(control<QPushButton>(y.f, "cmdNew")));
     QCOMPARE(y.count(), 1);
     ContractInfoRecord fresh;
@@ -653,8 +670,9 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
     QFETCH(int, kept);
     Fixture x(five());
     x.open();
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 3))); // record 5 shown when the user leaves
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(
+        x.f, "cmdNav", customerlists::LastButton))); // record 5 shown when the user leaves
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdCustomer", frmNewCustomer::MenuButton)));
     if (kept == 0)
         x.t.data.store().DeleteDataFile(CustomerRecord::kFile);
     else
@@ -662,7 +680,8 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
     x.open();
     QCOMPARE(x.account(), kept > 0 ? QStringLiteral("A1") : QString());
     if (kept > 0) {
-        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 1"));
+        QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(),
+                 QStringLiteral("Firm 1"));
         // The form counts the records the file holds now: the last is the last kept.
         QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
         QCOMPARE(x.name(), QStringLiteral("Firm %1").arg(kept));
@@ -674,8 +693,8 @@ void TestCustomerForm::fileShrunkSinceLastVisitLeavesNoHole() {
         QVERIFY(mouse::press(
             control<QPushButton>(x.f, "cmdAcctType"))); // a first customer starts as an individual
 
-    x.type(0, QStringLiteral("B9"));
-    x.type(1, QStringLiteral("Typed"));
+    x.type(CustomerEntry::AcctNo, QStringLiteral("B9"));
+    x.type(CustomerEntry::Name, QStringLiteral("Typed"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
     QCOMPARE(x.file().size(), qMax(kept, 1) * CustomerRecord::kLength);
     QCOMPARE(x.record(1).AcctName.trimmed(), QStringLiteral("Typed"));
@@ -694,14 +713,16 @@ void TestCustomerForm::contractRecordsOfTheCustomerAreKept() {
     x.t.data.put(CycleInfoRecord::kFile, cycle.encode().repeated(2));
     x.open();
 
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 0))); // saves record 1 ...
+    QVERIFY(mouse::press(
+        control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton))); // saves record 1 ...
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdHideSearch")));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 2))); // ... and again before the move
+    QVERIFY(mouse::press(
+        control<QPushButton>(x.f, "cmdNav", customerlists::NextButton))); // ... and again before the move
     QCOMPARE(x.file(ContractInfoRecord::kFile).left(ContractInfoRecord::kLength), own.encode());
     QCOMPARE(x.file(CycleInfoRecord::kFile), cycle.encode().repeated(2));
 
     // Record 2 had no contract record: it gets the values of a new customer, nothing of record 1.
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)));
     ContractInfoRecord fresh;
     fresh.reset(x.t.app.today());
     QCOMPARE(x.file(ContractInfoRecord::kFile).mid(ContractInfoRecord::kLength), fresh.encode());
@@ -714,14 +735,14 @@ void TestCustomerForm::searchOneManyNone() {
     list[4].Address1 = QStringLiteral("9 Oak Rd");
     Fixture x(list);
     x.open();
-    QPushButton* searchBy = control<QPushButton>(x.f, "Command1", 0);
+    QPushButton* searchBy = control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton);
     QLineEdit* criteria = control<QLineEdit>(x.f, "txtSearchfor");
     QPushButton* startSearch = control<QPushButton>(x.f, "cmdStartSearch");
     QGroupBox* foundPanel = control<QGroupBox>(x.f, "fraCustomersFound");
     FlexGrid* found = control<FlexGrid>(x.f, "fgCustomersFound");
     QVERIFY(mouse::press(searchBy));
     QVERIFY(!control<QGroupBox>(x.f, "fraSearch")->isHidden());
-    QVERIFY(mouse::press(control<QRadioButton>(x.f, "optSearch", 1)));
+    QVERIFY(mouse::press(control<QRadioButton>(x.f, "optSearch", customerlists::ByAddress1)));
     QVERIFY(keyboard::typeOver(criteria, QStringLiteral("  main ")));
     QVERIFY(mouse::press(startSearch));
     QVERIFY(control<QGroupBox>(x.f, "fraSearch")->isHidden());
@@ -743,7 +764,7 @@ void TestCustomerForm::searchOneManyNone() {
     QVERIFY(keyboard::typeOver(criteria, QStringLiteral("oak")));
     QVERIFY(mouse::press(startSearch));
     QCOMPARE(x.account(), QStringLiteral("A5")); // one match: loaded at once, the one-row list shown too
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 5"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("Firm 5"));
     QVERIFY(!foundPanel->isHidden());
     QCOMPARE(found->Rows(), 2);
 
@@ -798,7 +819,7 @@ void TestCustomerForm::searchResultsChosenByKeyboard() {
     }
     QVERIFY(answered);
     QCOMPARE(x.account(), QStringLiteral("A3"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Firm 3"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("Firm 3"));
     QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
     QCOMPARE(control<QAction>(x.f, "mnuPrint")->text(), QStringLiteral("&View Customer List"));
 }
@@ -814,7 +835,7 @@ void TestCustomerForm::completeListToggles() {
     for (int r = 1; r <= 4; ++r)
         QCOMPARE(control<FlexGrid>(x.f, "fgCustomersFound")->TextMatrix(r, 2), QString::number(r));
     QCOMPARE(x.shown(), QStringList());
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::LocateInNameListButton)));
     QVERIFY(control<QGroupBox>(x.f, "fraCustomersFound")->isHidden());
     QCOMPARE(listToggle->text(), QStringLiteral("&View Customer List"));
 }
@@ -823,10 +844,10 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     Fixture x({business("A1", "Acme"), individual("A2", "Anna", "A", "Smith"),
                individual("A3", "Bob", "", "Smyth")});
     x.open();
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::FindInNameListButton)));
     QComboBox* accounts = control<QComboBox>(x.f, "cboAccounts");
     QVERIFY(!accounts->isHidden());
-    QVERIFY(control<QLineEdit>(x.f, "txtCustomer", 1)->isHidden());
+    QVERIFY(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->isHidden());
     QLineEdit* edit = accounts->lineEdit();
     QTest::keyClicks(edit, QStringLiteral("smi"));
     QCOMPARE(edit->text(), QStringLiteral("smith, Anna A"));
@@ -842,7 +863,7 @@ void TestCustomerForm::typeAheadCompletesAndBackspaceDoesNot() {
     QVERIFY(keyboard::press(Qt::Key_Tab));
     QCOMPARE(x.account(), QStringLiteral("A3"));
     QVERIFY(accounts->isHidden());
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 8)->text(), QStringLiteral("Bob"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::First)->text(), QStringLiteral("Bob"));
 }
 
 void TestCustomerForm::auxiliaryScreen() {
@@ -877,15 +898,18 @@ void TestCustomerForm::auxiliaryScreen() {
     QVERIFY(mouse::press(hide));
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard"));
 
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7))); // saves, shows account 2
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux",
+                                              frmNewCustomer::NextAccountButton))); // saves, shows account 2
     QCOMPARE(x.account(), QStringLiteral("A2"));
     QCOMPARE(control<QLabel>(x.f, "lblAccount")->text(), QStringLiteral("Two"));
     QCOMPARE(alarmBox->toPlainText(), QString());
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7))); // the last account: saved, no move
+    QVERIFY(mouse::press(control<QPushButton>(
+        x.f, "cmdSaveAux", frmNewCustomer::NextAccountButton))); // the last account: saved, no move
     QCOMPARE(x.account(), QStringLiteral("A2"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 8)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::PreviousAccountButton)));
     QCOMPARE(alarmBox->toPlainText(), QStringLiteral("side door, blue gate\ndog in yard\n"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 2))); // saved again: no line is added
+    QVERIFY(mouse::press(control<QPushButton>(
+        x.f, "cmdSaveAux", frmNewCustomer::CloseAuxButton))); // saved again: no line is added
     QVERIFY(auxPanel->isHidden());
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/A1/AuxFile2/Data.txt")),
              QByteArray("side door, blue gate\r\ndog in yard\r\n"));
@@ -894,7 +918,7 @@ void TestCustomerForm::auxiliaryScreen() {
     // The headings are changed on the screen opened again.
     QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
     QVERIFY(mouse::doubleClick(control<QLineEdit>(x.f, "txtHeading", 1)));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::SaveHeadingsButton)));
     QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxHeadings.txt")),
              QByteArray("Gate\r\n\r\nAlarm\r\nHeading #4\r\nHeading #5\r\nHeading #6\r\n"));
 }
@@ -946,7 +970,7 @@ void TestCustomerForm::searchTakesTheDataScreensPlace() {
     QVERIFY(keyboard::activate(x.f));
     QVERIFY(mouse::doubleClick(control<QPlainTextEdit>(x.f, "txtAux", 0)->viewport()));
     QTest::keyClicks(control<QPlainTextEdit>(x.f, "txtBig"), QStringLiteral("side door"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton)));
     QVERIFY(search->isVisible());
     QVERIFY(!aux->isVisible());
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdHideSearch")));
@@ -954,7 +978,7 @@ void TestCustomerForm::searchTakesTheDataScreensPlace() {
     QVERIFY(aux->isVisible() && big->isVisible());
     QCOMPARE(control<QPlainTextEdit>(x.f, "txtBig")->toPlainText(), QStringLiteral("side door"));
     // What a search found, likewise.
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton)));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(x.f, "txtSearchfor"), QStringLiteral("A")));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdStartSearch")));
     QVERIFY(found->isVisible());
@@ -971,10 +995,10 @@ void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
         QVERIFY(
             keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtAux", i), QStringLiteral("same %1").arg(i)));
     QVERIFY(mouse::tick(control<QCheckBox>(x.f, "ckSaveAux")));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 7)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::NextAccountButton)));
     QCOMPARE(x.account(), QStringLiteral("B2"));
     QCOMPARE(control<QPlainTextEdit>(x.f, "txtAux", 5)->toPlainText(), QStringLiteral("same 5"));
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::CloseAuxButton)));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/B2/AuxFile%1/Data.txt").arg(i)),
                  QStringLiteral("same %1\r\n").arg(i).toLatin1());
@@ -984,25 +1008,28 @@ void TestCustomerForm::mustIsClearedOnFocus() {
     Fixture x({business("A1", "Mustang Garage")});
     x.open();
     QVERIFY(QTest::qWaitForWindowActive(x.f));
-    QVERIFY(mouse::click(control<QLineEdit>(x.f, "txtCustomer", 1)));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QString());
-    x.type(2, QStringLiteral("Must St"));
-    QVERIFY(mouse::click(control<QLineEdit>(x.f, "txtCustomer", 2)));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 2)->text(), QStringLiteral("Must St"));
+    QVERIFY(mouse::click(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QString());
+    x.type(CustomerEntry::Address1, QStringLiteral("Must St"));
+    QVERIFY(mouse::click(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Address1)));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Address1)->text(),
+             QStringLiteral("Must St"));
 }
 
 void TestCustomerForm::typingIsLimited() {
     Fixture x({business("A1", "One")});
     x.open();
-    x.type(0, QString());
-    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 0), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 0)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    x.type(CustomerEntry::AcctNo, QString());
+    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo),
+                     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo)->text(),
+             QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdAcctType")));
-    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 9), QStringLiteral("QR"));
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 9)->text(), QStringLiteral("Q"));
-    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", 1),
+    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Initial), QStringLiteral("QR"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Initial)->text(), QStringLiteral("Q"));
+    QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name),
                      QStringLiteral("x\"")); // the double quote is refused
-    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", 1)->text(), QStringLiteral("Onex"));
+    QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("Onex"));
     QCOMPARE(x.shown(), QStringList{"This character, (\") is invalid for this field"});
 }
 
@@ -1011,8 +1038,8 @@ void TestCustomerForm::typingIsLimited() {
 void TestCustomerForm::pastedAndDroppedTextIsLimited() {
     Fixture x({business("A1", "One")});
     x.open();
-    QLineEdit* box = control<QLineEdit>(x.f, "txtCustomer", 0);
-    x.type(0, QStringLiteral("ABC"));
+    QLineEdit* box = control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::AcctNo);
+    x.type(CustomerEntry::AcctNo, QStringLiteral("ABC"));
     box->setCursorPosition(3);
     QApplication::clipboard()->setText(QString(60, QLatin1Char('9')));
     // A right-click offscreen reaches the box as a bare mouse event: the menu it brings is asked
