@@ -190,18 +190,18 @@ void TestCustomerRules::navigation_data() {
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("target"); // 0: no move
-    QTest::newRow("first") << 0 << 5 << 10 << 1;
-    QTest::newRow("previous") << 1 << 5 << 10 << 4;
-    QTest::newRow("previous on 1 stays") << 1 << 1 << 10 << 1;
-    QTest::newRow("next") << 2 << 5 << 10 << 6;
-    QTest::newRow("next wraps") << 2 << 10 << 10 << 1;
-    QTest::newRow("last") << 3 << 5 << 10 << 10;
-    QTest::newRow("quarter") << 4 << 5 << 10 << 2;
-    QTest::newRow("three quarters") << 5 << 5 << 10 << 6;
-    QTest::newRow("half") << 6 << 5 << 10 << 4;
-    QTest::newRow("quarter of 3") << 4 << 2 << 3 << 0;
-    QTest::newRow("half of 3") << 6 << 2 << 3 << 0;
-    QTest::newRow("quarter of 4") << 4 << 2 << 4 << 1;
+    QTest::newRow("first") << int(customerlists::FirstButton) << 5 << 10 << 1;
+    QTest::newRow("previous") << int(customerlists::PreviousButton) << 5 << 10 << 4;
+    QTest::newRow("previous on 1 stays") << int(customerlists::PreviousButton) << 1 << 10 << 1;
+    QTest::newRow("next") << int(customerlists::NextButton) << 5 << 10 << 6;
+    QTest::newRow("next wraps") << int(customerlists::NextButton) << 10 << 10 << 1;
+    QTest::newRow("last") << int(customerlists::LastButton) << 5 << 10 << 10;
+    QTest::newRow("quarter") << int(customerlists::QuarterButton) << 5 << 10 << 2;
+    QTest::newRow("three quarters") << int(customerlists::ThreeQuartersButton) << 5 << 10 << 6;
+    QTest::newRow("half") << int(customerlists::HalfButton) << 5 << 10 << 4;
+    QTest::newRow("quarter of 3") << int(customerlists::QuarterButton) << 2 << 3 << 0;
+    QTest::newRow("half of 3") << int(customerlists::HalfButton) << 2 << 3 << 0;
+    QTest::newRow("quarter of 4") << int(customerlists::QuarterButton) << 2 << 4 << 1;
 }
 
 void TestCustomerRules::navigation() {
@@ -269,8 +269,9 @@ void TestCustomerRules::accountListIsSortedWithCities() {
 void TestCustomerRules::searchOptionField_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("criteria");
+    // By option, from customerlists::ByBusinessName to customerlists::ByAccountNumber.
     const char* values[] = {"NAMEX", "ADDRAX", "ADDRBX", "CITYX", "SX", "ADD4X", "TELX", "LASTX", "ACCTX"};
-    for (int i = 0; i < 9; ++i)
+    for (int i = customerlists::ByBusinessName; i <= customerlists::ByAccountNumber; ++i)
         QTest::newRow(values[i]) << i << QString::fromLatin1(values[i]);
 }
 
