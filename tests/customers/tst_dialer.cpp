@@ -71,7 +71,7 @@ class TestDialer : public QObject {
         frmNewCustomer& customers = app.form<frmNewCustomer>();
         customers.Show();
         // The name box is a business's: the type is toggled to it.
-        QLineEdit* nameBox = control<QLineEdit>(customers, "txtCustomer", 1);
+        QLineEdit* nameBox = control<QLineEdit>(customers, "txtCustomer", CustomerEntry::Name);
         QVERIFY(mouse::press(control<QPushButton>(customers, "cmdAcctType")));
         QVERIFY(nameBox->isVisible());
         app.data().CustRec().Telephone = " 555-1234 ";
@@ -397,27 +397,30 @@ class TestDialer : public QObject {
             for (int slot : {0, 3, 7}) {
                 QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", slot)));
                 QVERIFY(!entryPanel->isHidden());
-                QVERIFY(
-                    keyboard::typeOver(control<QLineEdit>(d, "txtDialer", 0), QString("Name %1").arg(slot)));
-                QLineEdit* numberBox = control<QLineEdit>(d, "txtDialer", 1);
+                QVERIFY(keyboard::typeOver(control<QLineEdit>(d, "txtDialer", frmDialer::NameBox),
+                                           QString("Name %1").arg(slot)));
+                QLineEdit* numberBox = control<QLineEdit>(d, "txtDialer", frmDialer::NumberBox);
                 QVERIFY(slot == 7 ? keyboard::pasteOver(numberBox, "555\r\n0107")
                                   : keyboard::typeOver(numberBox, QString("555-010%1").arg(slot)));
-                QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 0)));
+                QVERIFY(
+                    mouse::press(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::SaveSpeedDialButton)));
                 QVERIFY(entryPanel->isHidden());
             }
             QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
                      QByteArray("Name 0\r\n555-0100\r\nName 3\r\n555-0103\r\nName 7\r\n555 0107\r\n"));
             t.prompter.answers.enqueue(true);
             QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 3)));
-            QVERIFY(control<QPushButton>(d, "cmdSpeedDialer", 2)->isEnabled());
-            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 2)));
+            QVERIFY(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::DeleteSpeedDialButton)->isEnabled());
+            QVERIFY(
+                mouse::press(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::DeleteSpeedDialButton)));
             QCOMPARE(t.prompter.shown.last().text,
                      QString("This will delete SpeedDial entry  Name 3\nAre you Sure"));
             QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
             QCOMPARE(control<QPushButton>(d, "cmdDialer", 1)->text(), QString("Name 7"));
             QVERIFY(control<QPushButton>(d, "cmdDialer", 2)->text().isEmpty());
             // Restore brings back the recipient the deleted entry's click replaced: the call's.
-            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 3)));
+            QVERIFY(
+                mouse::press(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::RestoreRecipientButton)));
             QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Anna"));
             QCOMPARE(number->text(), QString("555-1234"));
             // Restore after two speed-dial clicks brings back the first one's entry.
@@ -427,11 +430,12 @@ class TestDialer : public QObject {
             QCOMPARE(number->text(), QString("555-0100"));
             QVERIFY(control<QCheckBox>(d, "ckDial1")->isChecked());
             QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 1)));
-            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 3)));
+            QVERIFY(
+                mouse::press(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::RestoreRecipientButton)));
             QCOMPARE(control<QLabel>(d, "lblName")->text(), QString("Name 0"));
             // A free button and "Load Current Player" store the recipient at once.
             QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 5)));
-            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 4)));
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::LoadCurrentButton)));
             QVERIFY(entryPanel->isHidden());
             QCOMPARE(control<QPushButton>(d, "cmdDialer", 5)->text(), QString("Name 0"));
         });
