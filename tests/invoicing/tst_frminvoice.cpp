@@ -28,6 +28,7 @@
 #include "scheduling/forms/frmCreate.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -209,15 +210,22 @@ bool inSight(QWidget* control) {
 }
 
 void finalize(frmInvoice& f) {
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 9)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::FinalizeButton)));
 }
 
-// Opens a line panel from the "Add to Invoice" menu (0 services, 1 inventoried items, 2 custom
-// items), laid out where a click reaches its boxes.
+// Opens a line panel (frmInvoice::LineList) from the "Add to Invoice" menu, laid out where a
+// click reaches its boxes.
 bool openLines(frmInvoice& f, int panel) {
     static const char* const entries[] = {"mnuServices", "mnuItems", "mnuCItems"};
     return mouse::chooseAction(control<QAction>(f, entries[panel])) &&
            inSight(control<QComboBox>(f, "cboDescription", panel));
+}
+
+// The line panel (frmInvoice::LineList) whose post button is `post` (frmInvoice::PostKind).
+int linesOf(int post) {
+    return post == frmInvoice::ServicesPost ? frmInvoice::ServicesList
+           : post == frmInvoice::ItemsPost  ? frmInvoice::ItemsList
+                                            : frmInvoice::CustomItemsList;
 }
 
 // The additional charge box, once its panel is laid out where a click reaches it.
@@ -345,27 +353,27 @@ void roadToInvoice(TestApp& t) {
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckServices", true));
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "ckSalesItems", false));
 
-    QVERIFY(openRoutine(t.app, 5));
+    QVERIFY(openRoutine(t.app, mainmenu::kCreateAppointment));
     auto& customers = t.app.form<frmNewCustomer>();
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    QVERIFY(clickButton(control<QPushButton>(customers, "cmdCustomer", 1)));
+    QVERIFY(clickButton(control<QPushButton>(customers, "cmdCustomer", frmNewCustomer::StartRoutineButton)));
     auto& create = t.app.form<frmCreate>();
     QListWidget* services = control<QListWidget>(create, "lstServices");
     QVERIFY(mouse::clickTick(services, services->item(0)->text()));
-    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 11)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", frmCreate::AddServiceButton)));
     QVERIFY(mouse::clickEntry(control<QListWidget>(create, "lstCategories"), 0));
     QComboBox* items = control<QComboBox>(create, "cboItems");
     QVERIFY(keyboard::chooseInCombo(items, items->itemText(0)));
     QTest::keyClicks(control<QLineEdit>(create, "txtQuantity"), "2");
-    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 9)));
-    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 6)));
-    QVERIFY(clickButton(control<QPushButton>(create, "cmdDay", 1)));
-    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 13)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", frmCreate::AddItemButton)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", frmCreate::CreateAppointmentButton)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdDay", frmCreate::DayForwardButton)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", frmCreate::ShowDayButton)));
     FlexGrid* daySchedule = control<FlexGrid>(create, "fgDaySchedule");
     QVERIFY(mouse::clickCell(daySchedule, 9, 1));
     QVERIFY(mouse::tick(control<QCheckBox>(create, "ckPrintInvoice")));
-    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", 2)));
+    QVERIFY(clickButton(control<QPushButton>(create, "cmdService", frmCreate::ScheduleButton)));
 }
 
 void TestFrmInvoice::roadFromAppointmentForm() {
@@ -399,7 +407,8 @@ void TestFrmInvoice::roadFromAppointmentForm() {
     QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
     QCOMPARE(shownInstructions(f), 0);
     QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
-    QCOMPARE(control<QPushButton>(f, "cmdInvoice", 0)->text(), QString("Continue......"));
+    QCOMPARE(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)->text(),
+             QString("Continue......"));
     QVERIFY(!control<QLabel>(f, "lblInvoiceNo")->isHidden());
     QCOMPARE(control<QLabel>(f, "lblInvoiceNo")->text(), QString("Next Invoice No ->"));
     QCOMPARE(grid->TextMatrix(0, 0), QString(" Quantity "));
@@ -444,7 +453,7 @@ void TestFrmInvoice::activatingTwiceGivesTheSameInvoice() {
     postService(f, 0);
     QCOMPARE(f.LineCount(), 3);
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1))); // Menu
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton)));
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     show(t);
     QCOMPARE(row(f, 1) + row(f, 2), first);
@@ -501,7 +510,7 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     handOver(t, oneService(), {{"1", "Wiper", "$2.50"}});
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 2);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton)));
     // The next hand-over names no appointment: nothing of the last one stays.
     t.data.store().KillIfExists(kHandOverFile);
     if (!handOverKey.isEmpty()) WriteHandOverFile(t.data.store(), handOverKey);
@@ -510,7 +519,7 @@ void TestFrmInvoice::refusesWhatIsNoAppointment() {
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     QCOMPARE(f.LineCount(), 0);
     QCOMPARE(row(f, 1), QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(control<QLabel>(f, "lblCustomer", 0)->text(), QString());
+    QCOMPARE(control<QLabel>(f, "lblCustomer", frmInvoice::ViewSoldToLabel)->text(), QString());
     QCOMPARE(control<QLabel>(f, "lblAcctNo")->text(), QString());
     QCOMPARE(f.appointment(), scheduling::AppointmentRecord());
     QCOMPARE(f.appointment().ApptNo, QString());
@@ -545,7 +554,7 @@ void TestFrmInvoice::unreadableHandOver() {
     QCOMPARE(t.beeper.count, beeps + 1);
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
     QCOMPARE(f.LineCount(), 0);
-    QCOMPARE(control<QLabel>(f, "lblCustomer", 0)->text(), QString());
+    QCOMPARE(control<QLabel>(f, "lblCustomer", frmInvoice::ViewSoldToLabel)->text(), QString());
 }
 
 // Under the grid, Tab goes on through the date, ReDo and Continue.
@@ -554,7 +563,7 @@ void TestFrmInvoice::buttonsUnderTheGridTakeTheKeyboard() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(keyboard::activate(&f));
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdResetDate")));
     QList<QWidget*> reached;
@@ -584,15 +593,15 @@ void TestFrmInvoice::numberAndReload() {
     QCOMPARE(number->text(), QString("20240457"));
     // Typed, not taken: Reload shows the loaded number.
     QVERIFY(keyboard::typeOver(number, "20245000"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 2)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ReloadNumberButton)));
     QCOMPARE(number->text(), QString("20240457"));
     // Typed and taken by Continue: Reload shows the typed number.
     QVERIFY(keyboard::typeOver(number, "20245000"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup"))); // the number is on the setup panel
     QVERIFY(inSight(number));
     QVERIFY(keyboard::typeOver(number, "20249999"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 2)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ReloadNumberButton)));
     QCOMPARE(number->text(), QString("20245000"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240457\r\n"));
 }
@@ -639,7 +648,7 @@ void TestFrmInvoice::continueChecksTheNumber() {
     handOver(t, oneService(), {});
     t.data.put("/CompletedInvoices/20240001.txt", "posted\r\n");
     auto& f = show(t);
-    QPushButton* continueToLines = control<QPushButton>(f, "cmdInvoice", 0);
+    QPushButton* continueToLines = control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton);
     QVERIFY(clickButton(continueToLines));
     QCOMPARE(t.prompter.texts(),
              QStringList{"Invoice No 20240001 has already been Posted\nEnter a different Invoice Number"});
@@ -691,7 +700,7 @@ void TestFrmInvoice::clearing() {
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ck2ndTax"), false));
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckExempt")));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtReference"), "PO 77"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     QVERIFY(keyboard::typeOver(chargeBox(f), "$5.00"));
     QVERIFY(keyboard::press(Qt::Key_Tab));
@@ -704,7 +713,7 @@ void TestFrmInvoice::clearing() {
     if (action == 0) QVERIFY(clickButton(control<QPushButton>(f, "cmdRedo")));
     if (action == 1) {
         QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
-        QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton)));
     }
     if (action == 2) QVERIFY(clickButton(control<QPushButton>(f, "cmdExit")));
 
@@ -752,7 +761,7 @@ void TestFrmInvoice::terms() {
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
     QVERIFY(keyboard::chooseInCombo(termsBox, termsBox->itemText(3)));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton)));
     show(t);
     QCOMPARE(termsBox->currentText(), shown);
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuPrint")));
@@ -787,7 +796,7 @@ void TestFrmInvoice::totalsOnTheForm() {
     QVERIFY(control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     // The graduated scheme names the second box.
     QVERIFY(byhand::tick(setup, "ckApplyGraduated"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton)));
     show(t);
     QCOMPARE(control<QLabel>(f, "Label1(0)")->text(), QString("Tax Surcharge"));
     // A charge box left empty shows zero once printing starts.
@@ -798,7 +807,7 @@ void TestFrmInvoice::totalsOnTheForm() {
     QTest::keyClick(charge, Qt::Key_End);
     for (int n = 0; n < 10 && !charge->text().isEmpty(); ++n)
         QTest::keyClick(charge, Qt::Key_Backspace);
-    pressButton(control<QPushButton>(f, "cmdInvoice", 9)); // Finalize
+    pressButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::FinalizeButton));
     QCOMPARE(charge->text(), QString());
     t.dialogs.printOk = false;
     pressButton(control<QPushButton>(f, "cmdInvoiceContinue"));
@@ -827,7 +836,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
         services.append({QString("Service %1").arg(i), Money::fromCents(1000 * i), 1});
     handOver(t, services, {});
     auto& f = show(t);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
@@ -866,7 +875,7 @@ void TestFrmInvoice::changesAfterFinalizeNeedFinalizeAgain() {
     QVERIFY(keyboard::activate(&f));
     f.activateWindow(); // a menu or popup just shut may leave the window without the focus
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdInvoice", 9)));
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdInvoice", frmInvoice::FinalizeButton)));
     QVERIFY(keyboard::press(Qt::Key_P, Qt::AltModifier)); // printing is refused
     QCOMPARE(t.dialogs.printerDialogs, 0);
     finalize(f);
@@ -925,12 +934,12 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     QVERIFY(byhand::typeOver(setup, "cboTaxHeading1", "State Tax"));
     QVERIFY(byhand::typeOver(setup, "cboTaxHeading2", "City Tax"));
     // Associate sales: a journal record per invoice.
-    QVERIFY(byhand::tick(setup, controlName("optBusinessType", 1)));
+    QVERIFY(byhand::tick(setup, controlName("optBusinessType", frmSetup::AssociateSalesOption)));
     handOver(t, oneService(2500), {{"2", "Wiper Blade", "$2.50"}});
     RecordedJobs recorded;
     auto& f = show(t);
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     QVERIFY(clickButton(continueToPrint));
     QLineEdit* charged = chargeBox(f);
@@ -946,8 +955,8 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
     QLineEdit* totalBox = control<QLineEdit>(f, "txtTotal");
     if (change == "line added") {
         QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuServices")));
-        QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 1)); // Rotate Tires
-        QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
+        QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList), 1)); // Rotate Tires
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ServicesPost)));
         QVERIFY(clickButton(continueToPrint));
     } else if (change == "line edited") {
         FlexGrid* grid = control<FlexGrid>(f, "fgInvoice");
@@ -997,7 +1006,7 @@ void TestFrmInvoice::everyChangeAfterFinalize() {
         QVERIFY(!control<QGroupBox>(f, "fraPrePaid")->isHidden());
         QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), grand);
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), "Cash"));
-        QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 0)));
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", frmInvoice::AcceptPrepaidButton)));
     } else {
         QVERIFY(clickButton(printInvoice));
     }
@@ -1043,7 +1052,7 @@ void TestFrmInvoice::additionalCharge() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
@@ -1070,7 +1079,7 @@ void TestFrmInvoice::additionalCharge() {
     finalize(f);
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$40.00"));
     // Reset Additional Charge needs Finalize again.
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 4)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ResetChargeButton)));
     QVERIFY(!printInvoice->isEnabled());
 }
 
@@ -1084,7 +1093,7 @@ void TestFrmInvoice::prepayment() {
     QCOMPARE(paidBy->itemText(0), QString("Check # "));
     QCheckBox* prepaid = control<QCheckBox>(f, "ckPrepaid");
     QVERIFY(mouse::tick(prepaid));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QGroupBox* prepaidFrame = control<QGroupBox>(f, "fraPrePaid");
@@ -1097,7 +1106,7 @@ void TestFrmInvoice::prepayment() {
     QVERIFY(control<QLabel>(f, "Label2(88)")->isHidden());
     // Cancel answered No: the frame closes and comes back at the next Finalize.
     t.prompter.answers.enqueue(false);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 1)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", frmInvoice::CancelPrepaidButton)));
     QVERIFY(prepaidFrame->isHidden());
     QCOMPARE(t.prompter.shown.last().text, QString("Click YES to Cancel Prepaid Posting"));
     QCOMPARE(t.prompter.shown.last().title, QString("Cancel PrePaid"));
@@ -1106,7 +1115,7 @@ void TestFrmInvoice::prepayment() {
     QVERIFY(!prepaidFrame->isHidden());
     // Answered Yes: no longer pre-paid.
     t.prompter.answers.enqueue(true);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 1)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", frmInvoice::CancelPrepaidButton)));
     QVERIFY(!prepaid->isChecked());
     finalize(f);
     QVERIFY(prepaidFrame->isHidden());
@@ -1141,13 +1150,13 @@ void TestFrmInvoice::prepaidRefusals() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), amount));
     QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
     const int beeps = t.beeper.count;
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPrepaid", frmInvoice::AcceptPrepaidButton)));
     QCOMPARE(t.beeper.count, beeps + (accepted ? 0 : 1));
     QCOMPARE(control<QLineEdit>(f, "txtPrepaid")->text(), shownAfter);
 }
@@ -1169,13 +1178,13 @@ void TestFrmInvoice::paymentAsTheFrameHoldsIt() {
         handOver(t, oneService(), {});
         auto& f = show(t);
         QVERIFY(mouse::tick(control<QCheckBox>(f, "ckPrepaid")));
-        QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+        QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
         QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
         finalize(f);
         QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtPrepaid"), "$10.00"));
         QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrepaid"), kind));
         t.prompter.answers = QQueue<bool>({true, false});
-        QVERIFY(clickButton(accept ? control<QPushButton>(f, "cmdPrepaid", 0)
+        QVERIFY(clickButton(accept ? control<QPushButton>(f, "cmdPrepaid", frmInvoice::AcceptPrepaidButton)
                                    : control<QPushButton>(f, "cmdInvoiceContinue")));
         QCOMPARE(t.prompter.unscripted, 0);
     }
@@ -1193,16 +1202,16 @@ void TestFrmInvoice::paperPrompt() {
     start(t);
     handOver(t, oneService(), {});
     auto& f = show(t);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn", true));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     QGroupBox* printReady = control<QGroupBox>(f, "fraPrintReady");
     QCOMPARE(printReady->title(), QString("Insert Perforated Response Paper"));
     QVERIFY(!control<QLabel>(f, "Label2(6)")->isHidden());
     QCOMPARE(shownInstructions(f), 2);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 3)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::DiscountInstructionsButton)));
     QCOMPARE(shownInstructions(f), 5);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 10)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::PrintingInstructionsButton)));
     QCOMPARE(shownInstructions(f), 2);
     QVERIFY(clickButton(control<QPushButton>(f, "cmdCancelPrint")));
     QVERIFY(printReady->isHidden());
@@ -1217,13 +1226,15 @@ void TestFrmInvoice::linePosts_data() {
     QTest::addColumn<int>("post");
     QTest::addColumn<bool>("taxed");
     QTest::addColumn<QStringList>("cells");
-    QTest::newRow("service") << 0 << true
+    QTest::newRow("service") << int(frmInvoice::ServicesPost) << true
                              << QStringList{"", "Oil Change", "1/15/2024", "$40.00", "$40.00", "True"};
-    QTest::newRow("service untaxed") << 0 << false << QStringList{"",       "Oil Change", "1/15/2024",
-                                                                  "$40.00", "$40.00",     "False"};
-    QTest::newRow("item") << 1 << true << QStringList{"3", "Wiper Blade", "", "$2.50", "$7.50", "True"};
-    QTest::newRow("custom item, sorted")
-        << 3 << false << QStringList{"3", "Cover", "", "$20.00", "$60.00", "False"};
+    QTest::newRow("service untaxed") << int(frmInvoice::ServicesPost) << false
+                                     << QStringList{"",       "Oil Change", "1/15/2024",
+                                                    "$40.00", "$40.00",     "False"};
+    QTest::newRow("item") << int(frmInvoice::ItemsPost) << true
+                          << QStringList{"3", "Wiper Blade", "", "$2.50", "$7.50", "True"};
+    QTest::newRow("custom item, sorted") << int(frmInvoice::CustomItemsPost) << false
+                                         << QStringList{"3", "Cover", "", "$20.00", "$60.00", "False"};
 }
 
 void TestFrmInvoice::linePosts() {
@@ -1237,7 +1248,9 @@ void TestFrmInvoice::linePosts() {
     QCheckBox* taxItems = control<QCheckBox>(setup, "ckSalesItems");
     QCheckBox* taxCustom = control<QCheckBox>(setup, "ckCustom");
     // The custom items' box never shows: it keeps what the settings file says.
-    QCheckBox* taxedKind = post == 0 ? taxServices : post == 1 ? taxItems : taxCustom;
+    QCheckBox* taxedKind = post == frmInvoice::ServicesPost ? taxServices
+                           : post == frmInvoice::ItemsPost  ? taxItems
+                                                            : taxCustom;
     taxCustom->setChecked(taxedKind == taxCustom ? taxed : !taxed);
     for (QCheckBox* ck : {taxServices, taxItems, control<QCheckBox>(setup, "ckLabor")})
         QVERIFY(byhand::tick(setup, ck->objectName(), ck == taxedKind ? taxed : !taxed));
@@ -1258,12 +1271,13 @@ void TestFrmInvoice::linePosts() {
     QTest::keyClicks(picker, "1/15/2024");
     QVERIFY(keyboard::press(Qt::Key_Tab));
     QCOMPARE(picker->date(), QDate(2024, 1, 15));
-    const int k = post == 3 ? 2 : post;
+    const int k = linesOf(post);
     QVERIFY(openLines(f, k));
     QVERIFY(pick(control<QComboBox>(f, "cboDescription", k),
-                 post == 1 ? 1 : 0)); // Wiper Blade; Cover first in the sorted list
+                 post == frmInvoice::ItemsPost ? 1 : 0)); // Wiper Blade; Cover first in the sorted list
     if (post != 0)
-        QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), "3"));
+        QVERIFY(keyboard::typeOver(
+            control<QLineEdit>(f, post == frmInvoice::ItemsPost ? "txtUnits" : "txtCUnits"), "3"));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", post)));
     if (post != 0) cells[2] = chosenDay;
     QCOMPARE(row(f, 1), cells);
@@ -1289,20 +1303,22 @@ void TestFrmInvoice::volumePricing_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<bool>("note");
     QTest::addColumn<QString>("category"); // empty: all items listed
-    QTest::newRow("quantity reached") << 1 << 1 << "10" << true << ""
+    QTest::newRow("quantity reached") << int(frmInvoice::ItemsPost) << 1 << "10" << true << ""
                                       << "$20.00" << true << "";
-    QTest::newRow("just under") << 1 << 1 << "9.99" << true << ""
+    QTest::newRow("just under") << int(frmInvoice::ItemsPost) << 1 << "9.99" << true << ""
                                 << "$24.98" << false << "";
-    QTest::newRow("box not ticked") << 1 << 1 << "10" << false << ""
+    QTest::newRow("box not ticked") << int(frmInvoice::ItemsPost) << 1 << "10" << false << ""
                                     << "$25.00" << false << "";
-    QTest::newRow("no volume price") << 1 << 0 << "50" << true << ""
+    QTest::newRow("no volume price") << int(frmInvoice::ItemsPost) << 0 << "50" << true << ""
                                      << "$250.00" << false << "";
-    QTest::newRow("typed price") << 1 << 1 << "10" << true << "3"
+    QTest::newRow("typed price") << int(frmInvoice::ItemsPost) << 1 << "10" << true << "3"
                                  << "$30.00" << false << "";
-    QTest::newRow("custom entry carries its position") << 3 << 1 << "2" << true << ""
-                                                       << "$16.00" << false << "";
-    QTest::newRow("second item under a filter uses position 2") << 1 << 1 << "5" << true << ""
-                                                                << "$5.00" << true << "Parts";
+    QTest::newRow("custom entry carries its position")
+        << int(frmInvoice::CustomItemsPost) << 1 << "2" << true << ""
+        << "$16.00" << false << "";
+    QTest::newRow("second item under a filter uses position 2")
+        << int(frmInvoice::ItemsPost) << 1 << "5" << true << ""
+        << "$5.00" << true << "Parts";
 }
 
 void TestFrmInvoice::volumePricing() {
@@ -1319,13 +1335,14 @@ void TestFrmInvoice::volumePricing() {
     handOver(t, {}, {});
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount"), ticked));
-    const size_t k = post == 3 ? 2 : 1;
-    QVERIFY(openLines(f, int(k)));
+    const int k = linesOf(post);
+    QVERIFY(openLines(f, k));
     if (!category.isEmpty()) clickCategory(f, category);
     QVERIFY(
         pick(control<QComboBox>(f, "cboDescription", k), entry)); // custom entry 1 is "Mat", price position 0
     if (!typedPrice.isEmpty()) QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", k), typedPrice));
-    QVERIFY(keyboard::typeOver(control<QLineEdit>(f, post == 1 ? "txtUnits" : "txtCUnits"), units));
+    QVERIFY(keyboard::typeOver(
+        control<QLineEdit>(f, post == frmInvoice::ItemsPost ? "txtUnits" : "txtCUnits"), units));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", post)));
     QCOMPARE(control<FlexGrid>(f, "fgInvoice")->TextMatrix(1, 4), amount);
     QCOMPARE(!control<QLabel>(f, "Label4(42)")->isHidden(), note);
@@ -1338,20 +1355,21 @@ void TestFrmInvoice::postRefusals() {
     auto& f = show(t);
     int beeps = t.beeper.count;
     // Custom units that are no number, an empty description, an empty price.
-    QComboBox* customItems = control<QComboBox>(f, "cboDescription", 2);
-    QVERIFY(openLines(f, 2));
+    QComboBox* customItems = control<QComboBox>(f, "cboDescription", frmInvoice::CustomItemsList);
+    QVERIFY(openLines(f, frmInvoice::CustomItemsList));
     QVERIFY(pick(customItems, 0));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "abc"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 3)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::CustomItemsPost)));
     QCOMPARE(t.beeper.count, ++beeps);
-    QVERIFY(openLines(f, 0));
-    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), ""));
-    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 0), "$5.00"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
+    QVERIFY(openLines(f, frmInvoice::ServicesList));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList), ""));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", frmInvoice::ServicesList), "$5.00"));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ServicesPost)));
     QCOMPARE(t.beeper.count, ++beeps);
-    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboDescription", 0), "Custom job"));
-    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", 0), "."));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
+    QVERIFY(
+        keyboard::typeOver(control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList), "Custom job"));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(f, "cboPrice", frmInvoice::ServicesList), "."));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ServicesPost)));
     QCOMPARE(t.beeper.count, ++beeps);
     QCOMPARE(f.LineCount(), 0);
     QVERIFY(t.prompter.shown.isEmpty());
@@ -1363,28 +1381,29 @@ void TestFrmInvoice::postRefusals() {
     QVERIFY(e.start());
     handOver(e, {}, {});
     auto& g = show(e);
-    QComboBox* noCustomItems = control<QComboBox>(g, "cboDescription", 2);
+    QComboBox* noCustomItems = control<QComboBox>(g, "cboDescription", frmInvoice::CustomItemsList);
     QCOMPARE(noCustomItems->count(), 0);
-    QVERIFY(openLines(g, 2));
+    QVERIFY(openLines(g, frmInvoice::CustomItemsList));
     QVERIFY(keyboard::typeOver(noCustomItems, "Hand made"));
-    QVERIFY(keyboard::typeOver(control<QComboBox>(g, "cboPrice", 2), "12.5"));
+    QVERIFY(keyboard::typeOver(control<QComboBox>(g, "cboPrice", frmInvoice::CustomItemsList), "12.5"));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(g, "txtCUnits"), "2"));
-    QVERIFY(clickButton(control<QPushButton>(g, "cmdPost", 3)));
+    QVERIFY(clickButton(control<QPushButton>(g, "cmdPost", frmInvoice::CustomItemsPost)));
     QCOMPARE(row(g, 1), QStringList({"2", "Hand made", "", "$12.50", "$25.00", "True"}));
     // A category filter lists its items with their volume data at positions from 1: each
     // takes its own discount price at its own quantity; "All" brings back every item's data.
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup"))); // the option is on the setup panel
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
-    QVERIFY(openLines(f, 1));
+    QVERIFY(openLines(f, frmInvoice::ItemsList));
     clickCategory(f, "Parts");
-    QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
+    QComboBox* items = control<QComboBox>(f, "cboDescription", frmInvoice::ItemsList);
     QCOMPARE(items->count(), 2);
     QCOMPARE(items->itemText(0), QString("Wiper Blade"));
     const auto postItem = [&](int entry, const QString& units) {
         if (!pick(items, entry)) return QStringLiteral("entry %1 not picked").arg(entry);
         if (!keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), units))
             return QStringLiteral("units not typed");
-        if (!clickButton(control<QPushButton>(f, "cmdPost", 1))) return QStringLiteral("not posted");
+        if (!clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ItemsPost)))
+            return QStringLiteral("not posted");
         return control<FlexGrid>(f, "fgInvoice")->TextMatrix(f.LineCount(), 4);
     };
     QCOMPARE(postItem(0, "10"), QString("$20.00")); // Wiper Blade: $2.00 from 10
@@ -1412,7 +1431,7 @@ void TestFrmInvoice::categoriesByKeys() {
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuItems")));
     QListWidget* list = control<QListWidget>(f, "lstCategories");
-    QComboBox* items = control<QComboBox>(f, "cboDescription", 1);
+    QComboBox* items = control<QComboBox>(f, "cboDescription", frmInvoice::ItemsList);
     QCOMPARE(items->count(), 3);
     QVERIFY(keyboard::tabTo(list));
     // The arrow keys up or down to a category, from the entry the list is on.
@@ -1445,23 +1464,23 @@ void TestFrmInvoice::limitOfAHundredLines() {
     handOver(t, {}, items);
     auto& f = show(t);
     QCOMPARE(f.LineCount(), 99);
-    QVERIFY(openLines(f, 1));
-    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
+    QVERIFY(openLines(f, frmInvoice::ItemsList));
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::ItemsList), 1));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
-    QPushButton* postItem = control<QPushButton>(f, "cmdPost", 1);
+    QPushButton* postItem = control<QPushButton>(f, "cmdPost", frmInvoice::ItemsPost);
     QVERIFY(clickButton(postItem));
     QCOMPARE(f.LineCount(), 100);
     QCOMPARE(t.prompter.texts(), QStringList{"The Invoice is full"});
     QVERIFY(!postItem->isEnabled());
-    QVERIFY(control<QPushButton>(f, "cmdPost", 0)->isEnabled());
+    QVERIFY(control<QPushButton>(f, "cmdPost", frmInvoice::ServicesPost)->isEnabled());
     // Every other add is refused; nothing reaches row 101.
-    QVERIFY(openLines(f, 0));
-    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 0));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
-    QVERIFY(openLines(f, 2));
-    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 0));
+    QVERIFY(openLines(f, frmInvoice::ServicesList));
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList), 0));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ServicesPost)));
+    QVERIFY(openLines(f, frmInvoice::CustomItemsList));
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::CustomItemsList), 0));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "1"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 3)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::CustomItemsPost)));
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuLabor")));
     typeHours(f, 0, "1");
@@ -1475,14 +1494,14 @@ void TestFrmInvoice::limitOfAHundredLines() {
     QCOMPARE(f.LineCount(), 99);
     QVERIFY(postItem->isEnabled());
     // Full once more; the next invoice has room again.
-    QVERIFY(openLines(f, 1));
-    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1));
+    QVERIFY(openLines(f, frmInvoice::ItemsList));
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::ItemsList), 1));
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtUnits"), "1"));
     QVERIFY(clickButton(postItem));
     QCOMPARE(f.LineCount(), 100);
     QVERIFY(!postItem->isEnabled());
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSetup")));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 1)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton)));
     show(t);
     QVERIFY(postItem->isEnabled());
 }
@@ -1505,11 +1524,11 @@ void TestFrmInvoice::labor() {
     // Emptied after a charge: no charge and no line.
     typeHours(f, 2, "");
     clickLabor(f, 0);
-    QCOMPARE(control<QLabel>(f, "lblLaborCharge", 3)->text(), QString("$100.00"));
+    QCOMPARE(control<QLabel>(f, "lblLaborCharge", frmInvoice::LaborTotalLine)->text(), QString("$100.00"));
     clickLabor(f, 1);
     QCOMPARE(f.LineCount(), 1);
     QCOMPARE(row(f, 1), QStringList({"2.5 Hrs", "General Labor", "", "$40.00", "$100.00", "True"}));
-    QVERIFY(!control<QPushButton>(f, "cmdLabor", 1)->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdLabor", frmInvoice::PostLaborButton)->isEnabled());
     QVERIFY(!control<QGroupBox>(f, "fraServices")->isHidden());
     // Zero rates leave the menu item off.
     TestApp z;
@@ -1526,7 +1545,8 @@ void TestFrmInvoice::labor() {
                keyboard::typeOver(control<QLineEdit>(catalogue, "txtLaborRate", 2), ".");
     }));
     QCOMPARE(control<QLineEdit>(catalogue, "txtLaborRate", 2)->text(), QString("."));
-    QVERIFY(clickButton(control<QPushButton>(z.app.form<frmInvoice>(), "cmdInvoice", 1)));
+    QVERIFY(
+        clickButton(control<QPushButton>(z.app.form<frmInvoice>(), "cmdInvoice", frmInvoice::MenuButton)));
     handOver(z, {}, {});
     auto& g = show(z);
     QVERIFY(control<QAction>(g, "mnuLabor")->isEnabled());
@@ -1576,7 +1596,7 @@ void TestFrmInvoice::laborLines() {
     // "Tabulate" only totals and leads on to "Post to Invoice", which adds the lines.
     clickLabor(f, 0);
     QCOMPARE(f.LineCount(), 0);
-    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdLabor", 1));
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdLabor", frmInvoice::PostLaborButton));
     clickLabor(f, 1);
     QStringList posted;
     for (int r = 1; r <= f.LineCount(); ++r)
@@ -1787,9 +1807,9 @@ void TestFrmInvoice::typeAhead() {
     startWithCatalogue(t);
     handOver(t, {}, {});
     auto& f = show(t);
-    QVERIFY(openLines(f, 0));
-    QLineEdit* edit = control<QComboBox>(f, "cboDescription", 0)->lineEdit();
-    QComboBox* price = control<QComboBox>(f, "cboPrice", 0);
+    QVERIFY(openLines(f, frmInvoice::ServicesList));
+    QLineEdit* edit = control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList)->lineEdit();
+    QComboBox* price = control<QComboBox>(f, "cboPrice", frmInvoice::ServicesList);
     QVERIFY(keyboard::typeOver(price, "$9.00"));
     QTest::keyClicks(edit, "oi");
     QCOMPARE(edit->text(), QString("oil Change"));
@@ -1798,7 +1818,7 @@ void TestFrmInvoice::typeAhead() {
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QString("oi"));
     QTest::keyClicks(edit, "l change");
-    QCOMPARE(control<QComboBox>(f, "cboDescription", 0)->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList)->currentIndex(), 0);
     QCOMPARE(edit->text(), QString("Oil Change"));
     QCOMPARE(price->currentText(), QString("$40.00"));
     // A price typed into the box is shown as currency once left.
@@ -1821,18 +1841,20 @@ void TestFrmInvoice::roadToFinalize() {
     handOver(t, oneService(), {});
     auto& f = show(t);
     QVERIFY(mouse::tick(control<QCheckBox>(f, "ckApplyVolumeDiscount")));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuServices")));
-    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 0), 1)); // Rotate Tires
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 0)));
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList), 1)); // Rotate Tires
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ServicesPost)));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuItems")));
-    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 1), 1)); // Wiper Blade, $2.50, $2.00 from 10
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::ItemsList),
+                 1)); // Wiper Blade, $2.50, $2.00 from 10
     QTest::keyClicks(control<QLineEdit>(f, "txtUnits"), "3");
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 1)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::ItemsPost)));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuCItems")));
-    QVERIFY(pick(control<QComboBox>(f, "cboDescription", 2), 1)); // Mat, $10.00, $8.00 from 2
+    QVERIFY(pick(control<QComboBox>(f, "cboDescription", frmInvoice::CustomItemsList),
+                 1)); // Mat, $10.00, $8.00 from 2
     QVERIFY(keyboard::typeOver(control<QLineEdit>(f, "txtCUnits"), "2"));
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", 3)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdPost", frmInvoice::CustomItemsPost)));
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuLabor")));
     typeHours(f, 0, "2.5");
@@ -1859,7 +1881,7 @@ void TestFrmInvoice::roadToFinalize() {
     QCOMPARE(control<QLineEdit>(f, "txtGrandTotal")->text(), QString("$186.56"));
     t.dialogs.printOk = false; // printing starts: the printer dialog comes, and is cancelled
     // By the keyboard: Tab passes the charge box, whose entry asks for Finalize again.
-    pressButton(control<QPushButton>(f, "cmdInvoice", 9));
+    pressButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::FinalizeButton));
     pressButton(control<QPushButton>(f, "cmdInvoiceContinue"));
     QCOMPARE(t.dialogs.printerDialogs, 1);
 }
@@ -1891,7 +1913,7 @@ void TestFrmInvoice::roadToPrintedInvoice() {
     auto& f = t.app.form<frmInvoice>();
     const QString apptFile = "/Appointments/" + kKey + ".txt";
     const QByteArray appointment = t.data.bytes(apptFile);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     const QString grand = control<QLineEdit>(f, "txtGrandTotal")->text();
@@ -1992,7 +2014,7 @@ void TestFrmInvoice::printFlows() {
     RecordedJobs recorded;
     if (flow == "slip") QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optReturn"));
     auto& f = show(t);
-    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     const QByteArray appointment = t.data.bytes("/Appointments/" + kKey + ".txt");
@@ -2047,9 +2069,9 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     handOver(t, oneService(), {});
     RecordedJobs recorded;
     auto& f = show(t);
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 9)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::FinalizeButton)));
     QVERIFY(!t.data.exists("/VNActiveAccounts/1001.txt"));
     bool failing = false;
     DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
@@ -2093,7 +2115,7 @@ void TestFrmInvoice::appointmentsThatCannotBeWritten() {
     auto& f = show(t);
     const QString apptFile = "/Appointments/" + kKey + ".txt";
     const QByteArray scheduled = t.data.bytes(apptFile);
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)));
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdPrint")));
     finalize(f);
     QPushButton* printInvoice = control<QPushButton>(f, "cmdInvoiceContinue");
