@@ -412,7 +412,7 @@ void TestFrmReprint::keyboardOpensAndReprints() {
     QVERIFY(keyboard::arrowTo(list, rowOf(list, "20170003")));
     QVERIFY(keyboard::press(Qt::Key(key)));
     QVERIFY(control<QGroupBox>(f, "fraInvoice")->isVisible());
-    QCOMPARE(control<QLabel>(f, "Label1", 27)->text(), QString("20170003"));
+    QCOMPARE(control<QLabel>(f, "Label1", frmReprint::InvoiceNumberLabel)->text(), QString("20170003"));
     QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 4);
     RecordedJobs jobs;
     QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdPrint")));
@@ -459,7 +459,7 @@ void TestFrmReprint::openedInvoiceCoversTheList() {
                                    control<QDateEdit>(f, "DTPicker1"),
                                    control<QPushButton>(f, "cmdKill"),
                                    control<QPushButton>(f, "cmdReport"),
-                                   control<QPushButton>(f, "cmdExit", 0),
+                                   control<QPushButton>(f, "cmdExit", frmReprint::ListMenuButton),
                                    control<QGroupBox>(f, "fraSort")};
     for (QWidget* w : listOnly)
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -474,7 +474,8 @@ void TestFrmReprint::openedInvoiceCoversTheList() {
         reached << now->objectName();
         if (now == control<QPushButton>(f, "cmdPrint")) break;
     }
-    QVERIFY2(reached.contains("cmdExit(1)"), qPrintable(reached.join(", ")));
+    QVERIFY2(reached.contains(controlName("cmdExit", frmReprint::DetailMenuButton)),
+             qPrintable(reached.join(", ")));
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdPrint"));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 13));
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdHide")));
@@ -500,8 +501,8 @@ void TestFrmReprint::twoDigitYearsSortAndDeleteByTheirDates() {
     QCOMPARE(column(list, 5), (QStringList{"2017105", "2029162", "2016466", "1930252", "2017101"}));
 
     QVERIFY(mouse::chooseAction(control<QAction>(form, "mnuSort")));
-    QVERIFY(mouse::press(control<QRadioButton>(form, "optCol", 1)));
-    QVERIFY(mouse::press(control<QRadioButton>(form, "optSort", 0)));
+    QVERIFY(mouse::press(control<QRadioButton>(form, "optCol", frmReprint::ByDateOption)));
+    QVERIFY(mouse::press(control<QRadioButton>(form, "optSort", frmReprint::AscendingOption)));
     QVERIFY(mouse::press(control<QPushButton>(form, "cmdMode")));
     QCOMPARE(column(list, 0), (QStringList{"4", "3", "5", "1", "2"}));
 
@@ -546,23 +547,23 @@ void TestFrmReprint::showsAnInvoice() {
     QVERIFY(!control<FlexGrid>(f, "fgReceivables")->isVisible());
     QVERIFY(!control<QAction>(f, "mnuSort")->isEnabled());
     QCOMPARE(control<QGroupBox>(f, "fraInvoice")->title(), QString("Details for Invoice 20170003"));
-    QCOMPARE(control<QLabel>(f, "Label1", 27)->text(), QString("20170003"));
-    QCOMPARE(control<QLabel>(f, "Label1", 17)->text(), QString("1001"));
-    QCOMPARE(control<QLabel>(f, "Label1", 19)->text(), QString("3/10/2017"));
-    QCOMPARE(control<QLabel>(f, "Label1", 9)->text(), QString("PO 7, \"rush\""));
-    QCOMPARE(control<QLabel>(f, "Label1", 32)->text(), QString("None"));
-    QCOMPARE(control<QLabel>(f, "Label1", 33)->text(), QString("3/10/2017"));
+    QCOMPARE(control<QLabel>(f, "Label1", frmReprint::InvoiceNumberLabel)->text(), QString("20170003"));
+    QCOMPARE(control<QLabel>(f, "Label1", frmReprint::AccountNumberLabel)->text(), QString("1001"));
+    QCOMPARE(control<QLabel>(f, "Label1", frmReprint::CreationDateLabel)->text(), QString("3/10/2017"));
+    QCOMPARE(control<QLabel>(f, "Label1", frmReprint::ReferenceLabel)->text(), QString("PO 7, \"rush\""));
+    QCOMPARE(control<QLabel>(f, "Label1", frmReprint::ShipViaLabel)->text(), QString("None"));
+    QCOMPARE(control<QLabel>(f, "Label1", frmReprint::ShipDateLabel)->text(), QString("3/10/2017"));
     QCOMPARE(control<QLineEdit>(f, "txtAttn")->text(), QString("Front desk, Bob"));
     QCOMPARE(control<QLabel>(f, "lblBillTo", 0)->text(), QString("Carol"));
     QCOMPARE(control<QLabel>(f, "lblShipTo", 3)->text(), QString("Springfield"));
     FlexGrid* items = control<FlexGrid>(f, "fgItems");
     QCOMPARE(items->Rows(), 4);
     QCOMPARE(items->TextMatrix(3, 1), QString("Item 3"));
-    QCOMPARE(control<QLabel>(f, "lblInvoice", 0)->text(), QString("$10.00"));
-    QCOMPARE(control<QLabel>(f, "lblInvoice", 1)->text(), QString("$0.70"));
-    QCOMPARE(control<QLabel>(f, "lblInvoice", 2)->text(), QString("$10.70"));
-    QCOMPARE(control<QLabel>(f, "lblInvoice", 5)->text(), QString("$12.50"));
-    QCOMPARE(control<QLabel>(f, "lblInvoice", 6)->text(), QString("$0.00"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", frmReprint::SubTotalAmount)->text(), QString("$10.00"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", frmReprint::TaxAmount)->text(), QString("$0.70"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", frmReprint::GrandTotalAmount)->text(), QString("$10.70"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", frmReprint::HandlingAmount)->text(), QString("$12.50"));
+    QCOMPARE(control<QLabel>(f, "lblInvoice", frmReprint::DiscountAmount)->text(), QString("$0.00"));
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdHide")));
     QVERIFY(control<FlexGrid>(f, "fgReceivables")->isVisible());
     QVERIFY(control<QAction>(f, "mnuSort")->isEnabled());
@@ -755,8 +756,10 @@ void TestFrmReprint::reprint() {
         scheduling::WriteHandOverFile(t->data.store(), key);
         frmInvoice& invoiceForm = t->app.form<frmInvoice>();
         invoiceForm.Show();
-        QVERIFY(typeOver(control<QLineEdit>(invoiceForm, "txtShipto", 6), "Front desk"));
-        QCOMPARE(control<QLineEdit>(invoiceForm, "txtShipto", 6)->text(), QString("Front desk"));
+        QVERIFY(
+            typeOver(control<QLineEdit>(invoiceForm, "txtShipto", frmInvoice::AttentionLine), "Front desk"));
+        QCOMPARE(control<QLineEdit>(invoiceForm, "txtShipto", frmInvoice::AttentionLine)->text(),
+                 QString("Front desk"));
     }
     show();
     click("20170003");
@@ -774,7 +777,8 @@ void TestFrmReprint::reprint() {
     // The attention line goes on into the invoice, which the invoice form shows.
     QVERIFY(t->app.isLoaded<frmInvoice>());
     QCOMPARE(t->app.form<frmInvoice>().document().attention(), QString("Shop manager"));
-    QCOMPARE(control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", 6)->text(), QString("Shop manager"));
+    QCOMPARE(control<QLineEdit>(t->app.form<frmInvoice>(), "txtShipto", frmInvoice::AttentionLine)->text(),
+             QString("Shop manager"));
     QVERIFY(t->prompter.shown.isEmpty());
 }
 
@@ -870,7 +874,7 @@ void TestFrmReprint::invoicesReport() {
     show();
     if (sortByName) {
         QVERIFY(mouse::chooseAction(control<QAction>(f, "mnuSort")));
-        QVERIFY(mouse::press(control<QRadioButton>(f, "optCol", 2)));
+        QVERIFY(mouse::press(control<QRadioButton>(f, "optCol", frmReprint::ByNameOption)));
         QVERIFY(mouse::press(control<QPushButton>(f, "cmdMode")));
     }
     RecordedJobs jobs;
