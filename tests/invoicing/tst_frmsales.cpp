@@ -107,17 +107,17 @@ void TestFrmSales::cleanup() {
 void TestFrmSales::activationListsTheMonth() {
     show();
     QCOMPARE(f->windowTitle(), QString("Associate Sales Report"));
-    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), QDate(2024, 3, 1));
-    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), QDate(2024, 3, 15));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::StartPicker)->date(), QDate(2024, 3, 1));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::EndPicker)->date(), QDate(2024, 3, 15));
     FlexGrid* sales = control<FlexGrid>(f, "fgSales");
     QCOMPARE(column(sales, 2), (QStringList{"Alpha", "Charlie"}));
     QCOMPARE(column(sales, 0), (QStringList{"2024A", "2024C"}));
     QCOMPARE(column(sales, 1), (QStringList{"3/1/2024", "3/15/2024"}));
     QCOMPARE(column(sales, 6), (QStringList{"$11.00", "$33.00"}));
-    QCOMPARE(control<QLabel>(f, "lblTotal", 0)->text(), QString("$40.00"));
-    QCOMPARE(control<QLabel>(f, "lblTotal", 1)->text(), QString("$0.00"));
-    QCOMPARE(control<QLabel>(f, "lblTotal", 2)->text(), QString("$4.00"));
-    QCOMPARE(control<QLabel>(f, "lblTotal", 3)->text(), QString("$44.00"));
+    QCOMPARE(control<QLabel>(f, "lblTotal", frmSales::SubTotal)->text(), QString("$40.00"));
+    QCOMPARE(control<QLabel>(f, "lblTotal", frmSales::DiscountTotal)->text(), QString("$0.00"));
+    QCOMPARE(control<QLabel>(f, "lblTotal", frmSales::TaxTotal)->text(), QString("$4.00"));
+    QCOMPARE(control<QLabel>(f, "lblTotal", frmSales::RevenueTotal)->text(), QString("$44.00"));
     QVERIFY(t->prompter.shown.isEmpty()); // the dates the form sets run no handler
 }
 
@@ -128,15 +128,19 @@ void TestFrmSales::quickRanges_data() {
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("last month in March of a leap year")
-        << QDate(2024, 3, 15) << 0 << QDate(2024, 2, 1) << QDate(2024, 2, 29) << QStringList{"Bravo"};
+        << QDate(2024, 3, 15) << int(frmSales::LastMonthButton) << QDate(2024, 2, 1) << QDate(2024, 2, 29)
+        << QStringList{"Bravo"};
     QTest::newRow("last month in January")
-        << QDate(2024, 1, 10) << 0 << QDate(2023, 12, 1) << QDate(2023, 12, 31) << QStringList{"Delta"};
-    QTest::newRow("month to date") << QDate(2024, 3, 15) << 1 << QDate(2024, 3, 1) << QDate(2024, 3, 15)
+        << QDate(2024, 1, 10) << int(frmSales::LastMonthButton) << QDate(2023, 12, 1) << QDate(2023, 12, 31)
+        << QStringList{"Delta"};
+    QTest::newRow("month to date") << QDate(2024, 3, 15) << int(frmSales::MonthToDateButton)
+                                   << QDate(2024, 3, 1) << QDate(2024, 3, 15)
                                    << QStringList{"Alpha", "Charlie"};
-    QTest::newRow("year to date") << QDate(2024, 3, 15) << 2 << QDate(2024, 1, 1) << QDate(2024, 3, 15)
+    QTest::newRow("year to date") << QDate(2024, 3, 15) << int(frmSales::YearToDateButton)
+                                  << QDate(2024, 1, 1) << QDate(2024, 3, 15)
                                   << QStringList{"Alpha", "Bravo", "Charlie"};
     QTest::newRow("since 1990, both ends included")
-        << QDate(2024, 3, 15) << 3 << QDate(1990, 1, 1) << QDate(2024, 3, 15)
+        << QDate(2024, 3, 15) << int(frmSales::EternityButton) << QDate(1990, 1, 1) << QDate(2024, 3, 15)
         << QStringList{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
 }
 
@@ -149,8 +153,8 @@ void TestFrmSales::quickRanges() {
     t->clock.current = QDateTime(today, QTime(10, 0));
     show();
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", index)));
-    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), from);
-    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), to);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::StartPicker)->date(), from);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::EndPicker)->date(), to);
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
     QVERIFY(t->prompter.shown.isEmpty());
 }
@@ -173,7 +177,7 @@ void TestFrmSales::associates() {
     QFETCH(QStringList, listed);
     show(associateSales);
     QCOMPARE(control<QComboBox>(f, "cboAssociates")->isVisible(), associateSales);
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", frmSales::EternityButton)));
     // The list is there to choose from only where associates sell.
     if (associateSales) {
         QVERIFY(keyboard::activate(f));
@@ -181,7 +185,7 @@ void TestFrmSales::associates() {
         QVERIFY(keyboard::chooseEntry(control<QComboBox>(f, "cboAssociates"), entry));
     }
     QCOMPARE(control<QComboBox>(f, "cboAssociates")->currentIndex(), entry);
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", frmSales::LoadGridButton)));
     QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), listed);
 }
 
@@ -201,33 +205,34 @@ void TestFrmSales::dateMessages_data() {
     const QDate first(2024, 3, 1), today(2024, 3, 15);
     const QList<int> tab{Qt::Key_Tab}, enter{Qt::Key_Return};
     QTest::newRow("start typed, Tab")
-        << 0 << false << "2/1/2024" << tab << QDate(2024, 2, 1) << today << 0 << 0;
+        << int(frmSales::StartPicker) << false << "2/1/2024" << tab << QDate(2024, 2, 1) << today << 0 << 0;
     QTest::newRow("start typed over a selection, Enter")
-        << 0 << true << "2/1/2024" << enter << QDate(2024, 2, 1) << today << 0 << 0;
+        << int(frmSales::StartPicker) << true << "2/1/2024" << enter << QDate(2024, 2, 1) << today << 0 << 0;
     QTest::newRow("start two-digit year")
-        << 0 << true << "12/31/23" << tab << QDate(2023, 12, 31) << today << 0 << 0;
+        << int(frmSales::StartPicker) << true << "12/31/23" << tab << QDate(2023, 12, 31) << today << 0 << 0;
     // Two-digit years from 00 on: the years 2000 to 2029, not future dates.
     QTest::newRow("start two-digit year 01")
-        << 0 << false << "3/4/01" << tab << QDate(2001, 3, 4) << today << 0 << 0;
-    QTest::newRow("start two-digit year 16")
-        << 0 << true << "12/31/16" << enter << QDate(2016, 12, 31) << today << 0 << 0;
-    QTest::newRow("end after today") << 1 << true << "3/16/2024" << enter << first << today << 1 << 1;
+        << int(frmSales::StartPicker) << false << "3/4/01" << tab << QDate(2001, 3, 4) << today << 0 << 0;
+    QTest::newRow("start two-digit year 16") << int(frmSales::StartPicker) << true << "12/31/16" << enter
+                                             << QDate(2016, 12, 31) << today << 0 << 0;
+    QTest::newRow("end after today") << int(frmSales::EndPicker) << true << "3/16/2024" << enter << first
+                                     << today << 1 << 1;
     QTest::newRow("start after today, two-digit year")
-        << 0 << true << "4/1/24" << tab << today << today << 1 << 1;
+        << int(frmSales::StartPicker) << true << "4/1/24" << tab << today << today << 1 << 1;
     QTest::newRow("end before start, two-digit year")
-        << 1 << true << "2/1/24" << enter << first << first << 1 << 0;
-    QTest::newRow("start arrow down")
-        << 0 << false << "" << QList<int>{Qt::Key_Down} << QDate(2024, 2, 1) << today << 0 << 0;
+        << int(frmSales::EndPicker) << true << "2/1/24" << enter << first << first << 1 << 0;
+    QTest::newRow("start arrow down") << int(frmSales::StartPicker) << false << "" << QList<int>{Qt::Key_Down}
+                                      << QDate(2024, 2, 1) << today << 0 << 0;
     QTest::newRow("end arrow up past today")
-        << 1 << false << "" << QList<int>{Qt::Key_Up} << first << today << 1 << 1;
+        << int(frmSales::EndPicker) << false << "" << QList<int>{Qt::Key_Up} << first << today << 1 << 1;
     QTest::newRow("end arrow down before start")
-        << 1 << false << "" << QList<int>{Qt::Key_Down} << first << first << 1 << 0;
+        << int(frmSales::EndPicker) << false << "" << QList<int>{Qt::Key_Down} << first << first << 1 << 0;
     QTest::newRow("end in the calendar by F4, a day back, Enter")
-        << 1 << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Left, Qt::Key_Return} << first
-        << QDate(2024, 3, 14) << 0 << 0;
+        << int(frmSales::EndPicker) << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Left, Qt::Key_Return}
+        << first << QDate(2024, 3, 14) << 0 << 0;
     QTest::newRow("end in the calendar, a day after today")
-        << 1 << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return} << first << today << 1
-        << 1;
+        << int(frmSales::EndPicker) << false << "" << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return}
+        << first << today << 1 << 1;
 }
 
 void TestFrmSales::dateMessages() {
@@ -250,12 +255,12 @@ void TestFrmSales::dateMessages() {
         QVERIFY(keyboard::press(Qt::Key(key)));
     QCOMPARE(t->prompter.texts(), QStringList(messages, "Your Calendar Selection is Invalid"));
     QCOMPARE(t->beeper.count - before, beeps);
-    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), start);
-    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 1)->date(), end);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::StartPicker)->date(), start);
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::EndPicker)->date(), end);
     QCOMPARE(control<FlexGrid>(f, "fgSales")->Rows(), rows); // nothing reloads
     // The range taken is what the grid loads and the report names.
     RecordedJobs jobs;
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", frmSales::PrintReportButton)));
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].name,
              QString("Sales Report %1 to %2").arg(start.toString(Qt::ISODate), end.toString(Qt::ISODate)));
@@ -276,16 +281,16 @@ void TestFrmSales::deletesTheRange() {
     QFETCH(QStringList, kept);
     t->data.put("/TempFile.txt", "left over");
     show();
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", frmSales::EternityButton)));
     QVERIFY(QTest::qWaitForWindowActive(f));
-    QVERIFY(keyboard::tabTo(control<QDateEdit>(f, "DTPicker1", 0)));
+    QVERIFY(keyboard::tabTo(control<QDateEdit>(f, "DTPicker1", frmSales::StartPicker)));
     QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
     QTest::keyClicks(QApplication::focusWidget(), "3/1/2024");
     QVERIFY(keyboard::press(Qt::Key_Tab));
-    QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(), QDate(2024, 3, 1));
+    QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::StartPicker)->date(), QDate(2024, 3, 1));
     for (bool a : answers)
         t->prompter.answers.enqueue(a);
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", frmSales::DeleteRecordsButton)));
     QCOMPARE(t->prompter.shown.first().text,
              QString("This will delete all Sales Records \nfrom 3/1/2024 to 3/15/2024"));
     QCOMPARE(t->prompter.shown.first().title, QString("Delete Sales Records"));
@@ -301,7 +306,7 @@ void TestFrmSales::deletesTheRange() {
     QCOMPARE(t->data.bytes(ledger::kJournal).size(), kept.size() * JournalRecord::kLength);
     if (answers.size() == 2 && answers[1]) {
         QCOMPARE(t->data.bytes("/Backup" + ledger::kJournal), t->data.bytes(ledger::kJournal));
-        QCOMPARE(control<QDateEdit>(f, "DTPicker1", 0)->date(),
+        QCOMPARE(control<QDateEdit>(f, "DTPicker1", frmSales::StartPicker)->date(),
                  QDate(2024, 3, 1)); // back to the month to date
         QCOMPARE(column(control<FlexGrid>(f, "fgSales"), 2), QStringList{});
     }
@@ -331,7 +336,7 @@ void TestFrmSales::enterKeepsTheRecords() {
         answers << (key == kClickYes ? ModalAnswers::click(QMessageBox::Yes)
                                      : ModalAnswers::key(Qt::Key(key)));
     ModalAnswers answering(answers);
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", frmSales::DeleteRecordsButton)));
     QCOMPARE(answering.titles(),
              QStringList({"Delete Sales Records", "Delete Verification"}).mid(0, questions));
     QCOMPARE(t->data.bytes(ledger::kJournal), before);
@@ -345,7 +350,7 @@ void TestFrmSales::noJournal() {
         QCOMPARE(control<QLabel>(f, "lblTotal", i)->text(), QString("$0.00"));
     QVERIFY(t->data.exists(ledger::kJournal)); // loading leaves an empty journal
     QFile::remove(t->data.full(ledger::kJournal));
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", frmSales::DeleteRecordsButton)));
     QVERIFY(t->prompter.shown.isEmpty());
     QVERIFY(!t->data.exists(ledger::kJournal));
 }
@@ -430,7 +435,7 @@ void TestFrmSales::printout() {
     if (quick >= 0) QVERIFY(mouse::press(control<QPushButton>(f, "cmdIncome", quick)));
     RecordedJobs jobs;
     jobs.margin = margin;
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdSales", frmSales::PrintReportButton)));
     QCOMPARE(jobs.size(), 1);
     RecordingPrinter& p = jobs[0];
     if (quick == 3) QCOMPARE(p.name, QString("Sales Report 1990-01-01 to 2024-03-15")); // its range
@@ -458,7 +463,7 @@ void TestFrmSales::printout() {
     QCOMPARE(label->page, pages);
     QCOMPARE(qRound(label->x - margin), 6480);
     const QStringList lastTexts = p.texts(pages);
-    QCOMPARE(lastTexts.last(), control<QLabel>(f, "lblTotal", 3)->text());
+    QCOMPARE(lastTexts.last(), control<QLabel>(f, "lblTotal", frmSales::RevenueTotal)->text());
     if (!extraRecords) {
         QCOMPARE(lastTexts.mid(lastTexts.size() - 8),
                  (QStringList{"Goods Sub Total", "$0.00", "Discounts Taken", "$0.00", "Tax Collected",
@@ -487,7 +492,7 @@ QTEST_MAIN(TestFrmSales)
 void TestFrmSales::menuReturnsToTheMainMenu() {
     show();
     QVERIFY(QTest::qWaitForWindowActive(f));
-    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdSales", 0)));
+    QVERIFY(keyboard::tabTo(control<QPushButton>(f, "cmdSales", frmSales::MenuButton)));
     QVERIFY(keyboard::press(Qt::Key_Space));
     QVERIFY(!f->isVisible());
     QVERIFY(t->app.form<frmStartup>().isVisible());
