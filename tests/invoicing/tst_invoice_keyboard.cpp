@@ -141,7 +141,8 @@ class TestInvoiceKeyboard : public QObject {
         QCOMPARE(control<QMenu>(f, "mmuWindow")->activeAction(), control<QAction>(f, "mnuCreate"));
         QVERIFY(pressKey(Qt::Key_Return));
         QTRY_VERIFY(control<QGroupBox>(f, "fraSetup")->isHidden());
-        QVERIFY(!control<QGroupBox>(f, "fraInstructions(1)")->isHidden());
+        QVERIFY(!control<QGroupBox>(f, controlName("fraInstructions", frmInvoice::InvoiceInstructions))
+                     ->isHidden());
     }
 
     void arrowKeysMoveTheCurrentCell() {
