@@ -27,6 +27,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -63,13 +64,16 @@ FormOf settingsPage(int page, int subPage = -1) {
         // The pages by clicks on their tabs.
         QTabWidget* tabs = control<QTabWidget>(s, "tabInfo");
         QTest::qVerify(mouse::pageTo(tabs, page), "mouse::pageTo(tabInfo)", "", __FILE__, __LINE__);
-        QTabWidget* subTabs = page == 2   ? control<QTabWidget>(s, "SSTab2")
-                              : page == 5 ? control<QTabWidget>(s, "SSTab1")
-                                          : nullptr;
+        QTabWidget* subTabs = page == frmSetup::OptionsPage      ? control<QTabWidget>(s, "SSTab2")
+                              : page == frmSetup::OperationsPage ? control<QTabWidget>(s, "SSTab1")
+                                                                 : nullptr;
         // The phone page is off without a modem, which the tests have not; its order is checked
         // all the same, the page reached by clicks on the picture that steps the inner pages.
         if (subTabs && !subTabs->isTabEnabled(subPage)) {
-            auto* step = control<PictureBox>(s, "Image1", page == 5 ? 3 : 1);
+            auto* step =
+                control<PictureBox>(s, "Image1",
+                                    page == frmSetup::OperationsPage ? frmSetup::StepOperationsPicture
+                                                                     : frmSetup::StepOptionsPicture);
             for (int i = 0; i < subTabs->count() && subTabs->currentIndex() != subPage; ++i)
                 QTest::qVerify(mouse::click(step), "mouse::click(Image1)", "", __FILE__, __LINE__);
             QTest::qVerify(subTabs->currentIndex() == subPage, "the picture steps to the page", "", __FILE__,
@@ -170,17 +174,14 @@ class TestFormTabOrder : public QObject {
                                 << QStringList();
         // The main menu: the routines down the first column and then the second (the sales report
         // is off for a shop), then Goto and the logo that opens the settings.
-        QTest::newRow("main menu")
-            << FormOf([](App& a) -> Form& {
-                   frmStartup& m = a.form<frmStartup>();
-                   m.Show();
-                   return m;
-               })
-            << QStringList{
-                   "optMainMenuSub(0)", "optMainMenuSub(1)",  "optMainMenuSub(2)",  "optMainMenuSub(3)",
-                   "optMainMenuSub(5)", "optMainMenuSub(6)",  "optMainMenuSub(7)",  "optMainMenuSub(8)",
-                   "optMainMenuSub(9)", "optMainMenuSub(10)", "optMainMenuSub(11)", "optMainMenuSub(12)",
-                   "cmdGoto",           "Image1(1)"};
+        QStringList routines;
+        for (int i = 0; i < mainmenu::kRoutineCount; ++i)
+            if (i != mainmenu::kSalesReport) routines << controlName("optMainMenuSub", i);
+        QTest::newRow("main menu") << FormOf([](App& a) -> Form& {
+            frmStartup& m = a.form<frmStartup>();
+            m.Show();
+            return m;
+        }) << routines + QStringList{"cmdGoto", controlName("Image1", frmStartup::SetupPicture)};
         // The business boxes top to bottom, then the address style, the clear and reload pictures
         // and the business type beside them; the page-toggling arrow before the way back.
         QStringList business{"tabInfo"};
@@ -188,29 +189,45 @@ class TestFormTabOrder : public QObject {
             business << controlName("txtBusiness", i);
         business << "cmdAddress"
                  << "Image4"
-                 << "Image5"
-                 << "optBusinessType(0)"
-                 << "optBusinessType(1)"
-                 << "Image1(0)"
-                 << "cmdQuit";
-        QTest::newRow("settings: business info") << settingsPage(0) << business;
-        QTest::newRow("settings: setup help") << settingsPage(1) << QStringList();
-        QTest::newRow("settings: work orders") << settingsPage(2, 0) << QStringList();
-        QTest::newRow("settings: invoice options") << settingsPage(2, 1) << QStringList();
-        QTest::newRow("settings: work days") << settingsPage(2, 2) << QStringList();
-        QTest::newRow("settings: logo") << settingsPage(3) << QStringList();
-        QTest::newRow("settings: points of service") << settingsPage(4) << QStringList();
-        QTest::newRow("settings: printing") << settingsPage(5, 0) << QStringList();
+                 << "Image5" << controlName("optBusinessType", frmSetup::ShopRepairOption)
+                 << controlName("optBusinessType", frmSetup::AssociateSalesOption)
+                 << controlName("Image1", frmSetup::StepInfoPicture) << "cmdQuit";
+        QTest::newRow("settings: business info") << settingsPage(frmSetup::BusinessPage) << business;
+        QTest::newRow("settings: setup help") << settingsPage(frmSetup::HelpPage) << QStringList();
+        QTest::newRow("settings: work orders")
+            << settingsPage(frmSetup::OptionsPage, frmSetup::WorkOrdersTab) << QStringList();
+        QTest::newRow("settings: invoice options")
+            << settingsPage(frmSetup::OptionsPage, frmSetup::InvoiceOptionsTab) << QStringList();
+        QTest::newRow("settings: work days")
+            << settingsPage(frmSetup::OptionsPage, frmSetup::WorkDaySchedulingTab) << QStringList();
+        QTest::newRow("settings: logo") << settingsPage(frmSetup::LogoPage) << QStringList();
+        QTest::newRow("settings: points of service")
+            << settingsPage(frmSetup::PointsOfServicePage) << QStringList();
+        QTest::newRow("settings: printing")
+            << settingsPage(frmSetup::OperationsPage, frmSetup::PrintingTab) << QStringList();
         // Each tax's heading, rate and box across, then what is taxed, then the graduated scheme.
         QTest::newRow("settings: taxation")
-            << settingsPage(5, 1)
-            << QStringList{
-                   "tabInfo",        "SSTab1",           "cboTaxHeading1",     "cboRate1",   "ckApply1stTax",
-                   "cboTaxHeading2", "cboRate2",         "ckApply2ndTax",      "ckServices", "ckSalesItems",
-                   "ckLabor",        "ckApplyGraduated", "cmdGraduatedTax(0)", "Image1(3)",  "Image1(0)",
-                   "cmdQuit"};
-        QTest::newRow("settings: phone and modem") << settingsPage(5, 2) << QStringList();
-        QTest::newRow("settings: assistance") << settingsPage(5, 3) << QStringList();
+            << settingsPage(frmSetup::OperationsPage, frmSetup::TaxationTab)
+            << QStringList{"tabInfo",
+                           "SSTab1",
+                           "cboTaxHeading1",
+                           "cboRate1",
+                           "ckApply1stTax",
+                           "cboTaxHeading2",
+                           "cboRate2",
+                           "ckApply2ndTax",
+                           "ckServices",
+                           "ckSalesItems",
+                           "ckLabor",
+                           "ckApplyGraduated",
+                           controlName("cmdGraduatedTax", frmSetup::ShowGraduatedButton),
+                           controlName("Image1", frmSetup::StepOperationsPicture),
+                           controlName("Image1", frmSetup::StepInfoPicture),
+                           "cmdQuit"};
+        QTest::newRow("settings: phone and modem")
+            << settingsPage(frmSetup::OperationsPage, frmSetup::PhoneTab) << QStringList();
+        QTest::newRow("settings: assistance")
+            << settingsPage(frmSetup::OperationsPage, frmSetup::AssistanceTab) << QStringList();
     }
 
   private slots:
@@ -252,13 +269,13 @@ class TestFormTabOrder : public QObject {
         QVERIFY(t.start());
         frmSetup& s = t.app.form<frmSetup>();
         s.Show();
-        QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 0));
-        QTest::keyClick(control<PictureBox>(s, "Image1", 0), Qt::Key(key));
-        QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 1);
+        QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::BusinessPage));
+        QTest::keyClick(control<PictureBox>(s, "Image1", frmSetup::StepInfoPicture), Qt::Key(key));
+        QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), int(frmSetup::HelpPage));
         s.Hide();
         frmStartup& menu = t.app.form<frmStartup>();
         menu.Show();
-        auto* logo = menu.findChild<PictureBox*>("Image1(1)");
+        auto* logo = menu.findChild<PictureBox*>(controlName("Image1", frmStartup::SetupPicture));
         QVERIFY(logo && (logo->focusPolicy() & Qt::TabFocus));
         QTest::keyClick(logo, Qt::Key(key));
         QVERIFY(s.isVisible());
@@ -283,33 +300,44 @@ class TestFormTabOrder : public QObject {
         QTest::newRow("settings") << FormOf([](App& a) -> Form& {
             frmSetup& s = a.form<frmSetup>();
             s.Show();
-            QTest::qVerify(keyboard::typeOver(control<QLineEdit>(s, "txtBusiness", 0), "Hill Repairs") &&
-                               keyboard::typeOver(control<QLineEdit>(s, "txtBusiness", 6), "555-0100"),
-                           "keyboard::typeOver(txtBusiness)", "", __FILE__, __LINE__);
+            QTest::qVerify(
+                keyboard::typeOver(control<QLineEdit>(s, "txtBusiness", BusinessData::Name),
+                                   "Hill Repairs") &&
+                    keyboard::typeOver(control<QLineEdit>(s, "txtBusiness", BusinessData::Phone), "555-0100"),
+                "keyboard::typeOver(txtBusiness)", "", __FILE__, __LINE__);
             return s;
         }) << "cmdQuit" << ret << active<frmStartup>();
-        QTest::newRow("catalogue") << shown<frmServices>() << "cmdServices(0)" << enter
+        QTest::newRow("catalogue") << shown<frmServices>()
+                                   << controlName("cmdServices", frmServices::MenuButton) << enter
                                    << active<frmStartup>();
-        QTest::newRow("customers") << shown<frmNewCustomer>() << "cmdCustomer(0)" << ret
+        QTest::newRow("customers") << shown<frmNewCustomer>()
+                                   << controlName("cmdCustomer", frmNewCustomer::MenuButton) << ret
                                    << active<frmStartup>();
         QTest::newRow("contract") << shown<frmContract>() << "cmdMenu" << enter << active<frmStartup>();
         QTest::newRow("dialer") << shown<frmDialer>() << "cmdHangup" << ret
                                 << Done([](App& a) { return !a.isLoaded<frmDialer>(); });
         QTest::newRow("appointments")
-            << shown<frmAppointments>() << "cmdAppointments(4)" << enter << active<frmStartup>();
-        QTest::newRow("appointment") << shown<frmCreate>() << "cmdService(0)" << ret << active<frmStartup>();
+            << shown<frmAppointments>() << controlName("cmdAppointments", frmAppointments::MenuButton)
+            << enter << active<frmStartup>();
+        QTest::newRow("appointment") << shown<frmCreate>() << controlName("cmdService", frmCreate::MenuButton)
+                                     << ret << active<frmStartup>();
         QTest::newRow("day schedules")
-            << shown<frmWorkSchedules>() << "cmdWorkSchedules(0)" << enter << active<frmStartup>();
+            << shown<frmWorkSchedules>() << controlName("cmdWorkSchedules", frmWorkSchedules::MenuButton)
+            << enter << active<frmStartup>();
         QTest::newRow("days off") << shown<frmBlock>() << "cmdExit" << ret << active<frmStartup>();
         QTest::newRow("day display") << shown<frmDisplay>() << "cmdMenu" << enter << active<frmStartup>();
-        QTest::newRow("work orders") << shown<frmWorkOrders>() << "cmdWorkOrders(0)" << ret
+        QTest::newRow("work orders") << shown<frmWorkOrders>()
+                                     << controlName("cmdWorkOrders", frmWorkOrders::MenuButton) << ret
                                      << active<frmStartup>();
-        QTest::newRow("terms") << shown<frmTerms>() << "Command1(0)" << enter << active<frmStartup>();
+        QTest::newRow("terms") << shown<frmTerms>() << controlName("Command1", frmTerms::MenuButton) << enter
+                               << active<frmStartup>();
         QTest::newRow("invoice") << shownWithoutActivation<frmInvoice>() << "cmdExit" << ret
                                  << active<frmStartup>();
-        QTest::newRow("sales report") << shown<frmSales>() << "cmdSales(0)" << enter << active<frmStartup>();
+        QTest::newRow("sales report") << shown<frmSales>() << controlName("cmdSales", frmSales::MenuButton)
+                                      << enter << active<frmStartup>();
         QTest::newRow("completed invoices")
-            << shownWithoutActivation<frmReprint>() << "cmdExit(0)" << ret
+            << shownWithoutActivation<frmReprint>() << controlName("cmdExit", frmReprint::ListMenuButton)
+            << ret
             << Done([](App& a) { return !a.isLoaded<frmReprint>() && a.form<frmStartup>().isActiveForm(); });
     }
     void enterPressesTheFocusedButton() {
@@ -346,7 +374,9 @@ class TestFormTabOrder : public QObject {
             << shown<frmNewCustomer>() << QStringList{"fraAux"} << "txtAux(0)";
         QTest::newRow("customer's big data box")
             << shown<frmNewCustomer>() << QStringList{"fraAux", "fraBig"} << "txtBig";
-        QTest::newRow("return-parts instructions") << settingsPage(2, 0) << QStringList() << "txtReturnParts";
+        QTest::newRow("return-parts instructions")
+            << settingsPage(frmSetup::OptionsPage, frmSetup::WorkOrdersTab) << QStringList()
+            << "txtReturnParts";
     }
     void tabLeavesBoxesOfLines() {
         QFETCH(FormOf, formOf);
