@@ -21,6 +21,7 @@
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/forms/frmCreate.h"
+#include "state/MainMenu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -106,7 +107,7 @@ struct Program {
         for (const char* service : {"Rotate Tires", "Oil Change", "Inspection"}) {
             if (!mouse::clickTick(control<QListWidget>(f, "lstServices"), service))
                 qFatal("no %s to tick", service);
-            if (!mouse::click(control<QPushButton>(f, "cmdService", 11)))
+            if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton)))
                 qFatal("Add Service cannot be clicked");
         }
         for (const char* category : {"Parts", "Supplies", "Filters"}) {
@@ -115,7 +116,8 @@ struct Program {
             QLineEdit* quantity = control<QLineEdit>(f, "txtQuantity");
             if (!mouse::click(quantity)) qFatal("the quantity box cannot be clicked");
             QTest::keyClicks(quantity, "1");
-            if (!mouse::click(control<QPushButton>(f, "cmdService", 9))) qFatal("Add Item cannot be clicked");
+            if (!mouse::click(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton)))
+                qFatal("Add Item cannot be clicked");
         }
         return control<FlexGrid>(f, name);
     }
@@ -124,7 +126,7 @@ struct Program {
     // services shown.
     FlexGrid* workOrderGrid() {
         frmWorkOrders& f = t.app.form<frmWorkOrders>();
-        if (!openRoutine(t.app, 9)) qFatal("the work-order routine cannot be opened");
+        if (!openRoutine(t.app, mainmenu::kWorkOrders)) qFatal("the work-order routine cannot be opened");
         if (!QTest::qWaitForWindowActive(&f)) qFatal("the work-order form is not active");
         if (!mouse::clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"))
             qFatal("today's appointment is not listed");
