@@ -39,6 +39,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/DataFolder.h"
+#include "state/MainMenu.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -619,16 +620,27 @@ class TestWindowFit : public QObject {
         QTest::newRow("invoice")
             << load<frmInvoice>() << ""
             << ""
-            << PanelStates{insteadOfSetup + QStringList{"fraInstructions(1)"},
-                           insteadOfSetup + QStringList{"fraPrintReady", "fraInstructions(2)"},
-                           insteadOfSetup + QStringList{"fraPrintReady", "fraPrePaid", "fraInstructions(5)"},
-                           // Paid by check or card: the hint for the number.
-                           insteadOfSetup +
-                               QStringList{"fraPrintReady", "fraPrePaid", "Label2(88)", "fraInstructions(5)"},
-                           insteadOfSetup + QStringList{"fraItems", "fraInstructions(6)"},
-                           insteadOfSetup + QStringList{"fraLabor", "fraInstructions(8)"},
-                           insteadOfSetup + QStringList{"fraServices", "fraInstructions(9)"},
-                           insteadOfSetup + QStringList{"fraCItems", "fraInstructions(11)"}};
+            << PanelStates{
+                   insteadOfSetup +
+                       QStringList{controlName("fraInstructions", frmInvoice::InvoiceInstructions)},
+                   insteadOfSetup + QStringList{"fraPrintReady", controlName("fraInstructions",
+                                                                             frmInvoice::TotalsInstructions)},
+                   insteadOfSetup +
+                       QStringList{"fraPrintReady", "fraPrePaid",
+                                   controlName("fraInstructions", frmInvoice::DiscountInstructions)},
+                   // Paid by check or card: the hint for the number.
+                   insteadOfSetup +
+                       QStringList{"fraPrintReady", "fraPrePaid", "Label2(88)",
+                                   controlName("fraInstructions", frmInvoice::DiscountInstructions)},
+                   insteadOfSetup +
+                       QStringList{"fraItems", controlName("fraInstructions", frmInvoice::ItemsInstructions)},
+                   insteadOfSetup +
+                       QStringList{"fraLabor", controlName("fraInstructions", frmInvoice::LaborInstructions)},
+                   insteadOfSetup + QStringList{"fraServices", controlName("fraInstructions",
+                                                                           frmInvoice::ServicesInstructions)},
+                   insteadOfSetup +
+                       QStringList{"fraCItems",
+                                   controlName("fraInstructions", frmInvoice::CustomItemsInstructions)}};
         QTest::newRow("sales report") << load<frmSales>() << ""
                                       << "" << PanelStates{};
         // An invoice's details take the place of the list and the controls above and below it.
@@ -750,7 +762,7 @@ class TestWindowFit : public QObject {
             {"invoice: print setup and pre-payment",
              load<frmInvoice>(),
              {"-fraSetup", "-fraInstructions(0)", "fraPrintReady", "fraPrePaid", "Label2(88)",
-              "fraInstructions(5)"}},
+              controlName("fraInstructions", frmInvoice::DiscountInstructions)}},
             {"work orders: every panel",
              load<frmWorkOrders>(),
              {"fraDate", "fraAssignmentList", "fraOverview", "fraInstructions", "fraAddServices",
@@ -820,7 +832,7 @@ class TestWindowFit : public QObject {
             << load<frmReprint>()
             << QStringList{"fraInvoice", "-fgReceivables", "-listHeading", "-listControls"}
             << QStringLiteral("netbook") << QKeySequence(Qt::ALT | Qt::Key_M)
-            << QStringList{"cmdMemo", "cmdExit(1)"};
+            << QStringList{"cmdMemo", controlName("cmdExit", frmReprint::DetailMenuButton)};
     }
     void accessKeyScrollsIntoView() {
         QFETCH(FormOf, formOf);
@@ -981,48 +993,47 @@ class TestWindowFit : public QObject {
         QTest::addColumn<CutText>("cut");
         // Its heading's section, less the header's margins, against the heading in the bold of
         // the current column.
-        QTest::newRow("re-schedule: the day's heading while the grid has the focus")
-            << CutText([](TestApp& t) {
-                   if (!openRoutine(t.app, 3)) return QStringLiteral("routine 3 cannot be opened");
-                   auto& f = t.app.form<frmAppointments>();
-                   settle();
-                   if (!mouse::press(control<QRadioButton>(f, "optRoutine", 1)))
-                       return QStringLiteral("routine 1 cannot be picked");
-                   t.prompter.answers.enqueue(true);
-                   FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
-                   if (!mouse::clickCell(found, 1, 2))
-                       return QStringLiteral("the appointment cannot be clicked");
-                   // The day typed over the one shown and committed by Enter, as the user does.
-                   auto* picker = control<QDateEdit>(f, "DTPicker1");
-                   f.activateWindow();
-                   picker->setFocus(Qt::TabFocusReason);
-                   QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-                   QTest::keyClicks(picker, "12/17/2024");
-                   QTest::keyClick(picker, Qt::Key_Return);
-                   settle();
-                   if (!control<QGroupBox>(f, "fraSchedule")->isVisible())
-                       return QStringLiteral("no day shown");
-                   f.activateWindow();
-                   FlexGrid* schedule = control<FlexGrid>(f, "fgDaySchedule");
-                   schedule->setFocus();
-                   schedule->setRow(9);
-                   schedule->setCol(1);
-                   settle();
-                   const QHeaderView* header = schedule->horizontalHeader();
-                   const QString heading = schedule->TextMatrix(0, 1);
-                   if (heading != "Scheduled Appointments for 12/17/2024")
-                       return QStringLiteral("heads \"%1\"").arg(heading);
-                   QFont bold = header->font();
-                   bold.setBold(true);
-                   const int room =
-                       header->sectionSize(1) -
-                       2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-                   const int needed = QFontMetrics(bold).horizontalAdvance(heading);
-                   const int left = header->sectionViewportPosition(1);
-                   if (left < 0 || left + header->sectionSize(1) > header->width())
-                       return QStringLiteral("scrolled");
-                   return needed > room ? QStringLiteral("%1 > %2").arg(needed).arg(room) : QString();
-               });
+        QTest::newRow("re-schedule: the day's heading while the grid has the focus") << CutText(
+            [](TestApp& t) {
+                if (!openRoutine(t.app, mainmenu::kScheduleAppointments))
+                    return QStringLiteral("the appointments routine cannot be opened");
+                auto& f = t.app.form<frmAppointments>();
+                settle();
+                if (!mouse::press(control<QRadioButton>(f, "optRoutine", frmAppointments::RescheduleRoutine)))
+                    return QStringLiteral("routine 1 cannot be picked");
+                t.prompter.answers.enqueue(true);
+                FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
+                if (!mouse::clickCell(found, 1, 2))
+                    return QStringLiteral("the appointment cannot be clicked");
+                // The day typed over the one shown and committed by Enter, as the user does.
+                auto* picker = control<QDateEdit>(f, "DTPicker1");
+                f.activateWindow();
+                picker->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(picker, "12/17/2024");
+                QTest::keyClick(picker, Qt::Key_Return);
+                settle();
+                if (!control<QGroupBox>(f, "fraSchedule")->isVisible()) return QStringLiteral("no day shown");
+                f.activateWindow();
+                FlexGrid* schedule = control<FlexGrid>(f, "fgDaySchedule");
+                schedule->setFocus();
+                schedule->setRow(9);
+                schedule->setCol(1);
+                settle();
+                const QHeaderView* header = schedule->horizontalHeader();
+                const QString heading = schedule->TextMatrix(0, 1);
+                if (heading != "Scheduled Appointments for 12/17/2024")
+                    return QStringLiteral("heads \"%1\"").arg(heading);
+                QFont bold = header->font();
+                bold.setBold(true);
+                const int room = header->sectionSize(1) -
+                                 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                const int needed = QFontMetrics(bold).horizontalAdvance(heading);
+                const int left = header->sectionViewportPosition(1);
+                if (left < 0 || left + header->sectionSize(1) > header->width())
+                    return QStringLiteral("scrolled");
+                return needed > room ? QStringLiteral("%1 > %2").arg(needed).arg(room) : QString();
+            });
         // The item picked from the list to modify: the box shows it without scrolling it.
         QTest::newRow("catalogue: an item's description") << CutText([](TestApp& t) {
             auto& f = t.app.form<frmServices>();
@@ -1035,7 +1046,7 @@ class TestWindowFit : public QObject {
             if (!mouse::click(control<QPushButton>(f, "cmdServices", frmServices::ModifyItemButton)))
                 return QStringLiteral("Modify Item cannot be clicked");
             settle();
-            QLineEdit* box = control<QLineEdit>(f, "txtDescription", 1);
+            QLineEdit* box = control<QLineEdit>(f, "txtDescription", frmServices::ItemEditor);
             if (box->text() != "Inner tube 26in") return QStringLiteral("shows \"%1\"").arg(box->text());
             const int scrolled = textScrolled(box);
             return scrolled > 0 ? QStringLiteral("scrolled by %1 in %2").arg(scrolled).arg(box->width())
