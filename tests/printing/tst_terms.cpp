@@ -52,36 +52,38 @@ class TestTerms : public QObject {
         frmTerms& f = s.terms();
         QCOMPARE(f.windowTitle(), QString("Custom Terms and Disclaimer Creation Screen"));
         QCOMPARE(
-            control<QLabel>(f, "Label1", 1)->text(),
+            control<QLabel>(f, "Label1", frmTerms::GenericTermsLabel)->text(),
             QString(
                 "All material is guaranteed to be as specified, and the work to be performed in accordance "
                 "with the drawings and specifications submitted for above work and completed in "
                 "substantial workmanlike manner"));
         QCOMPARE(
-            control<QLabel>(f, "Label1", 0)->text(),
+            control<QLabel>(f, "Label1", frmTerms::GenericDisclaimerLabel)->text(),
             QString("Any alteration or deviation from above specifications involving extra costs, will be "
                     "executed only upon written orders, and will become an extra charge over and above the "
                     "Proposed Price. All agreements contingent upon strikes, accidents or delays beyond our "
                     "control. Owner to carry fire, tornado and other necessary insurance upon above work. "
                     "Workmen's Compensation and Public Liability Insurance on above work to be provided by: "
                     "__________________________"));
-        QCOMPARE(control<QPushButton>(f, "Command1", 1)->toolTip(),
+        QCOMPARE(control<QPushButton>(f, "Command1", frmTerms::SaveTermsButton)->toolTip(),
                  QString("Saves the Data above to the  file"));
-        QCOMPARE(control<QPushButton>(f, "Command1", 2)->toolTip(),
+        QCOMPARE(control<QPushButton>(f, "Command1", frmTerms::SaveDisclaimerButton)->toolTip(),
                  QString("Saves the Data above to the  file"));
-        QCOMPARE(control<QPushButton>(f, "Command1", 8)->text(), QString("Delete Custom Disclaimer"));
-        QCOMPARE(control<QLabel>(f, "Label1", 7)->text(),
+        QCOMPARE(control<QPushButton>(f, "Command1", frmTerms::DeleteDisclaimerButton)->text(),
+                 QString("Delete Custom Disclaimer"));
+        QCOMPARE(control<QLabel>(f, "Label1", frmTerms::NoteCaption)->text(),
                  QString("NOTE: When creating a Work Order, you can choose to use either Custom "
                          "or Generic Terms and Disclaimers."));
         // No custom files: nothing found, the work-order options left unset.
-        QVERIFY(control<QPlainTextEdit>(f, "Text1", 0)->toPlainText().isEmpty());
-        QVERIFY(control<QPlainTextEdit>(f, "Text1", 1)->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(f, "Text1", frmTerms::TermsBox)->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(f, "Text1", frmTerms::DisclaimerBox)->toPlainText().isEmpty());
         QVERIFY(!control<QCheckBox>(f, "ckTerms")->isChecked());
         QVERIFY(!control<QCheckBox>(f, "ckDisclaimer")->isChecked());
         frmWorkOrders& w = s.t.app.form<frmWorkOrders>();
-        for (QRadioButton* o :
-             {control<QRadioButton>(w, "optTerms", 0), control<QRadioButton>(w, "optTerms", 1),
-              control<QRadioButton>(w, "optDisclaimer", 0), control<QRadioButton>(w, "optDisclaimer", 1)})
+        for (QRadioButton* o : {control<QRadioButton>(w, "optTerms", frmWorkOrders::Generic),
+                                control<QRadioButton>(w, "optTerms", frmWorkOrders::Custom),
+                                control<QRadioButton>(w, "optDisclaimer", frmWorkOrders::Generic),
+                                control<QRadioButton>(w, "optDisclaimer", frmWorkOrders::Custom)})
             QVERIFY(!o->isChecked());
     }
 
@@ -89,13 +91,15 @@ class TestTerms : public QObject {
     void customTextsAtStartUp() {
         Started s({{kDisclaimer, "\"Line one\r\nLine two\"\r\n"}, {kTerms, "\"Net 30\"\r\n"}});
         frmTerms& f = s.terms();
-        QCOMPARE(control<QPlainTextEdit>(f, "Text1", 1)->toPlainText(), QString("Line one\nLine two"));
-        QCOMPARE(control<QPlainTextEdit>(f, "Text1", 0)->toPlainText(), QString("Net 30"));
+        QCOMPARE(control<QPlainTextEdit>(f, "Text1", frmTerms::DisclaimerBox)->toPlainText(),
+                 QString("Line one\nLine two"));
+        QCOMPARE(control<QPlainTextEdit>(f, "Text1", frmTerms::TermsBox)->toPlainText(), QString("Net 30"));
         QVERIFY(control<QCheckBox>(f, "ckDisclaimer")->isChecked());
         QVERIFY(control<QCheckBox>(f, "ckTerms")->isChecked());
         frmWorkOrders& w = s.t.app.form<frmWorkOrders>();
-        QVERIFY(control<QRadioButton>(w, "optDisclaimer", 1)->isChecked());
-        QVERIFY(!control<QRadioButton>(w, "optTerms", 1)->isChecked()); // custom terms set no option
+        QVERIFY(control<QRadioButton>(w, "optDisclaimer", frmWorkOrders::Custom)->isChecked());
+        QVERIFY(!control<QRadioButton>(w, "optTerms", frmWorkOrders::Custom)
+                     ->isChecked()); // custom terms set no option
     }
 
     // The custom texts are read when the data folder opens: the work-order form offers them
@@ -117,8 +121,9 @@ class TestTerms : public QObject {
         t.app.data().open("appointments");
         frmWorkOrders& w = t.app.form<frmWorkOrders>();
         w.Show();
-        QCOMPARE(control<QRadioButton>(w, "optTerms", 1)->isEnabled(), !terms.isNull());
-        QCOMPARE(control<QRadioButton>(w, "optDisclaimer", 1)->isEnabled(), !disclaimer.isNull());
+        QCOMPARE(control<QRadioButton>(w, "optTerms", frmWorkOrders::Custom)->isEnabled(), !terms.isNull());
+        QCOMPARE(control<QRadioButton>(w, "optDisclaimer", frmWorkOrders::Custom)->isEnabled(),
+                 !disclaimer.isNull());
         QCOMPARE(t.app.data().terms().customTerms, terms.isNull() ? QString() : QString("Net 30"));
         QVERIFY(!t.app.isLoaded<frmTerms>());
     }
@@ -127,16 +132,16 @@ class TestTerms : public QObject {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("terms") << 0 << "abc" << QByteArray("\"abc\"\r\n");
-        QTest::newRow("empty") << 0 << "" << QByteArray("\"\"\r\n");
-        QTest::newRow("two lines") << 1 << "First line\nSecond, line"
+        QTest::newRow("terms") << int(frmTerms::TermsBox) << "abc" << QByteArray("\"abc\"\r\n");
+        QTest::newRow("empty") << int(frmTerms::TermsBox) << "" << QByteArray("\"\"\r\n");
+        QTest::newRow("two lines") << int(frmTerms::DisclaimerBox) << "First line\nSecond, line"
                                    << QByteArray("\"First line\r\nSecond, line\"\r\n");
     }
     void saveWritesOneQuotedItem() {
         QFETCH(int, box);
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        const QString file = box == 0 ? kTerms : kDisclaimer;
+        const QString file = box == frmTerms::TermsBox ? kTerms : kDisclaimer;
         Started s({{file, "\"old\"\r\n"}, {"/Backup" + file, "\"old\"\r\n"}});
         QPlainTextEdit* editor = control<QPlainTextEdit>(s.terms(), "Text1", box);
         const auto typeOver = [editor](const QString& typed) {
@@ -170,17 +175,17 @@ class TestTerms : public QObject {
         QVERIFY(!s.t.data.exists("/Backup" + kTerms));
         QVERIFY(press(s.button(frmTerms::DeleteDisclaimerButton))); // nothing to delete: silent
         QVERIFY(s.t.prompter.shown.isEmpty());
-        QCOMPARE(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText(),
+        QCOMPARE(control<QPlainTextEdit>(s.terms(), "Text1", frmTerms::TermsBox)->toPlainText(),
                  QString("Net 30")); // the box keeps its text
         s.t.app.unloadForm<frmTerms>();
-        QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", frmTerms::TermsBox)->toPlainText().isEmpty());
         QVERIFY(!control<QCheckBox>(s.terms(), "ckTerms")->isChecked());
     }
 
     void clearKeepsTheFile() {
         Started s({{kTerms, "\"Net 30\"\r\n"}});
         QVERIFY(press(s.button(frmTerms::ClearTermsButton)));
-        QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", 0)->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", frmTerms::TermsBox)->toPlainText().isEmpty());
         QCOMPARE(s.t.data.bytes(kTerms), QByteArray("\"Net 30\"\r\n"));
         QCOMPARE(s.t.prompter.shown.size(), 1);
         QCOMPARE(s.t.prompter.shown[0].text, QString("The Custom Terms input box has been Cleared\n"
