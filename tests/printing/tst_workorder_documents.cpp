@@ -90,7 +90,7 @@ void TestWorkOrderDocuments::printDocuments() {
     RecordedJobs jobs;
     // Pick list Yes; first work order No, Yes (again), then Yes; second Yes.
     x.t.prompter.answers << true << false << true << true << true;
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrintDocumentsButton)));
     QCOMPARE(x.questions(), (QStringList{kPickPrinted, kWoPrinted, kWoReprint, kWoPrinted, kWoPrinted}));
     QCOMPARE(x.t.dialogs.printerDialogs, 2); // pick list and work orders; the summary needs none
     // Each dialog and each job carries the name of what it prints.
@@ -198,7 +198,7 @@ void TestWorkOrderDocuments::cancels() {
     QVERIFY(useractions::setTicked(control<QCheckBox>(f, "ckPick"), pick));
     RecordedJobs jobs;
     x.t.dialogs.printOk = false;
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrintDocumentsButton)));
     QCOMPARE(x.questions(), shown);
     QCOMPARE(jobs.size(), printed); // the summary, which shows no dialog
     QVERIFY(jobs[0].texts().contains("List any Anomalies prior to Commencement"));
@@ -241,7 +241,7 @@ void TestWorkOrderDocuments::failures() {
     if (!summaryFails) x.t.data.put("/Appointments/1 - 31-1.txt", "damaged\r\n");
     // Each work order printed asks whether it printed correctly; an unreadable record asks nothing.
     if (summaryFails) x.t.prompter.answers << true << true;
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrintDocumentsButton)));
     printing::setJobFactory({});
     shown.replaceInStrings("{data}", x.t.data.path());
     QCOMPARE(x.questions(), shown);
@@ -267,7 +267,7 @@ void TestWorkOrderDocuments::partNotDrawn() {
         return job;
     });
     x.t.prompter.answers << false << true << true << true; // not printed correctly, reprint, Yes, Yes
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrintDocumentsButton)));
     printing::setJobFactory({});
     const QString told =
         "! Part of the Work Order could not be printed:\nthe work order number, date and account "
@@ -325,7 +325,7 @@ void TestWorkOrderDocuments::sampleAfterListing() {
     workorderfixture::book(x.t.data, 2, "31-3", workorderfixture::kToday.addDays(1), "3003", "Cy Park",
                            "5 Pine Rd", {{"Wash", Money::fromCents(1000), 2}});
     // Load Appointment(s): lists the folder again.
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkOrders", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkOrders", frmWorkOrders::LoadAppointmentsButton)));
     QCOMPARE(x.f->appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(x.f->appointment().Customer.AcctNo.trimmed(), QString("3003"));
     RecordedJobs jobs;
