@@ -182,7 +182,7 @@ void TestWorkOrderPdf::runOfDocumentsToNewFiles() {
     QVERIFY(useractions::setTicked(control<QCheckBox>(x.f, "ckPick"), true));
     QVERIFY(useractions::setTicked(control<QCheckBox>(x.f, "ckPrintInvoice"), false));
     x.t.prompter.answers << true << true << true; // each printed correctly
-    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkOrders", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkOrders", frmWorkOrders::PrintDocumentsButton)));
     QCOMPARE(x.t.dialogs.offered, (QStringList{m_dir.filePath("Pick List 1 - 31-1 (2).pdf"),
                                                m_dir.filePath("Work Order 1 - 31-1 (2).pdf")}));
     QCOMPARE(x.t.dialogs.overwriteQuestions, 0);
