@@ -150,11 +150,11 @@ void TestWorkOrders::menuToSavedServices() {
     auto& customers = x.t.app.form<frmNewCustomer>();
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    QVERIFY(press(control<QPushButton>(customers, "cmdCustomer", 1)));
+    QVERIFY(press(control<QPushButton>(customers, "cmdCustomer", frmNewCustomer::StartRoutineButton)));
     auto& create = x.t.app.form<frmCreate>();
     QVERIFY(keyboard::activate(&create));
     QVERIFY(clickTick(control<QListWidget>(create, "lstServices"), "Oil Change"));
-    QVERIFY(press(control<QPushButton>(create, "cmdService", 11)));
+    QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::AddServiceButton)));
     if (typedService) {
         QVERIFY(mouse::chooseAction(control<QAction>(create, "mnuAddto")));
         QVERIFY(keyboard::typeOver(control<QLineEdit>(create, "txtAdditional"), "Detail"));
@@ -164,11 +164,11 @@ void TestWorkOrders::menuToSavedServices() {
         QCOMPARE(control<QLineEdit>(create, "txtCost")->text(), QStringLiteral("$25.00"));
         QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::AddToAppointmentButton)));
     }
-    QVERIFY(press(control<QPushButton>(create, "cmdService", 6)));
-    QVERIFY(press(control<QPushButton>(create, "cmdDay", 1)));
-    QVERIFY(press(control<QPushButton>(create, "cmdService", 13)));
+    QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::CreateAppointmentButton)));
+    QVERIFY(press(control<QPushButton>(create, "cmdDay", frmCreate::DayForwardButton)));
+    QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::ShowDayButton)));
     QVERIFY(clickCell(control<FlexGrid>(create, "fgDaySchedule"), 9, 1));
-    QVERIFY(press(control<QPushButton>(create, "cmdService", 2)));
+    QVERIFY(press(control<QPushButton>(create, "cmdService", frmCreate::ScheduleButton)));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     const QString key = "3 - 31-1";
     const QByteArray dayBefore = x.t.data.bytes("/2024/DaySchedules3/32.txt");
@@ -181,13 +181,13 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(control<QGroupBox>(f, "fraOverview")->isVisible());
     QVERIFY(clickCell(control<FlexGrid>(f, "fgOverview"), 1, 0));
     QCOMPARE(entries(control<QListWidget>(f, "lstWorkorders")), QStringList{key});
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)));
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     QCOMPARE(column(services, 0), QStringList{"Oil Change"});
     QCOMPARE(services->rowTexts(1), (QStringList{"Oil Change", "1:30", "$40.00", "6"}));
 
-    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 6)->isEnabled());
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)->isEnabled());
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)));
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"ONLY add Services to Appointments if Time Scheduling is NOT a Factor\n"
                          "Added Services will NOT appear in Day Schedules, do this ONLY if you plan to\n"
@@ -199,9 +199,9 @@ void TestWorkOrders::menuToSavedServices() {
     QVERIFY(clickCell(toAdd, tires, 0, Qt::RightButton));
     QCOMPARE(column(services, 0), (QStringList{"Oil Change", "Rotate Tires"}));
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->rowTexts(1), (QStringList{"Rotate Tires", "$15.00", "3"}));
-    QPushButton* save = control<QPushButton>(f, "cmdWorkOrders", 3);
+    QPushButton* save = control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::SaveButton);
     QVERIFY(!save->isEnabled());
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::CompletedButton)));
     QVERIFY(save->isEnabled());
     QVERIFY(press(save));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
@@ -243,21 +243,22 @@ void TestWorkOrders::captionsAndFirstStates() {
     QCOMPARE(control<QAction>(f, "mnuInstructions")->text().remove('&'), QString("Toggle Instuctions"));
     QCOMPARE(control<QAction>(f, "mnuOverview")->text().remove('&'), QString("Toggle Overview"));
     QCOMPARE(control<QGroupBox>(f, "fraTermsandDis")->title(), QString("Select Tems and Disclaimer"));
-    QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", 1)->text(), QString("Load  Appointment(s)"));
-    QVERIFY(control<QRadioButton>(f, "optFindBy", 0)->isChecked());
+    QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadAppointmentsButton)->text(),
+             QString("Load  Appointment(s)"));
+    QVERIFY(control<QRadioButton>(f, "optFindBy", frmWorkOrders::ByDate)->isChecked());
     // Enabled as a new form: 0, 1, 2, 5, 9 to 14.
     for (int i = 0; i < 15; ++i)
         QCOMPARE(control<QPushButton>(f, "cmdWorkOrders", i)->isEnabled(),
                  QList<int>({0, 1, 2, 5, 9, 10, 11, 12, 13, 14}).contains(i));
-    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 7)->isHidden());
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::HandOverButton)->isHidden());
     for (QWidget* w :
          {static_cast<QWidget*>(overviewPanel), static_cast<QWidget*>(control<QGroupBox>(f, "fraPicklist")),
           static_cast<QWidget*>(control<QGroupBox>(f, "fraAddServices")),
           static_cast<QWidget*>(control<QGroupBox>(f, "fraTerms")),
           static_cast<QWidget*>(control<QGroupBox>(f, "fraInstructions")),
-          static_cast<QWidget*>(control<QLabel>(f, "Label1", 2)),
-          static_cast<QWidget*>(control<QLabel>(f, "imgSave", 0)),
-          static_cast<QWidget*>(control<QLabel>(f, "imgSave", 1))})
+          static_cast<QWidget*>(control<QLabel>(f, "Label1", frmWorkOrders::TickLabel)),
+          static_cast<QWidget*>(control<QLabel>(f, "imgSave", frmWorkOrders::SavePointer)),
+          static_cast<QWidget*>(control<QLabel>(f, "imgSave", frmWorkOrders::ListPointer))})
         QVERIFY(w->isHidden());
     QCOMPARE(
         control<FlexGrid>(f, "fgOverview")->rowTexts(0),
@@ -270,7 +271,7 @@ void TestWorkOrders::captionsAndFirstStates() {
     x.open();
     QCOMPARE(control<QListWidget>(f, "lstWorkorders")->count(), 0);
     QVERIFY(!overviewPanel->isVisible());
-    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PurgeButton)->isEnabled());
 }
 
 // How the search date is given: not at all (its frame is hidden), typed after Tab, typed over a
@@ -289,30 +290,33 @@ void TestWorkOrders::searches_data() {
     QTest::addColumn<QString>("message");
     const QDate tomorrow = kToday.addDays(1);
     const QStringList tomorrows{"2 - 31-3"};
-    QTest::newRow("date today") << 0 << -1 << int(Typed) << "1/31/2024" << kToday
+    QTest::newRow("date today") << int(frmWorkOrders::ByDate) << -1 << int(Typed) << "1/31/2024" << kToday
                                 << QStringList{"1 - 31-1", "2 - 31-2"} << "";
-    QTest::newRow("date tomorrow") << 0 << -1 << int(Typed) << "2/1/2024" << tomorrow << tomorrows << "";
-    QTest::newRow("date tomorrow over a selection")
-        << 0 << -1 << int(OverSelection) << "2/1/2024" << tomorrow << tomorrows << "";
+    QTest::newRow("date tomorrow") << int(frmWorkOrders::ByDate) << -1 << int(Typed) << "2/1/2024" << tomorrow
+                                   << tomorrows << "";
+    QTest::newRow("date tomorrow over a selection") << int(frmWorkOrders::ByDate) << -1 << int(OverSelection)
+                                                    << "2/1/2024" << tomorrow << tomorrows << "";
     QTest::newRow("date tomorrow, two-digit year")
-        << 0 << -1 << int(Typed) << "2/1/24" << tomorrow << tomorrows << "";
-    QTest::newRow("date yesterday by the arrow")
-        << 0 << -1 << int(DayDown) << "" << kToday.addDays(-1) << QStringList{"1 - 30-1"} << "";
+        << int(frmWorkOrders::ByDate) << -1 << int(Typed) << "2/1/24" << tomorrow << tomorrows << "";
+    QTest::newRow("date yesterday by the arrow") << int(frmWorkOrders::ByDate) << -1 << int(DayDown) << ""
+                                                 << kToday.addDays(-1) << QStringList{"1 - 30-1"} << "";
     QTest::newRow("date tomorrow from the calendar")
-        << 0 << -1 << int(Calendar) << "" << tomorrow << tomorrows << "";
-    QTest::newRow("point of service 2")
-        << 1 << 1 << int(NoEntry) << "" << QDate() << QStringList{"2 - 31-2", "2 - 31-3"} << "";
-    QTest::newRow("point of service 1")
-        << 1 << 0 << int(NoEntry) << "" << QDate() << QStringList{"1 - 30-1", "1 - 31-1"} << "";
-    QTest::newRow("point of service 3") << 1 << 2 << int(NoEntry) << "" << QDate() << QStringList{} << "";
-    QTest::newRow("date and point of service")
-        << 2 << 1 << int(Typed) << "2/1/2024" << tomorrow << tomorrows << "";
+        << int(frmWorkOrders::ByDate) << -1 << int(Calendar) << "" << tomorrow << tomorrows << "";
+    QTest::newRow("point of service 2") << int(frmWorkOrders::ByPointOfService) << 1 << int(NoEntry) << ""
+                                        << QDate() << QStringList{"2 - 31-2", "2 - 31-3"} << "";
+    QTest::newRow("point of service 1") << int(frmWorkOrders::ByPointOfService) << 0 << int(NoEntry) << ""
+                                        << QDate() << QStringList{"1 - 30-1", "1 - 31-1"} << "";
+    QTest::newRow("point of service 3")
+        << int(frmWorkOrders::ByPointOfService) << 2 << int(NoEntry) << "" << QDate() << QStringList{} << "";
+    QTest::newRow("date and point of service") << int(frmWorkOrders::ByDateAndPointOfService) << 1
+                                               << int(Typed) << "2/1/2024" << tomorrow << tomorrows << "";
     const QString none = "Select a Point of Service before loading Work Orders";
     QTest::newRow("point of service, none selected")
-        << 1 << -1 << int(NoEntry) << "" << QDate() << QStringList{"1 - 31-1", "2 - 31-2"} << none;
+        << int(frmWorkOrders::ByPointOfService) << -1 << int(NoEntry) << "" << QDate()
+        << QStringList{"1 - 31-1", "2 - 31-2"} << none;
     QTest::newRow("date and point of service, none selected")
-        << 2 << -1 << int(OverSelection) << "2/1/24" << tomorrow << QStringList{"1 - 31-1", "2 - 31-2"}
-        << none;
+        << int(frmWorkOrders::ByDateAndPointOfService) << -1 << int(OverSelection) << "2/1/24" << tomorrow
+        << QStringList{"1 - 31-1", "2 - 31-2"} << none;
 }
 
 void TestWorkOrders::searches() {
@@ -333,7 +337,8 @@ void TestWorkOrders::searches() {
     QCOMPARE(column(overview, 0), (QStringList{"1 - 30-1", "1 - 31-1", "2 - 31-2", "2 - 31-3"}));
     QCOMPARE(overview->rowTexts(3),
              (QStringList{"2 - 31-2", "1/31/2024", "1001", "Cust 31-2", "South", "2", "Scheduled"}));
-    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled()); // yesterday's appointment
+    QVERIFY(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PurgeButton)
+                ->isEnabled()); // yesterday's appointment
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
     QCOMPARE(entries(appointments), (QStringList{"1 - 31-1", "2 - 31-2"}));
 
@@ -360,7 +365,7 @@ void TestWorkOrders::searches() {
         // The click on the command takes the focus from the picker, which commits a typed date.
         QCOMPARE(QApplication::focusWidget(), picker);
     }
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 1)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadAppointmentsButton)));
     QCOMPARE(entries(appointments), keys);
     QCOMPARE(x.t.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (entry != NoEntry) QCOMPARE(picker->date(), date);
@@ -371,9 +376,9 @@ void TestWorkOrders::searches() {
         QCOMPARE(appointments->item(i)->checkState(), Qt::Unchecked);
     if (message.isEmpty()) {
         // A second listing keeps the overview and leaves the purge off.
-        QVERIFY(control<QLabel>(f, "Label1", 2)->isVisible());
+        QVERIFY(control<QLabel>(f, "Label1", frmWorkOrders::TickLabel)->isVisible());
         QCOMPARE(overview->Rows(), 5);
-        QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 8)->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PurgeButton)->isEnabled());
     }
 }
 
@@ -400,7 +405,7 @@ void TestWorkOrders::overviewClicks() {
     QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), kToday);
     QCOMPARE(control<QListWidget>(f, "lstAssignments")->currentRow(), 1);
-    QVERIFY(control<QRadioButton>(f, "optFindBy", 2)->isChecked());
+    QVERIFY(control<QRadioButton>(f, "optFindBy", frmWorkOrders::ByDateAndPointOfService)->isChecked());
     QVERIFY(control<QGroupBox>(f, "fraDate")->isVisible() &&
             control<QGroupBox>(f, "fraAssignmentList")->isVisible());
     QVERIFY(!overviewPanel->isVisible());
@@ -443,14 +448,14 @@ void TestWorkOrders::twoTickedAppointments() {
     QCOMPARE(entries(appointments).size(), 3);
     QVERIFY(clickTick(appointments, "1 - 31-1"));
     QVERIFY(clickTick(appointments, "2 - 31-2"));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)));
     QCOMPARE(f.appointment().ApptNo, QString("2 - 31-2"));
     QCOMPARE(f.appointment().Customer.CustomerName.trimmed(), QString("Cust 31-2"));
     QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0),
              lastHasServices ? QStringList{"Oil Change"} : QStringList{""});
 
     programflags::setPrompts(x.t, false);
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)));
     QVERIFY(x.t.prompter.shown.isEmpty());
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     QVERIFY(clickCell(toAdd, 1, 0)); // Oil Change, first in the catalogue's order
@@ -466,8 +471,8 @@ void TestWorkOrders::twoTickedAppointments() {
         QVERIFY(clickCell(toAdd, 1, 0, Qt::RightButton));
     }
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 2);
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 3)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::CompletedButton)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::SaveButton)));
 
     const QByteArray oil = "\"Oil Change\"\r\n40\r\n6\r\n";
     QCOMPARE(x.t.data.bytes("/Services/2 - 31-2.txt"), lastHasServices ? oil + oil : oil);
@@ -514,8 +519,8 @@ void TestWorkOrders::addingAService() {
     book(x.t.data, 1, "31-1", kToday, 3, {{"Wash", Money::fromCents(1000), 3}});
     frmWorkOrders& f = x.open();
     QVERIFY(clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)));
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     QVERIFY(clickCell(toAdd, 2, 0)); // Rotate Tires
@@ -529,10 +534,10 @@ void TestWorkOrders::addingAService() {
     QCOMPARE(column(services, 3), (QStringList{"3", "3"}));
     QCOMPARE(column(control<FlexGrid>(f, "fgItemsAdded"), 2), QStringList{"3"});
     // Menu discards what was not saved.
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 0)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::MenuButton)));
     QCOMPARE(x.t.data.bytes("/Services/1 - 31-1.txt"), QByteArray("\"Wash\"\r\n10\r\n3\r\n"));
     QCOMPARE(control<FlexGrid>(f, "fgItemsAdded")->Rows(), 1);
-    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", 7)->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::HandOverButton)->isEnabled());
 }
 
 // The duplicate question and the service added are both the current row's, also when the arrows
@@ -687,15 +692,15 @@ void TestWorkOrders::savingToAVanishedAppointment() {
     frmWorkOrders& f = x.open();
     programflags::setAlarms(x.t, true);
     QVERIFY(clickTick(control<QListWidget>(f, "lstWorkorders"), "1 - 31-1"));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 6)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::AddServicesButton)));
     x.t.prompter.shown.clear();
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     QVERIFY(clickCell(toAdd, 2, 0)); // Rotate Tires
     QVERIFY(clickCell(toAdd, 2, 0, Qt::RightButton));
     QVERIFY(QFile::remove(x.t.data.full("/Appointments/1 - 31-1.txt")));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 4)));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 3)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::CompletedButton)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::SaveButton)));
     QCOMPARE(x.t.prompter.texts(), QStringList{"Cannot read " + x.t.data.full("/Appointments/1 - 31-1.txt")});
     QCOMPARE(x.t.prompter.shown[0].title, QString("File Error"));
     QCOMPARE(x.t.beeper.count, 1);
@@ -723,7 +728,7 @@ void TestWorkOrders::purge() {
     x.t.data.put("/FileToPrint.txt", "\"1 - 30-1\"\r\n");
     x.t.data.put("/2024/DaySchedules1/31.txt", "\"x\"\r\n");
     frmWorkOrders& f = x.open();
-    QPushButton* purgeButton = control<QPushButton>(f, "cmdWorkOrders", 8);
+    QPushButton* purgeButton = control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PurgeButton);
     QVERIFY(purgeButton->isEnabled());
     for (bool a : answers)
         x.t.prompter.answers.enqueue(a);
@@ -746,8 +751,9 @@ void TestWorkOrders::purge() {
     if (purged) {
         QVERIFY(entries(appointments).isEmpty());
         QVERIFY(!purgeButton->isEnabled());
-        QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 4);     // kept until the next activation
-        QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 1))); // lists by the search again
+        QCOMPARE(control<FlexGrid>(f, "fgOverview")->Rows(), 4); // kept until the next activation
+        QVERIFY(press(control<QPushButton>(
+            f, "cmdWorkOrders", frmWorkOrders::LoadAppointmentsButton))); // lists by the search again
         QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
     } else {
         QCOMPARE(entries(appointments), QStringList{"1 - 31-1"});
@@ -773,11 +779,11 @@ void TestWorkOrders::handOver() {
     Fixture x;
     book(x.t.data, 2, "31-2", kToday, 4, {}, status);
     frmWorkOrders& f = x.open();
-    QPushButton* prepare = control<QPushButton>(f, "cmdWorkOrders", 9);
+    QPushButton* prepare = control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::PrepareButton);
     QVERIFY(!prepare->isEnabled());
     QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
     QVERIFY(clickTick(appointments, "2 - 31-2"));
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 5)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::LoadButton)));
     QVERIFY(!control<QCheckBox>(f, "ckPick")->isEnabled()); // no sold items
     QVERIFY(clickTick(appointments, "2 - 31-2"));           // the tick taken off again
     QVERIFY(press(prepare));
@@ -835,18 +841,19 @@ void TestWorkOrders::resetFromSettingsAndTerms() {
                press(button(opened, frmWorkOrders::PrepareButton)) && mouse::tick(instructions, ticked) &&
                press(button(opened, frmWorkOrders::MenuButton));
     };
-    QVERIFY(byhand::typeOver(x.t.app.form<frmTerms>(), controlName("Text1", 1), "Our disclaimer"));
+    QVERIFY(byhand::typeOver(x.t.app.form<frmTerms>(), controlName("Text1", frmTerms::DisclaimerBox),
+                             "Our disclaimer"));
     QVERIFY(byhand::tick(setup, "ckReturnParts", false));
     QVERIFY(setInstructions(true));
     x.open();
     QVERIFY(instructions->isChecked());
-    QVERIFY(!control<QRadioButton>(f, "optTerms", 1)->isEnabled());
-    QVERIFY(control<QRadioButton>(f, "optDisclaimer", 1)->isEnabled());
+    QVERIFY(!control<QRadioButton>(f, "optTerms", frmWorkOrders::Custom)->isEnabled());
+    QVERIFY(control<QRadioButton>(f, "optDisclaimer", frmWorkOrders::Custom)->isEnabled());
     QVERIFY(!control<QGroupBox>(f, "fraTermsandDis")->isHidden());
-    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", 0)));
+    QVERIFY(press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::MenuButton)));
 
     QVERIFY(byhand::tick(setup, "ckReturnParts", true));
-    QVERIFY(byhand::tick(setup, controlName("optBusinessType", 1)));
+    QVERIFY(byhand::tick(setup, controlName("optBusinessType", frmSetup::AssociateSalesOption)));
     QVERIFY(setInstructions(false));
     x.open();
     QVERIFY(instructions->isChecked());
