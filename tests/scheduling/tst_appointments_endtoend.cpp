@@ -19,6 +19,7 @@
 #include "scheduling/DaySchedule.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -88,7 +89,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     // Main menu, entry 3; routine 1; the appointment; Yes to its removal.
     auto& menu = t.app.form<frmStartup>();
     if (!menu.isVisible()) menu.Show(); // behind the splash at start-up
-    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
+    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", mainmenu::kScheduleAppointments)));
     QVERIFY(mouse::click(control<QPushButton>(menu, "cmdGoto")));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
@@ -111,7 +112,7 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
         QVERIFY(keyboard::press(Qt::Key(rowKey)));
     };
     if (buttonKey) QVERIFY(QTest::qWaitForWindowActive(&f));
-    press(control<QRadioButton>(f, "optRoutine", 1), Qt::Key_Space);
+    press(control<QRadioButton>(f, "optRoutine", frmAppointments::RescheduleRoutine), Qt::Key_Space);
     QCOMPARE(appointments->TextMatrix(1, 2), QString("3 - 31-1"));
     t.prompter.answers.enqueue(true);
     choose(appointments, 1, 2);
@@ -123,8 +124,8 @@ void TestAppointmentsEndToEnd::menuToMovedAppointment() {
     typeDate(control<QDateEdit>(f, "DTPicker1"), QDate(2024, 2, 2));
     QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(1, 1), QString("Ann Lee-Tires"));
     choose(control<FlexGrid>(f, "fgDaySchedule"), 13, 1);
-    QVERIFY(control<QPushButton>(f, "cmdAppointments", 1)->isEnabled());
-    press(control<QPushButton>(f, "cmdAppointments", 1), Qt::Key(buttonKey));
+    QVERIFY(control<QPushButton>(f, "cmdAppointments", frmAppointments::RescheduleButton)->isEnabled());
+    press(control<QPushButton>(f, "cmdAppointments", frmAppointments::RescheduleButton), Qt::Key(buttonKey));
     QVERIFY(control<QPushButton>(f, "cmdService")->isEnabled());
     press(control<QPushButton>(f, "cmdService"), Qt::Key(buttonKey));
     QCOMPARE(t.prompter.shown.size(), 1); // the removal question only
@@ -177,15 +178,15 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
 
     // The work-order form: the appointment loaded, the overhaul added and saved.
     auto& menu = t.app.form<frmStartup>();
-    QVERIFY(openRoutine(t.app, 9));
+    QVERIFY(openRoutine(t.app, mainmenu::kWorkOrders));
     auto& w = t.app.form<frmWorkOrders>();
     const auto entry = control<QListWidget>(w, "lstWorkorders")->findItems(key, Qt::MatchExactly);
     QCOMPARE(entry.size(), 1);
     QVERIFY(mouse::clickTick(control<QListWidget>(w, "lstWorkorders"), key));
     QVERIFY(clickEntry(control<QListWidget>(w, "lstWorkorders"),
                        control<QListWidget>(w, "lstWorkorders")->row(entry.first())));
-    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 5)));
-    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 6)));
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", frmWorkOrders::LoadButton)));
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", frmWorkOrders::AddServicesButton)));
     // The first service offered, right-clicked as the current row.
     FlexGrid* toAdd = control<FlexGrid>(w, "fgAddServices");
     const QPoint first = toAdd->visualItemRect(toAdd->item(0, 0)).center();
@@ -193,8 +194,8 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     // The right button held down and let go as two steps, the menu opening on the press.
     QTest::mousePress(toAdd->viewport(), Qt::RightButton, {}, first);
     QTest::mouseRelease(toAdd->viewport(), Qt::RightButton, {}, first);
-    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 4)));
-    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", frmWorkOrders::CompletedButton)));
+    QVERIFY(mouse::press(control<QPushButton>(w, "cmdWorkOrders", frmWorkOrders::SaveButton)));
     QCOMPARE(t.app.activeForm(), &menu);
     QVERIFY(t.prompter.shown.isEmpty());
     QByteArray raised = head;
@@ -204,7 +205,7 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
              QByteArray("\"Tune-up\"\r\n120\r\n28\r\n\"Overhaul\"\r\n300\r\n31\r\n"));
 
     // Listed for invoicing, and loaded by the invoice form.
-    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
+    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", mainmenu::kScheduleAppointments)));
     QVERIFY(mouse::click(control<QPushButton>(menu, "cmdGoto")));
     auto& f = t.app.form<frmAppointments>();
     FlexGrid* appointments = control<FlexGrid>(f, "fgAppointments");
@@ -214,11 +215,11 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
             if (appointments->TextMatrix(r, 2) == key) return r;
         return 0;
     };
-    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 2)));
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", frmAppointments::InvoiceRoutine)));
     QVERIFY(rowOf() > 0);
     QVERIFY(clickCell(appointments, rowOf(), 2));
-    QVERIFY(control<QPushButton>(f, "cmdAppointments", 2)->isEnabled());
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdAppointments", 2)));
+    QVERIFY(control<QPushButton>(f, "cmdAppointments", frmAppointments::CreateInvoiceButton)->isEnabled());
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdAppointments", frmAppointments::CreateInvoiceButton)));
     auto& invoice = t.app.form<frmInvoice>();
     QCOMPARE(t.app.activeForm(), &invoice);
     QVERIFY(t.prompter.shown.isEmpty());
@@ -227,9 +228,9 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
     QVERIFY(mouse::press(control<QPushButton>(invoice, "cmdExit")));
 
     // Re-scheduling: the booking shows removed, and no slot can take 59 slots.
-    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", 3)));
+    QVERIFY(mouse::tick(control<QRadioButton>(menu, "optMainMenuSub", mainmenu::kScheduleAppointments)));
     QVERIFY(mouse::click(control<QPushButton>(menu, "cmdGoto")));
-    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 1)));
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", frmAppointments::RescheduleRoutine)));
     QVERIFY(rowOf() > 0);
     t.prompter.answers.enqueue(true);
     QVERIFY(clickCell(appointments, rowOf(), 2));
@@ -240,19 +241,19 @@ void TestAppointmentsEndToEnd::raisedPastTheDay() {
         t.prompter.shown.clear();
         QVERIFY(clickCell(daySchedule, slot, 1));
         QCOMPARE(t.prompter.texts(), QStringList{"Not enough Time remaining this day for this assignment"});
-        QVERIFY(!control<QPushButton>(f, "cmdAppointments", 1)->isEnabled());
+        QVERIFY(!control<QPushButton>(f, "cmdAppointments", frmAppointments::RescheduleButton)->isEnabled());
     }
     QCOMPARE(t.data.bytes("/Appointments/3 - 31-1.txt"), raised + kRecordTail);
     QCOMPARE(t.data.bytes("/2024/DaySchedules3/31.txt"), dayBefore);
 
     // Deleted: its own rows freed, the others as they were.
-    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", 3)));
+    QVERIFY(mouse::press(control<QRadioButton>(f, "optRoutine", frmAppointments::DeleteRoutine)));
     QVERIFY(rowOf() > 0);
     QVERIFY(clickCell(appointments, rowOf(), 2));
     t.prompter.shown.clear();
     for (int i = 0; i < 3; ++i)
         t.prompter.answers.enqueue(true);
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdAppointments", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdAppointments", frmAppointments::DeleteButton)));
     QCOMPARE(
         t.prompter.texts(),
         (QStringList{"This will Delete Appointment 3 - 31-1 from 1/31/2024 Day Schedule", "Are you Sure?",
