@@ -14,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "scheduling/forms/frmCreate.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,13 +74,13 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     t.app.data().settings().setWorkWeek(5);
 
     // Main menu, routine 5: the customer form, then the customer at the third point of service.
-    QVERIFY(openRoutine(t.app, 5));
+    QVERIFY(openRoutine(t.app, mainmenu::kCreateAppointment));
     auto& customers = t.app.form<frmNewCustomer>();
     QCOMPARE(t.app.activeForm(), &customers);
     QCOMPARE(customers.windowTitle(), QString("Creating an Appointment"));
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
-    QVERIFY(mouse::press(control<QPushButton>(customers, "cmdCustomer", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(customers, "cmdCustomer", frmNewCustomer::StartRoutineButton)));
     auto& f = t.app.form<frmCreate>();
     QCOMPARE(t.app.activeForm(), &f);
     QCOMPARE(control<QLabel>(f, "lblAccount")->text(), QString("Acme Garage"));
@@ -87,20 +88,20 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
 
     // A catalogue service and a sales item.
     QVERIFY(mouse::clickTick(control<QListWidget>(f, "lstServices"), "Oil Change"));
-    QVERIFY(control<QPushButton>(f, "cmdService", 11)->isEnabled());
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", 11)));
+    QVERIFY(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton)->isEnabled());
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", frmCreate::AddServiceButton)));
     QVERIFY(clickEntry(control<QListWidget>(f, "lstCategories"), 0));
     QComboBox* items = control<QComboBox>(f, "cboItems");
     QCOMPARE(items->count(), 2);
     QVERIFY(keyboard::chooseInCombo(items, items->itemText(1)));
     QTest::keyClicks(control<QLineEdit>(f, "txtQuantity"), "2");
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", 9)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", frmCreate::AddItemButton)));
 
     // The summary, tomorrow's day and a booking at 8:00.
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", 6)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdService", frmCreate::CreateAppointmentButton)));
     QCOMPARE(control<QLabel>(f, "lblCost")->text(), QString("$2,540.00"));
     QCOMPARE(control<QLabel>(f, "lblTime")->text(), QString("1:30"));
-    QVERIFY(mouse::press(control<QPushButton>(f, "cmdDay", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(f, "cmdDay", frmCreate::DayForwardButton)));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2024, 2, 1));
     const auto press = [&](QPushButton* button) {
         if (!buttonKey) {
@@ -110,7 +111,7 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
         QVERIFY(keyboard::tabTo(button));
         QVERIFY(keyboard::press(Qt::Key(buttonKey)));
     };
-    press(control<QPushButton>(f, "cmdService", 13));
+    press(control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton));
     QVERIFY(!control<QGroupBox>(f, "fraSchedule")->isHidden());
     FlexGrid* daySchedule = control<FlexGrid>(f, "fgDaySchedule");
     if (slotKey) {
@@ -120,8 +121,8 @@ void TestCreateEndToEnd::menuToSavedAppointment() {
     } else {
         QVERIFY(clickCell(daySchedule, 9, 1));
     }
-    QVERIFY(control<QPushButton>(f, "cmdService", 2)->isEnabled());
-    press(control<QPushButton>(f, "cmdService", 2));
+    QVERIFY(control<QPushButton>(f, "cmdService", frmCreate::ScheduleButton)->isEnabled());
+    press(control<QPushButton>(f, "cmdService", frmCreate::ScheduleButton));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.app.activeForm(), &t.app.form<frmStartup>());
 
