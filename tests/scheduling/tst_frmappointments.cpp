@@ -119,7 +119,8 @@ class TestFrmAppointments : public QObject {
         for (QPushButton* b : ::controls<QPushButton>(f, "cmdAppointments"))
             captions << b->text();
         QCOMPARE(captions, QStringList({"S&chedule", "&Re-Schedule", "&Create Invoice", "&Delete", "&Menu"}));
-        QCOMPARE(control<QRadioButton>(f, "optRoutine", 3)->text(), QString("Delete an Appointment"));
+        QCOMPARE(control<QRadioButton>(f, "optRoutine", frmAppointments::DeleteRoutine)->text(),
+                 QString("Delete an Appointment"));
         QStringList labels;
         for (QLabel* l : f.findChildren<QLabel*>())
             labels << l->text();
@@ -139,13 +140,17 @@ class TestFrmAppointments : public QObject {
         QTest::addColumn<QString>("heading");
         // 1: unscheduled; 2: scheduled today; 3: scheduled yesterday; 4: scheduled last week;
         // 5: invoiced today; 6: scheduled next week; 7: invoiced tomorrow.
-        QTest::newRow("0 schedule") << 0 << QStringList{"1 - 20-1"} << "Created On";
-        QTest::newRow("1 re-schedule") << 1 << QStringList{"1 - 20-2", "1 - 20-6"} << "Scheduled";
-        QTest::newRow("2 invoice") << 2 << QStringList{"1 - 20-2", "1 - 20-3", "1 - 20-4", "1 - 20-5"}
-                                   << "Scheduled";
-        QTest::newRow("3 delete") << 3 << QStringList{"1 - 20-1", "1 - 20-2", "1 - 20-3", "1 - 20-4",
-                                                      "1 - 20-5", "1 - 20-6", "1 - 20-7"}
-                                  << "Scheduled";
+        QTest::newRow("schedule") << int(frmAppointments::ScheduleRoutine) << QStringList{"1 - 20-1"}
+                                  << "Created On";
+        QTest::newRow("re-schedule") << int(frmAppointments::RescheduleRoutine)
+                                     << QStringList{"1 - 20-2", "1 - 20-6"} << "Scheduled";
+        QTest::newRow("invoice") << int(frmAppointments::InvoiceRoutine)
+                                 << QStringList{"1 - 20-2", "1 - 20-3", "1 - 20-4", "1 - 20-5"}
+                                 << "Scheduled";
+        QTest::newRow("delete") << int(frmAppointments::DeleteRoutine)
+                                << QStringList{"1 - 20-1", "1 - 20-2", "1 - 20-3", "1 - 20-4",
+                                               "1 - 20-5", "1 - 20-6", "1 - 20-7"}
+                                << "Scheduled";
     }
     void listing() {
         QFETCH(int, routine);
@@ -178,7 +183,7 @@ class TestFrmAppointments : public QObject {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)});
         x.t.data.mkdir(appointmentFile("1 - 20-3"));
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(mouse::press(control<QRadioButton>(x.f, "optRoutine", 3)));
+            QVERIFY(mouse::press(control<QRadioButton>(x.f, "optRoutine", frmAppointments::DeleteRoutine)));
             QCOMPARE(x.keys(), QStringList{"1 - 20-2"});
         }
         QCOMPARE(x.t.prompter.texts(),
@@ -210,7 +215,7 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.t.beeper.count, beeps);
         QCOMPARE(x.appointments()->Rows(), 2);
         QCOMPARE(x.appointments()->TextMatrix(1, 2), QString());
-        QVERIFY(control<QLabel>(x.f, "lblRoutine", 0)->isHidden() == !files);
+        QVERIFY(control<QLabel>(x.f, "lblRoutine", frmAppointments::ScheduleRoutine)->isHidden() == !files);
     }
 
     // Every file is listed: no 8-bit count.
@@ -226,9 +231,11 @@ class TestFrmAppointments : public QObject {
         Fixture x({record("1 - 20-2", kStatusScheduled, kToday, 2, 5)}, 2);
         QVERIFY(control<QLabel>(x.f, "lblRoutine", frmAppointments::InvoiceRoutine)->isVisibleTo(x.f));
         QCOMPARE(x.keys(), QStringList{"1 - 20-2"});
-        QVERIFY(!control<QPushButton>(x.f, "cmdAppointments", 2)->isEnabled());
+        QVERIFY(
+            !control<QPushButton>(x.f, "cmdAppointments", frmAppointments::CreateInvoiceButton)->isEnabled());
         x.select("1 - 20-2");
-        QVERIFY(control<QPushButton>(x.f, "cmdAppointments", 2)->isEnabled());
+        QVERIFY(
+            control<QPushButton>(x.f, "cmdAppointments", frmAppointments::CreateInvoiceButton)->isEnabled());
     }
 
     void reinvoiceQuestion_data() {
@@ -455,7 +462,7 @@ class TestFrmAppointments : public QObject {
             QCOMPARE(after.Status, recordAfter);
             QCOMPARE(after.StartRow, recordAfter == kStatusUnscheduled ? 0 : a.StartRow);
         }
-        QVERIFY(!control<QPushButton>(x.f, "cmdAppointments", 3)->isEnabled());
+        QVERIFY(!control<QPushButton>(x.f, "cmdAppointments", frmAppointments::DeleteButton)->isEnabled());
         QCOMPARE(x.keys().contains(a.ApptNo), !recordAfter.isEmpty());
         QVERIFY(x.keys().contains("1 - 20-3"));
     }
@@ -477,9 +484,9 @@ class TestFrmAppointments : public QObject {
         x.t.data.put(dayScheduleFile(monday, 1),
                      dayWith({{5, "Jane Doe-Tune Up"}, {6, F}, {7, "Bob"}}).encode());
         frmAppointments& f = *x.f;
-        QPushButton* deleteButton = control<QPushButton>(f, "cmdAppointments", 3);
+        QPushButton* deleteButton = control<QPushButton>(f, "cmdAppointments", frmAppointments::DeleteButton);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QVERIFY(keyboard::tabTo(control<QRadioButton>(f, "optRoutine", 3)));
+        QVERIFY(keyboard::tabTo(control<QRadioButton>(f, "optRoutine", frmAppointments::DeleteRoutine)));
         QVERIFY(keyboard::press(Qt::Key_Space));
         QCOMPARE(x.keys().size(), 3);
         QVERIFY(keyboard::tabTo(x.appointments()));
