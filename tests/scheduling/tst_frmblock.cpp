@@ -143,7 +143,7 @@ class TestFrmBlock : public QObject {
         QCOMPARE(x.calendar()->maximumDate(), kWednesday.addDays(700));
         QCOMPARE(control<QDateEdit>(x.f, "DTEnd")->date(), QDate(2024, 2, 29));
         QVERIFY(control<QGroupBox>(x.f, "fraBlockedDays")->isHidden());
-        QVERIFY(mouse::press(control<QRadioButton>(x.f, "optAction", 1)));
+        QVERIFY(mouse::press(control<QRadioButton>(x.f, "optAction", frmBlock::RestoreOption)));
         QCOMPARE(reason->currentText(), QString("No Events"));
         QVERIFY(!reason->isEnabled());
     }
