@@ -202,8 +202,11 @@ class TestFrmCreate : public QObject {
         // buttons, then the form's buttons.
         QCOMPARE(tabChain(&f, control<QListWidget>(f, "lstAssignments"), 11),
                  (QStringList{"lstAssignments", "lstServices", "lstCategories", "cboItems", "cboItemPrices",
-                              "txtQuantity", "cmdService(10)", "cmdService(9)", "cmdService(6)",
-                              "cmdService(12)", "cmdService(0)"}));
+                              "txtQuantity", controlName("cmdService", frmCreate::CalculateButton),
+                              controlName("cmdService", frmCreate::AddItemButton),
+                              controlName("cmdService", frmCreate::CreateAppointmentButton),
+                              controlName("cmdService", frmCreate::StartOverButton),
+                              controlName("cmdService", frmCreate::MenuButton)}));
     }
     void activation();
     void dateButtons_data();
@@ -355,25 +358,36 @@ void TestFrmCreate::tabOnlyWhereSeen_data() {
     auto summary = [](Fixture& x) {
         x.addServices({"Inspection"});
         x.addItem("Parts", 0, "2");
-        x.clickButton(6);
+        x.clickButton(frmCreate::CreateAppointmentButton);
     };
-    QTest::newRow("start") << Reach([](Fixture&) {}) << QStringList{"lstServices", "cmdService(6)"};
+    QTest::newRow("start") << Reach([](Fixture&) {
+    }) << QStringList{"lstServices", controlName("cmdService", frmCreate::CreateAppointmentButton)};
     QTest::newRow("services and items") << Reach([](Fixture& x) {
         x.addServices({"Inspection"});
         x.addItem("Parts", 0, "2");
-    }) << QStringList{"fgServices", "cmdService(15)", "fgItems"};
+    }) << QStringList{"fgServices", controlName("cmdService", frmCreate::ServicesSelectedButton), "fgItems"};
     QTest::newRow("typed service") << Reach([](Fixture& x) { x.menu("mnuAddto"); })
-                                   << QStringList{"txtAdditional", "txtComments", "cmdService(5)"};
-    QTest::newRow("summary") << Reach(summary) << QStringList{"DTPicker1", "cmdService(13)", "cmdService(4)"};
-    QTest::newRow("day over the summary") << Reach([summary](Fixture& x) {
-        summary(x);
-        x.clickButton(13);
-    }) << QStringList{"fgDaySchedule", "ckPrintInvoice", "cmdService(14)"};
-    QTest::newRow("summary again after another date") << Reach([summary](Fixture& x) {
-        summary(x);
-        x.clickButton(13);
-        x.clickButton(14);
-    }) << QStringList{"DTPicker1", "cmdService(13)", "cmdService(4)"};
+                                   << QStringList{
+                                          "txtAdditional", "txtComments",
+                                          controlName("cmdService", frmCreate::AddToAppointmentButton)};
+    QTest::newRow("summary") << Reach(summary)
+                             << QStringList{"DTPicker1", controlName("cmdService", frmCreate::ShowDayButton),
+                                            controlName("cmdService", frmCreate::SaveUnscheduledButton)};
+    QTest::newRow("day over the summary")
+        << Reach([summary](Fixture& x) {
+               summary(x);
+               x.clickButton(frmCreate::ShowDayButton);
+           })
+        << QStringList{"fgDaySchedule", "ckPrintInvoice",
+                       controlName("cmdService", frmCreate::DifferentDateButton)};
+    QTest::newRow("summary again after another date")
+        << Reach([summary](Fixture& x) {
+               summary(x);
+               x.clickButton(frmCreate::ShowDayButton);
+               x.clickButton(frmCreate::DifferentDateButton);
+           })
+        << QStringList{"DTPicker1", controlName("cmdService", frmCreate::ShowDayButton),
+                       controlName("cmdService", frmCreate::SaveUnscheduledButton)};
 }
 
 // Tab and Shift+Tab round the form in each of its panel states land only on controls the user
@@ -432,8 +446,8 @@ void TestFrmCreate::keyboardEntersTheDayAtAFreeSlot() {
     frmCreate& f = *x.f;
     x.activate();
     x.addServices({"Inspection"});
-    x.clickButton(6);
-    auto* schedule = control<QPushButton>(f, "cmdService", 13);
+    x.clickButton(frmCreate::CreateAppointmentButton);
+    auto* schedule = control<QPushButton>(f, "cmdService", frmCreate::ShowDayButton);
     QVERIFY(keyboard::tabTo(schedule));
     QVERIFY(keyboard::press(Qt::Key_Space));
     auto* grid = control<FlexGrid>(f, "fgDaySchedule");
@@ -474,9 +488,10 @@ void TestFrmCreate::activation() {
         QVERIFY(!control<QPushButton>(f, "cmdService", i)->isEnabled());
     QVERIFY(control<QGroupBox>(f, "fraSummary")->isHidden());
     QVERIFY(control<QGroupBox>(f, "fraSchedule")->isHidden());
-    QCOMPARE(control<QPushButton>(f, "cmdService", 2)->text(),
+    QCOMPARE(control<QPushButton>(f, "cmdService", frmCreate::ScheduleButton)->text(),
              QString("Schedule Appointment    Save Day Schedule"));
-    QCOMPARE(control<QPushButton>(f, "cmdService", 4)->text(), QString("Save Unscheduled Appointment "));
+    QCOMPARE(control<QPushButton>(f, "cmdService", frmCreate::SaveUnscheduledButton)->text(),
+             QString("Save Unscheduled Appointment "));
     QCOMPARE(control<QCheckBox>(f, "ckPrintInvoice")->text(),
              QString("Print Invoice AFTER Saving Day Schdule"));
     QCOMPARE(control<FlexGrid>(f, "fgDaySchedule")->TextMatrix(0, 1), QString("Scheduled Appointments"));
@@ -493,13 +508,17 @@ void TestFrmCreate::dateButtons_data() {
     QTest::addColumn<QDate>("expected");
     const QDate monday(2024, 2, 5);
     // Sunday is moved forward to the same Monday: the date does not change.
-    QTest::newRow("-1 day on a Monday") << kToday << monday << 0 << monday;
-    QTest::newRow("-1 day on today") << kToday << kToday << 0 << kToday;
-    QTest::newRow("-1 day on Thursday") << kToday << QDate(2024, 2, 1) << 0 << kToday;
-    QTest::newRow("+1 day on Friday") << kToday << QDate(2024, 2, 2) << 1 << monday;
-    QTest::newRow("-1 week") << kToday << QDate(2024, 2, 14) << 2 << kToday;
-    QTest::newRow("-1 week on a Saturday") << QDate(2024, 2, 3) << monday << 2 << monday;
-    QTest::newRow("+1 week") << kToday << QDate(2024, 2, 1) << 3 << QDate(2024, 2, 8);
+    QTest::newRow("-1 day on a Monday") << kToday << monday << int(frmCreate::DayBackButton) << monday;
+    QTest::newRow("-1 day on today") << kToday << kToday << int(frmCreate::DayBackButton) << kToday;
+    QTest::newRow("-1 day on Thursday")
+        << kToday << QDate(2024, 2, 1) << int(frmCreate::DayBackButton) << kToday;
+    QTest::newRow("+1 day on Friday")
+        << kToday << QDate(2024, 2, 2) << int(frmCreate::DayForwardButton) << monday;
+    QTest::newRow("-1 week") << kToday << QDate(2024, 2, 14) << int(frmCreate::WeekBackButton) << kToday;
+    QTest::newRow("-1 week on a Saturday")
+        << QDate(2024, 2, 3) << monday << int(frmCreate::WeekBackButton) << monday;
+    QTest::newRow("+1 week") << kToday << QDate(2024, 2, 1) << int(frmCreate::WeekForwardButton)
+                             << QDate(2024, 2, 8);
 }
 
 void TestFrmCreate::dateButtons() {
@@ -650,7 +669,7 @@ void TestFrmCreate::differentDateDisablesSave() {
     x.clickButton(frmCreate::DayForwardButton, "cmdDay");
     x.clickButton(frmCreate::ShowDayButton);
     QCOMPARE(daySchedule->TextMatrix(0, 1), QString("Scheduled Appointments for 2/1/2024"));
-    QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdService", frmCreate::ScheduleButton)->isEnabled());
     QVERIFY(clickCell(daySchedule, 12, 1));
     x.clickButton(frmCreate::ScheduleButton);
     QVERIFY(x.t.prompter.shown.isEmpty());
@@ -885,12 +904,12 @@ void TestFrmCreate::scheduledSaveHandsOverToInvoice() {
     QVERIFY(clickBox(control<QCheckBox>(f, "ckPrintInvoice")));
     QVERIFY(control<QCheckBox>(f, "ckPrintInvoice")->isChecked());
     x.t.data.put("/FileToPrint.txt", "\"1 - 20-4\"\r\n");
-    x.clickButton(2);
+    x.clickButton(frmCreate::ScheduleButton);
     QVERIFY(x.t.prompter.shown.isEmpty());
     QCOMPARE(x.t.data.bytes("/FileToPrint.txt"), QByteArray("\"3 - 31-1\"\r\n"));
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmInvoice>());
     QVERIFY(f.isHidden());
-    QVERIFY(!control<QPushButton>(f, "cmdService", 2)->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "cmdService", frmCreate::ScheduleButton)->isEnabled());
 
     QByteArray day;
     for (int n = 1; n <= 48; ++n)
@@ -968,7 +987,7 @@ void TestFrmCreate::startOver() {
     x.book(10);
     for (bool a : answers)
         x.t.prompter.answers.enqueue(a);
-    x.clickButton(12);
+    x.clickButton(frmCreate::StartOverButton);
     const QStringList titles{"Delete Appointment", "Confirm Delete Appointment"};
     QCOMPARE(x.t.prompter.shown.size(), answers.size());
     for (int i = 0; i < answers.size(); ++i) {
@@ -1000,7 +1019,7 @@ void TestFrmCreate::menuDropsAbandonedBooking() {
     x.addServices({"Oil Change"});
     x.book(10);
     QVERIFY(x.t.data.exists(servicesFile(x.key(2))));
-    x.clickButton(0);
+    x.clickButton(frmCreate::MenuButton);
     QCOMPARE(x.t.app.activeForm(), &x.t.app.form<frmStartup>());
     QVERIFY(!x.t.data.exists(servicesFile(x.key(2))));
     QVERIFY(!x.t.data.exists(appointmentFile(x.key(2))));
@@ -1073,7 +1092,7 @@ void TestFrmCreate::layoutKeptUnderAppointmentKey() {
     Fixture x;
     QCOMPARE(x.f->size(), QSize(1200, 760));
     x.f->resize(1150, 720);
-    x.clickButton(0);
+    x.clickButton(frmCreate::MenuButton);
     QWidget restored;
     restored.setObjectName("frmCreate");
     LayoutStore::restore(&restored, LayoutStore::kAppointment);
