@@ -16,6 +16,7 @@
 #include "scheduling/forms/frmDisplay.h"
 #include "setup/ServiceAreas.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -53,7 +54,7 @@ struct Fixture {
     // Opens the form from the main menu, as the user does.
     void open() {
         t.app.form<frmStartup>().Show();
-        QVERIFY(openRoutine(t.app, 11));
+        QVERIFY(openRoutine(t.app, mainmenu::kDayDisplay));
         f = &t.app.form<frmDisplay>();
     }
     QStringList ranges() const {
