@@ -21,6 +21,7 @@
 #include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -320,12 +321,12 @@ class TestFrmWorkSchedules : public QObject {
         QCOMPARE(keys, (QStringList{"2 - 31-1", "2 - 31-2", "2 - 31-3", "2 - 31-4"}));
         QCOMPARE(found->text(), QString("Appiontments Found"));
         QVERIFY(!found->isHidden());
-        QVERIFY(control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
+        QVERIFY(control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::PrintButton)->isEnabled());
 
         // A day without appointments: red lamp, nothing to print.
         x.loadDay(3, kThursday);
         QCOMPARE(found->text(), QString(" No Appiontments Found"));
-        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 2)->isEnabled());
+        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::PrintButton)->isEnabled());
         QCOMPARE(x.cells(g, 9), (QStringList{"8:00", "", ""}));
     }
 
@@ -431,7 +432,8 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 9, 4, {line("Tune Up", 4)}, true);
         x.f->Show();
         x.loadDay(2, kThursday);
-        QPushButton* printButton = control<QPushButton>(x.f, "cmdWorkSchedules", 2);
+        QPushButton* printButton =
+            control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::PrintButton);
         QVERIFY(mouse::press(printButton));
 
         QCOMPARE(x.t.dialogs.printerDialogs, 1); // reprints go without the dialog
@@ -458,7 +460,7 @@ class TestFrmWorkSchedules : public QObject {
                  emptied ? (QStringList{"8:00", "", ""}) : (QStringList{"8:00", "Jane Doe", "Tune Up"}));
         QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 0),
                  (QStringList{"Time", "Acct Name", "Service"}));
-        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", 1)->isEnabled());
+        QVERIFY(!control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton)->isEnabled());
         QVERIFY(!printButton->isEnabled());
     }
 
@@ -480,7 +482,7 @@ class TestFrmWorkSchedules : public QObject {
         x.f->Show();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == x.f; }, 2000));
         x.loadDay(2, kThursday);
-        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", 2)));
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::PrintButton)));
         QCOMPARE(printed.size(), 1);
         QCOMPARE(x.cells(control<FlexGrid>(x.f, "fgSchedule"), 9), (QStringList{"8:00", "", ""}));
         QPushButton* load = control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton);
@@ -514,7 +516,7 @@ class TestFrmWorkSchedules : public QObject {
         x.t.prompter.answers.enqueue(true);
         x.f->Show();
         x.loadDay(2, kThursday);
-        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", 2)));
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::PrintButton)));
         QCOMPARE(recorded.size(), 1);
         const QStringList texts = recorded[0].texts();
         const qsizetype from = texts.indexOf("7:45");
@@ -544,7 +546,7 @@ class TestFrmWorkSchedules : public QObject {
         x.appointment("2 - 31-1", kStatusScheduled, 1, 48, services);
         x.f->Show();
         x.loadDay(2, kThursday);
-        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", 2)));
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdWorkSchedules", frmWorkSchedules::PrintButton)));
         QCOMPARE(x.t.prompter.texts(), QStringList{kPrintedCorrectly});
 
         const QString info = runTool("pdfinfo", {dir.filePath("day.pdf")});
@@ -584,7 +586,7 @@ class TestFrmWorkSchedules : public QObject {
         QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isHidden());
         QVERIFY(x.t.app.activeForm() && x.t.app.activeForm()->objectName() == "frmStartup");
-        QVERIFY(openRoutine(x.t.app, 8));
+        QVERIFY(openRoutine(x.t.app, mainmenu::kDaySchedules));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QDateEdit>(x.f, "DTPicker1"), 5000);
         QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isVisible());
