@@ -28,6 +28,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -161,37 +162,37 @@ void TestKeyboardRoad::settings() {
     TAB_TO(control<QPushButton>(splash, "cmdContinue", 0));
     PRESS(Qt::Key_Return);
     QVERIFY(!control<QGroupBox>(splash, "fraWelcome")->isHidden());
-    TAB_TO(control<PictureBox>(splash, "Image1", 1));
+    TAB_TO(control<PictureBox>(splash, "Image1", frmSplash::WelcomeLogo));
     PRESS(Qt::Key_Space);
 
     auto& setup = t->app.form<frmSetup>();
     ACTIVE(setup);
     QVERIFY(QTest::qWaitForWindowActive(&setup));
     auto* pages = control<QTabWidget>(setup, "tabInfo");
-    QVERIFY(pageTo(pages, 0));
-    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 0));
+    QVERIFY(pageTo(pages, frmSetup::BusinessPage));
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", BusinessData::Name));
     QVERIFY(type("Harbor Repair"));
-    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 1));
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", BusinessData::Address1));
     QVERIFY(type("12 Dock Rd"));
-    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 3));
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", BusinessData::City));
     QVERIFY(type("Portland"));
-    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 4));
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", BusinessData::State));
     QVERIFY(type("ME"));
-    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 5));
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", BusinessData::Zip));
     QVERIFY(type("04101"));
-    TAB_TO(control<QLineEdit>(setup, "txtBusiness", 6));
+    TAB_TO(control<QLineEdit>(setup, "txtBusiness", BusinessData::Phone));
     QVERIFY(type("207-555-0100"));
 
-    QVERIFY(pageTo(pages, 4));
+    QVERIFY(pageTo(pages, frmSetup::PointsOfServicePage));
     TAB_TO(control<QComboBox>(setup, "cboAssignments"));
     QVERIFY(type("Bay 1"));
     TAB_TO(control<QPushButton>(setup, "cmdSave"));
     PRESS(Qt::Key_Space);
     QCOMPARE(control<QComboBox>(setup, "cboAssignments")->count(), 1);
 
-    QVERIFY(pageTo(pages, 5));
+    QVERIFY(pageTo(pages, frmSetup::OperationsPage));
     auto* operations = control<QTabWidget>(setup, "SSTab1");
-    QVERIFY(pageTo(operations, 1));
+    QVERIFY(pageTo(operations, frmSetup::TaxationTab));
     TAB_TO(control<QComboBox>(setup, "cboTaxHeading1"));
     QVERIFY(type("Sales Tax"));
     TAB_TO(control<QComboBox>(setup, "cboRate1"));
@@ -210,7 +211,7 @@ void TestKeyboardRoad::settings() {
 // The catalogue: two services, a sales item and a labor rate; then the item's price modified
 // and the second service deleted, each row reached with the arrows and chosen with a key.
 void TestKeyboardRoad::catalogue() {
-    QVERIFY(openRoutine(6));
+    QVERIFY(openRoutine(mainmenu::kCatalogue));
     auto& f = t->app.form<frmServices>();
     ACTIVE(f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -218,83 +219,84 @@ void TestKeyboardRoad::catalogue() {
     const auto button = [&](int index) { return control<QPushButton>(f, "cmdServices", index); };
 
     // Services.
-    QVERIFY(pageTo(pages, 2));
+    QVERIFY(pageTo(pages, frmServices::ServicesPage));
     for (const auto& [name, charge, quarters] :
          {std::tuple{"Oil Change", "40", 4}, std::tuple{"Tire Rotation", "25", 2},
           std::tuple{"Brake Check", "30", 1}}) {
-        TAB_TO(button(1)); // Add New
+        TAB_TO(button(frmServices::AddServiceButton)); // Add New
         PRESS(Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtDescription", 0));
+        QCOMPARE(QApplication::focusWidget(),
+                 control<QLineEdit>(f, "txtDescription", frmServices::ServiceEditor));
         QVERIFY(type(name));
-        TAB_TO(control<QLineEdit>(f, "txtCharge", 0));
+        TAB_TO(control<QLineEdit>(f, "txtCharge", frmServices::ServiceCharge));
         QVERIFY(type(charge));
         TAB_TO(control<QListWidget>(f, "lstTime"));
         PRESS(Qt::Key_Home);
         for (int i = 0; i < quarters; ++i)
             PRESS(Qt::Key_Down);
-        TAB_TO(button(4)); // Save
+        TAB_TO(button(frmServices::SaveServiceButton)); // Save
         PRESS(Qt::Key_Space);
     }
     QCOMPARE(control<FlexGrid>(f, "fgServices")->Rows(), 4);
 
     // A sales item.
-    QVERIFY(pageTo(pages, 0));
-    TAB_TO(button(8)); // Add New
+    QVERIFY(pageTo(pages, frmServices::ItemsPage));
+    TAB_TO(button(frmServices::AddItemButton)); // Add New
     PRESS(Qt::Key_Space);
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtDescription", 1));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtDescription", frmServices::ItemEditor));
     QVERIFY(type("Wiper Blade"));
     TAB_TO(control<QComboBox>(f, "cboCategory"));
     QVERIFY(type("Parts"));
     TAB_TO(control<QLineEdit>(f, "txtCost"));
     QVERIFY(type("5"));
-    TAB_TO(control<QLineEdit>(f, "txtCharge", 1));
+    TAB_TO(control<QLineEdit>(f, "txtCharge", frmServices::ItemPrice));
     QVERIFY(type("12.50"));
     TAB_TO(control<QLineEdit>(f, "txtOnHand"));
     QVERIFY(type("10"));
-    TAB_TO(control<QLineEdit>(f, "txtCharge", 2));
+    TAB_TO(control<QLineEdit>(f, "txtCharge", frmServices::ItemDiscountPrice));
     QVERIFY(type("12.50"));
-    TAB_TO(button(13)); // Save Sales Item
+    TAB_TO(button(frmServices::SaveItemButton)); // Save Sales Item
     PRESS(Qt::Key_Space);
     QCOMPARE(control<FlexGrid>(f, "fgItems")->Rows(), 2);
 
     // Labor: without a labor file the page offers "General Labor" at no rate; its rate typed.
-    QVERIFY(pageTo(pages, 3));
+    QVERIFY(pageTo(pages, frmServices::LaborPage));
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtLabor", 0));
     QCOMPARE(control<QLineEdit>(f, "txtLabor", 0)->text(), QString("General Labor"));
     TAB_TO(control<QLineEdit>(f, "txtLaborRate", 0));
     QVERIFY(type("60"));
     ACCESS(Qt::Key_L); // "Save &Labor Rates"
-    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(pages->currentIndex(), int(frmServices::ItemsPage));
 
     // The item's price modified: its row chosen by the keyboard unlocks Modify Item.
     FlexGrid* items = control<FlexGrid>(f, "fgItems");
     TAB_TO(items);
     QVERIFY(keyboard::arrowTo(items, 1));
     PRESS(Qt::Key_Return);
-    QVERIFY(button(9)->isEnabled());
-    TAB_TO(button(9)); // Modify Item
+    QVERIFY(button(frmServices::ModifyItemButton)->isEnabled());
+    TAB_TO(button(frmServices::ModifyItemButton));
     PRESS(Qt::Key_Space);
-    TAB_TO(control<QLineEdit>(f, "txtCharge", 1));
+    TAB_TO(control<QLineEdit>(f, "txtCharge", frmServices::ItemPrice));
     PRESS(Qt::Key_End);
     for (int i = 0; i < 12; ++i)
         PRESS(Qt::Key_Backspace);
     QVERIFY(type("13"));
-    TAB_TO(button(13));
+    TAB_TO(button(frmServices::SaveItemButton));
     PRESS(Qt::Key_Space);
 
     // The third service deleted.
-    QVERIFY(pageTo(pages, 2));
+    QVERIFY(pageTo(pages, frmServices::ServicesPage));
     FlexGrid* services = control<FlexGrid>(f, "fgServices");
     TAB_TO(services);
     QVERIFY(keyboard::arrowTo(services, 3));
     PRESS(Qt::Key_Space);
-    QVERIFY(button(2)->isEnabled());
-    TAB_TO(button(2)); // Delete Item
+    QVERIFY(button(frmServices::DeleteServiceButton)->isEnabled());
+    TAB_TO(button(frmServices::DeleteServiceButton)); // Delete Item
     t->prompter.answers.enqueue(true);
     PRESS(Qt::Key_Space);
     QCOMPARE(t->prompter.questionTitles(DefaultAnswer::No), QStringList{"Delete Service Item"});
 
-    TAB_TO(button(0)); // Menu
+    TAB_TO(button(frmServices::MenuButton));
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
     const QList<ServiceRecord> savedServices = catalogfiles::read<ServiceRecord>(t->data.store());
@@ -317,7 +319,7 @@ void TestKeyboardRoad::catalogue() {
 // appointments for him: on Thursday an oil change at 9:00 and a tire rotation at 11:00, on Friday
 // an oil change at 8:00; the date typed into the picker.
 void TestKeyboardRoad::customerAndAppointments() {
-    QVERIFY(openRoutine(5));
+    QVERIFY(openRoutine(mainmenu::kCreateAppointment));
     auto& c = t->app.form<frmNewCustomer>();
     ACTIVE(c);
     QVERIFY(QTest::qWaitForWindowActive(&c));
@@ -326,10 +328,10 @@ void TestKeyboardRoad::customerAndAppointments() {
              qPrintable(t->prompter.texts().join(" | ")));
     t->prompter.shown.clear();
     // A business account: the type toggled to it where the form starts on a person's.
-    if (control<QLineEdit>(c, "txtCustomer", 1)->isHidden()) {
+    if (control<QLineEdit>(c, "txtCustomer", CustomerEntry::Name)->isHidden()) {
         TAB_TO(control<QPushButton>(c, "cmdAcctType"));
         PRESS(Qt::Key_Space);
-        QVERIFY(!control<QLineEdit>(c, "txtCustomer", 1)->isHidden());
+        QVERIFY(!control<QLineEdit>(c, "txtCustomer", CustomerEntry::Name)->isHidden());
     }
     for (const auto& [box, text] :
          {std::pair{0, "1001"}, std::pair{1, "Acme Garage"}, std::pair{2, "12 Elm St"}, std::pair{5, "04101"},
@@ -337,7 +339,8 @@ void TestKeyboardRoad::customerAndAppointments() {
         TAB_TO(control<QLineEdit>(c, "txtCustomer", box));
         QVERIFY(type(text));
     }
-    TAB_TO(control<QPushButton>(c, "cmdCustomer", 1)); // Select this Account and Start Routine
+    TAB_TO(control<QPushButton>(c, "cmdCustomer",
+                                frmNewCustomer::StartRoutineButton)); // Select this Account and Start Routine
     PRESS(Qt::Key_Space);
     QVERIFY2(t->prompter.shown.isEmpty(), qPrintable(t->prompter.texts().join(" | ")));
     QVERIFY(t->data.bytes(CustomerRecord::kFile).contains("Acme Garage"));
@@ -345,20 +348,20 @@ void TestKeyboardRoad::customerAndAppointments() {
     if (QTest::currentTestFailed()) return;
 
     // The second, for the customer the form shows.
-    QVERIFY(openRoutine(5));
+    QVERIFY(openRoutine(mainmenu::kCreateAppointment));
     ACTIVE(c);
     QVERIFY(QTest::qWaitForWindowActive(&c));
-    QCOMPARE(control<QLineEdit>(c, "txtCustomer", 0)->text().trimmed(), QString("1001"));
-    TAB_TO(control<QPushButton>(c, "cmdCustomer", 1));
+    QCOMPARE(control<QLineEdit>(c, "txtCustomer", CustomerEntry::AcctNo)->text().trimmed(), QString("1001"));
+    TAB_TO(control<QPushButton>(c, "cmdCustomer", frmNewCustomer::StartRoutineButton));
     PRESS(Qt::Key_Space);
     book("Tire Rotation", "3/4/2027", 21);
     if (QTest::currentTestFailed()) return;
 
     // The third, on Friday, for the day schedules to print.
-    QVERIFY(openRoutine(5));
+    QVERIFY(openRoutine(mainmenu::kCreateAppointment));
     ACTIVE(c);
     QVERIFY(QTest::qWaitForWindowActive(&c));
-    TAB_TO(control<QPushButton>(c, "cmdCustomer", 1));
+    TAB_TO(control<QPushButton>(c, "cmdCustomer", frmNewCustomer::StartRoutineButton));
     PRESS(Qt::Key_Space);
     book("Oil Change", "3/5/2027", 9);
     if (QTest::currentTestFailed()) return;
@@ -387,9 +390,9 @@ void TestKeyboardRoad::book(const QString& service, const QString& date, int slo
     QCOMPARE(services->currentItem()->text(), service);
     PRESS(Qt::Key_Space);
     QCOMPARE(services->currentItem()->checkState(), Qt::Checked);
-    TAB_TO(button(11)); // add the ticked services
+    TAB_TO(button(frmCreate::AddServiceButton)); // add the ticked services
     PRESS(Qt::Key_Space);
-    TAB_TO(button(6)); // the summary
+    TAB_TO(button(frmCreate::CreateAppointmentButton)); // the summary
     PRESS(Qt::Key_Space);
     auto* picker = control<QDateEdit>(f, "DTPicker1");
     TAB_TO(picker);
@@ -397,13 +400,13 @@ void TestKeyboardRoad::book(const QString& service, const QString& date, int slo
     QVERIFY(type(date));
     PRESS(Qt::Key_Return);
     QCOMPARE(picker->date(), QDate::fromString(date, "M/d/yyyy"));
-    TAB_TO(button(13)); // the day schedule
+    TAB_TO(button(frmCreate::ShowDayButton)); // the day schedule
     PRESS(Qt::Key_Space);
     FlexGrid* day = control<FlexGrid>(f, "fgDaySchedule");
     TAB_TO(day);
     QVERIFY(keyboard::arrowTo(day, slot));
     PRESS(Qt::Key_Return);
-    TAB_TO(button(2)); // save
+    TAB_TO(button(frmCreate::ScheduleButton)); // save
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
     QVERIFY2(t->prompter.shown.isEmpty(), qPrintable(t->prompter.texts().join(" | ")));
@@ -413,12 +416,13 @@ void TestKeyboardRoad::book(const QString& service, const QString& date, int slo
 // typed with a two-digit year; then finds the second and deletes it. The rest of the road is
 // the next morning, the day of the appointment.
 void TestKeyboardRoad::appointments() {
-    QVERIFY(openRoutine(3));
+    QVERIFY(openRoutine(mainmenu::kScheduleAppointments));
     auto& f = t->app.form<frmAppointments>();
     ACTIVE(f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     FlexGrid* found = control<FlexGrid>(f, "fgAppointments");
-    TAB_TO(control<QRadioButton>(f, "optRoutine", 1)); // Re-Schedule an Appointment
+    TAB_TO(control<QRadioButton>(f, "optRoutine",
+                                 frmAppointments::RescheduleRoutine)); // Re-Schedule an Appointment
     PRESS(Qt::Key_Space);
     QCOMPARE(found->Rows(), 4);
     const int first = rowOf(found, 2, "1 - 61-1");
@@ -438,14 +442,14 @@ void TestKeyboardRoad::appointments() {
     TAB_TO(day);
     QVERIFY(keyboard::arrowTo(day, 17)); // 10:00
     PRESS(Qt::Key_Return);
-    TAB_TO(control<QPushButton>(f, "cmdAppointments", 1)); // Re-Schedule
+    TAB_TO(control<QPushButton>(f, "cmdAppointments", frmAppointments::RescheduleButton)); // Re-Schedule
     PRESS(Qt::Key_Space);
     TAB_TO(control<QPushButton>(f, "cmdService")); // Schedule Service, Save Day Schedule
     PRESS(Qt::Key_Space);
     QVERIFY(t->data.bytes("/2027/DaySchedules1/62.txt").split('\n').value(16).startsWith("\"Acme Garage"));
     QVERIFY(t->data.bytes("/Appointments/1 - 61-1.txt").contains("#2027-03-03#"));
 
-    TAB_TO(control<QRadioButton>(f, "optRoutine", 3)); // Delete an Appointment
+    TAB_TO(control<QRadioButton>(f, "optRoutine", frmAppointments::DeleteRoutine)); // Delete an Appointment
     PRESS(Qt::Key_Space);
     int second = 0;
     for (int r = 1; r < found->Rows(); ++r)
@@ -454,14 +458,14 @@ void TestKeyboardRoad::appointments() {
     TAB_TO(found);
     QVERIFY(keyboard::arrowTo(found, second));
     PRESS(Qt::Key_Space);
-    TAB_TO(control<QPushButton>(f, "cmdAppointments", 3)); // Delete
+    TAB_TO(control<QPushButton>(f, "cmdAppointments", frmAppointments::DeleteButton)); // Delete
     for (int i = 0; i < 3; ++i)
         t->prompter.answers.enqueue(true);
     PRESS(Qt::Key_Space);
     QVERIFY(t->prompter.answers.isEmpty());
     QVERIFY(!t->data.exists("/Appointments/1 - 61-2.txt"));
     QVERIFY(!t->data.bytes("/2027/DaySchedules1/63.txt").contains("Acme Garage"));
-    TAB_TO(control<QPushButton>(f, "cmdAppointments", 4)); // Menu
+    TAB_TO(control<QPushButton>(f, "cmdAppointments", frmAppointments::MenuButton));
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
     t->clock.current = QDateTime(QDate(2027, 3, 3), QTime(8, 0));
@@ -487,16 +491,16 @@ void TestKeyboardRoad::workOrder() {
         QCOMPARE(entries->count(), 1);
         QCOMPARE(entries->item(0)->checkState(), Qt::Checked);
     };
-    QVERIFY(openRoutine(9));
+    QVERIFY(openRoutine(mainmenu::kWorkOrders));
     auto& w = t->app.form<frmWorkOrders>();
     ACTIVE(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const auto button = [&](int index) { return control<QPushButton>(w, "cmdWorkOrders", index); };
     takeFromOverview(w);
     if (QTest::currentTestFailed()) return;
-    TAB_TO(button(5)); // Load
+    TAB_TO(button(frmWorkOrders::LoadButton));
     PRESS(Qt::Key_Space);
-    TAB_TO(button(6)); // Add Other Service(s)
+    TAB_TO(button(frmWorkOrders::AddServicesButton)); // Add Other Service(s)
     PRESS(Qt::Key_Space);
     FlexGrid* offered = control<FlexGrid>(w, "fgAddServices");
     TAB_TO(offered);
@@ -506,30 +510,30 @@ void TestKeyboardRoad::workOrder() {
     QVERIFY(tires);
     QVERIFY(keyboard::arrowTo(offered, tires));
     PRESS(Qt::Key_Menu);
-    TAB_TO(button(4)); // Click when Completed
+    TAB_TO(button(frmWorkOrders::CompletedButton)); // Click when Completed
     PRESS(Qt::Key_Space);
-    TAB_TO(button(3)); // Save Work Order with Added Services
+    TAB_TO(button(frmWorkOrders::SaveButton)); // Save Work Order with Added Services
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
     QVERIFY(t->data.bytes("/Services/" + key + ".txt").contains("\"Tire Rotation\""));
     QVERIFY(t->data.bytes("/Services/" + key + ".txt").startsWith("\"Oil Change\""));
 
-    QVERIFY(openRoutine(9));
+    QVERIFY(openRoutine(mainmenu::kWorkOrders));
     ACTIVE(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     takeFromOverview(w);
     if (QTest::currentTestFailed()) return;
-    TAB_TO(button(5)); // Load
+    TAB_TO(button(frmWorkOrders::LoadButton));
     PRESS(Qt::Key_Space);
-    TAB_TO(button(9)); // Prepare Work Order
+    TAB_TO(button(frmWorkOrders::PrepareButton)); // Prepare Work Order
     PRESS(Qt::Key_Space);
     const QString pdf = QDir(t->data.path()).filePath("work order.pdf");
     t->dialogs.pdfPath = pdf;
-    TAB_TO(button(2)); // Print Documents
+    TAB_TO(button(frmWorkOrders::PrintDocumentsButton)); // Print Documents
     PRESS(Qt::Key_Space);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
     t->dialogs.pdfPath.clear();
-    TAB_TO(button(0)); // Menu
+    TAB_TO(button(frmWorkOrders::MenuButton));
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
 }
@@ -539,7 +543,7 @@ void TestKeyboardRoad::workOrder() {
 // file and posted.
 void TestKeyboardRoad::invoice() {
     const QString key = "1 - 61-1";
-    QVERIFY(openRoutine(2));
+    QVERIFY(openRoutine(mainmenu::kInvoiceAppointment));
     auto& a = t->app.form<frmAppointments>();
     ACTIVE(a);
     QVERIFY(QTest::qWaitForWindowActive(&a));
@@ -549,14 +553,15 @@ void TestKeyboardRoad::invoice() {
     TAB_TO(found);
     QVERIFY(keyboard::arrowTo(found, row));
     PRESS(Qt::Key_Return);
-    TAB_TO(control<QPushButton>(a, "cmdAppointments", 2)); // Create Invoice
+    TAB_TO(
+        control<QPushButton>(a, "cmdAppointments", frmAppointments::CreateInvoiceButton)); // Create Invoice
     PRESS(Qt::Key_Space);
 
     auto& f = t->app.form<frmInvoice>();
     ACTIVE(f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     const auto button = [&](int index) { return control<QPushButton>(f, "cmdInvoice", index); };
-    TAB_TO(button(0)); // Continue
+    TAB_TO(button(frmInvoice::ContinueButton));
     PRESS(Qt::Key_Space);
     FlexGrid* lines = control<FlexGrid>(f, "fgInvoice");
     QCOMPARE(lines->TextMatrix(1, 1), QString("Oil Change"));
@@ -575,11 +580,11 @@ void TestKeyboardRoad::invoice() {
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(f, "txtHours", 0));
     QVERIFY(type("1.5"));
-    TAB_TO(control<QPushButton>(f, "cmdLabor", 0)); // Tabulate
+    TAB_TO(control<QPushButton>(f, "cmdLabor", frmInvoice::TabulateButton)); // Tabulate
     PRESS(Qt::Key_Space);
-    QCOMPARE(control<QLabel>(f, "lblLaborCharge", 3)->text(), QString("$90.00"));
+    QCOMPARE(control<QLabel>(f, "lblLaborCharge", frmInvoice::LaborTotalLine)->text(), QString("$90.00"));
     QCOMPARE(f.LineCount(), 2);
-    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdLabor", 1));
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(f, "cmdLabor", frmInvoice::PostLaborButton));
     PRESS(Qt::Key_Space); // Post to Invoice
     QCOMPARE(f.LineCount(), 3);
     const QStringList labor{"1.5 Hrs", "General Labor", "", "$60.00", "$90.00", "False"};
@@ -603,7 +608,7 @@ void TestKeyboardRoad::invoice() {
 
     TAB_TO(control<QPushButton>(f, "cmdPrint")); // Continue to the totals
     PRESS(Qt::Key_Space);
-    TAB_TO(button(9)); // Finalize Invoice
+    TAB_TO(button(frmInvoice::FinalizeButton));
     PRESS(Qt::Key_Space);
     const QString pdf = QDir(t->data.path()).filePath("invoice.pdf");
     t->dialogs.pdfPath = pdf;
@@ -633,7 +638,7 @@ void TestKeyboardRoad::invoice() {
 // reprinted to a file; then every invoice before a typed date deleted.
 void TestKeyboardRoad::completedInvoices() {
     t->clock.current = QDateTime(QDate(2027, 3, 4), QTime(8, 0));
-    QVERIFY(openRoutine(12));
+    QVERIFY(openRoutine(mainmenu::kReprint));
     auto& r = t->app.form<frmReprint>();
     ACTIVE(r);
     QVERIFY(QTest::qWaitForWindowActive(&r));
@@ -677,7 +682,7 @@ void TestKeyboardRoad::completedInvoices() {
 // Days off: next Monday reserved for the point of service, chosen in the calendar by the keys;
 // then the blocked days between two typed dates listed.
 void TestKeyboardRoad::daysOff() {
-    QVERIFY(openRoutine(10));
+    QVERIFY(openRoutine(mainmenu::kDaysOff));
     auto& b = t->app.form<frmBlock>();
     ACTIVE(b);
     QVERIFY(QTest::qWaitForWindowActive(&b));
@@ -690,7 +695,7 @@ void TestKeyboardRoad::daysOff() {
     TAB_TO(control<QListWidget>(b, "lstAssignto"));
     PRESS(Qt::Key_Home);
     PRESS(Qt::Key_Space);
-    TAB_TO(control<QRadioButton>(b, "optAction", 0)); // Reserve Days
+    TAB_TO(control<QRadioButton>(b, "optAction", frmBlock::ReserveOption)); // Reserve Days
     PRESS(Qt::Key_Space);
     TAB_TO(control<QLineEdit>(b, "txtTimeReq"));
     QVERIFY(typeDate("1"));
@@ -717,7 +722,7 @@ void TestKeyboardRoad::daysOff() {
 // The day display: a typed date, then a day stepped by the up-down's keys, and the range of
 // points of service chosen from the keyboard.
 void TestKeyboardRoad::dayDisplay() {
-    QVERIFY(openRoutine(11));
+    QVERIFY(openRoutine(mainmenu::kDayDisplay));
     auto& d = t->app.form<frmDisplay>();
     ACTIVE(d);
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -747,7 +752,7 @@ void TestKeyboardRoad::dayDisplay() {
 // The day schedules: the form opens on its date; a typed day off loaded, with nothing to print,
 // then a typed day with a booking loaded and printed to a file.
 void TestKeyboardRoad::daySchedules() {
-    QVERIFY(openRoutine(8));
+    QVERIFY(openRoutine(mainmenu::kDaySchedules));
     auto& w = t->app.form<frmWorkSchedules>();
     ACTIVE(w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -759,19 +764,19 @@ void TestKeyboardRoad::daySchedules() {
     TAB_TO(control<QListWidget>(w, "lstAssociates"));
     PRESS(Qt::Key_Home);
     PRESS(Qt::Key_Space);
-    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 1)); // Load
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton)); // Load
     PRESS(Qt::Key_Space);
     // Nothing is booked that day: the day is told empty, and there is nothing to print.
-    QVERIFY(!control<QPushButton>(w, "cmdWorkSchedules", 2)->isEnabled());
+    QVERIFY(!control<QPushButton>(w, "cmdWorkSchedules", frmWorkSchedules::PrintButton)->isEnabled());
 
     // Friday's oil change: the day loaded and printed to a file.
     TAB_TO(picker);
     QVERIFY(typeDate("3/5/27"));
     PRESS(Qt::Key_Tab);
     QCOMPARE(picker->date(), QDate(2027, 3, 5));
-    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 1)); // Load
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", frmWorkSchedules::LoadDayButton)); // Load
     PRESS(Qt::Key_Space);
-    QPushButton* print = control<QPushButton>(w, "cmdWorkSchedules", 2);
+    QPushButton* print = control<QPushButton>(w, "cmdWorkSchedules", frmWorkSchedules::PrintButton);
     QVERIFY(print->isEnabled());
     const QString pdf = QDir(t->data.path()).filePath("day schedule.pdf");
     t->dialogs.pdfPath = pdf;
@@ -786,7 +791,7 @@ void TestKeyboardRoad::daySchedules() {
     for (const char* text :
          {"APPOINTMENTS SCHEDULED FOR:", "3/5/2027", "Bay 1", "Acme Garage", "Tel. 2075550123", "Oil Change"})
         QVERIFY2(printed.contains(text), qPrintable(QString(text) + " is not printed:\n" + printed));
-    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", 0)); // Menu
+    TAB_TO(control<QPushButton>(w, "cmdWorkSchedules", frmWorkSchedules::MenuButton));
     PRESS(Qt::Key_Space);
     ACTIVE(t->app.form<frmStartup>());
 }
