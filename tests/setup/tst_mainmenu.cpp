@@ -6,9 +6,16 @@
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
+#include "catalogue/forms/frmServices.h"
 #include "core/ProgramSettings.h"
 #include "core/ServiceAreaFile.h"
+#include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmReprint.h"
+#include "invoicing/forms/frmSales.h"
 #include "printing/forms/frmTerms.h"
+#include "printing/forms/frmWorkOrders.h"
+#include "scheduling/forms/frmAppointments.h"
+#include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/MainMenu.h"
@@ -48,7 +55,8 @@ class TestMainMenu : public QObject {
             QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", i)->text(), mainmenu::routines()[i].caption);
             QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", i)->toolTip(), mainmenu::routines()[i].tip);
         }
-        QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", 5)->text(), QString("Create an &Appointment "));
+        QCOMPARE(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kCreateAppointment)->text(),
+                 QString("Create an &Appointment "));
         QCOMPARE(control<QPushButton>(m, "cmdGoto")->text(), QString("Goto"));
         QCOMPARE(control<QPushButton>(m, "cmdGoto")->toolTip(), QString("Goto Selected Routine"));
         QCOMPARE(control<QMenu>(m, "mnuFiles")->title(), QString(" &Files"));
@@ -96,7 +104,7 @@ class TestMainMenu : public QObject {
         frmStartup& m = t.app.form<frmStartup>();
         m.Show();
         QCOMPARE(selected(m), mainmenu::kCatalogue);
-        QVERIFY(mouse::tick(control<QRadioButton>(m, "optMainMenuSub", 3)));
+        QVERIFY(mouse::tick(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kScheduleAppointments)));
         m.Hide();
         t.data.put("/Services.txt", "s");
         m.Show();
@@ -119,13 +127,13 @@ class TestMainMenu : public QObject {
         QCOMPARE(QApplication::focusWidget(),
                  static_cast<QWidget*>(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kCatalogue)));
         // Away to a routine, the user's focus left elsewhere; the catalogue is filled meanwhile.
-        control<QRadioButton>(m, "optMainMenuSub", 0)->setFocus();
+        control<QRadioButton>(m, "optMainMenuSub", mainmenu::kCreateContract)->setFocus();
         QVERIFY(openRoutine(t.app, mainmenu::kTerms));
         t.data.put("/Services.txt", "s");
         t.data.put("/VNInventoriedItems.txt", "i");
         frmTerms& terms = t.app.form<frmTerms>();
         QVERIFY(QTest::qWaitForWindowActive(&terms));
-        QVERIFY(mouse::press(control<QPushButton>(terms, "Command1", 0))); // Menu
+        QVERIFY(mouse::press(control<QPushButton>(terms, "Command1", frmTerms::MenuButton)));
         QVERIFY(m.isActiveForm());
         QVERIFY(QTest::qWaitForWindowActive(&m));
         QCOMPARE(selected(m), mainmenu::kCreateAppointment);
@@ -153,21 +161,22 @@ class TestMainMenu : public QObject {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("back");
-        const char* forms[][2] = {{"frmNewCustomer", "cmdCustomer(0)"},
-                                  {"frmTerms", "Command1(0)"},
-                                  {"frmAppointments", "cmdAppointments(4)"},
-                                  {"frmAppointments", "cmdAppointments(4)"},
-                                  {"frmSales", "cmdSales(0)"},
-                                  {"frmNewCustomer", "cmdCustomer(0)"},
-                                  {"frmServices", "cmdServices(0)"},
-                                  {"frmNewCustomer", "cmdCustomer(0)"},
-                                  {"frmWorkSchedules", "cmdWorkSchedules(0)"},
-                                  {"frmWorkOrders", "cmdWorkOrders(0)"},
-                                  {"frmBlock", "cmdExit"},
-                                  {"frmDisplay", "cmdMenu"},
-                                  {"frmReprint", "cmdExit(0)"}};
+        const QString forms[][2] = {
+            {"frmNewCustomer", controlName("cmdCustomer", frmNewCustomer::MenuButton)},
+            {"frmTerms", controlName("Command1", frmTerms::MenuButton)},
+            {"frmAppointments", controlName("cmdAppointments", frmAppointments::MenuButton)},
+            {"frmAppointments", controlName("cmdAppointments", frmAppointments::MenuButton)},
+            {"frmSales", controlName("cmdSales", frmSales::MenuButton)},
+            {"frmNewCustomer", controlName("cmdCustomer", frmNewCustomer::MenuButton)},
+            {"frmServices", controlName("cmdServices", frmServices::MenuButton)},
+            {"frmNewCustomer", controlName("cmdCustomer", frmNewCustomer::MenuButton)},
+            {"frmWorkSchedules", controlName("cmdWorkSchedules", frmWorkSchedules::MenuButton)},
+            {"frmWorkOrders", controlName("cmdWorkOrders", frmWorkOrders::MenuButton)},
+            {"frmBlock", "cmdExit"},
+            {"frmDisplay", "cmdMenu"},
+            {"frmReprint", controlName("cmdExit", frmReprint::ListMenuButton)}};
         for (int i = 0; i < 13; ++i)
-            QTest::addRow("%d", i) << i << QString(forms[i][0]) << QString(forms[i][1]);
+            QTest::addRow("%d", i) << i << forms[i][0] << forms[i][1];
     }
     void routines() {
         QFETCH(int, index);
@@ -205,16 +214,18 @@ class TestMainMenu : public QObject {
         QVERIFY(shop.start());
         frmStartup& m = shop.app.form<frmStartup>();
         m.Show();
-        QVERIFY(!control<QRadioButton>(m, "optMainMenuSub", 4)->isEnabled());
+        QVERIFY(!control<QRadioButton>(m, "optMainMenuSub", mainmenu::kSalesReport)->isEnabled());
         // Raw: the shared helper refuses a disabled option, and this double click must reach nothing.
-        QTest::mouseDClick(control<QRadioButton>(m, "optMainMenuSub", 4), Qt::LeftButton);
+        QTest::mouseDClick(control<QRadioButton>(m, "optMainMenuSub", mainmenu::kSalesReport),
+                           Qt::LeftButton);
         QVERIFY(m.isActiveForm());
         QCOMPARE(shop.app.data().shared().MenuMode, 0);
 
         TestApp sales;
         associateSales(sales);
         QVERIFY(sales.start());
-        QVERIFY(control<QRadioButton>(sales.app.form<frmStartup>(), "optMainMenuSub", 4)->isEnabled());
+        QVERIFY(control<QRadioButton>(sales.app.form<frmStartup>(), "optMainMenuSub", mainmenu::kSalesReport)
+                    ->isEnabled());
     }
 
     // The routines are option buttons: an arrow key selects the routine it moves to (passing
