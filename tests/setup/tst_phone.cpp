@@ -72,10 +72,10 @@ class TestPhone : public QObject {
         QVERIFY(control<QTabWidget>(setup, "SSTab1")->isTabEnabled(2));
         frmDialer& dialer = t.app.form<frmDialer>();
         QCOMPARE(control<QLineEdit>(dialer, "Text1")->text(), QString("Your Modem Comm Port Is 3."));
-        QCOMPARE(control<QLabel>(dialer, "Label2", 3)->text(), QString("COM Port # 3"));
+        QCOMPARE(control<QLabel>(dialer, "Label2", frmDialer::PortLabel)->text(), QString("COM Port # 3"));
         frmNewCustomer& customers = t.app.form<frmNewCustomer>();
         customers.Show();
-        QVERIFY(!control<QLabel>(customers, "Image1", 1)->isHidden());
+        QVERIFY(!control<QLabel>(customers, "Image1", frmNewCustomer::DialPicture)->isHidden());
         // Leaving the program hangs up and closes the port.
         t.app.EndProgram();
         QVERIFY(com3.waitFor("AT#CID=1\rATH\r"));
@@ -137,7 +137,7 @@ class TestPhone : public QObject {
         QVERIFY(!control<QLabel>(setup, "lblCallid")->isHidden());
         frmNewCustomer& customers = t.app.form<frmNewCustomer>();
         customers.Show();
-        QVERIFY(control<QLabel>(customers, "Image1", 1)->isHidden());
+        QVERIFY(control<QLabel>(customers, "Image1", frmNewCustomer::DialPicture)->isHidden());
     }
 
     // The phone files at start-up and as the next save writes them.
