@@ -27,6 +27,7 @@
 #include "scheduling/forms/frmWorkSchedules.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -101,10 +102,10 @@ struct PointsOfServicePage {
         frmSetup& s = form();
         s.Show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
+        QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::PointsOfServicePage));
         nameBox = control<QComboBox>(s, "cboAssignments");
         add = control<QPushButton>(s, "cmdSave");
-        change = control<QPushButton>(s, "cmdChange", 3);
+        change = control<QPushButton>(s, "cmdChange", frmSetup::ServiceAreaButton);
         remove = control<QPushButton>(s, "cmdDelete");
     }
     frmSetup& form() { return t.app.form<frmSetup>(); }
@@ -181,10 +182,11 @@ void TestSetupForm::firstStartDefaults() {
         QVERIFY2(!t.data.exists(f), f);
     QCOMPARE(s.windowTitle(), QString("Appointment Scheduler Setup"));
     // Business.
-    QVERIFY(control<QRadioButton>(s, "optBusinessType", 0)->isChecked());
+    QVERIFY(control<QRadioButton>(s, "optBusinessType", frmSetup::ShopRepairOption)->isChecked());
     QCOMPARE(control<QPushButton>(s, "cmdAddress")->text(), QString("USA Style Address"));
     QVERIFY(t.app.data().settings().usaStyle());
-    QVERIFY(!control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4)->isEnabled());
+    QVERIFY(!control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", mainmenu::kSalesReport)
+                 ->isEnabled());
     // Options.
     QVERIFY(!control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(control<QCheckBox>(s, "ckEstimate")->isChecked() &&
@@ -215,8 +217,9 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(!control<QCheckBox>(s, "ckApply1stTax")->isChecked() &&
             !control<QCheckBox>(s, "ckApply2ndTax")->isChecked());
     QVERIFY(!control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$0.00"));
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", frmSetup::GraduatedLimitBox)->text(), QString("$0.00"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", frmSetup::GraduatedSurchargeBox)->text(),
+             QString("$0.00"));
     QVERIFY(control<QGroupBox>(s, "fraGraduated")->isHidden());
     // Printing.
     QVERIFY(control<QRadioButton>(s, "optPlain")->isChecked() &&
@@ -231,8 +234,8 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture() &&
             !control<PictureBox>(s, "Image3")->hasPicture());
     QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1440.0);
-    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
-    QVERIFY(control<QPushButton>(s, "cmdLogo", 5)->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdLogo", frmSetup::StoreLogoButton)->isEnabled());
+    QVERIFY(control<QPushButton>(s, "cmdLogo", frmSetup::PrintSampleButton)->isEnabled());
     // Phone and assistance.
     QVERIFY(!control<QCheckBox>(s, "ckPhone")->isChecked()); // no modem answered and no "/Phone.txt"
     QCOMPARE(control<QLineEdit>(s, "txtModemPort")->text(), QString("0"));
@@ -320,18 +323,20 @@ void TestSetupForm::storedSettingsApplied() {
     QVERIFY(!control<QCheckBox>(s, "ckApply2ndTax")->isChecked()); // the missing tax file has the last word
     QVERIFY(control<QCheckBox>(s, "ckManualInvoiceNo")->isChecked() &&
             control<QCheckBox>(s, "ckApplyGraduated")->isChecked());
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 0)->text(), QString("$500.00"));
-    QCOMPARE(control<QLineEdit>(s, "txtGradulated", 1)->text(), QString("$7.50"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", frmSetup::GraduatedLimitBox)->text(), QString("$500.00"));
+    QCOMPARE(control<QLineEdit>(s, "txtGradulated", frmSetup::GraduatedSurchargeBox)->text(),
+             QString("$7.50"));
     QVERIFY(control<QRadioButton>(s, "optSF")->isChecked());
     QCOMPARE(t.app.data().settings().workWeek(), 62);
     QVERIFY(!t.app.data().settings().showPrompts() && !t.app.data().settings().beepOnError());
     QVERIFY(!control<QCheckBox>(s, "ckPrompts")->isChecked() &&
             !control<QCheckBox>(s, "ckAlarms")->isChecked());
-    QVERIFY(control<QRadioButton>(s, "optBusinessType", 1)->isChecked() &&
-            !control<QRadioButton>(s, "optBusinessType", 0)->isChecked());
+    QVERIFY(control<QRadioButton>(s, "optBusinessType", frmSetup::AssociateSalesOption)->isChecked() &&
+            !control<QRadioButton>(s, "optBusinessType", frmSetup::ShopRepairOption)->isChecked());
     QVERIFY(control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(!control<QLabel>(s, "lblNoBusinessOptions")->isHidden());
-    QVERIFY(control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4)->isEnabled());
+    QVERIFY(control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", mainmenu::kSalesReport)
+                ->isEnabled());
     // The stored work-order flags stay in force.
     QVERIFY(!control<QCheckBox>(s, "ckEstimate")->isChecked() &&
             control<QCheckBox>(s, "ckReturnParts")->isChecked() &&
@@ -381,18 +386,19 @@ void TestSetupForm::switchingBusinessTypes() {
     TestApp t;
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    QRadioButton* sales = control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", 4);
+    QRadioButton* sales =
+        control<QRadioButton>(t.app.form<frmStartup>(), "optMainMenuSub", mainmenu::kSalesReport);
     QCheckBox* instructions = control<QCheckBox>(t.app.form<frmWorkOrders>(), "ckInstructions");
     // The work-order boxes cleared while they show, then the other business type.
     QVERIFY(byhand::tick(s, "ckEstimate", false));
     QVERIFY(byhand::tick(s, "ckReturnParts", false));
     QVERIFY(byhand::tick(s, "ckTerms", false));
-    QVERIFY(byhand::tick(s, "optBusinessType(1)"));
+    QVERIFY(byhand::tick(s, controlName("optBusinessType", frmSetup::AssociateSalesOption)));
     QVERIFY(control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(sales->isEnabled());
     QVERIFY(!instructions->isChecked());
     QCOMPARE(t.app.data().settings().program().PrintReturnParts, 0);
-    QVERIFY(byhand::tick(s, "optBusinessType(0)"));
+    QVERIFY(byhand::tick(s, controlName("optBusinessType", frmSetup::ShopRepairOption)));
     QVERIFY(!control<QGroupBox>(s, "fraWorkOrders")->isHidden());
     QVERIFY(!sales->isEnabled());
     QVERIFY(control<QCheckBox>(s, "ckEstimate")->isChecked() &&
@@ -474,22 +480,25 @@ void TestSetupForm::saveAndReturnWritesEveryFile() {
     carry(t, next, {"/MyBusinessData.txt", "/TaxSettings.txt", kSettings, "/PrintColors.txt"});
     QVERIFY(next.start());
     frmSetup& n = next.app.form<frmSetup>();
-    QCOMPARE(control<QLineEdit>(n, "txtBusiness", 8)->text(), QString("FEIN 12-3456789"));
-    QCOMPARE(control<QLineEdit>(n, "txtBusiness", 5)->text(), QString("62701"));
+    QCOMPARE(control<QLineEdit>(n, "txtBusiness", BusinessData::TaxId)->text(), QString("FEIN 12-3456789"));
+    QCOMPARE(control<QLineEdit>(n, "txtBusiness", BusinessData::Zip)->text(), QString("62701"));
     QCOMPARE(control<QComboBox>(n, "cboTaxHeading1")->currentText(), QString("State Tax"));
     QVERIFY(control<QCheckBox>(n, "ckApply1stTax")->isChecked());
     QVERIFY(control<QCheckBox>(n, "ckServices")->isChecked());
 }
 
+// The box of the copies in the tables of boxes of txtGradulated.
+constexpr int kCopiesBox = -1;
+
 void TestSetupForm::saveRefusesBadAmountsAndCopies_data() {
-    QTest::addColumn<int>("box"); // 0, 1 graduated amounts, 2 copies
+    QTest::addColumn<int>("box"); // a graduated amount (txtGradulated) or kCopiesBox
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pasted"); // keys the box refuses come in by a paste
     QTest::addColumn<QString>("reset");
-    QTest::newRow("first amount") << 0 << "ten" << false << "$0.00";
-    QTest::newRow("surcharge") << 1 << "" << false << "$0.00";
-    QTest::newRow("copies letters") << 2 << "x" << true << "3";
-    QTest::newRow("copies too many") << 2 << "300" << false << "3";
+    QTest::newRow("first amount") << int(frmSetup::GraduatedLimitBox) << "ten" << false << "$0.00";
+    QTest::newRow("surcharge") << int(frmSetup::GraduatedSurchargeBox) << "" << false << "$0.00";
+    QTest::newRow("copies letters") << kCopiesBox << "x" << true << "3";
+    QTest::newRow("copies too many") << kCopiesBox << "300" << false << "3";
 }
 
 // Values that the files cannot take stop the save before anything is written.
@@ -503,9 +512,9 @@ void TestSetupForm::saveRefusesBadAmountsAndCopies() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(fillNameAndPhone(s));
-    if (box < 2) {
+    if (box != kCopiesBox) {
         // The amounts are in sight once the scheme is shown.
-        QPushButton* viewScheme = control<QPushButton>(s, "cmdGraduatedTax", 0);
+        QPushButton* viewScheme = control<QPushButton>(s, "cmdGraduatedTax", frmSetup::ShowGraduatedButton);
         QVERIFY(mouse::pageToControl(viewScheme));
         QVERIFY(mouse::press(viewScheme));
         QVERIFY(keyboard::typeOver(control<QLineEdit>(s, "txtGradulated", box), text));
@@ -518,12 +527,13 @@ void TestSetupForm::saveRefusesBadAmountsAndCopies() {
     QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.beeper.count, 1);
     QVERIFY(t.prompter.shown.isEmpty());
-    QCOMPARE(box < 2 ? control<QLineEdit>(s, "txtGradulated", box)->text()
-                     : control<QComboBox>(s, "cboCopies")->currentText(),
+    QCOMPARE(box != kCopiesBox ? control<QLineEdit>(s, "txtGradulated", box)->text()
+                               : control<QComboBox>(s, "cboCopies")->currentText(),
              reset);
-    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 5);
-    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), box < 2 ? 1 : 0);
-    QCOMPARE(control<QGroupBox>(s, "fraGraduated")->isHidden(), box == 2);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), int(frmSetup::OperationsPage));
+    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(),
+             int(box != kCopiesBox ? frmSetup::TaxationTab : frmSetup::PrintingTab));
+    QCOMPARE(control<QGroupBox>(s, "fraGraduated")->isHidden(), box == kCopiesBox);
     QVERIFY(s.isActiveForm());
     QVERIFY(!t.data.exists("/MyBusinessData.txt"));
     QVERIFY(!t.data.exists("/PrintColors.txt"));
@@ -571,20 +581,21 @@ void TestSetupForm::filesMenuOpensBusinessInfo() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 3)); // the phone page is off without a modem
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::OperationsPage));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"),
+                          frmSetup::AssistanceTab)); // the phone page is off without a modem
     menu.Show();
     QVERIFY(mouse::chooseAction(control<QAction>(menu, "mnuCreate")));
     QVERIFY(s.isActiveForm());
     QVERIFY(!menu.isVisible());
-    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
-    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), 0);
-    QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 2);
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), int(frmSetup::BusinessPage));
+    QCOMPARE(control<QTabWidget>(s, "SSTab1")->currentIndex(), int(frmSetup::PrintingTab));
+    QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), int(frmSetup::WorkDaySchedulingTab));
     // The menu's picture does the same, and saving returns to the menu.
     QVERIFY(fillNameAndPhone(s));
     QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QVERIFY(menu.isActiveForm());
-    QVERIFY(mouse::click(control<PictureBox>(menu, "Image1", 1)));
+    QVERIFY(mouse::click(control<PictureBox>(menu, "Image1", frmStartup::SetupPicture)));
     QVERIFY(s.isActiveForm());
 }
 
@@ -594,26 +605,26 @@ void TestSetupForm::pageStepping() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
-    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 0)));
-    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 5);
-    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 0)));
-    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), 0);
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 2));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab2"), 2));
-    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 1)));
-    QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), 0);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::PointsOfServicePage));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::StepInfoPicture)));
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), int(frmSetup::OperationsPage));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::StepInfoPicture)));
+    QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), int(frmSetup::BusinessPage));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::OptionsPage));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab2"), frmSetup::WorkDaySchedulingTab));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::StepOptionsPicture)));
+    QCOMPARE(control<QTabWidget>(s, "SSTab2")->currentIndex(), int(frmSetup::WorkOrdersTab));
     QTabWidget* operations = control<QTabWidget>(s, "SSTab1");
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
-    QVERIFY(mouse::pageTo(operations, 3));
-    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 3)));
-    QCOMPARE(operations->currentIndex(), 0);
-    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 3)));
-    QCOMPARE(operations->currentIndex(), 1);
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::OperationsPage));
+    QVERIFY(mouse::pageTo(operations, frmSetup::AssistanceTab));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::StepOperationsPicture)));
+    QCOMPARE(operations->currentIndex(), int(frmSetup::PrintingTab));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::StepOperationsPicture)));
+    QCOMPARE(operations->currentIndex(), int(frmSetup::TaxationTab));
     // The logos beside the points of service step nothing.
     QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::PointsOfServicePage));
-    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 4)));
-    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 5)));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::FirstLogoPicture)));
+    QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::SecondLogoPicture)));
     QCOMPARE(control<QTabWidget>(s, "tabInfo")->currentIndex(), int(frmSetup::PointsOfServicePage));
 }
 
@@ -626,15 +637,15 @@ void TestSetupForm::addressStyleFromStoredData() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QPushButton* addressStyle = control<QPushButton>(s, "cmdAddress");
-    QLineEdit* address4 = control<QLineEdit>(s, "txtBusiness", 4);
-    QLineEdit* postalCode = control<QLineEdit>(s, "txtBusiness", 5);
-    QLineEdit* phone = control<QLineEdit>(s, "txtBusiness", 6);
+    QLineEdit* address4 = control<QLineEdit>(s, "txtBusiness", BusinessData::State);
+    QLineEdit* postalCode = control<QLineEdit>(s, "txtBusiness", BusinessData::Zip);
+    QLineEdit* phone = control<QLineEdit>(s, "txtBusiness", BusinessData::Phone);
     QCOMPARE(addressStyle->text(), QString("International Style Address"));
     QVERIFY(!t.app.data().settings().usaStyle());
-    QVERIFY(postalCode->isHidden() && control<QLabel>(s, "lblAddress", 5)->isHidden() &&
+    QVERIFY(postalCode->isHidden() && control<QLabel>(s, "lblAddress", BusinessData::Zip)->isHidden() &&
             control<QLabel>(s, "lblPostal")->isHidden());
-    QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("Address 3"));
-    QCOMPARE(control<QLabel>(s, "lblAddress", 4)->text(), QString("Address 4"));
+    QCOMPARE(control<QLabel>(s, "lblAddress", BusinessData::City)->text(), QString("Address 3"));
+    QCOMPARE(control<QLabel>(s, "lblAddress", BusinessData::State)->text(), QString("Address 4"));
     QCOMPARE(address4->text(), QString("West Yorkshire"));
 
     // Switching to USA style brings back the stored postal code, not what the box held.
@@ -644,7 +655,7 @@ void TestSetupForm::addressStyleFromStoredData() {
     QVERIFY(!postalCode->isHidden());
     QCOMPARE(address4->text(),
              QString("West Yorkshire")); // a limit never cuts stored text
-    QCOMPARE(control<QLabel>(s, "lblAddress", 3)->text(), QString("City"));
+    QCOMPARE(control<QLabel>(s, "lblAddress", BusinessData::City)->text(), QString("City"));
     QVERIFY(keyboard::typeOver(postalCode, "LS1 1AA"));
     QVERIFY(mouse::press(addressStyle));
     QCOMPARE(postalCode->text(), QString());
@@ -678,7 +689,7 @@ void TestSetupForm::clearAndReloadBusinessData() {
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
     QVERIFY(mouse::click(control<PictureBox>(s, "Image4"))); // answered No
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", BusinessData::Name)->text(), QString("Hill"));
     QCOMPARE(t.prompter.shown.last().title, QString("Reset Business Data"));
     QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
     t.prompter.answers.enqueue(true);
@@ -687,8 +698,8 @@ void TestSetupForm::clearAndReloadBusinessData() {
         QCOMPARE(box->text(), QString());
     QCOMPARE(t.app.data().settings().business().items[BusinessData::Name], QString("Hill"));
     QVERIFY(mouse::click(control<PictureBox>(s, "Image5")));
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 0)->text(), QString("Hill"));
-    QCOMPARE(control<QLineEdit>(s, "txtBusiness", 8)->text(), QString("t"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", BusinessData::Name)->text(), QString("Hill"));
+    QCOMPARE(control<QLineEdit>(s, "txtBusiness", BusinessData::TaxId)->text(), QString("t"));
 }
 
 void TestSetupForm::taxSettings() {
@@ -698,8 +709,8 @@ void TestSetupForm::taxSettings() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     QVERIFY(fillNameAndPhone(s));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 1));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::OperationsPage));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), frmSetup::TaxationTab));
     QVERIFY(keyboard::chooseInCombo(control<QComboBox>(s, "cboRate1"), "6,0")); // picked from the list
     QVERIFY(keyboard::chooseInCombo(control<QComboBox>(s, "cboTaxHeading2"), "GST"));
     QVERIFY(keyboard::typeOver(control<QComboBox>(s, "cboRate2"), "2.5"));
@@ -745,8 +756,8 @@ void TestSetupForm::taxBoxesKeepWhatIsTyped() {
     s.Show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     QVERIFY(fillNameAndPhone(s));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 5));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), 1));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::OperationsPage));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "SSTab1"), frmSetup::TaxationTab));
     auto* c = s.findChild<QComboBox*>(box);
     QVERIFY(c);
     c->setFocus();
@@ -778,11 +789,11 @@ void TestSetupForm::graduatedScheme() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    QPushButton* viewScheme = control<QPushButton>(s, "cmdGraduatedTax", 0);
-    QPushButton* saveScheme = control<QPushButton>(s, "cmdGraduatedTax", 1);
+    QPushButton* viewScheme = control<QPushButton>(s, "cmdGraduatedTax", frmSetup::ShowGraduatedButton);
+    QPushButton* saveScheme = control<QPushButton>(s, "cmdGraduatedTax", frmSetup::SaveGraduatedButton);
     QGroupBox* levels = control<QGroupBox>(s, "fraGraduated");
-    QLineEdit* upTo = control<QLineEdit>(s, "txtGradulated", 0);
-    QLineEdit* surcharge = control<QLineEdit>(s, "txtGradulated", 1);
+    QLineEdit* upTo = control<QLineEdit>(s, "txtGradulated", frmSetup::GraduatedLimitBox);
+    QLineEdit* surcharge = control<QLineEdit>(s, "txtGradulated", frmSetup::GraduatedSurchargeBox);
     QCheckBox* applyGraduated = control<QCheckBox>(s, "ckApplyGraduated");
     QVERIFY(mouse::pageToControl(viewScheme));
     QVERIFY(mouse::press(viewScheme));
@@ -803,7 +814,7 @@ void TestSetupForm::graduatedScheme() {
     QVERIFY(applyGraduated->isChecked());
     // A first amount of zero switches the scheme off.
     QVERIFY(mouse::press(viewScheme));
-    QVERIFY(mouse::press(control<QPushButton>(s, "cmdGraduatedTax", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdGraduatedTax", frmSetup::ClearGraduatedButton)));
     QCOMPARE(upTo->text(), QString("$0.00"));
     QCOMPARE(surcharge->text(), QString("$0.00"));
     QVERIFY(mouse::press(saveScheme));
@@ -817,7 +828,8 @@ void TestSetupForm::pointsOfServiceAdd() {
     TestApp& t = page.t;
     frmSetup& s = page.form();
     QPushButton* add = control<QPushButton>(s, "cmdSave");
-    QVERIFY(add->isEnabled() && !control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+    QVERIFY(add->isEnabled() &&
+            !control<QPushButton>(s, "cmdChange", frmSetup::ServiceAreaButton)->isEnabled() &&
             !control<QPushButton>(s, "cmdDelete")->isEnabled());
     QVERIFY(typeName(s, "Front Desk"));
     QVERIFY(mouse::press(add));
@@ -870,10 +882,10 @@ void TestSetupForm::pointsOfServiceChange() {
     frmSetup& s = page.form();
     QVERIFY(clickEntry(s, 1));
     QVERIFY(!control<QPushButton>(s, "cmdSave")->isEnabled() &&
-            control<QPushButton>(s, "cmdChange", 3)->isEnabled() &&
+            control<QPushButton>(s, "cmdChange", frmSetup::ServiceAreaButton)->isEnabled() &&
             control<QPushButton>(s, "cmdDelete")->isEnabled());
     QVERIFY(typeName(s, "Bay 2"));
-    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 3)));
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", frmSetup::ServiceAreaButton)));
     QVERIFY(t.prompter.shown.isEmpty());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Front", "Bay 2", "Side"}));
     for (const QStringList& list : nineLists(t.app))
@@ -885,7 +897,7 @@ void TestSetupForm::pointsOfServiceChangeRefusals() {
     PointsOfServicePage page(QStringList{"Front", "Back"});
     TestApp& t = page.t;
     frmSetup& s = page.form();
-    QPushButton* change = control<QPushButton>(s, "cmdChange", 3);
+    QPushButton* change = control<QPushButton>(s, "cmdChange", frmSetup::ServiceAreaButton);
     QVERIFY(clickEntry(s, 1));
     QVERIFY(typeName(s, ""));
     QVERIFY(mouse::press(change));
@@ -919,9 +931,9 @@ void TestSetupForm::pointsOfServiceDelete() {
     QVERIFY(!remove->isEnabled());
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     // Change has no entry left to rename until another one is clicked.
-    QVERIFY(!control<QPushButton>(s, "cmdChange", 3)->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdChange", frmSetup::ServiceAreaButton)->isEnabled());
     QVERIFY(typeName(s, "New"));
-    QVERIFY(!mouse::press(control<QPushButton>(s, "cmdChange", 3)));
+    QVERIFY(!mouse::press(control<QPushButton>(s, "cmdChange", frmSetup::ServiceAreaButton)));
     QCOMPARE(t.data.bytes("/ServiceAreas.txt"), quotedLines({"Back", "Side"}));
     QVERIFY(!t.data.exists("/Backup/ServiceAreas.txt"));
     QCOMPARE(t.app.data().shared().ServiceAreas, (QStringList{"populated", "Back", "Side"}));
@@ -1027,17 +1039,18 @@ void TestSetupForm::pointsOfServicePicks() {
 void TestSetupForm::pointsOfServiceTip() {
     PointsOfServicePage page;
     frmSetup& s = page.form();
-    QLabel* tip = control<QLabel>(s, "Label3", 10);
+    QLabel* tip = control<QLabel>(s, "Label3", frmSetup::ShopTipLabel);
     QVERIFY(!tip->isHidden());
-    QVERIFY(byhand::tick(s, "optBusinessType(1)")); // on the first page
-    QVERIFY(!tip->isHidden());                      // until the page is entered anew
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
+    QVERIFY(
+        byhand::tick(s, controlName("optBusinessType", frmSetup::AssociateSalesOption))); // on the first page
+    QVERIFY(!tip->isHidden()); // until the page is entered anew
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::PointsOfServicePage));
     QVERIFY(tip->isHidden());
     QVERIFY(mouse::press(control<QPushButton>(s, "cmdOops"))); // enters the page anew
     QVERIFY(tip->isHidden());
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 0));
-    QVERIFY(byhand::tick(s, "optBusinessType(0)"));
-    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), 4));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::BusinessPage));
+    QVERIFY(byhand::tick(s, controlName("optBusinessType", frmSetup::ShopRepairOption)));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::PointsOfServicePage));
     QVERIFY(!tip->isHidden());
 }
 
@@ -1048,13 +1061,13 @@ void TestSetupForm::printColorsRoundTrip() {
     s.Show();
     QVERIFY(fillNameAndPhone(s));
     t.dialogs.color = QColor(0, 0, 255);
-    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdChange", 0)));
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdChange", frmSetup::BorderColorButton)));
     t.dialogs.color = QColor(255, 0, 0);
-    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", frmSetup::TextColorButton)));
     t.dialogs.color.reset(); // cancelled: nothing changes
-    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 1)));
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", frmSetup::TextColorButton)));
     t.dialogs.font = QFont("Courier New", 20);
-    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", 2)));
+    QVERIFY(mouse::press(control<QPushButton>(s, "cmdChange", frmSetup::FontButton)));
     QVERIFY(byhand::tick(s, "ckColor", false));
     QVERIFY(byhand::typeOver(s, "cboCopies", "2"));
     QCOMPARE(s.BorderColor(), 0xFF0000);
@@ -1085,9 +1098,9 @@ void TestSetupForm::logoFindStoreClear() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
-    QPushButton* find = control<QPushButton>(s, "cmdLogo", 0);
-    QPushButton* store = control<QPushButton>(s, "cmdLogo", 1);
-    QPushButton* clear = control<QPushButton>(s, "cmdLogo", 2);
+    QPushButton* find = control<QPushButton>(s, "cmdLogo", frmSetup::FindLogoButton);
+    QPushButton* store = control<QPushButton>(s, "cmdLogo", frmSetup::StoreLogoButton);
+    QPushButton* clear = control<QPushButton>(s, "cmdLogo", frmSetup::ClearLogoButton);
     PictureBox* logo = control<PictureBox>(s, "Image2");
     PictureBox* printedLogo = control<PictureBox>(s, "Image3");
     QVERIFY(pressOnForm(s, find)); // cancelled
@@ -1118,7 +1131,7 @@ void TestSetupForm::logoFindStoreClear() {
     QCOMPARE(t.prompter.texts(), QStringList{"Your Logo has been Stored"});
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
     QCOMPARE(t.data.bytes("/LogoSettings.txt"), QByteArray("1390,1440\r\n"));
-    QCOMPARE(control<QLabel>(s, "Label2", 2)->text(), QString("Hill Repairs"));
+    QCOMPARE(control<QLabel>(s, "Label2", frmSetup::LogoNameLabel)->text(), QString("Hill Repairs"));
     QVERIFY(!store->isEnabled());
 
     // The next start shows the stored logo at its stored size.
@@ -1185,7 +1198,7 @@ void TestSetupForm::logoFoundIsSavedOnReturn() {
     s.Show();
     QVERIFY(fillNameAndPhone(s));
     t.dialogs.openFile = path;
-    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 0)));
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", frmSetup::FindLogoButton)));
     QVERIFY(mouse::click(control<UpDown>(s, "UpDown1")->downButton()));
     QVERIFY(mouse::press(control<QPushButton>(s, "cmdQuit")));
     QCOMPARE(t.data.bytes("/CompanyLogo.txt"), "\"" + path.toLocal8Bit() + "\"\r\n");
@@ -1203,9 +1216,9 @@ void TestSetupForm::logoWithMissingPicture() {
     // A chosen file that is no picture is refused with a message; nothing changes.
     t.data.put("/notes.bmp", "not a picture");
     t.dialogs.openFile = t.data.full("/notes.bmp");
-    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 0)));
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", frmSetup::FindLogoButton)));
     QCOMPARE(t.prompter.shown.size(), 1);
-    QVERIFY(!control<QPushButton>(s, "cmdLogo", 1)->isEnabled());
+    QVERIFY(!control<QPushButton>(s, "cmdLogo", frmSetup::StoreLogoButton)->isEnabled());
     QVERIFY(t.app.data().settings().foundLogoFile().isEmpty());
 }
 
@@ -1224,12 +1237,12 @@ void TestSetupForm::returnPartsText() {
         return true;
     }));
     QCOMPARE(instructions->toPlainText(), QString("Return all parts\nin the box\n"));
-    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", 0)));
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", frmSetup::SaveInstructionsButton)));
     QCOMPARE(t.data.bytes("/ReturnPartsInstructions.txt"),
              QByteArray("\"Return all parts\r\nin the box\r\n\"\r\n"));
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", 1)));
-        QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", 0)));
+        QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", frmSetup::ReloadInstructionsButton)));
+        QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdReturn", frmSetup::SaveInstructionsButton)));
     }
     QCOMPARE(instructions->toPlainText(), QString("Return all parts\nin the box\n"));
     // A shop loads the instructions with its settings.
@@ -1258,7 +1271,7 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT"));
     QVERIFY(byhand::tick(s, "optReturn", true));
     t.dialogs.openFile = path;
-    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 0))); // Find
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", frmSetup::FindLogoButton))); // Find
     printing::PrintOptions o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QCOMPARE(o.BusinessName, QString());
     QVERIFY(o.Color);
@@ -1268,7 +1281,7 @@ void TestSetupForm::printOptionsFollowTheShownSettings() {
     QVERIFY(byhand::tick(s, colour->objectName(), false));
     QVERIFY(byhand::tick(s, "optPlain", true));
     t.prompter.answers.enqueue(true);
-    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 2))); // Clear
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", frmSetup::ClearLogoButton))); // Clear
     o = printing::PrintOptionsFromSettings(t.app.data().settings());
     QVERIFY(!o.Color);
     QVERIFY(!o.RemittanceSlip);
@@ -1321,7 +1334,7 @@ void TestSetupForm::sampleLetterheadTakesBusinessDataAtSave() {
         QVERIFY(mouse::click(picture));
     }
     RecordedJobs jobs;
-    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", 5)));
+    QVERIFY(pressOnForm(s, control<QPushButton>(s, "cmdLogo", frmSetup::PrintSampleButton)));
     QCOMPARE(jobs.size(), 1);
     const QString printed = jobs[0].texts().join('\n');
     QVERIFY2(printed.contains(name), qPrintable(printed));
@@ -1358,7 +1371,10 @@ void TestSetupForm::whenSettingsTakeEffect() {
         {"business name", [](frmSetup& s) { QVERIFY(typeBusiness(s, BusinessData::Name, "Corner Shop")); }},
         {"work week", [](frmSetup& s) { QVERIFY(byhand::tick(s, "optSS")); }},
         {"tax heading", [](frmSetup& s) { QVERIFY(byhand::typeOver(s, "cboTaxHeading1", "VAT")); }},
-        {"business type", [](frmSetup& s) { QVERIFY(byhand::tick(s, "optBusinessType(1)")); }},
+        {"business type",
+         [](frmSetup& s) {
+             QVERIFY(byhand::tick(s, controlName("optBusinessType", frmSetup::AssociateSalesOption)));
+         }},
         {"colour printing", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckColor", false)); }},
         {"show prompts", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckPrompts", false)); }},
         {"beep on error", [](frmSetup& s) { QVERIFY(byhand::tick(s, "ckAlarms", false)); }},
