@@ -10,6 +10,7 @@
 #include "setup/frmSetup.h"
 #include "setup/frmSplash.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,8 +55,10 @@ class TestSplash : public QObject {
         QCOMPARE(control<QLabel>(s, "lblRunning", 2)->text(), QString("before continuing...."));
         QCOMPARE(control<QPushButton>(s, "cmdContinue", 0)->text(), QString("Continue"));
         QCOMPARE(control<QPushButton>(s, "cmdContinue", 0)->toolTip(), QString("Starts the Program"));
-        QCOMPARE(control<PictureBox>(s, "Image1", 0)->toolTip(), QString("Shows the Setup Screen"));
-        QCOMPARE(control<PictureBox>(s, "Image1", 1)->toolTip(), QString("Yes me, I'm the LOGO"));
+        QCOMPARE(control<PictureBox>(s, "Image1", frmSplash::HeadingLogo)->toolTip(),
+                 QString("Shows the Setup Screen"));
+        QCOMPARE(control<PictureBox>(s, "Image1", frmSplash::WelcomeLogo)->toolTip(),
+                 QString("Yes me, I'm the LOGO"));
         QCOMPARE(control<QProgressBar>(s, "ProgressBar1")->value(), 0);
         QVERIFY(control<QTimer>(s, "Timer1")->isActive());
         QCOMPARE(control<QTimer>(s, "Timer1")->interval(), 100);
@@ -118,9 +121,9 @@ class TestSplash : public QObject {
             if (press == 0)
                 QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
             else if (press == 1)
-                QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 0)));
+                QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSplash::HeadingLogo)));
             else
-                QVERIFY(!mouse::click(control<PictureBox>(s, "Image1", 1)));
+                QVERIFY(!mouse::click(control<PictureBox>(s, "Image1", frmSplash::WelcomeLogo)));
         }
         QVERIFY(control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
@@ -148,19 +151,21 @@ class TestSplash : public QObject {
         QVERIFY(!control<QGroupBox>(s, "fraWelcome")->isHidden());
         QVERIFY(t.app.isLoaded<frmSplash>());
         QVERIFY(!t.app.form<frmStartup>().isVisible());
-        QVERIFY(mouse::click(control<PictureBox>(s, "Image1", 1)));
+        QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSplash::WelcomeLogo)));
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(!t.quitCalled);
         frmSetup& setup = t.app.form<frmSetup>();
         QVERIFY(setup.isActiveForm());
-        QCOMPARE(control<QTabWidget>(setup, "tabInfo")->currentIndex(), 0);
-        QVERIFY(keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", 0), "Hill Repairs"));
-        QVERIFY(keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", 6), "555-0100"));
+        QCOMPARE(control<QTabWidget>(setup, "tabInfo")->currentIndex(), int(frmSetup::BusinessPage));
+        QVERIFY(
+            keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", BusinessData::Name), "Hill Repairs"));
+        QVERIFY(
+            keyboard::typeOver(control<QLineEdit>(setup, "txtBusiness", BusinessData::Phone), "555-0100"));
         QVERIFY(mouse::press(control<QPushButton>(setup, "cmdQuit")));
         frmStartup& menu = t.app.form<frmStartup>();
         QVERIFY(menu.isActiveForm());
-        QVERIFY(control<QRadioButton>(menu, "optMainMenuSub", 6)->isChecked());
-        QVERIFY(!control<QRadioButton>(menu, "optMainMenuSub", 4)->isEnabled());
+        QVERIFY(control<QRadioButton>(menu, "optMainMenuSub", mainmenu::kCatalogue)->isChecked());
+        QVERIFY(!control<QRadioButton>(menu, "optMainMenuSub", mainmenu::kSalesReport)->isEnabled());
         // Without a points-of-service file the next start still shows the welcome panel.
         QVERIFY(!t.data.exists("/ServiceAreas.txt"));
     }
@@ -224,7 +229,7 @@ class TestSplash : public QObject {
         QVERIFY(mouse::press(control<QPushButton>(s, "cmdContinue", 0)));
         if (resizedTo.isValid()) s.resize(resizedTo);
         QApplication::processEvents();
-        PictureBox* logo = control<PictureBox>(s, "Image1", 1);
+        PictureBox* logo = control<PictureBox>(s, "Image1", frmSplash::WelcomeLogo);
         QGroupBox* welcome = control<QGroupBox>(s, "fraWelcome");
         const QRect box(logo->mapTo(welcome, QPoint(0, 0)), logo->size());
         QVERIFY2(welcome->contentsRect().contains(box),
@@ -240,7 +245,7 @@ class TestSplash : public QObject {
     void logoOpensTheSettingsDirectly() {
         TestApp t;
         QVERIFY(t.start());
-        QVERIFY(mouse::click(control<PictureBox>(t.app.form<frmSplash>(), "Image1", 0)));
+        QVERIFY(mouse::click(control<PictureBox>(t.app.form<frmSplash>(), "Image1", frmSplash::HeadingLogo)));
         QVERIFY(!t.app.isLoaded<frmSplash>());
         QVERIFY(t.app.form<frmSetup>().isActiveForm());
         QVERIFY(!t.quitCalled);
