@@ -32,6 +32,7 @@
 #include "setup/Startup.h"
 #include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
+#include "state/MainMenu.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -451,7 +452,7 @@ void TestStartup::fileOnlyInTheBackupIsPutBack() {
     if (file != CustomerRecord::kFile) t.data.put(CustomerRecord::kFile, customers({"1001", "1002"}));
     QVERIFY(t.start());
     if (use == "customer form") {
-        t.app.data().shared().MenuMode = 7;
+        t.app.data().shared().MenuMode = mainmenu::kAccounts;
         t.app.form<frmNewCustomer>().Show();
     } else if (use == "invoice form") {
         // An appointment handed over for its invoice.
@@ -478,7 +479,7 @@ void TestStartup::fileOnlyInTheBackupIsPutBack() {
     }
     frmServices& catalogue = t.app.form<frmServices>();
     catalogue.Show();
-    QVERIFY(mouse::press(control<QPushButton>(catalogue, "cmdServices", 0)));
+    QVERIFY(mouse::press(control<QPushButton>(catalogue, "cmdServices", frmServices::MenuButton)));
     QVERIFY(!catalogue.isVisible());
     t.app.EndProgram();
     QVERIFY(t.app.loadedForms().isEmpty());
