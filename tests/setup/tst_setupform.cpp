@@ -6,6 +6,7 @@
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
 #include "ServiceAreaLists.h"
+#include "TabChain.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
 
@@ -154,6 +155,8 @@ class TestSetupForm : public QObject {
     void taxBoxesKeepWhatIsTyped();
     void secondTaxFromTaxFile();
     void graduatedScheme();
+    void operationsPanels_data();
+    void operationsPanels();
     void pointsOfServiceAdd();
     void pointsOfServiceAddRefusals();
     void pointsOfServiceChange();
@@ -782,6 +785,137 @@ void TestSetupForm::secondTaxFromTaxFile() {
     QVERIFY(control<QCheckBox>(t.app.form<frmSetup>(), "ckApply2ndTax")->isChecked());
     QVERIFY(control<QCheckBox>(t.app.form<frmSetup>(), "ckApply1stTax")->isChecked());
     QVERIFY(t.data.exists("/TaxSettings.txt")); // put back from the backup mirror
+}
+
+// Each panel of the Operations page as the user meets it: its tab, what it shows, and the
+// controls Tab reaches on it in order, each with the name it is spoken by (its own text, or the
+// label that names it). The graduated levels are shown by their button.
+void TestSetupForm::operationsPanels_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("texts"); // sorted
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("printing") << int(frmSetup::PrintingTab) << "Printing"
+                              << QStringList{"Arial", // the document font, as the settings hold it
+                                             "Border / Frame Color",
+                                             "Change",
+                                             "Change",
+                                             "Change",
+                                             "Color",
+                                             "Document Font",
+                                             "Invoice Document Form",
+                                             "No Remittance Slip",
+                                             "Print",
+                                             "Print Copies",
+                                             "Print Remittance Slip ",
+                                             "Text Color"}
+                              << QStringList{controlName("cmdChange", frmSetup::BorderColorButton) +
+                                                 ": Change",
+                                             controlName("cmdChange", frmSetup::TextColorButton) + ": Change",
+                                             controlName("cmdChange", frmSetup::FontButton) + ": Change",
+                                             "ckColor: Print",
+                                             "cboCopies: Print Copies",
+                                             "optPlain: No Remittance Slip",
+                                             "optReturn: Print Remittance Slip "};
+    QTest::newRow("taxation") << int(frmSetup::TaxationTab) << "Taxation"
+                              << QStringList{"Apply 1st Tax",
+                                             "Apply 2nd Tax",
+                                             "Apply Graduated Tax Scheme",
+                                             "Apply Primary Tax Rate to all Sales up to  a Total of:",
+                                             "Apply Secondary Tax Rate when exceeded",
+                                             "Apply a Surcharge of:",
+                                             "Clear/Redo",
+                                             "Graduated Tax Levels",
+                                             "Primary Tax",
+                                             "Save Graduated Tax Scheme and Close Window",
+                                             "Secondary Tax",
+                                             "Tax Heading",
+                                             "Tax Labor",
+                                             "Tax Rate (%)",
+                                             "Tax Sales Items",
+                                             "Tax Services",
+                                             "View/Create a Graduated Tax Scheme",
+                                             "when Primary Amount is exceeded"}
+                              << QStringList{"cboTaxHeading1: Primary Tax Heading",
+                                             "cboRate1: Primary Tax Rate (%)",
+                                             "ckApply1stTax: Apply 1st Tax",
+                                             "cboTaxHeading2: Secondary Tax Heading",
+                                             "cboRate2: Secondary Tax Rate (%)",
+                                             "ckApply2ndTax: Apply 2nd Tax",
+                                             "ckServices: Tax Services",
+                                             "ckSalesItems: Tax Sales Items",
+                                             "ckLabor: Tax Labor",
+                                             "ckApplyGraduated: Apply Graduated Tax Scheme",
+                                             controlName("cmdGraduatedTax", frmSetup::ShowGraduatedButton) +
+                                                 ": View/Create a Graduated Tax Scheme",
+                                             controlName("txtGradulated", frmSetup::GraduatedLimitBox) +
+                                                 ": Apply Primary Tax Rate to all Sales up to  a Total of:",
+                                             controlName("txtGradulated", frmSetup::GraduatedSurchargeBox) +
+                                                 ": Apply a Surcharge of:",
+                                             controlName("cmdGraduatedTax", frmSetup::SaveGraduatedButton) +
+                                                 ": Save Graduated Tax Scheme and Close Window",
+                                             controlName("cmdGraduatedTax", frmSetup::ClearGraduatedButton) +
+                                                 ": Clear/Redo"};
+    // Without a modem the panel shows, but Tab reaches none of its controls.
+    QTest::newRow("phone and modem")
+        << int(frmSetup::PhoneTab) << "Phone and Modem"
+        << QStringList{"A Phone is Daisy-Chained  downstream from the Computer", "COM Port #",
+                       "Modem Supports Caller ID  Check with your Phone Co for support for this feature",
+                       "Using Caller ID"}
+        << QStringList{};
+    QTest::newRow("assistance") << int(frmSetup::AssistanceTab) << "Assistance"
+                                << QStringList{"Program Assistance", "Show Prompts and Confirmations",
+                                               "Sound Alarm on Errors"}
+                                << QStringList{"ckPrompts: Show Prompts and Confirmations",
+                                               "ckAlarms: Sound Alarm on Errors"};
+}
+
+void TestSetupForm::operationsPanels() {
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    TestApp t;
+    QVERIFY(t.start());
+    frmSetup& s = t.app.form<frmSetup>();
+    s.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    QVERIFY(mouse::pageTo(control<QTabWidget>(s, "tabInfo"), frmSetup::OperationsPage));
+    QTabWidget* panels = control<QTabWidget>(s, "SSTab1");
+    // The phone panel is off without a modem; the picture beside the tabs steps to it all the same.
+    for (int i = 0; i < panels->count() && panels->currentIndex() != tab; ++i)
+        QVERIFY(mouse::click(control<PictureBox>(s, "Image1", frmSetup::StepOperationsPicture)));
+    QCOMPARE(panels->currentIndex(), tab);
+    QCOMPARE(panels->tabText(tab), title);
+    if (tab == frmSetup::TaxationTab)
+        QVERIFY(mouse::press(control<QPushButton>(s, "cmdGraduatedTax", frmSetup::ShowGraduatedButton)));
+    QWidget* panel = panels->widget(tab);
+
+    QStringList texts;
+    QHash<QWidget*, QString> labelled;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(panel)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            texts << label->text();
+            if (label->buddy()) labelled[label->buddy()] = label->text().remove('&');
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            texts << box->title();
+    }
+    texts.sort();
+    const auto spoken = [&labelled](QWidget* w) {
+        if (!w->accessibleName().isEmpty()) return w->accessibleName();
+        if (labelled.contains(w)) return labelled[w];
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        return button ? button->text().remove('&') : QString();
+    };
+    // From the panel's tab on, the controls of the panel.
+    QStringList chain;
+    for (const QString& name : tabChain(&s, panels, 40)) {
+        QWidget* w = s.findChild<QWidget*>(name);
+        if (w && panel->isAncestorOf(w)) chain << name + ": " + spoken(w);
+    }
+    QTEST(texts, "texts");
+    QTEST(chain, "chain");
 }
 
 void TestSetupForm::graduatedScheme() {
