@@ -310,7 +310,7 @@ QTabWidget* frmSetup::addSubTabs(QWidget* page, const QString& name, int picture
 
 void frmSetup::buildOptionsPage() {
     auto* page = new QWidget;
-    SSTab2 = addSubTabs(page, QStringLiteral("SSTab2"), 1);
+    SSTab2 = addSubTabs(page, QStringLiteral("SSTab2"), StepOptionsPicture);
 
     // Work Orders.
     auto* orders = new QWidget;
@@ -556,9 +556,16 @@ void frmSetup::buildPointsOfServicePage() {
 
 void frmSetup::buildOperationsPage() {
     auto* page = new QWidget;
-    SSTab1 = addSubTabs(page, QStringLiteral("SSTab1"), 3);
+    SSTab1 = addSubTabs(page, QStringLiteral("SSTab1"), StepOperationsPicture);
+    SSTab1->addTab(buildPrintingPanel(), QStringLiteral("Printing"));
+    SSTab1->addTab(buildTaxationPanel(), QStringLiteral("Taxation"));
+    SSTab1->addTab(buildPhoneAndModemPanel(), QStringLiteral("Phone and Modem"));
+    SSTab1->addTab(buildAssistancePanel(), QStringLiteral("Assistance"));
+    tabInfo->addTab(page, QStringLiteral("Operations"));
+}
 
-    // Printing.
+// The document colours and font, colour printing, the copies and the invoice's paper.
+QWidget* frmSetup::buildPrintingPanel() {
     auto* printing = new QWidget;
     auto* pg = new QGridLayout(printing);
     auto* borderLabel = new QLabel(QStringLiteral("Border / Frame Color"), printing);
@@ -580,7 +587,7 @@ void frmSetup::buildOperationsPage() {
     lblFont = named(new QLabel(QStringLiteral("Font shows Here"), printing), QStringLiteral("lblFont"));
     lblFont->setToolTip(QStringLiteral("Select a print FONT, not size"));
     pg->addWidget(lblFont, 2, 1);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = BorderColorButton; i <= FontButton; ++i) {
         cmdChange[i] = named(new QPushButton(QStringLiteral("Change"), printing),
                              controlName(QStringLiteral("cmdChange"), i));
         pg->addWidget(cmdChange[i], i, 2);
@@ -611,9 +618,11 @@ void frmSetup::buildOperationsPage() {
     pg->addWidget(paper, 5, 0, 1, 3);
     pg->setRowStretch(6, 1);
     pg->setColumnStretch(3, 1);
-    SSTab1->addTab(printing, QStringLiteral("Printing"));
+    return printing;
+}
 
-    // Taxation.
+// The two taxes, what is taxed, and the graduated scheme with its levels below.
+QWidget* frmSetup::buildTaxationPanel() {
     auto* tax = new QWidget;
     auto* tg = new QGridLayout(tax);
     tg->addWidget(new QLabel(QStringLiteral("Tax Heading"), tax), 0, 1);
@@ -676,14 +685,26 @@ void frmSetup::buildOperationsPage() {
     ckApplyGraduated->setToolTip(QStringLiteral("A specialized Tax System used in some countries"));
     auto* graduated = new QVBoxLayout;
     graduated->addWidget(ckApplyGraduated);
-    cmdGraduatedTax[0] = named(new QPushButton(QStringLiteral("View/Create a Graduated Tax Scheme"), tax),
-                               controlName(QStringLiteral("cmdGraduatedTax"), 0));
-    cmdGraduatedTax[0]->setToolTip(QStringLiteral("International Users only"));
-    graduated->addWidget(cmdGraduatedTax[0]);
+    cmdGraduatedTax[ShowGraduatedButton] =
+        named(new QPushButton(QStringLiteral("View/Create a Graduated Tax Scheme"), tax),
+              controlName(QStringLiteral("cmdGraduatedTax"), ShowGraduatedButton));
+    cmdGraduatedTax[ShowGraduatedButton]->setToolTip(QStringLiteral("International Users only"));
+    graduated->addWidget(cmdGraduatedTax[ShowGraduatedButton]);
     tg->addLayout(graduated, 3, 2, 1, 2, Qt::AlignTop);
 
-    fraGraduated =
-        named(new QGroupBox(QStringLiteral("Graduated Tax Levels"), tax), QStringLiteral("fraGraduated"));
+    tg->addWidget(buildGraduatedTaxLevels(tax), 4, 0, 1, 4);
+    tg->setRowStretch(5, 1);
+    for (int i = ShowGraduatedButton; i <= ClearGraduatedButton; ++i)
+        connect(cmdGraduatedTax[i], &QPushButton::clicked, this, [this, i] { cmdGraduatedTax_Click(i); });
+    for (QLineEdit* box : txtGradulated)
+        box->installEventFilter(this);
+    return tax;
+}
+
+// The graduated tax levels, hidden until "View/Create a Graduated Tax Scheme" shows them.
+QGroupBox* frmSetup::buildGraduatedTaxLevels(QWidget* taxation) {
+    fraGraduated = named(new QGroupBox(QStringLiteral("Graduated Tax Levels"), taxation),
+                         QStringLiteral("fraGraduated"));
     fraGraduated->setToolTip(QStringLiteral("A specialized Tax system"));
     auto* gg = new QGridLayout(fraGraduated);
     auto* upTo =
@@ -704,23 +725,20 @@ void frmSetup::buildOperationsPage() {
         QStringLiteral("Flat surcharge when 1st total is exceeded"));
     gg->addWidget(txtGradulated[GraduatedSurchargeBox], 3, 1);
     surcharge->setBuddy(txtGradulated[GraduatedSurchargeBox]);
-    cmdGraduatedTax[1] =
+    cmdGraduatedTax[SaveGraduatedButton] =
         named(new QPushButton(QStringLiteral("Save Graduated Tax Scheme and Close Window"), fraGraduated),
-              controlName(QStringLiteral("cmdGraduatedTax"), 1));
-    cmdGraduatedTax[2] = named(new QPushButton(QStringLiteral("Clear/Redo"), fraGraduated),
-                               controlName(QStringLiteral("cmdGraduatedTax"), 2));
-    gg->addWidget(cmdGraduatedTax[1], 4, 0);
-    gg->addWidget(cmdGraduatedTax[2], 4, 1);
+              controlName(QStringLiteral("cmdGraduatedTax"), SaveGraduatedButton));
+    cmdGraduatedTax[ClearGraduatedButton] =
+        named(new QPushButton(QStringLiteral("Clear/Redo"), fraGraduated),
+              controlName(QStringLiteral("cmdGraduatedTax"), ClearGraduatedButton));
+    gg->addWidget(cmdGraduatedTax[SaveGraduatedButton], 4, 0);
+    gg->addWidget(cmdGraduatedTax[ClearGraduatedButton], 4, 1);
     fraGraduated->hide();
-    tg->addWidget(fraGraduated, 4, 0, 1, 4);
-    tg->setRowStretch(5, 1);
-    for (int i = 0; i < 3; ++i)
-        connect(cmdGraduatedTax[i], &QPushButton::clicked, this, [this, i] { cmdGraduatedTax_Click(i); });
-    for (QLineEdit* box : txtGradulated)
-        box->installEventFilter(this);
-    SSTab1->addTab(tax, QStringLiteral("Taxation"));
+    return fraGraduated;
+}
 
-    // Phone and Modem.
+// The phone daisy-chained behind the computer, the modem's port and caller ID.
+QWidget* frmSetup::buildPhoneAndModemPanel() {
     auto* phone = new QWidget;
     auto* ph = new QVBoxLayout(phone);
     ckPhone =
@@ -755,9 +773,11 @@ void frmSetup::buildOperationsPage() {
         QStringLiteral("lblCallid"));
     ph->addWidget(lblCallid);
     ph->addStretch(1);
-    SSTab1->addTab(phone, QStringLiteral("Phone and Modem"));
+    return phone;
+}
 
-    // Assistance.
+// The prompts and the alarm.
+QWidget* frmSetup::buildAssistancePanel() {
     auto* help = new QWidget;
     auto* hv = new QVBoxLayout(help);
     fraAlarms = named(new QGroupBox(QStringLiteral("Program Assistance"), help), QStringLiteral("fraAlarms"));
@@ -770,9 +790,7 @@ void frmSetup::buildOperationsPage() {
     fa->addWidget(ckAlarms);
     hv->addWidget(fraAlarms);
     hv->addStretch(1);
-    SSTab1->addTab(help, QStringLiteral("Assistance"));
-
-    tabInfo->addTab(page, QStringLiteral("Operations"));
+    return help;
 }
 
 // ---------------------------------------------------------------- form events

@@ -131,6 +131,11 @@ class frmSetup : public Form {
     void buildLogoPage();
     void buildPointsOfServicePage();
     void buildOperationsPage();
+    QWidget* buildPrintingPanel();
+    QWidget* buildTaxationPanel();
+    QGroupBox* buildGraduatedTaxLevels(QWidget* taxation);
+    QWidget* buildPhoneAndModemPanel();
+    QWidget* buildAssistancePanel();
     void selectWorkWeek(int code);
     void applyLogoSize(double width, double height);
     void refreshServiceAreas();
