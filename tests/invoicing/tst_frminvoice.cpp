@@ -145,7 +145,7 @@ bool pick(QComboBox* box, int index) {
     return keyboard::chooseInCombo(box, box->itemText(index));
 }
 
-// The instruction panel shown; -1 for none.
+// The instruction panel shown (frmInvoice::InstructionPanel); -1 for none.
 int shownInstructions(const frmInvoice& f) {
     for (QGroupBox* panel : controls<QGroupBox>(f, "fraInstructions"))
         if (!panel->isHidden()) return panel->objectName().section('(', 1).chopped(1).toInt();
@@ -405,7 +405,7 @@ void TestFrmInvoice::roadFromAppointmentForm() {
     QCOMPARE(control<QLineEdit>(f, "txtInvoiceNo")->text(), QString("20240001"));
     QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), QByteArray("20240001\r\n"));
     QVERIFY(!control<QGroupBox>(f, "fraSetup")->isHidden());
-    QCOMPARE(shownInstructions(f), 0);
+    QCOMPARE(shownInstructions(f), int(frmInvoice::SetupInstructions));
     QVERIFY(!control<QPushButton>(f, "cmdInvoiceContinue")->isEnabled());
     QCOMPARE(control<QPushButton>(f, "cmdInvoice", frmInvoice::ContinueButton)->text(),
              QString("Continue......"));
@@ -662,14 +662,14 @@ void TestFrmInvoice::continueChecksTheNumber() {
     QCOMPARE(t.prompter.texts().mid(1),
              QStringList({"Enter an Invoice Number", "You have not entered an Invoice Number"}));
     QVERIFY(!setupPanel->isHidden());
-    QCOMPARE(shownInstructions(f), 0);
+    QCOMPARE(shownInstructions(f), int(frmInvoice::SetupInstructions));
     QPushButton* continueToPrint = control<QPushButton>(f, "cmdPrint");
     QVERIFY(continueToPrint->isHidden());
     // A free number goes on to the creation view with the default reference.
     QTest::keyClicks(control<QLineEdit>(f, "txtInvoiceNo"), "20240002");
     QVERIFY(clickButton(continueToLines));
     QVERIFY(setupPanel->isHidden());
-    QCOMPARE(shownInstructions(f), 1);
+    QCOMPARE(shownInstructions(f), int(frmInvoice::InvoiceInstructions));
     QCOMPARE(control<QLineEdit>(f, "txtReference")->text(), QString("Prepared 1/31/2024"));
     QVERIFY(!continueToPrint->isHidden());
     QVERIFY(continueToPrint->isEnabled());
@@ -1208,14 +1208,14 @@ void TestFrmInvoice::paperPrompt() {
     QGroupBox* printReady = control<QGroupBox>(f, "fraPrintReady");
     QCOMPARE(printReady->title(), QString("Insert Perforated Response Paper"));
     QVERIFY(!control<QLabel>(f, "Label2(6)")->isHidden());
-    QCOMPARE(shownInstructions(f), 2);
+    QCOMPARE(shownInstructions(f), int(frmInvoice::TotalsInstructions));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::DiscountInstructionsButton)));
-    QCOMPARE(shownInstructions(f), 5);
+    QCOMPARE(shownInstructions(f), int(frmInvoice::DiscountInstructions));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdInvoice", frmInvoice::PrintingInstructionsButton)));
-    QCOMPARE(shownInstructions(f), 2);
+    QCOMPARE(shownInstructions(f), int(frmInvoice::TotalsInstructions));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdCancelPrint")));
     QVERIFY(printReady->isHidden());
-    QCOMPARE(shownInstructions(f), 1);
+    QCOMPARE(shownInstructions(f), int(frmInvoice::InvoiceInstructions));
     QVERIFY(byhand::tick(t.app.form<frmSetup>(), "optPlain", true));
     QVERIFY(clickButton(control<QPushButton>(f, "cmdPrint")));
     QCOMPARE(printReady->title(), QString("Insert Standard Paper"));
