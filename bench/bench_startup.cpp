@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     const double largeMs = median(largeRuns);
     out << QStringLiteral("start-up, empty data folder:        %1 ms\n").arg(emptyMs, 0, 'f', 1);
     out << QStringLiteral("start-up, large data folder (first): %1 ms\n").arg(firstLarge, 0, 'f', 1);
-    out << QStringLiteral("start-up, large data folder:        %1 ms (%2x)\n")
+    out << QStringLiteral("start-up, large data folder:        %1 ms (%2x; goal: within 1.5x)\n")
                .arg(largeMs, 0, 'f', 1)
                .arg(largeMs / emptyMs, 0, 'f', 2);
     return 0;

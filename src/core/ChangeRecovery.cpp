@@ -5,9 +5,12 @@
 #include "core/KeptAdditions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace datachange {
 
@@ -18,8 +21,8 @@ State stateOf(const DataStore& store, const Entry& e, QByteArray* seen) {
     const std::optional<QByteArray> cur = readFile(path, &other);
     if (seen) *seen = cur.value_or(QByteArray());
     switch (e.kind) {
-    case kPatch:
-    case kAppend: {
+    case ChangeKind::Patch:
+    case ChangeKind::Append: {
         if (other) return State::Other;
         if (!cur) return e.existed ? State::Other : State::Old;
         const qint64 before = e.existed ? e.length : 0;
@@ -45,25 +48,25 @@ State stateOf(const DataStore& store, const Entry& e, QByteArray* seen) {
         }
         return size > before && oldKept ? State::OldAndMore : State::Other;
     }
-    case kReplace:
-    case kRemove: {
+    case ChangeKind::Replace:
+    case ChangeKind::Remove: {
         if (other) return State::Other;
         if (e.existed ? (cur && *cur == e.oldBytes) : !cur) return State::Old;
-        if (e.kind == kReplace ? (cur && hashOf(*cur) == e.newHash) : !cur) return State::New;
+        if (e.kind == ChangeKind::Replace ? (cur && hashOf(*cur) == e.newHash) : !cur) return State::New;
         if (!cur) return State::Other;
         // Bytes another program added at the end since, behind the old content or the new one
-        // (a journal of an earlier version kept only the hash of the new content).
+        // (where the journal keeps it).
         if (e.existed && cur->size() > e.oldBytes.size() && cur->startsWith(e.oldBytes))
             return State::OldAndMore;
-        if (e.kind == kReplace && hashOf(e.newBytes) == e.newHash && cur->size() > e.newBytes.size() &&
+        if (e.kind == ChangeKind::Replace && e.newContentKept && cur->size() > e.newBytes.size() &&
             cur->startsWith(e.newBytes))
             return State::NewAndMore;
         // A file the change deleted that another program has made again since, writing to it:
         // what it wrote stays, and so the change is kept.
-        if (e.kind == kRemove && e.existed) return State::NewAndMore;
+        if (e.kind == ChangeKind::Remove && e.existed) return State::NewAndMore;
         return State::Other;
     }
-    case kFolder:
+    case ChangeKind::Folder:
         return QFileInfo(path).isDir() ? State::New : State::Old;
     default:
         return State::Other;
@@ -72,7 +75,8 @@ State stateOf(const DataStore& store, const Entry& e, QByteArray* seen) {
 
 // An append: bytes added at the end of the file, over nothing that was there.
 bool isAppend(const Entry& e) {
-    return e.kind == kAppend || (e.kind == kPatch && e.oldBytes.isEmpty() && e.offset == e.length);
+    return e.kind == ChangeKind::Append ||
+           (e.kind == ChangeKind::Patch && e.oldBytes.isEmpty() && e.offset == e.length);
 }
 
 // An append whose bytes are not where the journal says but further on: another program added
@@ -99,7 +103,7 @@ Entry located(const DataStore& store, const Entry& e) {
 // file is then left alone. What another program adds while the file is put back is kept.
 bool undo(const DataStore& store, const Entry& e, State state, const QByteArray& seen) {
     const QString path = store.fullPath(e.name);
-    const bool appended = e.kind == kPatch || e.kind == kAppend;
+    const bool appended = e.kind == ChangeKind::Patch || e.kind == ChangeKind::Append;
     switch (state) {
     case State::Old:
         // A file the change made when it opened it, ended before its first byte: gone again.
@@ -116,8 +120,8 @@ bool undo(const DataStore& store, const Entry& e, State state, const QByteArray&
         break;
     }
     switch (e.kind) {
-    case kPatch:
-    case kAppend: {
+    case ChangeKind::Patch:
+    case ChangeKind::Append: {
         // Whatever of the change's bytes it holds, a file absent before is absent again.
         if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
         QByteArray before = seen.left(e.offset) + e.oldBytes + seen.mid(e.offset + e.oldBytes.size());
@@ -132,14 +136,14 @@ bool undo(const DataStore& store, const Entry& e, State state, const QByteArray&
         if (before != seen) writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
         return true;
     }
-    case kReplace:
-    case kRemove:
+    case ChangeKind::Replace:
+    case ChangeKind::Remove:
         if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
         if (QFileInfo(path).isFile()) return replaceKeepingAdded(path, e.oldBytes, seen);
         // Deleted by the change: made again, never over a file another program has made since;
         // what that holds then follows the old content.
         return placeNewFile(path, spareOf(path), e.oldBytes) || replaceKeepingAdded(path, e.oldBytes, {});
-    case kFolder:
+    case ChangeKind::Folder:
         if (e.existed) return true;
         DataStore::checkFault(FileOp::Delete, path);
         return QDir().rmdir(path);
@@ -161,17 +165,17 @@ bool redo(const DataStore& store, const Entry& e, State state, const QByteArray&
     case State::Other:
         return false;
     case State::OldAndMore:
-        if (e.kind != kAppend) return false;
+        if (e.kind != ChangeKind::Append) return false;
         break;
     case State::Old:
     case State::Partial:
         break;
     }
     switch (e.kind) {
-    case kPatch:
-    case kAppend: {
+    case ChangeKind::Patch:
+    case ChangeKind::Append: {
         // At the end, after what another program added.
-        if (e.kind == kAppend && state != State::Partial) {
+        if (e.kind == ChangeKind::Append && state != State::Partial) {
             appendAtEnd(path, e.existed ? FileOp::Append : FileOp::RecordWrite, e.newBytes);
             return true;
         }
@@ -187,15 +191,15 @@ bool redo(const DataStore& store, const Entry& e, State state, const QByteArray&
         if (!QFileInfo(path).isFile()) return placeNewFile(path, spareOf(path), after);
         return replaceKeepingAdded(path, after, seen);
     }
-    case kReplace:
-        // A journal of an earlier version kept only the hash of the new content.
-        if (hashOf(e.newBytes) != e.newHash) return false;
+    case ChangeKind::Replace:
+        // A journal of the first version may have kept only the hash of the new content.
+        if (!e.newContentKept) return false;
         if (!e.existed) return placeNewFile(path, store.fullPath(e.temp), e.newBytes);
         return replaceKeepingAdded(path, e.newBytes, seen, store.fullPath(e.temp));
-    case kRemove:
+    case ChangeKind::Remove:
         // A file absent before the change (its state is then Old) is as the change leaves it.
         return !QFileInfo(path).isFile() || replaceKeepingAdded(path, std::nullopt, seen);
-    case kFolder:
+    case ChangeKind::Folder:
         makeDirectory(path);
         return true;
     default:
@@ -209,14 +213,15 @@ Settled settle(const DataStore& store, QList<Entry> entries) {
     // Former files kept while what was appended to them was carried over, carried over now; then
     // temporary files (the change's, and those of a start ended while it settled the change): a
     // folder the change made is removed only when empty.
+    Settled out;
     for (const Entry& e : entries)
-        if (e.kind != kFolder) carryOverKept(store.fullPath(e.name));
+        if (e.kind != ChangeKind::Folder && carryOverKept(store.fullPath(e.name)))
+            out.carried << store.fullPath(e.name);
     for (const Entry& e : entries)
         for (const QString& temp : {e.temp, spareOf(e.name)})
             if (!temp.isEmpty() && QFileInfo(store.fullPath(temp)).isFile()) removeFile(store.fullPath(temp));
     QList<State> states;
     QList<QByteArray> seen;
-    Settled out;
     for (Entry& e : entries) {
         QByteArray now;
         State state = stateOf(store, e, &now);
@@ -255,11 +260,11 @@ qint64 roomToPutBack(const QList<Entry>& entries) {
         qint64 temp = 0;
         qint64 freed = 0;
         switch (e.kind) {
-        case kReplace:
+        case ChangeKind::Replace:
             temp = e.existed ? e.oldBytes.size() : 0;
             freed = e.newBytes.size();
             break;
-        case kRemove:
+        case ChangeKind::Remove:
             temp = e.existed ? e.oldBytes.size() : 0;
             break;
         default:
@@ -271,4 +276,138 @@ qint64 roomToPutBack(const QList<Entry>& entries) {
     return most + 4 * kBlock;
 }
 
+namespace {
+
+// The folder's journals whose change failed in this run and could not be put back then: settled,
+// they are told as failed saves even where the mark that says so could not be made.
+QSet<QString>& failedInThisRun() {
+    static QSet<QString> journals;
+    return journals;
+}
+
+bool g_changeUnderWay = false;
+
+QString keptMessage(const QStringList& carried) {
+    if (carried.isEmpty()) return QString();
+    return QStringLiteral("What another program added to these files while a change replaced them was "
+                          "carried over to their end:\n") +
+           carried.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString toldOfSettled(const QString& opening, const Settled& settled) {
+    QString message = opening + QLatin1Char('\n');
+    message += settled.completed
+                   ? QStringLiteral("Another program has since added to %1, so that change was completed; "
+                                    "the data is as it was after it.")
+                         .arg(settled.keptForward.join(QStringLiteral(", ")))
+                   : QStringLiteral("That change was not saved; the data is as it was before it.");
+    if (!settled.leftAlone.isEmpty())
+        message += QStringLiteral(
+                       "\nThese files were changed since by another program and were left as they are:\n") +
+                   settled.leftAlone.join(QLatin1Char('\n'));
+    const QString kept = keptMessage(settled.carried);
+    if (!kept.isEmpty()) message += QLatin1Char('\n') + kept;
+    return message;
+}
+
+ChangeUnderWay::ChangeUnderWay() {
+    if (g_changeUnderWay) throw std::logic_error("one change at a time");
+    g_changeUnderWay = true;
+}
+
+ChangeUnderWay::~ChangeUnderWay() {
+    g_changeUnderWay = false;
+}
+
+bool ChangeUnderWay::active() {
+    return g_changeUnderWay;
+}
+
+void settleFailedCommit(const DataStore& store, const QList<Entry>& entries, DataError& failure) {
+    const QString journal = store.fullPath(DataStore::kJournal);
+    QFile::remove(store.fullPath(DataStore::kRoom));
+    Settled settled;
+    try {
+        settled = settle(store, entries);
+        removeFile(journal);
+        forgetKeptFolders(store.folder());
+    } catch (const DataError&) {
+        // The journal stays, and its change is still to be settled: by the next read of the store in
+        // this run, or by the next start, which the mark tells that saving failed (a full disk may
+        // refuse the mark too; the journal alone then says it is to be settled).
+        failedInThisRun().insert(journal);
+        QFile(store.fullPath(DataStore::kFailedMark)).open(QIODevice::WriteOnly);
+        throw failure;
+    }
+    if (settled.leftAlone.isEmpty()) {
+        if (settled.completed) return;
+        failure.setNothingChanged();
+        throw failure;
+    }
+    throw DataError(toldOfSettled(failure.message(), settled), failure.path());
+}
+
 } // namespace datachange
+
+using namespace datachange;
+
+void DataStore::settleFailedChange() const {
+    // Not while a change is made: its own journal is in place then.
+    if (ChangeUnderWay::active() || !changeUnsettled()) return;
+    const QString message = RecoverUnfinishedChange();
+    if (!message.isEmpty()) reportFailure(DataError::settled(message, fullPath(kJournal)));
+}
+
+QString DataStore::RecoverUnfinishedChange() const {
+    // A journal never put in place: the change it was for had not touched a file. The room set
+    // aside for putting a change back is not needed any more.
+    QFile::remove(fullPath(kJournalTemp));
+    QFile::remove(fullPath(kRoom));
+    const QString journal = fullPath(kJournal);
+    const QString failedMark = fullPath(kFailedMark);
+    const bool present = QFileInfo(journal).isFile();
+    QString description;
+    QList<Entry> entries;
+    const bool whole =
+        present && decodeJournal(readFile(journal).value_or(QByteArray()), description, entries);
+    if (whole) {
+        // A journal of an earlier build: its files' folders were listed nowhere.
+        QStringList names;
+        for (const Entry& e : entries)
+            names << e.name;
+        noteKeptFolders(m_folder, names);
+    }
+    // Former files a change kept under a second name, whether their journal names them, is damaged
+    // or is gone: what they hold beyond what was carried over is carried over now, and told.
+    const QStringList carried = sweepKept(m_folder, present && !whole);
+    // The journal of a change that failed and could not be put back then, rather than one the
+    // program was ended in, is marked so (or known so in this run).
+    const bool failed = QFileInfo(failedMark).isFile() || failedInThisRun().contains(journal);
+    QString message;
+    if (!present) {
+        message = keptMessage(carried);
+    } else if (!whole) {
+        removeFile(journal);
+        const QString kept = keptMessage(carried);
+        message = QStringLiteral("The record of the last change, %1, is damaged.\n"
+                                 "That change may not have been saved completely.")
+                      .arg(journal) +
+                  (kept.isEmpty() ? QString() : QLatin1Char('\n') + kept);
+    } else {
+        Settled settled = settle(*this, entries);
+        removeFile(journal);
+        settled.carried = carried + settled.carried;
+        settled.carried.removeDuplicates();
+        message = toldOfSettled(
+            (failed ? QStringLiteral("Saving %1 failed, and what was saved of it could not be undone then.")
+                    : QStringLiteral("The program was ended before it had finished saving %1."))
+                .arg(description),
+            settled);
+    }
+    if (QFileInfo(failedMark).isFile()) QFile::remove(failedMark);
+    failedInThisRun().remove(journal);
+    forgetKeptFolders(m_folder);
+    return message;
+}

@@ -33,11 +33,36 @@ struct Settled {
     bool completed = false;  // made whole instead of undone
     QStringList leftAlone;   // files another program changed since, left as they are
     QStringList keptForward; // the files whose added bytes made it complete the change
+    QStringList carried;     // files former files' additions were carried over to first
 };
 
 // Undoes the change, or completes it where a file cannot be put back without losing what
 // another program added to it since.
 Settled settle(const DataStore& store, QList<Entry> entries);
+// What the user is told of a settled change, at a start and in the run alike: `opening` says what
+// happened to it, then what became of it, which files were left as they are, and where what
+// another program added to a replaced file was carried over.
+QString toldOfSettled(const QString& opening, const Settled& settled);
+
+// Marks, for as long as it lives, that a change is being made in this run: the journal in place
+// is then its own, not one to settle. One at a time (std::logic_error otherwise).
+class ChangeUnderWay {
+  public:
+    ChangeUnderWay();
+    ~ChangeUnderWay();
+    ChangeUnderWay(const ChangeUnderWay&) = delete;
+    ChangeUnderWay& operator=(const ChangeUnderWay&) = delete;
+    static bool active();
+};
+
+// A change that failed while it was made, with its journal (`entries`, `description`) in place:
+// put back at once, in the room set aside (or completed, where another program added behind its
+// bytes). Returns when it was completed with every file as the change leaves it: the change is
+// saved. Throws otherwise: `failure` itself, said to have changed nothing, when every file is as
+// before; a failure that adds what became of the change and names the files left as they are,
+// when any was; and `failure` with the journal kept when putting back failed too (the journal is
+// then marked "Change.failed" where that can be made, and is settled before the next read).
+void settleFailedCommit(const DataStore& store, const QList<Entry>& entries, DataError& failure);
 // The room `bytes` take on the disk, in whole blocks.
 constexpr qint64 kBlock = 4096;
 constexpr qint64 inBlocks(qint64 bytes) {

@@ -14,29 +14,10 @@
 
 using namespace datachange;
 
-namespace {
-bool g_changeInProgress = false;
-
-// What the user is told of files whose former file's additions were carried over at a start.
-QString keptMessage(const QStringList& carried) {
-    if (carried.isEmpty()) return QString();
-    return QStringLiteral("What another program added to these files while a change replaced them was "
-                          "carried over to their end:\n") +
-           carried.join(QLatin1Char('\n'));
-}
-
-// Settles the journal left in the folder and tells the user what became of its change.
-void settleAndTell(const DataStore& store) {
-    const QString message = store.RecoverUnfinishedChange();
-    if (!message.isEmpty())
-        store.reportFailure(DataError::settled(message, store.fullPath(DataStore::kJournal)));
-}
-} // namespace
-
 // ---- DataChange ---------------------------------------------------------------------------
 
 struct DataChange::Step {
-    int kind = 0;
+    ChangeKind kind = ChangeKind::Patch;
     QString name;
     QString temp;
     QByteArray bytes;                            // replace: the new content
@@ -56,12 +37,12 @@ DataChange::DataChange(const DataStore& store, QString description)
     : m_store(store), m_description(std::move(description)) {
     // A journal left by a change whose undo failed (a full disk) is finished, and told, before
     // this change looks at the files (a read of the store has mostly done so already).
-    if (m_store.changeUnsettled()) settleAndTell(m_store);
+    m_store.settleFailedChange();
 }
 
 DataChange::~DataChange() = default;
 
-DataChange::Step& DataChange::stepFor(const QString& name, int kind) {
+DataChange::Step& DataChange::stepFor(const QString& name, ChangeKind kind) {
     const QString path = m_store.fullPath(name);
     for (const auto& s : m_steps) {
         if (m_store.fullPath(s->name) != path) continue;
@@ -71,7 +52,7 @@ DataChange::Step& DataChange::stepFor(const QString& name, int kind) {
     auto s = std::make_shared<Step>();
     s->kind = kind;
     s->name = name;
-    if (kind == kPatch) s->length = fileLength(path);
+    if (kind == ChangeKind::Patch) s->length = fileLength(path);
     m_steps.append(s);
     return *s;
 }
@@ -85,7 +66,7 @@ qint64 DataChange::virtualLength(const Step& step) const {
 
 void DataChange::write(const QString& name, const QByteArray& bytes, const QString& temp,
                        const std::optional<QByteArray>& madeFrom) {
-    Step& s = stepFor(name, kReplace);
+    Step& s = stepFor(name, ChangeKind::Replace);
     s.bytes = bytes;
     s.temp = temp.isEmpty() ? spareOf(name) : temp;
     // What the file holds now, unless the caller names what it read: the file must still hold
@@ -97,7 +78,7 @@ void DataChange::write(const QString& name, const QByteArray& bytes, const QStri
 }
 
 qint64 DataChange::appendRecord(const QString& name, int recordLength, const QByteArray& record) {
-    Step& s = stepFor(name, kPatch);
+    Step& s = stepFor(name, ChangeKind::Patch);
     const qint64 number = virtualLength(s) / recordLength + 1;
     writeRecord(name, recordLength, number, record);
     return number;
@@ -105,7 +86,7 @@ qint64 DataChange::appendRecord(const QString& name, int recordLength, const QBy
 
 void DataChange::appendRecordAtEnd(const QString& name, int recordLength, const QByteArray& record) {
     if (recordLength <= 0) throw std::logic_error("record length out of range");
-    Step& s = stepFor(name, kPatch);
+    Step& s = stepFor(name, ChangeKind::Patch);
     if (!s.atEnd || std::max<qint64>(s.length, 0) % recordLength != 0) {
         appendRecord(name, recordLength, record);
         return;
@@ -116,13 +97,13 @@ void DataChange::appendRecordAtEnd(const QString& name, int recordLength, const 
 }
 
 void DataChange::append(const QString& name, const QByteArray& bytes) {
-    Step& s = stepFor(name, kPatch);
+    Step& s = stepFor(name, ChangeKind::Patch);
     s.writes.append({virtualLength(s), bytes});
 }
 
 void DataChange::writeRecord(const QString& name, int recordLength, qint64 number, const QByteArray& record) {
     if (number < 1 || recordLength <= 0) throw std::logic_error("record number out of range");
-    Step& s = stepFor(name, kPatch);
+    Step& s = stepFor(name, ChangeKind::Patch);
     s.atEnd = false;
     QByteArray rec = record.left(recordLength);
     rec.append(QByteArray(recordLength - rec.size(), ' '));
@@ -130,11 +111,11 @@ void DataChange::writeRecord(const QString& name, int recordLength, qint64 numbe
 }
 
 void DataChange::remove(const QString& name) {
-    stepFor(name, kRemove);
+    stepFor(name, ChangeKind::Remove);
 }
 
 void DataChange::makeFolder(const QString& name) {
-    stepFor(name, kFolder);
+    stepFor(name, ChangeKind::Folder);
 }
 
 namespace {
@@ -142,7 +123,7 @@ namespace {
 // The journal entry of a patch or (appends only) an append as the file stands now.
 Entry patchEntry(const QString& path, const DataChange::Step& s) {
     Entry e;
-    e.kind = s.atEnd ? kAppend : kPatch;
+    e.kind = s.atEnd ? ChangeKind::Append : ChangeKind::Patch;
     e.name = s.name;
     const qint64 length = fileLength(path);
     e.existed = length >= 0;
@@ -178,17 +159,17 @@ Entry patchEntry(const QString& path, const DataChange::Step& s) {
 // The journal entry of a replace or a delete as the file stands now.
 Entry wholeFileEntry(const QString& path, const DataChange::Step& s) {
     Entry e;
-    e.kind = quint8(s.kind);
+    e.kind = s.kind;
     e.name = s.name;
     e.temp = s.temp;
     bool other = false;
     const auto cur = readFile(path, &other);
     if (other) throw DataError(QStringLiteral("Cannot write %1: a folder is in its place").arg(path), path);
-    if (s.kind == kReplace && s.madeFrom && cur.value_or(QByteArray()) != *s.madeFrom)
+    if (s.kind == ChangeKind::Replace && s.madeFrom && cur.value_or(QByteArray()) != *s.madeFrom)
         throw changedSince(path);
     e.existed = bool(cur);
     e.oldBytes = cur.value_or(QByteArray());
-    if (s.kind == kReplace) {
+    if (s.kind == ChangeKind::Replace) {
         e.newBytes = s.bytes;
         e.newHash = hashOf(s.bytes);
     }
@@ -200,8 +181,8 @@ Entry wholeFileEntry(const QString& path, const DataChange::Step& s) {
 qint64 roomToMake(const QList<Entry>& entries) {
     qint64 room = 0;
     for (const Entry& e : entries) {
-        if (e.kind == kReplace) room += inBlocks(e.newBytes.size());
-        if (e.kind == kPatch || e.kind == kAppend)
+        if (e.kind == ChangeKind::Replace) room += inBlocks(e.newBytes.size());
+        if (e.kind == ChangeKind::Patch || e.kind == ChangeKind::Append)
             room += inBlocks(std::max<qint64>(0, e.offset + e.newBytes.size() - e.length));
     }
     return room;
@@ -225,25 +206,22 @@ bool sameFile(const Entry& a, const Entry& b) {
 
 void DataChange::commit() {
     if (m_done) throw std::logic_error("a change is made once");
-    if (g_changeInProgress) throw std::logic_error("one change at a time");
-    g_changeInProgress = true;
-    struct Clear {
-        ~Clear() { g_changeInProgress = false; }
-    } clear;
+    const ChangeUnderWay underWay;
 
     // What each file holds now, and what the change puts there. Folders first.
     QList<Entry> entries;
     QList<const Step*> ordered;
     for (const auto& s : m_steps)
-        if (s->kind == kFolder) ordered << s.get();
+        if (s->kind == ChangeKind::Folder) ordered << s.get();
     for (const auto& s : m_steps)
-        if (s->kind != kFolder && !(s->kind == kPatch && s->writes.isEmpty())) ordered << s.get();
+        if (s->kind != ChangeKind::Folder && !(s->kind == ChangeKind::Patch && s->writes.isEmpty()))
+            ordered << s.get();
     const auto entryOf = [&](const Step& s) {
         const QString path = m_store.fullPath(s.name);
-        if (s.kind == kPatch) return patchEntry(path, s);
-        if (s.kind == kFolder) {
+        if (s.kind == ChangeKind::Patch) return patchEntry(path, s);
+        if (s.kind == ChangeKind::Folder) {
             Entry e;
-            e.kind = kFolder;
+            e.kind = ChangeKind::Folder;
             e.name = s.name;
             e.existed = QFileInfo::exists(path);
             return e;
@@ -272,6 +250,12 @@ void DataChange::commit() {
         const QStorageInfo disk(m_store.folder());
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
             throw notEnoughSpace(m_store, m_description, needed);
+        // Where a replace, a delete or putting the change back may keep a former file, listed
+        // before any is kept, so that the next start finds them without looking through the folder.
+        QStringList names;
+        for (const Entry& e : entries)
+            if (e.kind != ChangeKind::Folder) names << e.name;
+        noteKeptFolders(m_store.folder(), names);
         writeJournal(journal);
         bool set = false;
         try {
@@ -286,6 +270,7 @@ void DataChange::commit() {
         }
     } catch (DataError& e) {
         e.setNothingChanged(); // no file of the change was touched yet
+        if (!QFileInfo::exists(m_store.fullPath(DataStore::kJournal))) forgetKeptFolders(m_store.folder());
         throw;
     }
 
@@ -296,31 +281,31 @@ void DataChange::commit() {
             // Each file is looked at again right before it is written, as another program may
             // have changed it since the journal was made: an append then goes after what was
             // added (and the journal says so first); any other change is refused.
-            while (e.kind != kFolder) {
+            while (e.kind != ChangeKind::Folder) {
                 const Entry now = entryOf(*ordered[i]);
                 if (sameFile(now, e)) break;
-                if (e.kind != kAppend) throw changedSince(path);
+                if (e.kind != ChangeKind::Append) throw changedSince(path);
                 e = now;
                 writeJournal(encodeJournal(m_description, entries));
             }
             switch (e.kind) {
-            case kFolder:
+            case ChangeKind::Folder:
                 if (!e.existed) makeDirectory(path);
                 break;
             // A file another program adds to while it is replaced or deleted keeps what it added,
             // behind the new content; one it makes meanwhile where there was none is not
             // written over.
-            case kReplace:
+            case ChangeKind::Replace:
                 if (e.existed ? !replaceKeepingAdded(path, e.newBytes, e.oldBytes, m_store.fullPath(e.temp))
                               : !placeNewFile(path, m_store.fullPath(e.temp), e.newBytes))
                     throw changedSince(path);
                 break;
-            case kRemove:
+            case ChangeKind::Remove:
                 if (e.existed && !replaceKeepingAdded(path, std::nullopt, e.oldBytes))
                     throw changedSince(path);
                 break;
-            case kPatch:
-            case kAppend: {
+            case ChangeKind::Patch:
+            case ChangeKind::Append: {
                 const FileOp op = e.offset >= e.length && e.existed ? FileOp::Append : FileOp::RecordWrite;
                 if (!isAppend(e)) {
                     writeAt(path, op, e.offset, e.newBytes);
@@ -334,83 +319,19 @@ void DataChange::commit() {
                 e.offset = e.length = at;
                 writeJournal(encodeJournal(m_description, entries));
                 // Records appended by number are then out of their place: the change is refused.
-                if (e.kind == kPatch) throw changedSince(path);
+                if (e.kind == ChangeKind::Patch) throw changedSince(path);
                 break;
             }
             }
         }
         removeFile(m_store.fullPath(DataStore::kJournal));
         QFile::remove(room);
+        // Every former file was carried over and has gone.
+        forgetKeptFolders(m_store.folder());
     } catch (DataError& failure) {
-        // Undo what was made (or, where another program added to a file since, complete it), in
-        // the room set aside for it; when even that fails the journal stays, for the next start,
-        // marked as the journal of a change that failed.
-        QFile::remove(room);
-        bool completed = false;
-        bool undone = false;
-        try {
-            completed = settle(m_store, entries).completed;
-            undone = !completed;
-            QFile::remove(m_store.fullPath(DataStore::kJournal));
-        } catch (const DataError&) {
-            QFile(m_store.fullPath(DataStore::kFailedMark)).open(QIODevice::WriteOnly);
-        }
-        if (undone) failure.setNothingChanged();
-        if (!completed) throw;
+        // Undone (or, where another program added to a file since, completed) at once; told as it
+        // went (ChangeRecovery.h). Returns only when the change was completed whole.
+        settleFailedCommit(m_store, entries, failure);
     }
     m_done = true;
-}
-
-// ---- DataStore ----------------------------------------------------------------------------
-
-void DataStore::settleFailedChange() const {
-    // Not while a change is made: its own journal is in place then.
-    if (!g_changeInProgress && QFileInfo(fullPath(kFailedMark)).isFile()) settleAndTell(*this);
-}
-
-QString DataStore::RecoverUnfinishedChange() const {
-    // A journal never put in place: the change it was for had not touched a file. The room set
-    // aside for putting a change back is not needed any more.
-    QFile::remove(fullPath(kJournalTemp));
-    QFile::remove(fullPath(kRoom));
-    const QString journal = fullPath(kJournal);
-    const QString failedMark = fullPath(kFailedMark);
-    if (!QFileInfo(journal).isFile()) {
-        QFile::remove(failedMark);
-        // Former files a change kept under a second name whose journal is gone: what they hold
-        // beyond what was carried over is carried over now, and told.
-        return keptMessage(sweepKept(m_folder));
-    }
-    // The journal of a change that failed and could not be put back then, rather than one the
-    // program was ended in, is marked so.
-    const bool failed = QFileInfo(failedMark).isFile();
-    QString description;
-    QList<Entry> entries;
-    if (!decodeJournal(readFile(journal).value_or(QByteArray()), description, entries)) {
-        const QStringList carried = sweepKept(m_folder);
-        removeFile(journal);
-        QFile::remove(failedMark);
-        const QString kept = keptMessage(carried);
-        return QStringLiteral("The record of the last change, %1, is damaged.\n"
-                              "That change may not have been saved completely.")
-                   .arg(journal) +
-               (kept.isEmpty() ? QString() : QLatin1Char('\n') + kept);
-    }
-    const Settled settled = settle(*this, entries);
-    removeFile(journal);
-    QFile::remove(failedMark);
-    QString message =
-        (failed ? QStringLiteral("Saving %1 failed, and what was saved of it could not be undone then.\n")
-                : QStringLiteral("The program was ended before it had finished saving %1.\n"))
-            .arg(description);
-    message += settled.completed
-                   ? QStringLiteral("Another program has since added to %1, so that change was completed; "
-                                    "the data is as it was after it.")
-                         .arg(settled.keptForward.join(QStringLiteral(", ")))
-                   : QStringLiteral("That change was not saved; the data is as it was before it.");
-    if (!settled.leftAlone.isEmpty())
-        message += QStringLiteral(
-                       "\nThese files were changed since by another program and were left as they are:\n") +
-                   settled.leftAlone.join(QLatin1Char('\n'));
-    return message;
 }

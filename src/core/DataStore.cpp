@@ -207,14 +207,6 @@ void DataStore::write(const QString& name, const QByteArray& bytes) const {
         throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
 }
 
-void DataStore::append(const QString& name, const QByteArray& bytes) const {
-    const QString path = fullPath(name);
-    checkFault(FileOp::Append, path);
-    QFile f(path);
-    if (!f.open(kWriteOnly | QIODevice::Append) || !writeHalves(f, FileOp::Append, path, bytes) || !f.flush())
-        throw DataError(QStringLiteral("Cannot write %1").arg(path), path);
-}
-
 QStringList DataStore::fileNames(const QString& folder) const {
     return dataFileNames(folder, QString());
 }

@@ -13,6 +13,10 @@
 
 class DataError;
 
+namespace datachange {
+enum class ChangeKind : quint8;
+}
+
 // The data folder and its file routines. Every data file and folder is named by a
 // relative name that starts with "/" or "\" (mixed freely); both become the native
 // separator when the full path is formed. "/Backup" mirrors the data folder.
@@ -38,6 +42,9 @@ class DataStore {
     static inline const QString kFailedMark = QStringLiteral("/Change.failed");
     // Room on the disk set aside while a change is made, for putting it back should it fail.
     static inline const QString kRoom = QStringLiteral("/Change.room");
+    // The folders where changes of this run may have kept former files under a second name
+    // (KeptAdditions.h), one a line: the next start looks for such files there alone.
+    static inline const QString kKeptFolders = QStringLiteral("/Change.kept");
 
     // A seam for tests: called before each change to a file, and once more midway through a
     // write (`midway`, after half of the bytes; an append of a change, otherwise one write, is
@@ -91,8 +98,7 @@ class DataStore {
     QByteArray read(const QString& name) const;                        // throws when it cannot be read
     std::optional<QByteArray> readIfExists(const QString& name) const; // no restore
     void write(const QString& name, const QByteArray& bytes) const;    // temp file + rename
-    void append(const QString& name, const QByteArray& bytes) const;
-    QStringList fileNames(const QString& folder) const; // plain files, sorted by name
+    QStringList fileNames(const QString& folder) const;                // plain files, sorted by name
     // The same for a folder of data files whose names end in `suffix` (".txt"): a sub-folder of
     // such a name stands in a data file's place and is told, as a file read by its name is.
     QStringList dataFileNames(const QString& folder, const QString& suffix) const;
@@ -100,14 +106,16 @@ class DataStore {
     QByteArrayList folderNameBytes(const QString& folder) const;
 
     // Puts the data back as it was before a change that the program did not finish (it was
-    // ended while the change was written), and removes that change's temporary files. Run at
-    // start-up before anything reads the data. Returns what the user must be told: empty when
-    // there was nothing to undo.
+    // ended while the change was written), and removes that change's temporary files; carries
+    // over what former files kept under a second name hold. Run at start-up before anything
+    // reads the data. Returns what the user must be told: empty when there was nothing to undo.
+    // (ChangeRecovery.cpp, with every other way a change is settled.)
     QString RecoverUnfinishedChange() const;
-    // A change that failed in this run and could not be put back then (its journal is marked) is
-    // settled, put back or completed, before anything of the folder is read again: every read of
-    // the store (and every new change) calls this first. What became of it is told through the
-    // damage handler. Throws DataError, with the journal kept, while it still cannot be settled.
+    // A change whose journal is in place while no change is being made (one that failed in this
+    // run and could not be put back then) is settled, put back or completed, before anything of
+    // the folder is read again: every read of the store (and every new change) calls this first.
+    // What became of it is told through the damage handler. Throws DataError, with the journal
+    // kept, while it still cannot be settled.
     void settleFailedChange() const;
     // True while the journal of a change waits to be settled: the change failed and could not be
     // put back (the disk stayed full), or the program was ended during it.
@@ -140,9 +148,11 @@ class DataStore {
 //  3. Write: folders first, then each file in order, each looked at again right before it is
 //     written and flushed. Removing the journal commits the change.
 //  4. Put back on failure (ChangeRecovery.h): the files in reverse order, in the room set aside;
-//     should that fail too, the journal stays, marked ("Change.failed"), and the next read of the
-//     store settles it (DataStore::settleFailedChange), or the next start does
-//     (DataStore::RecoverUnfinishedChange), which also undoes a change the program was ended in.
+//     should that fail too, the journal stays, marked ("Change.failed") where the mark can be
+//     made, and the next read of the store settles it (DataStore::settleFailedChange), or the next
+//     start does (DataStore::RecoverUnfinishedChange), which also undoes a change the program was
+//     ended in. A file that cannot be put back (or, completing, made as the change leaves it)
+//     without writing over another program's change is left as it is, and the failure names it.
 // The rules they keep:
 //  - Another program's bytes are never written over, cut or lost: an append goes at the file's end
 //    as it is when written (the journal says where); a record write or replace of a file changed
@@ -197,7 +207,7 @@ class DataChange {
     struct Step;
 
   private:
-    Step& stepFor(const QString& name, int kind);
+    Step& stepFor(const QString& name, datachange::ChangeKind kind);
     qint64 virtualLength(const Step& step) const;
 
     const DataStore& m_store;

@@ -24,13 +24,20 @@ namespace datachange {
 namespace {
 
 // Renames the former file from one second name to the next, so that the name says how far its
-// carry-over got.
+// carry-over got. Another former file of the same file may stand under that name (changes ended
+// one after the other, and a start that could not carry them over): it is never written over but
+// carried over first, and so goes.
 void recordProgress(QString& kept, const QString& path, const KeptProgress& progress) {
     if (kept.isEmpty()) return;
     const QString next = keptName(path, progress);
     if (next == kept) return;
     DataStore::checkFault(FileOp::Rename, kept);
-    renameFile(kept, next, true);
+    if (!renameFile(kept, next, false)) {
+        if (const auto other = keptProgress(QFileInfo(path).fileName(), QFileInfo(next).fileName()))
+            carryOverOne(next, path, *other);
+        if (!renameFile(kept, next, false))
+            throw DataError(QStringLiteral("Cannot rename %1 to %2").arg(kept, next), next);
+    }
     kept = next;
 }
 
@@ -147,10 +154,15 @@ bool cutBack(const QString& path, qint64 length, qint64 offset, const QByteArray
         const QByteArray tail = f.seek(offset) ? f.readAll() : QByteArray();
         unchanged = f.size() == seen.size() && tail == seen.mid(offset);
         // Cut first: ended in between, the file holds no byte of the change behind its length
-        // that could be taken for another program's; then the old bytes go back in place.
-        written = unchanged && f.resize(length) &&
-                  (oldBytes.isEmpty() || (f.seek(offset) && f.write(oldBytes) == oldBytes.size())) &&
-                  syncFile(f);
+        // that could be taken for another program's; then the old bytes go back in place. A test
+        // may end the program between the two (the hook must not open the file: the lease
+        // would break).
+        if (!unchanged || !f.resize(length) || !syncFile(f)) return;
+        if (!oldBytes.isEmpty()) {
+            DataStore::checkFault(FileOp::RecordWrite, path);
+            if (!f.seek(offset) || f.write(oldBytes) != oldBytes.size() || !syncFile(f)) return;
+        }
+        written = true;
     });
     if (!leased || !unchanged) return false;
     if (!written) throw cannot("write", path);
@@ -251,7 +263,11 @@ bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& t
     }
     if (!target && content.isEmpty()) {
         DataStore::checkFault(FileOp::Delete, path);
-        renameFile(path, kept, true);
+        // Never over another former file, should one have taken the name since the look above.
+        if (!renameFile(path, kept, false)) {
+            carryOverKept(path);
+            return false;
+        }
     } else {
         writeTemp(path, temp, content);
         // Where the file system has no second names for a file, the former file is carried over
@@ -269,50 +285,132 @@ bool replaceKeepingAdded(const QString& path, const std::optional<QByteArray>& t
     return true;
 }
 
+bool carryOverOne(const QString& kept, const QString& path, const KeptProgress& progress) {
+    QString name = kept;
+    bool carried = false;
+    std::error_code ec;
+    const bool stillInPlace = std::filesystem::equivalent(nativePath(kept), nativePath(path), ec) && !ec;
+    if (!stillInPlace) {
+        const QByteArray former = readFile(kept).value_or(QByteArray());
+        const QByteArray rest = stillToCarry(former, progress, readFile(path).value_or(QByteArray()));
+        if (!rest.isEmpty()) {
+            // As a change carries it: the name says first that the rest is on its way.
+            KeptProgress now = progress;
+            now.carried = former.size() - rest.size();
+            carryPiece(name, path, now, rest);
+            carried = true;
+        }
+    }
+    removeFile(name);
+    return carried;
+}
+
 bool carryOverKept(const QString& path) {
     const QFileInfo info(path);
     const QDir folder = info.dir();
     bool carried = false;
     for (const QString& entry : folder.entryList({QStringLiteral("*.old")}, QDir::Files | QDir::Hidden)) {
-        std::optional<KeptProgress> progress = keptProgress(info.fileName(), entry);
-        if (!progress) continue;
-        QString kept = folder.filePath(entry);
-        std::error_code ec;
-        const bool stillInPlace = std::filesystem::equivalent(nativePath(kept), nativePath(path), ec) && !ec;
-        if (!stillInPlace) {
-            const QByteArray former = readFile(kept).value_or(QByteArray());
-            const QByteArray rest = stillToCarry(former, *progress, readFile(path).value_or(QByteArray()));
-            if (!rest.isEmpty()) {
-                // As a change carries it: the name says first that the rest is on its way.
-                progress->carried = former.size() - rest.size();
-                carryPiece(kept, path, *progress, rest);
-                carried = true;
-            }
-        }
-        removeFile(kept);
+        const std::optional<KeptProgress> progress = keptProgress(info.fileName(), entry);
+        const QString kept = folder.filePath(entry);
+        // One carried over already, with another of the same file whose name it was to take.
+        if (!progress || !QFileInfo(kept).isFile()) continue;
+        carried = carryOverOne(kept, path, *progress) || carried;
     }
     return carried;
 }
 
-QStringList sweepKept(const QString& folder) {
-    QStringList carried;
+namespace {
+
+// The folders the list at `listPath` names, relative to the data folder.
+QStringList listedFolders(const QString& listPath) {
+    const std::optional<QByteArray> bytes = readFile(listPath);
+    QStringList folders;
+    if (!bytes) return folders;
+    for (const QByteArray& line : bytes->split('\n')) {
+        const QByteArray name = line.endsWith('\r') ? line.chopped(1) : line;
+        if (!name.isEmpty()) folders << QString::fromUtf8(name);
+    }
+    return folders;
+}
+
+// The relative folder of a relative file name ("/" for the data folder itself).
+QString folderOf(const QString& name) {
+    QString rel = name;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype slash = rel.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : rel.left(slash);
+}
+
+// The former files kept in `folder` (a full path), sorted, with the file each is of.
+QList<std::pair<QString, QString>> keptIn(const QString& folder, bool subfolders) {
     QDirIterator it(folder, {QStringLiteral("*.old")}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+                    subfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     QStringList found;
     while (it.hasNext())
         found << it.next();
     std::sort(found.begin(), found.end());
-    for (const QString& kept : found) {
-        if (!QFileInfo(kept).isFile()) continue; // carried over with another of its file
+    QList<std::pair<QString, QString>> kept;
+    for (const QString& path : found) {
         // The data file is the name before the numbers.
-        const QString name = QFileInfo(kept).fileName();
+        const QString name = QFileInfo(path).fileName();
         const qsizetype numbers = name.lastIndexOf(QLatin1Char('.'), name.size() - 5);
-        if (numbers <= 0) continue;
-        const QString path = QFileInfo(kept).dir().filePath(name.left(numbers));
-        if (!keptProgress(QFileInfo(path).fileName(), name)) continue;
-        if (carryOverKept(path)) carried << path;
+        if (numbers <= 0 || !keptProgress(name.left(numbers), name)) continue;
+        kept.append({path, QFileInfo(path).dir().filePath(name.left(numbers))});
+    }
+    return kept;
+}
+
+} // namespace
+
+void noteKeptFolders(const QString& dataFolder, const QStringList& names) {
+    const QString list = dataFolder + DataStore::kKeptFolders;
+    QStringList folders = listedFolders(list);
+    const qsizetype known = folders.size();
+    for (const QString& name : names)
+        if (!folders.contains(folderOf(name))) folders << folderOf(name);
+    if (folders.size() == known) return;
+    // Through a temporary file, flushed, as the journal is; not a step of the change itself, so
+    // not told to the fault hook: a list that names a folder more is harmless.
+    const QString temp = list + QStringLiteral(".tmp");
+    const QByteArray bytes = (folders.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    QFile f(temp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
+        !syncFile(f)) {
+        f.close();
+        QFile::remove(temp);
+        throw cannot("write", list);
+    }
+    f.close();
+    std::error_code ec;
+    std::filesystem::rename(nativePath(temp), nativePath(list), ec);
+    if (ec) {
+        QFile::remove(temp);
+        throw cannot("write", list);
+    }
+    syncFolder(list);
+}
+
+QStringList sweepKept(const QString& dataFolder, bool journalDamaged) {
+    const QString list = dataFolder + DataStore::kKeptFolders;
+    QList<std::pair<QString, QString>> found;
+    if (journalDamaged && !QFileInfo(list).isFile()) {
+        found = keptIn(dataFolder, true);
+    } else {
+        QStringList folders = listedFolders(list);
+        if (!folders.contains(QStringLiteral("/"))) folders.prepend(QStringLiteral("/"));
+        for (const QString& folder : folders)
+            found += keptIn(folder == QStringLiteral("/") ? dataFolder : dataFolder + folder, false);
+    }
+    QStringList carried;
+    for (const auto& [kept, path] : found) {
+        if (!QFileInfo(kept).isFile()) continue; // carried over with another of its file
+        if (carryOverKept(path) && !carried.contains(path)) carried << path;
     }
     return carried;
+}
+
+void forgetKeptFolders(const QString& dataFolder) {
+    QFile::remove(dataFolder + DataStore::kKeptFolders);
 }
 
 } // namespace datachange

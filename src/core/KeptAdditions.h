@@ -57,8 +57,20 @@ bool cutBack(const QString& path, qint64 length, qint64 offset, const QByteArray
 // replace that was not finished, hold and is not in the file yet; they go. A former file still in
 // its place (ended before the replace) simply goes. True when bytes were carried over.
 bool carryOverKept(const QString& path);
-// carryOverKept for every former file kept anywhere in the folder (a change whose journal was
-// lost); the files bytes were carried over to.
-QStringList sweepKept(const QString& folder);
+// The same for the one former file kept as `kept`, whose name says `progress`.
+bool carryOverOne(const QString& kept, const QString& path, const KeptProgress& progress);
+// Notes in the data folder's list of them ("Change.kept") the folders of the files `names`
+// (relative names), where a change is about to keep former files, before it keeps any and before
+// its journal is written: the next start looks for them there, journal or not. Written (through a
+// temporary file, flushed) only when a folder is new to the list.
+void noteKeptFolders(const QString& dataFolder, const QStringList& names);
+// carryOverKept for every former file kept in the data folder itself and the folders the list
+// names, whether a journal names its file or not (a change whose journal was lost); the whole
+// folder with its sub-folders is looked through only when the journal is damaged and there is no
+// list. Returns the files bytes were carried over to.
+QStringList sweepKept(const QString& dataFolder, bool journalDamaged);
+// Removes the list once no former file is kept: when a change's journal goes (its former files
+// went first), and at a start, after the sweep and the settlement.
+void forgetKeptFolders(const QString& dataFolder);
 
 } // namespace datachange

@@ -4,7 +4,9 @@
 #include "TestData.h"
 
 #include "core/ChangeFiles.h"
+#include "core/ChangeJournal.h"
 #include "core/ChangeRecovery.h"
+#include "core/DataError.h"
 #include "core/KeptAdditions.h"
 
 #include <QtTest>
@@ -25,7 +27,7 @@ const QByteArray kJones = "\"1006\",\"Jones\"\r\n";
 
 Entry appendEntry(const QByteArray& old, const QByteArray& added) {
     Entry e;
-    e.kind = kAppend;
+    e.kind = ChangeKind::Append;
     e.name = "/Log.txt";
     e.existed = true;
     e.length = e.offset = old.size();
@@ -35,7 +37,7 @@ Entry appendEntry(const QByteArray& old, const QByteArray& added) {
 
 Entry recordEntry(const QByteArray& old, qint64 offset, const QByteArray& record) {
     Entry e;
-    e.kind = kPatch;
+    e.kind = ChangeKind::Patch;
     e.name = "/Stock.txt";
     e.existed = true;
     e.length = old.size();
@@ -45,19 +47,39 @@ Entry recordEntry(const QByteArray& old, qint64 offset, const QByteArray& record
     return e;
 }
 
-Entry wholeEntry(quint8 kind, const std::optional<QByteArray>& old, const QByteArray& now) {
+Entry wholeEntry(ChangeKind kind, const std::optional<QByteArray>& old, const QByteArray& now) {
     Entry e;
     e.kind = kind;
     e.name = "/CustomerData.txt";
     e.temp = "/CustomerData.txt.tmp";
     e.existed = bool(old);
     e.oldBytes = old.value_or(QByteArray());
-    if (kind == kReplace) {
+    if (kind == ChangeKind::Replace) {
         e.newBytes = now;
         e.newHash = hashOf(now);
     }
     return e;
 }
+
+Entry folderEntry(const QString& name) {
+    Entry e;
+    e.kind = ChangeKind::Folder;
+    e.name = name;
+    return e;
+}
+
+Entry newFileEntry(const QString& name, const QByteArray& bytes) {
+    Entry e;
+    e.kind = ChangeKind::Replace;
+    e.name = name;
+    e.temp = name + ".tmp";
+    e.newBytes = bytes;
+    e.newHash = hashOf(bytes);
+    return e;
+}
+
+// A kill in mid-step, made in-process: nothing goes further.
+struct Killed {};
 
 } // namespace
 
@@ -175,7 +197,7 @@ void TestChangeRecovery::stateOfAFile_data() {
                                      << int(State::New);
     QTest::newRow("record: rewritten by another")
         << record << std::optional(QByteArray("aaaaaXXXXXccccc")) << int(State::Other);
-    const Entry replace = wholeEntry(kReplace, kOld, kNew);
+    const Entry replace = wholeEntry(ChangeKind::Replace, kOld, kNew);
     QTest::newRow("replace: as before") << replace << std::optional(kOld) << int(State::Old);
     QTest::newRow("replace: another's record behind")
         << replace << std::optional(kOld + kBrown) << int(State::OldAndMore);
@@ -183,10 +205,10 @@ void TestChangeRecovery::stateOfAFile_data() {
     QTest::newRow("replace: placed, another's record behind")
         << replace << std::optional(kNew + kBrown) << int(State::NewAndMore);
     QTest::newRow("replace: rewritten by another") << replace << std::optional(kSmith) << int(State::Other);
-    const Entry made = wholeEntry(kReplace, std::nullopt, kNew);
+    const Entry made = wholeEntry(ChangeKind::Replace, std::nullopt, kNew);
     QTest::newRow("made: not yet") << made << std::optional<QByteArray>() << int(State::Old);
     QTest::newRow("made: placed") << made << std::optional(kNew) << int(State::New);
-    const Entry remove = wholeEntry(kRemove, kOld, {});
+    const Entry remove = wholeEntry(ChangeKind::Remove, kOld, {});
     QTest::newRow("delete: as before") << remove << std::optional(kOld) << int(State::Old);
     QTest::newRow("delete: gone") << remove << std::optional<QByteArray>() << int(State::New);
     QTest::newRow("delete: made again by another")
@@ -208,6 +230,7 @@ void TestChangeRecovery::stateOfAFile() {
 void TestChangeRecovery::settlement_data() {
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<std::optional<QByteArray>>("customers");
+    QTest::addColumn<bool>("invoice");
     QTest::addColumn<bool>("completed");
     QTest::addColumn<QByteArray>("logAfter");
     QTest::addColumn<std::optional<QByteArray>>("customersAfter");
@@ -215,34 +238,42 @@ void TestChangeRecovery::settlement_data() {
     const QByteArray log = "line 1\r\n";
     const QByteArray line = "line 2\r\n";
     QTest::newRow("nothing written: nothing to do")
-        << log << std::optional(kOld) << false << log << std::optional(kOld) << QStringList();
+        << log << std::optional(kOld) << false << false << log << std::optional(kOld) << QStringList();
     QTest::newRow("half of it written: put back")
-        << log + line << std::optional(kOld) << false << log << std::optional(kOld) << QStringList();
-    QTest::newRow("all written: put back")
-        << log + line << std::optional(kNew) << false << log << std::optional(kOld) << QStringList();
+        << log + line << std::optional(kOld) << false << false << log << std::optional(kOld) << QStringList();
+    QTest::newRow("all written: put back, the new file before its new folder")
+        << log + line << std::optional(kNew) << true << false << log << std::optional(kOld) << QStringList();
     QTest::newRow("another's line behind the change's: completed")
-        << log + line + kBrown << std::optional(kOld) << true << log + line + kBrown << std::optional(kNew)
-        << QStringList();
+        << log + line + kBrown << std::optional(kOld) << false << true << log + line + kBrown
+        << std::optional(kNew) << QStringList();
     QTest::newRow("another's record behind the new content: completed")
-        << log << std::optional(kNew + kBrown) << true << log + line << std::optional(kNew + kBrown)
+        << log << std::optional(kNew + kBrown) << true << true << log + line << std::optional(kNew + kBrown)
         << QStringList();
     QTest::newRow("another's line behind the old content: put back, kept")
-        << log + kBrown << std::optional(kNew) << false << log + kBrown << std::optional(kOld)
+        << log + kBrown << std::optional(kNew) << true << false << log + kBrown << std::optional(kOld)
         << QStringList();
+    QTest::newRow("another's line before the change's: the change's found behind it, put back")
+        << log + kBrown + line << std::optional(kNew) << true << false << log + kBrown << std::optional(kOld)
+        << QStringList();
+    QTest::newRow("another's line before the change's, ended midway: its first bytes found, put back")
+        << log + kBrown + line.left(4) << std::optional(kOld) << false << false << log + kBrown
+        << std::optional(kOld) << QStringList();
     QTest::newRow("a file rewritten by another: left alone, the rest put back")
-        << log + line << std::optional(kSmith) << false << log << std::optional(kSmith)
+        << log + line << std::optional(kSmith) << true << false << log << std::optional(kSmith)
         << QStringList{"/CustomerData.txt"};
     QTest::newRow("a file deleted by another: left alone")
-        << log + line << std::optional<QByteArray>() << false << log << std::optional<QByteArray>()
+        << log + line << std::optional<QByteArray>() << false << false << log << std::optional<QByteArray>()
         << QStringList{"/CustomerData.txt"};
 }
 
-// A change of two files, an appended line and a replaced file, settled from its journal: put back
-// unless a file holds another program's bytes behind the change's, then completed; a file another
-// program changed otherwise is left as it is, and named.
+// A change of a made folder, an appended line, a replaced file and a new file in the new folder,
+// settled from its journal: put back, from its last file to its first, unless a file holds
+// another program's bytes behind the change's, then completed; a file another program changed
+// otherwise is left as it is, and named. `invoice`: the folder and its file were made.
 void TestChangeRecovery::settlement() {
     QFETCH(QByteArray, log);
     QFETCH(std::optional<QByteArray>, customers);
+    QFETCH(bool, invoice);
     QFETCH(bool, completed);
     QFETCH(QByteArray, logAfter);
     QFETCH(std::optional<QByteArray>, customersAfter);
@@ -250,12 +281,17 @@ void TestChangeRecovery::settlement() {
     TempDataFolder d;
     d.put("/Log.txt", log);
     if (customers) d.put("/CustomerData.txt", *customers);
-    const QList<Entry> entries{appendEntry("line 1\r\n", "line 2\r\n"), wholeEntry(kReplace, kOld, kNew)};
+    if (invoice) d.put("/Invoices/1001.txt", "invoice");
+    const QList<Entry> entries{folderEntry("/Invoices"), appendEntry("line 1\r\n", "line 2\r\n"),
+                               wholeEntry(ChangeKind::Replace, kOld, kNew),
+                               newFileEntry("/Invoices/1001.txt", "invoice")};
     const Settled settled = settle(d.store(), entries);
     QCOMPARE(settled.completed, completed);
     QCOMPARE(d.bytes("/Log.txt"), logAfter);
     QCOMPARE(d.exists("/CustomerData.txt"), bool(customersAfter));
     if (customersAfter) QCOMPARE(d.bytes("/CustomerData.txt"), *customersAfter);
+    QCOMPARE(d.exists("/Invoices"), completed);
+    if (completed) QCOMPARE(d.bytes("/Invoices/1001.txt"), QByteArray("invoice"));
     QStringList expected;
     for (const QString& name : leftAlone)
         expected << d.full(name);
@@ -269,83 +305,142 @@ void TestChangeRecovery::cutBack_data() {
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QByteArray>("sibling");
     QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("killed");
     QTest::addColumn<bool>("cut");
     const QByteArray log = "line 1\r\n";
     QTest::newRow("appended, alone: cut back")
-        << log << qint64(8) << QByteArray("line 2\r\n") << QByteArray() << false << true;
+        << log << qint64(8) << QByteArray("line 2\r\n") << QByteArray() << false << false << true;
     QTest::newRow("written over the end, alone: cut back, the old bytes in place")
-        << log << qint64(4) << QByteArray("LINE 1 and more\r\n") << QByteArray() << false << true;
+        << log << qint64(4) << QByteArray("LINE 1 and more\r\n") << QByteArray() << false << false << true;
+    QTest::newRow("written over the end, ended between the cut and the old bytes: the next start ends it")
+        << log << qint64(4) << QByteArray("LINE 1 and more\r\n") << QByteArray() << false << true << true;
     QTest::newRow("another's record behind: left")
-        << log << qint64(8) << QByteArray("line 2\r\n") << kBrown << false << false;
+        << log << qint64(8) << QByteArray("line 2\r\n") << kBrown << false << false << false;
     QTest::newRow("held open by another: left")
-        << log << qint64(8) << QByteArray("line 2\r\n") << QByteArray() << true << false;
+        << log << qint64(8) << QByteArray("line 2\r\n") << QByteArray() << true << false << false;
 }
 
 // Bytes a change wrote at a file's end are cut back only while no other handle is open on the
-// file and it holds what was seen: never a byte another program appended.
+// file and it holds what was seen: never a byte another program appended. The cut comes before
+// the old bytes go back in place, so that a program ended in between leaves no byte of the change
+// behind the file's length, and the next start puts the rest back from the journal.
 void TestChangeRecovery::cutBack() {
     QFETCH(QByteArray, before);
     QFETCH(qint64, offset);
     QFETCH(QByteArray, written);
     QFETCH(QByteArray, sibling);
     QFETCH(bool, held);
+    QFETCH(bool, killed);
     QFETCH(bool, cut);
     TempDataFolder d;
     const QByteArray seen = before.left(offset) + written;
     d.put("/Log.txt", seen + sibling);
     QFile other(d.full("/Log.txt"));
     if (held) QVERIFY(other.open(QIODevice::Append));
-    QCOMPARE(datachange::cutBack(d.full("/Log.txt"), before.size(), offset, before.mid(offset), seen), cut);
+    const QString path = d.full("/Log.txt");
+    bool ended = false;
+    DataStore::setFaultHook([&](FileOp op, const QString& at, bool) {
+        if (!killed || op != FileOp::RecordWrite || at != path) return;
+        ended = true;
+        throw Killed{};
+    });
+    try {
+        QCOMPARE(datachange::cutBack(path, before.size(), offset, before.mid(offset), seen), cut);
+    } catch (const Killed&) {
+    }
+    DataStore::setFaultHook({});
+    QCOMPARE(ended, killed);
+    if (killed) {
+        QCOMPARE(d.bytes("/Log.txt").size(), before.size());
+        Entry e = recordEntry(before, offset, written);
+        e.name = "/Log.txt";
+        e.oldBytes = before.mid(offset);
+        QVERIFY(!settle(d.store(), {e}).completed);
+    }
     QCOMPARE(d.bytes("/Log.txt"), cut ? before : seen + sibling);
 }
 
 void TestChangeRecovery::strayKeptFileAtStart_data() {
-    QTest::addColumn<bool>("damagedJournal");
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<bool>("listed");
     QTest::addColumn<std::optional<QByteArray>>("file");
-    QTest::addColumn<QString>("kept");
-    QTest::addColumn<QByteArray>("keptBytes");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QByteArrayList>("keptBytes");
     QTest::addColumn<std::optional<QByteArray>>("after");
-    for (const bool damaged : {false, true}) {
-        const char* journal = damaged ? "damaged journal" : "no journal";
+    for (const char* journal :
+         {"no journal", "a damaged journal", "another file's journal", "its file's journal"}) {
         QTest::addRow("%s: a replaced file's additions", journal)
-            << damaged << std::optional(kNew + kBrown) << "/CustomerData.txt.14-14-0.old" << kOld + kSmith
+            << journal << false << std::optional(kNew + kBrown)
+            << QStringList{"/CustomerData.txt.14-14-0.old"} << QByteArrayList{kOld + kSmith}
             << std::optional(kNew + kBrown + kSmith);
         QTest::addRow("%s: a piece on its way, written", journal)
-            << damaged << std::optional(kNew + kSmith + kBrown) << "/CustomerData.txt.14-14-16.old"
-            << kOld + kSmith + kJones << std::optional(kNew + kSmith + kBrown + kJones);
+            << journal << false << std::optional(kNew + kSmith + kBrown)
+            << QStringList{"/CustomerData.txt.14-14-16.old"} << QByteArrayList{kOld + kSmith + kJones}
+            << std::optional(kNew + kSmith + kBrown + kJones);
         QTest::addRow("%s: a deleted file's additions", journal)
-            << damaged << std::optional<QByteArray>() << "/CustomerData.txt.14-0-0.old" << kOld + kSmith
-            << std::optional(kSmith);
-        QTest::addRow("%s: in a sub-folder", journal)
-            << damaged << std::optional(kNew) << "/Sub/CustomerData.txt.14-14-0.old" << kOld + kSmith
-            << std::optional(kNew + kSmith);
+            << journal << false << std::optional<QByteArray>() << QStringList{"/CustomerData.txt.14-0-0.old"}
+            << QByteArrayList{kOld + kSmith} << std::optional(kSmith);
+        QTest::addRow("%s: in a listed sub-folder", journal)
+            << journal << true << std::optional(kNew) << QStringList{"/Sub/CustomerData.txt.14-14-0.old"}
+            << QByteArrayList{kOld + kSmith} << std::optional(kNew + kSmith);
         QTest::addRow("%s: all carried", journal)
-            << damaged << std::optional(kNew + kSmith) << "/CustomerData.txt.30-30-0.old" << kOld + kSmith
+            << journal << false << std::optional(kNew + kSmith)
+            << QStringList{"/CustomerData.txt.30-30-0.old"} << QByteArrayList{kOld + kSmith}
             << std::optional(kNew + kSmith);
+        // The first, carried over, takes the name the second stands under: the second is carried
+        // over first, never written over.
+        QTest::addRow("%s: two of one file", journal)
+            << journal << false << std::optional(kNew)
+            << QStringList{"/CustomerData.txt.14-14-0.old", "/CustomerData.txt.30-30-0.old"}
+            << QByteArrayList{kOld + kSmith, kOld + kSmith + kJones} << std::optional(kNew + kSmith + kJones);
     }
+    // A damaged journal names no folder: without a list the whole folder is looked through.
+    QTest::newRow("a damaged journal: in a sub-folder no list names")
+        << "a damaged journal" << false << std::optional(kNew)
+        << QStringList{"/Sub/CustomerData.txt.14-14-0.old"} << QByteArrayList{kOld + kSmith}
+        << std::optional(kNew + kSmith);
 }
 
-// A former file left under its second name by a change whose journal is gone or damaged is read
-// at the next start: what it holds that was not carried over is, and the user is told; it goes.
+// A former file left under its second name by a change, found at the next start where the change
+// listed its folder, whatever its journal says: what it holds that was not carried over is, once,
+// and the user is told at that start; it goes.
 void TestChangeRecovery::strayKeptFileAtStart() {
-    QFETCH(bool, damagedJournal);
+    QFETCH(QString, journal);
+    QFETCH(bool, listed);
     QFETCH(std::optional<QByteArray>, file);
-    QFETCH(QString, kept);
-    QFETCH(QByteArray, keptBytes);
+    QFETCH(QStringList, kept);
+    QFETCH(QByteArrayList, keptBytes);
     QFETCH(std::optional<QByteArray>, after);
     TempDataFolder d;
-    const QString folder = QFileInfo(kept).path();
+    const QString folder = QFileInfo(kept.first()).path();
     const QString name = (folder == "/" ? QString() : folder) + "/CustomerData.txt";
     if (file) d.put(name, *file);
-    d.put(kept, keptBytes);
-    if (damagedJournal) d.put(DataStore::kJournal, "JOURNAL1 damaged");
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        d.put(kept[i], keptBytes[i]);
+    if (listed) d.put(DataStore::kKeptFolders, (folder + "\r\n").toUtf8());
+    d.put("/Log.txt", "line 1\r\n");
+    // A change ended before its first write: each file as before it.
+    Entry e = appendEntry("line 1\r\n", "never written\r\n");
+    if (journal == "its file's journal") {
+        e.name = name;
+        e.existed = bool(file);
+        e.length = e.offset = file.value_or(QByteArray()).size();
+    }
+    if (journal == "a damaged journal") d.put(DataStore::kJournal, "JOURNAL2 damaged");
+    if (journal.endsWith("file's journal"))
+        d.put(DataStore::kJournal, encodeJournal("the customer 1001", {e}));
     const QString message = d.store().RecoverUnfinishedChange();
     QCOMPARE(d.exists(name), bool(after));
     if (after) QCOMPARE(d.bytes(name), *after);
-    QVERIFY(!d.exists(kept));
+    for (const QString& k : kept)
+        QVERIFY2(!d.exists(k), qPrintable(k));
+    QVERIFY(!d.exists(DataStore::kJournal));
+    QVERIFY(!d.exists(DataStore::kKeptFolders));
+    QCOMPARE(d.bytes("/Log.txt"), QByteArray("line 1\r\n"));
     const bool carried = after != file;
-    QCOMPARE(message.contains("carried over to their end:\n" + d.full(name)), carried);
-    QCOMPARE(message.contains("is damaged"), damagedJournal);
+    QVERIFY2(message.contains("carried over to their end:\n" + d.full(name)) == carried, qPrintable(message));
+    QCOMPARE(message.contains("is damaged"), journal == "a damaged journal");
+    QCOMPARE(message.contains("That change was not saved"), journal.endsWith("file's journal"));
 }
 
 QTEST_GUILESS_MAIN(TestChangeRecovery)

@@ -2,6 +2,7 @@
 #include "SiblingAppender.h"
 #include "TestData.h"
 
+#include "core/ChangeJournal.h"
 #include "core/DataError.h"
 #include "core/Record.h"
 
@@ -167,7 +168,10 @@ class TestDataChange : public QObject {
     void filesChangedSinceAreLeftAlone();
     void damagedOrUnplacedJournal();
     void recordWriteNeverMixed();
+    void leftJournalFinishedBeforeNextChange_data();
     void leftJournalFinishedBeforeNextChange();
+    void journalOfEachVersionSettled_data();
+    void journalOfEachVersionSettled();
     void siblingWriteBeforeOurs_data();
     void siblingWriteBeforeOurs();
     void replaceOfChangedContentRefused();
@@ -230,36 +234,76 @@ void TestDataChange::appendsAfterLastWholeRecord() {
 
 void TestDataChange::failingWriteSeam_data() {
     QTest::addColumn<int>("failAt");
+    QTest::addColumn<QString>("rewritten");
+    QTest::addColumn<bool>("appendedBehind");
     TempDataFolder d;
     fill(d);
     const QList<Call> calls = callsOf([&] { change(d.store()); });
     for (int i = 0; i < calls.size(); ++i)
         QTest::addRow("%d %s%s", i, qPrintable(QFileInfo(calls[i].path).fileName()),
                       calls[i].midway ? " midway" : "")
-            << i;
+            << i << QString() << false;
+    // The write of the replaced file's temporary file fails while another program changes other
+    // files of the change: it rewrites one (the change cannot be put back there, or completed),
+    // and may add behind the change's bytes in the ledger (the change is then completed).
+    qsizetype temp = 0;
+    while (temp < calls.size() && !(calls[temp].path.endsWith("/Settings.txt.tmp") && calls[temp].midway))
+        ++temp;
+    QVERIFY(temp < calls.size());
+    QTest::newRow("temporary file fails, a written file rewritten by another: put back but that one")
+        << int(temp) << "/Stock.txt" << false;
+    QTest::newRow("temporary file fails, the replaced file rewritten and another's record behind ours: "
+                  "completed but that one")
+        << int(temp) << "/Settings.txt" << true;
 }
 
 // Each change to a file fails in turn, as a full disk or a read-only folder would make it:
-// the change is reported and every file is as it was.
+// the change is reported and every file is as it was. Where another program has meanwhile
+// rewritten a file of the change, that file is left as it is, and the failure names it in the
+// words a start uses; the rest is put back, or completed where another program added behind the
+// change's bytes. Either way the failure never says that nothing was changed.
 void TestDataChange::failingWriteSeam() {
     QFETCH(int, failAt);
+    QFETCH(QString, rewritten);
+    QFETCH(bool, appendedBehind);
+    TempDataFolder reference;
+    fill(reference);
+    change(reference.store());
     TempDataFolder d;
     fill(d);
-    const auto before = snapshot(d);
+    auto expected = appendedBehind ? snapshot(reference) : snapshot(d);
+    const QByteArray sibling = "another program's record";
     int n = 0;
     DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
-        if (n++ == failAt) throw DataError("Cannot write " + path, path);
+        if (n++ != failAt) return;
+        if (!rewritten.isEmpty()) d.put(rewritten, sibling);
+        if (appendedBehind) d.put("/Ledger.txt", d.bytes("/Ledger.txt") + sibling);
+        throw DataError("Cannot write " + path, path);
     });
     bool nothingChanged = false;
+    QString message;
     try {
         change(d.store());
-        QFAIL("the change was made");
+        QFAIL("the change was told as made");
     } catch (const DataError& e) {
         nothingChanged = e.nothingChanged();
+        message = e.message();
     }
     DataStore::setFaultHook({});
-    QCOMPARE(snapshot(d), before);
-    QVERIFY(nothingChanged); // the failure says so
+    if (!rewritten.isEmpty()) expected[rewritten] = sibling;
+    if (appendedBehind) expected["/Ledger.txt"] += sibling;
+    QCOMPARE(describe(snapshot(d), expected), QString());
+    QCOMPARE(nothingChanged, rewritten.isEmpty()); // the failure says so
+    if (!rewritten.isEmpty()) {
+        QVERIFY2(message.endsWith("\nThese files were changed since by another program and were left as they "
+                                  "are:\n" +
+                                  d.full(rewritten)),
+                 qPrintable(message));
+        QVERIFY2(
+            message.contains(appendedBehind ? "so that change was completed" : "That change was not saved"),
+            qPrintable(message));
+    }
+    QVERIFY(!d.store().changeUnsettled());
 }
 
 // The undo itself fails (the disk stays full): the journal stays, and the next start puts
@@ -396,25 +440,91 @@ void TestDataChange::recordWriteNeverMixed() {
     }
 }
 
-// A journal left by an undo that failed is finished before the next change starts.
+void TestDataChange::leftJournalFinishedBeforeNextChange_data() {
+    QTest::addColumn<bool>("markBlocked");
+    QTest::addColumn<bool>("byRead");
+    QTest::newRow("marked, the next change") << false << false;
+    QTest::newRow("marked, the next read") << false << true;
+    QTest::newRow("the mark cannot be made, the next change") << true << false;
+    QTest::newRow("the mark cannot be made, the next read") << true << true;
+}
+
+// A journal left by an undo that failed is finished before the next change starts, or the next
+// read of the store, and the user is told that saving failed; whether or not its mark could be
+// made (a folder stands in its place here; a full disk would refuse it).
 void TestDataChange::leftJournalFinishedBeforeNextChange() {
+    QFETCH(bool, markBlocked);
+    QFETCH(bool, byRead);
     TempDataFolder d;
     d.put("/Ledger.txt", kRec1);
+    if (markBlocked) d.mkdir(DataStore::kFailedMark);
+    DataStore store(d.path());
+    QStringList told;
+    store.setDamageHandler([&](const DataError& e) { told << e.message(); });
     DataStore::setFaultHook([&](FileOp op, const QString& path, bool midway) {
         if ((op == FileOp::Append && midway) ||
             ((op == FileOp::Rename || op == FileOp::Delete) && path == d.full("/Ledger.txt")))
             throw DataError("Cannot write " + path, path);
     });
-    DataChange first(d.store(), "first");
+    DataChange first(store, "first");
     first.appendRecord("/Ledger.txt", 10, "lost");
     QVERIFY_THROWS_EXCEPTION(DataError, first.commit());
     DataStore::setFaultHook({});
-    QVERIFY(d.store().changeUnsettled());
-    DataChange second(d.store(), "second");
-    second.appendRecord("/Ledger.txt", 10, "kept");
-    second.commit();
-    QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + QByteArray("kept      "));
-    QVERIFY(!d.store().changeUnsettled());
+    QVERIFY(store.changeUnsettled());
+    QCOMPARE(d.exists(DataStore::kFailedMark) && !d.isDir(DataStore::kFailedMark), !markBlocked);
+    if (byRead) {
+        QCOMPARE(store.read("/Ledger.txt"), kRec1);
+    } else {
+        DataChange second(store, "second");
+        second.appendRecord("/Ledger.txt", 10, "kept");
+        second.commit();
+        QCOMPARE(d.bytes("/Ledger.txt"), kRec1 + QByteArray("kept      "));
+    }
+    QVERIFY(!store.changeUnsettled());
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(
+        told.first().startsWith("Saving first failed, and what was saved of it could not be undone then.\n"
+                                "That change was not saved"),
+        qPrintable(told.first()));
+}
+
+void TestDataChange::journalOfEachVersionSettled_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("newContentKept");
+    QTest::newRow("this build's") << QByteArray("JOURNAL2") << true;
+    QTest::newRow("an earlier build's") << QByteArray("JOURNAL1") << true;
+    QTest::newRow("an earlier build's, the new content's hash alone") << QByteArray("JOURNAL1") << false;
+}
+
+// A journal left by the program ended in mid-change is settled at the next start whichever build
+// wrote it: its header says its version.
+void TestDataChange::journalOfEachVersionSettled() {
+    QFETCH(QByteArray, header);
+    QFETCH(bool, newContentKept);
+    TempDataFolder d;
+    fill(d);
+    const auto before = snapshot(d);
+    int n = 0;
+    DataStore::setFaultHook([&](FileOp op, const QString&, bool) {
+        if (op == FileOp::Delete && n++ == 0) throw Killed{}; // before "/Gone.txt" goes
+    });
+    QVERIFY_THROWS_EXCEPTION(Killed, change(d.store()));
+    DataStore::setFaultHook({});
+    QByteArray journal = d.bytes(DataStore::kJournal);
+    QVERIFY(journal.startsWith("JOURNAL2"));
+    QString description;
+    QList<datachange::Entry> entries;
+    QVERIFY(datachange::decodeJournal(journal, description, entries));
+    if (!newContentKept)
+        for (datachange::Entry& e : entries)
+            if (e.kind == datachange::ChangeKind::Replace) e.newBytes.clear();
+    journal = header + datachange::encodeJournal(description, entries).mid(header.size());
+    d.put(DataStore::kJournal, journal);
+    const QString message = d.store().RecoverUnfinishedChange();
+    QVERIFY2(message.startsWith("The program was ended before it had finished saving the invoice 1001.\n"
+                                "That change was not saved"),
+             qPrintable(message));
+    QCOMPARE(describe(snapshot(d), before), QString());
 }
 
 // Another program appends to the files of a change between the journal and the writes: an
@@ -750,7 +860,14 @@ void TestDataChange::siblingAppendWhileReplaced() {
         QVERIFY2(!refused, "the change was made over another program's file");
     } catch (const DataError& e) {
         QVERIFY2(refused, qPrintable(e.message()));
-        QCOMPARE(e.message(), "Cannot write " + d.full(file) + ": it was changed while it was saved");
+        // Put back but for the file another program made and its folder, which are named.
+        QCOMPARE(e.message(),
+                 "Cannot write " + d.full(file) +
+                     ": it was changed while it was saved\nThat change was not saved; the data is "
+                     "as it was before it.\nThese files were changed since by another program and "
+                     "were left as they are:\n" +
+                     d.full(file) + "\n" + d.full("/Invoices"));
+        QVERIFY(!e.nothingChanged());
         QCOMPARE(d.bytes("/Settings.txt"), QByteArray("old settings"));
     }
     DataStore::setFaultHook({});

@@ -165,7 +165,7 @@ void TestDataStore::fullDiskKeepsOldFile_data() {
     QTest::newRow("whole-file write") << 0;
     QTest::newRow("service-area save") << 1;
     QTest::newRow("record write") << 2;
-    QTest::newRow("append") << 3;
+    QTest::newRow("appended in a change") << 3;
 }
 
 void TestDataStore::fullDiskKeepsOldFile() {
@@ -195,9 +195,12 @@ void TestDataStore::fullDiskKeepsOldFile() {
         case 2:
             RecordFile(d.store(), name, 9).write(2, QByteArray(9, 'x'));
             break;
-        case 3:
-            d.store().append(name, QByteArray(9, 'x'));
+        case 3: {
+            DataChange change(d.store(), "the service areas");
+            change.append(name, QByteArray(9, 'x'));
+            change.commit();
             break;
+        }
         }
     } catch (const DataError&) {
         failed = true;
@@ -205,7 +208,8 @@ void TestDataStore::fullDiskKeepsOldFile() {
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, oldHandler);
     QVERIFY(failed);
-    if (kind < 2) QCOMPARE(d.bytes(name), old); // whole-file saves leave the old file as it was
+    // Whole-file saves leave the old file as it was; so does a change, put back.
+    if (kind != 2) QCOMPARE(d.bytes(name), old);
     QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"ServiceAreas.txt"}); // no temporary left
     if (kind == 1) {
         QVERIFY(!d.exists("/Backup" + name)); // the backup copy goes, as with every save of the list

@@ -143,8 +143,10 @@ class TestAppointmentFiles : public QObject {
         TempDataFolder data;
         makeFolders(data);
         WriteServicesFile(data.store(), "1 - 9-1", {ServiceLine{"Wash", Money::fromCents(1250), 2}});
-        data.store().append(servicesFile("1 - 9-1"),
-                            encodeServices({ServiceLine{"Wax, hand", Money::fromCents(2000), 3}}));
+        // Another program adds a service at the file's end.
+        const QString file = servicesFile("1 - 9-1");
+        data.put(file,
+                 data.bytes(file) + encodeServices({ServiceLine{"Wax, hand", Money::fromCents(2000), 3}}));
         const auto back = ReadServicesFile(data.store(), "1 - 9-1");
         QCOMPARE(back.size(), 2);
         QCOMPARE(back[1].Description, QString("Wax, hand"));
