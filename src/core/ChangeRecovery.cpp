@@ -361,9 +361,10 @@ void DataStore::settleFailedChange() const {
 }
 
 QString DataStore::RecoverUnfinishedChange() const {
-    // A journal never put in place: the change it was for had not touched a file. The room set
-    // aside for putting a change back is not needed any more.
+    // A journal (or a list of kept files' folders) never put in place: the change it was for had
+    // not touched a file. The room set aside for putting a change back is not needed any more.
     QFile::remove(fullPath(kJournalTemp));
+    QFile::remove(fullPath(kKeptFolders + QStringLiteral(".tmp")));
     QFile::remove(fullPath(kRoom));
     const QString journal = fullPath(kJournal);
     const QString failedMark = fullPath(kFailedMark);

@@ -400,6 +400,7 @@ void TestDataChange::damagedOrUnplacedJournal() {
     const auto before = snapshot(d);
     // Written but never put in place: no file was touched yet.
     d.put(DataStore::kJournalTemp, "JOURNAL1 cut sh");
+    d.put(DataStore::kKeptFolders + ".tmp", "/Invoi");
     QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
     QCOMPARE(snapshot(d), before);
     d.put(DataStore::kJournal, "JOURNAL1 damaged");
