@@ -236,13 +236,14 @@ void TestDataChange::failingWriteSeam_data() {
     QTest::addColumn<int>("failAt");
     QTest::addColumn<QString>("rewritten");
     QTest::addColumn<bool>("appendedBehind");
+    QTest::addColumn<bool>("whilePutBack");
     TempDataFolder d;
     fill(d);
     const QList<Call> calls = callsOf([&] { change(d.store()); });
     for (int i = 0; i < calls.size(); ++i)
         QTest::addRow("%d %s%s", i, qPrintable(QFileInfo(calls[i].path).fileName()),
                       calls[i].midway ? " midway" : "")
-            << i << QString() << false;
+            << i << QString() << false << false;
     // The write of the replaced file's temporary file fails while another program changes other
     // files of the change: it rewrites one (the change cannot be put back there, or completed),
     // and may add behind the change's bytes in the ledger (the change is then completed).
@@ -251,10 +252,13 @@ void TestDataChange::failingWriteSeam_data() {
         ++temp;
     QVERIFY(temp < calls.size());
     QTest::newRow("temporary file fails, a written file rewritten by another: put back but that one")
-        << int(temp) << "/Stock.txt" << false;
+        << int(temp) << "/Stock.txt" << false << false;
+    QTest::newRow("temporary file fails, a written file rewritten while the change is put back: put back "
+                  "but that one")
+        << int(temp) << "/Stock.txt" << false << true;
     QTest::newRow("temporary file fails, the replaced file rewritten and another's record behind ours: "
                   "completed but that one")
-        << int(temp) << "/Settings.txt" << true;
+        << int(temp) << "/Settings.txt" << true << false;
 }
 
 // Each change to a file fails in turn, as a full disk or a read-only folder would make it:
@@ -266,6 +270,7 @@ void TestDataChange::failingWriteSeam() {
     QFETCH(int, failAt);
     QFETCH(QString, rewritten);
     QFETCH(bool, appendedBehind);
+    QFETCH(bool, whilePutBack);
     TempDataFolder reference;
     fill(reference);
     change(reference.store());
@@ -275,8 +280,10 @@ void TestDataChange::failingWriteSeam() {
     const QByteArray sibling = "another program's record";
     int n = 0;
     DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        // Put back from the step after the failure on, before the file is.
+        if (whilePutBack && n == failAt + 1) d.put(rewritten, sibling);
         if (n++ != failAt) return;
-        if (!rewritten.isEmpty()) d.put(rewritten, sibling);
+        if (!rewritten.isEmpty() && !whilePutBack) d.put(rewritten, sibling);
         if (appendedBehind) d.put("/Ledger.txt", d.bytes("/Ledger.txt") + sibling);
         throw DataError("Cannot write " + path, path);
     });
