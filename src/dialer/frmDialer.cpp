@@ -2,6 +2,7 @@
 
 #include "core/DataError.h"
 #include "platform/App.h"
+#include "platform/Captions.h"
 #include "platform/LayoutStore.h"
 #include "platform/SerialLine.h"
 #include "platform/TabOrder.h"
@@ -330,7 +331,7 @@ void frmDialer::cmdSpeedDialer_Click(int index) {
         txtDialer[NumberBox]->setText(lblNumber->text());
         [[fallthrough]];
     case SaveSpeedDialButton:
-        cmdDialer[SelectedSlot]->setText(txtDialer[NameBox]->text());
+        cmdDialer[SelectedSlot]->setText(asCaption(txtDialer[NameBox]->text()));
         SpeedName[SelectedSlot] = txtDialer[NameBox]->text();
         SpeedNumber[SelectedSlot] = txtDialer[NumberBox]->text();
         SaveSpeedNumbers();
@@ -371,7 +372,7 @@ void frmDialer::LoadSpeedNumbers() {
     for (int i = 0; i < SpeedNumbers::kSlots; ++i) {
         SpeedName[i] = s.SpeedName[i];
         SpeedNumber[i] = s.SpeedNumber[i];
-        cmdDialer[i]->setText(SpeedName[i]);
+        cmdDialer[i]->setText(asCaption(SpeedName[i]));
     }
 }
 

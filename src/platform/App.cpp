@@ -3,6 +3,7 @@
 #include "core/DataError.h"
 
 #include "platform/AccessKeys.h"
+#include "platform/BoxStart.h"
 #include "platform/Form.h"
 #include "platform/ItemChoice.h"
 #include "platform/LayoutStore.h"
@@ -17,6 +18,8 @@ App::App(AppConfig config, Services services)
     m_quit = [] { QCoreApplication::exit(0); };
     // The keys that go with Alt follow one rule in every window, for as long as the program runs.
     new AccessKeys(this);
+    // A box filled by the program shows the start of its text, in every window.
+    new BoxStart(this);
     highlightFirstEntryOfMenusOpenedByKey(this);
     // What a reader meets and goes on past is told once per place: the same file is often read
     // again and again (a damaged one is counted in ShowFileError).

@@ -10,6 +10,7 @@
 #include "invoicing/InvoiceNumber.h"
 #include "invoicing/InvoicePrintouts.h"
 #include "platform/App.h"
+#include "platform/Captions.h"
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
@@ -1644,11 +1645,11 @@ void frmInvoice::FillEmptyTotals() {
 // Totals and taxes
 
 void frmInvoice::ShowTaxLabels() {
-    lblTax1->setText(taxHeading(1));
+    lblTax1->setText(asCaption(taxHeading(1)));
     if (taxSettings().ApplyGraduated == 1)
         lblTax2->setText(QStringLiteral("Tax Surcharge"));
     else if (applySecondTax())
-        lblTax2->setText(taxHeading(2));
+        lblTax2->setText(asCaption(taxHeading(2)));
     LoadLaborHeadings();
 }
 
@@ -1658,8 +1659,8 @@ void frmInvoice::LoadLaborHeadings() {
     m_invoice.setLaborOffers(offers);
     Money sum;
     for (const InvoiceDocument::LaborOffer& c : offers) {
-        lblLaborHeading[size_t(c.index)]->setText(c.heading + QStringLiteral(" at ") + c.rateText +
-                                                  QStringLiteral(" per Hour"));
+        lblLaborHeading[size_t(c.index)]->setText(
+            asCaption(c.heading + QStringLiteral(" at ") + c.rateText + QStringLiteral(" per Hour")));
         sum += c.rate;
     }
     for (size_t i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include "core/Formats.h"
 #include "core/ServiceAreaFile.h"
 #include "platform/App.h"
+#include "platform/Captions.h"
 #include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/ItemChoice.h"
@@ -184,7 +185,7 @@ void frmDisplay::lstTeams_Click() {
     const QStringList& areas = app().data().shared().ServiceAreas;
     for (int i = 1; i <= 4; ++i) {
         const int k = m_rangeEnd - 4 + i;
-        if (k >= 1 && k <= pointsOfService()) lblTeam[size_t(i)]->setText(areas.value(k));
+        if (k >= 1 && k <= pointsOfService()) lblTeam[size_t(i)]->setText(asCaption(areas.value(k)));
     }
     DTPicker1_Change();
 }
