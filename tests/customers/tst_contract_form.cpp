@@ -32,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -140,6 +142,7 @@ class TestContractForm : public QObject {
     void priceBox();
     void earlierCommencementDate();
     void readBackByAnotherReader();
+    void longPathAndNamesFitTheScreen();
     void businessDataFromBothSidesOfTheSave();
     void accentsReadBackByAnotherReader();
 };
@@ -159,8 +162,10 @@ void TestContractForm::controls() {
     QVERIFY(control<QAction>(f, "mnuServices")->isEnabled());
     QVERIFY(manual->isHidden());
     QVERIFY(!control<QPushButton>(f, "cmdAddServicetoBody")->isEnabled());
-    QCOMPARE(control<QLabel>(f, "lblInstructions")->text().count('\n'), 10);
-    QCOMPARE(control<QLabel>(f, "lblInstructions")->text().section('\n', 9),
+    // What the label shows: the zero-width spaces that let the path break anywhere show as nothing.
+    const QString instructions = control<QLabel>(f, "lblInstructions")->text().remove(QChar(0x200B));
+    QCOMPARE(instructions.count('\n'), 10);
+    QCOMPARE(instructions.section('\n', 9),
              "You will find it on your " + QDir(r.t.data.path()).absolutePath() +
                  "/Templates/Contracts Folder.\nUse Microsoft Word or WordPad to alter or Print it.");
     // The blocks and the lists.
@@ -506,4 +511,58 @@ void TestContractForm::accentsReadBackByAnotherReader() {
 }
 
 QTEST_MAIN(TestContractForm)
+// A data folder deep in a user's home, with one folder named with 70 characters and no blank,
+// and catalogue services named as long as their records hold: the window still fits a 1024x768
+// screen, the path shows whole over the lines it needs, and a service shows whole as the box's
+// tooltip and in its list.
+void TestContractForm::longPathAndNamesFitTheScreen() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString deep =
+        home.path() + QStringLiteral("/Documents and Settings/Owner/") +
+        QStringLiteral("MainStreetLawnAndGardenServices_AppointmentScheduler_DataFolder_2026xy") +
+        QStringLiteral("/Data");
+    QCOMPARE(deep.section(QLatin1Char('/'), -2, -2).size(), 70);
+    QVERIFY(QDir().mkpath(deep));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", deep.toLocal8Bit()); // where the data folder of the test is made
+    Road r;
+    if (tmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    QVERIFY(r.t.data.path().startsWith(deep));
+    QVERIFY(r.t.data.path().size() >= 150);
+    const QString longest = QStringLiteral("Seasonal irrigation start-up, backflow test & zone adjusting");
+    QCOMPARE(longest.size(), 60); // as long as its record holds
+    catalogfiles::write<ServiceRecord>(
+        r.t.data.store(),
+        {{QStringLiteral("Weekly mowing, edging & blowing of all lawns, front and rear"), "$45.00", 4},
+         {longest, "$120.50", 8}});
+    r.open();
+    QScreen* small = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->size() == QSize(1024, 768)) small = s;
+    QVERIFY(small);
+    r.f->hide();
+    r.f->setScreen(small);
+    r.f->move(small->availableGeometry().topLeft() + QPoint(10, 10));
+    r.f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.f));
+    QVERIFY2(small->availableGeometry().contains(r.f->frameGeometry()),
+             qPrintable(QStringLiteral("%1 px wide").arg(r.f->frameGeometry().width())));
+    QLabel* instructions = control<QLabel>(r.f, "lblInstructions");
+    QVERIFY(r.f->rect().contains(QRect(instructions->mapTo(r.f, QPoint(0, 0)), instructions->size())));
+    QVERIFY(
+        instructions->text()
+            .remove(QChar(0x200B))
+            .contains(QDir(r.t.data.path()).absolutePath() + QStringLiteral("/Templates/Contracts Folder.")));
+    QComboBox* services = control<QComboBox>(r.f, "cboServices");
+    QVERIFY(r.f->rect().contains(QRect(services->mapTo(r.f, QPoint(0, 0)), services->size())));
+    QVERIFY(services->width() < services->fontMetrics().horizontalAdvance(longest));
+    QVERIFY(keyboard::chooseInCombo(services, longest));
+    QCOMPARE(services->toolTip(), longest);
+    QCOMPARE(control<QComboBox>(r.f, "cboPrices")->currentText(), QStringLiteral("$120.50"));
+}
+
 #include "tst_contract_form.moc"

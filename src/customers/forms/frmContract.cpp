@@ -36,6 +36,19 @@
 
 namespace {
 
+// The text with a line break allowed between any two of its characters (a zero-width space,
+// which shows as nothing): a folder path breaks only at blanks, "/" and "-", and one long folder
+// name would otherwise widen the window past the screen.
+QString breakableAnywhere(const QString& text) {
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && !text.at(i).isLowSurrogate()) out += QChar(0x200B);
+        out += text.at(i);
+    }
+    return out;
+}
+
 // The instructions, in the order of the work; `folder` is where the contracts are saved.
 QStringList instructions(const QString& folder) {
     return {QStringLiteral("Click Build a New Contract to start the Process."),
@@ -50,7 +63,7 @@ QStringList instructions(const QString& folder) {
             QStringLiteral("Click Create Contract. The Contract will be created and stored."),
             QStringLiteral("The file name will be Contract - (Followed by the Account Number) and has an "
                            "extension of .rtf."),
-            QStringLiteral("You will find it on your %1 Folder.").arg(folder),
+            QStringLiteral("You will find it on your %1 Folder.").arg(breakableAnywhere(folder)),
             QStringLiteral("Use Microsoft Word or WordPad to alter or Print it.")};
 }
 
@@ -61,6 +74,10 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
     buddy->setAccessibleName(text);
     return label;
 }
+
+// The characters the service box shows at the least; a longer description shows whole as its
+// tooltip and in its list.
+constexpr int kServiceChars = 24;
 
 QString withCrLf(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -123,7 +140,11 @@ void frmContract::buildControls() {
     services->addWidget(cboServices, 1, 0);
     services->addWidget(cboPrices, 1, 1);
     services->setColumnStretch(0, 1);
-    cboServices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as the room allows, not as its longest entry: a catalogue's long description would
+    // widen the window past the screen. Its list opens as wide as its entries, and the whole text
+    // of the service chosen is the box's tooltip.
+    cboServices->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboServices->setMinimumContentsLength(kServiceChars);
     terms->addWidget(fraServices);
 
     fraManual = named(new QGroupBox(QStringLiteral("Create Manually"), this), QStringLiteral("fraManual"));
@@ -194,10 +215,12 @@ void frmContract::buildControls() {
     connect(cboServices, &QComboBox::currentIndexChanged, this, [this](int i) {
         const QSignalBlocker block(cboPrices);
         cboPrices->setCurrentIndex(i);
+        cboServices->setToolTip(cboServices->currentText());
     });
     connect(cboPrices, &QComboBox::currentIndexChanged, this, [this](int i) {
         const QSignalBlocker block(cboServices);
         cboServices->setCurrentIndex(i);
+        cboServices->setToolTip(cboServices->currentText());
     });
     txtPrice->installEventFilter(this);
     txtBody->installEventFilter(this);
@@ -266,10 +289,12 @@ void frmContract::LoadServicesList() {
     cboPrices->clear();
     for (const ServiceRecord& r : catalogfiles::read<ServiceRecord>(app().store())) {
         cboServices->addItem(r.Description.trimmed());
+        cboServices->setItemData(cboServices->count() - 1, r.Description.trimmed(), Qt::ToolTipRole);
         cboPrices->addItem(Money::currencyTextOf(r.Charge).value_or(r.Charge));
     }
     cboServices->setCurrentIndex(-1);
     cboPrices->setCurrentIndex(-1);
+    cboServices->setToolTip(QString());
 }
 
 void frmContract::Form_Activate() {
