@@ -4,6 +4,7 @@
 #include "MenuClicks.h"
 #include "Mouse.h"
 #include "ProgramFlags.h"
+#include "Settle.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "customers/ContractCycle.h"
@@ -19,6 +20,7 @@
 #include "state/DataFolder.h"
 #include "state/MainMenu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +37,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -169,6 +173,8 @@ class TestCustomerForm : public QObject {
     void accountNumberFromTelephone();
     void duplicateQuestionWhenLeavingTheBox();
     void tabFollowsTheLayout();
+    void panelsHoldTheirControlsInTabOrder_data();
+    void panelsHoldTheirControlsInTabOrder();
     void numbersSharedInTheFileDoNotTrapTheUser();
     void newIndividualSavedAtOnceGetsItsFullName();
     void addNewStopsWhenTheSaveFails();
@@ -189,6 +195,11 @@ class TestCustomerForm : public QObject {
     void largerDataScreenByKeyboard();
     void searchTakesTheDataScreensPlace();
     void retainCarriesBoxesToTheNextAccount();
+    void accountLabelNamesTheAccountShown();
+    void usersTextShowsAsTypedInCaptions();
+    void boxesFilledByTheProgramShowTheirStart();
+    void searchResultsFillTheWindow();
+    void headingsShowWholeOrAsTooltip();
     void mustIsClearedOnFocus();
     void typingIsLimited();
     void pastedAndDroppedTextIsLimited();
@@ -439,6 +450,49 @@ void TestCustomerForm::tabFollowsTheLayout() {
                           controlName("txtCustomer", CustomerEntry::Cell),
                           controlName("txtCustomer", CustomerEntry::Email), "cboAssignments",
                           control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)->objectName()}));
+}
+
+// Each panel of the form, as the user meets it in each state: the controls Tab reaches in it, in
+// order, from its first.
+void TestCustomerForm::panelsHoldTheirControlsInTabOrder_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("navigation and leaving")
+        << "cmdNav(0)"
+        << QStringList{"cmdNav(0)",   "cmdNav(1)", "cmdNav(2)",      "cmdNav(3)",     "cmdNav(4)",
+                       "cmdNav(6)",   "cmdNav(5)", "Command1(0)",    "Command1(1)",   "Command1(2)",
+                       "Command1(3)", "cmdNew",    "cmdCustomer(0)", "cmdCustomer(1)"};
+    QTest::newRow("search") << "optSearch(0)"
+                            << QStringList{"optSearch(0)", "optSearch(1)", "optSearch(2)",   "optSearch(3)",
+                                           "optSearch(4)", "optSearch(5)", "optSearch(6)",   "optSearch(7)",
+                                           "optSearch(8)", "txtSearchfor", "cmdStartSearch", "cmdClearSearch",
+                                           "cmdHideSearch"};
+    QTest::newRow("found customers") << "cmdRetry" << QStringList{"cmdRetry", "fgCustomersFound"};
+    QTest::newRow("data screen") << "txtHeading(0)"
+                                 << QStringList{"txtHeading(0)", "txtHeading(1)", "txtHeading(2)",
+                                                "txtHeading(3)", "txtHeading(4)", "txtHeading(5)",
+                                                "txtAux(0)",     "txtAux(1)",     "txtAux(2)",
+                                                "txtAux(3)",     "txtAux(4)",     "txtAux(5)",
+                                                "ckSaveAux",     "cmdSaveAux(0)", "cmdSaveAux(2)",
+                                                "cmdSaveAux(3)", "cmdSaveAux(7)", "cmdSaveAux(8)"};
+    QTest::newRow("larger data screen")
+        << "txtBig" << QStringList{"txtBig", "cmdSaveAux(4)", "cmdSaveAux(5)", "cmdSaveAux(6)"};
+}
+
+void TestCustomerForm::panelsHoldTheirControlsInTabOrder() {
+    QFETCH(QString, panel);
+    QFETCH(QStringList, chain);
+    Fixture x(five());
+    x.open();
+    if (panel == "optSearch(0)")
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton)));
+    if (panel == "cmdRetry")
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::LocateInNameListButton)));
+    if (panel.startsWith("txt")) QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    if (panel == "txtBig") QVERIFY(mouse::doubleClick(control<QPlainTextEdit>(x.f, "txtAux", 0)->viewport()));
+    QWidget* first = control<QWidget>(x.f, panel);
+    const QStringList reached = tabChain(x.f, first, int(chain.size()));
+    QCOMPARE(reached, chain);
 }
 
 void TestCustomerForm::numbersSharedInTheFileDoNotTrapTheUser() {
@@ -1004,6 +1058,177 @@ void TestCustomerForm::retainCarriesBoxesToTheNextAccount() {
                  QStringLiteral("same %1\r\n").arg(i).toLatin1());
 }
 
+// The data screen names the account the form shows, whose files a save of its boxes writes, however
+// the form came to it: a navigation button, a search, the data screen's own buttons, Add New; the
+// larger data screen's caption repeats it while it is open.
+void TestCustomerForm::accountLabelNamesTheAccountShown() {
+    CustomerRecord ann = individual("A1", "Ann", "K", "Lee");
+    ann.Title = QStringLiteral("Ms");
+    Fixture x({ann, business("1001", "Able Brothers Plumbing"), business("B3", "Corner Shop")});
+    x.open();
+    QLabel* account = control<QLabel>(x.f, "lblAccount");
+    QLabel* editing = control<QLabel>(x.f, "lblEditing");
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    QCOMPARE(account->text(), QStringLiteral("Ms Ann Lee"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
+    QCOMPARE(x.account(), QStringLiteral("1001"));
+    QCOMPARE(account->text(), QStringLiteral("Able Brothers Plumbing"));
+    QVERIFY(mouse::doubleClick(control<QPlainTextEdit>(x.f, "txtAux", 0)->viewport()));
+    QCOMPARE(editing->text(),
+             QStringLiteral("Editing Data Box # 1 - Heading #1 - for Able Brothers Plumbing"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton)));
+    QCOMPARE(x.account(), QStringLiteral("A1"));
+    QCOMPARE(account->text(), QStringLiteral("Ms Ann Lee"));
+    QCOMPARE(editing->text(), QStringLiteral("Editing Data Box # 1 - Heading #1 - for Ms Ann Lee"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::HideBigButton)));
+
+    // A search that finds one customer loads it.
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton)));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(x.f, "txtSearchfor"), QStringLiteral("b3")));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdStartSearch")));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdRetry")));
+    QCOMPARE(x.account(), QStringLiteral("B3"));
+    QCOMPARE(account->text(), QStringLiteral("Corner Shop"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::PreviousAccountButton)));
+    QCOMPARE(account->text(), QStringLiteral("Able Brothers Plumbing"));
+    // A name typed is the name the next save stores.
+    x.type(CustomerEntry::Name, QStringLiteral("Able Brothers"));
+    QCOMPARE(account->text(), QStringLiteral("Able Brothers"));
+    // RETAIN keeps the boxes' text, which the next save writes into the account now shown.
+    QVERIFY(keyboard::typeOver(control<QPlainTextEdit>(x.f, "txtAux", 1), QStringLiteral("blue gate")));
+    QVERIFY(mouse::tick(control<QCheckBox>(x.f, "ckSaveAux")));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::LastButton)));
+    QCOMPARE(account->text(), QStringLiteral("Corner Shop"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdSaveAux", frmNewCustomer::CloseAuxButton)));
+    QCOMPARE(x.t.data.bytes(QStringLiteral("/AuxFiles/B3/AuxFile1/Data.txt")), QByteArray("blue gate\r\n"));
+    // A new customer has no name yet.
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    QCOMPARE(account->text(), QStringLiteral("Corner Shop"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
+    QCOMPARE(account->text(), QString());
+}
+
+// A user's "&" shows as typed wherever the user's text is a caption: here the data screen's
+// frame and the larger data screen's caption. What shows is what assistive technology reads.
+void TestCustomerForm::usersTextShowsAsTypedInCaptions() {
+    Fixture x({business("1001", "Able Brothers Plumbing, Heating & Air <East>")});
+    x.open();
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    const auto shown = [](QWidget* w) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("(no interface)");
+    };
+    QCOMPARE(shown(control<QGroupBox>(x.f, "fraAux")),
+             QStringLiteral("Data for Able Brothers Plumbing, Heating & Air <East>"));
+    QCOMPARE(shown(control<QLabel>(x.f, "lblAccount")),
+             QStringLiteral("Able Brothers Plumbing, Heating & Air <East>"));
+    QVERIFY(mouse::doubleClick(control<QPlainTextEdit>(x.f, "txtAux", 2)->viewport()));
+    QCOMPARE(shown(control<QLabel>(x.f, "lblEditing")),
+             QStringLiteral(
+                 "Editing Data Box # 3 - Heading #3 - for Able Brothers Plumbing, Heating & Air <East>"));
+}
+
+// A customer's texts longer than their boxes show from their start when a customer is loaded,
+// also one loaded over another (a box given a text again).
+void TestCustomerForm::boxesFilledByTheProgramShowTheirStart() {
+    CustomerRecord a = business("1001", "Able Brothers Plumbing, Heating & Air Conditioning Co",
+                                "Springfield Township North");
+    a.Address1 = QStringLiteral("12345 North Old Springfield Industrial Parkway");
+    a.Email = QStringLiteral("accounts.receivable@ablebrothersplumbing.example.com");
+    CustomerRecord b = a;
+    b.AcctNo = QStringLiteral("1002");
+    b.AcctName = QStringLiteral("Brown Brothers Plumbing, Heating & Air Conditioning Co");
+    Fixture x({a, b});
+    x.open();
+    QList<QLineEdit*> boxes{control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name),
+                            control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Address1),
+                            control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Email)};
+    for (int step = 0; step < 2; ++step) {
+        for (QLineEdit* box : boxes) {
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) > box->width(),
+                     qPrintable(box->text()));
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(box->text()));
+            // The start shows: the caret's place, at the text's start, is at the box's left.
+            QVERIFY2(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < box->width() / 4,
+                     qPrintable(box->text()));
+        }
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::NextButton)));
+    }
+    // A box the user types in keeps the caret where the typing goes.
+    QLineEdit* name = boxes.first();
+    QVERIFY(keyboard::typeOver(name, QStringLiteral("Brown Brothers Heating & Co")));
+    QCOMPARE(name->text(), QStringLiteral("Brown Brothers Heating & Co"));
+}
+
+// The customers found fill the room the window gives them: on a 1024x768 screen not fewer than
+// the ten rows a wheel notch moves, all in sight with the window within the screen.
+void TestCustomerForm::searchResultsFillTheWindow() {
+    QList<CustomerRecord> many;
+    for (int i = 1; i <= 36; ++i)
+        many << business(QStringLiteral("A%1").arg(i), QStringLiteral("Firm %1").arg(i));
+    Fixture x(many);
+    QScreen* small = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->size() == QSize(1024, 768)) small = s;
+    QVERIFY(small);
+    x.f->setScreen(small);
+    x.f->move(small->availableGeometry().topLeft() + QPoint(10, 10));
+    x.open();
+    // The data screen open first: the list takes its place.
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "Command1", frmNewCustomer::SearchCriteriaButton)));
+    QVERIFY(keyboard::typeOver(control<QLineEdit>(x.f, "txtSearchfor"), QStringLiteral("A")));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdStartSearch")));
+    FlexGrid* grid = control<FlexGrid>(x.f, "fgCustomersFound");
+    QCOMPARE(grid->Rows(), 37);
+    settle();
+    int whole = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const int top = grid->rowViewportPosition(r);
+        if (top >= 0 && top + grid->rowHeight(r) <= grid->viewport()->height()) ++whole;
+    }
+    QVERIFY2(whole >= 10, qPrintable(QString::number(whole)));
+    QVERIFY(small->availableGeometry().contains(x.f->frameGeometry()));
+    // In sight: the grid whole inside the window, with no column of panels to scroll.
+    const QRect inWindow(grid->mapTo(x.f, QPoint(0, 0)), grid->size());
+    QVERIFY(x.f->rect().contains(inWindow));
+    for (QScrollBar* bar : x.f->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical && bar->parentWidget() != grid && bar->isVisible())
+            QVERIFY2(bar->parentWidget()->parentWidget() == grid, "a column of panels scrolls");
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdRetry")));
+}
+
+// The data screen's headings show whole where the window has room; a longer one shows whole as
+// its tooltip, above the box's own.
+void TestCustomerForm::headingsShowWholeOrAsTooltip() {
+    Fixture x({business("1001", "Able")});
+    x.t.data.put(QStringLiteral("/AuxHeadings.txt"),
+                 "Make and Model\r\nSecurity Information\r\nSpecial Instructions\r\nGate\r\nDog\r\n"
+                 "Directions from the nearest highway exit and where to park the truck\r\n");
+    QScreen* small = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->size() == QSize(1024, 768)) small = s;
+    QVERIFY(small);
+    x.f->setScreen(small);
+    x.f->move(small->availableGeometry().topLeft() + QPoint(10, 10));
+    x.open();
+    QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
+    settle();
+    QVERIFY(small->availableGeometry().contains(x.f->frameGeometry()));
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit* h = control<QLineEdit>(x.f, "txtHeading", i);
+        const bool whole = h->fontMetrics().horizontalAdvance(h->text()) + 8 <= h->width();
+        if (i < 5) {
+            QVERIFY2(whole, qPrintable(QStringLiteral("%1 in %2 px").arg(h->text()).arg(h->width())));
+            QCOMPARE(h->toolTip(), QStringLiteral("Applies to All Accounts"));
+        } else {
+            QVERIFY(!whole);
+            QCOMPARE(h->toolTip(), h->text() + QStringLiteral("\nApplies to All Accounts"));
+        }
+        QCOMPARE(h->cursorPosition(), 0);
+    }
+}
+
 void TestCustomerForm::mustIsClearedOnFocus() {
     Fixture x({business("A1", "Mustang Garage")});
     x.open();
@@ -1027,6 +1252,8 @@ void TestCustomerForm::typingIsLimited() {
     QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdAcctType")));
     QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Initial), QStringLiteral("QR"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Initial)->text(), QStringLiteral("Q"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdAcctType"))); // the business name box again
+    QVERIFY(mouse::click(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name))); // after its text
     QTest::keyClicks(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name),
                      QStringLiteral("x\"")); // the double quote is refused
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(), QStringLiteral("Onex"));

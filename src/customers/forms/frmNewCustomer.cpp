@@ -1,5 +1,6 @@
 #include "customers/forms/frmNewCustomer.h"
 #include "dialer/frmDialer.h"
+#include "platform/Captions.h"
 #include "platform/TabOrder.h"
 #include "state/DataFolder.h"
 #include "state/MainMenu.h"
@@ -14,6 +15,7 @@
 #include "customers/CustomerLists.h"
 #include "customers/forms/frmContract.h"
 #include "platform/App.h"
+#include "platform/Captions.h"
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/KeyFilter.h"
@@ -34,6 +36,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,6 +58,12 @@ const QString kIndividual = QStringLiteral("Individual");
 // The two captions of the menu entry that shows or hides the complete list, with its access key.
 const QString kViewCustomerList = QStringLiteral("&View Customer List");
 const QString kCloseCustomerList = QStringLiteral("&Close Customer List");
+// The heading boxes' own tooltip.
+const QString kHeadingTip = QStringLiteral("Applies to All Accounts");
+// The characters of a heading its box widens for; a longer heading shows whole as its tooltip.
+constexpr int kHeadingChars = 19;
+// The found customers' rows in sight at the least: the rows a wheel notch moves.
+constexpr int kLeastFoundRows = 10;
 } // namespace
 
 frmNewCustomer::frmNewCustomer(App& app) : Form(app, QStringLiteral("frmNewCustomer")) {
@@ -87,6 +97,36 @@ void frmNewCustomer::buildControls() {
     auto* root = new QVBoxLayout(this);
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
+    buildMenus();
+    // The customer's boxes, and beside them the navigation, finding and leaving.
+    auto* top = new QHBoxLayout;
+    root->addLayout(top);
+    top->addLayout(buildCustomerBoxes(), 3);
+    top->addLayout(buildNavigation(), 2);
+    // The frames beneath the boxes, in a column that scrolls when a screen is too low for them.
+    auto* column = new PanelColumn(this);
+    root->addWidget(column);
+    QVBoxLayout* panels = column->panels();
+    panels->addWidget(buildSearch());
+    panels->addWidget(buildCustomersFound());
+    QGroupBox* aux = buildAux();
+    // Beneath the customer's boxes a screen 768 px high holds the search, or what it found, or
+    // the data screen, not two of them: while the search or what it found shows, the data
+    // screen gives way to it, and comes back as it was when they go.
+    m_auxPlace = new QWidget(this);
+    auto* auxPlace = new QVBoxLayout(m_auxPlace);
+    auxPlace->setContentsMargins(0, 0, 0, 0);
+    auxPlace->addWidget(aux);
+    panels->addWidget(m_auxPlace);
+    // The data screen names the account as the name boxes show it.
+    for (int i : {Box::Name, Box::First, Box::Last})
+        connect(txtCustomer[i], &QLineEdit::textChanged, this, &frmNewCustomer::ShowAccountName);
+    connect(cboTitle, &QComboBox::editTextChanged, this, &frmNewCustomer::ShowAccountName);
+    SetTabOrderFromLayout(this);
+}
+
+// The menu "Customer Routines" and the found customers' pop-up menu.
+void frmNewCustomer::buildMenus() {
     mnuCust = named(menuBar->addMenu(QStringLiteral("&Customer Routines")), QStringLiteral("mnuCust"));
     mnuAdd = named(mnuCust->addAction(QStringLiteral("&Add New")), QStringLiteral("mnuAdd"));
     mnuDelete = named(mnuCust->addAction(QStringLiteral("&Delete Current")), QStringLiteral("mnuDelete"));
@@ -99,13 +139,11 @@ void frmNewCustomer::buildControls() {
     connect(mnuPrint, &QAction::triggered, this, &frmNewCustomer::mnuPrint_Click);
     connect(mnuAux, &QAction::triggered, this, &frmNewCustomer::mnuAux_Click);
     connect(mnuSelect, &QAction::triggered, this, &frmNewCustomer::mnuSelect_Click);
+}
 
-    auto* top = new QHBoxLayout;
-    root->addLayout(top);
-
-    // The customer's boxes.
+// The customer's boxes, with the address frames, the point of service and the dial picture.
+QGridLayout* frmNewCustomer::buildCustomerBoxes() {
     auto* boxes = new QGridLayout;
-    top->addLayout(boxes, 3);
     // The boxes close together: the data screen beneath them has the window's height left.
     boxes->setVerticalSpacing(2);
     const std::array<const char*, 12> captions{"Account No", "Name",   "Address1",  "Address2",
@@ -153,6 +191,10 @@ void frmNewCustomer::buildControls() {
     cboAccounts->setCompleter(nullptr);
     cboAccounts->setMaxVisibleItems(20);
     cboAccounts->hide();
+    cboAccounts->installEventFilter(this);
+    cboAccounts->lineEdit()->installEventFilter(this);
+    connect(cboAccounts->lineEdit(), &QLineEdit::textChanged, this, [this] { cboAccounts_Change(); });
+    connect(cboAccounts, &QComboBox::activated, this, &frmNewCustomer::cboAccounts_Click);
     addRow(nullptr, cboAccounts);
     addRow(m_boxLabel[Box::Name], txtCustomer[Box::Name]);
     addRow(m_boxLabel[Box::First], txtCustomer[Box::First], m_boxLabel[Box::Initial],
@@ -160,29 +202,8 @@ void frmNewCustomer::buildControls() {
     for (int i : {Box::Last, Box::Address1, Box::Address2})
         addRow(m_boxLabel[i], txtCustomer[i]);
 
-    fraUSAddress = named(new QGroupBox(this), QStringLiteral("fraUSAddress"));
-    auto* us = new QGridLayout(fraUSAddress);
-    cboCity = named(new QComboBox(fraUSAddress), QStringLiteral("cboCity"));
-    cboCity->setEditable(true);
-    cboCity->setInsertPolicy(QComboBox::NoInsert);
-    cboStates = named(new QComboBox(fraUSAddress), QStringLiteral("cboStates"));
-    cboStates->setEditable(true);
-    cboStates->setInsertPolicy(QComboBox::NoInsert);
-    us->addWidget(new QLabel(QStringLiteral("City"), fraUSAddress), 0, 0);
-    us->addWidget(cboCity, 0, 1);
-    us->addWidget(cboStates, 0, 2);
-    us->addWidget(m_boxLabel[Box::Postal], 1, 0);
-    us->addWidget(txtCustomer[Box::Postal], 1, 1);
-    boxes->addWidget(fraUSAddress, row++, 0, 1, 3);
-    fraIntAddress = named(new QGroupBox(this), QStringLiteral("fraIntAddress"));
-    auto* intl = new QGridLayout(fraIntAddress);
-    txtAdd3 = named(new QLineEdit(fraIntAddress), QStringLiteral("txtAdd3"));
-    txtAdd4 = named(new QLineEdit(fraIntAddress), QStringLiteral("txtAdd4"));
-    intl->addWidget(new QLabel(QStringLiteral("Address 3"), fraIntAddress), 0, 0);
-    intl->addWidget(txtAdd3, 0, 1);
-    intl->addWidget(new QLabel(QStringLiteral("Address 4"), fraIntAddress), 1, 0);
-    intl->addWidget(txtAdd4, 1, 1);
-    boxes->addWidget(fraIntAddress, row++, 0, 1, 3);
+    boxes->addWidget(buildUSAddress(), row++, 0, 1, 3);
+    boxes->addWidget(buildIntAddress(), row++, 0, 1, 3);
     for (int i : {Box::Telephone, Box::Cell, Box::Email})
         addRow(m_boxLabel[i], txtCustomer[i]);
     cboAssignments = named(new QComboBox(this), QStringLiteral("cboAssignments"));
@@ -196,10 +217,43 @@ void frmNewCustomer::buildControls() {
     connect(dial, &PictureBox::clicked, this, [this] { Image1_Click(DialPicture); });
     Image1[DialPicture] = dial;
     addRow(Image1[0], Image1[DialPicture]);
+    return boxes;
+}
 
-    // Navigation, finding and leaving.
+// The USA address: city, state and postal code (the postal code box is one of the customer's).
+QGroupBox* frmNewCustomer::buildUSAddress() {
+    fraUSAddress = named(new QGroupBox(this), QStringLiteral("fraUSAddress"));
+    auto* us = new QGridLayout(fraUSAddress);
+    cboCity = named(new QComboBox(fraUSAddress), QStringLiteral("cboCity"));
+    cboCity->setEditable(true);
+    cboCity->setInsertPolicy(QComboBox::NoInsert);
+    cboStates = named(new QComboBox(fraUSAddress), QStringLiteral("cboStates"));
+    cboStates->setEditable(true);
+    cboStates->setInsertPolicy(QComboBox::NoInsert);
+    us->addWidget(new QLabel(QStringLiteral("City"), fraUSAddress), 0, 0);
+    us->addWidget(cboCity, 0, 1);
+    us->addWidget(cboStates, 0, 2);
+    us->addWidget(m_boxLabel[Box::Postal], 1, 0);
+    us->addWidget(txtCustomer[Box::Postal], 1, 1);
+    return fraUSAddress;
+}
+
+// The international address: address lines 3 and 4.
+QGroupBox* frmNewCustomer::buildIntAddress() {
+    fraIntAddress = named(new QGroupBox(this), QStringLiteral("fraIntAddress"));
+    auto* intl = new QGridLayout(fraIntAddress);
+    txtAdd3 = named(new QLineEdit(fraIntAddress), QStringLiteral("txtAdd3"));
+    txtAdd4 = named(new QLineEdit(fraIntAddress), QStringLiteral("txtAdd4"));
+    intl->addWidget(new QLabel(QStringLiteral("Address 3"), fraIntAddress), 0, 0);
+    intl->addWidget(txtAdd3, 0, 1);
+    intl->addWidget(new QLabel(QStringLiteral("Address 4"), fraIntAddress), 1, 0);
+    intl->addWidget(txtAdd4, 1, 1);
+    return fraIntAddress;
+}
+
+// Navigation ("Navigate"), the find buttons, Add New and the buttons that leave the form.
+QVBoxLayout* frmNewCustomer::buildNavigation() {
     auto* side = new QVBoxLayout;
-    top->addLayout(side, 2);
     auto* navBox = new QGroupBox(QStringLiteral("Navigate"), this);
     auto* nav = new QGridLayout(navBox);
     const std::array<const char*, 7> navCaptions{"|<<", "<", ">", ">>|", ">", ">>>", ">>"};
@@ -241,13 +295,11 @@ void frmNewCustomer::buildControls() {
     cmdCustomer[CancelAddNewButton]->setToolTip(QStringLiteral("Cancels the Current New Account"));
     cmdCustomer[CancelAddNewButton]->hide();
     side->addStretch();
+    return side;
+}
 
-    // The frames beneath the boxes, in a column that scrolls when a screen is too low for them.
-    auto* column = new PanelColumn(this);
-    root->addWidget(column);
-    QVBoxLayout* panels = column->panels();
-
-    // Search frame.
+// The search frame "Customer Search".
+QGroupBox* frmNewCustomer::buildSearch() {
     fraSearch = named(new QGroupBox(QStringLiteral("Customer Search"), this), QStringLiteral("fraSearch"));
     auto* search = new QGridLayout(fraSearch);
     const std::array<const char*, 9> options{
@@ -280,8 +332,12 @@ void frmNewCustomer::buildControls() {
     connect(cmdClearSearch, &QPushButton::clicked, this, &frmNewCustomer::cmdClearSearch_Click);
     connect(cmdHideSearch, &QPushButton::clicked, this, &frmNewCustomer::cmdHideSearch_Click);
     fraSearch->hide();
-    panels->addWidget(fraSearch);
+    fraSearch->installEventFilter(this);
+    return fraSearch;
+}
 
+// The found customers' frame and its grid.
+QGroupBox* frmNewCustomer::buildCustomersFound() {
     fraCustomersFound = named(new QGroupBox(QStringLiteral("Customers Search by Name Results"), this),
                               QStringLiteral("fraCustomersFound"));
     auto* found = new QGridLayout(fraCustomersFound);
@@ -304,18 +360,28 @@ void frmNewCustomer::buildControls() {
     found->addWidget(new QLabel(QStringLiteral("Left Click to Select a Customer"), fraCustomersFound), 0, 0);
     found->addWidget(new QLabel(QStringLiteral("Click  Load Customer"), fraCustomersFound), 0, 1);
     found->addWidget(new QLabel(QStringLiteral("Click Hide to Try Again"), fraCustomersFound), 0, 2);
-    found->addWidget(fgCustomersFound, 1, 0, 1, 3);
-    found->addWidget(cmdRetry, 2, 2);
+    // "Hide" beside the hints, and beneath them the grid with the frame's height: ten rows at
+    // the least, which a wheel notch moves, and more as the window grows.
+    found->addWidget(cmdRetry, 0, 3);
+    found->addWidget(fgCustomersFound, 1, 0, 1, 4);
+    found->setRowStretch(1, 1);
+    fgCustomersFound->setMinimumHeight(
+        2 * fgCustomersFound->frameWidth() + fgCustomersFound->horizontalHeader()->sizeHint().height() +
+        kLeastFoundRows * fgCustomersFound->verticalHeader()->defaultSectionSize());
     fraCustomersFound->hide();
-    panels->addWidget(fraCustomersFound);
+    fraCustomersFound->installEventFilter(this);
+    return fraCustomersFound;
+}
 
-    // Auxiliary data screen.
+// The auxiliary data screen, with the larger data screen in the place of its six boxes.
+QGroupBox* frmNewCustomer::buildAux() {
     fraAux = named(new QGroupBox(this), QStringLiteral("fraAux"));
     auto* aux = new QGridLayout(fraAux);
     aux->addWidget(
         new QLabel(QStringLiteral("Use this screen to store data about each Customer Account"), fraAux), 0, 0,
         1, 6);
     lblAccount = named(new QLabel(fraAux), QStringLiteral("lblAccount"));
+    lblAccount->setTextFormat(Qt::PlainText); // a name shows as typed, "<" and all
     aux->addWidget(lblAccount, 0, 6, 1, 6);
     // The six side by side, each under its heading: the screen's width holds them, where its
     // height would not hold two rows of them beneath the customer's boxes. The big editor takes
@@ -327,8 +393,9 @@ void frmNewCustomer::buildControls() {
     for (int i = 0; i < 6; ++i) {
         txtHeading[i] = named(new QLineEdit(QStringLiteral("Heading #%1").arg(i + 1), m_auxBoxes),
                               controlName(QStringLiteral("txtHeading"), i));
-        txtHeading[i]->setToolTip(QStringLiteral("Applies to All Accounts"));
+        txtHeading[i]->setToolTip(kHeadingTip);
         txtHeading[i]->installEventFilter(this);
+        connect(txtHeading[i], &QLineEdit::textChanged, this, [this, i] { ShowHeadingWhole(i); });
         txtAux[i] = named(new QPlainTextEdit(m_auxBoxes), controlName(QStringLiteral("txtAux"), i));
         txtAux[i]->setToolTip(QStringLiteral("Dbl Click to show in Big Window"));
         txtAux[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -340,10 +407,11 @@ void frmNewCustomer::buildControls() {
                             controlName(QStringLiteral("lblClear"), i));
         lblClear[i]->setToolTip(QStringLiteral("Clears the Aux Data Box"));
         lblClear[i]->installEventFilter(this);
-        const int c = i * 2;
-        sixBoxes->addWidget(txtHeading[i], 0, c);
-        sixBoxes->addWidget(lblClear[i], 0, c + 1);
-        sixBoxes->addWidget(txtAux[i], 1, c, 1, 2);
+        // Each heading has its column's width; its "<Clear" goes beneath the box.
+        sixBoxes->addWidget(txtHeading[i], 0, i);
+        sixBoxes->addWidget(txtAux[i], 1, i);
+        sixBoxes->addWidget(lblClear[i], 2, i, Qt::AlignRight);
+        sixBoxes->setColumnStretch(i, 1);
     }
     ckSaveAux = named(new QCheckBox(QStringLiteral("RETAIN Aux Data between Accounts"), fraAux),
                       QStringLiteral("ckSaveAux"));
@@ -386,9 +454,17 @@ void frmNewCustomer::buildControls() {
     auto* help = new QLabel(instructions.join(QLatin1Char(' ')), fraAux);
     help->setWordWrap(true);
     aux->addWidget(help, 3, 0, 1, 12);
+    aux->addWidget(buildBig(), 1, 0, 1, 12);
+    fraAux->hide();
+    return fraAux;
+}
+
+// The larger data screen: one box, its caption and its three buttons.
+QGroupBox* frmNewCustomer::buildBig() {
     fraBig = named(new QGroupBox(fraAux), QStringLiteral("fraBig"));
     auto* big = new QGridLayout(fraBig);
     lblEditing = named(new QLabel(fraBig), QStringLiteral("lblEditing"));
+    lblEditing->setTextFormat(Qt::PlainText);
     txtBig = named(new QPlainTextEdit(fraBig), QStringLiteral("txtBig"));
     txtBig->setTabChangesFocus(true);
     big->addWidget(lblEditing, 0, 0, 1, 3);
@@ -399,24 +475,7 @@ void frmNewCustomer::buildControls() {
     }
     fraBig->hide();
     fraBig->installEventFilter(this);
-    aux->addWidget(fraBig, 1, 0, 1, 12);
-    fraAux->hide();
-    // Beneath the customer's boxes a screen 768 px high holds the search, or what it found, or
-    // the data screen, not two of them: while the search or what it found shows, the data
-    // screen gives way to it, and comes back as it was when they go.
-    m_auxPlace = new QWidget(this);
-    auto* auxPlace = new QVBoxLayout(m_auxPlace);
-    auxPlace->setContentsMargins(0, 0, 0, 0);
-    auxPlace->addWidget(fraAux);
-    panels->addWidget(m_auxPlace);
-    fraSearch->installEventFilter(this);
-    fraCustomersFound->installEventFilter(this);
-
-    cboAccounts->installEventFilter(this);
-    cboAccounts->lineEdit()->installEventFilter(this);
-    connect(cboAccounts->lineEdit(), &QLineEdit::textChanged, this, [this] { cboAccounts_Change(); });
-    connect(cboAccounts, &QComboBox::activated, this, &frmNewCustomer::cboAccounts_Click);
-    SetTabOrderFromLayout(this);
+    return fraBig;
 }
 
 // ---- Loading and activation -------------------------------------------------------------
@@ -673,7 +732,8 @@ void frmNewCustomer::SetAccountType(const QString& type) {
     cboTitle->setVisible(!business);
     m_titleLabel->setVisible(!business);
     lbLType->setText(business ? kBusiness : kIndividual);
-    fraAux->setTitle(QStringLiteral("Data for ") + CurrentCustomer);
+    fraAux->setTitle(asCaption(QStringLiteral("Data for ") + CurrentCustomer));
+    ShowAccountName();
 }
 
 void frmNewCustomer::cmdAcctType_Click() {
@@ -1162,15 +1222,29 @@ QString frmNewCustomer::ShowAccountHeading() const {
     return txtCustomer[Box::Name]->text();
 }
 
+// The data screen names the account the form shows, whose files a save of the boxes writes:
+// it follows every load, new customer, type toggle and name typed, not only the showing of the
+// screen, so that it never names the account shown before over another account's boxes. The
+// larger data screen's caption repeats it.
+void frmNewCustomer::ShowAccountName() {
+    lblAccount->setText(ShowAccountHeading());
+    if (!fraBig->isHidden()) lblEditing->setText(EditingCaption(m_bigBox));
+}
+
+QString frmNewCustomer::EditingCaption(int index) const {
+    return QStringLiteral("Editing Data Box # ") + QString::number(index + 1) + QStringLiteral(" - ") +
+           txtHeading[index]->text() + QStringLiteral(" - for ") + lblAccount->text();
+}
+
 void frmNewCustomer::ShowAuxForRecord() {
     LoadCustomer();
     LoadAuxData();
-    lblAccount->setText(ShowAccountHeading());
+    ShowAccountName();
 }
 
 void frmNewCustomer::mnuAux_Click() {
     if (fraAux->isHidden()) {
-        lblAccount->setText(ShowAccountHeading());
+        ShowAccountName();
         fraAux->show();
     } else {
         fraAux->hide();
@@ -1226,12 +1300,27 @@ void frmNewCustomer::cmdSaveAux_Click(int index) {
 
 void frmNewCustomer::txtAux_DblClick(int index) {
     txtBig->setPlainText(txtAux[index]->toPlainText());
-    fraBig->show();
-    lblEditing->setText(QStringLiteral("Editing Data Box # ") + QString::number(index + 1) +
-                        QStringLiteral(" - ") + txtHeading[index]->text() + QStringLiteral(" - for ") +
-                        lblAccount->text());
-    txtBig->setFocus();
     m_bigBox = index;
+    fraBig->show();
+    lblEditing->setText(EditingCaption(index));
+    txtBig->setFocus();
+}
+
+// A heading box is as wide as its heading, up to the width six of them can have side by side on
+// a screen 1024 px wide; a heading longer than its box shows whole as the box's tooltip, above
+// the box's own.
+void frmNewCustomer::ShowHeadingWhole(int index) {
+    QLineEdit* box = txtHeading[index];
+    const QMargins margins = box->textMargins();
+    // The box's frame and the margin a box keeps on each side of its text.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2;
+    const int around = margins.left() + margins.right() + 2 * frame;
+    const int text = box->fontMetrics().horizontalAdvance(box->text());
+    const int most = box->fontMetrics().averageCharWidth() * kHeadingChars + around;
+    const int least = std::min(text + around, most);
+    if (box->minimumWidth() != least) box->setMinimumWidth(least);
+    const bool cut = text > box->width() - around;
+    box->setToolTip(cut ? box->text() + QLatin1Char('\n') + kHeadingTip : kHeadingTip);
 }
 
 void frmNewCustomer::txtHeading_DblClick(int index) {
@@ -1261,6 +1350,9 @@ void frmNewCustomer::lblClear_Click(int index) {
 
 bool frmNewCustomer::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize)
+        for (int i = 0; i < 6; ++i)
+            if (watched == txtHeading[i]) ShowHeadingWhole(i);
     if (watched == fraBig && (type == QEvent::Show || type == QEvent::Hide)) {
         m_auxBoxes->setHidden(!fraBig->isHidden());
         return false;

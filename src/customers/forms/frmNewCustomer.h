@@ -10,6 +10,7 @@ class FlexGrid;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,6 +20,7 @@ class QPlainTextEdit;
 class QPoint;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class CustomerFiles;
 class DataChange;
 
@@ -116,6 +118,7 @@ class frmNewCustomer : public Form {
     void cmdSaveAux_Click(int index);
     void txtAux_DblClick(int index);
     void txtHeading_DblClick(int index);
+    void ShowHeadingWhole(int index);
     void lblClear_Click(int index);
     // Item 1, the dial picture: calls the stored customer's telephone or cell.
     void Image1_Click(int index);
@@ -130,6 +133,16 @@ class frmNewCustomer : public Form {
     CycleInfoRecord CycleRec;
 
     void buildControls();
+    // Each panel of the form, built by its own routine.
+    void buildMenus();
+    QGridLayout* buildCustomerBoxes();
+    QGroupBox* buildUSAddress();
+    QGroupBox* buildIntAddress();
+    QVBoxLayout* buildNavigation();
+    QGroupBox* buildSearch();
+    QGroupBox* buildCustomersFound();
+    QGroupBox* buildAux();
+    QGroupBox* buildBig();
     CustomerEntry entry() const;
     void showEntry(const CustomerEntry& e);
     void setNavigationEnabled(bool on);
@@ -137,6 +150,9 @@ class frmNewCustomer : public Form {
     void CancelAddNew();
     void fillAccountList(const QStringList& names, const QList<qint64>& records);
     QString ShowAccountHeading() const;
+    void ShowAccountName();
+    // The larger data screen's caption for data box `index`.
+    QString EditingCaption(int index) const;
     void setBoxVisible(int item, bool visible);
     // Runs a user action; a failure of the file system is shown and ends the action.
     template <class Fn> void guarded(Fn fn);
