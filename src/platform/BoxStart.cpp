@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace {
 
@@ -30,6 +31,16 @@ void showStart(QLineEdit* box) {
     if (!userIsIn(box) && box->cursorPosition() != 0) box->setCursorPosition(0);
 }
 
+// Whether the box's text is wider than the room the box has for it (its frame and the margin it
+// keeps on each side of the text taken off).
+bool longerThanBox(const QLineEdit* box) {
+    const QMargins margins = box->textMargins();
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const int room = box->width() - margins.left() - margins.right() - 2 * frame - 4;
+    return box->fontMetrics().horizontalAdvance(box->text()) > room;
+}
+
 } // namespace
 
 BoxStart::BoxStart(QObject* parent) : QObject(parent) {
@@ -42,13 +53,14 @@ bool BoxStart::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || placesItsOwnCaret(box)) return false;
     showStart(box);
-    // Setting a text moves the caret to its end, also when the text is the one the box held
-    // (then only the caret moves).
+    // Setting a text moves the caret to its end, also when the text is the one the box held:
+    // then only the caret moves, which is put back where the box would show the end and not
+    // the start (a caret the program places at the end of a text that fits shows the same).
     connect(box, &QLineEdit::textChanged, this, [box] {
         if (!box->isModified()) showStart(box);
     });
     connect(box, &QLineEdit::cursorPositionChanged, this, [box](int, int now) {
-        if (now == box->text().size() && !box->isModified()) showStart(box);
+        if (now == box->text().size() && !box->isModified() && longerThanBox(box)) showStart(box);
     });
     return false;
 }

@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "state/DataFolder.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -442,6 +443,29 @@ class TestDialer : public QObject {
         frmDialer::Call(t.app, "Anna", "555-1234");
         QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
                  QByteArray("Name 0\r\n555-0100\r\nName 7\r\n555 0107\r\nName 0\r\n555-0100\r\n"));
+    }
+
+    // A speed-dial name shows on its button as typed, "&" and all (what assistive technology
+    // reads is what shows), whether read from the file or typed in.
+    void speedNamesShowAsTyped() {
+        TestApp t;
+        t.data.put("/SpeedNumbers.txt", "Smith & Sons\r\n555-0100\r\n");
+        QVERIFY(t.start());
+        const auto shown = [](QWidget* w) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            return face ? face->text(QAccessible::Name) : QStringLiteral("(no interface)");
+        };
+        const auto answers = whileDialerShows(t.app, [&](frmDialer& d) {
+            QCOMPARE(shown(control<QPushButton>(d, "cmdDialer", 0)), QStringLiteral("Smith & Sons"));
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 1)));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(d, "txtDialer", 0), QStringLiteral("Bob &Jo")));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(d, "txtDialer", 1), QStringLiteral("555-0101")));
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 0)));
+            QCOMPARE(shown(control<QPushButton>(d, "cmdDialer", 1)), QStringLiteral("Bob &Jo"));
+        });
+        frmDialer::Call(t.app, "Anna", "555-1234");
+        QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
+                 QByteArray("Smith & Sons\r\n555-0100\r\nBob &Jo\r\n555-0101\r\n"));
     }
 };
 

@@ -1811,6 +1811,7 @@ void TestFrmInvoice::typeAhead() {
     QLineEdit* edit = control<QComboBox>(f, "cboDescription", frmInvoice::ServicesList)->lineEdit();
     QComboBox* price = control<QComboBox>(f, "cboPrice", frmInvoice::ServicesList);
     QVERIFY(keyboard::typeOver(price, "$9.00"));
+    QVERIFY(mouse::click(edit)); // the user goes into the box to type in it
     QTest::keyClicks(edit, "oi");
     QCOMPARE(edit->text(), QString("oil Change"));
     QCOMPARE(edit->selectedText(), QString("l Change"));

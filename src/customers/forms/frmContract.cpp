@@ -113,6 +113,9 @@ void frmContract::buildControls() {
     auto* start = new QVBoxLayout(fraStart);
     lblCustomerName = named(new QLabel(fraStart), QStringLiteral("lblCustomerName"));
     lblCustomerTel = named(new QLabel(fraStart), QStringLiteral("lblCustomerTel"));
+    // The customer's texts show as typed, never read as markup.
+    lblCustomerName->setTextFormat(Qt::PlainText);
+    lblCustomerTel->setTextFormat(Qt::PlainText);
     txtCustomerInfo = named(new QPlainTextEdit(fraStart), QStringLiteral("txtCustomerInfo"));
     txtCustomerInfo->setAccessibleName(QStringLiteral("Customer address"));
     start->addWidget(lblCustomerName);

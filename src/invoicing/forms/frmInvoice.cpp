@@ -1778,10 +1778,11 @@ void frmInvoice::cmdReadyPrint_Click() {
 void frmInvoice::cboPrepaid_Click(int index) {
     lblPrepaidHint->hide();
     if (index == CashPayment) return;
-    // The number is typed behind "Check # " or "Credit Card # ".
-    cboPrepaid->lineEdit()->end(false);
+    // The number is typed behind "Check # " or "Credit Card # ": the caret goes there once the
+    // user is in the box (a box the user is not in shows the start of its text).
     lblPrepaidHint->show();
     cboPrepaid->setFocus();
+    cboPrepaid->lineEdit()->end(false);
 }
 
 void frmInvoice::txtPrepaid_LostFocus() {
