@@ -458,9 +458,11 @@ class TestDialer : public QObject {
         const auto answers = whileDialerShows(t.app, [&](frmDialer& d) {
             QCOMPARE(shown(control<QPushButton>(d, "cmdDialer", 0)), QStringLiteral("Smith & Sons"));
             QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 1)));
-            QVERIFY(keyboard::typeOver(control<QLineEdit>(d, "txtDialer", 0), QStringLiteral("Bob &Jo")));
-            QVERIFY(keyboard::typeOver(control<QLineEdit>(d, "txtDialer", 1), QStringLiteral("555-0101")));
-            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", 0)));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(d, "txtDialer", frmDialer::NameBox),
+                                       QStringLiteral("Bob &Jo")));
+            QVERIFY(keyboard::typeOver(control<QLineEdit>(d, "txtDialer", frmDialer::NumberBox),
+                                       QStringLiteral("555-0101")));
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::SaveSpeedDialButton)));
             QCOMPARE(shown(control<QPushButton>(d, "cmdDialer", 1)), QStringLiteral("Bob &Jo"));
         });
         frmDialer::Call(t.app, "Anna", "555-1234");
