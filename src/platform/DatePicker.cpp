@@ -4,13 +4,18 @@
 #include "platform/ItemChoice.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,10 +23,6 @@ bool typesText(const QKeyEvent* event) {
     const QString typed = event->text();
     return !typed.isEmpty() && typed.front().isPrint() &&
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 bool opensCalendar(const QKeyEvent* event) {
@@ -121,6 +122,19 @@ bool DatePicker::event(QEvent* event) {
         QAbstractSpinBox::focusNextPrevChild(direction > 0);
         return true;
     }
+    if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) && !keyIsEnter(press)) {
+        // Ctrl+Enter and Alt+Enter are no Enter here either (keyIsEnter): they commit nothing,
+        // and go on to the window as in every control.
+        event->ignore();
+        return true;
+    }
+    if (press->matches(QKeySequence::Paste)) {
+        // Ctrl+V, Shift+Insert: the box's own paste would put the text in among the date's parts,
+        // and refuse any but a date in its display form.
+        event->accept();
+        if (!press->isAutoRepeat()) pasteDate();
+        return true;
+    }
     if (opensCalendar(press)) {
         event->accept();
         if (!press->isAutoRepeat()) openCalendar();
@@ -136,7 +150,7 @@ bool DatePicker::event(QEvent* event) {
         m_stepping = false;
         return handled;
     }
-    if (isEnter(press)) {
+    if (keyIsEnter(press)) {
         takeTypedText();
         return QDateEdit::event(event);
     }
@@ -177,9 +191,43 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         if (to > from) lineEdit()->setSelection(int(from), int(to - from));
         return;
     }
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
+        keyModifiers(event) == Qt::NoModifier) {
+        // Left and Right choose the part before and after, so that what is typed next replaces it
+        // (the box's own move goes a character at a time, into a part it then refuses to type
+        // in). The first part and the last keep the choice.
+        event->accept();
+        selectPart(event->key() == Qt::Key_Right ? 1 : -1);
+        return;
+    }
     const int section = currentSectionIndex();
     QDateEdit::keyPressEvent(event);
     m_movedOn = printable && typed.front().isDigit() && currentSectionIndex() > section;
+}
+
+void DatePicker::selectPart(int step) {
+    // The parts are the runs of digits (or letters) of the text as it shows, typed or not.
+    const QString text = lineEdit()->text();
+    QList<std::pair<qsizetype, qsizetype>> parts; // start, end
+    for (qsizetype at = 0; at < text.size();) {
+        if (!text[at].isLetterOrNumber()) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < text.size() && text[end].isLetterOrNumber())
+            ++end;
+        parts.append({at, end});
+        at = end;
+    }
+    if (parts.isEmpty()) return;
+    const qsizetype from =
+        lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+    qsizetype current = 0;
+    while (current + 1 < parts.size() && parts[current + 1].first <= from)
+        ++current;
+    const auto& [start, end] = parts[std::clamp<qsizetype>(current + step, 0, parts.size() - 1)];
+    lineEdit()->setSelection(int(start), int(end - start));
 }
 
 QValidator::State DatePicker::validate(QString& text, int& position) const {
@@ -225,6 +273,55 @@ void DatePicker::commit() {
     const QDate left = date();
     setMinimumDate(earliest);
     if (date() != left) emit dateCommitted(date());
+}
+
+void DatePicker::pasteDate() {
+    if (isReadOnly()) return;
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    // Text that reads as no date leaves the date as it was, as a typed one does.
+    const QDate read = formats::parseShortDate(pasted);
+    if (!read.isValid() || read < kLowest) return;
+    // Otherwise the pasted date takes the place of the whole date shown, as if typed over it, and is
+    // committed as a typed date is.
+    if (!typing()) startTyping();
+    m_movedOn = false;
+    const QSignalBlocker quiet(this);
+    lineEdit()->selectAll();
+    lineEdit()->insert(pasted);
+}
+
+void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
+    // The date box's menu, its Paste taking the text as Ctrl+V does (pasteDate).
+    QMenu* menu = lineEdit()->createStandardContextMenu();
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        // The box's Paste, named as the box names it (its key follows a tab).
+        if (action->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste")) continue;
+        disconnect(action, &QAction::triggered, lineEdit(), nullptr);
+        connect(action, &QAction::triggered, this, &DatePicker::pasteDate);
+    }
+    menu->addSeparator();
+    const StepEnabled enabled = stepEnabled();
+    QAction* up = menu->addAction(tr("&Step up"));
+    up->setEnabled(enabled & StepUpEnabled);
+    connect(up, &QAction::triggered, this, [this] { stepFromMenu(1); });
+    QAction* down = menu->addAction(tr("Step &down"));
+    down->setEnabled(enabled & StepDownEnabled);
+    connect(down, &QAction::triggered, this, [this] { stepFromMenu(-1); });
+    event->accept();
+    menu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                            : mapToGlobal(rect().center()));
+}
+
+void DatePicker::stepFromMenu(int steps) {
+    // A step from the menu is the user's date at once, as one by the keys; a date being typed is
+    // taken first.
+    commit();
+    m_heard = date();
+    m_stepping = true;
+    stepBy(steps);
+    m_stepping = false;
 }
 
 void DatePicker::openCalendar() {

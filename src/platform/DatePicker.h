@@ -29,8 +29,12 @@
 // date then holds again, and when that moves the date (to the earliest), the form hears of the
 // date shown as well (a second dateCommitted), so that its rule runs on the date the box ends on.
 //
-// Tab and Shift+Tab leave the box from any part of the date; Left and Right, and a separator
-// typed, move between the parts.
+// A date pasted (Ctrl+V, Shift+Insert, the menu's Paste) takes the place of the whole date shown
+// and is read and committed as one typed over it is; text that reads as no date is not pasted.
+//
+// Tab and Shift+Tab leave the box from any part of the date; Right chooses the next part and Left
+// the one before (the first and the last part keep the choice), as a separator typed moves on, so
+// that what is typed then replaces that part.
 //
 // The calendar opens by a click on the drop-down button, F4 or Alt+Down. While it is open the
 // arrows move its day; a click on a day, or Enter, picks it (dateCommitted when the day is another,
@@ -52,15 +56,22 @@ class DatePicker : public QDateEdit {
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QValidator::State validate(QString& text, int& position) const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void startTyping();
     // The typed text read as a short date, when it is one: before the box reads it its own way.
     void takeTypedText();
     void commit();
+    // The clipboard's text read as a typed date (Ctrl+V, Shift+Insert, the menu's Paste).
+    void pasteDate();
+    void stepFromMenu(int steps);
     void openCalendar();
     void dayPicked(const QDate& day);
     void stepped();
+    // Chooses the part of the date `step` parts after (before, when negative) the one the cursor
+    // is in, or the first or last part where there is none.
+    void selectPart(int step);
 
     // A date is being typed over the one shown.
     bool typing() const { return m_earliest.has_value(); }

@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/FlexGrid.h"
+#include "platform/ItemChoice.h"
 #include "platform/LayoutStore.h"
 #include "platform/ScreenWidth.h"
 
@@ -61,11 +62,9 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     // A push button passes Enter on to its window (outside a dialog): here it presses the button.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && plain && button && button->isEnabled() && button->isVisible()) {
+    if (keyIsEnter(event) && button && button->isEnabled() && button->isVisible()) {
         event->accept();
         if (!event->isAutoRepeat()) button->click(); // a key held down presses once
         return;

@@ -14,10 +14,13 @@ Qt::KeyboardModifiers keyModifiers(const QKeyEvent* key) {
     return key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
+bool keyIsEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(keyModifiers(key) & ~Qt::ShiftModifier);
+}
+
 bool keyChooses(const QKeyEvent* key) {
-    const bool chooser =
-        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-    return chooser && !(keyModifiers(key) & ~Qt::ShiftModifier);
+    return keyIsEnter(key) || (key->key() == Qt::Key_Space && !(keyModifiers(key) & ~Qt::ShiftModifier));
 }
 
 bool keyAsksForContext(const QKeyEvent* key) {
@@ -62,6 +65,7 @@ class ItemChoice final : public QObject {
             if (watched == m_viewport) {
                 m_pressing = true;
                 m_choseInPress = false;
+                makeCurrent(static_cast<QMouseEvent*>(event));
             }
             return false;
         case QEvent::MouseButtonRelease:
@@ -91,6 +95,18 @@ class ItemChoice final : public QObject {
             choose(current);
         }
         return true;
+    }
+
+    // A left press anywhere on an entry makes it the current one. The view does so itself, but not
+    // for a press on the entry's tick box, which the box takes whole (its release ticks).
+    void makeCurrent(const QMouseEvent* press) {
+        if (press->button() != Qt::LeftButton) return;
+        const QModelIndex index = m_view->indexAt(press->position().toPoint());
+        if (!index.isValid() || !(index.flags() & Qt::ItemIsEnabled) || index == m_view->currentIndex())
+            return;
+        const bool selects = m_view->selectionMode() == QAbstractItemView::SingleSelection;
+        m_view->selectionModel()->setCurrentIndex(index, selects ? QItemSelectionModel::ClearAndSelect
+                                                                 : QItemSelectionModel::NoUpdate);
     }
 
     // One press of the button chooses once, however many of the ways it reaches.

@@ -17,8 +17,11 @@ class QWidget;
 // The keys' rules, for every list, grid and control that chooses or asks:
 // The modifiers that change what a key means (the keypad's does not).
 Qt::KeyboardModifiers keyModifiers(const QKeyEvent* key);
-// Enter, the keypad's Enter or Space, with Shift at most: choose the current row or entry, as a
-// click on it does.
+// Enter or the keypad's Enter, with Shift at most: the one Enter of every control (Ctrl+Enter,
+// Alt+Enter are no Enter anywhere).
+bool keyIsEnter(const QKeyEvent* key);
+// Enter (as keyIsEnter) or Space, with Shift at most: choose the current row or entry, as a click
+// on it does.
 bool keyChooses(const QKeyEvent* key);
 // The context-menu key alone, or Shift+F10: ask for what the right button does.
 bool keyAsksForContext(const QKeyEvent* key);
@@ -38,6 +41,8 @@ struct ItemChoiceRules {
 // `chosen` runs with the item's row for a left click on an item, for Enter (and, as the rules
 // say, Space) on the current item while the view has the focus (those keys then do nothing else
 // there), and for what else the rules name. A click on the item already current chooses it again.
+// A left press anywhere on an item, its tick box included, makes it the current item (and the
+// selected one, in a list of single selection); a click on the tick box ticks or clears it once.
 void onItemChosen(QAbstractItemView* view, QObject* receiver, std::function<void(int row)> chosen,
                   ItemChoiceRules rules = {});
 

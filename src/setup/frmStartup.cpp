@@ -7,6 +7,7 @@
 #include "invoicing/forms/frmReprint.h"
 #include "invoicing/forms/frmSales.h"
 #include "platform/App.h"
+#include "platform/ItemChoice.h"
 #include "platform/PictureBox.h"
 #include "platform/TabOrder.h"
 #include "printing/forms/frmTerms.h"
@@ -132,12 +133,13 @@ bool frmStartup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && !m_movingByArrow) {
         // An arrow key selects the routine it moves to, as option buttons do, so that Goto
         // opens the routine the user moved to. The button moves the focus first.
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
         const bool arrow =
             key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
         const auto from = std::find(optMainMenuSub.begin(), optMainMenuSub.end(), watched);
         // Enter on a routine opens it, as Goto does.
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && from != optMainMenuSub.end()) {
+        if (keyIsEnter(press) && from != optMainMenuSub.end()) {
             if ((*from)->isEnabled()) (*from)->setChecked(true);
             cmdGoto_Click();
             return true;

@@ -193,8 +193,11 @@ class TestChoosing : public QObject {
             const QList<int> ticking = r.space == Space::TicksAndChooses ? QList<int>{2} : QList<int>{};
             row("Space") << "Space" << ticking << 2 << 2;
             row("tick box of the current entry") << "box 2" << QList<int>{2} << 2 << 2;
-            // (A click on a box ticks and leaves the current entry where it is.)
-            row("tick box of another entry") << "box 1" << QList<int>{1} << 1 << 2;
+            // A click on a box makes its entry current as well, and ticks it once: Space then
+            // unticks that entry.
+            row("tick box of another entry") << "box 1" << QList<int>{1} << 1 << 1;
+            const QList<int> thenSpace = r.space == Space::TicksAndChooses ? QList<int>{1, 1} : QList<int>{1};
+            row("tick box of another entry, then Space") << "box+Space 1" << thenSpace << -1 << 1;
         }
     }
     void listRules() {
@@ -228,6 +231,7 @@ class TestChoosing : public QObject {
             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
         } else if (action.startsWith("box")) {
             QVERIFY(mouse::clickTick(list, list->item(entry)->text()));
+            if (action.startsWith("box+Space")) QTest::keyClick(list, Qt::Key_Space);
         } else if (action.startsWith("blocked")) {
             const QSignalBlocker block(list);
             list->setCurrentRow(entry);

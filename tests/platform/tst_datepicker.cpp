@@ -1,6 +1,8 @@
 // The date control as the user meets it: typed dates are the form's when committed, steps and
 // calendar picks at once; the calendar is reached from the keyboard.
 #include "Keyboard.h"
+#include "MenuClicks.h"
+#include "Mouse.h"
 
 #include "core/Formats.h"
 #include "platform/DatePicker.h"
@@ -8,8 +10,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QtTest>
@@ -248,13 +252,25 @@ class TestDatePicker : public QObject {
         QTest::addColumn<QString>("typed");   // then
         QTest::addColumn<QDate>("stepped");   // by Down on the part reached, when no Tab left
         QTest::addColumn<int>("leaves");      // 0 stays, 1 to the box after, -1 to the one before
-        // Right and Left move a character at a time, past the separators.
-        const QList<int> toDay(3, Qt::Key_Right), toYear(6, Qt::Key_Right);
+        // Right and Left choose the next part and the one before; the first and the last keep it.
+        const QList<int> toDay{Qt::Key_Right}, toYear{Qt::Key_Right, Qt::Key_Right};
         QTest::newRow("Down on the month") << QList<int>{} << "" << QDate(2026, 11, 15) << 0;
         QTest::newRow("Right to the day") << toDay << "" << QDate(2026, 12, 14) << 0;
         QTest::newRow("Right to the year") << toYear << "" << QDate(2025, 12, 15) << 0;
+        QTest::newRow("Right on the year stays")
+            << toYear + QList<int>{Qt::Key_Right} << "" << QDate(2025, 12, 15) << 0;
         QTest::newRow("Right, Left back to the month")
-            << toDay + QList<int>(2, Qt::Key_Left) << "" << QDate(2026, 11, 15) << 0;
+            << toDay + QList<int>{Qt::Key_Left} << "" << QDate(2026, 11, 15) << 0;
+        QTest::newRow("Left on the month stays")
+            << QList<int>{Qt::Key_Left} << "" << QDate(2026, 11, 15) << 0;
+        QTest::newRow("Right, Right, Left back to the day")
+            << toYear + QList<int>{Qt::Key_Left} << "" << QDate(2026, 12, 14) << 0;
+        // What is typed then replaces the part chosen.
+        QTest::newRow("Right, a day typed") << toDay << "28" << QDate(2026, 12, 28) << 0;
+        QTest::newRow("Home, Right, Right, a two-digit year typed")
+            << QList<int>{Qt::Key_Home} + toYear << "28" << QDate(2028, 12, 15) << 0;
+        QTest::newRow("Right, Right, Left, a day typed")
+            << toYear + QList<int>{Qt::Key_Left} << "9" << QDate(2026, 12, 9) << 0;
         QTest::newRow("a separator to the day, typed") << QList<int>{} << "/20" << QDate(2026, 12, 20) << 0;
         QTest::newRow("Tab from the month") << QList<int>{Qt::Key_Tab} << "" << QDate() << 1;
         QTest::newRow("Tab from the day") << toDay + QList<int>{Qt::Key_Tab} << "" << QDate() << 1;
@@ -295,6 +311,76 @@ class TestDatePicker : public QObject {
         QCOMPARE(QApplication::focusWidget(), leaves > 0   ? static_cast<QWidget*>(w.after)
                                               : leaves < 0 ? static_cast<QWidget*>(w.before)
                                                            : static_cast<QWidget*>(w.picker));
+    }
+
+    // A pasted text is read as a typed date is, by each way of pasting, over the whole date shown
+    // (a selection, or none) and over a date half typed; it is committed as a typed date (Enter);
+    // text that reads as no date leaves the date as it was.
+    void pasted_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("before"); // typed, or "select all", before the paste
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QList<QDate>>("committed");
+        QTest::addColumn<QDate>("shown");
+        const QDate date(2027, 3, 4);
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "menu"}) {
+            const auto row = [way](const char* what) -> QTestData& {
+                return QTest::addRow("%s, %s", way, what) << way;
+            };
+            row("two-digit year") << ""
+                                  << "3/4/27" << QList<QDate>{date} << date;
+            row("two-digit year over a selection") << "select all"
+                                                   << "3/4/27" << QList<QDate>{date} << date;
+            row("four-digit year") << ""
+                                   << "3/4/2027" << QList<QDate>{date} << date;
+            // (The menu takes the focus, and with it a date being typed, before anything is pasted.)
+            if (QByteArray(way) != "menu")
+                row("over a date half typed") << "1/2"
+                                              << " 3/4/2027 " << QList<QDate>{date} << date;
+            row("no date") << ""
+                           << "soon" << QList<QDate>{} << kShown;
+            row("a part only") << "select all"
+                               << "28" << QList<QDate>{} << kShown;
+            // Before the earliest date: committed as typed, then the earliest date holds.
+            row("before the earliest date")
+                << ""
+                << "12/2/26" << QList<QDate>{QDate(2026, 12, 2), kEarliest} << kEarliest;
+        }
+    }
+    void pasted() {
+        QFETCH(QString, way);
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        Window w;
+        QGuiApplication::clipboard()->setText(pasted);
+        if (before == "select all")
+            QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
+        else if (!before.isEmpty())
+            QVERIFY(keyboard::type(before));
+        if (way == "Ctrl+V") {
+            QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
+        } else if (way == "Shift+Insert") {
+            QVERIFY(keyboard::press(Qt::Key_Insert, Qt::ShiftModifier));
+        } else {
+            // The box's menu, asked for as the window system asks for it on a right-click (offscreen
+            // the click itself reaches the box as a bare mouse event), its Paste clicked.
+            QWidget* box = w.picker->findChild<QLineEdit*>();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                        box->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(box, &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QStringLiteral("&Paste"))) paste = a;
+            QVERIFY(mouse::chooseInMenu(menu, paste));
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 5000);
+        }
+        QCOMPARE(w.committed->count(), 0); // not before it is committed
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QTEST(w.dates(*w.committed), "committed");
+        QTEST(w.picker->date(), "shown");
+        QCOMPARE(QApplication::focusWidget(), w.picker);
     }
 
     // What the program sets is not the user's date.

@@ -164,8 +164,7 @@ void give(QDateEdit* picker, Way way) {
         QTest::keyClick(picker, Qt::Key_Return);
         break;
     case ArrowDown:
-        // To the day: past the month's one digit and the separator (Tab would leave the picker).
-        QVERIFY(keyboard::press(Qt::Key_Right));
+        // To the day (Tab would leave the picker).
         QVERIFY(keyboard::press(Qt::Key_Right));
         QVERIFY(keyboard::press(Qt::Key_Down)); // the day before
         break;

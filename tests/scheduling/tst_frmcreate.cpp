@@ -245,7 +245,23 @@ class TestFrmCreate : public QObject {
     void removeRowByKeys();
     void categoryChosenAgain_data();
     void categoryChosenAgain();
+    void tickBoxMakesItsServiceCurrent();
 };
+
+// A click on a service's tick box makes that service the current one: Space then unticks it.
+void TestFrmCreate::tickBoxMakesItsServiceCurrent() {
+    Fixture x;
+    auto* services = control<QListWidget>(x.f, "lstServices");
+    QVERIFY(keyboard::tabTo(services));
+    QVERIFY(keyboard::press(Qt::Key_Home));
+    QCOMPARE(services->currentItem()->text(), QString("Inspection"));
+    x.tick("Oil Change");
+    QCOMPARE(services->currentItem()->text(), QString("Oil Change"));
+    QCOMPARE(services->findItems("Oil Change", Qt::MatchExactly)[0]->checkState(), Qt::Checked);
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    for (int i = 0; i < services->count(); ++i)
+        QCOMPARE(services->item(i)->checkState(), Qt::Unchecked);
+}
 
 // The next appointment opens with the category of the last item still current and the item
 // boxes empty: a click, Space or Enter on that category fills them, as on any other.

@@ -1843,7 +1843,7 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     const bool entered = type == QEvent::FocusIn && byUser();
     if (watched == fgInvoice && type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (keyIsEnter(key)) {
             // Enter is typed like any key first (refused with a beep in the units and price
             // columns), then recomputes the line.
             fgInvoice_KeyPress(QLatin1Char('\r'));
