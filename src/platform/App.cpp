@@ -110,13 +110,6 @@ void App::showHome() {
     if (m_home) m_home().Show();
 }
 
-QStringList App::loadedForms() const {
-    QStringList names;
-    for (const Loaded& l : m_loaded)
-        names << l.form->objectName();
-    return names;
-}
-
 void App::EndProgram() {
     if (m_ending) return;
     m_ending = true;

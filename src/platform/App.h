@@ -79,9 +79,6 @@ class App : public QObject {
         return *f;
     }
     template <class F> bool isLoaded() const { return find(typeid(F)) != nullptr; }
-    template <class F> void unloadForm() {
-        if (Form* f = find(typeid(F))) unload(f);
-    }
     // The form the others go back to when they are done (the main menu), loaded when it is not
     // loaded yet. The start-up names it; no form needs to know which it is.
     template <class F> void setHomeForm() {
@@ -92,8 +89,6 @@ class App : public QObject {
 
     // Unloads a form by the program (not by the user).
     void unload(Form* form);
-    // Names of the loaded forms in load order.
-    QStringList loadedForms() const;
 
     // Unloads every loaded form, the one loaded last first, then ends the program.
     void EndProgram();

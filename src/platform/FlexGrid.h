@@ -126,7 +126,6 @@ class FlexGrid : public QTableView {
     // anything listens; off for a grid whose form gives those keys a meaning of their own, where
     // they keep the view's. On by default.
     void setKeysChooseRow(bool on) { m_keysChooseRow = on; }
-    bool keysChooseRow() const { return m_keysChooseRow; }
 
     // What the right button does to the rows. ChoosesRow, the default: its press makes the row
     // under the mouse current, and its release over that row asks for it (contextRequested). A
@@ -136,7 +135,6 @@ class FlexGrid : public QTableView {
     // Shift+F10 ask for the current row in every case.
     enum class RightButton { ChoosesRow, KeepsRowAsksOnRelease, KeepsRowAsksOnPress };
     void setRightButton(RightButton mode) { m_rightButton = mode; }
-    RightButton rightButton() const { return m_rightButton; }
 
     // The width the column's texts need, as the view measures a cell, found without measuring
     // every text of a long column: each text's width is estimated from the widths of its

@@ -15,8 +15,6 @@ class PictureBox : public QLabel {
 
     void setPicture(const QPixmap& picture);
     void clearPicture();
-    const QPixmap& picture() const { return m_picture; }
-    bool hasPicture() const { return !m_picture.isNull(); }
 
     double widthTwips() const { return m_width; }
     double heightTwips() const { return m_height; }

@@ -99,10 +99,4 @@ void UnscheduleAppointment(const DataStore& store, const AppointmentRecord& a) {
     change.commit();
 }
 
-void WriteUnscheduled(const DataStore& store, AppointmentRecord a) {
-    a.Status = kStatusUnscheduled;
-    a.StartRow = 0;
-    WriteAppointmentFile(store, a);
-}
-
 } // namespace scheduling

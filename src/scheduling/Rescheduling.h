@@ -59,8 +59,6 @@ DaySchedule DayWithoutOwnBooking(const DataStore& store, const AppointmentRecord
 std::optional<BookingRefusal> SaveBooking(const DataStore& store, const AppointmentRecord& appointment,
                                           const QDate& date, int startRow, const QStringList& rows);
 
-// Rewrites the record as "Unscheduled" with start slot 0, all other lines as read.
-void WriteUnscheduled(const DataStore& store, AppointmentRecord appointment);
 // Both as one change: the booking emptied from its day (when that file exists) and the record
 // rewritten "Unscheduled" with start slot 0. All or nothing; a failure throws DataError.
 void UnscheduleAppointment(const DataStore& store, const AppointmentRecord& appointment);

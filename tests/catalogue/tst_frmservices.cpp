@@ -1170,7 +1170,7 @@ class TestFrmServices : public QObject {
         QVERIFY(keyboard::press(Qt::Key_Tab));
         f.close();
         QVERIFY(c.t.quitCalled);
-        QVERIFY(c.t.app.loadedForms().isEmpty());
+        QVERIFY(loadedFormWindows().isEmpty());
         QCOMPARE(catalogfiles::read<CustomItemRecord>(c.t.data.store()),
                  QList<CustomItemRecord>{custom("Gift wrap", 300, 250, 10)});
         QVERIFY(c.t.data.bytes("/Labor.txt").startsWith("\"General Labor\",\"$50.00\"\r\n"));

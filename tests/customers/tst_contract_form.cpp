@@ -255,7 +255,6 @@ void TestContractForm::existingContract() {
     QVERIFY(keyboard::activate(r.f));
     r.t.prompter.answers.enqueue(true);
     r.create(1);
-    QCOMPARE(r.t.prompter.unscripted, 0);
     const QString second = plainOf(r.t.data.bytes(kContract));
     QVERIFY(second.contains(QStringLiteral("Hedge Trimming - $120.50")));
     QVERIFY(!second.contains(QStringLiteral("Mowing")));

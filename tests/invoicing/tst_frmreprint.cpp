@@ -249,7 +249,7 @@ void TestFrmReprint::noInvoices() {
     other.app.form<frmReprint>().Show();
     QCOMPARE(other.prompter.texts(), QStringList{"No Completed Invoices Exist"});
     QVERIFY(other.app.form<frmStartup>().isVisible());
-    QVERIFY(!other.app.loadedForms().contains("frmReprint"));
+    QVERIFY(!shownWindows().contains("frmReprint"));
 }
 
 // A folder that cannot be listed is told as the failure it is, not as a folder without invoices.
@@ -262,7 +262,7 @@ void TestFrmReprint::unreadableFolderIsAFileError() {
     QCOMPARE(other.prompter.shown[0].title, QString("File Error"));
     QCOMPARE(other.prompter.shown[0].text, "Cannot read " + other.data.full("/CompletedInvoices"));
     QVERIFY(other.app.form<frmStartup>().isVisible());
-    QVERIFY(!other.app.loadedForms().contains("frmReprint"));
+    QVERIFY(!shownWindows().contains("frmReprint"));
 }
 
 // An invoice that cannot be read (a name the data store takes for a path into a folder that

@@ -4,11 +4,14 @@
 #include "state/DataFolder.h"
 
 #include "core/DataError.h"
+#include "platform/DatePicker.h"
 #include "platform/FlexGrid.h"
 #include "platform/Form.h"
+#include "platform/ItemChoice.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
+#include "platform/PictureBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/SortedList.h"
 
@@ -16,6 +19,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -84,6 +88,8 @@ class TestPlatform : public QObject {
     void homeFormLoadsAndShowsWhenAFormIsDone();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void oneEnterRule_data();
+    void oneEnterRule();
     void gridHeadingsAndCells();
     void clearGrid();
     void sortCodes();
@@ -109,12 +115,12 @@ void TestPlatform::formsLoadOnFirstTouchAndUnloadInReverse() {
     t.app.form<FormB>();
     t.app.form<FormC>();
     t.app.form<FormA>(); // already loaded: no second load
-    QCOMPARE(t.app.loadedForms(), (QStringList{"B", "A", "C"}));
+    QCOMPARE(loadedFormWindows(), (QStringList{"A", "B", "C"}));
     t.app.EndProgram();
     QVERIFY(t.quitCalled);
     QCOMPARE(g_log, (QStringList{"B load", "A load", "C load", "C query", "C unload", "A query", "A unload",
                                  "B query", "B unload"}));
-    QVERIFY(t.app.loadedForms().isEmpty());
+    QVERIFY(loadedFormWindows().isEmpty());
 }
 
 void TestPlatform::closeBoxEndsProgramOnce() {
@@ -237,6 +243,83 @@ void TestPlatform::enterPressesTheFocusedButton() {
     QTEST(returned, "returned");
     QCOMPARE(others, 0);
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Enter is one key on every control: Enter or the keypad's Enter, with Shift at most. Each
+// control does with it what it always does (a button is pressed, a picture clicked, a typed date
+// committed, a list's or a grid's current entry chosen); Ctrl or Alt with it is no Enter anywhere.
+void TestPlatform::oneEnterRule_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("acts");
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool acts;
+    };
+    const QList<Press> presses{
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, true},
+        {"Shift+keypad Enter", Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, true},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, false},
+        {"Alt+Return", Qt::Key_Return, Qt::AltModifier, false},
+        {"Ctrl+Shift+Return", Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const char* control : {"button", "picture", "date", "list", "grid"})
+        for (const Press& p : presses)
+            QTest::addRow("%s: %s", control, p.name) << control << int(p.key) << int(p.modifiers) << p.acts;
+}
+
+void TestPlatform::oneEnterRule() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestApp t;
+    FormA& a = t.app.form<FormA>();
+    auto* layout = new QVBoxLayout(&a);
+    int acted = 0;
+    QWidget* target = nullptr;
+    if (control == "button") {
+        auto* button = new QPushButton("Save", &a);
+        QObject::connect(button, &QPushButton::clicked, &a, [&] { ++acted; });
+        target = button;
+    } else if (control == "picture") {
+        auto* picture = new PictureBox(&a);
+        picture->setPicture(ProductLogo(32));
+        picture->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(picture, &PictureBox::clicked, &a, [&] { ++acted; });
+        target = picture;
+    } else if (control == "date") {
+        auto* picker = new DatePicker(&a);
+        picker->setDate(QDate(2026, 12, 15));
+        QObject::connect(picker, &DatePicker::dateCommitted, &a, [&] { ++acted; });
+        target = picker;
+    } else if (control == "list") {
+        auto* list = new QListWidget(&a);
+        list->addItems({"a", "b"});
+        list->setCurrentRow(1);
+        onItemChosen(list, &a, [&](int) { ++acted; });
+        target = list;
+    } else {
+        auto* grid = new FlexGrid(&a);
+        fill(*grid, {{"a", "b"}, {"c", "d"}});
+        grid->setRow(1);
+        QObject::connect(grid, &FlexGrid::rowChosen, &a, [&] { ++acted; });
+        target = grid;
+    }
+    layout->addWidget(target);
+    a.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    if (control == "date") QTest::keyClicks(target, "1/25/2027"); // typed, to be committed
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(acted > 0, "acts");
+    QVERIFY(acted <= 1);
 }
 
 void TestPlatform::gridHeadingsAndCells() {

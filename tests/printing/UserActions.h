@@ -1,12 +1,12 @@
 #pragma once
 // The mouse as the user drives it on the work-order and terms forms: buttons, boxes and options
 // clicked, an appointment's tick box clicked, a grid's cell clicked with either button, and a
-// routine opened from the main menu.
+// routine opened from the main menu (OpenRoutine.h).
 #include "Controls.h"
 #include "Mouse.h"
+#include "OpenRoutine.h"
 
 #include "platform/FlexGrid.h"
-#include "setup/frmStartup.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -37,13 +37,5 @@ using mouse::clickEntry;
 
 // A click on a grid's cell (rows counted from 1 below the heading), with either button.
 using mouse::clickCell;
-
-// The main menu's routine of `index` opened as the user does: its option, then Go To (the menu
-// shown first when start-up left it hidden behind the splash).
-[[nodiscard]] inline bool openRoutine(frmStartup& menu, int index) {
-    if (!menu.isVisible()) menu.Show();
-    return press(control<QRadioButton>(menu, "optMainMenuSub", index)) &&
-           press(control<QAbstractButton>(menu, "cmdGoto"));
-}
 
 } // namespace useractions

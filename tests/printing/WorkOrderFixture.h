@@ -56,8 +56,7 @@ struct Fixture {
         programflags::setPrompts(t, false);
         if (beforeOpening) beforeOpening(t);
         using useractions::press;
-        if (!useractions::openRoutine(t.app.form<frmStartup>(), 9))
-            qFatal("the work-order form does not open");
+        if (!openRoutine(t.app, 9)) qFatal("the work-order form does not open");
         f = &t.app.form<frmWorkOrders>();
         // Both ticked, the first the current entry.
         QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");

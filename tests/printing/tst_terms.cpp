@@ -33,7 +33,7 @@ struct Started {
     }
     // The terms form, opened from the main menu unless it shows.
     frmTerms& terms() {
-        if (!t.app.form<frmTerms>().isVisible() && !useractions::openRoutine(t.app.form<frmStartup>(), 1))
+        if (!t.app.form<frmTerms>().isVisible() && !openRoutine(t.app, 1))
             qFatal("the terms form cannot be opened from the main menu");
         return t.app.form<frmTerms>();
     }
@@ -177,9 +177,13 @@ class TestTerms : public QObject {
         QVERIFY(s.t.prompter.shown.isEmpty());
         QCOMPARE(control<QPlainTextEdit>(s.terms(), "Text1", frmTerms::TermsBox)->toPlainText(),
                  QString("Net 30")); // the box keeps its text
-        s.t.app.unloadForm<frmTerms>();
-        QVERIFY(control<QPlainTextEdit>(s.terms(), "Text1", frmTerms::TermsBox)->toPlainText().isEmpty());
-        QVERIFY(!control<QCheckBox>(s.terms(), "ckTerms")->isChecked());
+        // The next start finds no text.
+        QList<std::pair<QString, QByteArray>> left;
+        for (const QString& name : {kTerms, "/Backup" + kTerms})
+            if (s.t.data.exists(name)) left.append({name, s.t.data.bytes(name)});
+        Started next(left);
+        QVERIFY(control<QPlainTextEdit>(next.terms(), "Text1", frmTerms::TermsBox)->toPlainText().isEmpty());
+        QVERIFY(!control<QCheckBox>(next.terms(), "ckTerms")->isChecked());
     }
 
     void clearKeepsTheFile() {

@@ -170,7 +170,6 @@ void TestWorkOrderDocuments::reprintQuestions() {
         x.t.prompter.answers << a;
     QVERIFY(x.printDocuments());
     QCOMPARE(x.questions(), asked);
-    QCOMPARE(x.t.prompter.unscripted, 0);
     QCOMPARE(jobs.size(), numbers.size());
     for (int i = 0; i < jobs.size(); ++i)
         QVERIFY(jobs[i].texts().contains("Work Order No " + numbers[i]));

@@ -85,7 +85,6 @@ void TestWorkOrderPdf::sampleAndSummaryWithoutDestination() {
     QVERIFY(x.printDocuments(true));
     QVERIFY(workorderfixture::printSample(x.t));
     QCOMPARE(x.t.dialogs.docNames, (QStringList{"Work Order Summary 1 - 31-1", "Work Order 1 - 31-1"}));
-    QCOMPARE(x.t.prompter.unscripted, 0);
     QVERIFY(joined(firstPageWords(dir.filePath("summary.pdf"))).contains("Service performed by:"));
     const QString sample = joined(firstPageWords(dir.filePath("Sample Work Order.pdf")));
     QVERIFY2(sample.contains("Work Order No WO # 12345"), qPrintable(sample));

@@ -91,7 +91,7 @@ struct Fixture {
             started = true;
         }
         frmWorkOrders& f = t.app.form<frmWorkOrders>();
-        if (!useractions::openRoutine(t.app.form<frmStartup>(), 9) || !QTest::qWaitForWindowActive(&f))
+        if (!openRoutine(t.app, 9) || !QTest::qWaitForWindowActive(&f))
             qFatal("the work-order form cannot be opened from the main menu");
         return f;
     }
@@ -114,6 +114,7 @@ class TestWorkOrders : public QObject {
     void twoTickedAppointments();
     void listByKeysAndClicks_data();
     void listByKeysAndClicks();
+    void tickBoxMakesItsEntryCurrent();
     void addingAService();
     void addingTheCurrentRow_data();
     void addingTheCurrentRow();
@@ -146,7 +147,7 @@ void TestWorkOrders::menuToSavedServices() {
     x.started = true;
     x.t.app.data().settings().setWorkWeek(5);
 
-    QVERIFY(useractions::openRoutine(x.t.app.form<frmStartup>(), 5));
+    QVERIFY(openRoutine(x.t.app, 5));
     auto& customers = x.t.app.form<frmNewCustomer>();
     QComboBox* areas = control<QComboBox>(customers, "cboAssignments");
     QVERIFY(keyboard::chooseInCombo(areas, areas->itemText(2)));
@@ -349,10 +350,8 @@ void TestWorkOrders::searches() {
     if (entry != NoEntry) {
         QVERIFY(keyboard::tabTo(picker));
         if (entry == OverSelection) QVERIFY(keyboard::press(Qt::Key_A, Qt::ControlModifier));
-        // To the day by Right, past the month's digit and the separator (Tab leaves the picker).
-        if (entry == DayDown)
-            QVERIFY(keyboard::press(Qt::Key_Right) && keyboard::press(Qt::Key_Right) &&
-                    keyboard::press(Qt::Key_Down));
+        // To the day by Right (Tab leaves the picker).
+        if (entry == DayDown) QVERIFY(keyboard::press(Qt::Key_Right) && keyboard::press(Qt::Key_Down));
         if (entry == Calendar) {
             QVERIFY(keyboard::press(Qt::Key_F4));
             QCalendarWidget* calendar = picker->calendarWidget();
@@ -459,6 +458,7 @@ void TestWorkOrders::twoTickedAppointments() {
     QVERIFY(x.t.prompter.shown.isEmpty());
     FlexGrid* toAdd = control<FlexGrid>(f, "fgAddServices");
     QVERIFY(clickCell(toAdd, 1, 0)); // Oil Change, first in the catalogue's order
+    if (lastHasServices) x.t.prompter.answers.enqueue(false);
     QVERIFY(clickCell(toAdd, 1, 0, Qt::RightButton));
     if (lastHasServices) {
         QCOMPARE(x.t.prompter.shown.size(), 1);
@@ -511,6 +511,26 @@ void TestWorkOrders::listByKeysAndClicks() {
     QCOMPARE(f.appointment().ApptNo, QString("1 - 31-1"));
     QCOMPARE(column(control<FlexGrid>(f, "fgServices"), 0), QStringList{"Wash"});
     QCOMPARE(appointments->item(0)->checkState(), Qt::Checked);
+}
+
+// A click on an entry's tick box makes it the one last clicked: it is ticked and loaded, and
+// Space then unticks that entry.
+void TestWorkOrders::tickBoxMakesItsEntryCurrent() {
+    Fixture x;
+    for (const char* slip : {"31-1", "31-2", "31-3"})
+        book(x.t.data, 1, slip, kToday, 2, {{"Wash", Money::fromCents(1000), 2}});
+    frmWorkOrders& f = x.open();
+    QListWidget* appointments = control<QListWidget>(f, "lstWorkorders");
+    QCOMPARE(entries(appointments), (QStringList{"1 - 31-1", "1 - 31-2", "1 - 31-3"}));
+    QVERIFY(keyboard::tabTo(appointments));
+    QVERIFY(keyboard::press(Qt::Key_Home));
+    QVERIFY(clickTick(appointments, "1 - 31-3"));
+    QCOMPARE(appointments->currentRow(), 2);
+    QCOMPARE(appointments->item(2)->checkState(), Qt::Checked);
+    QCOMPARE(f.appointment().ApptNo, QString("1 - 31-3"));
+    QVERIFY(keyboard::press(Qt::Key_Space));
+    for (int i = 0; i < appointments->count(); ++i)
+        QCOMPARE(appointments->item(i)->checkState(), Qt::Unchecked);
 }
 
 // The right press does not move the current row; a left release adds nothing.
@@ -574,6 +594,7 @@ void TestWorkOrders::addingTheCurrentRow() {
     // Rotate Tires clicked, the arrow up to Oil Change: that one is asked about; No adds nothing.
     QVERIFY(clickCell(toAdd, 2, 0));
     QVERIFY(keyboard::arrowTo(toAdd, 1));
+    x.t.prompter.answers.enqueue(false);
     add(2);
     QCOMPARE(x.t.prompter.texts(),
              QStringList{"Oil Change already exists\nClick YES to add another entry of this Service"});

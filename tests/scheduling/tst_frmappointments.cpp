@@ -444,7 +444,6 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(shownTitles, titles);
         // Every question on the way deletes on Yes: Enter answers No.
         QCOMPARE(x.t.prompter.questionTitles(DefaultAnswer::Yes), QStringList());
-        QCOMPARE(x.t.prompter.unscripted, 0);
         if (status == kStatusScheduled) {
             QCOMPARE(x.t.prompter.shown[0].text,
                      QString("This will Delete Appointment 1 - 20-2 from 2/5/2024 Day Schedule"));
@@ -501,7 +500,6 @@ class TestFrmAppointments : public QObject {
         QCOMPARE(x.t.prompter.shown.size(), 4);
         QCOMPARE(x.t.prompter.shown[0].text,
                  QString("This will Delete Appointment 1 - 20-2 from 2/5/2024 Day Schedule"));
-        QCOMPARE(x.t.prompter.unscripted, 0);
         QCOMPARE(x.bytes(dayScheduleFile(monday, 1)), dayWith({{7, "Bob"}}).encode());
         QVERIFY(!x.t.data.exists(appointmentFile(a.ApptNo)));
         QVERIFY(!x.t.data.exists(servicesFile(a.ApptNo)));

@@ -220,8 +220,6 @@ class TestFrmBlock : public QObject {
             for (int d : after)
                 QCOMPARE(x.day(QDate(2024, 2, d), 1), filled("Vacation"));
         QCOMPARE(x.calendar()->selectedDate(), AdjustToWorkWeek(start, workWeek));
-        // Days with a file were asked about, the others not.
-        QCOMPARE(x.t.prompter.unscripted, 0);
     }
 
     void allAssignmentsInOrder() {

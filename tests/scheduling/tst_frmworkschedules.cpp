@@ -442,7 +442,6 @@ class TestFrmWorkSchedules : public QObject {
         for (const Shown& m : x.t.prompter.shown)
             seen << (m.title == x.t.app.title() ? "<app>" : m.title) + ": " + m.text;
         QCOMPARE(seen, shown);
-        QCOMPARE(x.t.prompter.unscripted, 0);
         for (int i = 0; i < recorded.size(); ++i) {
             RecordingPrinter& job = recorded[i];
             QCOMPARE(job.name, QString("Day Schedule 2024-02-01")); // named for its day

@@ -530,6 +530,8 @@ void TestKeyboardRoad::workOrder() {
     const QString pdf = QDir(t->data.path()).filePath("work order.pdf");
     t->dialogs.pdfPath = pdf;
     TAB_TO(button(frmWorkOrders::PrintDocumentsButton)); // Print Documents
+    t->prompter.answers.enqueue(false);                  // not printed correctly
+    t->prompter.answers.enqueue(false);                  // not printed again
     PRESS(Qt::Key_Space);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
     t->dialogs.pdfPath.clear();

@@ -194,7 +194,7 @@ class TestMainMenu : public QObject {
         QVERIFY(openRoutine(t.app, index));
         QCOMPARE(t.app.data().shared().MenuMode, index);
         QVERIFY(!m.isVisible());
-        QVERIFY(t.app.loadedForms().contains(form));
+        QVERIFY(shownWindows().contains(form));
         QPointer<Form> opened = t.app.activeForm();
         QVERIFY2(opened && opened->objectName() == form, qPrintable(form));
 
@@ -395,6 +395,7 @@ class TestMainMenu : public QObject {
         auto* action = m.findChild<QAction*>(entry);
         QVERIFY(action);
         if (!prompt.isEmpty()) {
+            t.prompter.answers.enqueue(false);
             QVERIFY(mouse::chooseAction(action)); // answered No
             QCOMPARE(t.prompter.shown.size(), 1);
             QCOMPARE(t.prompter.shown[0].text, prompt);
@@ -430,7 +431,7 @@ class TestMainMenu : public QObject {
         m.Show();
         QVERIFY(mouse::chooseAction(control<QAction>(m, "mnuExit")));
         QVERIFY(t.quitCalled);
-        QVERIFY(t.app.loadedForms().isEmpty());
+        QVERIFY(loadedFormWindows().isEmpty());
     }
 
     // Closing the menu with its close box ends the program; hiding it does not.
@@ -444,7 +445,7 @@ class TestMainMenu : public QObject {
         m.Show();
         m.close();
         QVERIFY(t.quitCalled);
-        QVERIFY(t.app.loadedForms().isEmpty());
+        QVERIFY(loadedFormWindows().isEmpty());
     }
 };
 

@@ -3,12 +3,14 @@
 #include "Keyboard.h"
 #include "MenuClicks.h"
 #include "Mouse.h"
+#include "OpenRoutine.h"
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
 #include "ServiceAreaLists.h"
 #include "TabChain.h"
 #include "TestApp.h"
 #include "state/DataFolder.h"
+#include "state/MainMenu.h"
 
 #include "core/BusinessData.h"
 #include "core/PrintSettings.h"
@@ -234,8 +236,8 @@ void TestSetupForm::firstStartDefaults() {
     QVERIFY(control<QCheckBox>(s, "ckColor")->isChecked());
     QCOMPARE(control<QComboBox>(s, "cboCopies")->currentText(), QString("3"));
     // Logo: nothing to show, nothing written.
-    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture() &&
-            !control<PictureBox>(s, "Image3")->hasPicture());
+    QVERIFY(control<PictureBox>(s, "Image2")->pixmap().isNull() &&
+            control<PictureBox>(s, "Image3")->pixmap().isNull());
     QCOMPARE(control<PictureBox>(s, "Image3")->widthTwips(), 1440.0);
     QVERIFY(!control<QPushButton>(s, "cmdLogo", frmSetup::StoreLogoButton)->isEnabled());
     QVERIFY(control<QPushButton>(s, "cmdLogo", frmSetup::PrintSampleButton)->isEnabled());
@@ -691,6 +693,7 @@ void TestSetupForm::clearAndReloadBusinessData() {
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
     s.Show();
+    t.prompter.answers.enqueue(false);
     QVERIFY(mouse::click(control<PictureBox>(s, "Image4"))); // answered No
     QCOMPARE(control<QLineEdit>(s, "txtBusiness", BusinessData::Name)->text(), QString("Hill"));
     QCOMPARE(t.prompter.shown.last().title, QString("Reset Business Data"));
@@ -1238,7 +1241,7 @@ void TestSetupForm::logoFindStoreClear() {
     PictureBox* logo = control<PictureBox>(s, "Image2");
     PictureBox* printedLogo = control<PictureBox>(s, "Image3");
     QVERIFY(pressOnForm(s, find)); // cancelled
-    QVERIFY(!logo->hasPicture());
+    QVERIFY(logo->pixmap().isNull());
     QVERIFY(!store->isEnabled());
     // A file that is no picture is told as a file error, with the beep, and nothing is taken.
     programflags::setAlarms(t, true);
@@ -1251,12 +1254,12 @@ void TestSetupForm::logoFindStoreClear() {
     QCOMPARE(t.prompter.shown.last().text, "This file cannot be shown as a picture:\n" + notPicture);
     QCOMPARE(t.prompter.shown.last().title, QString("File Error"));
     QCOMPARE(t.beeper.count, beeps + 1);
-    QVERIFY(!logo->hasPicture());
+    QVERIFY(logo->pixmap().isNull());
     QVERIFY(!store->isEnabled());
     t.prompter.shown.clear();
     t.dialogs.openFile = path;
     QVERIFY(mouse::press(find));
-    QVERIFY(logo->hasPicture() && printedLogo->hasPicture());
+    QVERIFY(!logo->pixmap().isNull() && !printedLogo->pixmap().isNull());
     QCOMPARE(logo->widthTwips(), 600.0);         // the picture's own size
     QCOMPARE(printedLogo->widthTwips(), 1440.0); // the print size
     QVERIFY(store->isEnabled());
@@ -1272,18 +1275,19 @@ void TestSetupForm::logoFindStoreClear() {
     TestApp next;
     carry(t, next, {"/CompanyLogo.txt", "/LogoSettings.txt"});
     QVERIFY(next.start());
-    QVERIFY(control<PictureBox>(next.app.form<frmSetup>(), "Image3")->hasPicture());
+    QVERIFY(!control<PictureBox>(next.app.form<frmSetup>(), "Image3")->pixmap().isNull());
     QCOMPARE(control<PictureBox>(next.app.form<frmSetup>(), "Image3")->widthTwips(), 1390.0);
 
     // Clear asks first; Yes forgets the logo but keeps the size.
+    t.prompter.answers.enqueue(false);
     QVERIFY(mouse::press(clear));
-    QVERIFY(printedLogo->hasPicture());
+    QVERIFY(!printedLogo->pixmap().isNull());
     QCOMPARE(t.prompter.shown.last().title, QString("Delete Logo"));
     QCOMPARE(t.prompter.shown.last().byDefault, DefaultAnswer::No);
     QCOMPARE(t.prompter.shown.last().text, QString("This will Delete your Company Logo"));
     t.prompter.answers.enqueue(true);
     QVERIFY(mouse::press(clear));
-    QVERIFY(!logo->hasPicture() && !printedLogo->hasPicture());
+    QVERIFY(logo->pixmap().isNull() && printedLogo->pixmap().isNull());
     QVERIFY(!t.data.exists("/CompanyLogo.txt"));
     QVERIFY(t.data.exists("/LogoSettings.txt"));
     QCOMPARE(logo->widthTwips(), 1440.0);
@@ -1344,8 +1348,8 @@ void TestSetupForm::logoWithMissingPicture() {
     t.data.put("/CompanyLogo.txt", "\"" + t.data.full("/gone.bmp").toLocal8Bit() + "\"\r\n");
     QVERIFY(t.start());
     frmSetup& s = t.app.form<frmSetup>();
-    QVERIFY(!control<PictureBox>(s, "Image2")->hasPicture() &&
-            !control<PictureBox>(s, "Image3")->hasPicture());
+    QVERIFY(control<PictureBox>(s, "Image2")->pixmap().isNull() &&
+            control<PictureBox>(s, "Image3")->pixmap().isNull());
     QVERIFY(t.prompter.shown.isEmpty());
     // A chosen file that is no picture is refused with a message; nothing changes.
     t.data.put("/notes.bmp", "not a picture");
@@ -1543,8 +1547,11 @@ void TestSetupForm::formLoadedLaterShowsThePointsOfService() {
     TestApp t;
     t.data.put("/ServiceAreas.txt", quotedLines({"Bay 1", "Bay 2"}));
     QVERIFY(t.start());
-    t.app.unloadForm<frmBlock>();
-    QCOMPARE(nineLists(t.app)[7], (QStringList{"Bay 1", "Bay 2", "All Assignments"}));
+    // Loaded again once the list is read, as the user then opens it from the menu.
+    t.app.unload(&t.app.form<frmBlock>());
+    QVERIFY(openRoutine(t.app, mainmenu::kDaysOff));
+    QCOMPARE(entries(control<QListWidget>(t.app.form<frmBlock>(), "lstAssignto")),
+             (QStringList{"Bay 1", "Bay 2", "All Assignments"}));
 }
 
 QTEST_MAIN(TestSetupForm)

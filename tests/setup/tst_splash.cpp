@@ -256,7 +256,7 @@ class TestSplash : public QObject {
         QVERIFY(t.start());
         t.app.form<frmSplash>().close();
         QVERIFY(t.quitCalled);
-        QVERIFY(t.app.loadedForms().isEmpty());
+        QVERIFY(loadedFormWindows().isEmpty());
     }
 };
 

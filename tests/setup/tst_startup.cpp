@@ -96,12 +96,11 @@ void TestStartup::firstStartInEmptyFolder() {
     QCOMPARE(t.app.data().shared().ServiceAreas, QStringList{"empty"});
     QCOMPARE(t.data.bytes("/LastPurged.txt"), QByteArray("31\r\n"));
     // The splash is the only window shown; the menu, catalogue and appointments forms are loaded.
-    const QStringList loaded = t.app.loadedForms();
+    QCOMPARE(shownWindows(), QStringList{"frmSplash"});
+    const QStringList loaded = loadedFormWindows();
     for (const char* f : {"frmSplash", "frmTerms", "frmWorkOrders", "frmSetup", "frmStartup", "frmServices",
                           "frmAppointments"})
         QVERIFY2(loaded.contains(f), f);
-    QVERIFY(loaded.indexOf("frmSplash") < loaded.indexOf("frmTerms"));
-    QVERIFY(loaded.indexOf("frmTerms") < loaded.indexOf("frmSetup"));
     QVERIFY(!loaded.contains("frmReprint"));
     QVERIFY(t.prompter.shown.isEmpty());
 }
@@ -142,18 +141,18 @@ void TestStartup::secondCopyOnlyShowsTheMessage() {
     TestApp second;
     SingleInstance lock(second.data.path());
     QVERIFY(!lock.anotherIsRunning());
+    const QStringList firstForms = loadedFormWindows();
     QVERIFY(!second.start());
     QCOMPARE(second.prompter.texts(),
              QStringList{"Appointment Scheduler is already Running!\nLook for it on the Task Bar"});
     QCOMPARE(second.prompter.shown[0].title, QString("Appointment Scheduler"));
-    QVERIFY(second.app.loadedForms().isEmpty());
+    QCOMPARE(loadedFormWindows(), firstForms); // no form of its own
     QVERIFY(!second.data.isDir("/Backup"));
 }
 
 void TestStartup::unwritableFolderStopsWithMessage() {
     TestApp t;
     t.data.put("/Backup", "a file in the way of a folder");
-    t.data.put("/Backup/VNActiveAccounts", "");
     QVERIFY(!t.start());
     QCOMPARE(t.prompter.shown.size(), 1);
     QVERIFY(t.prompter.shown[0].text.contains("Backup"));
@@ -482,7 +481,7 @@ void TestStartup::fileOnlyInTheBackupIsPutBack() {
     QVERIFY(mouse::press(control<QPushButton>(catalogue, "cmdServices", frmServices::MenuButton)));
     QVERIFY(!catalogue.isVisible());
     t.app.EndProgram();
-    QVERIFY(t.app.loadedForms().isEmpty());
+    QVERIFY(loadedFormWindows().isEmpty());
     QCOMPARE(t.data.bytes(file), bytes);
     QVERIFY(t.data.exists(file));
     if (copyKept)

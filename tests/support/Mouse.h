@@ -17,8 +17,9 @@
 // The mouse as the user drives it: a press and a release of a button on a control, on a cell of
 // a grid or on an entry of a list. Each helper clicks only what the user can reach, and returns
 // false, clicking nothing, when the control (or the cell, or the entry) is missing, hidden,
-// disabled, or not in sight within two seconds: a test checks the result, and one that expects
-// nothing to happen says so with `QVERIFY(!mouse::press(button))`.
+// disabled, or the point it clicks not in sight (clipped or covered) within two seconds: a test
+// checks the result, and one that expects nothing to happen says so with
+// `QVERIFY(!mouse::press(button))`.
 namespace mouse {
 
 // Whether the user can reach the control with the mouse: shown, enabled, and in sight (a panel
@@ -29,17 +30,22 @@ namespace mouse {
 }
 
 // Whether a point of the control is in its part the user sees: inside it and inside each of the
-// controls that hold it, up to its window (waiting up to two seconds for a panel just shown to
-// get its place).
+// controls that hold it, up to its window, and not covered there by another control (one that
+// lets the mouse through does not cover); waiting up to two seconds for a panel just shown to get
+// its place.
 [[nodiscard]] inline bool inSight(QWidget* control, QPoint at) {
     const auto inside = [control, at] {
         if (!control->rect().contains(at)) return false;
         QPoint p = at;
-        for (QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        QWidget* w = control;
+        for (; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
             p = w->mapToParent(p);
             if (!w->parentWidget()->rect().contains(p)) return false;
         }
-        return true;
+        // What the mouse meets there: the control, or a part of it.
+        QWidget* hit = w->childAt(p);
+        if (!hit) hit = w;
+        return hit == control || control->isAncestorOf(hit);
     };
     return QTest::qWaitFor(inside, 2000);
 }
@@ -52,10 +58,10 @@ namespace mouse {
     return true;
 }
 
+// Clicks a button (the left one unless told) in the middle of a control; false, clicking nothing,
+// when that point is out of sight or covered.
 [[nodiscard]] inline bool click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
-    if (!inReach(control)) return false;
-    QTest::mouseClick(control, button);
-    return true;
+    return inReach(control) && clickInSight(control, control->rect().center(), button);
 }
 
 // Clicks a button (the left one unless told) at a point of a control; false also when the point
@@ -65,8 +71,8 @@ namespace mouse {
 }
 
 [[nodiscard]] inline bool doubleClick(QWidget* control) {
-    if (!inReach(control)) return false;
-    QTest::mouseDClick(control, Qt::LeftButton);
+    if (!inReach(control) || !inSight(control, control->rect().center())) return false;
+    QTest::mouseDClick(control, Qt::LeftButton, {}, control->rect().center());
     return true;
 }
 
@@ -107,7 +113,8 @@ namespace mouse {
 }
 
 // A left click on a button, a check box or an option; false when the user cannot reach it
-// (hidden, disabled, or not in sight within two seconds), and then nothing is clicked.
+// (hidden, disabled, or the point clicked not in sight within two seconds), and then nothing is
+// clicked.
 [[nodiscard]] inline bool press(QAbstractButton* button) {
     if (!inReach(button)) return false;
     // A box or an option takes a click on its indicator; its row may be wider than its text.
@@ -121,8 +128,7 @@ namespace mouse {
                                   &option, button)
                  .center();
     }
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    return true;
+    return clickInSight(button, at);
 }
 
 // Ticks or clears a check box, or picks an option, by a click where it is not so already; false

@@ -19,10 +19,10 @@ struct Shown {
     DefaultAnswer byDefault = DefaultAnswer::Yes;
 };
 
-// Records every message box; answers questions from a script (No when nothing is scripted,
-// and the unscripted question is recorded so the test can see it). With `real` set, questions
-// are put to it instead (the platform's own message boxes, answered by the test's keys). An
-// answer still scripted when the application goes fails the test (TestApp).
+// Records every message box; answers questions from a script. With `real` set, questions are put
+// to it instead (the platform's own message boxes, answered by the test's keys). A question no
+// script answers gets No, and fails the test when the application goes, as an answer still
+// scripted then does (TestApp): a test scripts every question it expects, No included.
 class ScriptedPrompter : public Prompter {
   public:
     void message(const QString& text, const QString& title) override { shown.append({text, title, false}); }
@@ -30,7 +30,7 @@ class ScriptedPrompter : public Prompter {
         shown.append({text, title, true, byDefault});
         if (real) return real->question(text, title, byDefault);
         if (answers.isEmpty()) {
-            ++unscripted;
+            unscripted << text;
             return false;
         }
         return answers.dequeue();
@@ -50,7 +50,8 @@ class ScriptedPrompter : public Prompter {
     }
     QList<Shown> shown;
     QQueue<bool> answers;
-    int unscripted = 0;
+    QStringList unscripted; // the questions no script answered
+
     Prompter* real = nullptr;
 };
 
@@ -115,6 +116,12 @@ class RecordingBrowser : public Browser {
     void open(const QUrl& url) override { opened.append(url); }
     QList<QUrl> opened;
 };
+
+// The object names of the windows the user sees now (the shown top-level windows), sorted.
+QStringList shownWindows();
+// The object names of the program's forms that are loaded, shown or hidden (the forms the
+// program has taken down are gone first), sorted.
+QStringList loadedFormWindows();
 
 // A whole application on a temporary data folder with scripted services.
 class TestApp {

@@ -36,11 +36,15 @@ class TempDataFolder {
         QFile f(full(rel));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Writes a file of the folder, with the folders it is in; a file that cannot be written stops
+    // the test program with a message naming it, as the test would go on from a folder it did not
+    // make.
     void put(const QString& rel, const QByteArray& bytes) const {
         QDir().mkpath(QFileInfo(full(rel)).absolutePath());
         QFile f(full(rel));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+            qFatal("TempDataFolder::put: cannot write %s: %s", qPrintable(full(rel)),
+                   qPrintable(f.errorString()));
     }
     void mkdir(const QString& rel) const { QDir().mkpath(full(rel)); }
 
