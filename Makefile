@@ -30,11 +30,12 @@ bench: build
 # A build with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, then every
 # test on it (the sanitizers slow the crash tests several times over, so each test may take
 # longer): any undefined behaviour (out-of-range float to integer conversions included) or
-# memory error fails the run.
+# memory error fails the run. The debug information is line tables only (-g1): the reports still
+# name each frame's function, file and line, and the build compiles and links far less.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

@@ -7,6 +7,7 @@ packages=(
   cmake
   ninja-build
   g++
+  lld
   make
   qt6-base-dev
   qt6-serialport-dev
