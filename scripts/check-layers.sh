@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layering of the sources after a build (needs build/compile_commands.json):
-# - each widget-free library compiles with no Widgets include path and includes only
-#   headers of itself and of the widget-free libraries below it;
+# - each widget-free library compiles with no Widgets include path nor precompiled Widgets
+#   headers, and includes only headers of itself and of the widget-free libraries below it;
 # - the libraries on Qt Widgets form one chain (platform, printrun, dialer, then the forms):
 #   each includes headers of itself, of the libraries below it in the chain and of the
 #   widget-free libraries, never of a library above it; the platform includes no subsystem;
@@ -28,25 +28,37 @@ allowed = {
 }
 database = os.path.join(build, "compile_commands.json")
 commands = json.load(open(database)) if os.path.exists(database) else []
-# The sources the build generates for the libraries (moc) are there only once it has run.
+# The target a source is compiled into, from the object it makes ("-o CMakeFiles/core.dir/..."):
+# the command names other targets' folders too (the precompiled header it takes).
 library = re.compile(r"CMakeFiles/([A-Za-z_]+)\.dir/")
+output = re.compile(r"\s-o\s+(\S+)")
+
+def target_of_command(c):
+    m = library.search(c.get("output") or (output.search(c["command"]) or [None, ""])[1])
+    return m.group(1) if m else None
+
+# The sources the build generates for the libraries (moc) are there only once it has run.
 checked = set(allowed) | {"platform", "printrun", "dialer", "setup_forms"} | {
     f"{sub}_forms" for sub in ("catalogue", "customers", "scheduling", "printing", "invoicing")}
-if not commands or any(not os.path.exists(c["file"]) for c in commands
-                       if (m := library.search(c.get("output", "") + " " + c["command"])) and m.group(1) in checked):
+if not commands or any(not os.path.exists(c["file"]) for c in commands if target_of_command(c) in checked):
     print(f"{build} is not built: build first (cmake --build {build}), then check the layers")
     sys.exit(1)
 lib_of = {}  # source -> library
 target_of = {}  # source -> the target it is compiled into
 for c in commands:
-    m = re.search(r"CMakeFiles/([A-Za-z_]+)\.dir/", c.get("output", "") + " " + c["command"])
-    if m:
-        target_of[os.path.relpath(c["file"], root)] = m.group(1)
-    if m and m.group(1) in allowed:
-        lib_of[os.path.relpath(c["file"], root)] = m.group(1)
+    target = target_of_command(c)
+    if target:
+        target_of[os.path.relpath(c["file"], root)] = target
+    if target in allowed:
+        lib_of[os.path.relpath(c["file"], root)] = target
         if "QtWidgets" in c["command"] or "QtPrintSupport" in c["command"]:
             print(f"{c['file']}: compiled with a Widgets include path")
             sys.exit(1)
+        # Nor does it take the precompiled Qt headers of a library on Widgets.
+        for pch in re.findall(r"CMakeFiles/([A-Za-z_]+)\.dir/cmake_pch", c["command"]):
+            if pch not in allowed:
+                print(f"{c['file']}: compiled with the precompiled headers of {pch}")
+                sys.exit(1)
 widget_free = {os.path.splitext(s)[0] + ".h" for s in lib_of}
 faults = []
 include = re.compile(r'^\s*#\s*include\s+["<]([^">]+)[">]', re.M)
