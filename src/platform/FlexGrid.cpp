@@ -2,11 +2,13 @@
 
 #include "platform/GridMath.h"
 #include "platform/ItemChoice.h"
+#include "platform/ScreenWidth.h"
 
 #include <QAbstractTableModel>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -503,8 +505,15 @@ void FlexGrid::setWishedRows(int rows) {
     updateGeometry();
 }
 
+void FlexGrid::setWishedWidth(int width) {
+    if (width == m_wishedWidth) return;
+    m_wishedWidth = width;
+    updateGeometry();
+}
+
 QSize FlexGrid::sizeHint() const {
     QSize wished = QTableView::sizeHint();
+    if (m_wishedWidth > 0) wished.setWidth(m_wishedWidth);
     if (m_wishedRows > 0) {
         const int heading = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
         wished.setHeight(2 * frameWidth() + heading + m_wishedRows * verticalHeader()->defaultSectionSize());
@@ -855,34 +864,46 @@ void ClearGrid(FlexGrid& grid) {
 
 namespace {
 
-// Keeps a grid's stretching column as wide as the room the other columns leave, and never
-// narrower than its own texts (a plain stretching column would cut them when the room is short).
-class StretchColumn : public QObject {
+// Keeps a grid's stretching column as wide as the room the other columns leave. Where that room
+// is short of its texts, it keeps them (a plain stretching column would cut them), or, where it
+// gives way, is cut down to its least width, and the grid asks for the width its columns need.
+class ColumnFitter : public QObject {
   public:
-    StretchColumn(FlexGrid& grid, int column) : QObject(&grid), m_grid(grid), m_column(column) {
-        setObjectName(QStringLiteral("StretchColumn"));
+    ColumnFitter(FlexGrid& grid, int column, StretchColumn rule)
+        : QObject(&grid), m_grid(grid), m_column(column), m_rule(rule) {
+        setObjectName(QStringLiteral("ColumnFitter"));
         grid.viewport()->installEventFilter(this);
+        // A column that gives way follows the room its window has as panels come and go.
+        if (rule == StretchColumn::GivesWay && grid.window() != &grid)
+            grid.window()->installEventFilter(this);
         QAbstractItemModel* model = grid.model();
-        connect(model, &QAbstractItemModel::dataChanged, this, &StretchColumn::schedule);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &StretchColumn::schedule);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &StretchColumn::schedule);
-        connect(model, &QAbstractItemModel::columnsInserted, this, &StretchColumn::schedule);
-        connect(model, &QAbstractItemModel::columnsRemoved, this, &StretchColumn::schedule);
-        connect(model, &QAbstractItemModel::modelReset, this, &StretchColumn::schedule);
-        connect(model, &QAbstractItemModel::headerDataChanged, this, &StretchColumn::schedule);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::schedule);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::schedule);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFitter::schedule);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &ColumnFitter::schedule);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &ColumnFitter::schedule);
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::schedule);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFitter::schedule);
         connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int) {
             if (logical != m_column) schedule();
         });
         schedule();
     }
-    void setColumn(int column) {
+    void setColumn(int column, StretchColumn rule) {
         m_column = column;
+        if (rule != m_rule && m_rule == StretchColumn::GivesWay) {
+            m_grid.setWishedWidth(0);
+            m_grid.setMinimumWidth(0);
+        }
+        m_rule = rule;
         schedule();
     }
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) schedule();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_grid.viewport() ? event->type() == QEvent::Resize
+                                         : event->type() == QEvent::LayoutRequest && m_grid.isVisible())
+            schedule();
         return false;
     }
 
@@ -905,28 +926,55 @@ class StretchColumn : public QObject {
         for (int c = 0; c < m_grid.Cols(); ++c)
             if (c != m_column && !header->isSectionHidden(c)) others += header->sectionSize(c);
         const int content = std::max(m_grid.sizeHintForColumn(m_column), header->sectionSizeHint(m_column));
-        const int width = std::max(content, m_grid.viewport()->width() - others);
+        const int least = m_rule == StretchColumn::GivesWay ? leastWidth() : content;
+        const int width = std::max(least, m_grid.viewport()->width() - others);
         if (header->sectionSize(m_column) != width) header->resizeSection(m_column, width);
+        if (m_rule == StretchColumn::GivesWay) wishFor(others + content, others + least);
+    }
+
+    // A heading whole, and a few characters of a text.
+    int leastWidth() const {
+        return std::max(m_grid.horizontalHeader()->sectionSizeHint(m_column),
+                        10 * m_grid.fontMetrics().averageCharWidth());
+    }
+
+    // The grid wishes for the columns' whole width, and takes at the least `least` of it where its
+    // window's screen leaves room for that beside the rest of the window.
+    void wishFor(int whole, int least) {
+        const int chrome = 2 * m_grid.frameWidth() + m_grid.verticalScrollBar()->sizeHint().width() +
+                           (m_grid.verticalHeader()->isHidden() ? 0 : m_grid.verticalHeader()->width());
+        m_grid.setWishedWidth(chrome + whole);
+        int minimum = chrome + least;
+        QWidget* window = m_grid.window();
+        if (window != &m_grid && window->isVisible() && window->layout() && window->screen()) {
+            const int taken =
+                m_grid.minimumWidth() > 0 ? m_grid.minimumWidth() : m_grid.minimumSizeHint().width();
+            const int needed = window->layout()->totalMinimumSize().width() - taken + minimum;
+            const int room = WindowRoom(window).width();
+            if (needed > room) minimum = std::max(chrome, minimum - (needed - room));
+        }
+        if (minimum != m_grid.minimumWidth()) m_grid.setMinimumWidth(minimum);
     }
 
     FlexGrid& m_grid;
     int m_column;
+    StretchColumn m_rule;
     bool m_pending = false;
 };
 
 } // namespace
 
-void FitGridColumns(FlexGrid& grid, int stretch) {
+void FitGridColumns(FlexGrid& grid, int stretch, StretchColumn rule) {
     QHeaderView* header = grid.horizontalHeader();
     header->setStretchLastSection(false);
     for (int c = 0; c < grid.Cols(); ++c)
         header->setSectionResizeMode(c,
                                      c == stretch ? QHeaderView::Interactive : QHeaderView::ResizeToContents);
     if (QObject* keeper =
-            grid.findChild<QObject*>(QStringLiteral("StretchColumn"), Qt::FindDirectChildrenOnly))
-        static_cast<StretchColumn*>(keeper)->setColumn(stretch);
+            grid.findChild<QObject*>(QStringLiteral("ColumnFitter"), Qt::FindDirectChildrenOnly))
+        static_cast<ColumnFitter*>(keeper)->setColumn(stretch, rule);
     else if (stretch >= 0)
-        new StretchColumn(grid, stretch);
+        new ColumnFitter(grid, stretch, rule);
 }
 
 void FitGridWidthTo(FlexGrid& grid, const QStringList& widest) {

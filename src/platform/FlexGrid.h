@@ -144,6 +144,9 @@ class FlexGrid : public QTableView {
     // The height the grid wishes for in a layout: its heading and `rows` data rows of the usual
     // height (0: the view's own wish). Where the layout has more room to give, it still grows.
     void setWishedRows(int rows);
+    // The width the grid wishes for in a layout (0: the view's own wish); FitGridColumns sets it
+    // for a grid whose stretching column gives way, to the width that shows every column whole.
+    void setWishedWidth(int width);
     QSize sizeHint() const override;
 
   signals:
@@ -183,6 +186,7 @@ class FlexGrid : public QTableView {
     std::function<int(const FlexGrid&)> m_keyboardEntryRow;
     bool m_keysChooseRow = true;
     int m_wishedRows = 0;
+    int m_wishedWidth = 0;
     RightButton m_rightButton = RightButton::ChoosesRow;
 };
 
@@ -193,9 +197,21 @@ void GridMouseWheel(int wheelDelta, FlexGrid* grid);
 // Empties the data rows and leaves the heading row and one empty data row.
 void ClearGrid(FlexGrid& grid);
 
-// Columns take the width of their heading and cells; column `stretch` takes the room left over,
-// but never less than its own texts need (a negative `stretch`: none stretches).
-void FitGridColumns(FlexGrid& grid, int stretch = 0);
+// What the stretching column of FitGridColumns does where the room left is narrower than its texts.
+enum class StretchColumn {
+    // It keeps the width its texts need, and the grid scrolls sideways.
+    KeepsItsTexts,
+    // It gives way, its texts cut, down to its heading's width (and a few characters) before any
+    // other column leaves the grid. The grid wishes in its layout for the width that shows every
+    // column whole, and takes at the least what the other columns and that least width need, as
+    // far as the room its window has on its screen allows: it scrolls sideways only where the
+    // screen has no more room.
+    GivesWay,
+};
+
+// Columns take the width of their heading and cells; column `stretch` takes the room left over
+// (a negative `stretch`: none stretches), and meets a room short of its texts as `rule` says.
+void FitGridColumns(FlexGrid& grid, int stretch = 0, StretchColumn rule = StretchColumn::KeepsItsTexts);
 // Makes the grid at least as wide as its headings and `widest` (one text per column, as long as
 // the column holds) need, so that such a row shows whole without scrolling sideways.
 void FitGridWidthTo(FlexGrid& grid, const QStringList& widest);

@@ -4,8 +4,10 @@
 #include "ListEntries.h"
 #include "Mouse.h"
 #include "ProgramFlags.h"
+#include "Settle.h"
 #include "TabChain.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/forms/frmServices.h"
 #include "core/DataError.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -1021,6 +1024,39 @@ class TestFrmServices : public QObject {
                              qPrintable(grid->objectName() + QStringLiteral(": ") + text));
                 }
         }
+    }
+
+    // On a screen of 1024x768, with 45 services and items named as long as their records allow,
+    // every column of each list lies inside the list: the descriptions give way (cut) before any
+    // other column leaves it, and no list scrolls sideways.
+    void longDescriptionsGiveWayOnTheLeastScreen() {
+        QList<ServiceRecord> services;
+        QList<InventoriedItemRecord> items;
+        QList<CustomItemRecord> customs;
+        for (int i = 0; i < 45; ++i) {
+            const QString name = QStringLiteral("%1 Heavy duty serpentine belt tensioner & idler pulley, OEM")
+                                     .arg(i, 2, 10, QLatin1Char('0'));
+            services << service(name.left(60), "$1,250.00", 32);
+            items << item(name.left(50), QStringLiteral("Belts & Pulleys 4567"), 123456789, 123456700, 99999);
+            customs << custom(name.left(50), 123456789, 123456700, 99999);
+        }
+        CatalogueForm c(services, items, customs);
+        frmServices& f = c.start();
+        f.setScreen(unseen::screenNamed(QStringLiteral("projector")));
+        f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (const char* name : {"fgServices", "fgItems", "fgCustom"}) {
+            FlexGrid* grid = control<FlexGrid>(f, name);
+            c.showPageOf(grid);
+            settle();
+            QCOMPARE(unseen::parts(f).join(QStringLiteral("; ")), QString());
+            QVERIFY2(!grid->horizontalScrollBar()->isVisible(), name);
+        }
+        // Where the items' nine columns need more than the screen has, the description is cut, not
+        // the columns beside it.
+        FlexGrid* itemGrid = control<FlexGrid>(f, "fgItems");
+        QVERIFY(itemGrid->columnWidth(0) < itemGrid->sizeHintForColumn(0));
     }
 
     // A damaged labor file is told through the one file-error path (its title, the beep by the

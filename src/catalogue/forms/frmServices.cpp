@@ -225,7 +225,7 @@ void frmServices::buildItemsPage(QWidget* page) {
     fgItems->setObjectName(QStringLiteral("fgItems"));
     fgItems->setFormatString(QStringLiteral(
         "<Description|<Category|>Cost (Unit)|>Price|>On-Hand|>Disc Price|>Disc Qty|>Reorder|>When At"));
-    FitGridColumns(*fgItems, 0);
+    FitGridColumns(*fgItems, 0, StretchColumn::GivesWay);
     fgItems->setRows(1);
     layout->addWidget(fgItems);
 
@@ -313,7 +313,7 @@ void frmServices::buildCustomPage(QWidget* page) {
     fgCustom = new FlexGrid(page);
     fgCustom->setObjectName(QStringLiteral("fgCustom"));
     fgCustom->setFormatString(QStringLiteral("<Description|>Price|>Discount Price|>Discount Qty"));
-    FitGridColumns(*fgCustom, 0);
+    FitGridColumns(*fgCustom, 0, StretchColumn::GivesWay);
     fgCustom->setRows(1);
     layout->addWidget(fgCustom);
 
@@ -357,7 +357,7 @@ void frmServices::buildServicesPage(QWidget* page) {
     fgServices = new FlexGrid(page);
     fgServices->setObjectName(QStringLiteral("fgServices"));
     fgServices->setFormatString(QStringLiteral("<Service Description|>Charge|^Allotted Time"));
-    FitGridColumns(*fgServices, 0);
+    FitGridColumns(*fgServices, 0, StretchColumn::GivesWay);
     fgServices->setRows(1);
     layout->addWidget(fgServices);
 

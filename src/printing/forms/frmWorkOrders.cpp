@@ -274,8 +274,10 @@ void frmWorkOrders::buildControls() {
     FillAddServices();
     services->addWidget(fraAddServices, 1);
 
+    // The panels take the width they wish for; the services beside them the rest, and all of it
+    // while no panel shows.
     auto* panels = new QVBoxLayout();
-    lower->addLayout(panels, 1);
+    lower->addLayout(panels, 0);
 
     fraPicklist = named(new QGroupBox(QStringLiteral("Parts Required for This Appointment"), this),
                         QStringLiteral("fraPicklist"));
@@ -343,21 +345,12 @@ void frmWorkOrders::buildControls() {
     for (int i : {ServicesLabel, OldPartsLabel, PrintWithLabel})
         Label1[size_t(i)]->setWordWrap(false);
 
-    for (FlexGrid* g : {fgOverview, fgServices, fgPicklist, fgAddServices, fgItemsAdded})
-        g->horizontalHeader()->setStretchLastSection(true);
-    fgOverview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Wide enough for a whole row: an account number and a name filling their fields, a short
-    // point-of-service name.
-    FitGridWidthTo(*fgOverview,
-                   {QStringLiteral("8 - 366-99"), formats::shortDate(QDate(2024, 12, 31)),
-                    QString(AppointmentCustomer::kAcctNoWidth, QLatin1Char('0')),
-                    QString(AppointmentCustomer::kNameWidth, QLatin1Char('n')), QString(12, QLatin1Char('n')),
-                    QStringLiteral("8"), QStringLiteral("Unscheduled")});
-    // On a screen too narrow for that beside the commands, it scrolls sideways.
-    BoundWidthToScreen(fgOverview, fgOverview->minimumWidth(), fgOverview->minimumWidth() / 2);
+    // The customers' names (column 3) take the room the other columns leave, and give way first.
+    FitGridColumns(*fgOverview, 3, StretchColumn::GivesWay);
+    // The descriptions take the room the other columns leave, and give way first where it is short.
     for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
-        FitGridColumns(*g, 0);
-    fgPicklist->setColumnWidth(1, 200);
+        FitGridColumns(*g, 0, StretchColumn::GivesWay);
+    FitGridColumns(*fgPicklist, 1, StretchColumn::GivesWay);
     // Each wishes for a few rows: where the screen has more room, they take it.
     fgOverview->setWishedRows(5);
     for (FlexGrid* g : {fgServices, fgAddServices, fgPicklist})

@@ -15,6 +15,7 @@
 #include "platform/ItemChoice.h"
 #include "platform/KeyFilter.h"
 #include "platform/LayoutStore.h"
+#include "platform/ListWidth.h"
 #include "platform/PanelColumn.h"
 #include "platform/ScreenWidth.h"
 #include "scheduling/AppointmentFiles.h"
@@ -98,6 +99,7 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
     lstAssignments->setObjectName(QStringLiteral("lstAssignments"));
     lstServices = new QListWidget(this);
     lstServices->setObjectName(QStringLiteral("lstServices"));
+    FitListToEntries(lstServices);
     lstCategories = new QListWidget(this);
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
     cboItems = new QComboBox(this);
@@ -142,6 +144,8 @@ void frmCreate::buildControls() {
     auto* left = new QVBoxLayout();
     grid->addLayout(left, 0, 0);
     lblAccount = named(new QLabel(this), QStringLiteral("lblAccount"));
+    // A long name wraps rather than widen the column.
+    lblAccount->setWordWrap(true);
     left->addWidget(lblAccount);
     left->addWidget(new QLabel(QStringLiteral("Point of Service"), this));
     left->addWidget(lstAssignments);
@@ -159,10 +163,10 @@ void frmCreate::buildControls() {
     quantityRow->addWidget(txtQuantity);
     lblItemTotal = named(new QLabel(this), QStringLiteral("lblItemTotal"));
     quantityRow->addWidget(lblItemTotal);
-    auto* itemButtons = new QHBoxLayout();
-    left->addLayout(itemButtons);
-    itemButtons->addWidget(makeButton(CalculateButton, QStringLiteral("Calculate"), this));
-    itemButtons->addWidget(makeButton(AddItemButton, QStringLiteral("Add Item to Appointment"), this));
+    // One above the other: the column is as narrow as its longest caption, and the lists above
+    // give the height.
+    left->addWidget(makeButton(CalculateButton, QStringLiteral("Calculate"), this));
+    left->addWidget(makeButton(AddItemButton, QStringLiteral("Add Item to Appointment"), this));
     // The main buttons beneath the lists, whose entries scroll: the panels beside them keep the
     // window's whole height.
     auto* mainButtons = new QGridLayout();
@@ -187,14 +191,21 @@ void frmCreate::buildControls() {
 
     fraAccount =
         named(new QGroupBox(QStringLiteral("Account Information"), this), QStringLiteral("fraAccount"));
-    auto* accountLayout = new QVBoxLayout(fraAccount);
-    // The lines of one address, close together.
-    accountLayout->setSpacing(0);
+    // The lines of one address, close together, as an address is written: the account number and
+    // telephone, the name, the two address lines, then the city, state and zip on one line.
+    auto* accountLayout = new QGridLayout(fraAccount);
+    accountLayout->setVerticalSpacing(0);
     for (int i = 0; i < int(lblCustomer.size()); ++i) {
         lblCustomer[size_t(i)] = named(new QLabel(fraAccount), controlName(QStringLiteral("lblCustomer"), i));
         lblCustomer[size_t(i)]->hide(); // shown with a line of the account
-        accountLayout->addWidget(lblCustomer[size_t(i)]);
     }
+    const struct {
+        int line, row, column, span;
+    } places[] = {{0, 0, 0, 2}, {7, 0, 2, 1}, {1, 1, 0, 3}, {2, 2, 0, 3},
+                  {3, 3, 0, 3}, {4, 4, 0, 1}, {5, 4, 1, 1}, {6, 4, 2, 1}};
+    for (const auto& p : places)
+        accountLayout->addWidget(lblCustomer[size_t(p.line)], p.row, p.column, 1, p.span);
+    accountLayout->setColumnStretch(2, 1);
     panels->addWidget(fraAccount);
 
     fraServices =
@@ -270,20 +281,22 @@ void frmCreate::buildControls() {
     totals->addWidget(new QLabel(QStringLiteral("Time Required"), fraSummary));
     lblTime = named(new QLabel(fraSummary), QStringLiteral("lblTime"));
     totals->addWidget(lblTime);
+    // The date, the button that shows its day beneath it, then the steps of the date.
     auto* dateRow = new QGridLayout();
     summaryLayout->addLayout(dateRow);
     DTPicker1 = named(new DatePicker(fraSummary), QStringLiteral("DTPicker1"));
-    dateRow->addWidget(DTPicker1, 0, 0);
+    dateRow->addWidget(DTPicker1, 0, 0, 1, 4);
+    dateRow->addWidget(
+        makeButton(ShowDayButton, QStringLiteral("Schedule Appointment for This Date"), fraSummary), 1, 0, 1,
+        4);
     const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
                                   QStringLiteral("- 1 Week"), QStringLiteral("+ 1 Week")};
     for (int i = 0; i < int(cmdDay.size()); ++i) {
         cmdDay[size_t(i)] =
             named(new QPushButton(dayCaptions[i], fraSummary), controlName(QStringLiteral("cmdDay"), i));
         connect(cmdDay[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
-        dateRow->addWidget(cmdDay[size_t(i)], 0, i + 1);
+        dateRow->addWidget(cmdDay[size_t(i)], 2, i);
     }
-    summaryLayout->addWidget(
-        makeButton(ShowDayButton, QStringLiteral("Schedule Appointment for This Date"), fraSummary));
     summaryLayout->addWidget(
         makeButton(SaveUnscheduledButton, QStringLiteral("Save Unscheduled Appointment "), fraSummary));
     summaryLayout->addWidget(
@@ -310,22 +323,14 @@ void frmCreate::buildControls() {
     for (FlexGrid* g : {fgServices, fgItems, fgItemSummary, fgDaySchedule})
         g->horizontalHeader()->setStretchLastSection(true);
     // The columns take the width of their texts; the names take what is left.
-    FitGridColumns(*fgServices, 0);
-    FitGridColumns(*fgItems, 1);
-    FitGridColumns(*fgItemSummary, 1);
+    FitGridColumns(*fgServices, 0, StretchColumn::GivesWay);
+    FitGridColumns(*fgItems, 1, StretchColumn::GivesWay);
+    FitGridColumns(*fgItemSummary, 1, StretchColumn::GivesWay);
     fitDayGridWidth(false);
 
-    // On a screen too narrow for the three columns (1024 px), the date goes above its four
-    // buttons and the day's times take a narrower column.
-    NarrowOnSmallScreens(this, [this, dateRow](bool narrow) {
-        dateRow->removeWidget(DTPicker1);
-        for (QPushButton* b : cmdDay)
-            dateRow->removeWidget(b);
-        dateRow->addWidget(DTPicker1, 0, 0, 1, narrow ? int(cmdDay.size()) : 1);
-        for (int i = 0; i < int(cmdDay.size()); ++i)
-            dateRow->addWidget(cmdDay[size_t(i)], narrow ? 1 : 0, narrow ? i : i + 1);
-        fitDayGridWidth(narrow);
-    });
+    // On a screen too narrow for the three columns (1024 px), the day's times take a narrower
+    // column.
+    NarrowOnSmallScreens(this, [this](bool narrow) { fitDayGridWidth(narrow); });
 
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     lstWorkorders->hide();
@@ -928,6 +933,8 @@ void frmCreate::CreateSummary() {
     showItemSummary(int(m_draft.SummaryItems.size()) + 1);
     lblCost->setText(m_draft.TotalCost.toCurrencyText());
     fraSummary->show();
+    // Next the user picks the date to book (the button that shows its day is one Tab away).
+    DTPicker1->setFocus(Qt::OtherFocusReason);
     // The window grows to hold the panel, within the room it has on the screen.
     const QSize wanted = size().expandedTo(sizeHint());
     resize(screen() ? wanted.boundedTo(WindowRoom(this)) : wanted);
@@ -1038,6 +1045,8 @@ void frmCreate::fgDaySchedule_Click() {
                                               m_draft.Customer.CustomerName));
     EventScheduled = true;
     cmdService[ScheduleButton]->setEnabled(true);
+    // Next the user saves the booking.
+    cmdService[ScheduleButton]->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------

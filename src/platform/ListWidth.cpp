@@ -1,0 +1,106 @@
+#include "platform/ListWidth.h"
+
+#include "platform/ScreenWidth.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+// Draws an entry as usual, but asks for no width of its own: the list lays its entries out as
+// wide as its view, and a longer text is cut at its end.
+class EntryInWidth : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(1, QStyledItemDelegate::sizeHint(option, index).height());
+    }
+    // The width the entry's text, tick box and margins take.
+    int wholeWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        return QStyledItemDelegate::sizeHint(option, index).width();
+    }
+};
+
+class ListFitter : public QObject {
+  public:
+    explicit ListFitter(QListWidget* list) : QObject(list), m_list(list), m_entries(new EntryInWidth(list)) {
+        list->setItemDelegate(m_entries);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideRight);
+        QAbstractItemModel* model = list->model();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &ListFitter::schedule);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ListFitter::schedule);
+        connect(model, &QAbstractItemModel::modelReset, this, &ListFitter::schedule);
+        list->installEventFilter(this);
+        if (list->window() != list) list->window()->installEventFilter(this);
+        schedule();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Shown, or a panel beside it shown or hidden (the window's layout asks for another look).
+        if ((watched == m_list && event->type() == QEvent::Show) ||
+            (watched == m_list->window() && event->type() == QEvent::LayoutRequest))
+            fit();
+        return false;
+    }
+
+  private:
+    void schedule() {
+        if (m_pending) return;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pending = false;
+                fit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The width that shows every entry whole.
+    int wanted() const {
+        QStyleOptionViewItem option;
+        option.initFrom(m_list->viewport());
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        int widest = 0;
+        QAbstractItemModel* model = m_list->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, 0);
+            QStyleOptionViewItem entry = option;
+            if (index.data(Qt::CheckStateRole).isValid())
+                entry.features |= QStyleOptionViewItem::HasCheckIndicator;
+            widest = std::max(widest, m_entries->wholeWidth(entry, index));
+        }
+        return widest + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width() +
+               2 * m_list->spacing();
+    }
+
+    // Measured while the list shows in its window: the room it has there is known only then.
+    void fit() {
+        QWidget* window = m_list->window();
+        if (window == m_list || !m_list->isVisible() || !window->layout() || !window->screen()) return;
+        int width = wanted();
+        const int taken =
+            m_list->minimumWidth() > 0 ? m_list->minimumWidth() : m_list->minimumSizeHint().width();
+        const int needed = window->layout()->totalMinimumSize().width() - taken + width;
+        const int room = WindowRoom(window).width();
+        if (needed > room) width = std::max(m_list->minimumSizeHint().width(), width - (needed - room));
+        if (width != m_list->minimumWidth()) m_list->setMinimumWidth(width);
+    }
+
+    QListWidget* m_list;
+    EntryInWidth* m_entries;
+    bool m_pending = false;
+};
+
+} // namespace
+
+void FitListToEntries(QListWidget* list) {
+    new ListFitter(list);
+}
