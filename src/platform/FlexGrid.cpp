@@ -938,13 +938,14 @@ class ColumnFitter : public QObject {
                         10 * m_grid.fontMetrics().averageCharWidth());
     }
 
-    // The grid wishes for the columns' whole width, and takes at the least `least` of it where its
-    // window's screen leaves room for that beside the rest of the window.
+    // The grid takes the columns' whole width where its window's screen leaves room for that
+    // beside the rest of the window, and less where it does not: first the stretching column gives
+    // way (down to `least`), then, only where even that is too wide, the grid scrolls sideways.
     void wishFor(int whole, int least) {
         const int chrome = 2 * m_grid.frameWidth() + m_grid.verticalScrollBar()->sizeHint().width() +
                            (m_grid.verticalHeader()->isHidden() ? 0 : m_grid.verticalHeader()->width());
         m_grid.setWishedWidth(chrome + whole);
-        int minimum = chrome + least;
+        int minimum = chrome + whole;
         QWidget* window = m_grid.window();
         if (window != &m_grid && window->isVisible() && window->layout() && window->screen()) {
             const int taken =
@@ -952,6 +953,10 @@ class ColumnFitter : public QObject {
             const int needed = window->layout()->totalMinimumSize().width() - taken + minimum;
             const int room = WindowRoom(window).width();
             if (needed > room) minimum = std::max(chrome, minimum - (needed - room));
+        } else {
+            // Until it shows in its window, no wider than its columns need with the stretching one
+            // given way.
+            minimum = chrome + least;
         }
         if (minimum != m_grid.minimumWidth()) m_grid.setMinimumWidth(minimum);
     }

@@ -201,11 +201,10 @@ void ClearGrid(FlexGrid& grid);
 enum class StretchColumn {
     // It keeps the width its texts need, and the grid scrolls sideways.
     KeepsItsTexts,
-    // It gives way, its texts cut, down to its heading's width (and a few characters) before any
-    // other column leaves the grid. The grid wishes in its layout for the width that shows every
-    // column whole, and takes at the least what the other columns and that least width need, as
-    // far as the room its window has on its screen allows: it scrolls sideways only where the
-    // screen has no more room.
+    // The grid takes the width that shows every column whole where its window's screen has room
+    // for it; where it has not, this column gives way, its texts cut, down to its heading's width
+    // (and a few characters) before any other column leaves the grid, and only where the screen
+    // has no room even for that does the grid scroll sideways.
     GivesWay,
 };
 

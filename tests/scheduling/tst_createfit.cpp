@@ -167,6 +167,23 @@ class TestCreateFit : public QObject {
                     .arg(qEnvironmentVariable("FIT_SHOTS"), QString::fromUtf8(QTest::currentDataTag())));
         QCOMPARE(unseen::parts(*x.f).join(QStringLiteral("; ")), QString());
     }
+
+    // After "Create Appointment" the focus is on the date to book, and the button that shows its
+    // day is one Tab away; after a slot is booked it is on the button that saves the booking.
+    void focusGoesToTheNextStep() {
+        Fixture x(QStringLiteral("desk"));
+        QVERIFY(x.addServicesAndItems());
+        QVERIFY(x.clickButton(frmCreate::CreateAppointmentButton));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QWidget>(x.f, "DTPicker1"), 2000);
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(x.f, "cmdService", frmCreate::ShowDayButton));
+        // Enter there shows the day; a click on a free slot books it.
+        QVERIFY(keyboard::press(Qt::Key_Return));
+        QVERIFY(mouse::clickCell(control<FlexGrid>(x.f, "fgDaySchedule"), 5, 1));
+        auto* save = control<QPushButton>(x.f, "cmdService", frmCreate::ScheduleButton);
+        QVERIFY(save->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(save));
+    }
 };
 
 QTEST_MAIN(TestCreateFit)

@@ -8,7 +8,9 @@
 #include "PdfText.h"
 #include "ProgramFlags.h"
 #include "RecordedJobs.h"
+#include "Settle.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 #include "state/DataFolder.h"
 
 #include "core/Formats.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -589,6 +592,37 @@ class TestFrmWorkSchedules : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QDateEdit>(x.f, "DTPicker1"), 5000);
         QVERIFY(keyboard::press(Qt::Key_Return));
         QVERIFY(x.f->isVisible());
+    }
+
+    // A work area's name shows whole in "Select Work Area" where the screen has room for it; a
+    // name longer than the screen allows is cut at its end, and the list does not scroll sideways.
+    void workAreaNamesShowWhereThereIsRoom_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        const QString truck = QStringLiteral("Bay 3 Heavy Duty Truck & Trailer Service");
+        QTest::newRow("desk") << "desk" << truck << true;
+        QTest::newRow("1024x768") << "projector" << truck << true;
+        QTest::newRow("longer than the screen")
+            << "projector" << QString(truck + QLatin1Char(' ')).repeated(6).trimmed() << false;
+    }
+    void workAreaNamesShowWhereThereIsRoom() {
+        QFETCH(QString, screen);
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        Fixture x;
+        x.t.app.data().setServiceAreas({QStringLiteral("populated"), QStringLiteral("North"), name});
+        QScreen* on = unseen::screenNamed(screen);
+        x.f->setScreen(on);
+        x.f->move(on->availableGeometry().topLeft() + QPoint(20, 20));
+        x.f->Show();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        settle();
+        auto* list = control<QListWidget>(x.f, "lstAssociates");
+        QCOMPARE(list->count(), 2);
+        const int textWidth = list->fontMetrics().horizontalAdvance(name);
+        QCOMPARE(list->visualItemRect(list->item(1)).width() >= textWidth + 6, whole);
+        QCOMPARE(unseen::parts(*x.f).join(QStringLiteral("; ")), QString());
     }
 };
 

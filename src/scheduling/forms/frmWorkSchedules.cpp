@@ -7,6 +7,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/FollowServiceAreas.h"
 #include "platform/ItemChoice.h"
+#include "platform/ListWidth.h"
 #include "platform/TabOrder.h"
 #include "printing/PrintOptionsFromSettings.h"
 #include "printing/SchedulePrint.h"
@@ -63,6 +64,8 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     left->addWidget(labelFor(QStringLiteral("Select Date"), DTPicker1, this));
     left->addWidget(DTPicker1);
     lstAssociates = named(new QListWidget(this), QStringLiteral("lstAssociates"));
+    // A work area's name shows whole where the screen has room for it.
+    FitListToEntries(lstAssociates);
     Label1[0] = named(labelFor(QStringLiteral("Select Work Area"), lstAssociates, this),
                       controlName(QStringLiteral("Label1"), 0));
     left->addWidget(Label1[0]);
@@ -116,19 +119,15 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
     fgOverview->setAccessibleName(QStringLiteral("Scheduled Appointments"));
     fgOverview->setFormatString(QStringLiteral("<Scheduled|<Account No|<Customer|<Service Point"));
-    FitGridColumns(*fgOverview, 2);
-    // Wide enough for a whole row: a date, an account number and a name filling their fields.
-    const QString longName(AppointmentCustomer::kNameWidth, QLatin1Char('n'));
-    FitGridWidthTo(*fgOverview, {formats::shortDate(QDate(2024, 12, 31)),
-                                 QString(AppointmentCustomer::kAcctNoWidth, QLatin1Char('0')), longName,
-                                 QString(20, QLatin1Char('n'))});
+    // The customers' names take the room the other columns leave, and give way first where it is
+    // short; the grid wishes for a whole row.
+    FitGridColumns(*fgOverview, 2, StretchColumn::GivesWay);
     fgOverview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     overview->addWidget(fgOverview, 3, 0, 1, 3);
     right->addWidget(fraOverview);
     fgSchedule = named(new FlexGrid(this), QStringLiteral("fgSchedule"));
     fgSchedule->setFormatString(QStringLiteral(">Time|<Acct Name|<Service"));
-    FitGridColumns(*fgSchedule, 2);
-    FitGridWidthTo(*fgSchedule, {QStringLiteral("11:45"), longName, longName});
+    FitGridColumns(*fgSchedule, 2, StretchColumn::GivesWay);
     fgSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // From the keyboard the day is entered at its first slot.
     fgSchedule->setKeyboardEntryRow([](const FlexGrid&) { return 1; });
