@@ -587,9 +587,14 @@ QWidget* frmSetup::buildPrintingPanel() {
     lblFont = named(new QLabel(QStringLiteral("Font shows Here"), printing), QStringLiteral("lblFont"));
     lblFont->setToolTip(QStringLiteral("Select a print FONT, not size"));
     pg->addWidget(lblFont, 2, 1);
+    // Each says what it changes: the three captions alone are alike.
+    const std::array<QString, 3> changes{QStringLiteral("Change Border / Frame Color"),
+                                         QStringLiteral("Change Text Color"),
+                                         QStringLiteral("Change Document Font")};
     for (int i = BorderColorButton; i <= FontButton; ++i) {
         cmdChange[i] = named(new QPushButton(QStringLiteral("Change"), printing),
                              controlName(QStringLiteral("cmdChange"), i));
+        cmdChange[i]->setAccessibleName(changes[i - BorderColorButton]);
         pg->addWidget(cmdChange[i], i, 2);
         connect(cmdChange[i], &QPushButton::clicked, this, [this, i] { cmdChange_Click(i); });
     }

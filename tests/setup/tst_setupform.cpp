@@ -813,9 +813,11 @@ void TestSetupForm::operationsPanels_data() {
                                              "Print Remittance Slip ",
                                              "Text Color"}
                               << QStringList{controlName("cmdChange", frmSetup::BorderColorButton) +
-                                                 ": Change",
-                                             controlName("cmdChange", frmSetup::TextColorButton) + ": Change",
-                                             controlName("cmdChange", frmSetup::FontButton) + ": Change",
+                                                 ": Change Border / Frame Color",
+                                             controlName("cmdChange", frmSetup::TextColorButton) +
+                                                 ": Change Text Color",
+                                             controlName("cmdChange", frmSetup::FontButton) +
+                                                 ": Change Document Font",
                                              "ckColor: Print",
                                              "cboCopies: Print Copies",
                                              "optPlain: No Remittance Slip",
