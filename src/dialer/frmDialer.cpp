@@ -27,6 +27,14 @@ const QString kConnectionLost = QStringLiteral("The connection to the modem was 
 const QStringList kFailedReplies = {QStringLiteral("BUSY"), QStringLiteral("NO CARRIER"),
                                     QStringLiteral("NO DIALTONE"), QStringLiteral("NO ANSWER"),
                                     QStringLiteral("ERROR")};
+
+// A speed-dial button shows the entry's name, which a screen reader says as typed; an empty one
+// shows nothing, and the reader hears its place instead, so that the empty ones are told apart.
+void showSpeedDialEntry(QPushButton* button, int slot, const QString& name) {
+    button->setText(asCaption(name));
+    button->setAccessibleName(name.isEmpty() ? QStringLiteral("Speed Dial %1, empty").arg(slot + 1)
+                                             : QString());
+}
 } // namespace
 
 frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
@@ -75,6 +83,7 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     speed->addLayout(buttons);
     for (int i = 0; i < SpeedNumbers::kSlots; ++i) {
         cmdDialer[i] = named(new QPushButton(this), controlName(QStringLiteral("cmdDialer"), i));
+        showSpeedDialEntry(cmdDialer[i], i, QString()); // filled when the dialer opens
         cmdDialer[i]->setMinimumWidth(cmdDialer[i]->fontMetrics().averageCharWidth() * 18);
         buttons->addWidget(cmdDialer[i], i % 5, i / 5);
         connect(cmdDialer[i], &QPushButton::clicked, this, [this, i] { cmdDialer_Click(i); });
@@ -331,7 +340,7 @@ void frmDialer::cmdSpeedDialer_Click(int index) {
         txtDialer[NumberBox]->setText(lblNumber->text());
         [[fallthrough]];
     case SaveSpeedDialButton:
-        cmdDialer[SelectedSlot]->setText(asCaption(txtDialer[NameBox]->text()));
+        showSpeedDialEntry(cmdDialer[SelectedSlot], SelectedSlot, txtDialer[NameBox]->text());
         SpeedName[SelectedSlot] = txtDialer[NameBox]->text();
         SpeedNumber[SelectedSlot] = txtDialer[NumberBox]->text();
         SaveSpeedNumbers();
@@ -372,7 +381,7 @@ void frmDialer::LoadSpeedNumbers() {
     for (int i = 0; i < SpeedNumbers::kSlots; ++i) {
         SpeedName[i] = s.SpeedName[i];
         SpeedNumber[i] = s.SpeedNumber[i];
-        cmdDialer[i]->setText(asCaption(SpeedName[i]));
+        showSpeedDialEntry(cmdDialer[i], i, SpeedName[i]);
     }
 }
 

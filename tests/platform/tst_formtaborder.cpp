@@ -33,14 +33,17 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -120,6 +123,65 @@ bool insideAnInput(QWidget* w, QWidget* window) {
         if (isInput(p) && !qobject_cast<QAbstractButton*>(p)) return true;
     return false;
 }
+
+// What a screen reader says a control is: its own name, else its caption, else the text of the
+// label that stands for it (a label reaches the reader only from beside its buddy, and never for
+// a list or a grid).
+QString spokenName(QWidget* w) {
+    QString name = w->accessibleName();
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && name.isEmpty()) name = button->text();
+    if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w); spoken && name.isEmpty())
+        for (const auto& [label, relation] : spoken->relations(QAccessible::Label))
+            if (auto* text = qobject_cast<QLabel*>(label->object())) {
+                name = text->text();
+                break;
+            }
+    return name.remove(QLatin1Char('&')).trimmed();
+}
+
+// The controls in sight that Tab reaches, also those switched off for now, which a screen reader
+// lists as well (the bar of a tab control is said by its tabs).
+QList<QWidget*> keyboardControls(QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(window) ||
+            qobject_cast<QTabBar*>(w) || insideAnInput(w, window))
+            continue;
+        found << w;
+    }
+    return found;
+}
+
+// The controls in sight without a name, or with a name another one in sight has too.
+QStringList unspoken(QWidget* window, const QString& when) {
+    QStringList faults;
+    QMap<QString, QStringList> byName;
+    for (QWidget* w : keyboardControls(window)) {
+        const QString name = spokenName(w);
+        if (name.isEmpty())
+            faults << when + QStringLiteral(": no name: ") + nameOf(w);
+        else
+            byName[name] << nameOf(w);
+    }
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        if (it->size() > 1)
+            faults << when + QStringLiteral(": \"") + it.key() + QStringLiteral("\" for ") + it->join(", ");
+    return faults;
+}
+
+// The panels of a form that are hidden while what holds them shows: each shows at some point.
+QList<QWidget*> laterPanels(QWidget* window) {
+    QList<QWidget*> panels;
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (box->isHidden() && box->parentWidget()->isVisibleTo(window)) panels << box;
+    return panels;
+}
+
+// Panels that show in place of others: the completed invoice's details over the list.
+const QMap<QString, QStringList> kShownInPlaceOf{
+    {QStringLiteral("fraInvoice"),
+     {QStringLiteral("listHeading"), QStringLiteral("fgReceivables"), QStringLiteral("listControls"),
+      QStringLiteral("fraSort")}}};
 
 template <class F> FormOf shown() {
     return [](App& a) -> Form& {
@@ -406,26 +468,49 @@ class TestFormTabOrder : public QObject {
         QVERIFY(!text.contains(QLatin1Char('\t')));
     }
 
+    // Every control the keyboard reaches has a name a screen reader says, its own, its label's or
+    // its caption, and no two controls in sight at once share one (three "Change" buttons said
+    // alike cannot be told apart). The form as it opens, then each panel it shows later.
     void everyInputIsNamed_data() {
         forms();
         QTest::newRow("splash") << FormOf([](App& a) -> Form& { return a.form<frmSplash>(); })
                                 << QStringList();
+        QTest::newRow("customers") << shown<frmNewCustomer>() << QStringList();
+        QTest::newRow("appointment") << shown<frmCreate>() << QStringList();
+        QTest::newRow("work orders") << shown<frmWorkOrders>() << QStringList();
+        QTest::newRow("terms") << shown<frmTerms>() << QStringList();
+        for (int page = frmServices::ItemsPage; page <= frmServices::InstructionsPage; ++page)
+            QTest::newRow(qPrintable(QStringLiteral("catalogue page %1").arg(page)))
+                << FormOf([page](App& a) -> Form& {
+                       frmServices& c = a.form<frmServices>();
+                       c.Show();
+                       QTest::qVerify(mouse::pageTo(control<QTabWidget>(c, "tabServices"), page),
+                                      "mouse::pageTo(tabServices)", "", __FILE__, __LINE__);
+                       return c;
+                   })
+                << QStringList();
     }
     void everyInputIsNamed() {
         QFETCH(FormOf, formOf);
         TestApp t;
+        serviceareafile::write(t.data.store(), {"North", "South"});
         QVERIFY(t.start());
         Form& f = formOf(t.app);
         f.show();
-        QSet<QWidget*> buddies;
-        for (QLabel* label : f.findChildren<QLabel*>())
-            if (label->buddy()) buddies << label->buddy();
-        QStringList unnamed;
-        for (QWidget* w : f.findChildren<QWidget*>()) {
-            if (!isInput(w) || insideAnInput(w, &f) || !w->isVisibleTo(&f)) continue;
-            if (w->accessibleName().isEmpty() && !buddies.contains(w)) unnamed << nameOf(w);
+        QStringList faults = unspoken(&f, QStringLiteral("as it opens"));
+        for (QWidget* panel : laterPanels(&f)) {
+            QList<QWidget*> covered;
+            for (const QString& name : kShownInPlaceOf.value(panel->objectName()))
+                if (QWidget* beside = control<QWidget>(f, name); !beside->isHidden()) covered << beside;
+            for (QWidget* beside : covered)
+                beside->hide();
+            panel->show();
+            faults << unspoken(&f, panel->objectName());
+            panel->hide();
+            for (QWidget* beside : covered)
+                beside->show();
         }
-        QCOMPARE(unnamed.join(", "), QString());
+        QCOMPARE(faults.join(QLatin1Char('\n')), QString());
         f.hide();
     }
 };

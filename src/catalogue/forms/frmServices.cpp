@@ -223,6 +223,7 @@ void frmServices::buildItemsPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     fgItems = new FlexGrid(page);
     fgItems->setObjectName(QStringLiteral("fgItems"));
+    fgItems->setAccessibleName(QStringLiteral("Sales Items"));
     fgItems->setFormatString(QStringLiteral(
         "<Description|<Category|>Cost (Unit)|>Price|>On-Hand|>Disc Price|>Disc Qty|>Reorder|>When At"));
     FitGridColumns(*fgItems, 0, StretchColumn::GivesWay);
@@ -261,6 +262,7 @@ void frmServices::buildItemsPage(QWidget* page) {
     for (const auto& [caption, box] : fields) {
         form->addWidget(new QLabel(caption, page), 0, n);
         form->addWidget(box, 1, n++);
+        box->setAccessibleName(caption); // the heading above it, for a screen reader
     }
     form->addWidget(ckClearItem, 2, 0, 1, 3);
     // A description of a few words shows whole; the amounts and counts share the rest.
@@ -312,6 +314,7 @@ void frmServices::buildCustomPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     fgCustom = new FlexGrid(page);
     fgCustom->setObjectName(QStringLiteral("fgCustom"));
+    fgCustom->setAccessibleName(QStringLiteral("Custom Items"));
     fgCustom->setFormatString(QStringLiteral("<Description|>Price|>Discount Price|>Discount Qty"));
     FitGridColumns(*fgCustom, 0, StretchColumn::GivesWay);
     fgCustom->setRows(1);
@@ -332,6 +335,7 @@ void frmServices::buildCustomPage(QWidget* page) {
     for (const auto& [caption, box] : fields) {
         form->addWidget(new QLabel(caption, page), 0, n);
         form->addWidget(box, 1, n++);
+        box->setAccessibleName(caption); // the heading above it, for a screen reader
     }
 
     auto* buttons = new QHBoxLayout();
@@ -356,6 +360,7 @@ void frmServices::buildServicesPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     fgServices = new FlexGrid(page);
     fgServices->setObjectName(QStringLiteral("fgServices"));
+    fgServices->setAccessibleName(QStringLiteral("Services"));
     fgServices->setFormatString(QStringLiteral("<Service Description|>Charge|^Allotted Time"));
     FitGridColumns(*fgServices, 0, StretchColumn::GivesWay);
     fgServices->setRows(1);
@@ -374,6 +379,9 @@ void frmServices::buildServicesPage(QWidget* page) {
     form->addWidget(txtCharge[ServiceCharge], 1, 1);
     form->addWidget(new QLabel(QStringLiteral("Allotted Time"), page), 0, 2);
     form->addWidget(lstTime, 1, 2, 2, 1);
+    txtDescription[ServiceEditor]->setAccessibleName(QStringLiteral("Service Description"));
+    txtCharge[ServiceCharge]->setAccessibleName(QStringLiteral("Charge"));
+    lstTime->setAccessibleName(QStringLiteral("Allotted Time"));
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
@@ -417,6 +425,8 @@ void frmServices::buildLaborPage(QWidget* page) {
         });
         layout->addWidget(txtLabor[i], i + 1, 0);
         layout->addWidget(txtLaborRate[i], i + 1, 1);
+        txtLabor[i]->setAccessibleName(QStringLiteral("Labor Heading %1").arg(i + 1));
+        txtLaborRate[i]->setAccessibleName(QStringLiteral("Hourly Rate %1").arg(i + 1));
     }
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons, 4, 0, 1, 2);

@@ -75,6 +75,25 @@ frmNewCustomer::frmNewCustomer(App& app) : Form(app, QStringLiteral("frmNewCusto
     connect(&app.data().settings(), &Settings::changed, this,
             [this] { USAStyle = this->app().data().settings().usaStyle(); });
     buildControls();
+    // Names for assistive technology where no caption or label beside a control gives one.
+    cboCity->setAccessibleName(QStringLiteral("City"));
+    cboStates->setAccessibleName(QStringLiteral("State"));
+    cboAssignments->setAccessibleName(QStringLiteral("Point of Service"));
+    txtAdd3->setAccessibleName(QStringLiteral("Address 3"));
+    txtAdd4->setAccessibleName(QStringLiteral("Address 4"));
+    txtSearchfor->setAccessibleName(QStringLiteral("Enter Search Data"));
+    fgCustomersFound->setAccessibleName(QStringLiteral("Customers Found"));
+    cmdNav[customerlists::FirstButton]->setAccessibleName(QStringLiteral("First Customer"));
+    cmdNav[customerlists::PreviousButton]->setAccessibleName(QStringLiteral("Previous Customer"));
+    cmdNav[customerlists::NextButton]->setAccessibleName(QStringLiteral("Next Customer"));
+    cmdNav[customerlists::LastButton]->setAccessibleName(QStringLiteral("Last Customer"));
+    cmdNav[customerlists::QuarterButton]->setAccessibleName(QStringLiteral("Position 25% of File"));
+    cmdNav[customerlists::HalfButton]->setAccessibleName(QStringLiteral("Position 50% of File"));
+    cmdNav[customerlists::ThreeQuartersButton]->setAccessibleName(QStringLiteral("Position 75% of File"));
+    for (int i = 0; i < 6; ++i)
+        txtHeading[i]->setAccessibleName(QStringLiteral("Heading of Data Box %1").arg(i + 1));
+    for (int i = 0; i < 6; ++i)
+        txtAux[i]->setAccessibleName(QStringLiteral("Data Box %1").arg(i + 1));
     FollowServiceAreas(app, cboAssignments);
     app.data().CurrentAssignment() = cboAssignments->currentIndex();
     connect(cboAssignments, &QComboBox::currentIndexChanged, this,

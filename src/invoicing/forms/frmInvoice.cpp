@@ -531,6 +531,7 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
     lstCategories = named(new QListWidget(fraItems), QStringLiteral("lstCategories"));
     auto* cat = new QLabel(QStringLiteral("Category"), fraItems);
     cat->setBuddy(lstCategories);
+    lstCategories->setAccessibleName(QStringLiteral("Category"));
     ig->addWidget(cat, 0, 0);
     ig->addWidget(lstCategories, 0, 1);
     makeLists(ItemsList, fraItems, ig, 1);
@@ -581,6 +582,7 @@ QGroupBox* frmInvoice::buildLaborPanel() {
                                         controlName(QStringLiteral("txtHours"), i));
             txtHours[size_t(i)]->setToolTip(QStringLiteral("enter hours here"));
             lblLaborHeading[size_t(i)]->setBuddy(txtHours[size_t(i)]);
+            txtHours[size_t(i)]->setAccessibleName(QStringLiteral("Hours, Labor %1").arg(i + 1));
             g->addWidget(txtHours[size_t(i)], i + 1, 1);
         }
     }

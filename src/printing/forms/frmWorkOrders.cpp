@@ -164,6 +164,7 @@ void frmWorkOrders::buildControls() {
     lstAssignments = named(new QListWidget(fraAssignmentList), QStringLiteral("lstAssignments"));
     lstAssignments->setSelectionMode(QAbstractItemView::SingleSelection);
     Label1[PointOfServiceLabel]->setBuddy(lstAssignments);
+    lstAssignments->setAccessibleName(QStringLiteral("Point of Service"));
     assignLayout->addWidget(lstAssignments);
     left->addWidget(fraAssignmentList);
     left->addWidget(label(FoundLabel, QStringLiteral("Appointment(s) Found"), this));
@@ -171,6 +172,7 @@ void frmWorkOrders::buildControls() {
     lstWorkorders->setToolTip(
         QStringLiteral("Displays all Appointments for the selected date and / or Points of Service"));
     Label1[FoundLabel]->setBuddy(lstWorkorders);
+    lstWorkorders->setAccessibleName(QStringLiteral("Appointment(s) Found"));
     // A click or Enter loads; Space ticks the entry and loads nothing.
     onItemChosen(lstWorkorders, this, [this](int) { lstWorkorders_Click(); },
                  {.space = ItemChoiceRules::Space::Ticks});
@@ -239,6 +241,7 @@ void frmWorkOrders::buildControls() {
     fgServices->setFormatString(QStringLiteral("<Service Required|^Time|^Price|^Slots"));
     fgServices->setRows(2);
     Label1[ServicesLabel]->setBuddy(fgServices);
+    fgServices->setAccessibleName(QStringLiteral("Services Found This Appointment"));
     services->addWidget(fgServices, 1);
     fgItemsAdded = named(new FlexGrid(this), QStringLiteral("fgItemsAdded"));
     fgItemsAdded->setCols(3);
@@ -261,6 +264,7 @@ void frmWorkOrders::buildControls() {
     fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
     Label1[AddServicesLabel]->setBuddy(fgAddServices);
+    fgAddServices->setAccessibleName(QStringLiteral("Services to Add"));
     // The right button moves no row: its release anywhere over the grid adds the current row's
     // service, the one last clicked or reached by the arrows; the context-menu key and Shift+F10
     // add it as well.

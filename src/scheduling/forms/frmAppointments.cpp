@@ -90,6 +90,7 @@ void frmAppointments::buildControls() {
     points->addWidget(assignLabel);
     lstAssignments = named(new QListWidget(this), QStringLiteral("lstAssignments"));
     assignLabel->setBuddy(lstAssignments);
+    lstAssignments->setAccessibleName(QStringLiteral("Assign Appointment to"));
     points->addWidget(lstAssignments);
 
     // Then the appointments found, the instruction and the buttons.
@@ -148,6 +149,7 @@ void frmAppointments::buildControls() {
                                                  fgDaySchedule->horizontalHeader()->sectionSizeHint(1) +
                                                  fgDaySchedule->verticalScrollBar()->sizeHint().width()));
     startLabel->setBuddy(fgDaySchedule);
+    fgDaySchedule->setAccessibleName(QStringLiteral("Day Schedule"));
     scheduleLayout->addWidget(fgDaySchedule, 1);
     auto* gridLabel = new QLabel(
         QStringLiteral("Grid Shows all Services Scheduled for this date, and this Point of Service"),

@@ -89,6 +89,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     root->addLayout(middle, 0, 1);
     lstAssignto = named(new QListWidget(this), QStringLiteral("lstAssignto"));
     middle->addWidget(labelFor(QStringLiteral("Assignment (s)"), lstAssignto, this));
+    lstAssignto->setAccessibleName(QStringLiteral("Assignments"));
     middle->addWidget(lstAssignto);
     auto* action = new QLabel(QStringLiteral("Action"), this);
     middle->addWidget(action);
@@ -114,7 +115,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     sldTimeReq = named(new UpDown(Qt::Vertical, days), QStringLiteral("sldTimeReq"));
     sldTimeReq->setRange(1, kMaxDays);
     sldTimeReq->setFixedSize(20, txtTimeReq->sizeHint().height() + 8);
-    sldTimeReq->setAccessibleName(QStringLiteral("Days"));
+    sldTimeReq->setAccessibleName(QStringLiteral("More or Fewer Days"));
     sldTimeReq->setToolTip(QStringLiteral("Days"));
     daysLayout->addWidget(txtTimeReq);
     daysLayout->addWidget(sldTimeReq);
@@ -135,6 +136,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     auto* schedule = new QVBoxLayout(fraSchedule);
     fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
     fgDaySchedule->setFormatString(QStringLiteral(">Time|<Scheduled Appointments"));
+    fgDaySchedule->setAccessibleName(QStringLiteral("Day Schedule"));
     fgDaySchedule->horizontalHeader()->setStretchLastSection(true);
     fgDaySchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgDaySchedule->setColumnWidth(0, 60);
@@ -170,6 +172,7 @@ frmBlock::frmBlock(App& app) : Form(app, QStringLiteral("frmBlock")) {
     blocked->addWidget(cmdHideGrid, 2, 2);
     fgBlocked = named(new FlexGrid(fraBlockedDays), QStringLiteral("fgBlocked"));
     fgBlocked->setFormatString(QStringLiteral("<Team|<Date|<Reason"));
+    fgBlocked->setAccessibleName(QStringLiteral("Blocked Days"));
     fgBlocked->horizontalHeader()->setStretchLastSection(true);
     fgBlocked->setEditTriggers(QAbstractItemView::NoEditTriggers);
     blocked->addWidget(fgBlocked, 3, 0, 1, 3);

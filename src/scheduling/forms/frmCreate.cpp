@@ -107,6 +107,24 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
     cboItemPrices = new QComboBox(this);
     cboItemPrices->setObjectName(QStringLiteral("cboItemPrices"));
     buildControls();
+    // Names for assistive technology where no caption or label beside a control gives one.
+    lstAssignments->setAccessibleName(QStringLiteral("Point of Service"));
+    lstServices->setAccessibleName(QStringLiteral("Services"));
+    lstCategories->setAccessibleName(QStringLiteral("Item Categories"));
+    cboItems->setAccessibleName(QStringLiteral("Items"));
+    cboItemPrices->setAccessibleName(QStringLiteral("Item Prices"));
+    txtQuantity->setAccessibleName(QStringLiteral("Quantity"));
+    fgServices->setAccessibleName(QStringLiteral("Services Selected"));
+    fgItems->setAccessibleName(QStringLiteral("Selected Items"));
+    txtAdditional->setAccessibleName(QStringLiteral("Added Service"));
+    txtCost->setAccessibleName(QStringLiteral("Added Service Price"));
+    lstTime->setAccessibleName(QStringLiteral("Added Service Time"));
+    txtComments->setAccessibleName(QStringLiteral("Customer Comments"));
+    txtServicesSummary->setAccessibleName(QStringLiteral("Services Summary"));
+    fgItemSummary->setAccessibleName(QStringLiteral("Items Summary"));
+    DTPicker1->setAccessibleName(QStringLiteral("Appointment Date"));
+    cmdService[SummaryStartOverButton]->setAccessibleName(QStringLiteral("Clear - Start Over (Summary)"));
+    fgDaySchedule->setAccessibleName(QStringLiteral("Day Schedule"));
     FollowServiceAreas(app, lstAssignments);
     SetTabOrderFromLayout(this);
 }

@@ -29,6 +29,11 @@ using namespace scheduling;
 namespace {
 const QStringList kRanges{QStringLiteral("Points 1-4"), QStringLiteral("Points 5-8"),
                           QStringLiteral("Points 9-12")};
+
+// A day's grid as a screen reader names it: by its place and the point of service above it.
+QString gridName(int column, const QString& pointOfService) {
+    return QStringLiteral("Schedule %1 %2").arg(column).arg(pointOfService).trimmed();
+}
 } // namespace
 
 frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
@@ -40,6 +45,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     lstTeams = named(new QListWidget(this), QStringLiteral("lstTeams"));
     lstTeams->setMaximumHeight(70);
     lstTeams->setMaximumWidth(200);
+    lstTeams->setAccessibleName(QStringLiteral("Select Team Range"));
     lblTeam[RangeLabel] = named(new QLabel(QStringLiteral("Select Team Range"), this),
                                 controlName(QStringLiteral("lblTeam"), RangeLabel));
     lblTeam[RangeLabel]->setBuddy(lstTeams);
@@ -82,6 +88,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
         grid->installEventFilter(this);
         EnterAtFirstFreeSlot(*grid);
         lblTeam[size_t(i)]->setBuddy(grid);
+        grid->setAccessibleName(gridName(i, lblTeam[size_t(i)]->text()));
         fgHours[size_t(i)] = grid;
         grids->addWidget(lblTeam[size_t(i)], 0, i - 1);
         grids->addWidget(grid, 1, i - 1);
@@ -185,7 +192,9 @@ void frmDisplay::lstTeams_Click() {
     const QStringList& areas = app().data().shared().ServiceAreas;
     for (int i = 1; i <= 4; ++i) {
         const int k = m_rangeEnd - 4 + i;
-        if (k >= 1 && k <= pointsOfService()) lblTeam[size_t(i)]->setText(asCaption(areas.value(k)));
+        const bool shown = k >= 1 && k <= pointsOfService();
+        if (shown) lblTeam[size_t(i)]->setText(asCaption(areas.value(k)));
+        fgHours[size_t(i)]->setAccessibleName(gridName(i, shown ? areas.value(k) : QString()));
     }
     DTPicker1_Change();
 }

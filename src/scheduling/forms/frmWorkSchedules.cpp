@@ -69,9 +69,11 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     Label1[0] = named(labelFor(QStringLiteral("Select Work Area"), lstAssociates, this),
                       controlName(QStringLiteral("Label1"), 0));
     left->addWidget(Label1[0]);
+    lstAssociates->setAccessibleName(QStringLiteral("Work Area"));
     left->addWidget(lstAssociates);
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     left->addWidget(labelFor(QStringLiteral("Appointments this  Date"), lstWorkorders, this));
+    lstWorkorders->setAccessibleName(QStringLiteral("Appointments this Date"));
     left->addWidget(lstWorkorders);
     auto* lamp = new QHBoxLayout();
     left->addLayout(lamp);
@@ -95,6 +97,9 @@ frmWorkSchedules::frmWorkSchedules(App& app) : Form(app, QStringLiteral("frmWork
     left->addWidget(cmdWorkSchedules[PrintButton]);
     left->addStretch();
     left->addWidget(cmdWorkSchedules[MenuButton]);
+    // The two "Load" buttons say what each loads.
+    cmdWorkSchedules[LoadDayButton]->setAccessibleName(QStringLiteral("Load Day Schedule"));
+    cmdWorkSchedules[LoadOverviewButton]->setAccessibleName(QStringLiteral("Load Overview"));
     cmdWorkSchedules[LoadDayButton]->setEnabled(false);
     cmdWorkSchedules[PrintButton]->setEnabled(false);
 
