@@ -2052,15 +2052,20 @@ void TestFrmInvoice::printFlows() {
 
 void TestFrmInvoice::postingFailureSaysWhatWasSaved_data() {
     QTest::addColumn<bool>("undoFails");
-    QTest::newRow("put back") << false;
-    QTest::newRow("could not be put back") << true;
+    QTest::addColumn<bool>("rewrittenMeanwhile");
+    QTest::newRow("put back") << false << false;
+    QTest::newRow("could not be put back") << true << false;
+    QTest::newRow("number file rewritten by another program") << false << true;
 }
 
 // The posting fails at its last file, after the ledgers, the account file and the completed
 // invoice were written. Put back, the message says nothing was saved; when putting it back
-// fails too (the disk stays full), it says so, and the next start puts the data back.
+// fails too (the disk stays full), it says so, and the next start puts the data back. Where
+// another program rewrote the number file meanwhile, that file is left as it is and named: the
+// message never says that nothing was saved.
 void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     QFETCH(bool, undoFails);
+    QFETCH(bool, rewrittenMeanwhile);
     TestApp t;
     start(t);
     handOver(t, oneService(), {});
@@ -2071,8 +2076,16 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     QVERIFY(mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::FinalizeButton)));
     QVERIFY(!t.data.exists("/VNActiveAccounts/1001.txt"));
     bool failing = false;
+    const QByteArray othersNumber = "20249999\r\n";
     DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
-        if (path.contains("VNInvoiceNo")) failing = true;
+        if (path.contains("VNInvoiceNo")) {
+            if (!failing && rewrittenMeanwhile) {
+                QFile other(t.data.store().fullPath("/VNInvoiceNo.txt"));
+                QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(other.write(othersNumber), othersNumber.size());
+            }
+            failing = true;
+        }
         if (failing && (undoFails || path.contains("VNInvoiceNo")))
             throw DataError("Cannot write " + path, path);
     });
@@ -2082,12 +2095,22 @@ void TestFrmInvoice::postingFailureSaysWhatWasSaved() {
     DataStore::setFaultHook({});
     QVERIFY(failing);
     QCOMPARE(t.prompter.shown.last().title, QString("Posting Error"));
-    const QString said = t.prompter.shown.last().text.section('\n', 0, 0);
-    QCOMPARE(said, undoFails
-                       ? QString("Invoice 20240001 was not posted completely, and what was saved of it "
-                                 "could not be undone yet; the program puts it right before it saves the "
-                                 "next change, or at its next start.")
+    const QString told = t.prompter.shown.last().text;
+    const QString said = told.section('\n', 0, 0);
+    QCOMPARE(said, undoFails ? QString("Invoice 20240001 was not posted completely, and what was saved of it "
+                                       "could not be undone yet; the program puts it right before it saves "
+                                       "the next change, or at its next start.")
+                   : rewrittenMeanwhile
+                       ? QString("Invoice 20240001 could not be posted as it was to be.")
                        : QString("Invoice 20240001 was not posted: nothing of it was saved."));
+    if (rewrittenMeanwhile) {
+        QVERIFY2(told.contains("These files were changed since by another program and were left as they "
+                               "are:\n") &&
+                     told.contains("VNInvoiceNo.txt"),
+                 qPrintable(told));
+        QCOMPARE(t.data.bytes("/VNInvoiceNo.txt"), othersNumber);
+        return;
+    }
     QCOMPARE(t.data.exists(DataStore::kJournal), undoFails);
     QCOMPARE(t.data.exists("/CompletedInvoices/20240001.txt"), undoFails);
     if (undoFails) QVERIFY(!t.data.store().RecoverUnfinishedChange().isEmpty());

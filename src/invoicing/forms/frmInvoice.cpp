@@ -1250,18 +1250,22 @@ bool frmInvoice::PostInvoice() {
         result = posting::post(app().store(), m_invoice, PostingContext());
     } catch (const DataError& e) {
         // A posting that failed is put back at once; only when even that failed does its journal
-        // stay, and the posting is then settled later.
+        // stay, and the posting is then settled later. Where another program changed one of its
+        // files meanwhile, that file was left as it is: the error says what became of the posting
+        // and names the file, so nothing is said here to have been saved or not.
         const QString number = m_invoice.invoiceNo().trimmed();
-        app().ShowFileError(
-            e,
-            app().store().changeUnsettled()
-                ? QStringLiteral(
-                      "Invoice %1 was not posted completely, and what was saved of it could not be "
-                      "undone yet; the program puts it right before it saves the next change, or at "
-                      "its next start.")
-                      .arg(number)
-                : QStringLiteral("Invoice %1 was not posted: nothing of it was saved.").arg(number),
-            QStringLiteral("Posting Error"));
+        QString context;
+        if (app().store().changeUnsettled())
+            context =
+                QStringLiteral("Invoice %1 was not posted completely, and what was saved of it could not be "
+                               "undone yet; the program puts it right before it saves the next change, or at "
+                               "its next start.")
+                    .arg(number);
+        else if (e.nothingChanged())
+            context = QStringLiteral("Invoice %1 was not posted: nothing of it was saved.").arg(number);
+        else
+            context = QStringLiteral("Invoice %1 could not be posted as it was to be.").arg(number);
+        app().ShowFileError(e, context, QStringLiteral("Posting Error"));
         return false;
     }
     m_appointment.Status = scheduling::kStatusInvoiced;
