@@ -139,52 +139,14 @@ QPushButton* frmCreate::makeButton(int index, const QString& caption, QWidget* p
 void frmCreate::buildControls() {
     setWindowTitle(QStringLiteral("Appointment Creation"));
     auto* root = new QVBoxLayout(this);
-    menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
-    root->setMenuBar(menuBar);
-    mnuCustomer =
-        named(menuBar->addAction(QStringLiteral("Toggle &Customer Info")), QStringLiteral("mnuCustomer"));
-    mnuServices = named(menuBar->addAction(QStringLiteral("&Services Added")), QStringLiteral("mnuServices"));
-    mnuItems = named(menuBar->addAction(QStringLiteral("Sales &Items added")), QStringLiteral("mnuItems"));
-    mnuAddto = named(menuBar->addAction(QStringLiteral("&Add To Appointment")), QStringLiteral("mnuAddto"));
-    mnuInstructions =
-        named(menuBar->addAction(QStringLiteral("Toggle I&nstructions")), QStringLiteral("mnuInstructions"));
-    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle &Grids")), QStringLiteral("mnuToggle"));
-    connect(mnuCustomer, &QAction::triggered, this, &frmCreate::mnuCustomer_Click);
-    connect(mnuServices, &QAction::triggered, this, &frmCreate::mnuServices_Click);
-    connect(mnuItems, &QAction::triggered, this, &frmCreate::mnuItems_Click);
-    connect(mnuAddto, &QAction::triggered, this, &frmCreate::mnuAddto_Click);
-    connect(mnuInstructions, &QAction::triggered, this, &frmCreate::mnuInstructions_Click);
+    buildMenu(root);
 
     auto* grid = new QGridLayout();
     root->addLayout(grid);
 
     // Left: point of service, catalogue services and sales items.
-    auto* left = new QVBoxLayout();
+    QVBoxLayout* left = buildChoices();
     grid->addLayout(left, 0, 0);
-    lblAccount = named(new QLabel(this), QStringLiteral("lblAccount"));
-    // A long name wraps rather than widen the column.
-    lblAccount->setWordWrap(true);
-    left->addWidget(lblAccount);
-    left->addWidget(new QLabel(QStringLiteral("Point of Service"), this));
-    left->addWidget(lstAssignments);
-    left->addWidget(new QLabel(QStringLiteral("Services"), this));
-    left->addWidget(lstServices);
-    left->addWidget(makeButton(AddServiceButton, QStringLiteral("Add Service to Appointment"), this));
-    left->addWidget(new QLabel(QStringLiteral("Item Categories"), this));
-    left->addWidget(lstCategories);
-    left->addWidget(cboItems);
-    left->addWidget(cboItemPrices);
-    auto* quantityRow = new QHBoxLayout();
-    left->addLayout(quantityRow);
-    quantityRow->addWidget(new QLabel(QStringLiteral("Quantity"), this));
-    txtQuantity = named(new QLineEdit(this), QStringLiteral("txtQuantity"));
-    quantityRow->addWidget(txtQuantity);
-    lblItemTotal = named(new QLabel(this), QStringLiteral("lblItemTotal"));
-    quantityRow->addWidget(lblItemTotal);
-    // One above the other: the column is as narrow as its longest caption, and the lists above
-    // give the height.
-    left->addWidget(makeButton(CalculateButton, QStringLiteral("Calculate"), this));
-    left->addWidget(makeButton(AddItemButton, QStringLiteral("Add Item to Appointment"), this));
     // The main buttons beneath the lists, whose entries scroll: the panels beside them keep the
     // window's whole height.
     auto* mainButtons = new QGridLayout();
@@ -200,144 +162,18 @@ void frmCreate::buildControls() {
     QVBoxLayout* panels = column->panels();
     panels->addItem(
         new QSpacerItem(56 * fontMetrics().averageCharWidth(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    fraInstructions =
-        named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
-    lblInstructions = named(new QLabel(kInstructions, fraInstructions), QStringLiteral("lblInstructions"));
-    lblInstructions->setWordWrap(true);
-    (new QVBoxLayout(fraInstructions))->addWidget(lblInstructions);
-    panels->addWidget(fraInstructions);
-
-    fraAccount =
-        named(new QGroupBox(QStringLiteral("Account Information"), this), QStringLiteral("fraAccount"));
-    // The lines of one address, close together, as an address is written: the account number and
-    // telephone, the name, the two address lines, then the city, state and zip on one line.
-    auto* accountLayout = new QGridLayout(fraAccount);
-    accountLayout->setVerticalSpacing(0);
-    for (int i = 0; i < int(lblCustomer.size()); ++i) {
-        lblCustomer[size_t(i)] = named(new QLabel(fraAccount), controlName(QStringLiteral("lblCustomer"), i));
-        lblCustomer[size_t(i)]->hide(); // shown with a line of the account
-    }
-    const struct {
-        int line, row, column, span;
-    } places[] = {{0, 0, 0, 2}, {7, 0, 2, 1}, {1, 1, 0, 3}, {2, 2, 0, 3},
-                  {3, 3, 0, 3}, {4, 4, 0, 1}, {5, 4, 1, 1}, {6, 4, 2, 1}};
-    for (const auto& p : places)
-        accountLayout->addWidget(lblCustomer[size_t(p.line)], p.row, p.column, 1, p.span);
-    accountLayout->setColumnStretch(2, 1);
-    panels->addWidget(fraAccount);
-
-    fraServices =
-        named(new QGroupBox(QStringLiteral("Services Selected"), this), QStringLiteral("fraServices"));
-    auto* servicesLayout = new QVBoxLayout(fraServices);
-    fgServices = named(new FlexGrid(fraServices), QStringLiteral("fgServices"));
-    fgServices->setFormatString(QStringLiteral("<Service|>Cost|^Time"));
-    // Two rows at the least, more where the window has room: on a screen 768 px high the panels
-    // of the column show whole together, and a longer list scrolls in its grid.
-    showRowsAtLeast(*fgServices, 2);
-    servicesLayout->addWidget(fgServices);
-    servicesLayout->addWidget(
-        makeButton(ServicesSelectedButton, QStringLiteral("All Services have been Selected"), fraServices));
-    panels->addWidget(fraServices);
-
-    fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
-    fgItems = named(new FlexGrid(fraItems), QStringLiteral("fgItems"));
-    fgItems->setFormatString(QStringLiteral(">Qty|<Name|>Cost|>Total"));
-    showRowsAtLeast(*fgItems, 3);
-    (new QVBoxLayout(fraItems))->addWidget(fgItems);
-    panels->addWidget(fraItems);
-
-    fraAddTo = named(new QGroupBox(QStringLiteral("Add to Appointment"), this), QStringLiteral("fraAddTo"));
-    auto* addLayout = new QGridLayout(fraAddTo);
-    txtAdditional = named(new QLineEdit(fraAddTo), QStringLiteral("txtAdditional"));
-    txtCost = named(new QLineEdit(fraAddTo), QStringLiteral("txtCost"));
-    lstTime = named(new QListWidget(fraAddTo), QStringLiteral("lstTime"));
-    txtComments = named(new QPlainTextEdit(fraAddTo), QStringLiteral("txtComments"));
-    // Tab leaves the comments, as it leaves every other box.
-    txtComments->setTabChangesFocus(true);
-    addLayout->addWidget(new QLabel(QStringLiteral("Service"), fraAddTo), 0, 0);
-    addLayout->addWidget(txtAdditional, 0, 1);
-    addLayout->addWidget(new QLabel(QStringLiteral("Price"), fraAddTo), 1, 0);
-    addLayout->addWidget(txtCost, 1, 1);
-    addLayout->addWidget(new QLabel(QStringLiteral("Time"), fraAddTo), 2, 0);
-    addLayout->addWidget(lstTime, 2, 1);
-    addLayout->addWidget(
-        makeButton(ClearAddedServiceButton, QStringLiteral("Clear Added Service / Redo"), fraAddTo), 3, 1);
-    addLayout->addWidget(new QLabel(QStringLiteral("Customer Comments"), fraAddTo), 4, 0);
-    addLayout->addWidget(txtComments, 4, 1);
-    addLayout->addWidget(makeButton(ClearCommentsButton, QStringLiteral("Clear Customer Comments"), fraAddTo),
-                         5, 1);
-    auto* addButtons = new QHBoxLayout();
-    addButtons->addWidget(
-        makeButton(CloseWithoutSavingButton, QStringLiteral("Close Without Saving"), fraAddTo));
-    addButtons->addWidget(
-        makeButton(AddToAppointmentButton, QStringLiteral("Close Window\nAdd to Appointment"), fraAddTo));
-    addLayout->addLayout(addButtons, 6, 0, 1, 2);
-    panels->addWidget(fraAddTo);
+    panels->addWidget(buildInstructions());
+    panels->addWidget(buildAccountInformation());
+    panels->addWidget(buildServicesSelected());
+    panels->addWidget(buildSelectedItems());
+    panels->addWidget(buildAddToAppointment());
     fraAddTo->hide();
     panels->addStretch();
-    mainButtons->addWidget(makeButton(CreateAppointmentButton, QStringLiteral("Create Appointment"), this), 0,
-                           0, 1, 2);
-    mainButtons->addWidget(makeButton(StartOverButton, QStringLiteral("Clear - Start Over"), this), 1, 0);
-    mainButtons->addWidget(makeButton(MenuButton, QStringLiteral("Menu"), this), 1, 1);
+    buildMainButtons(mainButtons);
 
     // Right: the summary, covered by the day schedule while a day is shown.
-    fraSummary =
-        named(new QGroupBox(QStringLiteral("Appointment Summary"), this), QStringLiteral("fraSummary"));
-    auto* summaryLayout = new QVBoxLayout(fraSummary);
-    txtServicesSummary = named(new QPlainTextEdit(fraSummary), QStringLiteral("txtServicesSummary"));
-    txtServicesSummary->setReadOnly(true);
-    txtServicesSummary->setTabChangesFocus(true);
-    summaryLayout->addWidget(txtServicesSummary);
-    fgItemSummary = named(new FlexGrid(fraSummary), QStringLiteral("fgItemSummary"));
-    fgItemSummary->setFormatString(QStringLiteral(">Quantity|<Description|>Unit Cost|>Total"));
-    summaryLayout->addWidget(fgItemSummary);
-    auto* totals = new QHBoxLayout();
-    summaryLayout->addLayout(totals);
-    totals->addWidget(new QLabel(QStringLiteral("Total Cost"), fraSummary));
-    lblCost = named(new QLabel(fraSummary), QStringLiteral("lblCost"));
-    totals->addWidget(lblCost);
-    totals->addWidget(new QLabel(QStringLiteral("Time Required"), fraSummary));
-    lblTime = named(new QLabel(fraSummary), QStringLiteral("lblTime"));
-    totals->addWidget(lblTime);
-    // The date, the button that shows its day beneath it, then the steps of the date.
-    auto* dateRow = new QGridLayout();
-    summaryLayout->addLayout(dateRow);
-    DTPicker1 = named(new DatePicker(fraSummary), QStringLiteral("DTPicker1"));
-    dateRow->addWidget(DTPicker1, 0, 0, 1, 4);
-    dateRow->addWidget(
-        makeButton(ShowDayButton, QStringLiteral("Schedule Appointment for This Date"), fraSummary), 1, 0, 1,
-        4);
-    const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
-                                  QStringLiteral("- 1 Week"), QStringLiteral("+ 1 Week")};
-    for (int i = 0; i < int(cmdDay.size()); ++i) {
-        cmdDay[size_t(i)] =
-            named(new QPushButton(dayCaptions[i], fraSummary), controlName(QStringLiteral("cmdDay"), i));
-        connect(cmdDay[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
-        dateRow->addWidget(cmdDay[size_t(i)], 2, i);
-    }
-    summaryLayout->addWidget(
-        makeButton(SaveUnscheduledButton, QStringLiteral("Save Unscheduled Appointment "), fraSummary));
-    summaryLayout->addWidget(
-        makeButton(SummaryStartOverButton, QStringLiteral("Clear - Start Over"), fraSummary));
-    grid->addWidget(fraSummary, 0, 2);
-
-    fraSchedule = named(new QGroupBox(QStringLiteral("Day Schedule "), this), QStringLiteral("fraSchedule"));
-    auto* scheduleLayout = new QVBoxLayout(fraSchedule);
-    fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
-    fgDaySchedule->setFormatString(QStringLiteral("^Time|<Scheduled Appointments"));
-    scheduleLayout->addWidget(fgDaySchedule);
-    ckPrintInvoice =
-        named(new QCheckBox(QStringLiteral("Print Invoice AFTER Saving Day Schdule"), fraSchedule),
-              QStringLiteral("ckPrintInvoice"));
-    scheduleLayout->addWidget(ckPrintInvoice);
-    scheduleLayout->addWidget(
-        makeButton(ScheduleButton, QStringLiteral("Schedule Appointment    Save Day Schedule"), fraSchedule));
-    scheduleLayout->addWidget(
-        makeButton(DifferentDateButton, QStringLiteral("Select a Different Date"), fraSchedule));
-    // It covers the summary while shown.
-    fraSchedule->setAutoFillBackground(true);
-    fraSchedule->installEventFilter(this);
-    grid->addWidget(fraSchedule, 0, 2);
+    grid->addWidget(buildAppointmentSummary(), 0, 2);
+    grid->addWidget(buildDaySchedule(), 0, 2);
     for (FlexGrid* g : {fgServices, fgItems, fgItemSummary, fgDaySchedule})
         g->horizontalHeader()->setStretchLastSection(true);
     // The columns take the width of their texts; the names take what is left.
@@ -394,6 +230,209 @@ void frmCreate::buildControls() {
     FillServiceList();
     FillCategoryList();
     FillItemLists();
+}
+
+void frmCreate::buildMenu(QVBoxLayout* root) {
+    menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
+    root->setMenuBar(menuBar);
+    mnuCustomer =
+        named(menuBar->addAction(QStringLiteral("Toggle &Customer Info")), QStringLiteral("mnuCustomer"));
+    mnuServices = named(menuBar->addAction(QStringLiteral("&Services Added")), QStringLiteral("mnuServices"));
+    mnuItems = named(menuBar->addAction(QStringLiteral("Sales &Items added")), QStringLiteral("mnuItems"));
+    mnuAddto = named(menuBar->addAction(QStringLiteral("&Add To Appointment")), QStringLiteral("mnuAddto"));
+    mnuInstructions =
+        named(menuBar->addAction(QStringLiteral("Toggle I&nstructions")), QStringLiteral("mnuInstructions"));
+    mnuToggle = named(menuBar->addAction(QStringLiteral("Toggle &Grids")), QStringLiteral("mnuToggle"));
+    connect(mnuCustomer, &QAction::triggered, this, &frmCreate::mnuCustomer_Click);
+    connect(mnuServices, &QAction::triggered, this, &frmCreate::mnuServices_Click);
+    connect(mnuItems, &QAction::triggered, this, &frmCreate::mnuItems_Click);
+    connect(mnuAddto, &QAction::triggered, this, &frmCreate::mnuAddto_Click);
+    connect(mnuInstructions, &QAction::triggered, this, &frmCreate::mnuInstructions_Click);
+}
+
+QVBoxLayout* frmCreate::buildChoices() {
+    auto* left = new QVBoxLayout();
+    lblAccount = named(new QLabel(this), QStringLiteral("lblAccount"));
+    // A long name wraps rather than widen the column.
+    lblAccount->setWordWrap(true);
+    left->addWidget(lblAccount);
+    left->addWidget(new QLabel(QStringLiteral("Point of Service"), this));
+    left->addWidget(lstAssignments);
+    left->addWidget(new QLabel(QStringLiteral("Services"), this));
+    left->addWidget(lstServices);
+    left->addWidget(makeButton(AddServiceButton, QStringLiteral("Add Service to Appointment"), this));
+    left->addWidget(new QLabel(QStringLiteral("Item Categories"), this));
+    left->addWidget(lstCategories);
+    left->addWidget(cboItems);
+    left->addWidget(cboItemPrices);
+    auto* quantityRow = new QHBoxLayout();
+    left->addLayout(quantityRow);
+    quantityRow->addWidget(new QLabel(QStringLiteral("Quantity"), this));
+    txtQuantity = named(new QLineEdit(this), QStringLiteral("txtQuantity"));
+    quantityRow->addWidget(txtQuantity);
+    lblItemTotal = named(new QLabel(this), QStringLiteral("lblItemTotal"));
+    quantityRow->addWidget(lblItemTotal);
+    // One above the other: the column is as narrow as its longest caption, and the lists above
+    // give the height.
+    left->addWidget(makeButton(CalculateButton, QStringLiteral("Calculate"), this));
+    left->addWidget(makeButton(AddItemButton, QStringLiteral("Add Item to Appointment"), this));
+    return left;
+}
+
+// Created after the panels, so that they follow them among the form's children.
+void frmCreate::buildMainButtons(QGridLayout* mainButtons) {
+    mainButtons->addWidget(makeButton(CreateAppointmentButton, QStringLiteral("Create Appointment"), this), 0,
+                           0, 1, 2);
+    mainButtons->addWidget(makeButton(StartOverButton, QStringLiteral("Clear - Start Over"), this), 1, 0);
+    mainButtons->addWidget(makeButton(MenuButton, QStringLiteral("Menu"), this), 1, 1);
+}
+
+QGroupBox* frmCreate::buildInstructions() {
+    fraInstructions =
+        named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
+    lblInstructions = named(new QLabel(kInstructions, fraInstructions), QStringLiteral("lblInstructions"));
+    lblInstructions->setWordWrap(true);
+    (new QVBoxLayout(fraInstructions))->addWidget(lblInstructions);
+    return fraInstructions;
+}
+
+QGroupBox* frmCreate::buildAccountInformation() {
+    fraAccount =
+        named(new QGroupBox(QStringLiteral("Account Information"), this), QStringLiteral("fraAccount"));
+    // The lines of one address, close together, as an address is written: the account number and
+    // telephone, the name, the two address lines, then the city, state and zip on one line.
+    auto* accountLayout = new QGridLayout(fraAccount);
+    accountLayout->setVerticalSpacing(0);
+    for (int i = 0; i < int(lblCustomer.size()); ++i) {
+        lblCustomer[size_t(i)] = named(new QLabel(fraAccount), controlName(QStringLiteral("lblCustomer"), i));
+        lblCustomer[size_t(i)]->hide(); // shown with a line of the account
+    }
+    const struct {
+        int line, row, column, span;
+    } places[] = {{0, 0, 0, 2}, {7, 0, 2, 1}, {1, 1, 0, 3}, {2, 2, 0, 3},
+                  {3, 3, 0, 3}, {4, 4, 0, 1}, {5, 4, 1, 1}, {6, 4, 2, 1}};
+    for (const auto& p : places)
+        accountLayout->addWidget(lblCustomer[size_t(p.line)], p.row, p.column, 1, p.span);
+    accountLayout->setColumnStretch(2, 1);
+    return fraAccount;
+}
+
+QGroupBox* frmCreate::buildServicesSelected() {
+    fraServices =
+        named(new QGroupBox(QStringLiteral("Services Selected"), this), QStringLiteral("fraServices"));
+    auto* servicesLayout = new QVBoxLayout(fraServices);
+    fgServices = named(new FlexGrid(fraServices), QStringLiteral("fgServices"));
+    fgServices->setFormatString(QStringLiteral("<Service|>Cost|^Time"));
+    // Two rows at the least, more where the window has room: on a screen 768 px high the panels
+    // of the column show whole together, and a longer list scrolls in its grid.
+    showRowsAtLeast(*fgServices, 2);
+    servicesLayout->addWidget(fgServices);
+    servicesLayout->addWidget(
+        makeButton(ServicesSelectedButton, QStringLiteral("All Services have been Selected"), fraServices));
+    return fraServices;
+}
+
+QGroupBox* frmCreate::buildSelectedItems() {
+    fraItems = named(new QGroupBox(QStringLiteral("Selected Items"), this), QStringLiteral("fraItems"));
+    fgItems = named(new FlexGrid(fraItems), QStringLiteral("fgItems"));
+    fgItems->setFormatString(QStringLiteral(">Qty|<Name|>Cost|>Total"));
+    showRowsAtLeast(*fgItems, 3);
+    (new QVBoxLayout(fraItems))->addWidget(fgItems);
+    return fraItems;
+}
+
+QGroupBox* frmCreate::buildAddToAppointment() {
+    fraAddTo = named(new QGroupBox(QStringLiteral("Add to Appointment"), this), QStringLiteral("fraAddTo"));
+    auto* addLayout = new QGridLayout(fraAddTo);
+    txtAdditional = named(new QLineEdit(fraAddTo), QStringLiteral("txtAdditional"));
+    txtCost = named(new QLineEdit(fraAddTo), QStringLiteral("txtCost"));
+    lstTime = named(new QListWidget(fraAddTo), QStringLiteral("lstTime"));
+    txtComments = named(new QPlainTextEdit(fraAddTo), QStringLiteral("txtComments"));
+    // Tab leaves the comments, as it leaves every other box.
+    txtComments->setTabChangesFocus(true);
+    addLayout->addWidget(new QLabel(QStringLiteral("Service"), fraAddTo), 0, 0);
+    addLayout->addWidget(txtAdditional, 0, 1);
+    addLayout->addWidget(new QLabel(QStringLiteral("Price"), fraAddTo), 1, 0);
+    addLayout->addWidget(txtCost, 1, 1);
+    addLayout->addWidget(new QLabel(QStringLiteral("Time"), fraAddTo), 2, 0);
+    addLayout->addWidget(lstTime, 2, 1);
+    addLayout->addWidget(
+        makeButton(ClearAddedServiceButton, QStringLiteral("Clear Added Service / Redo"), fraAddTo), 3, 1);
+    addLayout->addWidget(new QLabel(QStringLiteral("Customer Comments"), fraAddTo), 4, 0);
+    addLayout->addWidget(txtComments, 4, 1);
+    addLayout->addWidget(makeButton(ClearCommentsButton, QStringLiteral("Clear Customer Comments"), fraAddTo),
+                         5, 1);
+    auto* addButtons = new QHBoxLayout();
+    addButtons->addWidget(
+        makeButton(CloseWithoutSavingButton, QStringLiteral("Close Without Saving"), fraAddTo));
+    addButtons->addWidget(
+        makeButton(AddToAppointmentButton, QStringLiteral("Close Window\nAdd to Appointment"), fraAddTo));
+    addLayout->addLayout(addButtons, 6, 0, 1, 2);
+    return fraAddTo;
+}
+
+// The summary, with the date to book and the buttons that show and step its day.
+QGroupBox* frmCreate::buildAppointmentSummary() {
+    fraSummary =
+        named(new QGroupBox(QStringLiteral("Appointment Summary"), this), QStringLiteral("fraSummary"));
+    auto* summaryLayout = new QVBoxLayout(fraSummary);
+    txtServicesSummary = named(new QPlainTextEdit(fraSummary), QStringLiteral("txtServicesSummary"));
+    txtServicesSummary->setReadOnly(true);
+    txtServicesSummary->setTabChangesFocus(true);
+    summaryLayout->addWidget(txtServicesSummary);
+    fgItemSummary = named(new FlexGrid(fraSummary), QStringLiteral("fgItemSummary"));
+    fgItemSummary->setFormatString(QStringLiteral(">Quantity|<Description|>Unit Cost|>Total"));
+    summaryLayout->addWidget(fgItemSummary);
+    auto* totals = new QHBoxLayout();
+    summaryLayout->addLayout(totals);
+    totals->addWidget(new QLabel(QStringLiteral("Total Cost"), fraSummary));
+    lblCost = named(new QLabel(fraSummary), QStringLiteral("lblCost"));
+    totals->addWidget(lblCost);
+    totals->addWidget(new QLabel(QStringLiteral("Time Required"), fraSummary));
+    lblTime = named(new QLabel(fraSummary), QStringLiteral("lblTime"));
+    totals->addWidget(lblTime);
+    // The date, the button that shows its day beneath it, then the steps of the date.
+    auto* dateRow = new QGridLayout();
+    summaryLayout->addLayout(dateRow);
+    DTPicker1 = named(new DatePicker(fraSummary), QStringLiteral("DTPicker1"));
+    dateRow->addWidget(DTPicker1, 0, 0, 1, 4);
+    dateRow->addWidget(
+        makeButton(ShowDayButton, QStringLiteral("Schedule Appointment for This Date"), fraSummary), 1, 0, 1,
+        4);
+    const QStringList dayCaptions{QStringLiteral("- 1 Day"), QStringLiteral("+ 1 Day"),
+                                  QStringLiteral("- 1 Week"), QStringLiteral("+ 1 Week")};
+    for (int i = 0; i < int(cmdDay.size()); ++i) {
+        cmdDay[size_t(i)] =
+            named(new QPushButton(dayCaptions[i], fraSummary), controlName(QStringLiteral("cmdDay"), i));
+        connect(cmdDay[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
+        dateRow->addWidget(cmdDay[size_t(i)], 2, i);
+    }
+    summaryLayout->addWidget(
+        makeButton(SaveUnscheduledButton, QStringLiteral("Save Unscheduled Appointment "), fraSummary));
+    summaryLayout->addWidget(
+        makeButton(SummaryStartOverButton, QStringLiteral("Clear - Start Over"), fraSummary));
+    return fraSummary;
+}
+
+// The day schedule, laid over the summary while it shows.
+QGroupBox* frmCreate::buildDaySchedule() {
+    fraSchedule = named(new QGroupBox(QStringLiteral("Day Schedule "), this), QStringLiteral("fraSchedule"));
+    auto* scheduleLayout = new QVBoxLayout(fraSchedule);
+    fgDaySchedule = named(new FlexGrid(fraSchedule), QStringLiteral("fgDaySchedule"));
+    fgDaySchedule->setFormatString(QStringLiteral("^Time|<Scheduled Appointments"));
+    scheduleLayout->addWidget(fgDaySchedule);
+    ckPrintInvoice =
+        named(new QCheckBox(QStringLiteral("Print Invoice AFTER Saving Day Schdule"), fraSchedule),
+              QStringLiteral("ckPrintInvoice"));
+    scheduleLayout->addWidget(ckPrintInvoice);
+    scheduleLayout->addWidget(
+        makeButton(ScheduleButton, QStringLiteral("Schedule Appointment    Save Day Schedule"), fraSchedule));
+    scheduleLayout->addWidget(
+        makeButton(DifferentDateButton, QStringLiteral("Select a Different Date"), fraSchedule));
+    // It covers the summary while shown.
+    fraSchedule->setAutoFillBackground(true);
+    fraSchedule->installEventFilter(this);
+    return fraSchedule;
 }
 
 // The day grid is wide enough for the heading of any day, also in the bold it takes while the

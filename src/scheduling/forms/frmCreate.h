@@ -16,6 +16,7 @@ class FlexGrid;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,7 @@ class QListWidget;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // Creates one appointment for the current customer: catalogue services, a typed service,
 // comments and sales items, the summary, then an unscheduled save or a booking in the day
@@ -91,7 +93,19 @@ class frmCreate : public Form {
     void FillServiceList();
     void FillCategoryList();
     void FillItemLists();
+    // The form is built panel by panel, each by a function named after it.
     void buildControls();
+    void buildMenu(QVBoxLayout* root);
+    // The point of service, the catalogue's services and sales items.
+    QVBoxLayout* buildChoices();
+    void buildMainButtons(QGridLayout* mainButtons);
+    QGroupBox* buildInstructions();
+    QGroupBox* buildAccountInformation();
+    QGroupBox* buildServicesSelected();
+    QGroupBox* buildSelectedItems();
+    QGroupBox* buildAddToAppointment();
+    QGroupBox* buildAppointmentSummary();
+    QGroupBox* buildDaySchedule();
     QPushButton* makeButton(int index, const QString& caption, QWidget* parent);
     void BuildTimeList();
     void UncheckServices();
