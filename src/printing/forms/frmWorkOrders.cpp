@@ -88,13 +88,69 @@ void frmWorkOrders::buildControls() {
     auto* root = new QVBoxLayout(this);
     menuBar = named(new QMenuBar(this), QStringLiteral("menuBar"));
     root->setMenuBar(menuBar);
+    buildMenus();
+    buildButtons();
+
+    auto* top = new QHBoxLayout();
+    root->addLayout(top);
+    top->addLayout(buildCommandColumn(), 0);
+
+    // Right column: the overview, the loaded appointment and the panels, scrolling when a screen
+    // is too low for the panels open.
+    auto* rightColumn = new PanelColumn(this);
+    top->addWidget(rightColumn, 1);
+    QVBoxLayout* right = rightColumn->panels();
+    right->addWidget(buildOverview(), 2);
+    right->addWidget(buildInstructions());
+
+    // Below: the loaded appointment's services beside the panel in use.
+    auto* lower = new QHBoxLayout();
+    right->addLayout(lower, 3);
+    lower->addLayout(buildServices(), 1);
+
+    // The panels take the width they wish for; the services beside them the rest, and all of it
+    // while no panel shows.
+    auto* panels = new QVBoxLayout();
+    lower->addLayout(panels, 0);
+    panels->addWidget(buildPicklist());
+    panels->addWidget(buildTerms());
+    // The short headings beside and in the panels hold their line: a wrapping text would make
+    // the row ask for its grids' full wished-for height, where on a screen 768 px high the pick
+    // list and the print options fit beneath the instructions only at their least.
+    for (int i : {ServicesLabel, OldPartsLabel, PrintWithLabel})
+        Label1[size_t(i)]->setWordWrap(false);
+
+    // The customers' names (column 3) take the room the other columns leave, and give way first.
+    FitGridColumns(*fgOverview, 3, StretchColumn::GivesWay);
+    // The descriptions take the room the other columns leave, and give way first where it is short.
+    for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
+        FitGridColumns(*g, 0, StretchColumn::GivesWay);
+    FitGridColumns(*fgPicklist, 1, StretchColumn::GivesWay);
+    // Each wishes for a few rows: where the screen has more room, they take it.
+    fgOverview->setWishedRows(5);
+    for (FlexGrid* g : {fgServices, fgAddServices, fgPicklist})
+        g->setWishedRows(3);
+
+    setTabOrderAsLaidOut();
+
+    optFindBy[ByDate]->setChecked(true);
+    for (int i : {SaveButton, CompletedButton, AddServicesButton, HandOverButton, PurgeButton})
+        cmdWorkOrders[size_t(i)]->setEnabled(false);
+    resize(1100, 720);
+}
+
+// The menu bar's two toggles.
+void frmWorkOrders::buildMenus() {
     mnuOverview =
         named(menuBar->addAction(QStringLiteral("&Toggle Overview")), QStringLiteral("mnuOverview"));
     mnuInstructions =
         named(menuBar->addAction(QStringLiteral("Toggle &Instuctions")), QStringLiteral("mnuInstructions"));
     connect(mnuOverview, &QAction::triggered, this, &frmWorkOrders::mnuOverview_Click);
     connect(mnuInstructions, &QAction::triggered, this, &frmWorkOrders::mnuInstructions_Click);
+}
 
+// Every command button, made at once; the panels place them.
+void frmWorkOrders::buildButtons() {
     struct ButtonText {
         const char* caption;
         const char* tip;
@@ -123,51 +179,22 @@ void frmWorkOrders::buildControls() {
         connect(b, &QPushButton::clicked, this, [this, i] { cmdWorkOrders_Click(i); });
         cmdWorkOrders[size_t(i)] = b;
     }
-    auto label = [this](int index, const QString& text, QWidget* parent) {
-        Label1[size_t(index)] = named(new QLabel(text, parent), controlName(QStringLiteral("Label1"), index));
-        Label1[size_t(index)]->setWordWrap(true);
-        return Label1[size_t(index)];
-    };
+}
 
-    auto* top = new QHBoxLayout();
-    root->addLayout(top);
+// One of the headings Label1, wrapping its text.
+QLabel* frmWorkOrders::makeLabel(int index, const QString& text, QWidget* parent) {
+    Label1[size_t(index)] = named(new QLabel(text, parent), controlName(QStringLiteral("Label1"), index));
+    Label1[size_t(index)]->setWordWrap(true);
+    return Label1[size_t(index)];
+}
 
-    // Left column: the search, the appointments found and the commands.
+// Left column: the search, the appointments found and the commands.
+QVBoxLayout* frmWorkOrders::buildCommandColumn() {
     auto* left = new QVBoxLayout();
-    top->addLayout(left, 0);
-    fraFindby = named(new QGroupBox(this), QStringLiteral("fraFindby"));
-    fraFindby->setToolTip(QStringLiteral("Select what WOs to load"));
-    auto* findLayout = new QVBoxLayout(fraFindby);
-    const char* findCaptions[] = {"by Date Only", "by Point of Service Only", "by Date and Point of Service"};
-    for (int i = ByDate; i <= ByDateAndPointOfService; ++i) {
-        optFindBy[size_t(i)] = named(new QRadioButton(QString::fromUtf8(findCaptions[i]), fraFindby),
-                                     controlName(QStringLiteral("optFindBy"), i));
-        findLayout->addWidget(optFindBy[size_t(i)]);
-        connect(optFindBy[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optFindBy_Click(i);
-        });
-    }
-    left->addWidget(fraFindby);
-    fraDate = named(new QGroupBox(QStringLiteral("Select Date"), this), QStringLiteral("fraDate"));
-    fraDate->setToolTip(QStringLiteral("Find WO on this date"));
-    // The search date has no rule of its own: the listing reads the date the picker holds.
-    DTPicker1 = named(new DatePicker(fraDate), QStringLiteral("DTPicker1"));
-    DTPicker1->setAccessibleName(QStringLiteral("Select Date"));
-    (new QVBoxLayout(fraDate))->addWidget(DTPicker1);
-    left->addWidget(fraDate);
-    fraAssignmentList = named(new QGroupBox(QStringLiteral("Select Point of Service"), this),
-                              QStringLiteral("fraAssignmentList"));
-    fraAssignmentList->setToolTip(QStringLiteral("Find WO for this POS"));
-    auto* assignLayout = new QVBoxLayout(fraAssignmentList);
-    assignLayout->addWidget(
-        label(PointOfServiceLabel, QStringLiteral("Click on a Point of Service"), fraAssignmentList));
-    lstAssignments = named(new QListWidget(fraAssignmentList), QStringLiteral("lstAssignments"));
-    lstAssignments->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label1[PointOfServiceLabel]->setBuddy(lstAssignments);
-    lstAssignments->setAccessibleName(QStringLiteral("Point of Service"));
-    assignLayout->addWidget(lstAssignments);
-    left->addWidget(fraAssignmentList);
-    left->addWidget(label(FoundLabel, QStringLiteral("Appointment(s) Found"), this));
+    left->addWidget(buildFindBy());
+    left->addWidget(buildDate());
+    left->addWidget(buildAssignmentList());
+    left->addWidget(makeLabel(FoundLabel, QStringLiteral("Appointment(s) Found"), this));
     lstWorkorders = named(new QListWidget(this), QStringLiteral("lstWorkorders"));
     lstWorkorders->setToolTip(
         QStringLiteral("Displays all Appointments for the selected date and / or Points of Service"));
@@ -186,8 +213,8 @@ void frmWorkOrders::buildControls() {
         imgSave[size_t(i)]->hide();
     }
     pointer->addWidget(imgSave[ListPointer]);
-    pointer->addWidget(label(TickLabel, QStringLiteral("Click in Appointment Box [    ] to Select It"), this),
-                       1);
+    pointer->addWidget(
+        makeLabel(TickLabel, QStringLiteral("Click in Appointment Box [    ] to Select It"), this), 1);
     Label1[TickLabel]->hide();
     for (int i : {LoadAppointmentsButton, LoadButton, AddServicesButton, PrepareButton, StartOverButton,
                   PurgeButton, MenuButton})
@@ -199,18 +226,61 @@ void frmWorkOrders::buildControls() {
     cmdWorkOrders[HandOverButton]->hide();
     left->addWidget(cmdWorkOrders[HandOverButton]);
     left->addStretch(1);
+    return left;
+}
 
-    // Right column: the overview, the loaded appointment and the panels, scrolling when a screen
-    // is too low for the panels open.
-    auto* rightColumn = new PanelColumn(this);
-    top->addWidget(rightColumn, 1);
-    QVBoxLayout* right = rightColumn->panels();
+// The frame fraFindby: what the search looks for.
+QGroupBox* frmWorkOrders::buildFindBy() {
+    fraFindby = named(new QGroupBox(this), QStringLiteral("fraFindby"));
+    fraFindby->setToolTip(QStringLiteral("Select what WOs to load"));
+    auto* findLayout = new QVBoxLayout(fraFindby);
+    const char* findCaptions[] = {"by Date Only", "by Point of Service Only", "by Date and Point of Service"};
+    for (int i = ByDate; i <= ByDateAndPointOfService; ++i) {
+        optFindBy[size_t(i)] = named(new QRadioButton(QString::fromUtf8(findCaptions[i]), fraFindby),
+                                     controlName(QStringLiteral("optFindBy"), i));
+        findLayout->addWidget(optFindBy[size_t(i)]);
+        connect(optFindBy[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optFindBy_Click(i);
+        });
+    }
+    return fraFindby;
+}
+
+// The frame fraDate: the date searched for.
+QGroupBox* frmWorkOrders::buildDate() {
+    fraDate = named(new QGroupBox(QStringLiteral("Select Date"), this), QStringLiteral("fraDate"));
+    fraDate->setToolTip(QStringLiteral("Find WO on this date"));
+    // The search date has no rule of its own: the listing reads the date the picker holds.
+    DTPicker1 = named(new DatePicker(fraDate), QStringLiteral("DTPicker1"));
+    DTPicker1->setAccessibleName(QStringLiteral("Select Date"));
+    (new QVBoxLayout(fraDate))->addWidget(DTPicker1);
+    return fraDate;
+}
+
+// The frame fraAssignmentList: the point of service searched for.
+QGroupBox* frmWorkOrders::buildAssignmentList() {
+    fraAssignmentList = named(new QGroupBox(QStringLiteral("Select Point of Service"), this),
+                              QStringLiteral("fraAssignmentList"));
+    fraAssignmentList->setToolTip(QStringLiteral("Find WO for this POS"));
+    auto* assignLayout = new QVBoxLayout(fraAssignmentList);
+    assignLayout->addWidget(
+        makeLabel(PointOfServiceLabel, QStringLiteral("Click on a Point of Service"), fraAssignmentList));
+    lstAssignments = named(new QListWidget(fraAssignmentList), QStringLiteral("lstAssignments"));
+    lstAssignments->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label1[PointOfServiceLabel]->setBuddy(lstAssignments);
+    lstAssignments->setAccessibleName(QStringLiteral("Point of Service"));
+    assignLayout->addWidget(lstAssignments);
+    return fraAssignmentList;
+}
+
+// The frame fraOverview: every appointment, hidden until asked for.
+QGroupBox* frmWorkOrders::buildOverview() {
     fraOverview =
         named(new QGroupBox(QStringLiteral("Appointmentsr Overview"), this), QStringLiteral("fraOverview"));
     auto* overviewLayout = new QVBoxLayout(fraOverview);
     overviewLayout->addWidget(
-        label(OverviewLabel, QStringLiteral("Click any Account to Load Scheduled Date and Service Point"),
-              fraOverview));
+        makeLabel(OverviewLabel, QStringLiteral("Click any Account to Load Scheduled Date and Service Point"),
+                  fraOverview));
     fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
     fgOverview->setFormatString(
         QStringLiteral("^Appt No|^   Scheduled|^Account|Customer|^Service Point|Assgn|^Status"));
@@ -221,22 +291,25 @@ void frmWorkOrders::buildControls() {
     overviewLayout->addWidget(fgOverview);
     overviewLayout->addWidget(cmdWorkOrders[ExitOverviewButton], 0, Qt::AlignRight);
     fraOverview->hide();
-    right->addWidget(fraOverview, 2);
+    return fraOverview;
+}
 
+// The frame fraInstructions: how to use the screen, hidden until asked for.
+QGroupBox* frmWorkOrders::buildInstructions() {
     fraInstructions =
         named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
     auto* instructionsLayout = new QVBoxLayout(fraInstructions);
     for (const char* text : kInstructionTexts)
         instructionsLayout->addWidget(new QLabel(QString::fromUtf8(text), fraInstructions));
     fraInstructions->hide();
-    right->addWidget(fraInstructions);
+    return fraInstructions;
+}
 
-    // Below: the loaded appointment's services beside the panel in use.
-    auto* lower = new QHBoxLayout();
-    right->addLayout(lower, 3);
+// The loaded appointment's services, the services added to it, and beneath them the frame
+// fraAddServices.
+QVBoxLayout* frmWorkOrders::buildServices() {
     auto* services = new QVBoxLayout();
-    lower->addLayout(services, 1);
-    services->addWidget(label(ServicesLabel, QStringLiteral("Services Found This Appointment"), this));
+    services->addWidget(makeLabel(ServicesLabel, QStringLiteral("Services Found This Appointment"), this));
     fgServices = named(new FlexGrid(this), QStringLiteral("fgServices"));
     fgServices->setFormatString(QStringLiteral("<Service Required|^Time|^Price|^Slots"));
     fgServices->setRows(2);
@@ -250,17 +323,22 @@ void frmWorkOrders::buildControls() {
     fgItemsAdded->setAccessibleName(QStringLiteral("Services Added"));
     fgItemsAdded->setMaximumHeight(fgItemsAdded->fontMetrics().height() * 5);
     services->addWidget(fgItemsAdded);
+    services->addWidget(buildAddServices(), 1);
+    return services;
+}
 
-    // The catalogue's services beneath the grid they are added to; with the pick list and the
-    // print options beside them, all fit under the overview on a screen 768 px high.
+// The frame fraAddServices: the catalogue's services beneath the grid they are added to; with
+// the pick list and the print options beside them, all fit under the overview on a screen 768 px
+// high.
+QGroupBox* frmWorkOrders::buildAddServices() {
     fraAddServices = named(new QGroupBox(this), QStringLiteral("fraAddServices"));
     fraAddServices->setToolTip(QStringLiteral("Services that can be added"));
     auto* addLayout = new QVBoxLayout(fraAddServices);
     addLayout->addWidget(
-        label(AddServicesLabel,
-              QStringLiteral("To Add a Service to Current Appointment, Left Click to Select it, "
-                             "then Right Click to Add it to Grid above"),
-              fraAddServices));
+        makeLabel(AddServicesLabel,
+                  QStringLiteral("To Add a Service to Current Appointment, Left Click to Select it, "
+                                 "then Right Click to Add it to Grid above"),
+                  fraAddServices));
     fgAddServices = named(new FlexGrid(fraAddServices), QStringLiteral("fgAddServices"));
     fgAddServices->setFormatString(QStringLiteral("^Services to Add|^Time|^Price"));
     Label1[AddServicesLabel]->setBuddy(fgAddServices);
@@ -276,13 +354,11 @@ void frmWorkOrders::buildControls() {
     connect(&this->app().data().catalogue(), &Catalogue::servicesLoaded, this,
             &frmWorkOrders::FillAddServices);
     FillAddServices();
-    services->addWidget(fraAddServices, 1);
+    return fraAddServices;
+}
 
-    // The panels take the width they wish for; the services beside them the rest, and all of it
-    // while no panel shows.
-    auto* panels = new QVBoxLayout();
-    lower->addLayout(panels, 0);
-
+// The frame fraPicklist: the parts the appointment needs.
+QGroupBox* frmWorkOrders::buildPicklist() {
     fraPicklist = named(new QGroupBox(QStringLiteral("Parts Required for This Appointment"), this),
                         QStringLiteral("fraPicklist"));
     auto* pickLayout = new QVBoxLayout(fraPicklist);
@@ -293,36 +369,20 @@ void frmWorkOrders::buildControls() {
     pickLayout->addWidget(fgPicklist);
     pickLayout->addWidget(cmdWorkOrders[ExitPartsButton], 0, Qt::AlignRight);
     fraPicklist->hide();
-    panels->addWidget(fraPicklist);
+    return fraPicklist;
+}
 
+// The frame fraTerms: what prints with the work order.
+QGroupBox* frmWorkOrders::buildTerms() {
     fraTerms = named(new QGroupBox(QStringLiteral("Print Instructions"), this), QStringLiteral("fraTerms"));
     fraTerms->setToolTip(QStringLiteral("See the Create Terms screen"));
     auto* termsLayout = new QVBoxLayout(fraTerms);
-    termsLayout->addWidget(label(OldPartsLabel, QStringLiteral("Customer wants Old Parts"), fraTerms));
+    termsLayout->addWidget(makeLabel(OldPartsLabel, QStringLiteral("Customer wants Old Parts"), fraTerms));
     ckInstructions = named(new QCheckBox(QStringLiteral("Print Parts Return Instructions"), fraTerms),
                            QStringLiteral("ckInstructions"));
     termsLayout->addWidget(ckInstructions);
-    fraTermsandDis = named(new QGroupBox(QStringLiteral("Select Tems and Disclaimer"), fraTerms),
-                           QStringLiteral("fraTermsandDis"));
-    auto* tdLayout = new QGridLayout(fraTermsandDis);
-    m_termsGroup = new QButtonGroup(this);
-    optTerms[Generic] = named(new QRadioButton(QStringLiteral("Generic Terms"), fraTermsandDis),
-                              controlName(QStringLiteral("optTerms"), Generic));
-    optTerms[Custom] = named(new QRadioButton(QStringLiteral("Custom Terms"), fraTermsandDis),
-                             controlName(QStringLiteral("optTerms"), Custom));
-    optDisclaimer[Custom] = named(new QRadioButton(QStringLiteral("Use Custom Disclaimer"), fraTermsandDis),
-                                  controlName(QStringLiteral("optDisclaimer"), Custom));
-    optDisclaimer[Generic] = named(new QRadioButton(QStringLiteral("Use Generic Disclaimer"), fraTermsandDis),
-                                   controlName(QStringLiteral("optDisclaimer"), Generic));
-    tdLayout->addWidget(optTerms[Generic], 0, 0);
-    tdLayout->addWidget(optTerms[Custom], 1, 0);
-    tdLayout->addWidget(optDisclaimer[Custom], 0, 1);
-    tdLayout->addWidget(optDisclaimer[Generic], 1, 1);
-    for (QRadioButton* o :
-         {optTerms[Generic], optTerms[Custom], optDisclaimer[Custom], optDisclaimer[Generic]})
-        m_termsGroup->addButton(o);
-    termsLayout->addWidget(fraTermsandDis);
-    termsLayout->addWidget(label(PrintWithLabel, QStringLiteral("Print with Work Order"), fraTerms));
+    termsLayout->addWidget(buildTermsandDis());
+    termsLayout->addWidget(makeLabel(PrintWithLabel, QStringLiteral("Print with Work Order"), fraTerms));
     ckPick = named(new QCheckBox(QStringLiteral("Parts Pick List"), fraTerms), QStringLiteral("ckPick"));
     ckCompletion = named(new QCheckBox(QStringLiteral("Completion Summary Report"), fraTerms),
                          QStringLiteral("ckCompletion"));
@@ -342,25 +402,36 @@ void frmWorkOrders::buildControls() {
         printRow->addWidget(cmdWorkOrders[size_t(i)]);
     termsLayout->addLayout(printRow);
     fraTerms->hide();
-    panels->addWidget(fraTerms);
-    // The short headings beside and in the panels hold their line: a wrapping text would make
-    // the row ask for its grids' full wished-for height, where on a screen 768 px high the pick
-    // list and the print options fit beneath the instructions only at their least.
-    for (int i : {ServicesLabel, OldPartsLabel, PrintWithLabel})
-        Label1[size_t(i)]->setWordWrap(false);
+    return fraTerms;
+}
 
-    // The customers' names (column 3) take the room the other columns leave, and give way first.
-    FitGridColumns(*fgOverview, 3, StretchColumn::GivesWay);
-    // The descriptions take the room the other columns leave, and give way first where it is short.
-    for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
-        FitGridColumns(*g, 0, StretchColumn::GivesWay);
-    FitGridColumns(*fgPicklist, 1, StretchColumn::GivesWay);
-    // Each wishes for a few rows: where the screen has more room, they take it.
-    fgOverview->setWishedRows(5);
-    for (FlexGrid* g : {fgServices, fgAddServices, fgPicklist})
-        g->setWishedRows(3);
+// The frame fraTermsandDis inside fraTerms: which terms and which disclaimer print, one choice of
+// the four.
+QGroupBox* frmWorkOrders::buildTermsandDis() {
+    fraTermsandDis = named(new QGroupBox(QStringLiteral("Select Tems and Disclaimer"), fraTerms),
+                           QStringLiteral("fraTermsandDis"));
+    auto* tdLayout = new QGridLayout(fraTermsandDis);
+    m_termsGroup = new QButtonGroup(this);
+    optTerms[Generic] = named(new QRadioButton(QStringLiteral("Generic Terms"), fraTermsandDis),
+                              controlName(QStringLiteral("optTerms"), Generic));
+    optTerms[Custom] = named(new QRadioButton(QStringLiteral("Custom Terms"), fraTermsandDis),
+                             controlName(QStringLiteral("optTerms"), Custom));
+    optDisclaimer[Custom] = named(new QRadioButton(QStringLiteral("Use Custom Disclaimer"), fraTermsandDis),
+                                  controlName(QStringLiteral("optDisclaimer"), Custom));
+    optDisclaimer[Generic] = named(new QRadioButton(QStringLiteral("Use Generic Disclaimer"), fraTermsandDis),
+                                   controlName(QStringLiteral("optDisclaimer"), Generic));
+    tdLayout->addWidget(optTerms[Generic], 0, 0);
+    tdLayout->addWidget(optTerms[Custom], 1, 0);
+    tdLayout->addWidget(optDisclaimer[Custom], 0, 1);
+    tdLayout->addWidget(optDisclaimer[Generic], 1, 1);
+    for (QRadioButton* o :
+         {optTerms[Generic], optTerms[Custom], optDisclaimer[Custom], optDisclaimer[Generic]})
+        m_termsGroup->addButton(o);
+    return fraTermsandDis;
+}
 
-    // Tab order as the layout reads: search, lists, commands, then the right-hand side.
+// Tab order as the layout reads: search, lists, commands, then the right-hand side.
+void frmWorkOrders::setTabOrderAsLaidOut() {
     QList<QWidget*> order{optFindBy[ByDate],
                           optFindBy[ByPointOfService],
                           optFindBy[ByDateAndPointOfService],
@@ -377,11 +448,6 @@ void frmWorkOrders::buildControls() {
           << cmdWorkOrders[ViewPartsButton] << cmdWorkOrders[ExitPrintButton];
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    optFindBy[ByDate]->setChecked(true);
-    for (int i : {SaveButton, CompletedButton, AddServicesButton, HandOverButton, PurgeButton})
-        cmdWorkOrders[size_t(i)]->setEnabled(false);
-    resize(1100, 720);
 }
 
 // ---------------------------------------------------------------------------------------------

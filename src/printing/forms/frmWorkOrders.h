@@ -23,6 +23,7 @@ class QListWidgetItem;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 // Work orders: lists the appointments of a date, a point of service or both, shows an
 // overview of every appointment on file, loads the ticked appointments, adds catalogue
@@ -117,6 +118,22 @@ class frmWorkOrders : public Form {
     void ResetScreen();
     void FillAddServices();
     void buildControls();
+    // Each panel of the form, built by its own routine.
+    void buildMenus();
+    void buildButtons();
+    QLabel* makeLabel(int index, const QString& text, QWidget* parent);
+    QVBoxLayout* buildCommandColumn();
+    QGroupBox* buildFindBy();
+    QGroupBox* buildDate();
+    QGroupBox* buildAssignmentList();
+    QGroupBox* buildOverview();
+    QGroupBox* buildInstructions();
+    QVBoxLayout* buildServices();
+    QGroupBox* buildAddServices();
+    QGroupBox* buildPicklist();
+    QGroupBox* buildTerms();
+    QGroupBox* buildTermsandDis();
+    void setTabOrderAsLaidOut();
     void resetScreen(bool keepSearch);
     void DisableWorkOrderButtons();
     int searchOption() const;
