@@ -4,6 +4,7 @@
 
 #include "platform/AccessKeys.h"
 #include "platform/BoxStart.h"
+#include "platform/CutTextTips.h"
 #include "platform/Form.h"
 #include "platform/ItemChoice.h"
 #include "platform/LayoutStore.h"
@@ -20,6 +21,8 @@ App::App(AppConfig config, Services services)
     new AccessKeys(this);
     // A box filled by the program shows the start of its text, in every window.
     new BoxStart(this);
+    // A text cut in a grid or a list shows whole as its tooltip, in every window.
+    new CutTextTips(this);
     highlightFirstEntryOfMenusOpenedByKey(this);
     // What a reader meets and goes on past is told once per place: the same file is often read
     // again and again (a damaged one is counted in ShowFileError).

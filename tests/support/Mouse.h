@@ -3,7 +3,9 @@
 #include "platform/FlexGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStyle>
@@ -12,7 +14,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
+
+#include <optional>
 
 // The mouse as the user drives it: a press and a release of a button on a control, on a cell of
 // a grid or on an entry of a list. Each helper clicks only what the user can reach, and returns
@@ -156,6 +161,28 @@ namespace mouse {
     for (const auto& [tabs, page] : pages)
         if (tabs->currentIndex() != page && !pageTo(tabs, page)) return false;
     return true;
+}
+
+// Takes a tooltip that shows away at once: its own hiding waits a moment, and a tooltip still
+// going then comes back with the next request whatever that asks for.
+inline void hideTipNow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label")) w->hide();
+}
+
+// The tooltip that shows where the pointer comes to rest on a point of the control ("" where none
+// shows); none when the point is out of sight. The request for a tooltip that the desktop sends
+// after the pause does not come on a screen without a display: it is sent here, to the control
+// under the pointer, and goes on to those holding it as the desktop's would.
+[[nodiscard]] inline std::optional<QString> tipAt(QWidget* control, QPoint at) {
+    if (!inReach(control) || !inSight(control, at)) return std::nullopt;
+    hideTipNow();
+    QTest::mouseMove(control, at);
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &help);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    hideTipNow();
+    return shown;
 }
 
 } // namespace mouse

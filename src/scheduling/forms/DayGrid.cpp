@@ -2,10 +2,7 @@
 
 #include "platform/FlexGrid.h"
 
-#include <QEvent>
 #include <QHeaderView>
-#include <QHelpEvent>
-#include <QToolTip>
 
 namespace scheduling {
 
@@ -40,36 +37,6 @@ void EnterAtFirstFreeSlot(FlexGrid& grid, int column) {
     });
 }
 
-namespace {
-
-// Shows a cut slot text whole where the pointer rests on it.
-class CutTextTip : public QObject {
-  public:
-    CutTextTip(FlexGrid& grid) : QObject(&grid), m_grid(grid) { grid.viewport()->installEventFilter(this); }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip) return false;
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QModelIndex index = m_grid.indexAt(help->pos());
-        if (!index.isValid()) return false;
-        const QString text = index.data().toString().trimmed();
-        const QRect cell = m_grid.visualRect(index);
-        // The cell's text margins, as the grid draws them.
-        const int margin =
-            2 * (m_grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_grid) + 1);
-        if (text.isEmpty() || m_grid.fontMetrics().horizontalAdvance(text) + margin <= cell.width())
-            return false;
-        QToolTip::showText(help->globalPos(), text, m_grid.viewport(), cell);
-        return true;
-    }
-
-  private:
-    FlexGrid& m_grid;
-};
-
-} // namespace
-
 void FitSlotsToWidth(FlexGrid& grid) {
     QHeaderView* header = grid.horizontalHeader();
     for (int c = 0; c + 1 < grid.Cols(); ++c)
@@ -78,7 +45,6 @@ void FitSlotsToWidth(FlexGrid& grid) {
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setTextElideMode(Qt::ElideRight);
     grid.setWordWrap(false);
-    new CutTextTip(grid);
 }
 
 } // namespace scheduling

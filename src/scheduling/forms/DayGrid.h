@@ -20,8 +20,8 @@ void ShowSchedule(FlexGrid& grid, const DaySchedule& day, int column = 1);
 // slot when none is free), in view: Enter books where the user sees, not on a slot clicked before.
 void EnterAtFirstFreeSlot(FlexGrid& grid, int column = 1);
 // The slot texts take the width the time labels leave, and the grid never scrolls sideways (a
-// scroll bar would cover its last row in view): a slot text wider than its cell shows whole as
-// the cell's tooltip; elsewhere the grid's own tooltip shows.
+// scroll bar would cover its last row in view): a slot text wider than its cell shows cut, and
+// whole as its tooltip (as every cut text in a grid does).
 void FitSlotsToWidth(FlexGrid& grid);
 
 } // namespace scheduling
