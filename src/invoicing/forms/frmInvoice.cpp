@@ -463,6 +463,10 @@ QGroupBox* frmInvoice::buildSetupPanel() {
     for (QCheckBox* ck : {ckExempt, ck2ndTax, ckApplyVolumeDiscount, ckPrepaid})
         g->addWidget(ck, row++, 0, 1, 2);
     cboAssignments = named(new QComboBox(fraSetup), QStringLiteral("cboAssignments"));
+    // As wide as the panel gives it, not as the longest name: a name it cuts shows whole as the
+    // box's tooltip.
+    cboAssignments->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboAssignments->setMinimumContentsLength(16);
     addRow(QStringLiteral("Select Assigned to:"), cboAssignments);
     txtAppointment = named(new QLineEdit(fraSetup), QStringLiteral("txtAppointment"));
     txtAppointment->setReadOnly(true);
@@ -506,6 +510,12 @@ QGroupBox* frmInvoice::buildLinePanels(QWidget* parent) {
         cboPrice[size_t(i)] = named(new QComboBox(panel), controlName(QStringLiteral("cboPrice"), i));
         cboPrice[size_t(i)]->setEditable(true);
         cboPrice[size_t(i)]->setInsertPolicy(QComboBox::NoInsert);
+        // The panel beside the lines leaves the grid its room: the boxes are not as wide as the
+        // longest description (60 characters), which shows whole as the box's tooltip.
+        cboDescription[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboDescription[size_t(i)]->setMinimumContentsLength(24);
+        cboPrice[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboPrice[size_t(i)]->setMinimumContentsLength(10);
         auto* d = new QLabel(QStringLiteral("Description"), panel);
         d->setBuddy(cboDescription[size_t(i)]);
         auto* p = new QLabel(QStringLiteral("Price"), panel);
@@ -573,6 +583,8 @@ QGroupBox* frmInvoice::buildLaborPanel() {
     for (int i = 0; i <= LaborTotalLine; ++i) {
         lblLaborHeading[size_t(i)] =
             named(new QLabel(fraLabor), controlName(QStringLiteral("lblLaborHeading"), i));
+        // A long category and rate wrap, rather than widen the panel and narrow the lines' grid.
+        lblLaborHeading[size_t(i)]->setWordWrap(true);
         lblLaborCharge[size_t(i)] =
             named(new QLabel(Money::zeroText(), fraLabor), controlName(QStringLiteral("lblLaborCharge"), i));
         g->addWidget(lblLaborHeading[size_t(i)], i + 1, 0);
