@@ -1030,8 +1030,10 @@ void frmSetup::LoadBusiness() {
 
 void frmSetup::ShowBusiness() {
     const BusinessData& data = app().data().settings().business();
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         txtBusiness[i]->setText(data.items[i]);
+        txtBusiness[i]->setCursorPosition(0); // a text longer than its box shows its start
+    }
 }
 
 void frmSetup::cmdAddress_Click() {

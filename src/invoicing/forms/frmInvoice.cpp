@@ -639,6 +639,9 @@ QGroupBox* frmInvoice::buildPrintPanel() {
     txtMisc->setAlignment(Qt::AlignRight);
     txtMisc->setStyleSheet(kBoxStyle.arg(QStringLiteral("red")));
     txtMisc->setToolTip(QStringLiteral("Charge that will be added to the Invoice"));
+    // Each amount box shows the largest total a full invoice comes to whole.
+    for (QLineEdit* e : {txtTotal, txtTax, txtTax2, txtGrandTotal, txtMisc})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("$9,999,999,999.99")) + 16);
     lblTotal = named(new QLabel(QStringLiteral("Sub-Total"), fraTotals), QStringLiteral("lblTotal"));
     lblTax1 = named(new QLabel(QStringLiteral("Tax"), fraTotals), controlName(QStringLiteral("Label1"), 2));
     lblTax2 =
