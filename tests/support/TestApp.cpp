@@ -19,8 +19,9 @@ AppConfig configFor(const QString& folder) {
 }
 } // namespace
 
-TestApp::TestApp()
-    : app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs, &serial, &browser}) {
+TestApp::TestApp(const QString& folderBelow)
+    : data(folderBelow),
+      app(configFor(data.path()), Services{&prompter, &clock, &beeper, &dialogs, &serial, &browser}) {
     QuietOffscreenWarnings();
     app.setQuitHandler([this] { quitCalled = true; });
     // Forms opened without the start-up go back to the main menu, as in the program.

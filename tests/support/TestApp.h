@@ -126,7 +126,8 @@ QStringList loadedFormWindows();
 // A whole application on a temporary data folder with scripted services.
 class TestApp {
   public:
-    TestApp();
+    // `folderBelow`: the data folder is that folder below the temporary one.
+    explicit TestApp(const QString& folderBelow = QString());
     ~TestApp();
     // Runs the start-up sequence; false when it ended the program.
     bool start();

@@ -21,14 +21,16 @@ inline void UsePrivateSettings() {
         QSettings::setPath(format, QSettings::UserScope, folder.path());
 }
 
-// A temporary data folder, removed at the end of the test.
+// A temporary data folder, removed at the end of the test; or a folder `below` it, made here.
 class TempDataFolder {
   public:
-    TempDataFolder() : m_store(m_dir.path()) {
+    explicit TempDataFolder(const QString& below = QString())
+        : m_path(below.isEmpty() ? m_dir.path() : m_dir.filePath(below)), m_store(m_path) {
         formats::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QDir().mkpath(m_path);
     }
     const DataStore& store() const { return m_store; }
-    QString path() const { return m_dir.path(); }
+    QString path() const { return m_path; }
     QString full(const QString& rel) const { return m_store.fullPath(rel); }
     bool exists(const QString& rel) const { return QFile::exists(full(rel)); }
     bool isDir(const QString& rel) const { return QDir(full(rel)).exists(); }
@@ -50,5 +52,6 @@ class TempDataFolder {
 
   private:
     QTemporaryDir m_dir;
+    QString m_path;
     DataStore m_store;
 };
