@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QToolTip>
@@ -30,15 +31,24 @@ QString CutTextTips::cutTextAt(const QAbstractItemView& view, const QPoint& pos)
     const QModelIndex index = view.indexAt(pos);
     if (!index.isValid()) return QString();
     const QString text = index.data(Qt::DisplayRole).toString().trimmed();
-    QAbstractItemDelegate* delegate = view.itemDelegateForIndex(index);
-    if (text.isEmpty() || !delegate) return QString();
-    // What the item needs, as the view measures it to lay it out: the text in the item's font,
-    // its margins, a tick box or picture beside it.
+    if (text.isEmpty()) return QString();
+    // What the item needs, as the style measures an item to draw it: the text in the item's font,
+    // its margins, a tick box or picture beside it (a delegate may tell the view less, to fit the
+    // entries to the list).
     QStyleOptionViewItem option;
     void (QAbstractItemView::*init)(QStyleOptionViewItem*) const = &ViewItemOption::initViewItemOption;
     (view.*init)(&option);
     option.rect = view.visualRect(index);
-    const int needed = delegate->sizeHint(option, index).width();
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (const QVariant font = index.data(Qt::FontRole); font.isValid()) option.font = font.value<QFont>();
+    if (index.data(Qt::CheckStateRole).isValid()) option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (const QVariant picture = index.data(Qt::DecorationRole); picture.isValid()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.icon = picture.value<QIcon>();
+    }
+    const int needed =
+        view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
     return needed > cellInSight(view, index).width() ? text : QString();
 }
 
