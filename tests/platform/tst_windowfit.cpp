@@ -1466,31 +1466,18 @@ class TestWindowFit : public QObject {
     // The states (data tag, then the state) that the longest texts still push out of sight or cut
     // without a tooltip, and why.
     static const QHash<QString, QString>& longTextsStillCut() {
-        const QString appointment =
-            "the appointment form with its summary is wider than the screen, its column of "
-            "panels scrolls and the columns of its services and items leave their grids";
-        const QString workOrders =
-            "the work orders' grids (overview, services, services to add) have columns "
-            "outside them, and their column of panels scrolls";
-        const QString catalogueItems = "the catalogue's items grid has columns outside it";
+        const QString scrolls =
+            "the work orders' column of panels scrolls: the grids of the longest texts, the "
+            "instructions and the services to add are taller than the screen";
+        const QString wider = "the work orders are wider than the screen with the services to add beside the "
+                              "print options, and the services to add are cut by their panel";
         static const QHash<QString, QString> still{
-            {"appointment: fraServices+fraItems+fraSummary+fraSchedule", appointment},
-            {"appointment: -fraAccount+-fraServices+-fraItems+fraAddTo+fraSummary", appointment},
-            {"appointment: its summary", appointment},
-            {"appointment: the day over its summary", appointment},
-            {"work orders: shown", workOrders},
-            {"work orders: fraDate+fraAssignmentList+fraOverview", workOrders},
-            {"work orders: fraDate+fraAssignmentList+fraOverview+fraInstructions", workOrders},
-            {"work orders: fraDate+fraAssignmentList+fraInstructions+fraAddServices", workOrders},
-            {"work orders: fraDate+fraAssignmentList+fraInstructions+fraPicklist+fraTerms", workOrders},
+            {"work orders: fraDate+fraAssignmentList+fraInstructions+fraAddServices", scrolls},
+            {"work orders: fraDate+fraAssignmentList+fraInstructions+fraPicklist+fraTerms", scrolls},
             {"work orders: fraDate+fraAssignmentList+fraInstructions+fraAddServices+fraPicklist+fraTerms",
-             workOrders},
+             wider},
             {"work orders: fraDate+fraAssignmentList+fraOverview+fraAddServices+fraPicklist+fraTerms",
-             workOrders},
-            {"work orders: an appointment loaded", workOrders},
-            {"work orders: a service added", workOrders},
-            {"catalogue: tabServices page Inventoried Items", catalogueItems},
-            {"catalogue: the items", catalogueItems}};
+             wider}};
         return still;
     }
 
