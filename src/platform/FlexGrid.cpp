@@ -870,9 +870,9 @@ namespace {
 class ColumnFitter : public QObject {
   public:
     ColumnFitter(FlexGrid& grid, int column, StretchColumn rule)
-        : QObject(&grid), m_grid(grid), m_column(column), m_rule(rule) {
+        : QObject(&grid), m_grid(grid), m_viewport(grid.viewport()), m_column(column), m_rule(rule) {
         setObjectName(QStringLiteral("ColumnFitter"));
-        grid.viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         // A column that gives way follows the room its window has as panels come and go.
         if (rule == StretchColumn::GivesWay && grid.window() != &grid)
             grid.window()->installEventFilter(this);
@@ -901,8 +901,10 @@ class ColumnFitter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_grid.viewport() ? event->type() == QEvent::Resize
-                                         : event->type() == QEvent::LayoutRequest && m_grid.isVisible())
+        // The viewport is the one kept from the start: while the grid is taken down, its children
+        // still deliver events, and the grid is no longer a scroll area to ask for its viewport.
+        if (watched == m_viewport ? event->type() == QEvent::Resize
+                                  : event->type() == QEvent::LayoutRequest && m_grid.isVisible())
             schedule();
         return false;
     }
@@ -962,6 +964,7 @@ class ColumnFitter : public QObject {
     }
 
     FlexGrid& m_grid;
+    QWidget* m_viewport;
     int m_column;
     StretchColumn m_rule;
     bool m_pending = false;
