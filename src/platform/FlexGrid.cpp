@@ -2,6 +2,7 @@
 
 #include "platform/GridMath.h"
 #include "platform/ItemChoice.h"
+#include "platform/NextTurn.h"
 #include "platform/ScreenWidth.h"
 
 #include <QAbstractTableModel>
@@ -910,17 +911,7 @@ class ColumnFitter : public QObject {
     }
 
   private:
-    void schedule() {
-        if (m_pending) return;
-        m_pending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_pending = false;
-                apply();
-            },
-            Qt::QueuedConnection);
-    }
+    void schedule() { m_next.ask(); }
     void apply() {
         if (m_column < 0 || m_column >= m_grid.Cols()) return;
         QHeaderView* header = m_grid.horizontalHeader();
@@ -967,7 +958,7 @@ class ColumnFitter : public QObject {
     QWidget* m_viewport;
     int m_column;
     StretchColumn m_rule;
-    bool m_pending = false;
+    NextTurn m_next{this, [this] { apply(); }};
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/ScreenWidth.h"
 
+#include "platform/NextTurn.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QListWidget>
@@ -51,17 +53,7 @@ class ListFitter : public QObject {
     }
 
   private:
-    void schedule() {
-        if (m_pending) return;
-        m_pending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_pending = false;
-                fit();
-            },
-            Qt::QueuedConnection);
-    }
+    void schedule() { m_next.ask(); }
 
     // The width that shows every entry whole.
     int wanted() const {
@@ -96,7 +88,7 @@ class ListFitter : public QObject {
 
     QListWidget* m_list;
     EntryInWidth* m_entries;
-    bool m_pending = false;
+    NextTurn m_next{this, [this] { fit(); }};
 };
 
 } // namespace
