@@ -874,9 +874,6 @@ class ColumnFitter : public QObject {
         : QObject(&grid), m_grid(grid), m_viewport(grid.viewport()), m_column(column), m_rule(rule) {
         setObjectName(QStringLiteral("ColumnFitter"));
         m_viewport->installEventFilter(this);
-        // A column that gives way follows the room its window has as panels come and go.
-        if (rule == StretchColumn::GivesWay && grid.window() != &grid)
-            grid.window()->installEventFilter(this);
         QAbstractItemModel* model = grid.model();
         connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::schedule);
         connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::schedule);
@@ -893,6 +890,7 @@ class ColumnFitter : public QObject {
     void setColumn(int column, StretchColumn rule) {
         m_column = column;
         if (rule != m_rule && m_rule == StretchColumn::GivesWay) {
+            ForgetWidthWish(&m_grid);
             m_grid.setWishedWidth(0);
             m_grid.setMinimumWidth(0);
         }
@@ -904,9 +902,7 @@ class ColumnFitter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The viewport is the one kept from the start: while the grid is taken down, its children
         // still deliver events, and the grid is no longer a scroll area to ask for its viewport.
-        if (watched == m_viewport ? event->type() == QEvent::Resize
-                                  : event->type() == QEvent::LayoutRequest && m_grid.isVisible())
-            schedule();
+        if (watched == m_viewport && event->type() == QEvent::Resize) schedule();
         return false;
     }
 
@@ -938,20 +934,13 @@ class ColumnFitter : public QObject {
         const int chrome = 2 * m_grid.frameWidth() + m_grid.verticalScrollBar()->sizeHint().width() +
                            (m_grid.verticalHeader()->isHidden() ? 0 : m_grid.verticalHeader()->width());
         m_grid.setWishedWidth(chrome + whole);
-        int minimum = chrome + whole;
         QWidget* window = m_grid.window();
-        if (window != &m_grid && window->isVisible() && window->layout() && window->screen()) {
-            const int taken =
-                m_grid.minimumWidth() > 0 ? m_grid.minimumWidth() : m_grid.minimumSizeHint().width();
-            const int needed = window->layout()->totalMinimumSize().width() - taken + minimum;
-            const int room = WindowRoom(window).width();
-            if (needed > room) minimum = std::max(chrome, minimum - (needed - room));
-        } else {
-            // Until it shows in its window, no wider than its columns need with the stretching one
-            // given way.
-            minimum = chrome + least;
-        }
-        if (minimum != m_grid.minimumWidth()) m_grid.setMinimumWidth(minimum);
+        if (window == &m_grid) return;
+        // Until it shows in its window, no wider than its columns need with the stretching one
+        // given way.
+        if (!window->isVisible() && m_grid.minimumWidth() != chrome + least)
+            m_grid.setMinimumWidth(chrome + least);
+        WishForWidth(&m_grid, {chrome + whole, chrome + least, chrome});
     }
 
     FlexGrid& m_grid;

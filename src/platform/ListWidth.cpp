@@ -5,7 +5,6 @@
 #include "platform/NextTurn.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -40,15 +39,12 @@ class ListFitter : public QObject {
         connect(model, &QAbstractItemModel::dataChanged, this, &ListFitter::schedule);
         connect(model, &QAbstractItemModel::modelReset, this, &ListFitter::schedule);
         list->installEventFilter(this);
-        if (list->window() != list) list->window()->installEventFilter(this);
         schedule();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Shown, or a panel beside it shown or hidden (the window's layout asks for another look).
-        if ((watched == m_list && event->type() == QEvent::Show) ||
-            (watched == m_list->window() && event->type() == QEvent::LayoutRequest))
-            fit();
+        // Its entries are measured again in the font and style it shows with.
+        if (watched == m_list && event->type() == QEvent::Show) schedule();
         return false;
     }
 
@@ -73,17 +69,10 @@ class ListFitter : public QObject {
                2 * m_list->spacing();
     }
 
-    // Measured while the list shows in its window: the room it has there is known only then.
+    // Its window shares out the room its screen leaves.
     void fit() {
-        QWidget* window = m_list->window();
-        if (window == m_list || !m_list->isVisible() || !window->layout() || !window->screen()) return;
-        int width = wanted();
-        const int taken =
-            m_list->minimumWidth() > 0 ? m_list->minimumWidth() : m_list->minimumSizeHint().width();
-        const int needed = window->layout()->totalMinimumSize().width() - taken + width;
-        const int room = WindowRoom(window).width();
-        if (needed > room) width = std::max(m_list->minimumSizeHint().width(), width - (needed - room));
-        if (width != m_list->minimumWidth()) m_list->setMinimumWidth(width);
+        const int least = m_list->minimumSizeHint().width();
+        WishForWidth(m_list, {wanted(), least, least});
     }
 
     QListWidget* m_list;

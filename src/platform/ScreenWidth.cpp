@@ -1,7 +1,11 @@
 #include "platform/ScreenWidth.h"
 
+#include "platform/NextTurn.h"
+
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 
@@ -37,37 +41,130 @@ QSize WindowRoom(const QWidget* window) {
 
 namespace {
 
-class ScreenWidth : public QObject {
+// Drops what a layout and the layouts inside it keep of their sizes, as the layout does itself
+// before it lays its controls out anew.
+void forgetSizes(QLayout* layout) {
+    layout->invalidate();
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* inner = layout->itemAt(i)->layout()) forgetSizes(inner);
+}
+
+// The same for every layout from a control up to its window, so that the window's least size
+// is measured with the control's least width as it is now.
+void forgetSizesUpTo(QWidget* control, QWidget* window) {
+    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (QWidget* parent = w->parentWidget(); parent && parent->layout()) forgetSizes(parent->layout());
+    }
+}
+
+class WidthSharing : public QObject {
   public:
-    ScreenWidth(QWidget* control, int wanted, int least)
-        : QObject(control), m_control(control), m_wanted(wanted), m_least(least) {
-        control->installEventFilter(this);
-        control->window()->installEventFilter(this);
+    static constexpr QLatin1StringView kName{"WidthSharing"};
+
+    static WidthSharing& of(QWidget* window) {
+        QObject* sharing = window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+        return sharing ? *static_cast<WidthSharing*>(sharing) : *new WidthSharing(window);
+    }
+
+    void wish(QWidget* control, const WidthWish& wish) {
+        for (Part& part : m_parts) {
+            if (part.control != control) continue;
+            if (part.wish == wish) return;
+            part.wish = wish;
+            m_next.ask();
+            return;
+        }
+        m_parts.append({control, wish});
+        m_next.ask();
+    }
+    void forget(QWidget* control) {
+        m_parts.removeIf([control](const Part& part) { return part.control == control; });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Shown, or a panel beside it shown or hidden (the window's layout asks for another look).
-        if ((watched == m_control && event->type() == QEvent::Show) ||
-            (watched == m_control->window() && event->type() == QEvent::LayoutRequest))
-            fit();
+        // Shown, a panel shown or hidden (the window's layout asks for another look), or moved to
+        // another screen: shared before the window lays itself out and fits itself to the screen.
+        if (watched == m_window && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show ||
+                                    event->type() == QEvent::ScreenChangeInternal))
+            share();
         return false;
     }
 
   private:
-    void fit() {
-        QWidget* window = m_control->window();
-        if (!window->screen() || !window->layout() || !m_control->isVisible()) return;
-        const int room = WindowRoom(window).width();
-        // What the window needs with the control at its wanted width.
-        const int needed =
-            window->layout()->totalMinimumSize().width() - m_control->minimumWidth() + m_wanted;
-        const int width = needed > room ? qMax(m_least, m_wanted - (needed - room)) : m_wanted;
-        if (width != m_control->minimumWidth()) m_control->setMinimumWidth(width);
+    struct Part {
+        QPointer<QWidget> control;
+        WidthWish wish;
+    };
+    // What a share was made for and what it came to: the same again needs no new share.
+    struct Made {
+        int room = -1;
+        int total = -1;
+        QList<std::pair<QWidget*, WidthWish>> parts;
+        QList<int> widths;
+        bool operator==(const Made&) const = default;
+    };
+
+    explicit WidthSharing(QWidget* window) : QObject(window), m_window(window) {
+        setObjectName(kName);
+        window->installEventFilter(this);
     }
 
-    QWidget* m_control;
-    int m_wanted;
-    int m_least;
+    Made made(int room, int total, const QList<Part*>& shown) const {
+        Made now{room, total, {}, {}};
+        for (const Part* part : shown) {
+            now.parts.append({part->control.data(), part->wish});
+            now.widths.append(part->control->minimumWidth());
+        }
+        return now;
+    }
+
+    // The window's least width with each control's least width as it is now.
+    int measure(const QList<Part*>& shown) const {
+        for (const Part* part : shown)
+            forgetSizesUpTo(part->control, m_window);
+        return m_window->layout()->totalMinimumSize().width();
+    }
+
+    void share() {
+        QLayout* layout = m_window->layout();
+        if (m_sharing || !m_window->isVisible() || !layout || !m_window->screen()) return;
+        const QScopedValueRollback sharing(m_sharing, true);
+        m_parts.removeIf([](const Part& part) { return part.control.isNull(); });
+        QList<Part*> shown;
+        for (Part& part : m_parts)
+            if (part.control->isVisible()) shown.append(&part);
+        const int room = WindowRoom(m_window).width();
+        if (made(room, layout->totalMinimumSize().width(), shown) == m_made) return;
+        const auto take = [](Part* part, int width) {
+            if (width != part->control->minimumWidth()) part->control->setMinimumWidth(width);
+        };
+        for (Part* part : std::as_const(shown))
+            take(part, part->wish.least);
+        int total = measure(shown);
+        if (total > room) {
+            for (Part* part : std::as_const(shown)) {
+                take(part, std::max(part->wish.floor, part->wish.least - (total - room)));
+                total = measure(shown);
+                if (total <= room) break;
+            }
+        } else {
+            for (Part* part : std::as_const(shown)) {
+                take(part, part->wish.whole);
+                total = measure(shown);
+                if (total <= room) continue;
+                take(part, std::max(part->wish.least, part->wish.whole - (total - room)));
+                total = measure(shown);
+            }
+        }
+        m_made = made(room, total, shown);
+    }
+
+    QWidget* m_window;
+    QList<Part> m_parts;
+    Made m_made;
+    bool m_sharing = false;
+    NextTurn m_next{this, [this] { share(); }};
 };
 
 class ScreenArrangement : public QObject {
@@ -105,9 +202,21 @@ class ScreenArrangement : public QObject {
 
 } // namespace
 
+void WishForWidth(QWidget* control, const WidthWish& wish) {
+    QWidget* window = control->window();
+    if (window != control) WidthSharing::of(window).wish(control, wish);
+}
+
+void ForgetWidthWish(QWidget* control) {
+    QWidget* window = control->window();
+    if (window == control) return;
+    if (QObject* sharing = window->findChild<QObject*>(WidthSharing::kName, Qt::FindDirectChildrenOnly))
+        static_cast<WidthSharing*>(sharing)->forget(control);
+}
+
 void BoundWidthToScreen(QWidget* control, int wanted, int least) {
     control->setMinimumWidth(wanted);
-    new ScreenWidth(control, wanted, least);
+    WishForWidth(control, {wanted, least, least});
 }
 
 void NarrowOnSmallScreens(QWidget* window, std::function<void(bool narrow)> arrange) {

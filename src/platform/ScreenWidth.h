@@ -19,6 +19,28 @@ QMargins WindowFrame(const QWidget* window);
 // The size a window may take inside that frame and area.
 QSize WindowRoom(const QWidget* window);
 
+// The widths a control can take: the width that shows all it holds, the width it can do with
+// (its texts cut), and the width it takes only where the window has no room even for that (it
+// scrolls sideways then).
+struct WidthWish {
+    int whole = 0;
+    int least = 0;
+    int floor = 0;
+    bool operator==(const WidthWish&) const = default;
+};
+
+// Shares the width its window's screen leaves among the controls of the window that wished for
+// one, through their least widths. In the order they first wished, each takes its whole width
+// where the window, with the controls before it as they are, still fits its screen, and less
+// where it does not, down to its least; only where the window is too wide for its screen with
+// every control at its least do they go below it, down to their floor. The share is made on the
+// next turn of the event loop, and again whenever the window's layout changes (a panel shown or
+// hidden, the window on another screen); a hidden control keeps its width until it shows. A
+// control wishes again whenever what it holds changes; wishing as before changes nothing.
+void WishForWidth(QWidget* control, const WidthWish& wish);
+// The control takes no part in the share any more; its least width is left as it is.
+void ForgetWidthWish(QWidget* control);
+
 // Keeps a control's least width at `wanted` where its window's screen leaves room for that,
 // and narrower, down to `least`, where it does not: a grid then scrolls sideways on a small
 // screen instead of pushing its window past the screen's edge. The room is measured each time

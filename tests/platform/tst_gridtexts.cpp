@@ -1,6 +1,7 @@
 // At a form's first size, no heading or cell text of its grids is cut: columns take the width of
 // their texts or share the room left over.
 #include "Controls.h"
+#include "Settle.h"
 #include "TestApp.h"
 
 #include "core/Formats.h"
@@ -53,12 +54,13 @@ FormOf completedInvoiceShown() {
     };
 }
 
-FormOf daySchedulesOverview() {
-    return [](App& a) -> Form& {
+// The overview, or the day's grid in its place.
+FormOf daySchedules(bool day) {
+    return [day](App& a) -> Form& {
         frmWorkSchedules& f = a.form<frmWorkSchedules>();
         f.show();
-        control<QGroupBox>(f, "fraOverview")->show();
-        control<FlexGrid>(f, "fgSchedule")->hide();
+        control<QGroupBox>(f, "fraOverview")->setVisible(!day);
+        control<FlexGrid>(f, "fgSchedule")->setVisible(day);
         return f;
     };
 }
@@ -116,10 +118,10 @@ class TestGridTexts : public QObject {
             << workOrdersWith("fraPicklist") << "fgPicklist"
             << QStringList{"12", "Shampoo for long and curly hair"} << true;
         QTest::newRow("day schedules: overview")
-            << daySchedulesOverview() << "fgOverview"
+            << daySchedules(false) << "fgOverview"
             << QStringList{date(), kAccount, kName, "North Side Service Bay"} << true;
         QTest::newRow("day schedules: day")
-            << plain<frmWorkSchedules>() << "fgSchedule"
+            << daySchedules(true) << "fgSchedule"
             << QStringList{"11:45", kName, "Bicycle tune-up with wheel truing"} << true;
         QTest::newRow("day display") << plain<frmDisplay>() << "fgHours(1)" << QStringList{"11:45", kName}
                                      << false;
@@ -142,8 +144,7 @@ class TestGridTexts : public QObject {
         if (g->Rows() < 2) g->setRows(2);
         g->setRowTexts(1, row);
         // Columns settle after the layout and a scroll bar that may come with it.
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
+        settle();
         QStringList cut;
         for (int c = 0; c < g->Cols(); ++c) {
             if (g->isColumnHidden(c)) continue;
