@@ -1043,10 +1043,8 @@ class TestWindowFit : public QObject {
         QTest::newRow("invoice: and its pre-payment")
             << load<frmInvoice>() << QStringList{"fraPrintReady", "fraPrePaid"};
         QTest::newRow("appointment: every panel") << load<frmCreate>() << QStringList{"fraAddTo"};
-        QTest::newRow("work orders: every panel")
-            << load<frmWorkOrders>()
-            << QStringList{"fraDate",        "fraAssignmentList", "fraOverview", "fraInstructions",
-                           "fraAddServices", "fraPicklist",       "fraTerms"};
+        // The work orders with every panel open fit a screen 768 px high: their column scrolls
+        // only on a lower one (focusScrollsIntoView).
     }
 
     // On the smaller screen, with more of a form's panels open than its column of panels holds:
@@ -1102,13 +1100,6 @@ class TestWindowFit : public QObject {
               "fraPicklist", "fraTerms"}}};
         for (const auto& [name, formOf, state] : forms)
             QTest::addRow("%s", name) << formOf << state << QStringLiteral("netbook");
-        // The overview and the instructions over every other panel: too tall for a screen 768 px
-        // high as well.
-        QTest::addRow("work orders: every panel, 1024x768")
-            << load<frmWorkOrders>()
-            << QStringList{"fraDate",        "fraAssignmentList", "fraOverview", "fraInstructions",
-                           "fraAddServices", "fraPicklist",       "fraTerms"}
-            << QStringLiteral("projector");
     }
 
     // Tab and Shift+Tab round the form, each starting with the column scrolled away from where
@@ -1302,8 +1293,6 @@ class TestWindowFit : public QObject {
         QStringList found = outOfSight(*window, state) + cutWithoutTip(*window, state) +
                             boxesNotAtStart(*window, state) + ampersandsLost(*window, state);
         if (auto* f = qobject_cast<Form*>(window)) found += faults(*f);
-        const QString why = longTextsStillCut().value(state);
-        if (!why.isEmpty()) QEXPECT_FAIL("", qPrintable(why), Continue);
         QCOMPARE(found.join("; "), QString());
     }
 
@@ -1463,30 +1452,11 @@ class TestWindowFit : public QObject {
   private:
     enum class Texts { Short, Long };
 
-    // The states (data tag, then the state) that the longest texts still push out of sight or cut
-    // without a tooltip, and why.
-    static const QHash<QString, QString>& longTextsStillCut() {
-        const QString scrolls =
-            "the work orders' column of panels scrolls: the grids of the longest texts, the "
-            "instructions and the services to add are taller than the screen";
-        const QString wider = "the work orders are wider than the screen with the services to add beside the "
-                              "print options, and the services to add are cut by their panel";
-        static const QHash<QString, QString> still{
-            {"work orders: fraDate+fraAssignmentList+fraInstructions+fraAddServices", scrolls},
-            {"work orders: fraDate+fraAssignmentList+fraInstructions+fraPicklist+fraTerms", scrolls},
-            {"work orders: fraDate+fraAssignmentList+fraInstructions+fraAddServices+fraPicklist+fraTerms",
-             wider},
-            {"work orders: fraDate+fraAssignmentList+fraOverview+fraAddServices+fraPicklist+fraTerms",
-             wider}};
-        return still;
-    }
-
     // Shows the form on the named screen and checks it; then, in each state of its panels (each
     // hidden panel alone, and the states given), checks it again, and after each the window is
     // back to its size when the panels go.
     // On the low screens, every control of each state is in sight without scrolling.
-    // With the longest texts, also each cut text in a grid or list shows whole as its tooltip;
-    // the states still failing are given by longTextsStillCut.
+    // With the longest texts, also each cut text in a grid or list shows whole as its tooltip.
     void walkPanels(const QString& screenName, bool allInSight = false, Texts texts = Texts::Short) {
         QFETCH(FormOf, formOf);
         QFETCH(QString, cutIn);
@@ -1506,9 +1476,6 @@ class TestWindowFit : public QObject {
         const auto checkAll = [&](const QString& name) {
             const QStringList found = faults(f) + outOfSight(f, name) + cutWithoutTip(f, name) +
                                       boxesNotAtStart(f, name) + ampersandsLost(f, name);
-            const QString why =
-                longTextsStillCut().value(QString::fromUtf8(QTest::currentDataTag()) + ": " + name);
-            if (!why.isEmpty()) QEXPECT_FAIL("", qPrintable(why), Continue);
             QCOMPARE(found.join("; ").prepend(name + ": "), name + ": ");
         };
         if (longTexts) {

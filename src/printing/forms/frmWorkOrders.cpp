@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
 
 using namespace scheduling;
 
@@ -117,7 +118,7 @@ void frmWorkOrders::buildControls() {
     // The short headings beside and in the panels hold their line: a wrapping text would make
     // the row ask for its grids' full wished-for height, where on a screen 768 px high the pick
     // list and the print options fit beneath the instructions only at their least.
-    for (int i : {ServicesLabel, OldPartsLabel, PrintWithLabel})
+    for (int i : {OverviewLabel, ServicesLabel, OldPartsLabel, PrintWithLabel})
         Label1[size_t(i)]->setWordWrap(false);
 
     // The customers' names (column 3) take the room the other columns leave, and give way first.
@@ -278,9 +279,14 @@ QGroupBox* frmWorkOrders::buildOverview() {
     fraOverview =
         named(new QGroupBox(QStringLiteral("Appointmentsr Overview"), this), QStringLiteral("fraOverview"));
     auto* overviewLayout = new QVBoxLayout(fraOverview);
-    overviewLayout->addWidget(
+    // The heading beside the button that closes the overview, above the grid.
+    auto* overviewTop = new QHBoxLayout();
+    overviewLayout->addLayout(overviewTop);
+    overviewTop->addWidget(
         makeLabel(OverviewLabel, QStringLiteral("Click any Account to Load Scheduled Date and Service Point"),
-                  fraOverview));
+                  fraOverview),
+        1);
+    overviewTop->addWidget(cmdWorkOrders[ExitOverviewButton]);
     fgOverview = named(new FlexGrid(fraOverview), QStringLiteral("fgOverview"));
     fgOverview->setFormatString(
         QStringLiteral("^Appt No|^   Scheduled|^Account|Customer|^Service Point|Assgn|^Status"));
@@ -289,7 +295,6 @@ QGroupBox* frmWorkOrders::buildOverview() {
     // A click on a row, or Enter or Space on the current row.
     connect(fgOverview, &FlexGrid::rowChosen, this, [this](int row, int) { fgOverview_Click(row); });
     overviewLayout->addWidget(fgOverview);
-    overviewLayout->addWidget(cmdWorkOrders[ExitOverviewButton], 0, Qt::AlignRight);
     fraOverview->hide();
     return fraOverview;
 }
@@ -298,9 +303,15 @@ QGroupBox* frmWorkOrders::buildOverview() {
 QGroupBox* frmWorkOrders::buildInstructions() {
     fraInstructions =
         named(new QGroupBox(QStringLiteral("Instructions"), this), QStringLiteral("fraInstructions"));
-    auto* instructionsLayout = new QVBoxLayout(fraInstructions);
-    for (const char* text : kInstructionTexts)
-        instructionsLayout->addWidget(new QLabel(QString::fromUtf8(text), fraInstructions));
+    // The steps in two columns, read down the first and then the second: with the overview and
+    // the panels beneath them, all fit a screen 768 px high.
+    auto* instructionsLayout = new QGridLayout(fraInstructions);
+    instructionsLayout->setVerticalSpacing(2);
+    constexpr int kSteps = int(std::size(kInstructionTexts));
+    constexpr int kRows = (kSteps + 1) / 2;
+    for (int i = 0; i < kSteps; ++i)
+        instructionsLayout->addWidget(new QLabel(QString::fromUtf8(kInstructionTexts[i]), fraInstructions),
+                                      i % kRows, i / kRows);
     fraInstructions->hide();
     return fraInstructions;
 }
@@ -366,8 +377,12 @@ QGroupBox* frmWorkOrders::buildPicklist() {
     fgPicklist->setFormatString(QStringLiteral("^Quantity|Item Description"));
     fgPicklist->setRows(2);
     fgPicklist->setAccessibleName(QStringLiteral("Parts Required for This Appointment"));
-    pickLayout->addWidget(fgPicklist);
-    pickLayout->addWidget(cmdWorkOrders[ExitPartsButton], 0, Qt::AlignRight);
+    // The button beside the grid, at its foot: below the overview and the instructions the
+    // panel is as low as the grid.
+    auto* pickRow = new QHBoxLayout();
+    pickLayout->addLayout(pickRow);
+    pickRow->addWidget(fgPicklist, 1);
+    pickRow->addWidget(cmdWorkOrders[ExitPartsButton], 0, Qt::AlignBottom);
     fraPicklist->hide();
     return fraPicklist;
 }
@@ -377,10 +392,13 @@ QGroupBox* frmWorkOrders::buildTerms() {
     fraTerms = named(new QGroupBox(QStringLiteral("Print Instructions"), this), QStringLiteral("fraTerms"));
     fraTerms->setToolTip(QStringLiteral("See the Create Terms screen"));
     auto* termsLayout = new QVBoxLayout(fraTerms);
-    termsLayout->addWidget(makeLabel(OldPartsLabel, QStringLiteral("Customer wants Old Parts"), fraTerms));
+    // The heading beside the box it heads.
+    auto* oldParts = new QHBoxLayout();
+    termsLayout->addLayout(oldParts);
+    oldParts->addWidget(makeLabel(OldPartsLabel, QStringLiteral("Customer wants Old Parts"), fraTerms));
     ckInstructions = named(new QCheckBox(QStringLiteral("Print Parts Return Instructions"), fraTerms),
                            QStringLiteral("ckInstructions"));
-    termsLayout->addWidget(ckInstructions);
+    oldParts->addWidget(ckInstructions, 1);
     termsLayout->addWidget(buildTermsandDis());
     termsLayout->addWidget(makeLabel(PrintWithLabel, QStringLiteral("Print with Work Order"), fraTerms));
     ckPick = named(new QCheckBox(QStringLiteral("Parts Pick List"), fraTerms), QStringLiteral("ckPick"));
@@ -441,7 +459,7 @@ void frmWorkOrders::setTabOrderAsLaidOut() {
     for (int i : {LoadAppointmentsButton, LoadButton, AddServicesButton, PrepareButton, StartOverButton,
                   PurgeButton, MenuButton, SaveButton})
         order << cmdWorkOrders[size_t(i)];
-    order << fgOverview << cmdWorkOrders[ExitOverviewButton] << fgServices << fgItemsAdded << fgAddServices
+    order << cmdWorkOrders[ExitOverviewButton] << fgOverview << fgServices << fgItemsAdded << fgAddServices
           << cmdWorkOrders[CompletedButton] << fgPicklist << cmdWorkOrders[ExitPartsButton] << ckInstructions
           << optTerms[Generic] << optDisclaimer[Custom] << optTerms[Custom] << optDisclaimer[Generic]
           << ckPick << ckCompletion << ckPrintInvoice << cmdWorkOrders[PrintDocumentsButton]
