@@ -126,9 +126,11 @@ bool insideAnInput(QWidget* w, QWidget* window) {
 
 // What a screen reader says a control is: its own name, else its caption, else the text of the
 // label that stands for it (a label reaches the reader only from beside its buddy, and never for
-// a list or a grid).
+// a list or a grid). A closed list box that takes no typing is read out by its current entry in
+// place of its own name here: only a label names it.
 QString spokenName(QWidget* w) {
-    QString name = w->accessibleName();
+    auto* closedList = qobject_cast<QComboBox*>(w);
+    QString name = closedList && !closedList->isEditable() ? QString() : w->accessibleName();
     if (auto* button = qobject_cast<QAbstractButton*>(w); button && name.isEmpty()) name = button->text();
     if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w); spoken && name.isEmpty())
         for (const auto& [label, relation] : spoken->relations(QAccessible::Label))

@@ -226,7 +226,10 @@ QGridLayout* frmNewCustomer::buildCustomerBoxes() {
     for (int i : {Box::Telephone, Box::Cell, Box::Email})
         addRow(m_boxLabel[i], txtCustomer[i]);
     cboAssignments = named(new QComboBox(this), QStringLiteral("cboAssignments"));
-    addRow(new QLabel(QStringLiteral("Point of Service"), this), cboAssignments);
+    auto* assignmentLabel = new QLabel(QStringLiteral("Point of Service"), this);
+    // Names the box to a screen reader, which reads a closed list box by its current entry.
+    assignmentLabel->setBuddy(cboAssignments);
+    addRow(assignmentLabel, cboAssignments);
     Image1[0] = named(new QLabel(this), controlName(QStringLiteral("Image1"), 0));
     // The dial picture: a click, or Enter or Space once Tab has reached it, calls the customer.
     auto* dial = named(new PictureBox(this), controlName(QStringLiteral("Image1"), DialPicture));

@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace scheduling;
 
@@ -111,9 +112,6 @@ frmCreate::frmCreate(App& app) : Form(app, QStringLiteral("frmCreate")) {
     lstAssignments->setAccessibleName(QStringLiteral("Point of Service"));
     lstServices->setAccessibleName(QStringLiteral("Services"));
     lstCategories->setAccessibleName(QStringLiteral("Item Categories"));
-    cboItems->setAccessibleName(QStringLiteral("Items"));
-    cboItemPrices->setAccessibleName(QStringLiteral("Item Prices"));
-    txtQuantity->setAccessibleName(QStringLiteral("Quantity"));
     fgServices->setAccessibleName(QStringLiteral("Services Selected"));
     fgItems->setAccessibleName(QStringLiteral("Selected Items"));
     txtAdditional->setAccessibleName(QStringLiteral("Added Service"));
@@ -263,15 +261,22 @@ QVBoxLayout* frmCreate::buildChoices() {
     left->addWidget(makeButton(AddServiceButton, QStringLiteral("Add Service to Appointment"), this));
     left->addWidget(new QLabel(QStringLiteral("Item Categories"), this));
     left->addWidget(lstCategories);
-    left->addWidget(cboItems);
-    left->addWidget(cboItemPrices);
-    auto* quantityRow = new QHBoxLayout();
-    left->addLayout(quantityRow);
-    quantityRow->addWidget(new QLabel(QStringLiteral("Quantity"), this));
+    // Each box beside its label, which also names it to a screen reader (a closed list box is
+    // read out by its current entry, not by a name of its own).
+    auto* itemBoxes = new QGridLayout();
+    left->addLayout(itemBoxes);
     txtQuantity = named(new QLineEdit(this), QStringLiteral("txtQuantity"));
-    quantityRow->addWidget(txtQuantity);
     lblItemTotal = named(new QLabel(this), QStringLiteral("lblItemTotal"));
-    quantityRow->addWidget(lblItemTotal);
+    const std::pair<const char*, QWidget*> boxes[] = {
+        {"Item", cboItems}, {"Price", cboItemPrices}, {"Quantity", txtQuantity}};
+    for (int row = 0; row < 3; ++row) {
+        auto* label = new QLabel(QString::fromLatin1(boxes[row].first), this);
+        label->setBuddy(boxes[row].second);
+        itemBoxes->addWidget(label, row, 0);
+        itemBoxes->addWidget(boxes[row].second, row, 1, 1, row < 2 ? 2 : 1);
+    }
+    itemBoxes->addWidget(lblItemTotal, 2, 2);
+    itemBoxes->setColumnStretch(1, 1);
     // One above the other: the column is as narrow as its longest caption, and the lists above
     // give the height.
     left->addWidget(makeButton(CalculateButton, QStringLiteral("Calculate"), this));
