@@ -59,6 +59,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -325,13 +326,20 @@ struct ItemOptionOf : QAbstractItemView {
     using QAbstractItemView::initViewItemOption;
 };
 
-// The texts of the grids and lists in sight that their cells show cut, measured here (the text in
-// its font against the room its cell leaves it beside a tick box or picture, less the margins, as
-// far as the cell is in sight), each of which does not show whole as the tooltip where the
-// pointer rests on it. Each entry names the state, the control, the cell and the tooltip shown.
-QStringList cutWithoutTip(QWidget& window, const QString& state) {
-    QStringList out;
-    const QString in = state.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state);
+// A text a cell of a grid or list in sight shows cut, measured here (the text in its font
+// against the room its cell leaves it beside a tick box or picture, less the margins, as far as
+// the cell is in sight).
+struct CutCell {
+    QAbstractItemView* view;
+    int row;
+    int column;
+    QString text;
+    int room;
+    QRect seen; // in the view's viewport
+};
+
+QList<CutCell> cutCells(QWidget& window) {
+    QList<CutCell> out;
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         if (!view->isVisibleTo(&window) || qobject_cast<QHeaderView*>(view) || insideItemView(view)) continue;
         QWidget* viewport = view->viewport();
@@ -364,20 +372,31 @@ QStringList cutWithoutTip(QWidget& window, const QString& state) {
                                        ->subElementRect(QStyle::SE_ItemViewItemText, &option, view)
                                        .adjusted(margin, 0, -margin, 0)
                                        .intersected(viewport->rect());
-                if (QFontMetrics(option.font).horizontalAdvance(text) <= room.width()) continue;
-                const std::optional<QString> tip = mouse::tipAt(viewport, seen.center());
-                if (!tip || *tip != text.trimmed())
-                    out << QStringLiteral("%1 %2,%3 \"%4\" cut in %5 px, tooltip %6%7")
-                               .arg(describe(view))
-                               .arg(r + 1)
-                               .arg(c)
-                               .arg(text.trimmed())
-                               .arg(room.width())
-                               .arg(tip ? QLatin1Char('"') + *tip + QLatin1Char('"')
-                                        : QStringLiteral("out of sight"),
-                                    in);
+                if (QFontMetrics(option.font).horizontalAdvance(text) > room.width())
+                    out.append({view, r, c, text.trimmed(), room.width(), seen});
             }
         }
+    }
+    return out;
+}
+
+// The texts of the grids and lists in sight that their cells show cut, each of which does not
+// show whole as the tooltip where the pointer rests on it; and the list boxes likewise. Each
+// entry names the state, the control, the cell and the tooltip shown.
+QStringList cutWithoutTip(QWidget& window, const QString& state) {
+    QStringList out;
+    const QString in = state.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state);
+    for (const CutCell& cut : cutCells(window)) {
+        const std::optional<QString> tip = mouse::tipAt(cut.view->viewport(), cut.seen.center());
+        if (!tip || *tip != cut.text)
+            out << QStringLiteral("%1 %2,%3 \"%4\" cut in %5 px, tooltip %6%7")
+                       .arg(describe(cut.view))
+                       .arg(cut.row + 1)
+                       .arg(cut.column)
+                       .arg(cut.text)
+                       .arg(cut.room)
+                       .arg(tip ? QLatin1Char('"') + *tip + QLatin1Char('"') : QStringLiteral("out of sight"),
+                            in);
     }
     // A list box shows its entry in the field beside its arrow, or in its typing box.
     for (QComboBox* box : window.findChildren<QComboBox*>()) {
@@ -411,6 +430,23 @@ QStringList cutWithoutTip(QWidget& window, const QString& state) {
                        .arg(tip ? QLatin1Char('"') + *tip + QLatin1Char('"') : QStringLiteral("out of sight"),
                             in);
     }
+    return out;
+}
+
+// The amounts, counts and dates that grids and lists in sight show cut: a description gives way
+// to them, and a window on the least screen has room for them all.
+QStringList amountsCut(QWidget& window, const QString& state) {
+    static const QRegularExpression amount(QStringLiteral("^[-$(]*[0-9][0-9,./:)%]*$"));
+    QStringList out;
+    for (const CutCell& cut : cutCells(window))
+        if (amount.match(cut.text).hasMatch())
+            out << QStringLiteral("%1 %2,%3 \"%4\" cut in %5 px (%6)")
+                       .arg(describe(cut.view))
+                       .arg(cut.row + 1)
+                       .arg(cut.column)
+                       .arg(cut.text)
+                       .arg(cut.room)
+                       .arg(state);
     return out;
 }
 
@@ -1475,7 +1511,8 @@ class TestWindowFit : public QObject {
         // Everything found in a state, with the longest texts.
         const auto checkAll = [&](const QString& name) {
             const QStringList found = faults(f) + outOfSight(f, name) + cutWithoutTip(f, name) +
-                                      boxesNotAtStart(f, name) + ampersandsLost(f, name);
+                                      amountsCut(f, name) + boxesNotAtStart(f, name) +
+                                      ampersandsLost(f, name);
             QCOMPARE(found.join("; ").prepend(name + ": "), name + ": ");
         };
         if (longTexts) {

@@ -16,6 +16,7 @@
 #include "platform/FollowServiceAreas.h"
 #include "platform/ItemChoice.h"
 #include "platform/KeyFilter.h"
+#include "platform/NextTurn.h"
 #include "platform/PanelColumn.h"
 #include "platform/ScreenWidth.h"
 #include "platform/SortedList.h"
@@ -27,9 +28,8 @@
 #include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
-#include <QLocale>
-
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,7 +49,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -116,14 +119,23 @@ const std::array<int, 8> kInstructionPanels{
     frmInvoice::DiscountInstructions, frmInvoice::ItemsInstructions,      frmInvoice::LaborInstructions,
     frmInvoice::ServicesInstructions, frmInvoice::CustomItemsInstructions};
 
-// Gives a grid's column the room the other columns leave in its view, from `least` up to
-// `most`: on a screen too narrow for the whole grid the column gives up room first, so that
-// every heading stays in view, and the grid scrolls sideways only below that.
+// Keeps the other columns of a grid as wide as their headings (trailing blanks included) and
+// their texts, and gives one column the room they leave in its view, from `least` up to `most`.
+// The grid wishes for the width that shows every column whole; on a screen too narrow for that
+// the column gives up room first, so that every heading and amount stays in view, and the grid
+// scrolls sideways only below that.
 class ColumnGivingRoom : public QObject {
   public:
-    ColumnGivingRoom(FlexGrid* grid, int column, int least, int most)
-        : QObject(grid), m_grid(grid), m_column(column), m_least(least), m_most(most) {
+    ColumnGivingRoom(FlexGrid* grid, int column, int least, QList<int> headings)
+        : QObject(grid), m_grid(grid), m_column(column), m_least(least), m_most(headings.value(column)),
+          m_headings(std::move(headings)) {
         grid->viewport()->installEventFilter(this);
+        QAbstractItemModel* model = grid->model();
+        for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, changed, this, [this] { m_refit.ask(); });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_refit.ask(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_refit.ask(); });
+        refit();
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
@@ -132,6 +144,23 @@ class ColumnGivingRoom : public QObject {
     }
 
   private:
+    void refit() {
+        QHeaderView* header = m_grid->horizontalHeader();
+        int others = 0;
+        for (int c = 0; c < m_grid->Cols(); ++c) {
+            if (c == m_column) continue;
+            const int width = std::max(m_headings.value(c), m_grid->sizeHintForColumn(c));
+            if (header->sectionSize(c) != width) header->resizeSection(c, width);
+            others += width;
+        }
+        const int chrome =
+            m_grid->verticalHeader()->width() + m_grid->verticalScrollBar()->sizeHint().width() + 8;
+        const int whole = chrome + others + m_most;
+        if (!m_grid->window()->isVisible()) m_grid->setMinimumWidth(whole);
+        WishForWidth(m_grid, {whole, chrome + others + m_least, whole / 2});
+        fit();
+    }
+
     void fit() {
         QHeaderView* header = m_grid->horizontalHeader();
         const int others = header->length() - header->sectionSize(m_column);
@@ -147,6 +176,8 @@ class ColumnGivingRoom : public QObject {
     int m_column;
     int m_least;
     int m_most;
+    QList<int> m_headings;
+    NextTurn m_refit{this, [this] { refit(); }};
 };
 
 } // namespace
@@ -230,16 +261,13 @@ void frmInvoice::buildControls() {
     QFont headingFont = fgInvoice->horizontalHeader()->font();
     headingFont.setBold(true);
     const QFontMetrics fm(headingFont);
+    QList<int> headings;
     for (int c = 0; c < fgInvoice->Cols(); ++c)
-        fgInvoice->setColumnWidth(c, fm.horizontalAdvance(fgInvoice->TextMatrix(0, c)) + 16);
-    fgInvoice->setMinimumWidth(fgInvoice->horizontalHeader()->length() +
-                               fgInvoice->verticalHeader()->width() +
-                               fgInvoice->verticalScrollBar()->sizeHint().width() + 8);
-    // On a screen too narrow for that beside the panels (1024 px), the description gives up room
-    // down to its heading's width; below that the grid scrolls sideways.
-    BoundWidthToScreen(fgInvoice, fgInvoice->minimumWidth(), fgInvoice->minimumWidth() / 2);
+        headings << fm.horizontalAdvance(fgInvoice->TextMatrix(0, c)) + 16;
+    // On a screen too narrow for the grid beside the panels (1024 px), the description gives up
+    // room down to its heading's width; below that the grid scrolls sideways.
     new ColumnGivingRoom(fgInvoice, 1, fm.horizontalAdvance(fgInvoice->TextMatrix(0, 1).trimmed()) + 16,
-                         fgInvoice->columnWidth(1));
+                         headings);
     // A dozen lines show at the least.
     fgInvoice->setMinimumHeight(fgInvoice->horizontalHeader()->sizeHint().height() +
                                 13 * fgInvoice->verticalHeader()->defaultSectionSize() +
