@@ -1042,8 +1042,7 @@ class TestFrmServices : public QObject {
         }
         CatalogueForm c(services, items, customs);
         frmServices& f = c.start();
-        f.setScreen(unseen::screenNamed(QStringLiteral("projector")));
-        f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+        unseen::placeOn(f, QStringLiteral("projector"));
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         for (const char* name : {"fgServices", "fgItems", "fgCustom"}) {

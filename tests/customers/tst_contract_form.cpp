@@ -7,6 +7,7 @@
 #include "Mouse.h"
 #include "OpenRoutine.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 #include "state/DataFolder.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -539,13 +540,8 @@ void TestContractForm::longPathAndNamesFitTheScreen() {
         {{QStringLiteral("Weekly mowing, edging & blowing of all lawns, front and rear"), "$45.00", 4},
          {longest, "$120.50", 8}});
     r.open();
-    QScreen* small = nullptr;
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->size() == QSize(1024, 768)) small = s;
-    QVERIFY(small);
     r.f->hide();
-    r.f->setScreen(small);
-    r.f->move(small->availableGeometry().topLeft() + QPoint(10, 10));
+    QScreen* small = unseen::placeOn(*r.f, QStringLiteral("projector"));
     r.f->show();
     QVERIFY(QTest::qWaitForWindowExposed(r.f));
     QVERIFY2(small->availableGeometry().contains(r.f->frameGeometry()),

@@ -7,6 +7,7 @@
 #include "Settle.h"
 #include "TabChain.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 #include "customers/ContractCycle.h"
 #include "customers/CustomerEntry.h"
 #include "customers/CustomerFiles.h"
@@ -1167,12 +1168,7 @@ void TestCustomerForm::searchResultsFillTheWindow() {
     for (int i = 1; i <= 36; ++i)
         many << business(QStringLiteral("A%1").arg(i), QStringLiteral("Firm %1").arg(i));
     Fixture x(many);
-    QScreen* small = nullptr;
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->size() == QSize(1024, 768)) small = s;
-    QVERIFY(small);
-    x.f->setScreen(small);
-    x.f->move(small->availableGeometry().topLeft() + QPoint(10, 10));
+    QScreen* small = unseen::placeOn(*x.f, QStringLiteral("projector"));
     x.open();
     // The data screen open first: the list takes its place.
     QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
@@ -1205,12 +1201,7 @@ void TestCustomerForm::headingsShowWholeOrAsTooltip() {
     x.t.data.put(QStringLiteral("/AuxHeadings.txt"),
                  "Make and Model\r\nSecurity Information\r\nSpecial Instructions\r\nGate\r\nDog\r\n"
                  "Directions from the nearest highway exit and where to park the truck\r\n");
-    QScreen* small = nullptr;
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->size() == QSize(1024, 768)) small = s;
-    QVERIFY(small);
-    x.f->setScreen(small);
-    x.f->move(small->availableGeometry().topLeft() + QPoint(10, 10));
+    QScreen* small = unseen::placeOn(*x.f, QStringLiteral("projector"));
     x.open();
     QVERIFY(mouse::chooseAction(control<QAction>(x.f, "mnuAux")));
     settle();

@@ -17,6 +17,7 @@
 #include "OpenRoutine.h"
 #include "Settle.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/forms/frmServices.h"
@@ -98,15 +99,7 @@ template <class F> FormOf load() {
     return [](App& a) -> Form& { return a.form<F>(); };
 }
 
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == name) return s;
-    return nullptr;
-}
-
-QString geometryText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
+using unseen::screenNamed;
 
 // Where the window sticks out of its screen's available area, with room for a title bar above it
 // and for a task bar where the screen tells of none; "" where it does not.
@@ -117,7 +110,7 @@ QString outsideItsScreen(const QWidget& window) {
     QRect outer = window.frameGeometry();
     outer.setTop(qMin(outer.top(), window.geometry().top() - kTitleBar));
     if (area.contains(outer)) return QString();
-    return QStringLiteral("window %1 outside %2").arg(geometryText(outer), geometryText(area));
+    return QStringLiteral("window %1 outside %2").arg(unseen::where(outer), unseen::where(area));
 }
 
 // The form's panels (group boxes named "fra...") that are hidden now.
@@ -182,7 +175,7 @@ QStringList unreachable(Form& f) {
             if (!QRect(QPoint(0, 0), holder->size()).contains(r)) {
                 out << QStringLiteral("%1 \"%2\" %3 cut in %4")
                            .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                                geometryText(r), holder->objectName());
+                                unseen::where(r), holder->objectName());
                 break;
             }
             if (holder == &f) break;
@@ -235,7 +228,7 @@ QStringList outOfSight(QWidget& window, const QString& state) {
             const QRect seen(holder->mapTo(&window, QPoint(0, 0)), holder->size());
             if (!seen.contains(r)) {
                 out << QStringLiteral("%1 at %2 outside %3 %4%5")
-                           .arg(describe(w), geometryText(r), describe(holder), geometryText(seen), in);
+                           .arg(describe(w), unseen::where(r), describe(holder), unseen::where(seen), in);
                 break;
             }
             if (holder == &window) break;
@@ -512,11 +505,7 @@ QStringList ampersandsLost(QWidget& window, const QString& state) {
 // unless that is another screen.
 // Activated, the form shows what the data folder holds for it, as the user opens it.
 void showOn(Form& f, const QString& screenName, bool activated = false) {
-    QScreen* screen = screenNamed(screenName);
-    if (f.screen() != screen) {
-        f.setScreen(screen);
-        f.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
-    }
+    if (f.screen() != screenNamed(screenName)) unseen::placeOn(f, screenName);
     if (activated)
         f.Show();
     else
@@ -660,8 +649,7 @@ void startWithLongTexts(TestApp& t) {
 // The form shown on the named screen.
 template <class F> F& shownOn(TestApp& t, const QString& screenName) {
     F& f = t.app.form<F>();
-    f.setScreen(screenNamed(screenName));
-    f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+    unseen::placeOn(f, screenName);
     f.Show();
     settle();
     return f;
@@ -863,8 +851,7 @@ QWidget* longDaySchedule(TestApp& t, const QString& screenName) {
 // The form placed on the named screen, to open there.
 template <class F> F& placedOn(TestApp& t, const QString& screenName) {
     F& f = t.app.form<F>();
-    f.setScreen(screenNamed(screenName));
-    f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+    unseen::placeOn(f, screenName);
     return f;
 }
 
@@ -1058,10 +1045,7 @@ class TestWindowFit : public QObject {
             commandsLayout->addWidget(new QPushButton(QStringLiteral("Command %1").arg(i), commands));
         column->panels()->addWidget(notes);
         column->panels()->addWidget(commands);
-        QScreen* low = screenNamed(QStringLiteral("netbook"));
-        QVERIFY(low);
-        window.setScreen(low);
-        window.move(low->availableGeometry().topLeft() + QPoint(20, 20));
+        unseen::placeOn(window, QStringLiteral("netbook"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         settle();
@@ -1245,7 +1229,7 @@ class TestWindowFit : public QObject {
         settle();
         QVERIFY(f.isVisible());
         QCOMPARE(f.screen()->name(), QString("small"));
-        QVERIFY2(small.contains(f.frameGeometry()), qPrintable(geometryText(f.frameGeometry())));
+        QVERIFY2(small.contains(f.frameGeometry()), qPrintable(unseen::where(f.frameGeometry())));
     }
 
     void statesInSight_data() {

@@ -51,8 +51,7 @@ struct Fixture {
         WriteSoldItemsFile(t.data.store(), rec.ApptNo, {{"12", kLongItem, "$1,234.56"}});
         if (!t.start()) qFatal("start-up ended the program");
         f = &t.app.form<frmWorkOrders>();
-        f->setScreen(unseen::screenNamed(QStringLiteral("projector")));
-        f->move(f->screen()->availableGeometry().topLeft() + QPoint(20, 20));
+        unseen::placeOn(*f, QStringLiteral("projector"));
         f->Show();
         if (!QTest::qWaitForWindowActive(f)) qFatal("the work-order form is not active");
     }

@@ -90,8 +90,7 @@ struct Fixture {
         t.app.data().CurrentCustomer() = c.AcctName.trimmed();
 
         f = &t.app.form<frmCreate>();
-        f->setScreen(unseen::screenNamed(screenName));
-        f->move(f->screen()->availableGeometry().topLeft() + QPoint(20, 20));
+        unseen::placeOn(*f, screenName);
         f->Show();
         if (!QTest::qWaitForWindowActive(f)) qFatal("the appointment form is not active");
     }

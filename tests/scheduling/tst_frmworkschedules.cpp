@@ -612,9 +612,7 @@ class TestFrmWorkSchedules : public QObject {
         QFETCH(bool, whole);
         Fixture x;
         x.t.app.data().setServiceAreas({QStringLiteral("populated"), QStringLiteral("North"), name});
-        QScreen* on = unseen::screenNamed(screen);
-        x.f->setScreen(on);
-        x.f->move(on->availableGeometry().topLeft() + QPoint(20, 20));
+        unseen::placeOn(*x.f, screen);
         x.f->Show();
         QVERIFY(QTest::qWaitForWindowActive(x.f));
         settle();

@@ -22,6 +22,16 @@ inline QScreen* screenNamed(const QString& name) {
     return nullptr;
 }
 
+// Puts a window on the named screen, near the top left of its available area, to show there; a
+// missing screen ends the test program.
+inline QScreen* placeOn(QWidget& window, const QString& screenName) {
+    QScreen* screen = screenNamed(screenName);
+    if (!screen) qFatal("no screen named %s", qPrintable(screenName));
+    window.setScreen(screen);
+    window.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+    return screen;
+}
+
 inline QString where(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
