@@ -123,11 +123,15 @@ Form* workOrders(TestApp& t) {
 }
 
 // The program started on kToday with three points of service; then the form opens.
-Form* openOn(TestApp& t, const Open& open) {
+// The form opened and its picker reached by Tab; null where the program did not start, or the
+// picker is not there or Tab does not reach it.
+DatePicker* pickerReached(TestApp& t, const Open& open, const QString& picker) {
     t.clock.current = QDateTime(kToday, QTime(10, 0));
     serviceareafile::write(t.data.store(), {"North", "South", "East"});
     if (!t.start()) return nullptr;
-    return open(t);
+    Form* f = open(t);
+    auto* box = f ? qobject_cast<DatePicker*>(control<QDateEdit>(f, picker)) : nullptr;
+    return box && keyboard::tabTo(box) ? box : nullptr;
 }
 
 QString selected(const QDateEdit* picker) {
@@ -176,11 +180,8 @@ void TestDateKeys::partsByLeftAndRight() {
     QFETCH(Open, open);
     QFETCH(QString, picker);
     TestApp t;
-    Form* f = openOn(t, open);
-    QVERIFY(f);
-    auto* box = qobject_cast<DatePicker*>(control<QDateEdit>(f, picker));
+    DatePicker* box = pickerReached(t, open, picker);
     QVERIFY(box);
-    QVERIFY(keyboard::tabTo(box));
     const QDate shown = box->date();
     const QString month = QString::number(shown.month()), day = QString::number(shown.day()),
                   year = QString::number(shown.year());
@@ -210,11 +211,8 @@ void TestDateKeys::pasted() {
     QFETCH(Open, open);
     QFETCH(QString, picker);
     TestApp t;
-    Form* f = openOn(t, open);
-    QVERIFY(f);
-    auto* box = qobject_cast<DatePicker*>(control<QDateEdit>(f, picker));
+    DatePicker* box = pickerReached(t, open, picker);
     QVERIFY(box);
-    QVERIFY(keyboard::tabTo(box));
     QSignalSpy committed(box, &DatePicker::dateCommitted);
     QGuiApplication::clipboard()->setText("3/4/27");
     QVERIFY(keyboard::press(Qt::Key_V, Qt::ControlModifier));
