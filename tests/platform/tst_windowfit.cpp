@@ -1494,6 +1494,7 @@ class TestWindowFit : public QObject {
         QCOMPARE(f.screen()->name(), screenName);
         // Everything found in a state, with the longest texts.
         const auto checkAll = [&](const QString& name) {
+            unseen::saveShot(f, QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('-') + name);
             const QStringList found = faults(f) + outOfSight(f, name) + cutWithoutTip(f, name) +
                                       amountsCut(f, name) + boxesNotAtStart(f, name) +
                                       ampersandsLost(f, name);

@@ -109,10 +109,7 @@ class TestWorkOrderFit : public QObject {
         Fixture x;
         QVERIFY(reach(x));
         settle();
-        if (!qEnvironmentVariableIsEmpty("FIT_SHOTS"))
-            x.f->grab().save(
-                QStringLiteral("%1/workorders-%2.png")
-                    .arg(qEnvironmentVariable("FIT_SHOTS"), QString::fromUtf8(QTest::currentDataTag())));
+        unseen::saveShot(*x.f, QStringLiteral("workorders-") + QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(unseen::parts(*x.f).join(QStringLiteral("; ")), QString());
         QCOMPARE(unseen::roomLeftBeside(*x.f).join(QStringLiteral("; ")), QString());
         // Each grid shown fills the width its panel gives it: no room left empty beside it.

@@ -160,10 +160,7 @@ class TestCreateFit : public QObject {
         Fixture x;
         QVERIFY(reach(x));
         settle();
-        if (!qEnvironmentVariableIsEmpty("FIT_SHOTS"))
-            x.f->grab().save(
-                QStringLiteral("%1/create-%2.png")
-                    .arg(qEnvironmentVariable("FIT_SHOTS"), QString::fromUtf8(QTest::currentDataTag())));
+        unseen::saveShot(*x.f, QStringLiteral("create-") + QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(unseen::parts(*x.f).join(QStringLiteral("; ")), QString());
     }
 

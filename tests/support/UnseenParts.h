@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
@@ -30,6 +31,13 @@ inline QScreen* placeOn(QWidget& window, const QString& screenName) {
     window.setScreen(screen);
     window.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
     return screen;
+}
+
+// Where FIT_SHOTS names a folder, saves a picture of the window there as `name`.png, to look at
+// what a check measured.
+inline void saveShot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("FIT_SHOTS");
+    if (!folder.isEmpty()) window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 inline QString where(const QRect& r) {
