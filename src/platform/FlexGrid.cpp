@@ -874,14 +874,7 @@ class ColumnFitter : public QObject {
         : QObject(&grid), m_grid(grid), m_viewport(grid.viewport()), m_column(column), m_rule(rule) {
         setObjectName(QStringLiteral("ColumnFitter"));
         m_viewport->installEventFilter(this);
-        QAbstractItemModel* model = grid.model();
-        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::schedule);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::schedule);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFitter::schedule);
-        connect(model, &QAbstractItemModel::columnsInserted, this, &ColumnFitter::schedule);
-        connect(model, &QAbstractItemModel::columnsRemoved, this, &ColumnFitter::schedule);
-        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::schedule);
-        connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFitter::schedule);
+        m_next.askWhenChanged(grid.model());
         connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int) {
             if (logical != m_column) schedule();
         });

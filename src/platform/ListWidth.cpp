@@ -33,11 +33,7 @@ class ListFitter : public QObject {
         list->setItemDelegate(m_entries);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideRight);
-        QAbstractItemModel* model = list->model();
-        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-            connect(model, signal, this, &ListFitter::schedule);
-        connect(model, &QAbstractItemModel::dataChanged, this, &ListFitter::schedule);
-        connect(model, &QAbstractItemModel::modelReset, this, &ListFitter::schedule);
+        m_next.askWhenChanged(list->model());
         list->installEventFilter(this);
         schedule();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QMetaObject>
 #include <QObject>
 
@@ -21,6 +22,17 @@ class NextTurn {
                 m_work();
             },
             Qt::QueuedConnection);
+    }
+
+    // Asks for the work whenever what `model` holds changes, its headings included.
+    void askWhenChanged(QAbstractItemModel* model) {
+        const auto ask = [this] { this->ask(); };
+        for (auto moved : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                           &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+            QObject::connect(model, moved, m_context, ask);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, m_context, ask);
+        QObject::connect(model, &QAbstractItemModel::modelReset, m_context, ask);
+        QObject::connect(model, &QAbstractItemModel::headerDataChanged, m_context, ask);
     }
 
   private:

@@ -28,7 +28,6 @@
 #include "printrun/PrintRun.h"
 #include "state/DataFolder.h"
 
-#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -130,11 +129,7 @@ class ColumnGivingRoom : public QObject {
         : QObject(grid), m_grid(grid), m_column(column), m_least(least), m_most(headings.value(column)),
           m_headings(std::move(headings)) {
         grid->viewport()->installEventFilter(this);
-        QAbstractItemModel* model = grid->model();
-        for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-            connect(model, changed, this, [this] { m_refit.ask(); });
-        connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_refit.ask(); });
-        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_refit.ask(); });
+        m_refit.askWhenChanged(grid->model());
         refit();
     }
 
