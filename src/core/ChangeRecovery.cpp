@@ -374,7 +374,8 @@ QString DataStore::RecoverUnfinishedChange() const {
     const bool whole =
         present && decodeJournal(readFile(journal).value_or(QByteArray()), description, entries);
     if (whole) {
-        // A journal of an earlier build: its files' folders were listed nowhere.
+        // The journal's own files' folders are looked through too, whatever the list holds (a
+        // journal of an earlier build listed them nowhere).
         QStringList names;
         for (const Entry& e : entries)
             names << e.name;

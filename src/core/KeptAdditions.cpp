@@ -366,8 +366,10 @@ void noteKeptFolders(const QString& dataFolder, const QStringList& names) {
     const QString list = dataFolder + DataStore::kKeptFolders;
     QStringList folders = listedFolders(list);
     const qsizetype known = folders.size();
+    // The data folder itself is always looked through: listed, it would only cost a write.
     for (const QString& name : names)
-        if (!folders.contains(folderOf(name))) folders << folderOf(name);
+        if (const QString folder = folderOf(name); folder != QStringLiteral("/") && !folders.contains(folder))
+            folders << folder;
     if (folders.size() == known) return;
     // Through a temporary file, flushed, as the journal is; not a step of the change itself, so
     // not told to the fault hook: a list that names a folder more is harmless.
