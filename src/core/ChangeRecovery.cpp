@@ -101,6 +101,12 @@ Entry located(const DataStore& store, const Entry& e) {
 // Puts one file back as the journal says it was; `seen` is what it held when its state was
 // taken. False when that cannot be done without losing what another program wrote since: the
 // file is then left alone. What another program adds while the file is put back is kept.
+//
+// A file that holds another program's bytes behind the change's (settle puts such a change back
+// only where it cannot be completed) keeps them, once and whole, behind what it held before the
+// change: only the part of the file the change accounts for is put back. The change's bytes then
+// come out from before the other program's, through a temporary file: cutting the file back
+// would cut those too.
 bool undo(const DataStore& store, const Entry& e, State state, const QByteArray& seen) {
     const QString path = store.fullPath(e.name);
     const bool appended = e.kind == ChangeKind::Patch || e.kind == ChangeKind::Append;
@@ -113,33 +119,42 @@ bool undo(const DataStore& store, const Entry& e, State state, const QByteArray&
     case State::OldAndMore:
         return true;
     case State::NewAndMore:
+        // A deleted file another program has made again: what it holds is not the change's.
+        if (e.kind != ChangeKind::Replace && !appended) return false;
+        break;
     case State::Other:
         return false;
     case State::Partial:
     case State::New:
         break;
     }
+    // The file's bytes the change accounts for; what stands behind them is another program's.
+    const qint64 ours = e.kind == ChangeKind::Replace
+                            ? e.newBytes.size()
+                            : std::max(e.existed ? e.length : 0, e.offset + e.newBytes.size());
+    const QByteArray changed = state == State::NewAndMore ? seen.left(ours) : seen;
     switch (e.kind) {
     case ChangeKind::Patch:
     case ChangeKind::Append: {
-        // Whatever of the change's bytes it holds, a file absent before is absent again.
-        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
-        QByteArray before = seen.left(e.offset) + e.oldBytes + seen.mid(e.offset + e.oldBytes.size());
+        // Whatever of the change's bytes it holds, a file absent before is absent again (or holds
+        // another program's bytes alone).
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, changed);
+        QByteArray before = changed.left(e.offset) + e.oldBytes + changed.mid(e.offset + e.oldBytes.size());
         before.truncate(e.length);
         // Made longer: cut back to its length, at a moment no other handle is open on it, so that
-        // no record another program appends is cut; should no such moment come, it is replaced,
-        // keeping what is appended meanwhile (that takes room). Written in place only: the old
-        // bytes go back there.
-        if (seen.size() > e.length)
-            return cutBack(path, e.length, e.offset, e.oldBytes, seen) ||
-                   replaceKeepingAdded(path, before, seen);
-        if (before != seen) writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
+        // no record another program appends is cut; should no such moment come, or another
+        // program's bytes stand behind the change's, it is replaced, keeping what is appended
+        // meanwhile (that takes room). Written in place only: the old bytes go back there.
+        if (changed.size() > e.length)
+            return (state != State::NewAndMore && cutBack(path, e.length, e.offset, e.oldBytes, changed)) ||
+                   replaceKeepingAdded(path, before, changed);
+        if (before != changed) writeAt(path, FileOp::RecordWrite, e.offset, e.oldBytes);
         return true;
     }
     case ChangeKind::Replace:
     case ChangeKind::Remove:
-        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, seen);
-        if (QFileInfo(path).isFile()) return replaceKeepingAdded(path, e.oldBytes, seen);
+        if (!e.existed) return replaceKeepingAdded(path, std::nullopt, changed);
+        if (QFileInfo(path).isFile()) return replaceKeepingAdded(path, e.oldBytes, changed);
         // Deleted by the change: made again, never over a file another program has made since;
         // what that holds then follows the old content.
         return placeNewFile(path, spareOf(path), e.oldBytes) || replaceKeepingAdded(path, e.oldBytes, {});
@@ -207,8 +222,9 @@ bool redo(const DataStore& store, const Entry& e, State state, const QByteArray&
     }
 }
 
-// Undoes the change; but when a file cannot be put back without losing what another program
-// added to it since, the change is completed instead, so that its files never stay out of step.
+// Undoes the change; but when a file cannot be put back without cutting what another program
+// added to it since out of place, the change is completed instead, so that its files never stay
+// out of step. A change that cannot be completed is put back all the same, around those bytes.
 Settled settle(const DataStore& store, QList<Entry> entries) {
     // Former files kept while what was appended to them was carried over, carried over now; then
     // temporary files (the change's, and those of a start ended while it settled the change): a
@@ -233,6 +249,12 @@ Settled settle(const DataStore& store, QList<Entry> entries) {
         seen << now;
         if (state == State::NewAndMore) out.keptForward << store.fullPath(e.name);
     }
+    // A change can be completed only where the journal holds the new content of every replaced
+    // file not yet in place: one of the first version may hold only its hash. Such a change is
+    // put back whole, even where another program has added behind its bytes: they are kept.
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (!entries[i].newContentKept && (states[i] == State::Old || states[i] == State::OldAndMore))
+            out.keptForward.clear();
     out.completed = !out.keptForward.isEmpty();
     if (out.completed) {
         for (qsizetype i = 0; i < entries.size(); ++i)

@@ -24,6 +24,7 @@ bool isAppend(const Entry& e);
 // before them), taken as where they are.
 Entry located(const DataStore& store, const Entry& e);
 // Puts one file back; false, with the file left alone, when that would lose another program's bytes.
+// Bytes another program added behind the change's stay, behind what the file held before.
 bool undo(const DataStore& store, const Entry& e, State state, const QByteArray& seen);
 // Makes one file as the change leaves it; false, with the file left alone, likewise.
 bool redo(const DataStore& store, const Entry& e, State state, const QByteArray& seen);
@@ -36,8 +37,9 @@ struct Settled {
     QStringList carried;     // files former files' additions were carried over to first
 };
 
-// Undoes the change, or completes it where a file cannot be put back without losing what
-// another program added to it since.
+// Undoes the change, or completes it where a file holds what another program added behind the
+// change's bytes since; unless the journal does not hold all it takes to complete it (a replaced
+// file's new content, in a journal of the first version): it is then put back, those bytes kept.
 Settled settle(const DataStore& store, QList<Entry> entries);
 // What the user is told of a settled change, at a start and in the run alike: `opening` says what
 // happened to it, then what became of it, which files were left as they are, and where what

@@ -94,6 +94,8 @@ class TestChangeRecovery : public QObject {
     void stateOfAFile();
     void settlement_data();
     void settlement();
+    void putBackAroundAnotherProgramsBytes_data();
+    void putBackAroundAnotherProgramsBytes();
     void cutBack_data();
     void cutBack();
     void strayKeptFileAtStart_data();
@@ -297,6 +299,60 @@ void TestChangeRecovery::settlement() {
         expected << d.full(name);
     QCOMPARE(settled.leftAlone, expected);
     QVERIFY(!d.exists("/CustomerData.txt.tmp"));
+}
+
+void TestChangeRecovery::putBackAroundAnotherProgramsBytes_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray log = "line 1\r\n";
+    const QByteArray line = "line 2\r\n";
+    QTest::newRow("appended line, another's line behind")
+        << appendEntry(log, line) << log + line + kBrown << log + kBrown;
+    QTest::newRow("appended line, another's lines before and behind")
+        << appendEntry(log, line) << log + kSmith + line + kBrown << log + kSmith + kBrown;
+    Entry made = appendEntry(QByteArray(), line);
+    made.existed = false;
+    QTest::newRow("a file the change made, another's line behind: that line alone")
+        << made << line + kBrown << kBrown;
+    Entry over = recordEntry(log, 4, "LINE 1 and more\r\n");
+    over.name = "/Log.txt";
+    QTest::newRow("written over the end, another's line behind: the old bytes in place")
+        << over << log.left(4) + "LINE 1 and more\r\n" + kBrown << log + kBrown;
+    const QByteArray stock = "aaaaabbbbbccccc";
+    QTest::newRow("written in place, another's line at the end")
+        << recordEntry(stock, 5, "BBBBB") << QByteArray("aaaaaBBBBBccccc") + kBrown << stock + kBrown;
+    Entry replaced = wholeEntry(ChangeKind::Replace, kSmith, kNew);
+    replaced.name = "/Other.txt";
+    replaced.temp = "/Other.txt.tmp";
+    QTest::newRow("a replaced file whose new content is kept, another's record behind")
+        << replaced << kNew + kBrown << kSmith + kBrown;
+    Entry placed = newFileEntry("/Other.txt", kNew);
+    QTest::newRow("a made file whose content is kept, another's record behind: that record alone")
+        << placed << kNew + kBrown << kBrown;
+}
+
+// A change that cannot be completed (a replaced file not in place whose new content its journal
+// does not hold) is put back even where another program has added behind its bytes: the change's
+// bytes are taken out, the other program's stay once, whole, where they stand behind the old
+// content; the replaced file keeps its old content, and no file is left as it is.
+void TestChangeRecovery::putBackAroundAnotherProgramsBytes() {
+    QFETCH(Entry, entry);
+    QFETCH(QByteArray, now);
+    QFETCH(QByteArray, after);
+    TempDataFolder d;
+    d.put(entry.name, now);
+    d.put("/CustomerData.txt", kOld);
+    Entry hashAlone = wholeEntry(ChangeKind::Replace, kOld, kNew);
+    hashAlone.newBytes.clear();
+    hashAlone.newContentKept = false;
+    const Settled settled = settle(d.store(), {entry, hashAlone});
+    QVERIFY(!settled.completed);
+    QCOMPARE(settled.leftAlone, QStringList());
+    QCOMPARE(d.bytes(entry.name), after);
+    QCOMPARE(d.bytes("/CustomerData.txt"), kOld);
+    const QStringList strays = QDir(d.path()).entryList({"*.tmp", "*.old"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(strays, QStringList());
 }
 
 void TestChangeRecovery::cutBack_data() {

@@ -107,6 +107,20 @@ void fillPosting(const TempDataFolder& d) {
 
 const QByteArray kSibling = "another program's line\r\n";
 
+// Rewrites the journal in place as a build of its version `header` wrote it: the same entries,
+// and in the first version ("JOURNAL1") of some builds the new content of a replaced file kept
+// only as its hash (`newContentKept` false).
+void rewriteJournal(const TempDataFolder& d, const QByteArray& header, bool newContentKept) {
+    QString description;
+    QList<datachange::Entry> entries;
+    if (!datachange::decodeJournal(d.bytes(DataStore::kJournal), description, entries))
+        qFatal("rewriteJournal: no whole journal in %s", qPrintable(d.path()));
+    if (!newContentKept)
+        for (datachange::Entry& e : entries)
+            if (e.kind == datachange::ChangeKind::Replace) e.newBytes.clear();
+    d.put(DataStore::kJournal, header + datachange::encodeJournal(description, entries).mid(header.size()));
+}
+
 // A file system of its own for a test, so that its disk can be full: a tmpfs of `kb` KB mounted
 // on a temporary folder, where the test may mount one; the data folder is "data" in it.
 class SmallDisk {
@@ -172,6 +186,8 @@ class TestDataChange : public QObject {
     void leftJournalFinishedBeforeNextChange();
     void journalOfEachVersionSettled_data();
     void journalOfEachVersionSettled();
+    void cutAroundAnotherProgramsBytesAtEveryStart();
+    void cutAroundAnotherProgramAppendingThroughout();
     void siblingWriteBeforeOurs_data();
     void siblingWriteBeforeOurs();
     void replaceOfChangedContentRefused();
@@ -499,40 +515,171 @@ void TestDataChange::leftJournalFinishedBeforeNextChange() {
 void TestDataChange::journalOfEachVersionSettled_data() {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<bool>("newContentKept");
-    QTest::newRow("this build's") << QByteArray("JOURNAL2") << true;
-    QTest::newRow("an earlier build's") << QByteArray("JOURNAL1") << true;
-    QTest::newRow("an earlier build's, the new content's hash alone") << QByteArray("JOURNAL1") << false;
+    QTest::addColumn<QString>("killedAt");
+    QTest::addColumn<QString>("sibling");
+    QTest::addColumn<bool>("completed");
+    // Killed before "/Gone.txt" goes, every other file written.
+    QTest::newRow("this build's") << QByteArray("JOURNAL2") << true << "/Gone.txt"
+                                  << "" << false;
+    QTest::newRow("an earlier build's") << QByteArray("JOURNAL1") << true << "/Gone.txt"
+                                        << "" << false;
+    QTest::newRow("an earlier build's, the new content's hash alone")
+        << QByteArray("JOURNAL1") << false << "/Gone.txt"
+        << "" << false;
+    // Killed before the first replaced file: the appended and written records are in place.
+    QTest::newRow("this build's, another's record behind an appended one: completed")
+        << QByteArray("JOURNAL2") << true << "/Settings.txt"
+        << "/Ledger.txt" << true;
+    QTest::newRow("an earlier build's, another's record behind an appended one: completed")
+        << QByteArray("JOURNAL1") << true << "/Settings.txt"
+        << "/Ledger.txt" << true;
+    // The replaced files not in place cannot be made: the change is put back, the other
+    // program's record kept behind the old content.
+    QTest::newRow("the hash alone, another's record behind an appended one, two replaced files not made")
+        << QByteArray("JOURNAL1") << false << "/Settings.txt"
+        << "/Ledger.txt" << false;
+    QTest::newRow("the hash alone, another's record behind an appended one, one replaced file not made")
+        << QByteArray("JOURNAL1") << false << "/Invoices/1001.txt"
+        << "/Ledger.txt" << false;
+    QTest::newRow("the hash alone, another's record behind a record written in place")
+        << QByteArray("JOURNAL1") << false << "/Settings.txt"
+        << "/Stock.txt" << false;
+    // Every replaced file is in place, as its hash shows: nothing is missing to complete it.
+    QTest::newRow("the hash alone, every replaced file made, another's record behind: completed")
+        << QByteArray("JOURNAL1") << false << "/Gone.txt"
+        << "/Ledger.txt" << true;
 }
 
 // A journal left by the program ended in mid-change is settled at the next start whichever build
-// wrote it: its header says its version.
+// wrote it: its header says its version. Where another program has since added a record behind
+// the change's bytes, the change is completed when the journal holds what it takes; one whose
+// replaced files it cannot make (a journal of the first version may hold only the hash of their
+// new content) is put back whole instead, the record kept. What the user is told is true of every
+// file, and the start after is silent.
 void TestDataChange::journalOfEachVersionSettled() {
     QFETCH(QByteArray, header);
     QFETCH(bool, newContentKept);
+    QFETCH(QString, killedAt);
+    QFETCH(QString, sibling);
+    QFETCH(bool, completed);
+    TempDataFolder reference;
+    fill(reference);
+    change(reference.store());
     TempDataFolder d;
     fill(d);
-    const auto before = snapshot(d);
-    int n = 0;
-    DataStore::setFaultHook([&](FileOp op, const QString&, bool) {
-        if (op == FileOp::Delete && n++ == 0) throw Killed{}; // before "/Gone.txt" goes
+    auto before = snapshot(d);
+    DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+        if (path.startsWith(d.full(killedAt))) throw Killed{};
     });
     QVERIFY_THROWS_EXCEPTION(Killed, change(d.store()));
     DataStore::setFaultHook({});
-    QByteArray journal = d.bytes(DataStore::kJournal);
-    QVERIFY(journal.startsWith("JOURNAL2"));
-    QString description;
-    QList<datachange::Entry> entries;
-    QVERIFY(datachange::decodeJournal(journal, description, entries));
-    if (!newContentKept)
-        for (datachange::Entry& e : entries)
-            if (e.kind == datachange::ChangeKind::Replace) e.newBytes.clear();
-    journal = header + datachange::encodeJournal(description, entries).mid(header.size());
-    d.put(DataStore::kJournal, journal);
+    QVERIFY(d.bytes(DataStore::kJournal).startsWith("JOURNAL2"));
+    rewriteJournal(d, header, newContentKept);
+    if (!sibling.isEmpty()) d.put(sibling, d.bytes(sibling) + kSibling);
     const QString message = d.store().RecoverUnfinishedChange();
-    QVERIFY2(message.startsWith("The program was ended before it had finished saving the invoice 1001.\n"
-                                "That change was not saved"),
+    const QString opening = "The program was ended before it had finished saving the invoice 1001.\n";
+    QVERIFY2(message.startsWith(opening + (completed ? "Another program has since added to " +
+                                                           d.full(sibling) + ", so that change was completed"
+                                                     : QString("That change was not saved"))),
              qPrintable(message));
-    QCOMPARE(describe(snapshot(d), before), QString());
+    QVERIFY2(!message.contains("left as they are"), qPrintable(message));
+    auto expected = completed ? snapshot(reference) : before;
+    if (!sibling.isEmpty()) expected[sibling] += kSibling;
+    QCOMPARE(describe(snapshot(d), expected), QString());
+    QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
+    QCOMPARE(describe(snapshot(d), expected), QString());
+}
+
+// An earlier build's posting whose journal holds only the hash of the replaced files' new content,
+// killed once its appends and its record written in place were made, before its first replaced
+// file; another program has added a line behind the appended one since. The next start puts the
+// change back around that line. Should that start be ended at any point, the start after it
+// finishes putting it back: the folder is as before the posting with the line kept, the user is
+// told so, and the start after that is silent.
+void TestDataChange::cutAroundAnotherProgramsBytesAtEveryStart() {
+    for (int startKilledAt = 0;; ++startKilledAt) {
+        TempDataFolder d;
+        fillPosting(d);
+        auto before = snapshot(d);
+        before["/Log.txt"] += kSibling;
+        DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+            if (path.startsWith(d.full("/Invoices/1001.txt"))) throw Killed{};
+        });
+        QVERIFY_THROWS_EXCEPTION(Killed, posting(d.store()));
+        DataStore::setFaultHook({});
+        rewriteJournal(d, "JOURNAL1", false);
+        d.put("/Log.txt", d.bytes("/Log.txt") + kSibling);
+        int n = 0;
+        bool killed = false;
+        // Never between the two halves of one write, which the system makes as one.
+        DataStore::setFaultHook([&](FileOp, const QString&, bool midway) {
+            if (midway || n++ != startKilledAt) return;
+            killed = true;
+            throw Killed{};
+        });
+        QString message;
+        try {
+            message = d.store().RecoverUnfinishedChange();
+        } catch (const Killed&) {
+        }
+        DataStore::setFaultHook({});
+        if (killed) {
+            try {
+                message = d.store().RecoverUnfinishedChange();
+            } catch (const DataError& e) {
+                QFAIL(qPrintable(QString("start ended at %1, the next cannot start: %2")
+                                     .arg(startKilledAt)
+                                     .arg(e.message())));
+            }
+        }
+        const QString where = QString("start ended at %1: ").arg(startKilledAt);
+        QVERIFY2(message.startsWith("The program was ended before it had finished saving the invoice 1001.\n"
+                                    "That change was not saved; the data is as it was before it."),
+                 qPrintable(where + message));
+        QVERIFY2(!message.contains("left as they are") && !message.contains("completed"),
+                 qPrintable(where + message));
+        QVERIFY2(describe(snapshot(d), before).isEmpty(), qPrintable(where + describe(snapshot(d), before)));
+        QCOMPARE(d.store().RecoverUnfinishedChange(), QString());
+        if (!killed) break;
+    }
+}
+
+// The same put back with another program appending records to the appended file all through the
+// start: every record it wrote is there once, whole, behind the old content and the line it
+// added before the start; the replaced file holds its old content.
+void TestDataChange::cutAroundAnotherProgramAppendingThroughout() {
+    for (int run = 0; run < 15; ++run) {
+        TempDataFolder d;
+        d.put("/Sold.txt", "sold 1\r\n");
+        d.put("/Number.txt", "1001");
+        DataStore::setFaultHook([&](FileOp, const QString& path, bool) {
+            if (path.startsWith(d.full("/Number.txt"))) throw Killed{};
+        });
+        try {
+            DataChange c(d.store(), "the invoice 1001");
+            c.append("/Sold.txt", "sold 2\r\n");
+            c.write("/Number.txt", "1002");
+            c.commit();
+            QFAIL("the change was not ended at its replaced file");
+        } catch (const Killed&) {
+        }
+        DataStore::setFaultHook({});
+        rewriteJournal(d, "JOURNAL1", false);
+        d.put("/Sold.txt", d.bytes("/Sold.txt") + kSibling);
+        SiblingAppender appender(d.full("/Sold.txt"), 16);
+        const QString message = d.store().RecoverUnfinishedChange();
+        const QList<QByteArray> written = appender.stop();
+        const QByteArray sold = d.bytes("/Sold.txt");
+        const QString lost = appender.missing(sold);
+        QVERIFY2(lost.isEmpty(), qPrintable(QString("run %1 lost: %2").arg(run).arg(lost)));
+        QVERIFY2(sold.startsWith("sold 1\r\n" + kSibling) &&
+                     sold.size() == 8 + kSibling.size() + 16 * written.size(),
+                 qPrintable(QString("run %1: %2").arg(run).arg(QString::fromLatin1(sold.left(80)))));
+        QCOMPARE(d.bytes("/Number.txt"), QByteArray("1001"));
+        QVERIFY2(message.contains("That change was not saved") && !message.contains("left as they are"),
+                 qPrintable(message));
+        QVERIFY(!d.exists(DataStore::kJournal));
+    }
 }
 
 // Another program appends to the files of a change between the journal and the writes: an
