@@ -1114,8 +1114,10 @@ void TestFrmCreate::noNumberLeftForTheDay() {
     frmCreate& f = *x.f;
     x.clickButton(frmCreate::MenuButton);
     x.t.data.put("/SlipCounter.txt", "\"31\",32767\r\n");
-    const QByteArray onFile = recordBytes("Unscheduled", "2024-02-01", 6, 0, "Ring twice");
-    x.t.data.put(appointmentFile("1 - 31-32767"), onFile);
+    // An appointment of the very key the form would take.
+    const QByteArray onFile = recordBytes("Unscheduled", "2024-02-01", 6, 0, "Ring twice")
+                                  .replace("3 - 31-1", x.key(32767).toLatin1());
+    x.t.data.put(appointmentFile(x.key(32767)), onFile);
     x.show();
     x.addServices({"Inspection"});
     const auto before = snapshot(x.t.data.path());
@@ -1129,7 +1131,7 @@ void TestFrmCreate::noNumberLeftForTheDay() {
     QCOMPARE(x.t.prompter.texts(), QStringList{"All 32767 work-slip numbers of today are in use.\n"
                                                "No more appointments can be created today."});
     QCOMPARE(describe(snapshot(x.t.data.path()), before), QString());
-    QCOMPARE(x.t.data.bytes(appointmentFile("1 - 31-32767")), onFile);
+    QCOMPARE(x.t.data.bytes(appointmentFile(x.key(32767))), onFile);
     QCOMPARE(x.t.app.activeForm(), &f);
 }
 
