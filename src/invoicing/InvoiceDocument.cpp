@@ -186,6 +186,13 @@ namespace {
 QString trueFalse(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
+
+// A line's unit price is the price its cell shows, in whole cents: the amount is the units
+// times that price, so that every printed line multiplies out, also for a price typed or
+// listed with more decimals.
+Money shownPrice(Money price) {
+    return price.roundedToCents();
+}
 } // namespace
 
 bool InvoiceDocument::addAppointmentService(const QString& description, const QString& date, Money charge,
@@ -196,6 +203,7 @@ bool InvoiceDocument::addAppointmentService(const QString& description, const QS
 
 bool InvoiceDocument::addSoldItem(const QString& quantity, const QString& description, Money price,
                                   bool taxable) {
+    price = shownPrice(price);
     const Money amount = Money::timesQuantity(quantity.trimmed(), price).value_or(Money());
     return addLine({quantity, description, std::nullopt, price.toCurrencyText(), amount.toCurrencyText(),
                     trueFalse(taxable)});
@@ -235,6 +243,7 @@ InvoiceDocument::ItemPost InvoiceDocument::postItem(const QString& units, const 
             out.discounted = true;
         }
     }
+    price = shownPrice(price);
     const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), price);
     if (!amount) {
         out.result = Post::UnitsRefused; // beyond the money range
@@ -256,19 +265,21 @@ bool InvoiceDocument::reprice(int r, bool formatPrice) {
     const QString units = cell(r, 0);
     const QString priceText = cell(r, 3);
     if (priceText.isEmpty() || isLabor(units)) return true;
-    const std::optional<Money> price = Money::parse(priceText);
-    if (!price) {
+    const std::optional<Money> typed = Money::parse(priceText);
+    if (!typed) {
         setCell(r, 4, Money::zeroText());
         return false;
     }
-    if (formatPrice) setCell(r, 3, price->toCurrencyText());
+    // The amount follows the price as Enter shows it, also while the price is still being typed.
+    const Money price = shownPrice(*typed);
+    if (formatPrice) setCell(r, 3, price.toCurrencyText());
     if (units.isEmpty()) {
         // A line that never had units is priced whole; one whose units were erased waits
         // for new units.
-        setCell(r, 4, unitsErased(r) ? Money::zeroText() : price->toCurrencyText());
+        setCell(r, 4, unitsErased(r) ? Money::zeroText() : price.toCurrencyText());
         return true;
     }
-    const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), *price);
+    const std::optional<Money> amount = Money::timesQuantity(units.trimmed(), price);
     setCell(r, 4, amount.value_or(Money()).toCurrencyText());
     return amount.has_value();
 }

@@ -1,6 +1,8 @@
 #include "platform/DatePicker.h"
 
 #include "core/Formats.h"
+#include "platform/App.h"
+#include "platform/Form.h"
 #include "platform/ItemChoice.h"
 
 #include <QCalendarWidget>
@@ -16,6 +18,7 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -188,21 +191,49 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         qsizetype to = from;
         while (to < text.size() && text[to].isLetterOrNumber())
             ++to;
-        if (to > from) lineEdit()->setSelection(int(from), int(to - from));
+        if (to > from)
+            lineEdit()->setSelection(int(from), int(to - from));
+        else
+            refuseKey(); // no part after the last
         return;
     }
-    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
-        keyModifiers(event) == Qt::NoModifier) {
-        // Left and Right choose the part before and after, so that what is typed next replaces it
-        // (the box's own move goes a character at a time, into a part it then refuses to type
-        // in). The first part and the last keep the choice.
-        event->accept();
-        selectPart(event->key() == Qt::Key_Right ? 1 : -1);
-        return;
+    if (keyModifiers(event) == Qt::NoModifier) {
+        // Left and Right choose the part before and after, Home the first part and End the last,
+        // so that what is typed next replaces it (the box's own move goes a character at a time,
+        // or before the first or past the last digit, where a digit typed makes no date). The
+        // first part and the last keep the choice.
+        std::optional<int> step;
+        if (event->key() == Qt::Key_Right) step = 1;
+        if (event->key() == Qt::Key_Left) step = -1;
+        if (event->key() == Qt::Key_Home) step = -kAllParts;
+        if (event->key() == Qt::Key_End) step = kAllParts;
+        if (step) {
+            event->accept();
+            selectPart(*step);
+            return;
+        }
     }
     const int section = currentSectionIndex();
+    const auto where = [edit = lineEdit()] {
+        return std::tuple(edit->text(), edit->cursorPosition(), edit->selectionStart(),
+                          edit->selectionLength());
+    };
+    const auto before = where();
     QDateEdit::keyPressEvent(event);
     m_movedOn = printable && typed.front().isDigit() && currentSectionIndex() > section;
+    // A character the box did not take (a digit that makes no date where it would go, a letter)
+    // is refused aloud, never dropped silently.
+    if (printable && where() == before) refuseKey();
+}
+
+void DatePicker::refuseKey() {
+    // The beep of the program's refused keys, by the alarm setting of the form's application.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* form = qobject_cast<Form*>(w)) {
+            form->app().Beep();
+            return;
+        }
+    }
 }
 
 void DatePicker::selectPart(int step) {

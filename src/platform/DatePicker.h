@@ -33,8 +33,10 @@
 // and is read and committed as one typed over it is; text that reads as no date is not pasted.
 //
 // Tab and Shift+Tab leave the box from any part of the date; Right chooses the next part and Left
-// the one before (the first and the last part keep the choice), as a separator typed moves on, so
-// that what is typed then replaces that part.
+// the one before (the first and the last part keep the choice), Home the first part and End the
+// last, as a separator typed moves on, so that what is typed then replaces that part. A character
+// that can make no date where it is typed (a digit past what its part holds, a letter, a
+// separator after the last part) is refused with the beep of the form the picker is on.
 //
 // The calendar opens by a click on the drop-down button, F4 or Alt+Down. While it is open the
 // arrows move its day; a click on a day, or Enter, picks it (dateCommitted when the day is another,
@@ -72,6 +74,10 @@ class DatePicker : public QDateEdit {
     // Chooses the part of the date `step` parts after (before, when negative) the one the cursor
     // is in, or the first or last part where there is none.
     void selectPart(int step);
+    // A typed character the date cannot take: the program's beep for a refused key.
+    void refuseKey();
+    // A step in parts that reaches the first or the last part from any other.
+    static constexpr int kAllParts = 100;
 
     // A date is being typed over the one shown.
     bool typing() const { return m_earliest.has_value(); }

@@ -55,7 +55,9 @@ void WorkSlipCounter::LoadWorkSlipCounter(const DataStore& store, const QDate& t
     const auto number = [this] { return DayStamp + QLatin1Char('-') + QString::number(SlipCounter); };
     while (used.contains(number()) && SlipCounter < kMaxCounter)
         ++SlipCounter;
-    WorkSlipNo = number();
+    // The highest number already in use leaves none for the day: handing it out would write
+    // over that appointment.
+    WorkSlipNo = used.contains(number()) ? QString() : number();
     SaveSlipCounter(store);
 }
 

@@ -25,8 +25,12 @@ class WorkSlipCounter {
     // Reads the counter file (a missing one is restored from its backup copy or starts at 1),
     // restarts at 1 on another day of the year, and moves on past every number that an
     // appointment on file already uses, so no appointment ever shares its key with another;
-    // nothing is deleted. Then sets WorkSlipNo and saves the file.
+    // nothing is deleted. Then sets WorkSlipNo and saves the file. When every number up to
+    // kMaxCounter is in use, no number is left for the day: WorkSlipNo stays empty
+    // (numberLeft() is false) and the file keeps the counter at kMaxCounter.
     void LoadWorkSlipCounter(const DataStore& store, const QDate& today);
+    // The last load found a number no file uses.
+    bool numberLeft() const { return !WorkSlipNo.isEmpty(); }
     // Rewrites the file from DayStamp and SlipCounter and deletes its backup copy.
     void SaveSlipCounter(const DataStore& store) const;
     // The counter after the next appointment took its number: one more, at most kMaxCounter;

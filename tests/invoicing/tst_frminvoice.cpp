@@ -1614,6 +1614,13 @@ void TestFrmInvoice::editingCells_data() {
         << 1 << 3 << "\b12.5" << QStringList{"2", "12.5", "$25.00"} << 0;
     QTest::newRow("second point and letters") << 1 << 3 << "\b1.2.x\n"
                                               << QStringList{"2", "$1.20", "$2.40"} << 3;
+    // A third decimal is taken; the amount is the units times the price as Enter shows it.
+    QTest::newRow("third decimal") << 1 << 3 << "\b12.345\n" << QStringList{"2", "$12.34", "$24.68"} << 1;
+    QTest::newRow("third decimal before Enter")
+        << 1 << 3 << "\b12.345" << QStringList{"2", "12.345", "$24.68"} << 0;
+    QTest::newRow("half a cent") << 1 << 3 << "\b0.005\n" << QStringList{"2", "$0.00", "$0.00"} << 1;
+    QTest::newRow("digit added to a posted price") << 1 << 3 << "5\n"
+                                                   << QStringList{"2", "$10.00", "$20.00"} << 1;
     QTest::newRow("lone point") << 1 << 3 << "\b.\n" << QStringList{"2", ".", "$0.00"} << 2;
     QTest::newRow("retyped units") << 1 << 0 << "\b3\n" << QStringList{"3", "$10.00", "$30.00"} << 1;
     QTest::newRow("units emptied") << 1 << 0 << "\b" << QStringList{"", "$10.00", "$0.00"} << 0;

@@ -107,6 +107,14 @@ void TestInvoiceDocument::lineKinds_data() {
         << "item"
         << "1.5"
         << "$3.30" << -1 << true << QStringList{"1.5", "Oil Change", "", "$3.30", "$4.95", "True"} << false;
+    QTest::newRow("sold item: price of more decimals")
+        << "sold"
+        << "2"
+        << "12.345" << -1 << true << QStringList{"2", "Oil Change", "", "$12.34", "$24.68", "True"} << false;
+    QTest::newRow("item: price of more decimals")
+        << "item"
+        << "2"
+        << "3.335" << -1 << true << QStringList{"2", "Oil Change", "", "$3.34", "$6.68", "True"} << false;
     QTest::newRow("item: volume quantity reached")
         << "item"
         << "10"
@@ -213,8 +221,17 @@ void TestInvoiceDocument::typing_data() {
     QTest::newRow("retyped price") << 1 << 3 << "\b12.5\n" << QStringList{"2", "$12.50", "$25.00"} << 1;
     QTest::newRow("price text as typed until Enter")
         << 1 << 3 << "\b12.5" << QStringList{"2", "12.5", "$25.00"} << 0;
+    // The amount is the units times the price as Enter shows it, in whole cents (half to even).
     QTest::newRow("digit added to a posted price")
-        << 1 << 3 << "5" << QStringList{"2", "$10.005", "$20.01"} << 0;
+        << 1 << 3 << "5" << QStringList{"2", "$10.005", "$20.00"} << 0;
+    QTest::newRow("digit added to a posted price, Enter") << 1 << 3 << "5\n"
+                                                          << QStringList{"2", "$10.00", "$20.00"} << 1;
+    QTest::newRow("third decimal") << 1 << 3 << "\b12.345\n" << QStringList{"2", "$12.34", "$24.68"} << 1;
+    QTest::newRow("third decimal before Enter")
+        << 1 << 3 << "\b12.345" << QStringList{"2", "12.345", "$24.68"} << 0;
+    QTest::newRow("third decimal rounding up") << 1 << 3 << "\b3.335\n"
+                                               << QStringList{"2", "$3.34", "$6.68"} << 1;
+    QTest::newRow("half a cent") << 1 << 3 << "\b0.005\n" << QStringList{"2", "$0.00", "$0.00"} << 1;
     QTest::newRow("second point and letters") << 1 << 3 << "\b1.2.x\n"
                                               << QStringList{"2", "$1.20", "$2.40"} << 3;
     QTest::newRow("lone point") << 1 << 3 << "\b.\n" << QStringList{"2", ".", "$0.00"} << 2;

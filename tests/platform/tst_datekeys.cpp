@@ -152,26 +152,88 @@ class TestDateKeys : public QObject {
     void partsByLeftAndRight_data() { pickers_data(); }
     void pasted();
     void pasted_data() { pickers_data(); }
+    void homeAndEnd();
+    void homeAndEnd_data();
+};
+
+namespace {
+struct Picker {
+    const char* name;
+    Open open;
+    QString picker;
 };
 
 // The 13 pickers of the program.
+QList<Picker> pickers() {
+    const Open daySchedules = routine(mainmenu::kDaySchedules);
+    return {{"day schedules: date", daySchedules, "DTPicker1"},
+            {"day schedules: start", daySchedules, "DTStart"},
+            {"day schedules: end", daySchedules, "DTEnd"},
+            {"day display", routine(mainmenu::kDayDisplay), "DTPicker1"},
+            {"days off: start", Open(daysOff), "DTStart"},
+            {"days off: end", Open(daysOff), "DTEnd"},
+            {"appointment", Open(appointment), "DTPicker1"},
+            {"appointments", Open(appointments), "DTPicker1"},
+            {"sales report: start", Open(sales), "DTPicker1(0)"},
+            {"sales report: end", Open(sales), "DTPicker1(1)"},
+            {"completed invoices", Open(reprint), "DTPicker1"},
+            {"invoice", Open(invoice), "DTPicker1"},
+            {"work orders", Open(workOrders), "DTPicker1"}};
+}
+} // namespace
+
 void TestDateKeys::pickers_data() {
     QTest::addColumn<Open>("open");
     QTest::addColumn<QString>("picker");
-    const Open daySchedules = routine(mainmenu::kDaySchedules);
-    QTest::newRow("day schedules: date") << daySchedules << "DTPicker1";
-    QTest::newRow("day schedules: start") << daySchedules << "DTStart";
-    QTest::newRow("day schedules: end") << daySchedules << "DTEnd";
-    QTest::newRow("day display") << routine(mainmenu::kDayDisplay) << "DTPicker1";
-    QTest::newRow("days off: start") << Open(daysOff) << "DTStart";
-    QTest::newRow("days off: end") << Open(daysOff) << "DTEnd";
-    QTest::newRow("appointment") << Open(appointment) << "DTPicker1";
-    QTest::newRow("appointments") << Open(appointments) << "DTPicker1";
-    QTest::newRow("sales report: start") << Open(sales) << "DTPicker1(0)";
-    QTest::newRow("sales report: end") << Open(sales) << "DTPicker1(1)";
-    QTest::newRow("completed invoices") << Open(reprint) << "DTPicker1";
-    QTest::newRow("invoice") << Open(invoice) << "DTPicker1";
-    QTest::newRow("work orders") << Open(workOrders) << "DTPicker1";
+    for (const Picker& p : pickers())
+        QTest::newRow(p.name) << p.open << p.picker;
+}
+
+void TestDateKeys::homeAndEnd_data() {
+    QTest::addColumn<Open>("open");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<int>("key");       // Home or End, from the part Tab enters
+    QTest::addColumn<QString>("typed"); // then
+    QTest::addColumn<int>("part");      // the part typed over: 0 month, 2 year
+    QTest::addColumn<int>("value");     // what it reads then
+    QTest::addColumn<int>("beeps");
+    for (const Picker& p : pickers()) {
+        const auto row = [&p](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", p.name, what) << p.open << p.picker;
+        };
+        row("Home, a month") << int(Qt::Key_Home) << "3" << 0 << 3 << 0;
+        row("Home, a two-digit month") << int(Qt::Key_Home) << "03" << 0 << 3 << 0;
+        row("End, a year") << int(Qt::Key_End) << "2027" << 2 << 2027 << 0;
+        row("End, a digit past the year") << int(Qt::Key_End) << "20275" << 2 << 2027 << 1;
+    }
+}
+
+// Home chooses the month and End the year, from the part Tab enters, so that what is typed
+// replaces it; a digit the date cannot take is refused with the beep. The date typed is
+// committed by Tab.
+void TestDateKeys::homeAndEnd() {
+    QFETCH(Open, open);
+    QFETCH(QString, picker);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(int, part);
+    QFETCH(int, value);
+    QFETCH(int, beeps);
+    TestApp t;
+    DatePicker* box = pickerReached(t, open, picker);
+    QVERIFY(box);
+    const QDate shown = box->date();
+    const QDate wanted(part == 2 ? value : shown.year(), part == 0 ? value : shown.month(), shown.day());
+    QVERIFY(wanted.isValid());
+    QSignalSpy committed(box, &DatePicker::dateCommitted);
+    const int before = t.beeper.count;
+    QVERIFY(keyboard::press(Qt::Key(key)));
+    QVERIFY(keyboard::type(typed));
+    QCOMPARE(formats::parseShortDate(box->findChild<QLineEdit*>()->text()), wanted);
+    QCOMPARE(t.beeper.count - before, beeps);
+    QVERIFY(keyboard::press(Qt::Key_Tab));
+    QVERIFY(!committed.isEmpty());
+    QCOMPARE(committed.first().first().toDate(), wanted);
 }
 
 // Home, then Right and Left through the parts and past either end, then a day typed over the

@@ -3,9 +3,12 @@
 #include "Keyboard.h"
 #include "MenuClicks.h"
 #include "Mouse.h"
+#include "TestApp.h"
 
 #include "core/Formats.h"
+#include "platform/App.h"
 #include "platform/DatePicker.h"
+#include "platform/Form.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,6 +61,18 @@ struct Window {
     }
     QCalendarWidget* calendar() const { return picker->calendarWidget(); }
     bool calendarOpen() const { return calendar()->isVisible(); }
+};
+
+// A form of the program holding a picker showing kShown between two boxes.
+struct PickerForm : Form {
+    explicit PickerForm(App& app) : Form(app, QStringLiteral("PickerForm")) {
+        auto* layout = new QHBoxLayout(this);
+        layout->addWidget(new QLineEdit(this));
+        layout->addWidget(picker);
+        layout->addWidget(new QLineEdit(this));
+        picker->setDate(kShown);
+    }
+    DatePicker* picker = new DatePicker(this);
 };
 
 } // namespace
@@ -282,6 +297,18 @@ class TestDatePicker : public QObject {
         QTest::newRow("Shift+Tab after a calendar pick")
             << QList<int>{Qt::Key_F4, Qt::Key_Right, Qt::Key_Return, Qt::Key_Backtab} << "" << QDate() << -1;
         QTest::newRow("Tab after a typed day") << toDay << "2" << QDate() << 1; // then Tab, below
+        // Home chooses the first part and End the last, from any part: what is typed replaces it.
+        QTest::newRow("Home, a month typed") << QList<int>{Qt::Key_Home} << "3" << QDate(2026, 3, 15) << 0;
+        QTest::newRow("Home, a two-digit month typed")
+            << QList<int>{Qt::Key_Home} << "03" << QDate(2026, 3, 15) << 0;
+        QTest::newRow("Right, Home, a month typed")
+            << toDay + QList<int>{Qt::Key_Home} << "3" << QDate(2026, 3, 15) << 0;
+        QTest::newRow("End, a year typed") << QList<int>{Qt::Key_End} << "2027" << QDate(2027, 12, 15) << 0;
+        QTest::newRow("End, Left, a day typed")
+            << QList<int>{Qt::Key_End, Qt::Key_Left} << "9" << QDate(2026, 12, 9) << 0;
+        QTest::newRow("Down after Home")
+            << QList<int>{Qt::Key_Right, Qt::Key_Home} << "" << QDate(2026, 11, 15) << 0;
+        QTest::newRow("Down after End") << QList<int>{Qt::Key_End} << "" << QDate(2025, 12, 15) << 0;
     }
     void parts() {
         QFETCH(QList<int>, keys);
@@ -381,6 +408,50 @@ class TestDatePicker : public QObject {
         QTEST(w.dates(*w.committed), "committed");
         QTEST(w.picker->date(), "shown");
         QCOMPARE(QApplication::focusWidget(), w.picker);
+    }
+
+    // A character the date cannot take where it is typed is refused with the program's beep (by
+    // the form's alarm setting), never dropped silently; what makes a date sounds nothing.
+    void refusedKeys_data() {
+        QTest::addColumn<QList<int>>("keys"); // from the month of 12/15/2026, as Tab enters
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text"); // the box's text then
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("a letter") << QList<int>{} << "a"
+                                  << "12/15/2026" << 1;
+        QTest::newRow("a month digit that makes no month") << QList<int>{} << "13"
+                                                           << "1/15/2026" << 1;
+        QTest::newRow("a digit past the year") << QList<int>{Qt::Key_End} << "20275"
+                                               << "12/15/2027" << 1;
+        QTest::newRow("a separator after the year") << QList<int>{Qt::Key_End} << "/"
+                                                    << "12/15/2026" << 1;
+        QTest::newRow("Home, a month") << QList<int>{Qt::Key_Home} << "3"
+                                       << "3/15/2026" << 0;
+        QTest::newRow("End, a year") << QList<int>{Qt::Key_End} << "2027"
+                                     << "12/15/2027" << 0;
+        QTest::newRow("a whole date") << QList<int>{} << "1/25/2027"
+                                      << "1/25/2027" << 0;
+        QTest::newRow("a separator after a filled part") << QList<int>{} << "12/28/2026"
+                                                         << "12/28/2026" << 0;
+    }
+    void refusedKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, beeps);
+        TestApp t;
+        auto& f = t.app.form<PickerForm>();
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(keyboard::tabTo(f.picker));
+        for (int key : keys)
+            QVERIFY(keyboard::press(Qt::Key(key)));
+        QVERIFY(keyboard::type(typed));
+        QCOMPARE(f.picker->findChild<QLineEdit*>()->text(), text);
+        QCOMPARE(t.beeper.count, beeps);
+        QVERIFY(t.prompter.shown.isEmpty());
+        QVERIFY(keyboard::press(Qt::Key_Tab));
+        QCOMPARE(f.picker->date(), formats::parseShortDate(text));
     }
 
     // What the program sets is not the user's date.

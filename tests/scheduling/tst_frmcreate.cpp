@@ -1,5 +1,6 @@
 #include "Clicks.h"
 #include "Controls.h"
+#include "FolderSnapshot.h"
 #include "Keyboard.h"
 #include "MenuClicks.h"
 #include "Mouse.h"
@@ -232,6 +233,8 @@ class TestFrmCreate : public QObject {
     void menuDropsAbandonedBooking();
     void nextAppointmentAfterSave();
     void failedListingTakesAFreshNumber();
+    void noNumberLeftForTheDay_data();
+    void noNumberLeftForTheDay();
     void layoutKeptUnderAppointmentKey();
     void rightClickRemovesTheCurrentRow_data();
     void rightClickRemovesTheCurrentRow();
@@ -1095,6 +1098,41 @@ void TestFrmCreate::failedListingTakesAFreshNumber() {
     QCOMPARE(x.t.data.bytes(appointmentFile(x.key(1))), first);
     QCOMPARE(ReadAppointmentFile(x.t.data.store(), x.key(2))->TotalSlots, 6);
     QCOMPARE(x.slipCounter(), QByteArray("\"31\",3\r\n"));
+}
+
+void TestFrmCreate::noNumberLeftForTheDay_data() {
+    QTest::addColumn<bool>("scheduled");
+    QTest::newRow("booking") << true;
+    QTest::newRow("unscheduled save") << false;
+}
+
+// With the counter at its highest value and that number on file, an appointment would take
+// the key of one on file: the booking and the save are refused, and nothing is written.
+void TestFrmCreate::noNumberLeftForTheDay() {
+    QFETCH(bool, scheduled);
+    Fixture x;
+    frmCreate& f = *x.f;
+    x.clickButton(frmCreate::MenuButton);
+    x.t.data.put("/SlipCounter.txt", "\"31\",32767\r\n");
+    // An appointment of the very key the form would take.
+    const QByteArray onFile = recordBytes("Unscheduled", "2024-02-01", 6, 0, "Ring twice")
+                                  .replace("3 - 31-1", x.key(32767).toLatin1());
+    x.t.data.put(appointmentFile(x.key(32767)), onFile);
+    x.show();
+    x.addServices({"Inspection"});
+    const auto before = snapshot(x.t.data.path());
+    if (scheduled) {
+        x.book(10);
+        QVERIFY(!x.booked());
+    } else {
+        x.clickButton(frmCreate::CreateAppointmentButton);
+        x.clickButton(frmCreate::SaveUnscheduledButton);
+    }
+    QCOMPARE(x.t.prompter.texts(), QStringList{"All 32767 work-slip numbers of today are in use.\n"
+                                               "No more appointments can be created today."});
+    QCOMPARE(describe(snapshot(x.t.data.path()), before), QString());
+    QCOMPARE(x.t.data.bytes(appointmentFile(x.key(32767))), onFile);
+    QCOMPARE(x.t.app.activeForm(), &f);
 }
 
 // The window's place and size are restored at load and kept when the form is left.

@@ -77,6 +77,46 @@ class TestSlipCounter : public QObject {
         QVERIFY(data.exists("/Services/2 - 45-1.txt"));
         QVERIFY(data.exists("/Appointments/1 - 45-2.txt"));
     }
+
+    // The counter stops at its highest value; a number already on file is never handed out,
+    // however the counter reached it, and with none left the load hands out none.
+    void highestNumber_data() {
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<QStringList>("inUse");
+        QTest::addColumn<QString>("workSlipNo");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("highest, free") << 32767 << QStringList{"/Appointments/1 - 45-32766.txt"} << "45-32767"
+                                       << QByteArray("\"45\",32767\r\n");
+        QTest::newRow("highest, on file")
+            << 32767 << QStringList{"/Appointments/2 - 45-32767.txt"} << "" << QByteArray("\"45\",32767\r\n");
+        QTest::newRow("highest, services left by a booking")
+            << 32767 << QStringList{"/Services/1 - 45-32767.txt"} << "" << QByteArray("\"45\",32767\r\n");
+        QTest::newRow("moved on to the highest, on file")
+            << 32766 << QStringList{"/Appointments/1 - 45-32766.txt", "/SoldItems/3 - 45-32767.txt"} << ""
+            << QByteArray("\"45\",32767\r\n");
+        QTest::newRow("another day's highest on file")
+            << 32767 << QStringList{"/Appointments/1 - 44-32767.txt"} << "45-32767"
+            << QByteArray("\"45\",32767\r\n");
+    }
+    void highestNumber() {
+        QFETCH(int, counter);
+        QFETCH(QStringList, inUse);
+        QFETCH(QString, workSlipNo);
+        QFETCH(QByteArray, saved);
+        TempDataFolder data;
+        data.put("/SlipCounter.txt", "\"45\"," + QByteArray::number(counter) + "\r\n");
+        for (const QString& name : inUse)
+            data.put(name, "live");
+        WorkSlipCounter counter45;
+        counter45.LoadWorkSlipCounter(data.store(), kDay45);
+        QCOMPARE(counter45.WorkSlipNo, workSlipNo);
+        QCOMPARE(counter45.numberLeft(), !workSlipNo.isEmpty());
+        QCOMPARE(data.bytes("/SlipCounter.txt"), saved);
+        for (const QString& name : inUse)
+            QCOMPARE(data.bytes(name), QByteArray("live"));
+        // What a save of the highest number leaves on file stays within the counter's range.
+        QCOMPARE(counter45.upcounted().SlipCounter, WorkSlipCounter::kMaxCounter);
+    }
 };
 
 QTEST_MAIN(TestSlipCounter)

@@ -611,6 +611,17 @@ void frmCreate::LoadWorkSlipCounter() {
     m_workSlip.LoadWorkSlipCounter(app().store(), app().today());
 }
 
+// The work-slip number the appointment's files are written under, loaded when the form holds
+// none. When every number of the day is in use, nothing may be written: the user is told so.
+bool frmCreate::TakeWorkSlipNumber() {
+    if (m_workSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
+    if (m_workSlip.numberLeft()) return true;
+    app().MsgBox(QStringLiteral("All %1 work-slip numbers of today are in use.\n"
+                                "No more appointments can be created today.")
+                     .arg(WorkSlipCounter::kMaxCounter));
+    return false;
+}
+
 QString frmCreate::appointmentKey() const {
     return AppointmentKey(Assignment, m_workSlip.WorkSlipNo);
 }
@@ -1089,7 +1100,7 @@ void frmCreate::fgDaySchedule_Click() {
     const QList<ServiceLine> services = m_draft.serviceLines();
     QString key;
     try {
-        if (m_workSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
+        if (!TakeWorkSlipNumber()) return;
         key = appointmentKey();
         // A services file left by an earlier booking of this appointment goes when it has none now.
         if (services.isEmpty()) DiscardUnsavedServices(app().store(), key);
@@ -1117,7 +1128,7 @@ void frmCreate::fgDaySchedule_Click() {
 bool frmCreate::SaveAppointment(bool scheduled) {
     const DataStore& store = app().store();
     try {
-        if (m_workSlip.WorkSlipNo.isEmpty()) LoadWorkSlipCounter();
+        if (!TakeWorkSlipNumber()) return false;
         if (txtComments->toPlainText().isEmpty()) txtComments->setPlainText(kNoComments);
         NewAppointment a;
         a.Record = NewAppointmentRecord(scheduled, scheduled ? m_dayShown : DTPicker1->date(), Assignment,

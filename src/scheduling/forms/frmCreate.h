@@ -85,6 +85,7 @@ class frmCreate : public Form {
 
     void LoadWorkorders();
     void LoadWorkSlipCounter();
+    bool TakeWorkSlipNumber();
     void LoadDaySchedule();
     void ResetForm();
     void ShowTimeRequired();
