@@ -162,6 +162,7 @@ class TestFirstOpening : public QObject {
     void sameWidthEveryOpening_data() {
         QTest::addColumn<Routine>("routine");
         QTest::newRow("work orders") << Routine{openWorkOrders, leaveWorkOrders, {}};
+        QTest::newRow("contract") << Routine{openContract, leaveContract, {}};
         QTest::newRow("contract, manual selection") << Routine{openContract, leaveContract, manualSelection};
     }
     // In fresh runs, the window opened the first time after start-up and opened again: each
