@@ -186,8 +186,10 @@ class TestFirstOpening : public QObject {
                     QVERIFY(routine.then(*f));
                     settle();
                 }
-                unseen::saveShot(
-                    *f, QStringLiteral("%1-%2-%3").arg(f->objectName(), QLatin1String(opening)).arg(round));
+                unseen::saveShot(*f,
+                                 QStringLiteral("%1 %2 opening %3")
+                                     .arg(QString::fromUtf8(QTest::currentDataTag()), QLatin1String(opening))
+                                     .arg(round));
                 seen << QStringLiteral("%1 opening: %2").arg(QLatin1String(opening), measuredOverTime(*f));
                 QVERIFY(routine.leave(*f));
                 settle();
