@@ -904,6 +904,9 @@ class ColumnFitter : public QObject {
     void apply() {
         if (m_column < 0 || m_column >= m_grid.Cols()) return;
         QHeaderView* header = m_grid.horizontalHeader();
+        // The columns sized to their contents take their sizes now, where the header would wait
+        // for a later turn: the room they leave is measured as they will be.
+        header->length();
         int others = 0;
         for (int c = 0; c < m_grid.Cols(); ++c)
             if (c != m_column && !header->isSectionHidden(c)) others += header->sectionSize(c);

@@ -24,6 +24,10 @@ void Form::Show() {
     raise();
     activateWindow();
     m_app.activate(this);
+    // What the activation filled in is fitted now, in the turn the window shows in, not after the
+    // window system has placed it at an earlier width.
+    SettleWidths(this);
+    fitToScreen();
 }
 
 void Form::ShowModal(bool reactivateCaller) {
@@ -84,6 +88,8 @@ bool Form::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Show:
+        // Before the window reaches the screen: the widths its controls asked for while hidden.
+        SettleWidths(this);
         fitToScreen();
         if (!m_restingSize.isValid()) m_restingSize = size();
         break;

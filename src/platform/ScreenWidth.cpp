@@ -2,6 +2,7 @@
 
 #include "platform/NextTurn.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
@@ -80,6 +81,11 @@ class WidthSharing : public QObject {
     }
     void forget(QWidget* control) {
         m_parts.removeIf([control](const Part& part) { return part.control == control; });
+    }
+    // Shares now, and lets the window's layout take the widths at once.
+    void shareNow() {
+        share();
+        if (QLayout* layout = m_window->layout(); layout && m_window->isVisible()) layout->activate();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -205,6 +211,23 @@ class ScreenArrangement : public QObject {
 void WishForWidth(QWidget* control, const WidthWish& wish) {
     QWidget* window = control->window();
     if (window != control) WidthSharing::of(window).wish(control, wish);
+}
+
+void SettleWidths(QWidget* window) {
+    // The controls' fits first (they wish), then the layouts, each of which tells the one around
+    // it only by a request for the next turn (a text changed in a panel reaches the window's
+    // least width through every layout between them), then the share, which the window's own
+    // layout takes at once. Laying out resizes the controls, which may call for another fit: a
+    // few rounds, until neither a fit nor a layout is left.
+    QObject* sharing = window->findChild<QObject*>(WidthSharing::kName, Qt::FindDirectChildrenOnly);
+    int quiet = 0; // rounds in a row that changed nothing
+    for (int round = 0; round < 8 && quiet < 2; ++round) {
+        const QSize least = window->minimumSize();
+        const bool fitted = NextTurn::runAskedWork(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (sharing) static_cast<WidthSharing*>(sharing)->shareNow();
+        quiet = fitted || window->minimumSize() != least ? 0 : quiet + 1;
+    }
 }
 
 void ForgetWidthWish(QWidget* control) {

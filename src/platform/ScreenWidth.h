@@ -38,6 +38,11 @@ struct WidthWish {
 // hidden, the window on another screen); a hidden control keeps its width until it shows. A
 // control wishes again whenever what it holds changes; wishing as before changes nothing.
 void WishForWidth(QWidget* control, const WidthWish& wish);
+// Makes now the fits and the share the window's controls have asked for and that would otherwise
+// wait for the next turn of the event loop, and lays the window out with them: a window settled
+// so as it shows reaches the screen at the width it keeps, the same on its first opening as on
+// later ones, whatever else the event loop holds.
+void SettleWidths(QWidget* window);
 // The control takes no part in the share any more; its least width is left as it is.
 void ForgetWidthWish(QWidget* control);
 

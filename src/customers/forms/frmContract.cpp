@@ -116,6 +116,8 @@ void frmContract::buildControls() {
     // The customer's texts show as typed, never read as markup.
     lblCustomerName->setTextFormat(Qt::PlainText);
     lblCustomerTel->setTextFormat(Qt::PlainText);
+    // A long name takes the lines it needs beside the address, not the window's width.
+    lblCustomerName->setWordWrap(true);
     txtCustomerInfo = named(new QPlainTextEdit(fraStart), QStringLiteral("txtCustomerInfo"));
     txtCustomerInfo->setAccessibleName(QStringLiteral("Customer address"));
     start->addWidget(lblCustomerName);
