@@ -177,13 +177,25 @@ Entry wholeFileEntry(const QString& path, const DataChange::Step& s) {
 }
 
 // The room the change's new bytes take on the disk while it is made: a replaced file's new
-// content beside its old one, bytes added at a file's end.
+// content beside its old one, the blocks bytes added at a file's end take beyond its last one
+// (which they fill first), a made folder's own block.
 qint64 roomToMake(const QList<Entry>& entries) {
     qint64 room = 0;
     for (const Entry& e : entries) {
-        if (e.kind == ChangeKind::Replace) room += inBlocks(e.newBytes.size());
-        if (e.kind == ChangeKind::Patch || e.kind == ChangeKind::Append)
-            room += inBlocks(std::max<qint64>(0, e.offset + e.newBytes.size() - e.length));
+        switch (e.kind) {
+        case ChangeKind::Replace:
+            room += inBlocks(e.newBytes.size());
+            break;
+        case ChangeKind::Patch:
+        case ChangeKind::Append:
+            room += inBlocks(std::max<qint64>(e.length, e.offset + e.newBytes.size())) - inBlocks(e.length);
+            break;
+        case ChangeKind::Folder:
+            if (!e.existed) room += kBlock;
+            break;
+        case ChangeKind::Remove:
+            break;
+        }
     }
     return room;
 }
@@ -242,20 +254,22 @@ void DataChange::commit() {
     try {
         for (const Step* s : ordered)
             entries << entryOf(*s);
-        // The journal, the room for putting the change back and the change's own new bytes must
-        // fit on the disk, or the change is refused before anything is written.
-        const qint64 roomAside = roomToPutBack(entries);
-        const QByteArray journal = encodeJournal(m_description, entries);
-        const qint64 needed = inBlocks(journal.size()) + roomAside + roomToMake(entries);
-        const QStorageInfo disk(m_store.folder());
-        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
-            throw notEnoughSpace(m_store, m_description, needed);
         // Where a replace, a delete or putting the change back may keep a former file, listed
         // before any is kept, so that the next start finds them without looking through the folder.
         QStringList names;
         for (const Entry& e : entries)
             if (e.kind != ChangeKind::Folder) names << e.name;
-        noteKeptFolders(m_store.folder(), names);
+        const QByteArray keptFolders = keptFoldersList(m_store.folder(), names);
+        // That list, the journal, the room for putting the change back and the change's own new
+        // bytes must fit on the disk, or the change is refused before anything is written.
+        const qint64 roomAside = roomToPutBack(entries);
+        const QByteArray journal = encodeJournal(m_description, entries);
+        const qint64 needed =
+            inBlocks(keptFolders.size()) + inBlocks(journal.size()) + roomAside + roomToMake(entries);
+        const QStorageInfo disk(m_store.folder());
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+            throw notEnoughSpace(m_store, m_description, needed);
+        writeKeptFolders(m_store.folder(), keptFolders);
         writeJournal(journal);
         bool set = false;
         try {

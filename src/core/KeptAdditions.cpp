@@ -362,19 +362,27 @@ QList<std::pair<QString, QString>> keptIn(const QString& folder, bool subfolders
 
 } // namespace
 
-void noteKeptFolders(const QString& dataFolder, const QStringList& names) {
-    const QString list = dataFolder + DataStore::kKeptFolders;
-    QStringList folders = listedFolders(list);
+QByteArray keptFoldersList(const QString& dataFolder, const QStringList& names) {
+    QStringList folders = listedFolders(dataFolder + DataStore::kKeptFolders);
     const qsizetype known = folders.size();
     // The data folder itself is always looked through: listed, it would only cost a write.
     for (const QString& name : names)
         if (const QString folder = folderOf(name); folder != QStringLiteral("/") && !folders.contains(folder))
             folders << folder;
-    if (folders.size() == known) return;
+    if (folders.size() == known) return {};
+    return (folders.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+void noteKeptFolders(const QString& dataFolder, const QStringList& names) {
+    writeKeptFolders(dataFolder, keptFoldersList(dataFolder, names));
+}
+
+void writeKeptFolders(const QString& dataFolder, const QByteArray& bytes) {
+    if (bytes.isEmpty()) return;
     // Through a temporary file, flushed, as the journal is; not a step of the change itself, so
     // not told to the fault hook: a list that names a folder more is harmless.
+    const QString list = dataFolder + DataStore::kKeptFolders;
     const QString temp = list + QStringLiteral(".tmp");
-    const QByteArray bytes = (folders.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     QFile f(temp);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
         !syncFile(f)) {

@@ -64,6 +64,11 @@ bool carryOverOne(const QString& kept, const QString& path, const KeptProgress& 
 // its journal is written: the next start looks for them there, journal or not. Written (through a
 // temporary file, flushed) only when a folder is new to the list.
 void noteKeptFolders(const QString& dataFolder, const QStringList& names);
+// The same in two steps, for a change that counts the list's room on the disk before it writes
+// anything: the list as noting the folders of `names` makes it, or nothing when it names them all
+// already; then that list written in place (nothing written for nothing).
+QByteArray keptFoldersList(const QString& dataFolder, const QStringList& names);
+void writeKeptFolders(const QString& dataFolder, const QByteArray& bytes);
 // carryOverKept for every former file kept in the data folder itself and the folders the list
 // names, whether a journal names its file or not (a change whose journal was lost); the whole
 // folder with its sub-folders is looked through only when the journal is damaged and there is no
