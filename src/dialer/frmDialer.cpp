@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,6 +127,19 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
     Text1 = named(new QLineEdit(this), QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setAccessibleName(QStringLiteral("Modem status"));
+    // Wide enough for the longest status it shows, as the box measures its text; the column of
+    // the modem is as wide.
+    {
+        QStyleOptionFrame option;
+        option.initFrom(Text1);
+        option.lineWidth = Text1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Text1);
+        const QMargins margins = Text1->textMargins();
+        const QSize text(Text1->fontMetrics().horizontalAdvance(kNotDetected) + 1 + 2 * 2 + margins.left() +
+                             margins.right(),
+                         Text1->fontMetrics().height());
+        Text1->setMinimumWidth(
+            Text1->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, Text1).width());
+    }
     modem->addWidget(Text1);
     for (const QString& text :
          {QStringLiteral("Daisy-Chain a Telephone downstream from your Computers Modem"),
@@ -134,6 +149,10 @@ frmDialer::frmDialer(App& app) : Form(app, QStringLiteral("frmDialer")) {
               "modem and a dialing error may occur.")}) {
         auto* label = new QLabel(text, this);
         label->setWordWrap(true);
+        // The window takes its height from its controls' least heights, which know nothing of
+        // wrapping: each hint keeps the height of its lines at the column's least width (as
+        // wide or wider, it needs no more), so that none is cut or laid over another.
+        label->setMinimumHeight(label->heightForWidth(Text1->minimumWidth()));
         modem->addWidget(label);
     }
     fraHelp = named(new QGroupBox(QStringLiteral("Help!"), this), QStringLiteral("fraHelp"));

@@ -9,6 +9,7 @@
 #include "platform/ItemChoice.h"
 #include "platform/LayoutStore.h"
 #include "platform/SerialLine.h"
+#include "platform/SpokenCaptions.h"
 #include "state/DataFolder.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ App::App(AppConfig config, Services services)
     new BoxStart(this);
     // A text cut in a grid or a list shows whole as its tooltip, in every window.
     new CutTextTips(this);
+    // A button or a label for a box is named for assistive technology by its caption as drawn.
+    new SpokenCaptions(this);
     highlightFirstEntryOfMenusOpenedByKey(this);
     // What a reader meets and goes on past is told once per place: the same file is often read
     // again and again (a damaged one is counted in ShowFileError).

@@ -8,3 +8,8 @@
 // typed ("Heating & Air") and none of its letters becomes an access key. A window title shows
 // "&" as it is and needs no such care.
 QString asCaption(QString text);
+
+// What a caption with access keys draws: each "&" that marks an access key taken out (also one
+// at the end, which marks nothing), "&&" drawn as one "&" ("Clear&M&emo" draws "ClearMemo",
+// "Heating && Air" draws "Heating & Air").
+QString drawnCaption(const QString& caption);

@@ -1,13 +1,17 @@
 #include "Controls.h"
+#include "DrawnCaption.h"
 #include "FakeModem.h"
 #include "Keyboard.h"
 #include "ModalAnswers.h"
 #include "Mouse.h"
+#include "Settle.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 #include "customers/CustomerRecord.h"
 #include "customers/SpeedNumbers.h"
 #include "customers/forms/frmNewCustomer.h"
 #include "dialer/frmDialer.h"
+#include "platform/Captions.h"
 #include "platform/PictureBox.h"
 #include "state/DataFolder.h"
 
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -468,6 +473,63 @@ class TestDialer : public QObject {
         frmDialer::Call(t.app, "Anna", "555-1234");
         QCOMPARE(t.data.bytes("/SpeedNumbers.txt"),
                  QByteArray("Smith & Sons\r\n555-0100\r\nBob &Jo\r\n555-0101\r\n"));
+    }
+
+    // Ten names of 45 capitals that differ at their end, on the least screen: each button draws the
+    // start of its name and "…" (a button that drew the middle of each would look like the others),
+    // and shows the whole name as its tooltip; the modem's hint and status show whole beside them.
+    void longSpeedNamesOnTheLeastScreen() {
+        TestApp t;
+        QByteArray file;
+        QStringList names;
+        for (int i = 1; i <= SpeedNumbers::kSlots; ++i) {
+            names << QStringLiteral("NORTHSIDE WAREHOUSE & MAINTENANCE DEPOT NO %1")
+                         .arg(i, 2, 10, QLatin1Char('0'));
+            file += names.back().toLatin1() + "\r\n555-01" + QByteArray::number(10 + i) + "\r\n";
+        }
+        t.data.put("/SpeedNumbers.txt", file);
+        QVERIFY(t.start());
+        frmDialer& d = t.app.form<frmDialer>();
+        unseen::placeOn(d, QStringLiteral("projector"));
+        d.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        settle();
+        unseen::saveShot(d, QStringLiteral("dialer-long-speed-names"));
+        QCOMPARE(unseen::parts(d).join("; "), QString());
+        QTest::mouseMove(&d, QPoint(1, 1)); // drawn under the pointer, a button would look hovered
+        for (int i = 0; i < SpeedNumbers::kSlots; ++i) {
+            auto* button = control<QPushButton>(d, "cmdDialer", i);
+            QVERIFY2(button->width() < button->fontMetrics().horizontalAdvance(names[i]), "the name fits");
+            const std::optional<QString> start = drawn::startBeforeEllipsis(button, asCaption(names[i]));
+            QVERIFY2(start, qPrintable(QStringLiteral("button %1 draws no start of its name").arg(i)));
+            const QString shown = drawnCaption(*start);
+            QVERIFY2(shown.size() >= 4 && names[i].startsWith(shown), qPrintable(shown));
+        }
+        for (int i = 0; i < SpeedNumbers::kSlots; ++i) {
+            auto* button = control<QPushButton>(d, "cmdDialer", i);
+            QCOMPARE(mouse::tipAt(button, button->rect().center()), std::optional<QString>(names[i]));
+        }
+        // The hint shows every line it wraps into, over no other text.
+        QLabel* hint = nullptr;
+        for (QLabel* label : d.findChildren<QLabel*>())
+            if (label->text().startsWith(QLatin1String("Not all MODEMS"))) hint = label;
+        QVERIFY(hint && hint->isVisible());
+        QVERIFY2(hint->height() >= hint->heightForWidth(hint->width()),
+                 qPrintable(QStringLiteral("%1 px high, needs %2")
+                                .arg(hint->height())
+                                .arg(hint->heightForWidth(hint->width()))));
+        for (QWidget* other : d.findChildren<QWidget*>())
+            if (other != hint && other->isVisible() && other->parentWidget() == hint->parentWidget())
+                QVERIFY2(!other->geometry().intersects(hint->geometry()), qPrintable(unseen::nameOf(other)));
+        // The status box is wide enough for its text, inside its frame and margins.
+        auto* status = control<QLineEdit>(d, "Text1");
+        QVERIFY(!status->text().isEmpty());
+        QStyleOptionFrame frame;
+        frame.initFrom(status);
+        frame.lineWidth = status->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, status);
+        const int room =
+            status->style()->subElementRect(QStyle::SE_LineEditContents, &frame, status).width() - 4;
+        QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) < room, qPrintable(status->text()));
     }
 };
 

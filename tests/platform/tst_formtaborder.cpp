@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
+#include "Settle.h"
 #include "TabChain.h"
 #include "TestApp.h"
 
@@ -36,6 +37,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +50,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -513,6 +516,94 @@ class TestFormTabOrder : public QObject {
                 beside->show();
         }
         QCOMPARE(faults.join(QLatin1Char('\n')), QString());
+        f.hide();
+    }
+
+    // A screen reader says a button's caption, and that of a label standing for a box, as the
+    // control draws it: "&&" as one "&", without each "&" that marks an access key, however many
+    // the caption holds; also a caption the program puts there once the window shows. A label
+    // without a box draws its "&" and is read so.
+    void namesAreCaptionsAsDrawn_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("button: two access keys") << "button"
+                                                 << "Clear&M&emo"
+                                                 << "ClearMemo";
+        QTest::newRow("button: && and &") << "button"
+                                          << "Heating && &Air"
+                                          << "Heating & Air";
+        QTest::newRow("button: one access key") << "button"
+                                                << "&Save"
+                                                << "Save";
+        QTest::newRow("tick box: two access keys") << "tick box"
+                                                   << "Dial a &Prefix &1-"
+                                                   << "Dial a Prefix 1-";
+        QTest::newRow("label for a box: && and two access keys") << "label for a box"
+                                                                 << "&First && &Last Name"
+                                                                 << "First & Last Name";
+        QTest::newRow("label: & as typed") << "label"
+                                           << "Smith & Sons & Co"
+                                           << "Smith & Sons & Co";
+    }
+    void namesAreCaptionsAsDrawn() {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        TestApp t;
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new QLineEdit;
+        QWidget* captioned = nullptr;
+        std::function<void(const QString&)> setCaption;
+        if (kind == "label" || kind == "label for a box") {
+            auto* label = new QLabel;
+            if (kind == "label for a box") label->setBuddy(box);
+            setCaption = [label](const QString& text) { label->setText(text); };
+            captioned = label;
+        } else {
+            QAbstractButton* button =
+                kind == "button" ? static_cast<QAbstractButton*>(new QPushButton) : new QCheckBox;
+            setCaption = [button](const QString& text) { button->setText(text); };
+            captioned = button;
+        }
+        layout->addWidget(captioned);
+        layout->addWidget(box);
+        const auto spoken = [captioned] {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(captioned);
+            return face ? face->text(QAccessible::Name) : QStringLiteral("(no interface)");
+        };
+        // As the window first shows, and set later (the name it had before goes).
+        for (const QString& first : {caption, QStringLiteral("Sa&ve && Cl&ose")}) {
+            setCaption(first);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            settle();
+            if (first != caption) {
+                setCaption(caption);
+                settle();
+            }
+            QCOMPARE(spoken(), name);
+            window.hide();
+        }
+        // A name the program gives the control itself stays.
+        captioned->setAccessibleName(QStringLiteral("Memo"));
+        setCaption(QStringLiteral("Clear&M&emo && Notes"));
+        window.show();
+        settle();
+        QCOMPARE(spoken(), QStringLiteral("Memo"));
+    }
+
+    // The completed invoice's button that clears the memo is read "ClearMemo", as it shows.
+    void completedInvoiceMemoButtonName() {
+        TestApp t;
+        QVERIFY(t.start());
+        Form& f = shownWithoutActivation<frmReprint>()(t.app);
+        settle();
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(control<QPushButton>(f, "cmdMemo"));
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("ClearMemo"));
         f.hide();
     }
 };
