@@ -53,7 +53,13 @@ QString renewText(bool renew) {
 
 QString customerName(const CustomerRecord& customer) {
     const QString name = customer.AcctName.trimmed();
-    return name.isEmpty() ? customer.fullName() : name;
+    const QString full = customer.fullName();
+    if (name.isEmpty()) return full;
+    // An individual's stored name is the full name as far as the record's field holds it; the
+    // name parts are stored whole, so a name the field cut short is built again from them.
+    const int width = CustomerRecord::place(&CustomerRecord::AcctName).width;
+    if (!customer.isBusiness() && full.size() > width && full.left(width).trimmed() == name) return full;
+    return name;
 }
 
 QString customerBlock(const CustomerRecord& customer, bool usaStyle) {

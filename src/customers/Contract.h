@@ -39,7 +39,8 @@ QString renewText(bool renew);
 
 // The customer's address block from the stored record, in the address style in force.
 QString customerBlock(const CustomerRecord& customer, bool usaStyle);
-// The name the customer is shown by: the stored name, else the individual's full name.
+// The name the contract gives the customer: the stored name; an individual's full name where
+// the stored name is empty or that full name cut to the field's width.
 QString customerName(const CustomerRecord& customer);
 // The contractor's block: name, address lines, then city, state and postal code.
 QString contractorBlock(const QString& name, const QString& address1, const QString& address2,

@@ -27,8 +27,10 @@ CustomerRecord toRecord(const CustomerEntry& e, bool usaStyle, const CustomerRec
     r.MI = e.box[CustomerEntry::Initial].trimmed();
     r.LastName = e.box[CustomerEntry::Last].trimmed();
     r.Cell = e.box[CustomerEntry::Cell].trimmed();
-    r.Title = e.title.trimmed();
     r.AcctType = e.type.trimmed();
+    // A business has no title: its title box is hidden and may still hold the title of the
+    // individual shown before, which the user does not see.
+    r.Title = r.isBusiness() ? QString() : e.title.trimmed();
     return r;
 }
 

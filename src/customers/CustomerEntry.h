@@ -40,8 +40,8 @@ struct CustomerEntry {
 
 namespace customerentry {
 
-// The record a save writes: the boxes mapped onto the fields in the address style in force;
-// Spare1 and Assignment are kept from `base`.
+// The record a save writes: the boxes mapped onto the fields in the address style in force,
+// a business's title blank; Spare1 and Assignment are kept from `base`.
 CustomerRecord toRecord(const CustomerEntry& entry, bool usaStyle, const CustomerRecord& base);
 // The boxes a load shows (the type and the name boxes' visibility are the form's).
 CustomerEntry fromRecord(const CustomerRecord& record);

@@ -342,7 +342,7 @@ void frmDialer::cmdDialer_Click(int index) {
     SavedName = lblName->text();
     SavedNumber = lblNumber->text();
     cmdSpeedDialer[DeleteSpeedDialButton]->setEnabled(false);
-    if (cmdDialer[index]->text().isEmpty()) {
+    if (SpeedName[index].isEmpty()) {
         fraSpeedDial->show();
         txtDialer[NameBox]->setFocus();
     } else {
@@ -370,8 +370,9 @@ void frmDialer::cmdSpeedDialer_Click(int index) {
         fraSpeedDial->hide();
         break;
     case DeleteSpeedDialButton:
+        // The entry is named as typed: the button's caption doubles each "&" so that it shows.
         if (!app().AskBeforeLoss(QStringLiteral("This will delete SpeedDial entry  ") +
-                                     cmdDialer[SelectedSlot]->text() + QStringLiteral("\nAre you Sure"),
+                                     SpeedName[SelectedSlot] + QStringLiteral("\nAre you Sure"),
                                  QStringLiteral("Delete Speed Dial"))) {
             cmdSpeedDialer[DeleteSpeedDialButton]->setEnabled(false);
             break;

@@ -146,6 +146,8 @@ class TestContractForm : public QObject {
     void longPathAndNamesFitTheScreen();
     void businessDataFromBothSidesOfTheSave();
     void accentsReadBackByAnotherReader();
+    void customerNamedInFull_data();
+    void customerNamedInFull();
 };
 
 void TestContractForm::controls() {
@@ -508,6 +510,42 @@ void TestContractForm::accentsReadBackByAnotherReader() {
     QVERIFY(unrtf.waitForFinished(10000));
     const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
     QVERIFY2(html.contains(QStringLiteral("&Eacute;t&eacute; Caf&eacute;")), qPrintable(html));
+}
+
+// The customer is named the same in the name label, the address block and the written
+// contract: an individual whose full name is longer than the stored account name by the name
+// parts, a business by its account name.
+void TestContractForm::customerNamedInFull_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    const QString full = QStringLiteral("Ms Anastasia-Marie R. Vandenberg-Oyelaran-Smith");
+    QTest::newRow("individual") << "Individual" << full << full;
+    QTest::newRow("business") << "Business" << full << full.left(45);
+}
+
+void TestContractForm::customerNamedInFull() {
+    QFETCH(QString, type);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    Road r;
+    CustomerRecord c = CustomerRecord::decode(r.t.data.bytes(CustomerRecord::kFile));
+    c.AcctType = type;
+    c.AcctName = stored; // the record keeps its first 45 characters
+    c.Title = QStringLiteral("Ms");
+    c.FirstName = QStringLiteral("Anastasia-Marie");
+    c.MI = QStringLiteral("R");
+    c.LastName = QStringLiteral("Vandenberg-Oyelaran-Smith");
+    r.t.data.put(CustomerRecord::kFile, c.encode());
+    r.open();
+    QCOMPARE(control<QLabel>(r.f, "lblCustomerName")->text(), expected);
+    QCOMPARE(control<QPlainTextEdit>(r.f, "txtCustomerInfo")->toPlainText().section(QLatin1Char('\n'), 0, 0),
+             expected);
+    r.create();
+    const QString text = plainOf(r.t.data.bytes(kContract));
+    QVERIFY2(text.contains(QStringLiteral("Signed by ") + expected + QStringLiteral(": ")), qPrintable(text));
+    QVERIFY2(text.contains(expected + QStringLiteral("\n12 Elm St\n")), qPrintable(text));
+    QCOMPARE(text.count(expected.left(45)), 2);
 }
 
 QTEST_MAIN(TestContractForm)

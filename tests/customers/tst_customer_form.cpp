@@ -178,6 +178,8 @@ class TestCustomerForm : public QObject {
     void panelsHoldTheirControlsInTabOrder();
     void numbersSharedInTheFileDoNotTrapTheUser();
     void newIndividualSavedAtOnceGetsItsFullName();
+    void titleIsStoredOnlyAsShown_data();
+    void titleIsStoredOnlyAsShown();
     void addNewStopsWhenTheSaveFails();
     void cancelAddNewKeepsWhatWasSaved();
     void pendingNewCustomerIsKeptWhenLeaving_data();
@@ -541,6 +543,57 @@ void TestCustomerForm::newIndividualSavedAtOnceGetsItsFullName() {
     QCOMPARE(x.record(6).AcctName.trimmed(), QStringLiteral("Mrs Ann K. Lee"));
     QCOMPARE(control<QLineEdit>(x.f, "txtCustomer", CustomerEntry::Name)->text(),
              QStringLiteral("Mrs Ann K. Lee"));
+}
+
+// Add New after an individual: the title box keeps that individual's title. The record takes
+// the title the box shows for an individual, and none for a business, whose box is hidden.
+void TestCustomerForm::titleIsStoredOnlyAsShown_data() {
+    QTest::addColumn<int>("typeClicks"); // presses of the type button after Add New
+    QTest::addColumn<QString>("chosen"); // a title chosen in the box first; empty: none
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("title"); // offsets 263 to 272 of the new record
+    QTest::newRow("business") << 1 << ""
+                              << "Business" << QByteArray("          ");
+    QTest::newRow("business, title chosen first") << 1 << "Miss"
+                                                  << "Business" << QByteArray("          ");
+    QTest::newRow("individual") << 0 << ""
+                                << "Individual" << QByteArray("Ms        ");
+    QTest::newRow("individual, title chosen") << 0 << "Mr."
+                                              << "Individual" << QByteArray("Mr.       ");
+    QTest::newRow("individual, back from business") << 2 << ""
+                                                    << "Individual" << QByteArray("Ms        ");
+}
+
+void TestCustomerForm::titleIsStoredOnlyAsShown() {
+    QFETCH(int, typeClicks);
+    QFETCH(QString, chosen);
+    QFETCH(QString, type);
+    QFETCH(QByteArray, title);
+    CustomerRecord ms =
+        individual(QStringLiteral("A1"), QStringLiteral("Anna"), QString(), QStringLiteral("Smith"));
+    ms.Title = QStringLiteral("Ms");
+    Fixture x({ms});
+    x.open();
+    QComboBox* titleBox = control<QComboBox>(x.f, "cboTitle");
+    QCOMPARE(titleBox->currentText(), QStringLiteral("Ms"));
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNew")));
+    QCOMPARE(x.f->windowTitle(), QStringLiteral("Account Information for Customer No 2"));
+    if (!chosen.isEmpty()) QVERIFY(keyboard::chooseInCombo(titleBox, chosen));
+    for (int i = 0; i < typeClicks; ++i)
+        QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdAcctType")));
+    QCOMPARE(control<QLabel>(x.f, "lbLType")->text(), type);
+    QCOMPARE(titleBox->isVisible(), type == QLatin1String("Individual"));
+    x.type(CustomerEntry::AcctNo, QStringLiteral("B2"));
+    if (type == QLatin1String("Business")) {
+        x.type(CustomerEntry::Name, QStringLiteral("Heating & Air"));
+    } else {
+        x.type(CustomerEntry::First, QStringLiteral("Bo"));
+        x.type(CustomerEntry::Last, QStringLiteral("Lee"));
+    }
+    QVERIFY(mouse::press(control<QPushButton>(x.f, "cmdNav", customerlists::FirstButton))); // saves record 2
+    QCOMPARE(x.count(), 2);
+    QCOMPARE(x.file().mid(CustomerRecord::kLength + 263, 10), title);
+    QCOMPARE(x.file().mid(CustomerRecord::kLength + 314, 10), type.toLatin1().leftJustified(10, ' '));
 }
 
 void TestCustomerForm::addNewStopsWhenTheSaveFails() {

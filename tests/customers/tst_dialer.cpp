@@ -531,6 +531,38 @@ class TestDialer : public QObject {
             status->style()->subElementRect(QStyle::SE_LineEditContents, &frame, status).width() - 4;
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) < room, qPrintable(status->text()));
     }
+
+    // The delete question names the entry as typed, "&" and all; Yes deletes that entry only.
+    void deleteQuestionNamesTheEntryAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("one &, Yes") << QStringLiteral("Heating & Air") << true;
+        QTest::newRow("one &, No") << QStringLiteral("Heating & Air") << false;
+        QTest::newRow("&& and a letter after &") << QStringLiteral("R&&D &Sons &") << true;
+    }
+    void deleteQuestionNamesTheEntryAsTyped() {
+        QFETCH(QString, name);
+        QFETCH(bool, yes);
+        TestApp t;
+        const QByteArray file = "Plumbing\r\n555-0100\r\n" + name.toLatin1() + "\r\n555-0101\r\n";
+        t.data.put("/SpeedNumbers.txt", file);
+        QVERIFY(t.start());
+        const auto answers = whileDialerShows(t.app, [&](frmDialer& d) {
+            QVERIFY(mouse::press(control<QPushButton>(d, "cmdDialer", 1)));
+            QCOMPARE(control<QLabel>(d, "lblName")->text(), name);
+            t.prompter.answers.enqueue(yes);
+            QVERIFY(
+                mouse::press(control<QPushButton>(d, "cmdSpeedDialer", frmDialer::DeleteSpeedDialButton)));
+            QCOMPARE(t.prompter.texts(),
+                     QStringList{"This will delete SpeedDial entry  " + name + "\nAre you Sure"});
+            QCOMPARE(t.prompter.shown.last().title, QStringLiteral("Delete Speed Dial"));
+            if (!yes)
+                QVERIFY(!control<QPushButton>(d, "cmdSpeedDialer", frmDialer::DeleteSpeedDialButton)
+                             ->isEnabled());
+        });
+        frmDialer::Call(t.app, "Anna", "555-1234");
+        QCOMPARE(t.data.bytes("/SpeedNumbers.txt"), yes ? QByteArray("Plumbing\r\n555-0100\r\n") : file);
+    }
 };
 
 QTEST_MAIN(TestDialer)

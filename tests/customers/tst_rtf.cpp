@@ -72,6 +72,8 @@ class TestRtf : public QObject {
     void blocks_data();
     void blocks();
     void texts();
+    void customerNames_data();
+    void customerNames();
 };
 
 void TestRtf::plainText_data() {
@@ -414,6 +416,56 @@ void TestRtf::texts() {
     individual.FirstName = "Ann";
     individual.LastName = "Smith";
     QCOMPARE(contract::customerName(individual), QString("Ann Smith"));
+}
+
+// The name the contract gives the customer. The record holds 45 characters of the name but the
+// name parts whole: an individual whose full name is longer is named by the parts.
+void TestRtf::customerNames_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("parts"); // title, first name, initial, last name
+    QTest::addColumn<QString>("stored");    // the account name as the record holds it
+    QTest::addColumn<QString>("expected");
+    const QStringList longParts{"Ms", "Anastasia-Marie", "R", "Vandenberg-Oyelaran-Smith"};
+    const QString longName = "Ms Anastasia-Marie R. Vandenberg-Oyelaran-Smith";
+    // Cut after a blank, the stored name is one character shorter than the field.
+    const QStringList blankParts{"Professor", "Bartholomew-Jon", "K", "Featherstonehau Wilkinson"};
+    const QString blankName = "Professor Bartholomew-Jon K. Featherstonehau Wilkinson";
+    QTest::newRow("individual, cut") << "Individual" << longParts << longName.left(45) << longName;
+    QTest::newRow("individual, cut at a blank")
+        << "Individual" << blankParts << blankName.left(45) << blankName;
+    QTest::newRow("individual, fits")
+        << "Individual" << QStringList{"Mrs", "Ann", "K", "Lee"} << "Mrs Ann K. Lee"
+        << "Mrs Ann K. Lee";
+    QTest::newRow("individual, stored name of its own")
+        << "Individual" << longParts << "The Vandenberg Household"
+        << "The Vandenberg Household";
+    QTest::newRow("individual, stored name shorter than the cut")
+        << "Individual" << longParts << longName.left(40) << longName.left(40);
+    QTest::newRow("individual, no stored name") << "Individual" << longParts << "" << longName;
+    QTest::newRow("business, name parts left over")
+        << "Business" << longParts << longName.left(45) << longName.left(45);
+}
+
+void TestRtf::customerNames() {
+    QFETCH(QString, type);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    CustomerRecord c;
+    c.AcctType = type;
+    c.Title = parts[0];
+    c.FirstName = parts[1];
+    c.MI = parts[2];
+    c.LastName = parts[3];
+    c.AcctName = stored;
+    c.Address1 = "2 Oak Ave";
+    c.City = "Leeds";
+    c.Address4 = "LS1 4AP";
+    // As read back from the file: the fields filled with blanks to their widths.
+    const CustomerRecord read = CustomerRecord::decode(c.encode());
+    QCOMPARE(read.AcctName.trimmed(), stored.trimmed());
+    QCOMPARE(contract::customerName(read), expected);
+    QCOMPARE(contract::customerBlock(read, false), expected + "\r\n2 Oak Ave\r\nLeeds\r\nLS1 4AP");
 }
 
 QTEST_MAIN(TestRtf)
