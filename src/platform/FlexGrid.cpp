@@ -865,23 +865,51 @@ void ClearGrid(FlexGrid& grid) {
 
 namespace {
 
+// The widths of columns that give way together in `room`: each its whole width where they all fit;
+// where they do not, the widest are cut first, to one width, each down to its least width, and
+// the narrower keep theirs; where even their least widths do not fit, each its least.
+std::vector<int> sharedWidths(int room, const std::vector<int>& whole, const std::vector<int>& least) {
+    const auto widths = [&](int level) {
+        std::vector<int> out(whole.size());
+        for (size_t i = 0; i < whole.size(); ++i)
+            out[i] = std::min(whole[i], std::max(level, least[i]));
+        return out;
+    };
+    const auto sum = [](const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); };
+    // The widest level at which they fit.
+    int low = 0;
+    int high = whole.empty() ? 0 : *std::max_element(whole.begin(), whole.end());
+    if (sum(widths(high)) <= room) return widths(high);
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (sum(widths(mid)) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return widths(low);
+}
+
 // Keeps a grid's stretching column as wide as the room the other columns leave. Where that room
 // is short of its texts, it keeps them (a plain stretching column would cut them), or, where it
 // gives way, is cut down to its least width, and the grid asks for the width its columns need.
+// Other columns may give way with it: then the widest text gives way first.
 class ColumnFitter : public QObject {
   public:
-    ColumnFitter(FlexGrid& grid, int column, StretchColumn rule)
-        : QObject(&grid), m_grid(grid), m_viewport(grid.viewport()), m_column(column), m_rule(rule) {
+    ColumnFitter(FlexGrid& grid, int column, StretchColumn rule, const QList<int>& alsoGivingWay)
+        : QObject(&grid), m_grid(grid), m_viewport(grid.viewport()), m_column(column), m_rule(rule),
+          m_alsoGivingWay(alsoGivingWay) {
         setObjectName(QStringLiteral("ColumnFitter"));
         m_viewport->installEventFilter(this);
         m_next.askWhenChanged(grid.model());
         connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int) {
-            if (logical != m_column) schedule();
+            if (!fitted(logical)) schedule();
         });
         schedule();
     }
-    void setColumn(int column, StretchColumn rule) {
+    void setColumn(int column, StretchColumn rule, const QList<int>& alsoGivingWay) {
         m_column = column;
+        m_alsoGivingWay = alsoGivingWay;
         if (rule != m_rule && m_rule == StretchColumn::GivesWay) {
             ForgetWidthWish(&m_grid);
             m_grid.setWishedWidth(0);
@@ -901,25 +929,42 @@ class ColumnFitter : public QObject {
 
   private:
     void schedule() { m_next.ask(); }
+    // Whether the fitter sets the column's width: the stretching column and those giving way with it.
+    bool fitted(int column) const { return column == m_column || m_alsoGivingWay.contains(column); }
     void apply() {
         if (m_column < 0 || m_column >= m_grid.Cols()) return;
         QHeaderView* header = m_grid.horizontalHeader();
         // The columns sized to their contents take their sizes now, where the header would wait
         // for a later turn: the room they leave is measured as they will be.
         header->length();
+        // The stretching column first, then the others that give way with it.
+        std::vector<int> columns{m_column};
+        for (int c : m_alsoGivingWay)
+            if (c != m_column && c >= 0 && c < m_grid.Cols() && !header->isSectionHidden(c))
+                columns.push_back(c);
         int others = 0;
         for (int c = 0; c < m_grid.Cols(); ++c)
-            if (c != m_column && !header->isSectionHidden(c)) others += header->sectionSize(c);
-        const int content = std::max(m_grid.sizeHintForColumn(m_column), header->sectionSizeHint(m_column));
-        const int least = m_rule == StretchColumn::GivesWay ? leastWidth() : content;
-        const int width = std::max(least, m_grid.viewport()->width() - others);
-        if (header->sectionSize(m_column) != width) header->resizeSection(m_column, width);
-        if (m_rule == StretchColumn::GivesWay) wishFor(others + content, others + least);
+            if (!fitted(c) && !header->isSectionHidden(c)) others += header->sectionSize(c);
+        std::vector<int> content;
+        std::vector<int> least;
+        for (int c : columns) {
+            content.push_back(std::max(m_grid.sizeHintForColumn(c), header->sectionSizeHint(c)));
+            least.push_back(m_rule == StretchColumn::GivesWay ? leastWidth(c) : content.back());
+        }
+        const int room = m_grid.viewport()->width() - others;
+        std::vector<int> widths = sharedWidths(room, content, least);
+        // The stretching column takes what the others leave.
+        widths[0] = std::max(widths[0], room - std::accumulate(widths.begin() + 1, widths.end(), 0));
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (header->sectionSize(columns[i]) != widths[i]) header->resizeSection(columns[i], widths[i]);
+        if (m_rule == StretchColumn::GivesWay)
+            wishFor(others + std::accumulate(content.begin(), content.end(), 0),
+                    others + std::accumulate(least.begin(), least.end(), 0));
     }
 
     // A heading whole, and a few characters of a text.
-    int leastWidth() const {
-        return std::max(m_grid.horizontalHeader()->sectionSizeHint(m_column),
+    int leastWidth(int column) const {
+        return std::max(m_grid.horizontalHeader()->sectionSizeHint(column),
                         10 * m_grid.fontMetrics().averageCharWidth());
     }
 
@@ -943,22 +988,24 @@ class ColumnFitter : public QObject {
     QWidget* m_viewport;
     int m_column;
     StretchColumn m_rule;
+    QList<int> m_alsoGivingWay;
     NextTurn m_next{this, [this] { apply(); }};
 };
 
 } // namespace
 
-void FitGridColumns(FlexGrid& grid, int stretch, StretchColumn rule) {
+void FitGridColumns(FlexGrid& grid, int stretch, StretchColumn rule, const QList<int>& alsoGivingWay) {
     QHeaderView* header = grid.horizontalHeader();
     header->setStretchLastSection(false);
+    const QList<int> giving = stretch >= 0 && rule == StretchColumn::GivesWay ? alsoGivingWay : QList<int>();
     for (int c = 0; c < grid.Cols(); ++c)
-        header->setSectionResizeMode(c,
-                                     c == stretch ? QHeaderView::Interactive : QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(c, c == stretch || giving.contains(c) ? QHeaderView::Interactive
+                                                                           : QHeaderView::ResizeToContents);
     if (QObject* keeper =
             grid.findChild<QObject*>(QStringLiteral("ColumnFitter"), Qt::FindDirectChildrenOnly))
-        static_cast<ColumnFitter*>(keeper)->setColumn(stretch, rule);
+        static_cast<ColumnFitter*>(keeper)->setColumn(stretch, rule, giving);
     else if (stretch >= 0)
-        new ColumnFitter(grid, stretch, rule);
+        new ColumnFitter(grid, stretch, rule, giving);
 }
 
 void FitGridWidthTo(FlexGrid& grid, const QStringList& widest) {

@@ -210,7 +210,11 @@ enum class StretchColumn {
 
 // Columns take the width of their heading and cells; column `stretch` takes the room left over
 // (a negative `stretch`: none stretches), and meets a room short of its texts as `rule` says.
-void FitGridColumns(FlexGrid& grid, int stretch = 0, StretchColumn rule = StretchColumn::KeepsItsTexts);
+// Where it gives way, the columns `alsoGivingWay` give way with it: the widest text first, cut
+// to the width of the next widest, and so on, each down to its heading's width (and a few
+// characters); they take no more than their texts need.
+void FitGridColumns(FlexGrid& grid, int stretch = 0, StretchColumn rule = StretchColumn::KeepsItsTexts,
+                    const QList<int>& alsoGivingWay = {});
 // Makes the grid at least as wide as its headings and `widest` (one text per column, as long as
 // the column holds) need, so that such a row shows whole without scrolling sideways.
 void FitGridWidthTo(FlexGrid& grid, const QStringList& widest);

@@ -143,6 +143,63 @@ class TestWidthSharing : public QObject {
             QCoreApplication::processEvents();
         QCOMPARE(layouts.count, 0);
     }
+
+    void columnsGiveWayWidestFirst_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("customer"); // the lengths of the texts of the two columns that give way
+        QTest::addColumn<int>("point");
+        QTest::newRow("room for both") << "desk" << 20 << 20;
+        QTest::newRow("the wider gives way") << "projector" << 90 << 20;
+        QTest::newRow("both give way, to one width") << "projector" << 90 << 80;
+        QTest::newRow("the second column the wider") << "projector" << 30 << 90;
+    }
+
+    // Two columns of a grid give way together beside a wide panel: every column stays in sight;
+    // a column is cut only as far as the other is, or where the other shows whole; none is
+    // narrower than its heading.
+    void columnsGiveWayWidestFirst() {
+        QFETCH(QString, screen);
+        QFETCH(int, customer);
+        QFETCH(int, point);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* panel = new QWidget(&window);
+        panel->setMinimumWidth(400);
+        row->addWidget(panel);
+        auto* g = new FlexGrid(&window);
+        g->setFormatString(QStringLiteral("<Customer|^Service Point|^Status"));
+        g->setRows(2);
+        g->setRowTexts(1, {QString(customer, QLatin1Char('M')), QString(point, QLatin1Char('M')),
+                           QStringLiteral("Scheduled")});
+        FitGridColumns(*g, 0, StretchColumn::GivesWay, {1});
+        row->addWidget(g, 1);
+        QScreen* on = unseen::screenNamed(screen);
+        window.setScreen(on);
+        window.move(on->availableGeometry().topLeft() + QPoint(10, 40));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QVERIFY(window.frameGeometry().width() <= on->availableGeometry().width());
+        QCOMPARE(columnsOutside(*g).join(", "), QString());
+        const QHeaderView* header = g->horizontalHeader();
+        const auto needs = [&](int c) { return g->fontMetrics().horizontalAdvance(g->TextMatrix(1, c)); };
+        for (int c : {0, 1}) {
+            QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
+            const int other = 1 - c;
+            // Cut: the other column is cut as far, or shows whole, or is at its least.
+            if (header->sectionSize(c) < needs(c))
+                QVERIFY2(header->sectionSize(other) <= header->sectionSize(c) + 2 ||
+                             header->sectionSize(other) >= needs(other),
+                         qPrintable(QStringLiteral("%1 and %2")
+                                        .arg(header->sectionSize(c))
+                                        .arg(header->sectionSize(other))));
+        }
+        if (screen == QLatin1String("desk"))
+            for (int c : {0, 1})
+                QVERIFY(header->sectionSize(c) >= needs(c));
+        else
+            QVERIFY(header->sectionSize(0) < needs(0) || header->sectionSize(1) < needs(1));
+    }
 };
 
 QTEST_MAIN(TestWidthSharing)

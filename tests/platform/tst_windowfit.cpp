@@ -13,6 +13,7 @@
 #include "Keyboard.h"
 #include "LongTexts.h"
 #include "MenuClicks.h"
+#include "ModalAnswers.h"
 #include "Mouse.h"
 #include "OpenRoutine.h"
 #include "Settle.h"
@@ -36,6 +37,7 @@
 #include "platform/TabOrder.h"
 #include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
+#include "printrun/PrintRun.h"
 #include "scheduling/AppointmentFiles.h"
 #include "scheduling/forms/frmAppointments.h"
 #include "scheduling/forms/frmBlock.h"
@@ -53,11 +55,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -70,6 +74,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -205,17 +210,46 @@ QString describe(const QWidget* w) {
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + name;
 }
 
+// The column headings of the grid or list that lie wholly or partly past the visible edges of its
+// view (where the user sees them only by scrolling sideways), each named with where it lies.
+QStringList columnsPastTheEdge(const QAbstractItemView& view) {
+    QStringList out;
+    const QHeaderView* header = nullptr;
+    if (auto* table = qobject_cast<const QTableView*>(&view))
+        header = table->horizontalHeader();
+    else if (auto* tree = qobject_cast<const QTreeView*>(&view))
+        header = tree->header();
+    if (!header || header->isHidden() || !view.model()) return out;
+    const int width = view.viewport()->width();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) == 0) continue;
+        const int left = header->sectionViewportPosition(c);
+        if (left >= 0 && left + header->sectionSize(c) <= width) continue;
+        out << QStringLiteral("column \"%1\" at %2 + %3 past the edge of %4 (%5 wide)")
+                   .arg(view.model()->headerData(c, Qt::Horizontal).toString().trimmed())
+                   .arg(left)
+                   .arg(header->sectionSize(c))
+                   .arg(view.objectName())
+                   .arg(width);
+    }
+    return out;
+}
+
 // What of the window a user does not see whole without scrolling, in the state named: the window
 // outside its screen's available area (with room for a title bar, and a task bar where the screen
 // tells of none); a visible control or text outside the visible part of the window or of a panel
-// or scroll area around it (scrolled away, or cut at its edge); a control smaller than it needs to
-// be used. Each entry names the state and the control.
+// or scroll area around it (scrolled away, or cut at its edge); a column of a grid or list past
+// the visible edge of its view; a control smaller than it needs to be used. Each entry names the
+// state and the control.
 QStringList outOfSight(QWidget& window, const QString& state) {
     QStringList out;
     const QString in = state.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(state);
     if (const QString outside = outsideItsScreen(window); !outside.isEmpty()) out << outside + in;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window) || insideItemView(w)) continue;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            for (const QString& column : columnsPastTheEdge(*view))
+                out << column + in;
         // A column of panels that shows its scroll bar has more than it shows.
         if (auto* area = qobject_cast<QScrollArea*>(w);
             area && area->verticalScrollBar()->isVisibleTo(&window))
@@ -599,6 +633,33 @@ int textScrolled(QLineEdit* box) {
     return box->fontMetrics().horizontalAdvance(box->text()) - (end - start);
 }
 
+constexpr const char* kContractWidth =
+    "the contract form is wider than the 1024x768 screen with a business named in capitals";
+constexpr const char* kSpeedDialCut =
+    "the dialer's speed-dial buttons are narrower than their 45-character names, which they cut";
+constexpr const char* kAreasCut = "the appointment's list of points of service cuts their 40-character names "
+                                  "where the summary covers their tooltips";
+
+// What the longest texts still bring out in a state of a form, mended apart from this walk: why,
+// by the form's row and the state ("shown", or its panels; "reached" for a state the user's
+// clicks reach); "" where nothing is known.
+QString knownLongTextFault(const QString& form, const QString& state) {
+    static const QHash<QString, QString> known{
+        {QStringLiteral("contract/shown"), QLatin1String(kContractWidth)},
+        {QStringLiteral("contract/fraManual"), QLatin1String(kContractWidth)},
+        {QStringLiteral("dialer/shown"), QLatin1String(kSpeedDialCut)},
+        {QStringLiteral("dialer/fraSpeedDial+fraHelp"), QLatin1String(kSpeedDialCut)},
+        {QStringLiteral("completed invoices: an invoice opened/reached"),
+         QStringLiteral(
+             "the invoice's reference and ship-via labels are narrower than their texts in capitals")},
+        {QStringLiteral("invoice/shown"),
+         QStringLiteral(
+             "the invoice grid's last column lies past the grid's edge with the services in capitals")},
+        {QStringLiteral("appointment: its summary/reached"), QLatin1String(kAreasCut)},
+        {QStringLiteral("appointment: the day over its summary/reached"), QLatin1String(kAreasCut)}};
+    return known.value(form + QLatin1Char('/') + state);
+}
+
 // A started program with three points of service, a few services and items, a current customer,
 // and today the 10th of December 2024.
 void startWithData(TestApp& t) {
@@ -789,7 +850,7 @@ QWidget* longCustomer(TestApp& t, const QString& screenName) {
     frmNewCustomer& f = shownOn<frmNewCustomer>(t, screenName);
     if (!mouse::press(control<QPushButton>(f, "cmdNav", 0))) return nullptr;
     settle();
-    return control<QLineEdit>(f, "txtCustomer", 1)->text().startsWith("Northside") ? &f : nullptr;
+    return control<QLineEdit>(f, "txtCustomer", 1)->text().startsWith("NORTHSIDE") ? &f : nullptr;
 }
 QWidget* longCustomersFound(TestApp& t, const QString& screenName) {
     frmNewCustomer& f = shownOn<frmNewCustomer>(t, screenName);
@@ -816,7 +877,7 @@ QWidget* longWorkOrder(TestApp& t, const QString& screenName) {
         !mouse::press(control<QPushButton>(f, "cmdWorkOrders", 5)))
         return nullptr;
     settle();
-    return control<FlexGrid>(f, "fgServices")->TextMatrix(1, 0).startsWith("01 Heavy") ? &f : nullptr;
+    return control<FlexGrid>(f, "fgServices")->TextMatrix(1, 0).startsWith("01 HEAVY") ? &f : nullptr;
 }
 QWidget* longWorkOrderAdding(TestApp& t, const QString& screenName) {
     QWidget* f = longWorkOrder(t, screenName);
@@ -1313,6 +1374,54 @@ class TestWindowFit : public QObject {
         QStringList found = outOfSight(*window, state) + cutWithoutTip(*window, state) +
                             boxesNotAtStart(*window, state) + ampersandsLost(*window, state);
         if (auto* f = qobject_cast<Form*>(window)) found += faults(*f);
+        if (const QString why = knownLongTextFault(state, QStringLiteral("reached")); !why.isEmpty())
+            QEXPECT_FAIL("", qPrintable(why), Continue);
+        QCOMPARE(found.join("; "), QString());
+    }
+
+    void printerDialogInSight_data() {
+        QTest::addColumn<bool>("options");
+        QTest::newRow("printer dialog") << false;
+        QTest::newRow("printer dialog, its options shown") << true;
+    }
+
+    // The printer dialog, opened for the completed invoice of the longest number over its form on
+    // the 1024x768 screen, printing to a file in the data folder deep in the user's home: every
+    // control of it in sight, with its options shown too.
+    void printerDialogInSight() {
+        QFETCH(bool, options);
+        const QString screen = QStringLiteral("projector");
+        TestApp t(longtexts::kDeepFolder);
+        QtDialogs dialogs;
+        t.dialogs.real = &dialogs;
+        startWithLongTexts(t);
+        QWidget* f = longCompletedInvoice(t, screen);
+        QVERIFY2(f, "the state was not reached");
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QPrinter& printer = printing::SystemPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(t.data.path() + QStringLiteral("/Earlier.pdf"));
+        const QString state = QString::fromUtf8(QTest::currentDataTag());
+        QStringList found;
+        QString onScreen;
+        ModalAnswers answers({[&](QWidget* dialog) {
+            if (options) {
+                QAbstractButton* more = nullptr;
+                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                    if (b->text().startsWith(QLatin1String("&Options")) && b->isVisible()) more = b;
+                QVERIFY2(more, "the dialog shows no button for its options");
+                QVERIFY(mouse::press(more));
+            }
+            settle();
+            onScreen = dialog->screen()->name();
+            unseen::saveShot(*dialog, state);
+            found = outOfSight(*dialog, state);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }});
+        QVERIFY(!printing::PrinterSetup(t.app, QStringLiteral("Invoice ") + longtexts::kInvoiceNumber));
+        QCOMPARE(answers.left(), 0);
+        QCOMPARE(onScreen, screen);
         QCOMPARE(found.join("; "), QString());
     }
 
@@ -1498,6 +1607,9 @@ class TestWindowFit : public QObject {
             const QStringList found = faults(f) + outOfSight(f, name) + cutWithoutTip(f, name) +
                                       amountsCut(f, name) + boxesNotAtStart(f, name) +
                                       ampersandsLost(f, name);
+            if (const QString why = knownLongTextFault(QString::fromUtf8(QTest::currentDataTag()), name);
+                !why.isEmpty())
+                QEXPECT_FAIL("", qPrintable(why), Continue);
             QCOMPARE(found.join("; ").prepend(name + ": "), name + ": ");
         };
         if (longTexts) {

@@ -7,9 +7,11 @@
 #include "ProgramFlags.h"
 #include "Settle.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 #include "state/DataFolder.h"
 
 #include "core/ServiceAreaFile.h"
+#include "platform/Captions.h"
 #include "platform/FlexGrid.h"
 #include "scheduling/DateRules.h"
 #include "scheduling/DaySchedule.h"
@@ -40,9 +42,10 @@ struct Fixture {
     TestApp t;
     frmDisplay* f = nullptr;
 
-    explicit Fixture(int points, const QDate& today = kWednesday, const QList<QDate>& holidays = {}) {
+    explicit Fixture(int points, const QDate& today = kWednesday, const QList<QDate>& holidays = {},
+                     const QStringList& names = kPoints) {
         t.clock.current = QDateTime(today, QTime(10, 0));
-        if (points > 0) serviceareafile::write(t.data.store(), kPoints.mid(0, points));
+        if (points > 0) serviceareafile::write(t.data.store(), names.mid(0, points));
         QByteArray list;
         for (const QDate& d : holidays)
             list += "#" + d.toString(Qt::ISODate).toLatin1() + "#\r\n";
@@ -303,6 +306,61 @@ class TestFrmDisplay : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
         QCOMPARE(QToolTip::text(), tip);
         QToolTip::hideText();
+    }
+
+    // Above each grid the name of its point of service, whole where its column has room for it;
+    // a longer one shows its start, with "…", and whole as the label's tooltip where the pointer
+    // rests on it. Eight names of 40 capitals leave the window within the 1024x768 screen; the
+    // 1280x1024 one has room for them whole.
+    void namesCutToTheirColumns_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("cut");
+        QStringList longNames;
+        for (int n = 1; n <= 8; ++n)
+            longNames << QString("BAY %1 HEAVY DUTY TRUCK & TRAILER SERVICE").arg(n);
+        QTest::newRow("40 capitals, 1024x768") << longNames << "projector" << true;
+        QTest::newRow("40 capitals, 1280x1024: room for them") << longNames << "desk" << false;
+        QTest::newRow("short names with &, 1024x768")
+            << QStringList{"Heating & Air", "P2", "P3", "P4", "P5", "P6", "P7", "P8"} << "projector" << false;
+    }
+    void namesCutToTheirColumns() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, screen);
+        QFETCH(bool, cut);
+        Fixture x(8, kWednesday, {}, names);
+        unseen::placeOn(x.t.app.form<frmDisplay>(), screen);
+        x.open();
+        QVERIFY(QTest::qWaitForWindowActive(x.f));
+        settle();
+        const QRect area = x.f->screen()->availableGeometry();
+        QVERIFY2(area.contains(x.f->frameGeometry()),
+                 qPrintable(unseen::where(x.f->frameGeometry()) + " outside " + unseen::where(area)));
+        for (int range = 0; range < 2; ++range) {
+            if (range > 0) QVERIFY(clickEntry(control<QListWidget>(x.f, "lstTeams"), range));
+            settle();
+            for (int i = 1; i <= 4; ++i) {
+                const QString name = names[range * 4 + i - 1];
+                QLabel* label = control<QLabel>(x.f, "lblTeam", i);
+                QString drawn = label->text();
+                drawn.replace("&&", "&");
+                const QString what = QString("label %1: \"%2\"").arg(i).arg(drawn);
+                QVERIFY2(label->fontMetrics().horizontalAdvance(drawn) <= label->contentsRect().width(),
+                         qPrintable(what));
+                QVERIFY2(label->width() <= control<FlexGrid>(x.f, "fgHours", i)->width(), qPrintable(what));
+                const std::optional<QString> tip = mouse::tipAt(label, label->rect().center());
+                QVERIFY2(tip, qPrintable(what));
+                if (cut) {
+                    QVERIFY2(drawn.size() > 3 && drawn.endsWith(QChar(0x2026)) &&
+                                 name.startsWith(drawn.chopped(1)),
+                             qPrintable(what));
+                    QCOMPARE(*tip, name);
+                } else {
+                    QCOMPARE(label->text(), asCaption(name));
+                    QCOMPARE(*tip, QString());
+                }
+            }
+        }
     }
 
     void decemberToJanuary() {

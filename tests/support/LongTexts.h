@@ -1,9 +1,12 @@
 #pragma once
 // A data folder with the longest texts its files can hold, as a business that has run the
-// program a while has them: names and descriptions at their record widths, with "&"; every
-// address line of a customer filled; 45 services and 45 items; an invoice handed over and a
-// completed one with more lines than their grids show; the folder itself deep in a user's home,
-// one of its folders named with 70 characters and no blank, "/" or "-" to break a line at.
+// program a while has them: names and descriptions at their record widths, in capitals (wider
+// than mixed case), with "&"; every address line of a customer filled; 45 services and 45 items;
+// eight points of service named with 40 characters, each booked today with ten services; ten
+// speed-dial entries of 45 characters that differ only at their end; invoice and account numbers
+// of 20 digits; an invoice handed over and a completed one with more lines than their grids show;
+// the folder itself deep in a user's home, one of its folders named with 70 characters and no
+// blank, "/" or "-" to break a line at.
 #include "TestData.h"
 
 #include "catalogue/CatalogueRecords.h"
@@ -11,6 +14,7 @@
 #include "core/Money.h"
 #include "core/ServiceAreaFile.h"
 #include "customers/CustomerRecord.h"
+#include "customers/SpeedNumbers.h"
 #include "invoicing/CompletedInvoice.h"
 #include "invoicing/LedgerRecords.h"
 #include "scheduling/AppointmentFiles.h"
@@ -31,11 +35,13 @@ inline const QString kDeepFolder =
 inline const QString kUnbrokenName =
     QStringLiteral("NorthwesternRegionalServiceCenter_HeatingPlumbingElectrical_2024_Data");
 
-// The text filled up to the width with itself again, or cut at it: exactly `width` characters.
+// The text in capitals, filled up to the width with itself again, or cut at it: exactly `width`
+// characters.
 inline QString atWidth(const QString& text, int width) {
-    QString out = text;
+    const QString upper = text.toUpper();
+    QString out = upper;
     while (out.size() < width)
-        out += QLatin1Char(' ') + text;
+        out += QLatin1Char(' ') + upper;
     return out.left(width).trimmed().leftJustified(width, QLatin1Char('.'));
 }
 
@@ -47,6 +53,18 @@ inline constexpr int kInvoiceLines = 20;
 inline const QString kAccount = QStringLiteral("40012345678901234567");
 inline const QString kAppointmentKey = QStringLiteral("1 - 345-1");
 inline const QDate kToday(2024, 12, 10);
+// The completed invoice's number, as wide as the account's.
+inline const QString kInvoiceNumber = QStringLiteral("20241210000000000001");
+
+// Today's appointment at point of service n (from 1), its work slip the n-th of the day.
+inline QString appointmentKey(int n) {
+    return QStringLiteral("%1 - 345-%1").arg(n);
+}
+// Speed-dial entry n (from 0): 45 characters, the same but for the last two.
+inline QString speedName(int n) {
+    return QStringLiteral("NORTHSIDE WAREHOUSE & MAINTENANCE DEPOT NO %1")
+        .arg(n + 1, 2, 10, QLatin1Char('0'));
+}
 
 // Service n (from 1): 60 characters, the width of its record, which the catalogue's box (34
 // characters) could not have taken: it comes from the file.
@@ -66,7 +84,7 @@ inline QString category(int n) {
     return atWidth(names.at(n % names.size()), 20);
 }
 inline QString pointOfService(int n) {
-    return atWidth(QStringLiteral("Bay %1 Heavy Duty Truck & Trailer").arg(n), 32);
+    return atWidth(QStringLiteral("Bay %1 Heavy Duty Truck & Trailer Service").arg(n), 40);
 }
 inline QString customerName(int n) {
     return atWidth(QStringLiteral("Northside Plumbing, Heating & Air Conditioning %1").arg(n), 45);
@@ -116,7 +134,7 @@ inline QList<scheduling::SoldItemLine> invoiceItems() {
 
 inline completedinvoice::Invoice completedInvoice() {
     completedinvoice::Invoice v;
-    v.number = v.headerNumber = QStringLiteral("20241210");
+    v.number = v.headerNumber = kInvoiceNumber;
     v.account = v.headerAccount = kAccount;
     const CustomerRecord c = customer(1);
     v.soldTo = c.AcctName;
@@ -197,18 +215,21 @@ inline void put(const TempDataFolder& data) {
         customers += customer(n).encode();
     data.put(CustomerRecord::kFile, customers);
 
-    // An appointment of the first customer, scheduled, with its services and items, handed over
-    // to the invoice form; and the completed invoice of an earlier one.
+    // Today an appointment on every point of service, each of its customer n and ten services;
+    // the first, of the first customer, with its items too, handed over to the invoice form; and
+    // the completed invoice of an earlier one.
     using namespace scheduling;
-    AppointmentRecord booked = NewAppointmentRecord(
-        true, kToday, 1, kAppointmentKey.section(" - ", 1), 32, 5, appointmentCustomer(customer(1)),
-        atWidth(QStringLiteral("Gate code 4477 & ring twice"), 60));
-    booked.ApptNo = kAppointmentKey;
     data.mkdir(kAppointmentsFolder);
     data.mkdir(kServicesFolder);
     data.mkdir(kSoldItemsFolder);
-    WriteAppointmentFile(store, booked);
-    WriteServicesFile(store, kAppointmentKey, invoiceServices());
+    for (int pos = 1; pos <= serviceareafile::kMaxAreas; ++pos) {
+        AppointmentRecord booked = NewAppointmentRecord(
+            true, kToday, pos, appointmentKey(pos).section(" - ", 1), 32, 5,
+            appointmentCustomer(customer(pos)), atWidth(QStringLiteral("Gate code 4477 & ring twice"), 60));
+        booked.ApptNo = appointmentKey(pos);
+        WriteAppointmentFile(store, booked);
+        WriteServicesFile(store, booked.ApptNo, invoiceServices());
+    }
     WriteSoldItemsFile(store, kAppointmentKey, invoiceItems());
     WriteHandOverFile(store, kAppointmentKey);
     const completedinvoice::Invoice done = completedInvoice();
@@ -216,14 +237,22 @@ inline void put(const TempDataFolder& data) {
 
     // Today's day schedules, each point of service booked with bookings as long as a slot's text
     // runs: the customer, the services, the appointment and the telephone.
-    for (int pos = 1; pos <= 4; ++pos) {
+    for (int pos = 1; pos <= serviceareafile::kMaxAreas; ++pos) {
         DaySchedule day;
         for (int slot = 5; slot <= 36; ++slot)
             day.setSlot(slot, customerName(pos).trimmed() + QLatin1Char(' ') + service(1) +
-                                  QStringLiteral(", ") + service(2) + QLatin1Char(' ') + kAppointmentKey +
+                                  QStringLiteral(", ") + service(2) + QLatin1Char(' ') + appointmentKey(pos) +
                                   QStringLiteral(" (650)555-0123"));
         data.put(dayScheduleFile(kToday, pos), day.encode());
     }
+
+    // Every speed-dial entry used.
+    SpeedNumbers speed;
+    for (int n = 0; n < SpeedNumbers::kSlots; ++n) {
+        speed.SpeedName[size_t(n)] = speedName(n);
+        speed.SpeedNumber[size_t(n)] = QStringLiteral("(650)555-01%1").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    speed.write(store);
 
     // The sales of 45 invoices, each field at its width.
     QByteArray journal;

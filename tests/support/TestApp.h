@@ -73,6 +73,7 @@ class ScriptedDialogs : public Dialogs {
         ++printerDialogs;
         docNames << printer.docName();
         copiesOffered << printer.copyCount();
+        if (real) return real->printerSetup(printer);
         if (!printOk || printerDialogs == cancelAt) return false;
         if (copies > 0) printer.setCopyCount(copies);
         if (keepOffered && printer.outputFormat() == QPrinter::PdfFormat &&
@@ -108,6 +109,9 @@ class ScriptedDialogs : public Dialogs {
     std::optional<QColor> color;
     std::optional<QFont> font;
     QString openFile;
+    // With `real` set, the printer dialog is its (the platform's own dialog, answered by the
+    // test's keys and clicks).
+    Dialogs* real = nullptr;
 };
 
 // Records the addresses opened in the web browser.

@@ -121,8 +121,9 @@ void frmWorkOrders::buildControls() {
     for (int i : {OverviewLabel, ServicesLabel, OldPartsLabel, PrintWithLabel})
         Label1[size_t(i)]->setWordWrap(false);
 
-    // The customers' names (column 3) take the room the other columns leave, and give way first.
-    FitGridColumns(*fgOverview, 3, StretchColumn::GivesWay);
+    // The customers' names (column 3) take the room the other columns leave; where it is short,
+    // they and the points of service's names (column 4) give way, the wider first.
+    FitGridColumns(*fgOverview, 3, StretchColumn::GivesWay, {4});
     // The descriptions take the room the other columns leave, and give way first where it is short.
     for (FlexGrid* g : {fgServices, fgAddServices, fgItemsAdded})
         FitGridColumns(*g, 0, StretchColumn::GivesWay);

@@ -79,6 +79,11 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
     for (int i = 1; i <= 4; ++i) {
         lblTeam[size_t(i)] = named(new QLabel(QStringLiteral("No Point of Service"), this),
                                    controlName(QStringLiteral("lblTeam"), i));
+        // The name takes its grid's width, not the grid the name's: a long name is cut to its
+        // column (showTeamName), so that four of them leave the window within the screen.
+        lblTeam[size_t(i)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        lblTeam[size_t(i)]->installEventFilter(this);
+        m_teamNames[size_t(i)] = lblTeam[size_t(i)]->text();
         auto* grid = named(new FlexGrid(this), controlName(QStringLiteral("fgHours"), i));
         grid->setFormatString(QStringLiteral(">Time|<Event"));
         FitSlotsToWidth(*grid);
@@ -109,6 +114,7 @@ frmDisplay::frmDisplay(App& app) : Form(app, QStringLiteral("frmDisplay")) {
 
 bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 1; i <= 4; ++i) {
+        if (watched == lblTeam[size_t(i)] && event->type() == QEvent::Resize) showTeamName(i);
         if (watched != fgHours[size_t(i)]) continue;
         if (event->type() == QEvent::FocusIn) HookGridWheel(this, fgHours[size_t(i)]);
         if (event->type() == QEvent::FocusOut) UnhookGridWheel();
@@ -186,17 +192,29 @@ void frmDisplay::LoadTeamRanges() {
 
 void frmDisplay::lstTeams_Click() {
     m_rangeEnd = (lstTeams->currentRow() + 1) * 4;
-    for (int i = 1; i <= 4; ++i)
-        lblTeam[size_t(i)]->clear();
     clearEvents();
     const QStringList& areas = app().data().shared().ServiceAreas;
     for (int i = 1; i <= 4; ++i) {
         const int k = m_rangeEnd - 4 + i;
         const bool shown = k >= 1 && k <= pointsOfService();
-        if (shown) lblTeam[size_t(i)]->setText(asCaption(areas.value(k)));
-        fgHours[size_t(i)]->setAccessibleName(gridName(i, shown ? areas.value(k) : QString()));
+        m_teamNames[size_t(i)] = shown ? areas.value(k) : QString();
+        showTeamName(i);
+        fgHours[size_t(i)]->setAccessibleName(gridName(i, m_teamNames[size_t(i)]));
     }
     DTPicker1_Change();
+}
+
+// The name whole where its column has room for it; else its start, with "…", and the whole name
+// as the label's tooltip.
+void frmDisplay::showTeamName(int i) {
+    QLabel* label = lblTeam[size_t(i)];
+    const QString& name = m_teamNames[size_t(i)];
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const QString shown = label->fontMetrics().horizontalAdvance(name) <= room
+                              ? name
+                              : label->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
+    label->setText(asCaption(shown));
+    label->setToolTip(shown == name ? QString() : name);
 }
 
 void frmDisplay::DTPicker1_Change() {

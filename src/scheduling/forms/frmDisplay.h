@@ -2,6 +2,8 @@
 
 #include "platform/Form.h"
 
+#include <QString>
+
 #include <array>
 
 class DatePicker;
@@ -43,8 +45,12 @@ class frmDisplay : public Form {
     void ShowRange();
     void clearEvents();
     void setDate(const QDate& date);
+    // Shows the name of the point of service above grid i, cut to its column where it is wider.
+    void showTeamName(int i);
 
     int m_rangeEnd = 0;
+    // The whole names of the points of service shown above the grids, 1 to 4.
+    std::array<QString, 5> m_teamNames{};
     // Set when the first load found no points of service and went back to the menu.
     bool m_leftAtLoad = false;
 
