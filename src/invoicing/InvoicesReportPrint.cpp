@@ -4,9 +4,19 @@
 #include "core/PrintContext.h"
 #include "printing/PrintBlocks.h"
 
+#include <algorithm>
+
 namespace invoicesreport {
 
 using printing::Printout;
+
+namespace {
+// How far the column headings and the rows move down so that they start below the
+// letterhead (inches): none when the letterhead ends above the headings' place.
+double belowLetterhead(const Printout& p) {
+    return std::max(0.0, p.LetterheadBottom / 1440 - 1.75);
+}
+} // namespace
 
 void PrintInvoicesReport(Printout& p, const Data& d) {
     p.SetupPrinter(QStringLiteral("Landscape"), p.Options.Color ? 1 : 0);
@@ -23,7 +33,7 @@ void PrintReportHeader(Printout& p, const QString& title) {
     pc.CurrentX = (pc.printableArea().width() - pc.textWidth(title)) / 2;
     pc.print(title);
     p.SetPrintFont(10, false, false);
-    printing::PrintLetterhead(p, 0.75, 0.4, 12);
+    printing::PrintLetterhead(p, 0.75, 0.4, 12, 7.0);
     p.SetPrintPos(7.0, 0.5);
     pc.print(formats::shortDate(p.Today));
     PrintReportColumnHeadings(p);
@@ -32,22 +42,23 @@ void PrintReportHeader(Printout& p, const QString& title) {
 void PrintReportColumnHeadings(Printout& p) {
     PrintContext& pc = p.Printer;
     p.SetPrintFont(0, true, false);
-    p.SetPrintPos(1.0, 1.75);
+    const double y = 1.75 + belowLetterhead(p);
+    p.SetPrintPos(1.0, y);
     pc.printContinue(QStringLiteral("Invoice No."));
-    p.SetPrintPos(2.5, 1.75);
+    p.SetPrintPos(2.5, y);
     pc.printContinue(QStringLiteral("Invoice Date"));
-    p.SetPrintPos(3.5, 1.75);
+    p.SetPrintPos(3.5, y);
     pc.printContinue(QStringLiteral("Account Name"));
     pc.CurrentX = 10800 - pc.textWidth(QStringLiteral("Amount"));
     pc.printContinue(QStringLiteral("Amount"));
-    p.SetPrintPos(8.0, 1.75);
+    p.SetPrintPos(8.0, y);
     pc.print(QStringLiteral("Comment/Action"));
     p.SetPrintFont(0, false, false);
 }
 
 void PrintReportRows(Printout& p, const Data& d) {
     PrintContext& pc = p.Printer;
-    p.SetPrintPos(1.0, 2.0);
+    p.SetPrintPos(1.0, 2.0 + belowLetterhead(p));
     for (const Row& r : d.rows) {
         if (pc.CurrentY + pc.textHeight(r.name) >= pc.printableArea().height()) ReportNewPage(p, d.title);
         p.SetPrintFont(10, false, false);
@@ -55,8 +66,9 @@ void PrintReportRows(Printout& p, const Data& d) {
         pc.printContinue(r.number);
         pc.CurrentX = 2.5 * 1440;
         pc.printContinue(r.date);
+        // The name stops before the amount.
         pc.CurrentX = 3.5 * 1440;
-        pc.printContinue(r.name);
+        pc.printContinue(p.FitColumn(r.name, 3.5 * 1440, 10800 - pc.textWidth(r.amount)));
         pc.CurrentX = 10800 - pc.textWidth(r.amount);
         pc.printContinue(r.amount);
         pc.CurrentX = 8.0 * 1440;
@@ -67,7 +79,7 @@ void PrintReportRows(Printout& p, const Data& d) {
 void ReportNewPage(Printout& p, const QString& title) {
     p.Printer.newPage();
     PrintReportHeader(p, title);
-    p.SetPrintPos(1.0, 2.0);
+    p.SetPrintPos(1.0, 2.0 + belowLetterhead(p));
 }
 
 } // namespace invoicesreport

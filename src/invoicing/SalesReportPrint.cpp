@@ -4,6 +4,8 @@
 #include "core/PrintContext.h"
 #include "printing/PrintBlocks.h"
 
+#include <algorithm>
+
 namespace salesreport {
 
 using printing::Printout;
@@ -41,11 +43,14 @@ void PrintSalesHeader(Printout& p, const QString& title, const Data& d) {
         (pc.printableArea().width() - pc.textWidth(QStringLiteral("from 2/11/2003 to 2/33/2003"))) / 2;
     pc.print(QStringLiteral("from ") + d.from + QStringLiteral(" to ") + d.to);
     p.SetPrintFont(8, false, false);
-    printing::PrintLetterhead(p, 0.75, 0.55, 12);
+    printing::PrintLetterhead(p, 0.75, 0.55, 12, 7.0);
     p.SetPrintPos(7.0, 0.5);
     pc.print(formats::shortDate(p.Today));
+    // The heading, the column headings and the rows start below the letterhead: a letterhead
+    // that reaches past the heading's place moves them down together.
+    const double down = std::max(0.0, p.LetterheadBottom / 1440 - 1.5);
     p.SetPrintFont(10, true, false);
-    p.SetPrintPos(0.75, 1.5);
+    p.SetPrintPos(0.75, 1.5 + down);
     pc.print(QStringLiteral("Sales Report for ") + d.associate);
     p.SetPrintFont(10, true, false);
     const std::array<std::pair<double, QString>, 6> headings{{{1.0, QStringLiteral("Transaction")},
@@ -55,14 +60,14 @@ void PrintSalesHeader(Printout& p, const QString& title, const Data& d) {
                                                               {6.4, QStringLiteral("Tax")},
                                                               {7.35, QStringLiteral("Total")}}};
     for (size_t i = 0; i < headings.size(); ++i) {
-        p.SetPrintPos(headings[i].first, 2.0);
+        p.SetPrintPos(headings[i].first, 2.0 + down);
         if (i + 1 < headings.size())
             pc.printContinue(headings[i].second);
         else
             pc.print(headings[i].second);
     }
     rule(p);
-    p.SetPrintPos(1.0, 2.5);
+    p.SetPrintPos(1.0, 2.5 + down);
 }
 
 void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
@@ -71,10 +76,15 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
     for (const QStringList& row : d.rows) {
         const auto cell = [&row](int c) { return c < row.size() ? row[c] : QString(); };
         if (pc.CurrentY + pc.textHeight(cell(1)) >= pc.printableArea().height()) NewPageSales(p, title, d);
+        // A receipt number wider than its column prints whole in a smaller font; the account
+        // name is cut before the sub-total.
+        const int size = pc.FontSize;
+        pc.FontSize = p.SizeToFit(cell(0), 2880 - printing::kColumnGap - 1440);
         pc.CurrentX = 1440;
         pc.printContinue(cell(0));
+        pc.FontSize = size;
         pc.CurrentX = 2880;
-        pc.printContinue(cell(2));
+        pc.printContinue(p.FitColumn(cell(2), 2880, 6768 - pc.textWidth(cell(3))));
         printRightEdge(p, 6768, cell(3));
         printRightEdge(p, 8352, cell(4));
         printRightEdge(p, 9648, cell(5));

@@ -55,7 +55,7 @@ void PrintInvoiceFrame(Printout& p, const QString& title, double letterheadTop, 
     DrawInvoiceRules(p);
     PrintDocumentTitle(p, title, 0.5, 20);
     PrintLogo(p, 720);
-    PrintLetterhead(p, 0.75, letterheadTop, 12);
+    PrintLetterhead(p, 0.75, letterheadTop, 12, 5.0);
 }
 
 void DrawInvoiceHeaderBox(Printout& p) {
@@ -164,9 +164,10 @@ void PrintShippedTo(Printout& p, const QString& name, const QString& address, co
     if (name.isEmpty() && address.isEmpty() && apt.isEmpty() && city.isEmpty() && state.isEmpty() &&
         zip.isEmpty())
         return;
+    // The block stops before the page frame's right edge.
     auto nextLine = [&](const QString& text) {
         p.SetPrintPos(5.0, 0);
-        pr.print(text);
+        pr.print(p.FitColumn(text, 7200, 11880));
     };
     p.SetPrintColor(true);
     p.SetPrintPos(5.0, 1.95);

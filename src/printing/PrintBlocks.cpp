@@ -3,7 +3,14 @@
 #include "core/DataStore.h"
 #include "core/SeqFile.h"
 
+#include <algorithm>
+
 namespace printing {
+
+namespace {
+// Where the column right of the customer's address begins on every document (5.0 in).
+constexpr double kAddressRight = 7200;
+} // namespace
 
 void PrintLogo(Printout& p, double y) {
     const PrintOptions& o = p.Options;
@@ -11,16 +18,17 @@ void PrintLogo(Printout& p, double y) {
     p.Printer.picture(o.Logo, (p.Printer.pageWidth() - o.LogoWidth) / 2, y, o.LogoWidth, o.LogoHeight);
 }
 
-void PrintLetterhead(Printout& p, double x, double y, int size) {
+void PrintLetterhead(Printout& p, double x, double y, int size, double right) {
     const PrintOptions& o = p.Options;
     PrintContext& pr = p.Printer;
+    auto fit = [&](const QString& text) { return p.FitColumn(text, x * 1440, right * 1440); };
     auto nextLine = [&](const QString& text) {
         p.SetPrintPos(x, 0);
-        pr.print(text);
+        pr.print(fit(text));
     };
     p.SetPrintPos(x, y);
     p.SetPrintFont(o.BusinessName.size() > 25 ? 10 : size, true, false);
-    pr.print(o.BusinessName);
+    pr.print(fit(o.BusinessName));
     p.SetPrintFont(10, false, false);
     nextLine(o.BusinessAddress1);
     if (!o.BusinessAddress2.isEmpty()) nextLine(o.BusinessAddress2);
@@ -37,6 +45,7 @@ void PrintLetterhead(Printout& p, double x, double y, int size) {
     if (!o.BusinessInfo.isEmpty()) nextLine(o.BusinessInfo);
     if (!o.BusinessTaxId.isEmpty()) nextLine(o.BusinessTaxId);
     if (o.WebSite) nextLine(*o.WebSite);
+    p.LetterheadBottom = pr.CurrentY;
 }
 
 std::optional<QString> ReadWebSite(const DataStore& store) {
@@ -60,11 +69,12 @@ void PrintAddressBlock(Printout& p, const QString& name, const QString& address,
     PrintContext& pr = p.Printer;
     auto nextLine = [&](const QString& text) {
         p.SetPrintPos(1.0, 0);
-        pr.print(text);
+        pr.print(p.FitColumn(text, 1440, kAddressRight));
     };
     pr.ForeColor = kBlack;
     p.SetPrintPos(1.0, y);
-    pr.print(name);
+    pr.CurrentY = std::max(pr.CurrentY, p.LetterheadBottom);
+    pr.print(p.FitColumn(name, 1440, kAddressRight));
     nextLine(address);
     if (!apt.isEmpty()) nextLine(apt);
     if (p.Options.USAStyle) {
@@ -91,7 +101,7 @@ void PrintGenericFormPage(Printout& p, bool flag, const QString& title) {
     DrawHeaderBox(p);
     DrawFormBody(p, flag);
     PrintLogo(p, 720);
-    PrintLetterhead(p, 0.75, 0.4, 12);
+    PrintLetterhead(p, 0.75, 0.4, 12, 5.0);
 }
 
 void DrawHeaderBox(Printout& p) {

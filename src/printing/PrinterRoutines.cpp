@@ -63,6 +63,38 @@ void Printout::printWrappedLine(int x, int maxWidth, const QString& text) {
     } while (!rest.isEmpty());
 }
 
+QString Printout::FitText(const QString& text, double width) const {
+    if (Printer.textWidth(text) <= width) return text;
+    // The longest start of the text that fits: widths grow with the characters taken.
+    qsizetype fits = 0, tooWide = text.size();
+    while (tooWide - fits > 1) {
+        const qsizetype mid = (fits + tooWide) / 2;
+        if (Printer.textWidth(text.left(mid)) <= width)
+            fits = mid;
+        else
+            tooWide = mid;
+    }
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate()) --fits;
+    QString cut = text.left(fits);
+    while (cut.endsWith(QLatin1Char(' ')))
+        cut.chop(1);
+    return cut;
+}
+
+QString Printout::FitColumn(const QString& text, double x, double right) const {
+    return FitText(text, right - kColumnGap - x);
+}
+
+int Printout::SizeToFit(const QString& text, double width) const {
+    PrintContext& pr = Printer;
+    const int current = pr.FontSize;
+    while (pr.FontSize > kSmallestFitSize && pr.textWidth(text) > width)
+        --pr.FontSize;
+    const int size = pr.FontSize;
+    pr.FontSize = current;
+    return size;
+}
+
 void Printout::SetPrintColor(bool highlight) {
     if (Options.Color) {
         Printer.ForeColor = highlight ? kBlue : Options.BorderColor;

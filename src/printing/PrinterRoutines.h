@@ -70,6 +70,18 @@ class Printout {
     // text turns blue or the border colour and PrintColor the text or border colour;
     // without, both black.
     void SetPrintColor(bool highlight);
+    // The text as far as it fits within width twips in the current font: cut after the last
+    // character that fits (blanks at the cut dropped), whole when it fits. A layout prints a
+    // column's text through it, so that a long name or description stops before the next
+    // column instead of running into it.
+    QString FitText(const QString& text, double width) const;
+    // The same for a column from x (twips) up to the next column at right (twips), which the
+    // text keeps kColumnGap away from.
+    QString FitColumn(const QString& text, double x, double right) const;
+    // The font size, from the current one down to kSmallestFitSize points, at which a text
+    // that must be printed whole (a number) fits within width twips; the smallest when none
+    // does. The font is left as it was.
+    int SizeToFit(const QString& text, double width) const;
 
     // The colour the layouts draw their frames with, where they say so.
     qint32 PrintColor = 0;
@@ -84,12 +96,19 @@ class Printout {
     int InvoiceRow = 0;
     double PageBottom = 11880;
     double ServiceRowY = 4.2; // inches
+    // Just below the letterhead's last line on the page drawn last (twips), 0 before one is
+    // drawn: what follows the letterhead in its column starts no higher.
+    double LetterheadBottom = 0;
     int LineX1 = 0, LineX2 = 0, LineY1 = 0, LineY2 = 0;
 
   private:
     // One line of a wrapped text (no line break in it), from the current y.
     void printWrappedLine(int x, int maxWidth, const QString& text);
 };
+
+// The room a column's text leaves before the next column (twips).
+inline constexpr double kColumnGap = 72;
+inline constexpr int kSmallestFitSize = 6;
 
 inline constexpr qint32 kBlack = 0x000000;
 inline constexpr qint32 kBlue = 0xFF0000;

@@ -10,6 +10,12 @@ constexpr double kRuleRight = 10800; // 7.5 in
 constexpr double kTimeEnd = 2016;    // 1.4 in: the time labels end here
 constexpr double kRuleGap = 50;
 constexpr int kMorningRows = 24; // 6:00 to 11:45
+// Where the columns begin: the account, the service and the remarks, and the business block
+// beside the heading.
+constexpr double kAccountX = 2880;  // 2.0 in
+constexpr double kServiceX = 6840;  // 4.75 in
+constexpr double kRemarksX = 9360;  // 6.5 in
+constexpr double kBusinessX = 7200; // 5.0 in
 
 void rule(Printout& p) {
     p.Printer.line(kRuleLeft, p.Printer.CurrentY, kRuleRight, p.Printer.CurrentY, kBlack);
@@ -29,6 +35,10 @@ void PrintSchedulePage(Printout& p, const WorkSchedulePage& page, int colorFlag)
 void PrintScheduleHeader(Printout& p, const WorkSchedulePage& page) {
     PrintContext& pr = p.Printer;
     const PrintOptions& o = p.Options;
+    // The business block ends with the rules, at the page's right margin.
+    auto business = [&](const QString& text) {
+        return p.FitColumn(text, kBusinessX, kRuleRight + kColumnGap);
+    };
     pr.setLandscape(false);
     pr.FontName = QStringLiteral("Ariel");
     pr.FontSize = 15;
@@ -38,28 +48,28 @@ void PrintScheduleHeader(Printout& p, const WorkSchedulePage& page) {
     p.SetPrintPos(1.0, 0);
     pr.printContinue(formats::shortDate(page.Date));
     p.SetPrintPos(5.0, 0);
-    pr.print(o.BusinessName);
+    pr.print(business(o.BusinessName));
     p.SetPrintPos(1.0, 0);
-    pr.printContinue(page.pointOfService);
+    pr.printContinue(p.FitColumn(page.pointOfService, 1440, kBusinessX));
     pr.FontSize = kScheduleBodySize;
     p.SetPrintPos(5.0, 0);
-    pr.print(o.BusinessAddress1);
+    pr.print(business(o.BusinessAddress1));
     if (!o.BusinessAddress2.isEmpty()) {
         p.SetPrintPos(5.0, 0);
-        pr.print(o.BusinessAddress2);
+        pr.print(business(o.BusinessAddress2));
     }
     if (o.USAStyle) {
         p.SetPrintPos(5.0, 0);
-        pr.print(o.BusinessCity + QStringLiteral(", ") + o.BusinessState + QStringLiteral(". ") +
-                 o.BusinessZip);
+        pr.print(business(o.BusinessCity + QStringLiteral(", ") + o.BusinessState + QStringLiteral(". ") +
+                          o.BusinessZip));
     } else {
         p.SetPrintPos(5.0, 0);
-        pr.print(o.BusinessCity);
+        pr.print(business(o.BusinessCity));
         p.SetPrintPos(5.0, 0);
-        pr.print(o.BusinessState);
+        pr.print(business(o.BusinessState));
     }
     p.SetPrintPos(5.0, 0);
-    pr.print(QStringLiteral("Tel No ") + o.BusinessPhone);
+    pr.print(business(QStringLiteral("Tel No ") + o.BusinessPhone));
     pr.print(QString());
     p.SetPrintPos(1.0, 0);
     pr.printContinue(QStringLiteral("START"));
@@ -96,10 +106,10 @@ void PrintScheduleBody(Printout& p, const WorkSchedulePage& page) {
         const QString above = r >= 2 ? column(page.Rows[r - 2], 1) : QString();
         if (column(row, 1) != above) {
             p.SetPrintPos(2.0, 0);
-            pr.printContinue(column(row, 1));
+            pr.printContinue(p.FitColumn(column(row, 1), kAccountX, kServiceX));
         }
         p.SetPrintPos(4.75, 0);
-        pr.print(column(row, 2));
+        pr.print(p.FitColumn(column(row, 2), kServiceX, kRemarksX));
         if (r % 4 == 0) {
             pr.CurrentY += kRuleGap;
             rule(p);

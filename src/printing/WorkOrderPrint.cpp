@@ -9,6 +9,10 @@
 namespace printing {
 
 namespace {
+// The service rows' time column (6.5 in) and the right edge of their prices (8.0 in).
+constexpr double kTimeX = 9360;
+constexpr double kPriceRight = 11520;
+
 // A part of a page that failed where the failure leaves out the rest of the page's drawing
 // with it (the page's blocks are drawn in one go): its name goes up to the step around it.
 class PartFailed : public std::runtime_error {
@@ -64,7 +68,7 @@ void PrintWorkOrderPage(Printout& p, const WorkOrderData& data, const WorkOrderO
     });
     part(QStringLiteral("the title"), [&] { PrintDocumentTitle(p, QStringLiteral("Work Order"), 0.5, 26); });
     part(QStringLiteral("the logo"), [&] { PrintLogo(p, 720); });
-    part(QStringLiteral("the letterhead"), [&] { PrintLetterhead(p, 0.75, 0.4, 12); });
+    part(QStringLiteral("the letterhead"), [&] { PrintLetterhead(p, 0.75, 0.4, 12, 5.0); });
     PrintWorkOrderIdBlock(p, data, options);
     part(QStringLiteral("the customer's address"), [&] {
         PrintAddressBlock(p, data.CustomerName.trimmed(), data.Address.trimmed(), data.Apt.trimmed(),
@@ -138,19 +142,20 @@ void PrintWorkOrderServices(Printout& p, const WorkOrderData& data, const WorkOr
     int number = 0;
     for (const std::array<QString, 3>& row : data.Services) {
         const QString service = QStringLiteral("service %1").arg(++number);
+        const std::optional<QString> price = Money::currencyTextOf(row[2]);
+        // The description stops before the time column, the time before the price.
         step(p, QStringLiteral("the description of ") + service, [&] {
             p.SetPrintPos(0.5, p.ServiceRowY);
-            pr.printContinue(QStringLiteral("_____   ") + row[0]);
+            pr.printContinue(p.FitColumn(QStringLiteral("_____   ") + row[0], 720, kTimeX));
         });
         step(p, QStringLiteral("the time of ") + service, [&] {
             p.SetPrintPos(6.5, p.ServiceRowY);
-            pr.printContinue(row[1]);
+            pr.printContinue(p.FitColumn(row[1], kTimeX, kPriceRight - (price ? pr.textWidth(*price) : 0)));
         });
         // A price cell that holds no amount prints nothing, nor the line break it carries.
         step(p, QStringLiteral("the price of ") + service, [&] {
-            const std::optional<QString> price = Money::currencyTextOf(row[2]);
             if (!price) return;
-            pr.CurrentX = 11520 - pr.textWidth(*price);
+            pr.CurrentX = kPriceRight - pr.textWidth(*price);
             pr.print(*price);
         });
         p.ServiceRowY += 0.3;
@@ -204,7 +209,7 @@ void PrintSummaryReport(Printout& p, const WorkOrderData& d) {
          [&] { PrintDocumentTitle(p, QStringLiteral("Work Order Summary Report"), 0.5, 20); });
     p.SetPrintColor(false);
     p.SetPrintFont(10, true, false);
-    step(p, QStringLiteral("the letterhead"), [&] { PrintLetterhead(p, 0.75, 0.4, 12); });
+    step(p, QStringLiteral("the letterhead"), [&] { PrintLetterhead(p, 0.75, 0.4, 12, 5.0); });
     p.SetPrintColor(true);
     p.SetPrintFont(10, true, false);
     step(p, QStringLiteral("the date"), [&] {
@@ -312,7 +317,7 @@ void PrintPicklistItems(Printout& p, const WorkOrderData& d) {
         pr.CurrentX = 1296 - pr.textWidth(item[0]);
         pr.printContinue(item[0]);
         p.SetPrintPos(2.5, 0);
-        pr.print(item[1]);
+        pr.print(p.FitColumn(item[1], 3600, 11880));
     }
 }
 

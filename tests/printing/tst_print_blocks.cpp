@@ -35,7 +35,7 @@ void TestPrintBlocks::letterhead() {
     f.options.BusinessTaxId = "Tax Id 12-345";
     Printout& p = f.start();
     f.rec.ForeColor = 0xFF0000; // the caller's colour stays
-    PrintLetterhead(p, 0.75, 0.4, 12);
+    PrintLetterhead(p, 0.75, 0.4, 12, 5.0);
     const double h12 = [&] {
         f.rec.FontSize = 12, f.rec.FontBold = true;
         return f.rec.textHeight();
@@ -102,7 +102,7 @@ void TestPrintBlocks::letterheadLines() {
     f.options.BusinessState = address[3];
     f.options.BusinessZip = address[4];
     f.options.BusinessPhone = address[5];
-    PrintLetterhead(f.start(), 0.75, 0.4, 12);
+    PrintLetterhead(f.start(), 0.75, 0.4, 12, 5.0);
     QCOMPARE(f.rec.texts(), lines);
     QCOMPARE(f.rec.calls[0].size, nameSize);
     for (const R::Call& c : f.rec.calls)
@@ -130,7 +130,7 @@ void TestPrintBlocks::webSiteLine() {
     PrintFixture f;
     if (!file.isNull()) f.data.put(backupOnly ? "/Backup/MyWebSite.txt" : "/MyWebSite.txt", file);
     f.options.WebSite = ReadWebSite(f.data.store());
-    PrintLetterhead(f.start(), 0.75, 0.4, 12);
+    PrintLetterhead(f.start(), 0.75, 0.4, 12, 5.0);
     QCOMPARE(f.rec.texts().mid(4), tail);
 }
 
