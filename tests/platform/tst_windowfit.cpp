@@ -30,6 +30,8 @@
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmReprint.h"
 #include "invoicing/forms/frmSales.h"
+#include "platform/Captions.h"
+#include "platform/CutTextTips.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
 #include "platform/PanelColumn.h"
@@ -235,6 +237,15 @@ QStringList columnsPastTheEdge(const QAbstractItemView& view) {
     return out;
 }
 
+// Whether a button or label too narrow for its caption draws the caption's start with "…" and shows
+// it whole, as drawn, as its tooltip where the pointer rests on it.
+template <typename Control> bool cutWithWholeTip(Control* c) {
+    const QString cut = CutTextTips::cutText(*c);
+    if (cut.isEmpty()) return false;
+    const std::optional<QString> tip = mouse::tipAt(c, c->rect().center());
+    return tip && tip->startsWith(drawnCaption(c->text()));
+}
+
 // What of the window a user does not see whole without scrolling, in the state named: the window
 // outside its screen's available area (with room for a title bar, and a task bar where the screen
 // tells of none); a visible control or text outside the visible part of the window or of a panel
@@ -273,6 +284,8 @@ QStringList outOfSight(QWidget& window, const QString& state) {
         if (!button) continue;
         QSize least = w->minimumSizeHint();
         if (button->text().isEmpty()) least = least.boundedTo(QSize(kLeastArrow, kLeastArrow));
+        // A caption cut with its whole text as tooltip is measured by faults(), by where it comes from.
+        if (auto* push = qobject_cast<QPushButton*>(button); push && cutWithWholeTip(push)) least.setWidth(0);
         if (least.isValid() && (w->width() < least.width() || w->height() < least.height()))
             out << QStringLiteral("%1 %2x%3 smaller than %4x%5%6")
                        .arg(describe(w))
@@ -285,14 +298,20 @@ QStringList outOfSight(QWidget& window, const QString& state) {
     return out;
 }
 
+// Where texts the files hold may be cut: a caption shown cut with its whole text as tooltip, or not.
+enum class CutCaptions { Refused, WithTip };
+
 // What sticks out of the screen's available area (with room for a title bar above the window,
 // and for a task bar where the screen tells of none), which visible texts are cut, and which
-// controls cannot be reached.
-QStringList faults(Form& f) {
+// controls cannot be reached. With the longest texts, a button or label may show a file's text cut
+// where its whole text is its tooltip; the program's own captions fit with the ordinary texts.
+QStringList faults(Form& f, CutCaptions cutCaptions = CutCaptions::Refused) {
+    const bool withTip = cutCaptions == CutCaptions::WithTip;
     QStringList out;
     if (const QString outside = outsideItsScreen(f); !outside.isEmpty()) out << outside;
     for (QLabel* l : f.findChildren<QLabel*>()) {
         if (!l->isVisibleTo(&f) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        if (withTip && cutWithWholeTip(l)) continue;
         if (l->width() < l->minimumSizeHint().width())
             out << QStringLiteral("label \"%1\" %2 < %3")
                        .arg(l->text())
@@ -301,6 +320,7 @@ QStringList faults(Form& f) {
     }
     for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(&f) || b->text().isEmpty()) continue;
+        if (auto* push = qobject_cast<QPushButton*>(b); withTip && push && cutWithWholeTip(push)) continue;
         if (b->width() < b->minimumSizeHint().width())
             out << QStringLiteral("button \"%1\" %2 < %3")
                        .arg(b->text())
@@ -633,10 +653,6 @@ int textScrolled(QLineEdit* box) {
     return box->fontMetrics().horizontalAdvance(box->text()) - (end - start);
 }
 
-constexpr const char* kContractWidth =
-    "the contract form is wider than the 1024x768 screen with a business named in capitals";
-constexpr const char* kSpeedDialCut =
-    "the dialer's speed-dial buttons are narrower than their 45-character names, which they cut";
 constexpr const char* kAreasCut = "the appointment's list of points of service cuts their 40-character names "
                                   "where the summary covers their tooltips";
 
@@ -645,13 +661,9 @@ constexpr const char* kAreasCut = "the appointment's list of points of service c
 // clicks reach); "" where nothing is known.
 QString knownLongTextFault(const QString& form, const QString& state) {
     static const QHash<QString, QString> known{
-        {QStringLiteral("contract/shown"), QLatin1String(kContractWidth)},
-        {QStringLiteral("contract/fraManual"), QLatin1String(kContractWidth)},
-        {QStringLiteral("dialer/shown"), QLatin1String(kSpeedDialCut)},
-        {QStringLiteral("dialer/fraSpeedDial+fraHelp"), QLatin1String(kSpeedDialCut)},
         {QStringLiteral("completed invoices: an invoice opened/reached"),
-         QStringLiteral(
-             "the invoice's reference and ship-via labels are narrower than their texts in capitals")},
+         QStringLiteral("the invoice's reference and ship-via labels, which the user may select text of, are "
+                        "narrower than their texts in capitals")},
         {QStringLiteral("invoice/shown"),
          QStringLiteral(
              "the invoice grid's last column lies past the grid's edge with the services in capitals")},
@@ -1373,7 +1385,7 @@ class TestWindowFit : public QObject {
         const QString state = QString::fromUtf8(QTest::currentDataTag());
         QStringList found = outOfSight(*window, state) + cutWithoutTip(*window, state) +
                             boxesNotAtStart(*window, state) + ampersandsLost(*window, state);
-        if (auto* f = qobject_cast<Form*>(window)) found += faults(*f);
+        if (auto* f = qobject_cast<Form*>(window)) found += faults(*f, CutCaptions::WithTip);
         if (const QString why = knownLongTextFault(state, QStringLiteral("reached")); !why.isEmpty())
             QEXPECT_FAIL("", qPrintable(why), Continue);
         QCOMPARE(found.join("; "), QString());
@@ -1604,9 +1616,9 @@ class TestWindowFit : public QObject {
         // Everything found in a state, with the longest texts.
         const auto checkAll = [&](const QString& name) {
             unseen::saveShot(f, QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('-') + name);
-            const QStringList found = faults(f) + outOfSight(f, name) + cutWithoutTip(f, name) +
-                                      amountsCut(f, name) + boxesNotAtStart(f, name) +
-                                      ampersandsLost(f, name);
+            const QStringList found = faults(f, CutCaptions::WithTip) + outOfSight(f, name) +
+                                      cutWithoutTip(f, name) + amountsCut(f, name) +
+                                      boxesNotAtStart(f, name) + ampersandsLost(f, name);
             if (const QString why = knownLongTextFault(QString::fromUtf8(QTest::currentDataTag()), name);
                 !why.isEmpty())
                 QEXPECT_FAIL("", qPrintable(why), Continue);
