@@ -5,7 +5,9 @@
 #include "MenuClicks.h"
 #include "Mouse.h"
 #include "RecordedJobs.h"
+#include "Settle.h"
 #include "TestApp.h"
+#include "UnseenParts.h"
 
 #include "core/Cp1252.h"
 #include "core/DataError.h"
@@ -93,6 +95,7 @@ class TestFrmReprint : public QObject {
     void init();
     void cleanup();
     void listsInNumberOrderWithDateKeys();
+    void longestNumbersInSight();
     void sorts_data();
     void sorts();
     void listOrder_data();
@@ -177,6 +180,44 @@ void TestFrmReprint::listsInNumberOrderWithDateKeys() {
     QCOMPARE(column(list, 4).first(), QString("$10.70"));
     QCOMPARE(control<QDateEdit>(f, "DTPicker1")->date(), QDate(2017, 3, 13)); // tomorrow, no handler run
     QVERIFY(!control<QGroupBox>(f, "fraInvoice")->isVisible());
+}
+
+// Invoices and accounts numbered with 20 digits, names of 45 capitals and the largest amounts, more
+// invoices than the list shows at once, on the 1024x768 screen: every column lies in sight, and
+// only the account name gives way, so the numbers, dates, amounts and sort keys show whole.
+void TestFrmReprint::longestNumbersInSight() {
+    for (int i = 1; i <= 40; ++i) {
+        completedinvoice::Invoice v =
+            invoice(QStringLiteral("202612345678901234%1").arg(i, 2, 10, QLatin1Char('0')),
+                    QStringLiteral("NORTHSIDE PLUMBING, HEATING & AIR CONDITIONIN"), "12/31/2016");
+        v.account = v.headerAccount = QStringLiteral("400123456789012345%1").arg(i, 2, 10, QLatin1Char('0'));
+        v.grandTotal = QStringLiteral("$123,444,354.33");
+        put(*t, v);
+    }
+    f = &t->app.form<frmReprint>();
+    unseen::placeOn(*f, QStringLiteral("projector"));
+    f->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    settle();
+    FlexGrid* list = control<FlexGrid>(f, "fgReceivables");
+    QVERIFY(f->frameGeometry().width() <= f->screen()->availableGeometry().width());
+    const QHeaderView* header = list->horizontalHeader();
+    for (int c = 0; c < list->Cols(); ++c) {
+        if (list->isColumnHidden(c)) continue;
+        const QString heading = list->TextMatrix(0, c).trimmed();
+        QVERIFY2(header->sectionViewportPosition(c) + header->sectionSize(c) <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("\"%1\" at %2 + %3 past %4")
+                                .arg(heading)
+                                .arg(header->sectionViewportPosition(c))
+                                .arg(header->sectionSize(c))
+                                .arg(list->viewport()->width())));
+        if (c != 2)
+            QVERIFY2(header->sectionSize(c) >= list->sizeHintForColumn(c),
+                     qPrintable(QStringLiteral("\"%1\" %2 < %3")
+                                    .arg(heading)
+                                    .arg(header->sectionSize(c))
+                                    .arg(list->sizeHintForColumn(c))));
+    }
 }
 
 void TestFrmReprint::sorts_data() {

@@ -100,8 +100,10 @@ frmReprint::frmReprint(App& app) : Form(app, QStringLiteral("frmReprint")) {
                        "          |^ Invoice Date|^Amount|^Sort       "));
     fgReceivables->setCols(kFileColumn + 1);
     fgReceivables->setColumnHidden(kFileColumn, true);
-    // As wide as the headings (their trailing blanks count) and the invoices listed.
-    FitGridColumns(*fgReceivables, 2);
+    // As wide as the headings (their trailing blanks count) and the invoices listed, where the
+    // screen has room; where it has not, the account name gives way, so the numbers, dates,
+    // amounts and sort keys stay whole and in sight.
+    FitGridColumns(*fgReceivables, 2, StretchColumn::GivesWay);
     fgReceivables->setAccessibleName(QStringLiteral("Completed invoices"));
     // A row is chosen by a click, or by Enter or Space on the current row.
     connect(fgReceivables, &FlexGrid::rowChosen, this, [this](int row) { fgReceivables_Click(row); });
