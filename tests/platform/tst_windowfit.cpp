@@ -63,6 +63,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -284,8 +285,9 @@ QStringList outOfSight(QWidget& window, const QString& state) {
         if (!button) continue;
         QSize least = w->minimumSizeHint();
         if (button->text().isEmpty()) least = least.boundedTo(QSize(kLeastArrow, kLeastArrow));
-        // A caption cut with its whole text as tooltip is measured by faults(), by where it comes from.
-        if (auto* push = qobject_cast<QPushButton*>(button); push && cutWithWholeTip(push)) least.setWidth(0);
+        // A caption drawn cut, with its start and "…", is measured by faults(), by where it comes from.
+        if (auto* push = qobject_cast<QPushButton*>(button); push && !CutTextTips::cutText(*push).isEmpty())
+            least.setWidth(0);
         if (least.isValid() && (w->width() < least.width() || w->height() < least.height()))
             out << QStringLiteral("%1 %2x%3 smaller than %4x%5%6")
                        .arg(describe(w))
@@ -296,6 +298,10 @@ QStringList outOfSight(QWidget& window, const QString& state) {
                        .arg(in);
     }
     return out;
+}
+
+template <typename T> QList<QPointer<T>> guarded(const QList<T*>& controls) {
+    return QList<QPointer<T>>(controls.begin(), controls.end());
 }
 
 // Where texts the files hold may be cut: a caption shown cut with its whole text as tooltip, or not.
@@ -309,18 +315,22 @@ QStringList faults(Form& f, CutCaptions cutCaptions = CutCaptions::Refused) {
     const bool withTip = cutCaptions == CutCaptions::WithTip;
     QStringList out;
     if (const QString outside = outsideItsScreen(f); !outside.isEmpty()) out << outside;
-    for (QLabel* l : f.findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(&f) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
-        if (withTip && cutWithWholeTip(l)) continue;
+    // Asking for a tooltip runs the event loop, where a control may be taken down: each is held by
+    // a guard.
+    for (const QPointer<QLabel>& l : guarded(f.findChildren<QLabel*>())) {
+        if (!l || !l->isVisibleTo(&f) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
+            continue;
+        if (withTip && cutWithWholeTip(l.data())) continue;
         if (l->width() < l->minimumSizeHint().width())
             out << QStringLiteral("label \"%1\" %2 < %3")
                        .arg(l->text())
                        .arg(l->width())
                        .arg(l->minimumSizeHint().width());
     }
-    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(&f) || b->text().isEmpty()) continue;
-        if (auto* push = qobject_cast<QPushButton*>(b); withTip && push && cutWithWholeTip(push)) continue;
+    for (const QPointer<QAbstractButton>& b : guarded(f.findChildren<QAbstractButton*>())) {
+        if (!b || !b->isVisibleTo(&f) || b->text().isEmpty()) continue;
+        if (auto* push = qobject_cast<QPushButton*>(b.data()); withTip && push && cutWithWholeTip(push))
+            continue;
         if (b->width() < b->minimumSizeHint().width())
             out << QStringLiteral("button \"%1\" %2 < %3")
                        .arg(b->text())
