@@ -1,5 +1,6 @@
 #include "FolderSnapshot.h"
 #include "SiblingAppender.h"
+#include "SmallDisk.h"
 #include "TestData.h"
 
 #include "core/ChangeJournal.h"
@@ -16,11 +17,6 @@
 #include <map>
 #include <optional>
 #include <set>
-
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace {
 
@@ -120,52 +116,6 @@ void rewriteJournal(const TempDataFolder& d, const QByteArray& header, bool newC
             if (e.kind == datachange::ChangeKind::Replace) e.newBytes.clear();
     d.put(DataStore::kJournal, header + datachange::encodeJournal(description, entries).mid(header.size()));
 }
-
-// A file system of its own for a test, so that its disk can be full: a tmpfs of `kb` KB mounted
-// on a temporary folder, where the test may mount one; the data folder is "data" in it.
-class SmallDisk {
-  public:
-    explicit SmallDisk(int kb) {
-        const QByteArray options = "size=" + QByteArray::number(kb) + "k";
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                            options.constData()) == 0;
-        if (m_mounted) QDir(m_dir.path()).mkdir("data");
-    }
-    ~SmallDisk() {
-        if (m_mounted) ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    QString data() const { return m_dir.path() + "/data"; }
-    void put(const QString& name, const QByteArray& bytes) const {
-        QFile f(data() + name);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot fill the small disk");
-    }
-    qint64 free() const {
-        struct statvfs s;
-        return ::statvfs(QFile::encodeName(m_dir.path()).constData(), &s) == 0
-                   ? qint64(s.f_bavail) * s.f_frsize
-                   : 0;
-    }
-    // Leaves `bytes` of the disk free (to a block), with a file outside the data folder.
-    void leaveFree(qint64 bytes) const {
-        QFile::remove(filler());
-        const int fd = ::open(QFile::encodeName(filler()).constData(), O_WRONLY | O_CREAT, 0644);
-        if (fd < 0) qFatal("cannot fill the small disk");
-        if (free() > bytes) ::posix_fallocate(fd, 0, free() - bytes);
-        // What the system keeps back for itself is written full too.
-        const QByteArray block(4096, 'x');
-        while (bytes == 0 && ::write(fd, block.constData(), block.size()) > 0) {
-        }
-        ::close(fd);
-    }
-    void makeRoom() const { QFile::remove(filler()); }
-
-  private:
-    QString filler() const { return m_dir.path() + "/filler"; }
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 } // namespace
 
