@@ -69,15 +69,19 @@ bool captionFits(const QPushButton& button, const QStyleOptionButton& option) {
            captionRoom(button, option);
 }
 
-// A label that draws its text in one line, as plain text: not one that wraps, shows formatted
-// text or lets its text be selected (those lay their text out in a document of their own).
+// A label that shows its text in one line, as plain text: not one that wraps or shows formatted
+// text.
 bool oneLineOfPlainText(const QLabel& label) {
     const QString text = label.text();
     if (text.isEmpty() || text.contains(QLatin1Char('\n')) || label.wordWrap()) return false;
-    if (label.textFormat() == Qt::RichText || label.textFormat() == Qt::MarkdownText ||
-        (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-        return false;
-    return !(label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    return !(label.textFormat() == Qt::RichText || label.textFormat() == Qt::MarkdownText ||
+             (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)));
+}
+
+// A label whose text can be selected lays it out in a document of its own, which draws it
+// whatever the label's paint event does: it shows the start of a cut text, without "…".
+bool selectable(const QLabel& label) {
+    return label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 // A label with a buddy takes "&" as the mark of an access key; one without shows it.
@@ -135,7 +139,7 @@ bool paintCut(QPushButton& button) {
 
 // The label drawn as it draws a line of plain text, the text cut to the start that fits and "…".
 bool paintCut(QLabel& label) {
-    if (!oneLineOfPlainText(label) || labelFits(label)) return false;
+    if (!oneLineOfPlainText(label) || selectable(label) || labelFits(label)) return false;
     const QRect r = labelTextRect(label);
     const int flags = labelTextFlags(label);
     const QString shown =

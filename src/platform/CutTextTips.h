@@ -38,7 +38,8 @@ class CutTextTips : public QObject {
 
     // The caption as the button or label draws it, where the control is too narrow for it; "" where
     // it shows whole (or the control draws its text another way: a label of several lines, one
-    // that wraps or shows formatted text).
+    // that wraps or shows formatted text). A label whose text can be selected shows the start of a
+    // cut text without "…", and its whole text as tooltip too.
     static QString cutText(const QPushButton& button);
     static QString cutText(const QLabel& label);
     // The text of a box the program filled, where the box is too narrow to show it whole; "" where

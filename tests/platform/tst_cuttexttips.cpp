@@ -330,6 +330,22 @@ class TestCutTextTips : public QObject {
         w.box->setText(text);
         QCOMPARE(mouse::tipAt(w.box, w.box->rect().center()), std::optional<QString>(""));
     }
+
+    // A label whose text the user may select draws it itself: cut, it shows the whole text as its
+    // tooltip; whole, none.
+    void selectableLabel() {
+        TestApp t;
+        CaptionWindow w;
+        w.label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        w.label->setFixedWidth(120);
+        w.label->setText("OVERNIGHT FREIGHT & HANDLING");
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QCOMPARE(mouse::tipAt(w.label, w.label->rect().center()),
+                 std::optional<QString>("OVERNIGHT FREIGHT & HANDLING"));
+        w.label->setText("NONE");
+        QCOMPARE(mouse::tipAt(w.label, w.label->rect().center()), std::optional<QString>(""));
+    }
 };
 
 QTEST_MAIN(TestCutTextTips)

@@ -30,7 +30,6 @@
 #include "invoicing/forms/frmInvoice.h"
 #include "invoicing/forms/frmReprint.h"
 #include "invoicing/forms/frmSales.h"
-#include "platform/Captions.h"
 #include "platform/CutTextTips.h"
 #include "platform/FlexGrid.h"
 #include "platform/LayoutStore.h"
@@ -244,7 +243,7 @@ template <typename Control> bool cutWithWholeTip(Control* c) {
     const QString cut = CutTextTips::cutText(*c);
     if (cut.isEmpty()) return false;
     const std::optional<QString> tip = mouse::tipAt(c, c->rect().center());
-    return tip && tip->startsWith(drawnCaption(c->text()));
+    return tip && tip->startsWith(cut);
 }
 
 // What of the window a user does not see whole without scrolling, in the state named: the window
@@ -671,9 +670,6 @@ constexpr const char* kAreasCut = "the appointment's list of points of service c
 // clicks reach); "" where nothing is known.
 QString knownLongTextFault(const QString& form, const QString& state) {
     static const QHash<QString, QString> known{
-        {QStringLiteral("completed invoices: an invoice opened/reached"),
-         QStringLiteral("the invoice's reference and ship-via labels, which the user may select text of, are "
-                        "narrower than their texts in capitals")},
         {QStringLiteral("invoice/shown"),
          QStringLiteral(
              "the invoice grid's last column lies past the grid's edge with the services in capitals")},
