@@ -670,9 +670,6 @@ constexpr const char* kAreasCut = "the appointment's list of points of service c
 // clicks reach); "" where nothing is known.
 QString knownLongTextFault(const QString& form, const QString& state) {
     static const QHash<QString, QString> known{
-        {QStringLiteral("invoice/shown"),
-         QStringLiteral(
-             "the invoice grid's last column lies past the grid's edge with the services in capitals")},
         {QStringLiteral("appointment: its summary/reached"), QLatin1String(kAreasCut)},
         {QStringLiteral("appointment: the day over its summary/reached"), QLatin1String(kAreasCut)}};
     return known.value(form + QLatin1Char('/') + state);

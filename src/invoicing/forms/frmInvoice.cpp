@@ -497,8 +497,11 @@ QGroupBox* frmInvoice::buildSetupPanel() {
 
     auto* soldTo = new QGroupBox(QStringLiteral("Sold To"), fraSetup);
     auto* s = new QVBoxLayout(soldTo);
+    // The customer's lines are shown whole beside the lines' grid too: here they give way to the
+    // grid, their start shown with "…" and their whole text as tooltip.
     for (int i = SetupSoldToLabel; i <= TelephoneLabel; ++i) {
         lblCustomer[size_t(i)] = named(new QLabel(soldTo), controlName(QStringLiteral("lblCustomer"), i));
+        lblCustomer[size_t(i)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         s->addWidget(lblCustomer[size_t(i)]);
     }
     auto* acct = new QHBoxLayout();
