@@ -39,7 +39,9 @@ void PrintInvoice(Printout& p, const InvoicePrintout& invoice) {
     PrintAddressBlock(p, page.Name, page.Address, page.Apt, page.City, page.State, page.Zip, 2.3);
     if (invoice.shippedTo) {
         const std::array<QString, 6>& s = *invoice.shippedTo;
-        PrintShippedTo(p, s[0], s[1], s[2], s[3], s[4], s[5], page.ShipVia, page.ShipDate, page.Reference);
+        // The shipping line would lead with the reference, which the header has just printed
+        // centred on that same line: printed twice, the two would lie over each other.
+        PrintShippedTo(p, s[0], s[1], s[2], s[3], s[4], s[5], page.ShipVia, page.ShipDate, QString());
         p.Printer.print(QString());
     }
     PrintInvoiceLines(p, page, invoice.rows);
@@ -183,17 +185,15 @@ void PrintShippedTo(Printout& p, const QString& name, const QString& address, co
         nextLine(zip);
     }
     if (shipVia != QLatin1String("None")) {
+        // Each text stops before the next one on the line.
+        const bool scheduled = readDate(shipDate, "The ship date") > p.Today;
+        const double dateX = scheduled ? 6.5 : 6.4;
         p.SetPrintPos(0.5, p.NarrativeFlag ? 5.3 : 4.3);
-        pr.printContinue(leadText);
+        pr.printContinue(p.FitColumn(leadText, 720, 4032));
         p.SetPrintPos(2.8, 0);
-        pr.printContinue(shipVia);
-        if (readDate(shipDate, "The ship date") > p.Today) {
-            p.SetPrintPos(6.5, 0);
-            pr.print(QStringLiteral("Sheduled - ") + shipDate);
-        } else {
-            p.SetPrintPos(6.4, 0);
-            pr.print(QStringLiteral("Shipped On - ") + shipDate);
-        }
+        pr.printContinue(p.FitColumn(shipVia, 4032, dateX * 1440));
+        p.SetPrintPos(dateX, 0);
+        pr.print((scheduled ? QStringLiteral("Sheduled - ") : QStringLiteral("Shipped On - ")) + shipDate);
     }
     pr.ForeColor = kBlack;
 }

@@ -1,8 +1,10 @@
 #include "printing/PrinterRoutines.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace printing {
 
@@ -26,15 +28,36 @@ void Printout::SetPrintFont(int size, bool bold, bool underline) {
 }
 
 void Printout::PrintWrapped(int x, int y, int maxWidth, const QString& text) {
+    PrintWrapped(x, y, maxWidth, text, std::numeric_limits<double>::infinity());
+}
+
+void Printout::PrintWrapped(int x, int y, int maxWidth, const QString& text, double bottom) {
     Printer.CurrentY = y;
+    const QStringList lines = WrapLines(maxWidth, text);
+    const int fit = LinesAbove(y, bottom);
+    for (qsizetype i = 0; i < lines.size() && i < fit; ++i) {
+        Printer.CurrentX = x;
+        Printer.print(lines[i]);
+    }
+}
+
+QStringList Printout::WrapLines(int maxWidth, const QString& text) const {
     // Each line the text itself breaks is wrapped on its own, so that every line of it starts
     // at x (a break printed as it is would send the next line to the paper's left edge).
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
     for (const QString& paragraph : text.split(lineEnd))
-        printWrappedLine(x, maxWidth, paragraph);
+        wrapLine(maxWidth, paragraph, lines);
+    return lines;
 }
 
-void Printout::printWrappedLine(int x, int maxWidth, const QString& text) {
+int Printout::LinesAbove(double y, double bottom) const {
+    if (std::isinf(bottom)) return std::numeric_limits<int>::max();
+    const double room = bottom - y - QFontMetricsF(Printer.font()).ascent();
+    return room < 0 ? 0 : int(std::floor(room / Printer.textHeight())) + 1;
+}
+
+void Printout::wrapLine(int maxWidth, const QString& text, QStringList& lines) const {
     QString rest = text;
     do {
         // Grow the line blank by blank until it gets too wide or no blank is left.
@@ -45,21 +68,18 @@ void Printout::printWrappedLine(int x, int maxWidth, const QString& text) {
             if (p == 0) break;
             if (std::round(Printer.textWidth(rest.left(p))) > maxWidth - 20) break;
         }
-        QString line;
         if (p == 0) {
-            line = rest;
+            lines << rest;
             rest.clear();
         } else {
             const qsizetype cut = s == 1 ? p : s - 1; // a first word too wide stands alone
-            line = rest.left(cut);
+            lines << rest.left(cut);
             rest = rest.mid(cut);
             qsizetype lead = 0;
             while (lead < rest.size() && rest.at(lead) == QLatin1Char(' '))
                 ++lead;
             rest.remove(0, lead);
         }
-        Printer.CurrentX = x;
-        Printer.print(line);
     } while (!rest.isEmpty());
 }
 

@@ -66,6 +66,14 @@ class Printout {
     // and a first word wider than the limit takes a line of its own. Empty text prints one
     // empty line. A line break in the text starts a new line, at x too.
     void PrintWrapped(int x, int y, int maxWidth, const QString& text);
+    // The same, but only the lines whose letters stand above bottom (twips): a line is printed
+    // while its baseline is at or above it, so only descenders may reach a rule drawn there.
+    void PrintWrapped(int x, int y, int maxWidth, const QString& text, double bottom);
+    // The lines PrintWrapped breaks a text into, in the current font.
+    QStringList WrapLines(int maxWidth, const QString& text) const;
+    // How many lines of the current font, the first with its top at y (twips), stand above
+    // bottom as PrintWrapped counts them; none when not even one does.
+    int LinesAbove(double y, double bottom) const;
     // The highlight colour (true) or the ordinary colour (false): with colour printing the
     // text turns blue or the border colour and PrintColor the text or border colour;
     // without, both black.
@@ -102,8 +110,8 @@ class Printout {
     int LineX1 = 0, LineX2 = 0, LineY1 = 0, LineY2 = 0;
 
   private:
-    // One line of a wrapped text (no line break in it), from the current y.
-    void printWrappedLine(int x, int maxWidth, const QString& text);
+    // The lines one line of a text (no line break in it) wraps into.
+    void wrapLine(int maxWidth, const QString& text, QStringList& lines) const;
 };
 
 // The room a column's text leaves before the next column (twips).

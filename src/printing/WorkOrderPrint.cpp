@@ -4,6 +4,7 @@
 #include "core/Money.h"
 #include "printing/PrintBlocks.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace printing {
@@ -12,6 +13,13 @@ namespace {
 // The service rows' time column (6.5 in) and the right edge of their prices (8.0 in).
 constexpr double kTimeX = 9360;
 constexpr double kPriceRight = 11520;
+// The lower area: where the return parts, the disclaimer and the terms start, their width,
+// and the rule above the completion comments (twips).
+constexpr double kReturnPartsTop = 11664;
+constexpr double kDisclaimerTop = 11880;
+constexpr double kTermsTop = 12960;
+constexpr int kTextWidth = 10368;
+constexpr double kRule = 13320;
 
 // A part of a page that failed where the failure leaves out the rest of the page's drawing
 // with it (the page's blocks are drawn in one go): its name goes up to the step around it.
@@ -103,10 +111,18 @@ void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
         pr.print(QStringLiteral("Price"));
     });
     if (o.ShopRepair) {
+        // The texts keep their places while they fit there. A return-parts text of more lines
+        // than its place holds pushes the disclaimer down by those lines; terms longer than
+        // their place holds rise into the disclaimer's, which is empty when terms print; and
+        // nothing is printed past the rule above the comments.
+        double disclaimerTop = kDisclaimerTop;
         if (o.Instructions)
             step(p, QStringLiteral("the return parts instructions"), [&] {
                 p.SetPrintFont(10, false, false);
-                p.PrintWrapped(720, 11664, 10368, o.returnParts);
+                const qsizetype lines = p.WrapLines(kTextWidth, o.returnParts).size();
+                const int inPlace = std::max(1, p.LinesAbove(kReturnPartsTop, kDisclaimerTop));
+                disclaimerTop += std::max<qsizetype>(0, lines - inPlace) * pr.textHeight();
+                p.PrintWrapped(720, kReturnPartsTop, kTextWidth, o.returnParts, kRule);
             });
         p.SetPrintFont(8, false, false);
         QString disclaimer, terms;
@@ -115,13 +131,20 @@ void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
         if (o.choice == Extra::CustomTerms) terms = o.CustomTerms;
         if (o.choice == Extra::GenericTerms) terms = o.GenericTerms;
         if (!disclaimer.isEmpty())
-            step(p, QStringLiteral("the disclaimer"), [&] { p.PrintWrapped(720, 11880, 10368, disclaimer); });
+            step(p, QStringLiteral("the disclaimer"),
+                 [&] { p.PrintWrapped(720, qRound(disclaimerTop), kTextWidth, disclaimer, kRule); });
         if (!terms.isEmpty())
-            step(p, QStringLiteral("the terms"), [&] { p.PrintWrapped(720, 12960, 10368, terms); });
+            step(p, QStringLiteral("the terms"), [&] {
+                const qsizetype lines = p.WrapLines(kTextWidth, terms).size();
+                double top = kTermsTop;
+                while (top > disclaimerTop && p.LinesAbove(top, kRule) < lines)
+                    top = std::max(disclaimerTop, top - pr.textHeight());
+                p.PrintWrapped(720, qRound(top), kTextWidth, terms, kRule);
+            });
     }
     p.SetPrintFont(10, true, false);
     step(p, QStringLiteral("the rule above the comments"),
-         [&] { pr.line(360, 13320, 11880, 13320, p.PrintColor); });
+         [&] { pr.line(360, kRule, 11880, kRule, p.PrintColor); });
     step(p, QStringLiteral("\"Completion Comments:\""), [&] {
         p.SetPrintPos(0.5, 9.35);
         pr.print(QStringLiteral("Completion Comments:"));

@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 completedinvoice::Invoice invoice(const QString& number, const QString& name, const QString& date,
                                   int lines = 1) {
@@ -877,6 +879,10 @@ void TestFrmReprint::reprintPrintsTheInvoiceFile() {
             break;
         }
     QCOMPARE(found, at);
+    // The reference stands once, under its heading: the shipping line does not repeat it.
+    QCOMPARE(std::count_if(p.calls.begin(), p.calls.end(),
+                           [](const RecordingPrinter::Call& c) { return c.page == 1 && c.text == "PO 9"; }),
+             1);
 }
 
 void TestFrmReprint::invoicesReport_data() {

@@ -128,13 +128,15 @@ WorkOrderData workOrder() {
     return d;
 }
 
-WorkOrderOptions workOrderOptions() {
+// The return parts and the disclaimer or terms at the given lengths; the custom texts are
+// typed in a box with no limit.
+WorkOrderOptions workOrderOptions(WorkOrderOptions::Extra choice, int returnParts, int extra) {
     WorkOrderOptions o;
     o.Instructions = true;
-    o.returnParts = upper("Return all replaced parts & cores to the customer", 200);
-    o.choice = WorkOrderOptions::Extra::GenericTerms;
-    // Two lines: the room the terms have above "Completion Comments:".
-    o.GenericTerms = upper("Payment is due on completion & parts remain ours until paid", 180);
+    o.returnParts = upper("Return all replaced parts & cores to the customer", returnParts);
+    o.choice = choice;
+    o.CustomTerms = upper("Payment is due on completion & parts remain ours until paid", extra);
+    o.CustomDisclaimer = upper("Any alteration & deviation will be executed only upon written orders", extra);
     return o;
 }
 
@@ -152,8 +154,9 @@ InvoicePrintout invoice(bool reprint) {
     page.State = QStringLiteral("CA");
     page.Zip = QStringLiteral("94043-1351");
     page.Attention = upper("Accounts Payable & Receiving", 25);
-    // The shipping line leads with the reference, which the header prints just below it.
-    page.ShipVia = QStringLiteral("None");
+    // Only the sibling program's files carry a ship via.
+    page.ShipVia = reprint ? upper("UPS Ground & Freight Collect, Account 1Z999AA10123456784", 60)
+                           : QStringLiteral("None");
     page.ShipDate = QStringLiteral("12/10/2024");
     for (int n = 1; n <= 30; ++n)
         v.rows.append({QStringLiteral("9999"), n % 2 ? service(n) : item(n), QStringLiteral("12/10/2024"),
@@ -234,10 +237,19 @@ void TestDocumentPdf::noWordsOverlap_data() {
     QTest::newRow("day schedule") << Draw([](Printout& p) { PrintSchedulePage(p, daySchedule(), 0); })
                                   << "Tel No 650-555-0100"
                                   << "START";
-    QTest::newRow("work order") << Draw([](Printout& p) {
-        p.SetupPrinter("Portrait", 0);
-        PrintWorkOrder(p, workOrder(), workOrderOptions());
-    }) << web << customer;
+    using Extra = WorkOrderOptions::Extra;
+    const struct {
+        const char* name;
+        Extra choice;
+        int returnParts, extra;
+    } workOrders[] = {{"work order", Extra::CustomTerms, 200, 180},
+                      {"work order, long terms", Extra::CustomTerms, 200, 2000},
+                      {"work order, long disclaimer", Extra::CustomDisclaimer, 400, 2000}};
+    for (const auto& w : workOrders)
+        QTest::newRow(w.name) << Draw([w](Printout& p) {
+            p.SetupPrinter("Portrait", 0);
+            PrintWorkOrder(p, workOrder(), workOrderOptions(w.choice, w.returnParts, w.extra));
+        }) << web << customer;
     QTest::newRow("work order summary") << Draw([](Printout& p) {
         p.SetupPrinter("Portrait", 0);
         PrintSummaryReport(p, workOrder());

@@ -1,7 +1,10 @@
 #include "PrintFixture.h"
 #include "printing/WorkOrderPrint.h"
 
+#include <QFontMetricsF>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace printing;
 using R = RecordingPrinter;
@@ -43,6 +46,8 @@ class TestWorkOrderPrint : public QObject {
     void lowerArea();
     void lineBreaksStartAtTheLeftEdge_data();
     void lineBreaksStartAtTheLeftEdge();
+    void longTextsKeepApart_data();
+    void longTextsKeepApart();
     void serviceRows_data();
     void serviceRows();
     void pageThatCannotStart();
@@ -155,6 +160,79 @@ void TestWorkOrderPrint::lineBreaksStartAtTheLeftEdge() {
         QCOMPARE(printed[i]->x, 720.0);
         QCOMPARE(printed[i]->y, top + i * step);
     }
+}
+
+// Texts too long for their places: none runs into the next or past the rule above the
+// comments, and each keeps as many of its lines as the area has room for.
+void TestWorkOrderPrint::longTextsKeepApart_data() {
+    QTest::addColumn<Extra>("choice");
+    QTest::addColumn<int>("returnParts"); // lines of return parts, 0 for none
+    QTest::addColumn<int>("extra");       // lines of the disclaimer or terms
+    // The first line of each text: where it starts; and the lines printed of each.
+    QTest::addColumn<QList<int>>("tops");
+    QTest::addColumn<QList<int>>("printed");
+    // The fixture's font: 10 pt lines 233 twips apart, 8 pt lines 186.
+    QTest::newRow("three lines of return parts push the disclaimer down")
+        << Extra::CustomDisclaimer << 3 << 2 << QList<int>{11664, 11880 + 2 * 233} << QList<int>{3, 2};
+    QTest::newRow("one line leaves it in its place")
+        << Extra::CustomDisclaimer << 1 << 2 << QList<int>{11664, 11880} << QList<int>{1, 2};
+    QTest::newRow("long terms rise to end above the rule")
+        << Extra::CustomTerms << 0 << 6 << QList<int>{12960 - 4 * 186} << QList<int>{6};
+    QTest::newRow("terms rise no higher than the disclaimer's place")
+        << Extra::CustomTerms << 0 << 30 << QList<int>{11880} << QList<int>{7};
+    QTest::newRow("below three lines of return parts")
+        << Extra::CustomTerms << 3 << 30 << QList<int>{11664, 11880 + 2 * 233} << QList<int>{3, 5};
+    QTest::newRow("a long disclaimer stops at the rule")
+        << Extra::CustomDisclaimer << 0 << 30 << QList<int>{11880} << QList<int>{7};
+    QTest::newRow("long return parts stop at the rule")
+        << Extra::None << 30 << 0 << QList<int>{11664} << QList<int>{7};
+}
+
+void TestWorkOrderPrint::longTextsKeepApart() {
+    QFETCH(Extra, choice);
+    QFETCH(int, returnParts);
+    QFETCH(int, extra);
+    QFETCH(QList<int>, tops);
+    QFETCH(QList<int>, printed);
+    auto lines = [](const QString& word, int n) {
+        QStringList l;
+        for (int i = 1; i <= n; ++i)
+            l << QString("%1 %2").arg(word).arg(i);
+        return l.join('\n');
+    };
+    PrintFixture f;
+    WorkOrderOptions o = texts();
+    o.choice = choice;
+    o.Instructions = returnParts > 0;
+    o.returnParts = lines("Return", returnParts);
+    o.CustomDisclaimer = lines("Disclaimer", extra);
+    o.CustomTerms = lines("Terms", extra);
+    PrintWorkOrder(f.start(), sample(1), o);
+
+    QList<const R::Call*> area; // the lower area's lines, top to bottom
+    for (const R::Call& c : f.rec.calls)
+        if (c.kind == R::Text && c.x == 720 && c.y >= 11664 && c.y < 9.35 * 1440) area << &c;
+    std::sort(area.begin(), area.end(), [](const R::Call* a, const R::Call* b) { return a->y < b->y; });
+    RecordingPrinter font; // measures in the font each line was printed in
+    font.FontName = f.rec.FontName;
+    QList<int> gotTops, gotPrinted;
+    QString word;
+    for (qsizetype i = 0; i < area.size(); ++i) {
+        const R::Call& c = *area[i];
+        font.FontSize = c.size;
+        // Every line's letters stand above the rule, and the next line starts below them.
+        const double baseline = c.y + QFontMetricsF(font.font()).ascent();
+        QVERIFY2(baseline <= 13320, qPrintable(c.text));
+        if (i + 1 < area.size()) QVERIFY2(area[i + 1]->y >= baseline, qPrintable(area[i + 1]->text));
+        if (c.text.section(' ', 0, 0) != word) {
+            word = c.text.section(' ', 0, 0);
+            gotTops << qRound(c.y);
+            gotPrinted << 0;
+        }
+        ++gotPrinted.last();
+    }
+    QCOMPARE(gotTops, tops);
+    QCOMPARE(gotPrinted, printed);
 }
 
 // A page the printer cannot start is not passed over like a failed drawing step: the document
