@@ -662,19 +662,6 @@ int textScrolled(QLineEdit* box) {
     return box->fontMetrics().horizontalAdvance(box->text()) - (end - start);
 }
 
-constexpr const char* kAreasCut = "the appointment's list of points of service cuts their 40-character names "
-                                  "where the summary covers their tooltips";
-
-// What the longest texts still bring out in a state of a form, mended apart from this walk: why,
-// by the form's row and the state ("shown", or its panels; "reached" for a state the user's
-// clicks reach); "" where nothing is known.
-QString knownLongTextFault(const QString& form, const QString& state) {
-    static const QHash<QString, QString> known{
-        {QStringLiteral("appointment: its summary/reached"), QLatin1String(kAreasCut)},
-        {QStringLiteral("appointment: the day over its summary/reached"), QLatin1String(kAreasCut)}};
-    return known.value(form + QLatin1Char('/') + state);
-}
-
 // A started program with three points of service, a few services and items, a current customer,
 // and today the 10th of December 2024.
 void startWithData(TestApp& t) {
@@ -1386,11 +1373,10 @@ class TestWindowFit : public QObject {
         settle();
         QCOMPARE(window->screen()->name(), screen);
         const QString state = QString::fromUtf8(QTest::currentDataTag());
+        unseen::saveShot(*window, state);
         QStringList found = outOfSight(*window, state) + cutWithoutTip(*window, state) +
                             boxesNotAtStart(*window, state) + ampersandsLost(*window, state);
         if (auto* f = qobject_cast<Form*>(window)) found += faults(*f, CutCaptions::WithTip);
-        if (const QString why = knownLongTextFault(state, QStringLiteral("reached")); !why.isEmpty())
-            QEXPECT_FAIL("", qPrintable(why), Continue);
         QCOMPARE(found.join("; "), QString());
     }
 
@@ -1622,9 +1608,6 @@ class TestWindowFit : public QObject {
             const QStringList found = faults(f, CutCaptions::WithTip) + outOfSight(f, name) +
                                       cutWithoutTip(f, name) + amountsCut(f, name) +
                                       boxesNotAtStart(f, name) + ampersandsLost(f, name);
-            if (const QString why = knownLongTextFault(QString::fromUtf8(QTest::currentDataTag()), name);
-                !why.isEmpty())
-                QEXPECT_FAIL("", qPrintable(why), Continue);
             QCOMPARE(found.join("; ").prepend(name + ": "), name + ": ");
         };
         if (longTexts) {

@@ -34,6 +34,13 @@ namespace mouse {
     return QTest::qWaitFor([control] { return !control->visibleRegion().isEmpty(); }, 2000);
 }
 
+// Whether the pointer can rest on the control: shown and in sight, enabled or not (the desktop
+// shows a disabled control's tooltip as any other's).
+[[nodiscard]] inline bool inView(QWidget* control) {
+    if (!control || !control->isVisible()) return false;
+    return QTest::qWaitFor([control] { return !control->visibleRegion().isEmpty(); }, 2000);
+}
+
 // Whether a point of the control is in its part the user sees: inside it and inside each of the
 // controls that hold it, up to its window, and not covered there by another control (one that
 // lets the mouse through does not cover); waiting up to two seconds for a panel just shown to get
@@ -170,12 +177,12 @@ inline void hideTipNow() {
         if (w->objectName() == QLatin1String("qtooltip_label")) w->hide();
 }
 
-// The tooltip that shows where the pointer comes to rest on a point of the control ("" where none
-// shows); none when the point is out of sight. The request for a tooltip that the desktop sends
-// after the pause does not come on a screen without a display: it is sent here, to the control
-// under the pointer, and goes on to those holding it as the desktop's would.
+// The tooltip that shows where the pointer comes to rest on a point of the control, enabled or
+// not ("" where none shows); none when the point is out of sight. The request for a tooltip that
+// the desktop sends after the pause does not come on a screen without a display: it is sent
+// here, to the control under the pointer, and goes on to those holding it as the desktop's would.
 [[nodiscard]] inline std::optional<QString> tipAt(QWidget* control, QPoint at) {
-    if (!inReach(control) || !inSight(control, at)) return std::nullopt;
+    if (!inView(control) || !inSight(control, at)) return std::nullopt;
     hideTipNow();
     QTest::mouseMove(control, at);
     QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
