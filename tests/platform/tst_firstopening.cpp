@@ -5,6 +5,7 @@
 // from the main menu as the user does, and measures it again after the event loop has run on,
 // then opens it a second time.
 #include "Controls.h"
+#include "FormByHand.h"
 #include "LongTexts.h"
 #include "MenuClicks.h"
 #include "Mouse.h"
@@ -13,17 +14,30 @@
 #include "TestApp.h"
 #include "UnseenParts.h"
 
+#include "catalogue/forms/frmServices.h"
 #include "core/ServiceAreaFile.h"
 #include "customers/CustomerRecord.h"
 #include "customers/forms/frmContract.h"
 #include "customers/forms/frmNewCustomer.h"
+#include "invoicing/forms/frmInvoice.h"
+#include "invoicing/forms/frmReprint.h"
+#include "invoicing/forms/frmSales.h"
+#include "platform/FlexGrid.h"
 #include "platform/Form.h"
 #include "platform/LayoutStore.h"
+#include "printing/forms/frmTerms.h"
 #include "printing/forms/frmWorkOrders.h"
 #include "scheduling/AppointmentFiles.h"
+#include "scheduling/forms/frmAppointments.h"
+#include "scheduling/forms/frmBlock.h"
+#include "scheduling/forms/frmCreate.h"
+#include "scheduling/forms/frmDisplay.h"
+#include "scheduling/forms/frmWorkSchedules.h"
+#include "setup/frmSetup.h"
 #include "setup/frmStartup.h"
 #include "state/MainMenu.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -84,7 +98,10 @@ void keepWindowsOnProjector() {
          {LayoutStore::kAppointment, LayoutStore::kInvoicer, LayoutStore::kProposal, LayoutStore::kSplash}) {
         QSettings settings(QStringLiteral("Velmar"), key);
         settings.clear();
-        for (const char* form : {"frmSplash", "frmStartup", "frmNewCustomer", "frmWorkOrders", "frmContract"})
+        for (const char* form :
+             {"frmSplash", "frmStartup", "frmNewCustomer", "frmWorkOrders", "frmContract", "frmTerms",
+              "frmAppointments", "frmSales", "frmServices", "frmWorkSchedules", "frmBlock", "frmDisplay",
+              "frmReprint", "frmCreate", "frmInvoice", "frmSetup"})
             settings.setValue(QLatin1String(form) + QStringLiteral("/geometry"), geometry);
     }
 }
@@ -96,7 +113,63 @@ struct Routine {
     std::function<bool(Form&)> leave;
     // What the user does in the window after opening it (none: nothing).
     std::function<bool(Form&)> then;
+    // What the user does first, after the program starts (none: nothing).
+    std::function<bool(TestApp&)> prepare;
 };
+
+// Sales reports are for businesses of associates: the settings say so first.
+bool associateBusiness(TestApp& t) {
+    return byhand::tick(t.app.form<frmSetup>(), controlName("optBusinessType", 1), true);
+}
+
+// A window the main menu opens, and the button that returns to the menu (an element of an array
+// of buttons, or none).
+template <class F> Routine fromMenu(int routine, const char* button, int element = -1) {
+    return Routine{[routine](TestApp& t) -> Form* {
+                       if (!openRoutine(t.app, routine)) return nullptr;
+                       return &t.app.form<F>();
+                   },
+                   [button, element](Form& f) {
+                       return mouse::press(element < 0 ? control<QPushButton>(f, button)
+                                                       : control<QPushButton>(f, button, element));
+                   },
+                   {}};
+}
+
+Form* openAppointment(TestApp& t) {
+    if (!openRoutine(t.app, mainmenu::kCreateAppointment)) return nullptr;
+    if (!mouse::press(control<QPushButton>(t.app.form<frmNewCustomer>(), "cmdCustomer",
+                                           frmNewCustomer::StartRoutineButton)))
+        return nullptr;
+    return &t.app.form<frmCreate>();
+}
+
+bool leaveAppointment(Form& f) {
+    return mouse::press(control<QPushButton>(f, "cmdService", frmCreate::MenuButton));
+}
+
+// The invoice of the first appointment listed to invoice.
+Form* openInvoice(TestApp& t) {
+    if (!openRoutine(t.app, mainmenu::kInvoiceAppointment)) return nullptr;
+    frmAppointments& list = t.app.form<frmAppointments>();
+    if (!mouse::clickCell(control<FlexGrid>(list, "fgAppointments"), 1, 2)) return nullptr;
+    if (!mouse::press(control<QPushButton>(list, "cmdAppointments", frmAppointments::CreateInvoiceButton)))
+        return nullptr;
+    return &t.app.form<frmInvoice>();
+}
+
+bool leaveInvoice(Form& f) {
+    return mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton));
+}
+
+// The settings keep no place between runs: they are put on the 1024x768 screen first.
+Form* openSettings(TestApp& t) {
+    unseen::placeOn(t.app.form<frmSetup>(), QStringLiteral("projector"));
+    frmStartup& menu = t.app.form<frmStartup>();
+    if (!menu.isVisible()) menu.Show();
+    if (!mouse::chooseAction(menu.findChild<QAction*>(QStringLiteral("mnuCreate")))) return nullptr;
+    return &t.app.form<frmSetup>();
+}
 
 Form* openWorkOrders(TestApp& t) {
     if (!openRoutine(t.app, mainmenu::kWorkOrders)) return nullptr;
@@ -161,6 +234,27 @@ class TestFirstOpening : public QObject {
 
     void sameWidthEveryOpening_data() {
         QTest::addColumn<Routine>("routine");
+        namespace menu = mainmenu;
+        QTest::newRow("customers") << fromMenu<frmNewCustomer>(menu::kAccounts, "cmdCustomer",
+                                                               frmNewCustomer::MenuButton);
+        QTest::newRow("terms") << fromMenu<frmTerms>(menu::kTerms, "Command1", frmTerms::MenuButton);
+        QTest::newRow("appointments") << fromMenu<frmAppointments>(
+            menu::kScheduleAppointments, "cmdAppointments", frmAppointments::MenuButton);
+        Routine sales = fromMenu<frmSales>(menu::kSalesReport, "cmdSales", frmSales::MenuButton);
+        sales.prepare = associateBusiness;
+        QTest::newRow("sales report") << sales;
+        QTest::newRow("catalogue") << fromMenu<frmServices>(menu::kCatalogue, "cmdServices",
+                                                            frmServices::MenuButton);
+        QTest::newRow("day schedules") << fromMenu<frmWorkSchedules>(menu::kDaySchedules, "cmdWorkSchedules",
+                                                                     frmWorkSchedules::MenuButton);
+        QTest::newRow("days off") << fromMenu<frmBlock>(menu::kDaysOff, "cmdExit");
+        QTest::newRow("day display") << fromMenu<frmDisplay>(menu::kDayDisplay, "cmdMenu");
+        QTest::newRow("completed invoices")
+            << fromMenu<frmReprint>(menu::kReprint, "cmdExit", frmReprint::ListMenuButton);
+        QTest::newRow("appointment") << Routine{openAppointment, leaveAppointment, {}};
+        QTest::newRow("invoice") << Routine{openInvoice, leaveInvoice, {}};
+        QTest::newRow("settings") << Routine{
+            openSettings, [](Form& f) { return mouse::press(control<QPushButton>(f, "cmdQuit")); }, {}};
         QTest::newRow("work orders") << Routine{openWorkOrders, leaveWorkOrders, {}};
         QTest::newRow("contract") << Routine{openContract, leaveContract, {}};
         QTest::newRow("contract, manual selection") << Routine{openContract, leaveContract, manualSelection};
@@ -177,6 +271,10 @@ class TestFirstOpening : public QObject {
             putBusyDay(t.data);
             QVERIFY(t.start());
             QCOMPARE(t.app.form<frmStartup>().screen()->name(), QStringLiteral("projector"));
+            if (routine.prepare) {
+                QVERIFY(routine.prepare(t));
+                settle();
+            }
             for (const char* opening : {"first", "second"}) {
                 Form* f = routine.open(t);
                 QVERIFY2(f, opening);
