@@ -62,8 +62,8 @@ void PrintReportRows(Printout& p, const Data& d) {
     for (const Row& r : d.rows) {
         if (pc.CurrentY + pc.textHeight(r.name) >= pc.printableArea().height()) ReportNewPage(p, d.title);
         p.SetPrintFont(10, false, false);
-        pc.CurrentX = 1440;
-        pc.printContinue(r.number);
+        // A number wider than its column prints whole in a smaller font.
+        p.PrintWhole(r.number, 1440, 2.5 * 1440, Qt::AlignLeft);
         pc.CurrentX = 2.5 * 1440;
         pc.printContinue(r.date);
         // The name stops before the amount.

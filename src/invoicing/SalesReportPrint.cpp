@@ -12,10 +12,6 @@ using printing::Printout;
 
 namespace {
 constexpr qint32 kBlack = 0;
-void printRightEdge(Printout& p, double edge, const QString& text) {
-    p.Printer.CurrentX = edge - p.Printer.textWidth(text);
-    p.Printer.printContinue(text);
-}
 void rule(Printout& p) {
     p.Printer.CurrentY += 100;
     p.Printer.line(720, p.Printer.CurrentY, 13680, p.Printer.CurrentY, kBlack);
@@ -76,20 +72,18 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
     for (const QStringList& row : d.rows) {
         const auto cell = [&row](int c) { return c < row.size() ? row[c] : QString(); };
         if (pc.CurrentY + pc.textHeight(cell(1)) >= pc.printableArea().height()) NewPageSales(p, title, d);
-        // A receipt number wider than its column prints whole in a smaller font; the account
-        // name is cut before the sub-total.
-        const int size = pc.FontSize;
-        pc.FontSize = p.SizeToFit(cell(0), 2880 - printing::kColumnGap - 1440);
-        pc.CurrentX = 1440;
-        pc.printContinue(cell(0));
-        pc.FontSize = size;
+        // A receipt number or an amount wider than its column prints whole in a smaller font,
+        // each amount ending where the one before it ends; the account name is cut before the
+        // sub-total.
+        p.PrintWhole(cell(0), 1440, 2880, Qt::AlignLeft);
         pc.CurrentX = 2880;
         pc.printContinue(p.FitColumn(cell(2), 2880, 6768 - pc.textWidth(cell(3))));
-        printRightEdge(p, 6768, cell(3));
-        printRightEdge(p, 8352, cell(4));
-        printRightEdge(p, 9648, cell(5));
-        pc.CurrentX = 11088 - pc.textWidth(cell(6));
-        pc.print(cell(6));
+        p.PrintWhole(cell(3), 2880, 6768, Qt::AlignRight);
+        p.PrintWhole(cell(4), 6768, 8352, Qt::AlignRight);
+        p.PrintWhole(cell(5), 8352, 9648, Qt::AlignRight);
+        p.PrintWhole(cell(6), 9648, 11088, Qt::AlignRight);
+        pc.CurrentY += pc.textHeight();
+        pc.CurrentX = 0;
     }
     static const std::array<QString, 4> labels{
         QStringLiteral("Goods Sub Total"), QStringLiteral("Discounts Taken"), QStringLiteral("Tax Collected"),
@@ -107,8 +101,9 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
     for (int i = 0; i < 4; ++i) {
         pc.CurrentX = 4.5 * 1440;
         pc.printContinue(labels[size_t(i)]);
-        pc.CurrentX = 11088 - pc.textWidth(d.totals[size_t(i)]);
-        pc.print(d.totals[size_t(i)]);
+        p.PrintWhole(d.totals[size_t(i)], pc.CurrentX, 11088, Qt::AlignRight);
+        pc.CurrentY += pc.textHeight();
+        pc.CurrentX = 0;
     }
     p.SetPrintFont(10, false, false);
 }

@@ -153,6 +153,13 @@ void PrintInvoiceColumnHeadings(Printout& p) {
     pr.print(QStringLiteral("TOTAL"));
 }
 
+namespace {
+// The left rules of the price and amount cells, which the lines' and totals' amounts keep clear of.
+constexpr double kPriceCell = 7920;
+constexpr double kAmountCell = 10080;
+
+} // namespace
+
 static QDate readDate(const QString& text, const char* what) {
     const QDate d = formats::parseShortDate(text.trimmed());
     if (!d.isValid()) throw PrintError(std::string(what) + " is no date: " + text.toStdString());
@@ -185,13 +192,13 @@ void PrintShippedTo(Printout& p, const QString& name, const QString& address, co
         nextLine(zip);
     }
     if (shipVia != QLatin1String("None")) {
-        // Each text stops before the next one on the line.
+        // Each text stops before the next one on the line, the ship via at the rule before it.
         const bool scheduled = readDate(shipDate, "The ship date") > p.Today;
         const double dateX = scheduled ? 6.5 : 6.4;
         p.SetPrintPos(0.5, p.NarrativeFlag ? 5.3 : 4.3);
         pr.printContinue(p.FitColumn(leadText, 720, 4032));
         p.SetPrintPos(2.8, 0);
-        pr.printContinue(p.FitColumn(shipVia, 4032, dateX * 1440));
+        pr.printContinue(p.FitColumn(shipVia, 4032, kPriceCell));
         p.SetPrintPos(dateX, 0);
         pr.print((scheduled ? QStringLiteral("Sheduled - ") : QStringLiteral("Shipped On - ")) + shipDate);
     }
@@ -210,10 +217,8 @@ void PrintInvoiceLines(Printout& p, const InvoicePage& page, const QList<PrintRo
         pr.printContinue(row[0]);
         pr.CurrentX = 2520 - pr.textWidth(row[2]) / 2;
         pr.printContinue(row[2]);
-        pr.CurrentX = 9360 - pr.textWidth(row[3]);
-        pr.printContinue(row[3]);
-        pr.CurrentX = 11520 - pr.textWidth(row[4]);
-        pr.printContinue(row[4]);
+        p.PrintWhole(row[3], kPriceCell, 9360, Qt::AlignRight);
+        p.PrintWhole(row[4], kAmountCell, 11520, Qt::AlignRight);
         p.PrintWrapped(3312, qRound(pr.CurrentY), 4248, row[1]);
         if (pr.CurrentY + pr.textHeight(row[1]) >= p.PageBottom) InvoiceNewPage(p, page);
     }
@@ -234,10 +239,11 @@ void InvoiceNewPage(Printout& p, const InvoicePage& page) {
 void PrintInvoiceTotals(Printout& p, const InvoiceAmounts& amounts, const QString& terms) {
     PrintContext& pr = p.Printer;
     auto amount = [&](int row, Money value) {
-        const QString shown = value.toCurrencyText();
         pr.CurrentY = (8.55 + 0.25 * (row - 1)) * 1440;
-        pr.CurrentX = 11520 - pr.textWidth(shown);
-        pr.print(shown);
+        p.PrintWhole(value.toCurrencyText(), kAmountCell, 11520, Qt::AlignRight);
+        // The line ends as after a text of the current size.
+        pr.CurrentY += pr.textHeight();
+        pr.CurrentX = 0;
     };
     PrintTotalLabels(p);
     p.SetPrintFont(10, true, false);

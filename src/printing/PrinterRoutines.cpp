@@ -115,6 +115,15 @@ int Printout::SizeToFit(const QString& text, double width) const {
     return size;
 }
 
+void Printout::PrintWhole(const QString& text, double left, double right, Qt::AlignmentFlag edge) {
+    PrintContext& pr = Printer;
+    const int size = pr.FontSize;
+    pr.FontSize = SizeToFit(text, right - left - kColumnGap);
+    pr.CurrentX = edge == Qt::AlignRight ? right - pr.textWidth(text) : left;
+    pr.printContinue(text);
+    pr.FontSize = size;
+}
+
 void Printout::SetPrintColor(bool highlight) {
     if (Options.Color) {
         Printer.ForeColor = highlight ? kBlue : Options.BorderColor;

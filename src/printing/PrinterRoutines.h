@@ -90,6 +90,11 @@ class Printout {
     // that must be printed whole (a number) fits within width twips; the smallest when none
     // does. The font is left as it was.
     int SizeToFit(const QString& text, double width) const;
+    // Prints a text that must be read whole (an amount, a number) on the current line in its
+    // column from left to right (twips), against the column's left or right edge: in a smaller
+    // size (SizeToFit) where the current one would come closer than kColumnGap to the other
+    // edge. The position is left behind the text, the font as it was.
+    void PrintWhole(const QString& text, double left, double right, Qt::AlignmentFlag edge);
 
     // The colour the layouts draw their frames with, where they say so.
     qint32 PrintColor = 0;

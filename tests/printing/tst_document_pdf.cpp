@@ -308,6 +308,15 @@ void TestDocumentPdf::noWordsOverlap() {
                                 .arg(b.box.top());
         }
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('\n')));
+    // Nor do two texts meet so closely that they read as one word: an amount or a 20-digit number
+    // run together with the text beside it.
+    static const QRegularExpression joined(QStringLiteral(R"(\$.*\$|\S\$|\d{20}\S)"));
+    QStringList runTogether;
+    for (const Word& w : words)
+        if (joined.match(w.text).hasMatch())
+            runTogether << QStringLiteral("page %1: \"%2\"").arg(w.page).arg(w.text);
+    runTogether.removeDuplicates();
+    QVERIFY2(runTogether.isEmpty(), qPrintable(runTogether.join('\n')));
     // Every page's words stay on the paper.
     for (const Word& w : words)
         QVERIFY2(w.box.right() <=

@@ -21,6 +21,7 @@ class TestInvoicePrint : public QObject {
     void continuationPage();
     void totals_data();
     void totals();
+    void amountsStayInTheirCells();
     void unreadableValuesFail();
 };
 
@@ -126,6 +127,12 @@ void TestInvoicePrint::shippedTo_data() {
                                        << (QStringList(block) << "text 720,6192 Ref 7"
                                                               << "text 4032,6192 UPS"
                                                               << "text 9216,6192 Shipped On - 1/31/2024");
+    // A ship via stops before the rule of the price column (7920).
+    QTest::newRow("a long ship via") << full << "UPS GROUND FREIGHT COLLECT ON DELIVERY ACCOUNT 1Z999AA1"
+                                     << "1/31/2024"
+                                     << (QStringList(block) << "text 720,6192 Ref 7"
+                                                            << "text 4032,6192 UPS GROUND FREIGHT COLLECT"
+                                                            << "text 9216,6192 Shipped On - 1/31/2024");
     QTest::newRow("later: scheduled") << full << "UPS"
                                       << "2/1/2024"
                                       << (QStringList(block) << "text 720,6192 Ref 7"
@@ -293,6 +300,53 @@ void TestInvoicePrint::totals() {
                 .arg(qRound(14112 + f.rec.textHeight()))
                 .arg(total, terms ? "Net 30 days, 1.5% after" : "");
     QCOMPARE(f.rec.lines(), want);
+}
+
+// The longest amounts a line or a total holds (9999 units at $12,345.67) are printed whole, ending where they
+// always do, and smaller where their size would reach the rule on the left of their cell.
+void TestInvoicePrint::amountsStayInTheirCells() {
+    PrintFixture f;
+    Printout& p = f.start();
+    p.SetPrintFont(10, true, false);
+    PrintInvoiceLines(p, SampleInvoicePage(),
+                      {{"9999", "Wheel bearing", "1/31/2024", "$12,345,678.90", "$123,444,321.33"},
+                       {"1", "Labor", "1/31/2024", "$60.00", "$60.00"}});
+    // Thirty such lines.
+    const Money big = Money::fromCents(370332963990);
+    PrintInvoiceTotals(p, {big, big, big, big, big, big}, QString());
+    struct Cell {
+        double left, right;
+    };
+    const Cell price{7920, 9360}, amount{10080, 11520};
+    const struct {
+        QString text;
+        Cell cell;
+        int size; // the size it is printed in when it fits
+        int count;
+    } amounts[] = {{"$12,345,678.90", price, 10, 1},
+                   {"$123,444,321.33", amount, 10, 1},
+                   {big.toCurrencyText(), amount, 10, 5},
+                   {big.toCurrencyText(), amount, 12, 1},
+                   {"$60.00", price, 10, 1},
+                   {"$60.00", amount, 10, 1}};
+    RecordingPrinter font;
+    font.FontName = f.rec.FontName;
+    font.FontBold = true;
+    for (const auto& a : amounts) {
+        int found = 0;
+        for (const R::Call& c : f.rec.calls) {
+            if (c.text != a.text || qRound(c.x) < a.cell.left || c.x > a.cell.right) continue;
+            if ((a.size == 12) != (qRound(c.y) == 14112)) continue; // the total, in its own size
+            ++found;
+            font.FontSize = c.size;
+            QVERIFY2(c.x >= a.cell.left + kColumnGap, qPrintable(a.text));
+            QCOMPARE(qRound(c.x + font.textWidth(c.text)), qRound(a.cell.right));
+            QVERIFY2(c.size <= a.size, qPrintable(a.text));
+            font.FontSize = a.size;
+            if (font.textWidth(a.text) <= a.cell.right - a.cell.left - kColumnGap) QCOMPARE(c.size, a.size);
+        }
+        QVERIFY2(found == a.count, qPrintable(QString("%1: %2").arg(a.text).arg(found)));
+    }
 }
 
 void TestInvoicePrint::unreadableValuesFail() {
