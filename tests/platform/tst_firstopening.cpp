@@ -47,7 +47,10 @@
 
 namespace {
 
-constexpr int kRounds = 8;
+// Fresh runs a window is measured in: more for the windows whose width once depended on the order
+// their fits ran in at the first opening.
+constexpr int kRounds = 4;
+constexpr int kRacedRounds = 8;
 
 // Point of service n (from 1): 40 capitals, as wide as a name in capitals runs.
 QString pointOfService(int n) {
@@ -115,6 +118,7 @@ struct Routine {
     std::function<bool(Form&)> then;
     // What the user does first, after the program starts (none: nothing).
     std::function<bool(TestApp&)> prepare;
+    int rounds = kRounds;
 };
 
 // Sales reports are for businesses of associates: the settings say so first.
@@ -255,16 +259,17 @@ class TestFirstOpening : public QObject {
         QTest::newRow("invoice") << Routine{openInvoice, leaveInvoice, {}};
         QTest::newRow("settings") << Routine{
             openSettings, [](Form& f) { return mouse::press(control<QPushButton>(f, "cmdQuit")); }, {}};
-        QTest::newRow("work orders") << Routine{openWorkOrders, leaveWorkOrders, {}};
-        QTest::newRow("contract") << Routine{openContract, leaveContract, {}};
-        QTest::newRow("contract, manual selection") << Routine{openContract, leaveContract, manualSelection};
+        QTest::newRow("work orders") << Routine{openWorkOrders, leaveWorkOrders, {}, {}, kRacedRounds};
+        QTest::newRow("contract") << Routine{openContract, leaveContract, {}, {}, kRacedRounds};
+        QTest::newRow("contract, manual selection")
+            << Routine{openContract, leaveContract, manualSelection, {}, kRacedRounds};
     }
     // In fresh runs, the window opened the first time after start-up and opened again: each
     // measurement alike, and inside the screen.
     void sameWidthEveryOpening() {
         QFETCH(Routine, routine);
         QStringList seen;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < routine.rounds; ++round) {
             TestApp t(longtexts::kDeepFolder);
             keepWindowsOnProjector();
             t.clock.current = QDateTime(longtexts::kToday, QTime(10, 0));
