@@ -46,7 +46,11 @@ double PrintContext::textHeight(const QString&) const {
 
 void PrintContext::print(const QString& text) {
     printContinue(text);
-    CurrentY += textHeight(text);
+    newLine();
+}
+
+void PrintContext::newLine() {
+    CurrentY += textHeight();
     CurrentX = 0;
 }
 
@@ -55,10 +59,7 @@ void PrintContext::printContinue(const QString& text) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList parts = text.split(lineEnd);
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            CurrentY += textHeight(parts[i]);
-            CurrentX = 0;
-        }
+        if (i > 0) newLine();
         drawText(m_origin.x() + CurrentX, m_origin.y() + CurrentY, parts[i]);
         CurrentX += textWidth(parts[i]);
     }

@@ -74,6 +74,8 @@ class PrintContext : public PrintState {
     // --- Text ----------------------------------------------------------------------------
     void print(const QString& text);
     void printContinue(const QString& text);
+    // Ends the line without a text: y moves down one line height, x goes back to 0.
+    void newLine();
     // Width and line height of a text in the current font, in twips.
     double textWidth(const QString& text) const;
     double textHeight(const QString& text = QString()) const;

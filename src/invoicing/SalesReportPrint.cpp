@@ -73,8 +73,7 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
         const auto cell = [&row](int c) { return c < row.size() ? row[c] : QString(); };
         if (pc.CurrentY + pc.textHeight(cell(1)) >= pc.printableArea().height()) NewPageSales(p, title, d);
         // A receipt number or an amount wider than its column prints whole in a smaller font,
-        // each amount ending where the one before it ends; the account name is cut before the
-        // sub-total.
+        // each amount clear of the one before it; the account name is cut before the sub-total.
         p.PrintWhole(cell(0), 1440, 2880, Qt::AlignLeft);
         pc.CurrentX = 2880;
         pc.printContinue(p.FitColumn(cell(2), 2880, 6768 - pc.textWidth(cell(3))));
@@ -82,8 +81,7 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
         p.PrintWhole(cell(4), 6768, 8352, Qt::AlignRight);
         p.PrintWhole(cell(5), 8352, 9648, Qt::AlignRight);
         p.PrintWhole(cell(6), 9648, 11088, Qt::AlignRight);
-        pc.CurrentY += pc.textHeight();
-        pc.CurrentX = 0;
+        pc.newLine();
     }
     static const std::array<QString, 4> labels{
         QStringLiteral("Goods Sub Total"), QStringLiteral("Discounts Taken"), QStringLiteral("Tax Collected"),
@@ -102,8 +100,7 @@ void PrintSalesBody(Printout& p, const QString& title, const Data& d) {
         pc.CurrentX = 4.5 * 1440;
         pc.printContinue(labels[size_t(i)]);
         p.PrintWhole(d.totals[size_t(i)], pc.CurrentX, 11088, Qt::AlignRight);
-        pc.CurrentY += pc.textHeight();
-        pc.CurrentX = 0;
+        pc.newLine();
     }
     p.SetPrintFont(10, false, false);
 }

@@ -8,6 +8,13 @@
 
 namespace printing {
 
+namespace {
+// The rules on the left of the price and amount cells, which the lines' and totals' amounts
+// keep clear of.
+constexpr double kPriceCell = 7920;
+constexpr double kAmountCell = 10080;
+} // namespace
+
 QString NarrativeFile(const QString& invoiceNo) {
     return QStringLiteral("/VelmarInvoicer/Narratives/") + invoiceNo + QStringLiteral(".txt");
 }
@@ -81,7 +88,7 @@ void DrawInvoiceBodyRules(Printout& p, bool narrative) {
 
 void DrawInvoiceTotalsRules(Printout& p) {
     for (int k = 0; k < 5; ++k)
-        p.Printer.line(7920, 12600 + 360 * k, 11880, 12600 + 360 * k);
+        p.Printer.line(kPriceCell, 12600 + 360 * k, 11880, 12600 + 360 * k);
 }
 
 void DrawInvoiceColumnRules(Printout& p, bool narrative) {
@@ -89,8 +96,8 @@ void DrawInvoiceColumnRules(Printout& p, bool narrative) {
     PrintContext& pr = p.Printer;
     pr.line(360, t, 360, 14400);
     pr.line(1800, t + 720, 1800, 14400);
-    pr.line(7920, t, 7920, 14400);
-    pr.line(10080, t + 720, 10080, 14400);
+    pr.line(kPriceCell, t, kPriceCell, 14400);
+    pr.line(kAmountCell, t + 720, kAmountCell, 14400);
     pr.line(11880, t, 11880, 14400);
     pr.line(3240, t, 3240, 12240);
 }
@@ -152,13 +159,6 @@ void PrintInvoiceColumnHeadings(Printout& p) {
     p.SetPrintPos(7.5, 0);
     pr.print(QStringLiteral("TOTAL"));
 }
-
-namespace {
-// The left rules of the price and amount cells, which the lines' and totals' amounts keep clear of.
-constexpr double kPriceCell = 7920;
-constexpr double kAmountCell = 10080;
-
-} // namespace
 
 static QDate readDate(const QString& text, const char* what) {
     const QDate d = formats::parseShortDate(text.trimmed());
@@ -241,9 +241,7 @@ void PrintInvoiceTotals(Printout& p, const InvoiceAmounts& amounts, const QStrin
     auto amount = [&](int row, Money value) {
         pr.CurrentY = (8.55 + 0.25 * (row - 1)) * 1440;
         p.PrintWhole(value.toCurrencyText(), kAmountCell, 11520, Qt::AlignRight);
-        // The line ends as after a text of the current size.
-        pr.CurrentY += pr.textHeight();
-        pr.CurrentX = 0;
+        pr.newLine();
     };
     PrintTotalLabels(p);
     p.SetPrintFont(10, true, false);

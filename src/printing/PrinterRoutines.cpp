@@ -32,8 +32,11 @@ void Printout::PrintWrapped(int x, int y, int maxWidth, const QString& text) {
 }
 
 void Printout::PrintWrapped(int x, int y, int maxWidth, const QString& text, double bottom) {
+    PrintLines(x, y, WrapLines(maxWidth, text), bottom);
+}
+
+void Printout::PrintLines(int x, int y, const QStringList& lines, double bottom) {
     Printer.CurrentY = y;
-    const QStringList lines = WrapLines(maxWidth, text);
     const int fit = LinesAbove(y, bottom);
     for (qsizetype i = 0; i < lines.size() && i < fit; ++i) {
         Printer.CurrentX = x;

@@ -71,6 +71,8 @@ class Printout {
     void PrintWrapped(int x, int y, int maxWidth, const QString& text, double bottom);
     // The lines PrintWrapped breaks a text into, in the current font.
     QStringList WrapLines(int maxWidth, const QString& text) const;
+    // Prints lines so broken, each from x, the first at y, as far as they stand above bottom.
+    void PrintLines(int x, int y, const QStringList& lines, double bottom);
     // How many lines of the current font, the first with its top at y (twips), stand above
     // bottom as PrintWrapped counts them; none when not even one does.
     int LinesAbove(double y, double bottom) const;

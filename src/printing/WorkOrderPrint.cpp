@@ -119,10 +119,10 @@ void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
         if (o.Instructions)
             step(p, QStringLiteral("the return parts instructions"), [&] {
                 p.SetPrintFont(10, false, false);
-                const qsizetype lines = p.WrapLines(kTextWidth, o.returnParts).size();
+                const QStringList lines = p.WrapLines(kTextWidth, o.returnParts);
                 const int inPlace = std::max(1, p.LinesAbove(kReturnPartsTop, kDisclaimerTop));
-                disclaimerTop += std::max<qsizetype>(0, lines - inPlace) * pr.textHeight();
-                p.PrintWrapped(720, kReturnPartsTop, kTextWidth, o.returnParts, kRule);
+                disclaimerTop += std::max<qsizetype>(0, lines.size() - inPlace) * pr.textHeight();
+                p.PrintLines(720, kReturnPartsTop, lines, kRule);
             });
         p.SetPrintFont(8, false, false);
         QString disclaimer, terms;
@@ -135,11 +135,11 @@ void PrintWorkOrderBody(Printout& p, const WorkOrderOptions& o) {
                  [&] { p.PrintWrapped(720, qRound(disclaimerTop), kTextWidth, disclaimer, kRule); });
         if (!terms.isEmpty())
             step(p, QStringLiteral("the terms"), [&] {
-                const qsizetype lines = p.WrapLines(kTextWidth, terms).size();
+                const QStringList lines = p.WrapLines(kTextWidth, terms);
                 double top = kTermsTop;
-                while (top > disclaimerTop && p.LinesAbove(top, kRule) < lines)
+                while (top > disclaimerTop && p.LinesAbove(top, kRule) < lines.size())
                     top = std::max(disclaimerTop, top - pr.textHeight());
-                p.PrintWrapped(720, qRound(top), kTextWidth, terms, kRule);
+                p.PrintLines(720, qRound(top), lines, kRule);
             });
     }
     p.SetPrintFont(10, true, false);

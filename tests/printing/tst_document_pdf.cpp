@@ -81,6 +81,8 @@ const QString kWebSite = upper("WWW.NWREGIONAL.EXAMPLE/SERVICE & REPAIR APPOINTM
 const QString kAmount = QStringLiteral("$123,444,321.33");
 const QString kPrice = QStringLiteral("$12,345.67");
 const QString kTotal = QStringLiteral("$1,333,333.32");
+const QString kStreet = upper("12345 North Westminster & Harbour Boulevard", 35);
+const QString kApt = upper("Building C & Suite 1200, Rear Entrance", 25);
 
 QString service(int n) {
     return upper(QStringLiteral("%1 Heavy duty serpentine belt & tensioner with idler pulleys")
@@ -115,8 +117,8 @@ WorkOrderData workOrder() {
     d.AcctNo = kAccount;
     d.Number = QStringLiteral("32767 - 345-32767");
     d.CustomerName = kCustomer;
-    d.Address = upper("12345 North Westminster & Harbour Boulevard", 35);
-    d.Apt = upper("Building C & Suite 1200, Rear Entrance", 25);
+    d.Address = kStreet;
+    d.Apt = kApt;
     d.City = upper("Mountain View & Sunnyvale", 20);
     d.St = QStringLiteral("CA");
     d.Zip = QStringLiteral("94043-1351");
@@ -148,8 +150,8 @@ InvoicePrintout invoice(bool reprint) {
     page.InvoiceDate = QStringLiteral("12/10/2024");
     page.Reference = upper("PO 2024-11-0375 & Addendum", 25);
     page.Name = kCustomer;
-    page.Address = upper("12345 North Westminster & Harbour Boulevard", 35);
-    page.Apt = upper("Building C & Suite 1200, Rear Entrance", 25);
+    page.Address = kStreet;
+    page.Apt = kApt;
     page.City = upper("Mountain View & Sunnyvale Heights", 25);
     page.State = QStringLiteral("CA");
     page.Zip = QStringLiteral("94043-1351");
