@@ -126,30 +126,40 @@ bool associateBusiness(TestApp& t) {
     return byhand::tick(t.app.form<frmSetup>(), controlName("optBusinessType", 1), true);
 }
 
-// A window the main menu opens, and the button that returns to the menu (an element of an array
-// of buttons, or none).
+// The press on a window's button (an element of an array of buttons, or none) that returns to
+// the menu.
+std::function<bool(Form&)> pressing(const char* button, int element = -1) {
+    return [button, element](Form& f) {
+        return mouse::press(element < 0 ? control<QPushButton>(f, button)
+                                        : control<QPushButton>(f, button, element));
+    };
+}
+
+// A window the main menu opens, left by its button.
 template <class F> Routine fromMenu(int routine, const char* button, int element = -1) {
     return Routine{[routine](TestApp& t) -> Form* {
                        if (!openRoutine(t.app, routine)) return nullptr;
                        return &t.app.form<F>();
                    },
-                   [button, element](Form& f) {
-                       return mouse::press(element < 0 ? control<QPushButton>(f, button)
-                                                       : control<QPushButton>(f, button, element));
-                   },
+                   pressing(button, element),
                    {}};
 }
 
-Form* openAppointment(TestApp& t) {
-    if (!openRoutine(t.app, mainmenu::kCreateAppointment)) return nullptr;
+// A window the customer form's Start Routine opens for the routine chosen on the menu.
+template <class F> Form* startedFromCustomers(TestApp& t, int routine) {
+    if (!openRoutine(t.app, routine)) return nullptr;
     if (!mouse::press(control<QPushButton>(t.app.form<frmNewCustomer>(), "cmdCustomer",
                                            frmNewCustomer::StartRoutineButton)))
         return nullptr;
-    return &t.app.form<frmCreate>();
+    return &t.app.form<F>();
 }
 
-bool leaveAppointment(Form& f) {
-    return mouse::press(control<QPushButton>(f, "cmdService", frmCreate::MenuButton));
+Form* openAppointment(TestApp& t) {
+    return startedFromCustomers<frmCreate>(t, mainmenu::kCreateAppointment);
+}
+
+Form* openContract(TestApp& t) {
+    return startedFromCustomers<frmContract>(t, mainmenu::kCreateContract);
 }
 
 // The invoice of the first appointment listed to invoice.
@@ -162,10 +172,6 @@ Form* openInvoice(TestApp& t) {
     return &t.app.form<frmInvoice>();
 }
 
-bool leaveInvoice(Form& f) {
-    return mouse::press(control<QPushButton>(f, "cmdInvoice", frmInvoice::MenuButton));
-}
-
 // The settings keep no place between runs: they are put on the 1024x768 screen first.
 Form* openSettings(TestApp& t) {
     unseen::placeOn(t.app.form<frmSetup>(), QStringLiteral("projector"));
@@ -173,27 +179,6 @@ Form* openSettings(TestApp& t) {
     if (!menu.isVisible()) menu.Show();
     if (!mouse::chooseAction(menu.findChild<QAction*>(QStringLiteral("mnuCreate")))) return nullptr;
     return &t.app.form<frmSetup>();
-}
-
-Form* openWorkOrders(TestApp& t) {
-    if (!openRoutine(t.app, mainmenu::kWorkOrders)) return nullptr;
-    return &t.app.form<frmWorkOrders>();
-}
-
-bool leaveWorkOrders(Form& f) {
-    return mouse::press(control<QPushButton>(f, "cmdWorkOrders", frmWorkOrders::MenuButton));
-}
-
-Form* openContract(TestApp& t) {
-    if (!openRoutine(t.app, mainmenu::kCreateContract)) return nullptr;
-    if (!mouse::press(control<QPushButton>(t.app.form<frmNewCustomer>(), "cmdCustomer",
-                                           frmNewCustomer::StartRoutineButton)))
-        return nullptr;
-    return &t.app.form<frmContract>();
-}
-
-bool leaveContract(Form& f) {
-    return mouse::press(control<QPushButton>(f, "cmdMenu"));
 }
 
 // The contract's other state: the service typed in by hand.
@@ -255,14 +240,17 @@ class TestFirstOpening : public QObject {
         QTest::newRow("day display") << fromMenu<frmDisplay>(menu::kDayDisplay, "cmdMenu");
         QTest::newRow("completed invoices")
             << fromMenu<frmReprint>(menu::kReprint, "cmdExit", frmReprint::ListMenuButton);
-        QTest::newRow("appointment") << Routine{openAppointment, leaveAppointment, {}};
-        QTest::newRow("invoice") << Routine{openInvoice, leaveInvoice, {}};
-        QTest::newRow("settings") << Routine{
-            openSettings, [](Form& f) { return mouse::press(control<QPushButton>(f, "cmdQuit")); }, {}};
-        QTest::newRow("work orders") << Routine{openWorkOrders, leaveWorkOrders, {}, {}, kRacedRounds};
-        QTest::newRow("contract") << Routine{openContract, leaveContract, {}, {}, kRacedRounds};
+        QTest::newRow("appointment") << Routine{
+            openAppointment, pressing("cmdService", frmCreate::MenuButton), {}};
+        QTest::newRow("invoice") << Routine{openInvoice, pressing("cmdInvoice", frmInvoice::MenuButton), {}};
+        QTest::newRow("settings") << Routine{openSettings, pressing("cmdQuit"), {}};
+        Routine workOrders =
+            fromMenu<frmWorkOrders>(menu::kWorkOrders, "cmdWorkOrders", frmWorkOrders::MenuButton);
+        workOrders.rounds = kRacedRounds;
+        QTest::newRow("work orders") << workOrders;
+        QTest::newRow("contract") << Routine{openContract, pressing("cmdMenu"), {}, {}, kRacedRounds};
         QTest::newRow("contract, manual selection")
-            << Routine{openContract, leaveContract, manualSelection, {}, kRacedRounds};
+            << Routine{openContract, pressing("cmdMenu"), manualSelection, {}, kRacedRounds};
     }
     // In fresh runs, the window opened the first time after start-up and opened again: each
     // measurement alike, and inside the screen.
